@@ -1,0 +1,12 @@
+# Shared by scripts/test and scripts/play: configure and build one build folder.
+# usage: build_tree DIR BUILD_TYPE [extra cmake args...]
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+export CCACHE_BASEDIR="$root"
+export CCACHE_NOHASHDIR=1
+
+build_tree() {
+  local dir=$1 type=$2
+  shift 2
+  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
+  cmake --build "$dir" --parallel "$(nproc)"
+}
