@@ -1,9 +1,13 @@
+#include "engine/Application.h"
 #include "engine/Base64.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
 #include "engine/Resources.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <iostream>
 
 int main(int argc, char** argv) {
@@ -38,7 +42,14 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    std::cout << nlohmann::json{{"event", "scene"}, {"name", "Start"}}.dump() << "\n";
-    std::cout << nlohmann::json{{"event", "summary"}, {"scene", "Start"}}.dump() << "\n";
+    engine::Random::Global().Seed(seed);
+    engine::Application application;
+    for (const char* scene : {"Start", "Loading", "Lobby", "Game"}) engine::SceneManager::Register(scene, [] {});
+    engine::SceneManager::AddSceneLoadedListener([](const std::string& scene) {
+        std::cout << nlohmann::json{{"event", "scene"}, {"name", scene}}.dump() << "\n";
+    });
+    engine::SceneManager::LoadScene("Start");
+    application.RunSeconds(std::min(maxSeconds, 1.0));
+    std::cout << nlohmann::json{{"event", "summary"}, {"scene", engine::SceneManager::ActiveScene()}}.dump() << "\n";
     return 0;
 }

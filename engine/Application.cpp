@@ -1,0 +1,377 @@
+#include "engine/Application.h"
+
+#include "engine/Assert.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/MainThreadQueue.h"
+#include "engine/RoutineTask.h"
+#include "engine/SceneManager.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace engine {
+namespace {
+
+Application* gCurrent = nullptr;
+
+}  // namespace
+
+uint64_t& detail::RoutineTask::FixedStepCounter() {
+    static uint64_t counter = 0;
+    return counter;
+}
+
+// The routine scheduler: tasks in start order, resumed once a frame after Update (and after each
+// physics step for fixed-step waits).
+struct Application::Routines {
+    std::vector<std::unique_ptr<detail::RoutineTask>> slots = [] {
+        std::vector<std::unique_ptr<detail::RoutineTask>> v;
+        v.push_back(nullptr);  // index 0 names no routine
+        return v;
+    }();
+    std::vector<uint32_t> freeSlots;
+    std::vector<detail::RoutineTask*> order;
+
+    detail::RoutineTask* Allocate() {
+        uint32_t index;
+        if (!freeSlots.empty()) {
+            index = freeSlots.back();
+            freeSlots.pop_back();
+        } else {
+            index = static_cast<uint32_t>(slots.size());
+            slots.push_back(std::make_unique<detail::RoutineTask>());
+        }
+        detail::RoutineTask* t = slots[index].get();
+        const uint32_t generation = t->generation;
+        *t = detail::RoutineTask{};
+        t->index = index;
+        t->generation = generation;
+        order.push_back(t);
+        return t;
+    }
+
+    detail::RoutineTask* Find(RoutineHandle h) {
+        if (h.index == 0 || h.index >= slots.size()) return nullptr;
+        detail::RoutineTask* t = slots[h.index].get();
+        return t->generation == h.generation && !t->done ? t : nullptr;
+    }
+
+    static void Finish(detail::RoutineTask* t) {
+        if (t->done) return;
+        t->done = true;
+        ++t->generation;  // handles to it are now harmless
+        if (t->owner) --t->owner->routineCount;
+        if (t->root) {
+            t->root.destroy();
+            t->root = {};
+        }
+    }
+
+    static void Run(detail::RoutineTask* t) {
+        t->running = true;
+        t->leaf.resume();
+        t->running = false;
+        if (t->stopped || t->failed || t->root.done()) Finish(t);
+    }
+
+    static bool Due(const detail::RoutineTask* t, bool fixedPhase) {
+        const detail::Wait& w = t->wait;
+        if (w.kind == detail::WaitKind::FixedStep) {
+            return fixedPhase && detail::RoutineTask::FixedStepCounter() > t->waitFixedStep;
+        }
+        if (fixedPhase) return false;
+        const int64_t frame = Time::frameCount();
+        switch (w.kind) {
+            case detail::WaitKind::NextFrame: return frame > w.frame;
+            case detail::WaitKind::ScaledUntil: return frame > w.frame && Time::TimeTicks() >= w.until;
+            case detail::WaitKind::UnscaledUntil: return frame > w.frame && Time::UnscaledTicks() >= w.until;
+            case detail::WaitKind::FrameCount: return frame >= w.frame;
+            case detail::WaitKind::Condition: return frame > w.frame && (!w.condition || w.condition());
+            case detail::WaitKind::FixedStep: break;
+        }
+        return false;
+    }
+
+    void ResumeDue(bool fixedPhase) {
+        const size_t n = order.size();  // routines started during the pass wait for the next one
+        for (size_t i = 0; i < n; ++i) {
+            detail::RoutineTask* t = order[i];
+            if (t->done || t->running) continue;
+            bool due = false;
+            Guard("routine wait condition", [&] { due = Due(t, fixedPhase); });
+            if (due) Run(t);
+        }
+        Compact();
+    }
+
+    void Compact() {
+        auto keep = std::stable_partition(order.begin(), order.end(), [](auto* t) { return !t->done; });
+        for (auto it = keep; it != order.end(); ++it) freeSlots.push_back((*it)->index);
+        order.erase(keep, order.end());
+    }
+};
+
+Application::Application()
+    : physicsWorld(std::make_unique<PhysicsWorld>()),
+      animationSystem(std::make_unique<AnimationSystem>()),
+      audioSystem(std::make_unique<AudioSystem>()),
+      uiSystem(std::make_unique<UISystem>()),
+      routines(std::make_unique<Routines>()),
+      scene(std::make_unique<SceneState>()) {
+    RS_ASSERT(gCurrent == nullptr);
+    gCurrent = this;
+    Time::Reset();
+    Input::Reset();
+    detail::RoutineTask::FixedStepCounter() = 0;
+    MainThreadQueue::Main().Clear();
+}
+
+Application::~Application() {
+    // Objects first: their components unregister from the systems as they go.
+    while (!rootObjects.empty()) GameObject::DestroyImmediate(rootObjects.back());
+    graveyard.clear();
+    componentGraveyard.clear();
+    for (auto* t : routines->order) Routines::Finish(t);
+    MainThreadQueue::Main().Clear();
+    gCurrent = nullptr;
+}
+
+Application* Application::Current() { return gCurrent; }
+
+// The whole frame, top to bottom.
+void Application::Frame() {
+    Time::BeginFrame();
+
+    Input::BeginFrame();
+    uiSystem->ProcessInput();
+
+    const Time::Ticks step = Time::FixedStepTicks();
+    while (Time::FixedTicks() + step <= Time::TimeTicks()) {
+        Time::S().fixedTime += step;
+        FixedStep();
+    }
+
+    RunPendingStarts();
+    ForEachComponent(&Component::Update);
+    routines->ResumeDue(false);
+    ForEachComponent(&Component::LateUpdate);
+
+    animationSystem->Tick();
+    audioSystem->Tick();
+    uiSystem->LateTick();
+
+    EndOfFrame();
+
+    MainThreadQueue::Main().Drain(Time::frameCount(), Time::ToSeconds(Time::UnscaledTicks()));
+}
+
+void Application::FixedStep() {
+    Time::S().inFixedStep = true;
+    RunPendingStarts();
+    ForEachComponent(&Component::FixedUpdate);
+    physicsWorld->Step(Time::FixedStepTicks());
+    physicsWorld->DeliverCallbacks();
+    ++detail::RoutineTask::FixedStepCounter();
+    routines->ResumeDue(true);
+    Time::S().inFixedStep = false;
+}
+
+void Application::EndOfFrame() {
+    const Time::Ticks now = Time::TimeTicks();
+    for (size_t i = 0; i < delayedDestroys.size();) {
+        if (delayedDestroys[i].at <= now) {
+            deferredDestroys.push_back(delayedDestroys[i].object);
+            delayedDestroys.erase(delayedDestroys.begin() + static_cast<long>(i));
+        } else {
+            ++i;
+        }
+    }
+    // OnDestroy may destroy more; those go too, in this frame.
+    while (!deferredDestroys.empty()) {
+        std::vector<ObjectId> batch;
+        batch.swap(deferredDestroys);
+        for (const ObjectId id : batch) {
+            Object* o = Object::Resolve(id);
+            if (auto* go = dynamic_cast<GameObject*>(o)) {
+                GameObject::DestroyImmediate(go);
+            } else if (auto* c = dynamic_cast<Component*>(o)) {
+                GameObject::DestroyImmediate(c);
+            }
+        }
+    }
+    SceneManager::Process(*scene);
+    graveyard.clear();
+    componentGraveyard.clear();
+    if (updateListHasHoles) {
+        updateList.erase(std::remove(updateList.begin(), updateList.end(), nullptr), updateList.end());
+        for (size_t i = 0; i < updateList.size(); ++i) updateList[i]->updateSlot = static_cast<int>(i);
+        updateListHasHoles = false;
+    }
+}
+
+void Application::RunFrames(int64_t frames) {
+    for (int64_t i = 0; i < frames && !quitting; ++i) Frame();
+}
+
+void Application::RunSeconds(double unscaledSeconds) {
+    const Time::Ticks end = Time::UnscaledTicks() + Time::FromSeconds(unscaledSeconds);
+    while (Time::UnscaledTicks() < end && !quitting) Frame();
+}
+
+bool Application::RunUntil(const std::function<bool()>& condition, double maxUnscaledSeconds) {
+    const Time::Ticks end = Time::UnscaledTicks() + Time::FromSeconds(maxUnscaledSeconds);
+    while (!condition()) {
+        if (Time::UnscaledTicks() >= end || quitting) return false;
+        Frame();
+    }
+    return true;
+}
+
+void Application::SendPause(bool paused) {
+    const size_t n = updateList.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = updateList[i];
+        if (c && c->isActiveAndEnabled()) Guard("OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+    }
+}
+
+void Application::SendFocus(bool focused) {
+    const size_t n = updateList.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = updateList[i];
+        if (c && c->isActiveAndEnabled()) Guard("OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+    }
+}
+
+void Application::Quit() {
+    if (quitting) return;
+    ForEachComponent(&Component::OnApplicationQuit);
+    quitting = true;
+}
+
+void Application::Invoke(Component* c, void (Component::*callback)()) {
+    Guard("component callback", [&] { (c->*callback)(); });
+}
+
+void Application::ForEachComponent(void (Component::*callback)()) {
+    const size_t n = updateList.size();  // components added now start later
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = updateList[i];
+        if (c && c->started && c->isActiveAndEnabled()) Invoke(c, callback);
+    }
+}
+
+void Application::RunPendingStarts() {
+    // A Start may add components; they start in this pass too, within bounds.
+    for (int round = 0; round < 8 && !pendingStart.empty(); ++round) {
+        std::vector<Component*> batch;
+        batch.swap(pendingStart);
+        for (Component* c : batch) {
+            if (c->IsDestroyed() || c->started || !c->isActiveAndEnabled()) continue;
+            c->started = true;
+            Invoke(c, &Component::Start);
+        }
+    }
+}
+
+void Application::OnComponentAttached(Component* c) {
+    c->updateSlot = static_cast<int>(updateList.size());
+    updateList.push_back(c);
+}
+
+void Application::OnComponentDestroyed(Component* c) {
+    if (c->updateSlot >= 0 && static_cast<size_t>(c->updateSlot) < updateList.size() &&
+        updateList[static_cast<size_t>(c->updateSlot)] == c) {
+        updateList[static_cast<size_t>(c->updateSlot)] = nullptr;
+        updateListHasHoles = true;
+    }
+    pendingStart.erase(std::remove(pendingStart.begin(), pendingStart.end(), c), pendingStart.end());
+    c->Unregister();
+}
+
+void Application::RequestStart(Component* c) {
+    if (!c->started) pendingStart.push_back(c);
+}
+
+void Application::SetActiveInHierarchy(GameObject* object, bool active) { object->activeInHierarchyFlag = active; }
+
+void Application::NotifyActivated(Component* c) {
+    if (c->IsDestroyed()) return;
+    if (!c->awoken) {
+        c->awoken = true;
+        Invoke(c, &Component::Awake);
+    }
+    if (c->enabledFlag && !c->enableNotified && !c->IsDestroyed() && c->owner->activeInHierarchy()) {
+        c->enableNotified = true;
+        Invoke(c, &Component::OnEnable);
+        gCurrent->RequestStart(c);
+    }
+}
+
+void Application::NotifyDisable(Component* c) {
+    if (!c->enableNotified) return;
+    c->enableNotified = false;
+    Invoke(c, &Component::OnDisable);
+}
+
+RoutineHandle Application::StartRoutine(Component* owner, Routine routine) {
+    if (!routine.Valid()) return {};
+    if (!owner || owner->IsDestroyed() || !owner->gameObject()->activeInHierarchy()) {
+        Log::Error("routine not started: its object '{}' is inactive", owner ? owner->name() : "?");
+        return {};
+    }
+    detail::RoutineTask* t = routines->Allocate();
+    t->owner = owner;
+    ++owner->routineCount;
+    t->root = routine.Release();
+    t->root.promise().task = t;
+    t->leaf = t->root;
+    const RoutineHandle handle{t->index, t->generation};
+    Routines::Run(t);
+    return handle;
+}
+
+void Application::StopRoutine(RoutineHandle handle) {
+    detail::RoutineTask* t = routines->Find(handle);
+    if (!t) return;
+    if (t->running) {
+        t->stopped = true;  // ends when it next suspends
+    } else {
+        Routines::Finish(t);
+    }
+}
+
+void Application::StopRoutines(Component* owner) {
+    if (owner->routineCount == 0) return;
+    for (detail::RoutineTask* t : routines->order) {
+        if (t->owner != owner || t->done) continue;
+        if (t->running) {
+            t->stopped = true;
+        } else {
+            Routines::Finish(t);
+        }
+    }
+}
+
+void Application::ScheduleDestroy(GameObject* object, Time::Ticks delay) {
+    if (delay > 0) {
+        delayedDestroys.push_back({object->Id(), Time::TimeTicks() + delay});
+    } else {
+        deferredDestroys.push_back(object->Id());
+    }
+}
+
+void Application::ScheduleDestroy(Component* component) { deferredDestroys.push_back(component->Id()); }
+
+void Application::Dispose(GameObject* object) { graveyard.emplace_back(object); }
+
+void Application::Dispose(std::unique_ptr<Component> component) { componentGraveyard.push_back(std::move(component)); }
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#pragma once
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AnimationSystem;
+class AudioSystem;
+class Component;
+class GameObject;
+class PhysicsWorld;
+class UISystem;
+struct SceneState;
+
+// The running engine: the object registry's users, the frame loop, the scenes and the systems.
+// One application is current at a time; destroying it destroys every object it holds.
+class Application {
+public:
+    Application();
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    static Application* Current();
+
+    // One frame; see Frame() in Application.cpp for the order of everything in it.
+    void Frame();
+    void RunFrames(int64_t frames);
+    // Runs frames until this much unscaled time has passed.
+    void RunSeconds(double unscaledSeconds);
+    // Runs frames until the condition holds or the unscaled time limit passes; answers whether it held.
+    bool RunUntil(const std::function<bool()>& condition, double maxUnscaledSeconds);
+
+    // Notices delivered to every active and enabled component.
+    void SendPause(bool paused);
+    void SendFocus(bool focused);
+    void Quit();
+    bool quitRequested() const { return quitting; }
+
+    PhysicsWorld& physics() { return *physicsWorld; }
+    AnimationSystem& animation() { return *animationSystem; }
+    AudioSystem& audio() { return *audioSystem; }
+    UISystem& ui() { return *uiSystem; }
+
+    // Engine-internal hooks used by GameObject, Component and Routine.
+    void OnComponentAttached(Component* c);
+    void OnComponentDestroyed(Component* c);
+    void RequestStart(Component* c);
+    RoutineHandle StartRoutine(Component* owner, Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopRoutines(Component* owner);
+    void ScheduleDestroy(GameObject* object, Time::Ticks delay);
+    void ScheduleDestroy(Component* component);
+    static void SetActiveInHierarchy(GameObject* object, bool active);
+    // OnEnable (after Awake, once) for a component whose object has become active.
+    static void NotifyActivated(Component* c);
+    // OnDisable if OnEnable ran.
+    static void NotifyDisable(Component* c);
+    void Dispose(GameObject* object);  // memory released at the end of the frame
+    void Dispose(std::unique_ptr<Component> component);
+    // Runs a component callback at the exception boundary.
+    static void Invoke(Component* c, void (Component::*callback)());
+    template <typename F>
+    static void Guard(const char* where, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            Log::Exception(fmt::format("{}: {}", where, e.what()));
+        } catch (...) {
+            Log::Exception(fmt::format("{}: unknown exception", where));
+        }
+    }
+
+    SceneState& sceneState() { return *scene; }
+    std::vector<GameObject*>& roots() { return rootObjects; }
+
+private:
+    struct Routines;
+    void FixedStep();
+    void RunPendingStarts();
+    void ForEachComponent(void (Component::*callback)());
+    void EndOfFrame();
+
+    std::unique_ptr<PhysicsWorld> physicsWorld;
+    std::unique_ptr<AnimationSystem> animationSystem;
+    std::unique_ptr<AudioSystem> audioSystem;
+    std::unique_ptr<UISystem> uiSystem;
+    std::unique_ptr<Routines> routines;
+    std::unique_ptr<SceneState> scene;
+
+    std::vector<Component*> updateList;  // creation order; holes are compacted at the end of a frame
+    bool updateListHasHoles = false;
+    std::vector<Component*> pendingStart;
+    std::vector<GameObject*> rootObjects;
+    struct DelayedDestroy {
+        ObjectId object;
+        Time::Ticks at;
+    };
+    std::vector<DelayedDestroy> delayedDestroys;
+    std::vector<ObjectId> deferredDestroys;  // game objects and components alike
+    std::vector<std::unique_ptr<GameObject>> graveyard;
+    std::vector<std::unique_ptr<Component>> componentGraveyard;
+    bool quitting = false;
+};
+
+}  // namespace engine

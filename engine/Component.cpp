@@ -1,0 +1,31 @@
+#include "engine/Component.h"
+
+#include "engine/Application.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+void Component::SetEnabled(bool enabled) {
+    if (enabledFlag == enabled || IsDestroyed()) {
+        enabledFlag = enabled;
+        return;
+    }
+    enabledFlag = enabled;
+    if (!owner->activeInHierarchy()) return;
+    if (enabled) {
+        Application::NotifyActivated(this);
+    } else {
+        Application::NotifyDisable(this);
+    }
+}
+
+RoutineHandle Component::StartCoroutine(Routine routine) {
+    return Application::Current()->StartRoutine(this, std::move(routine));
+}
+
+void Component::StopCoroutine(RoutineHandle handle) { Application::Current()->StopRoutine(handle); }
+
+void Component::StopAllCoroutines() { Application::Current()->StopRoutines(this); }
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+class Collider2D;
+struct Collision2D;
+
+// Behaviour attached to a game object. Callbacks arrive in engine order: Awake when the object is
+// first active in the hierarchy, OnEnable / OnDisable at each activation change, Start once before
+// the first FixedUpdate or Update, then FixedUpdate per physics step, Update and LateUpdate per frame,
+// and OnDestroy. An exception escaping a callback is logged and the frame goes on.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject* gameObject() const { return owner; }
+    Transform& transform() const { return owner->transform(); }
+    const std::string& name() const { return owner->name; }
+
+    bool enabled() const { return enabledFlag; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const { return enabledFlag && owner->activeInHierarchy() && !IsDestroyed(); }
+
+    template <typename T>
+    T* GetComponent() const { return owner->GetComponent<T>(); }
+    template <typename T>
+    T* GetComponentInParent() const { return owner->GetComponentInParent<T>(); }
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        return owner->GetComponentInChildren<T>(includeInactive);
+    }
+
+    // Runs the routine at once up to its first wait. A routine belongs to this component and ends
+    // when the object is deactivated or destroyed (disabling the component does not end it); one
+    // started on an inactive object does not start.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle handle);
+    void StopAllCoroutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    virtual void OnCollisionEnter2D(const Collision2D&) {}
+    virtual void OnCollisionStay2D(const Collision2D&) {}
+    virtual void OnCollisionExit2D(const Collision2D&) {}
+    virtual void OnTriggerEnter2D(Collider2D*) {}
+    virtual void OnTriggerStay2D(Collider2D*) {}
+    virtual void OnTriggerExit2D(Collider2D*) {}
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
+
+    virtual void OnApplicationPause(bool) {}
+    virtual void OnApplicationFocus(bool) {}
+    virtual void OnApplicationQuit() {}
+
+protected:
+    Component() = default;
+
+private:
+    friend class Application;
+    friend class GameObject;
+    GameObject* owner = nullptr;
+    bool enabledFlag = true;
+    bool awoken = false;
+    bool started = false;
+    bool enableNotified = false;  // OnEnable ran and OnDisable is owed
+    int updateSlot = -1;
+    int routineCount = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,228 @@
+#include "engine/GameObject.h"
+
+#include "engine/Application.h"
+#include "engine/Assert.h"
+#include "engine/Component.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+Application& App() {
+    Application* app = Application::Current();
+    RS_ASSERT(app != nullptr);
+    return *app;
+}
+
+void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
+    out.push_back(object);
+    for (Transform* child : object->transform().Children()) CollectSubtree(child->gameObject(), out);
+}
+
+// Recomputes active-in-hierarchy below object and runs the callbacks the change owes, parents first.
+void RefreshActivation(GameObject* object);
+
+}  // namespace
+
+GameObject::GameObject(std::string name_) : name(std::move(name_)) {}
+
+GameObject::~GameObject() {
+    // Children go with their parent; they were destroyed (callbacks run) before this point.
+    for (Transform* child : transformData.children) {
+        child->parentTransform = nullptr;
+        delete child->owner;
+    }
+}
+
+GameObject* GameObject::Create(std::string name, GameObject* parent, bool active) {
+    Application& app = App();
+    auto* object = new GameObject(std::move(name));
+    object->activeSelfFlag = active;
+    object->sceneIndex = app.sceneState().loadCount;
+    if (parent) {
+        object->transformData.parentTransform = &parent->transformData;
+        parent->transformData.children.push_back(&object->transformData);
+        object->activeInHierarchyFlag = active && parent->activeInHierarchyFlag;
+    } else {
+        app.roots().push_back(object);
+        object->activeInHierarchyFlag = active;
+    }
+    return object;
+}
+
+GameObject* GameObject::parent() const {
+    const Transform* p = transformData.parent();
+    return p ? p->gameObject() : nullptr;
+}
+
+bool GameObject::IsGone(const Component* c) { return c->IsDestroyed(); }
+
+const std::string& GameObject::SceneName() const {
+    static const std::string kSurvivors = "DontDestroyOnLoad";
+    const GameObject* root = this;
+    while (root->parent()) root = root->parent();
+    return root->sceneIndex == 0 ? kSurvivors : App().sceneState().active;
+}
+
+void GameObject::SetActive(bool active) {
+    if (IsDestroyed() || activeSelfFlag == active) {
+        activeSelfFlag = active;
+        return;
+    }
+    activeSelfFlag = active;
+    RefreshActivation(this);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->owner = this;
+    components.push_back(std::move(component));
+    Application& app = App();
+    app.OnComponentAttached(c);
+    if (!activeInHierarchyFlag || IsDestroyed()) return;
+    c->awoken = true;
+    Application::Invoke(c, &Component::Awake);
+    if (c->enabledFlag && !c->IsDestroyed() && activeInHierarchyFlag) {
+        c->enableNotified = true;
+        Application::Invoke(c, &Component::OnEnable);
+        app.RequestStart(c);
+    }
+}
+
+void GameObject::Reparent(GameObject* object, GameObject* newParent, const std::function<void()>& change) {
+    auto& roots = App().roots();
+    const bool wasRoot = object->parent() == nullptr;
+    change();
+    const bool isRoot = object->parent() == nullptr;
+    if (wasRoot && !isRoot) {
+        roots.erase(std::remove(roots.begin(), roots.end(), object), roots.end());
+    } else if (!wasRoot && isRoot) {
+        roots.push_back(object);
+        object->sceneIndex = App().sceneState().loadCount;
+    }
+    (void)newParent;
+    RefreshActivation(object);
+}
+
+namespace {
+
+void RefreshActivation(GameObject* object) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    std::vector<GameObject*> activated, deactivated;
+    for (GameObject* o : subtree) {
+        const GameObject* p = o->parent();
+        const bool now = o->activeSelf() && (p == nullptr || p->activeInHierarchy());
+        if (now == o->activeInHierarchy()) continue;
+        Application::SetActiveInHierarchy(o, now);
+        (now ? activated : deactivated).push_back(o);
+    }
+    Application& app = App();
+    for (GameObject* o : deactivated) {
+        for (size_t i = 0; i < o->Components().size(); ++i) {
+            Component* c = o->Components()[i].get();
+            if (c->IsDestroyed()) continue;
+            app.StopRoutines(c);
+            Application::NotifyDisable(c);
+        }
+    }
+    for (GameObject* o : activated) {
+        for (size_t i = 0; i < o->Components().size(); ++i) {
+            if (o->IsDestroyed() || !o->activeInHierarchy()) break;
+            Application::NotifyActivated(o->Components()[i].get());
+        }
+    }
+}
+
+}  // namespace
+
+void GameObject::Destroy(GameObject* object, float delaySeconds) {
+    if (!object || object->IsDestroyed()) return;
+    Application& app = App();
+    if (delaySeconds > 0) {
+        app.ScheduleDestroy(object, Time::FromSeconds(delaySeconds));
+        return;
+    }
+    if (object->pendingDestroy) return;
+    object->pendingDestroy = true;
+    app.ScheduleDestroy(object, 0);
+}
+
+void GameObject::Destroy(Component* component) {
+    if (!component || component->IsDestroyed()) return;
+    App().ScheduleDestroy(component);
+}
+
+void GameObject::DestroyImmediate(GameObject* object) {
+    if (!object || object->IsDestroyed()) return;
+    Application& app = App();
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* o : subtree) {
+        for (size_t i = 0; i < o->components.size(); ++i) {
+            Component* c = o->components[i].get();
+            if (c->IsDestroyed()) continue;
+            app.StopRoutines(c);
+            Application::NotifyDisable(c);
+        }
+    }
+    for (GameObject* o : subtree) {
+        for (size_t i = 0; i < o->components.size(); ++i) {
+            Component* c = o->components[i].get();
+            if (c->IsDestroyed()) continue;
+            if (c->awoken) Application::Invoke(c, &Component::OnDestroy);
+            app.StopRoutines(c);  // OnDestroy may have started one
+            app.OnComponentDestroyed(c);
+        }
+        o->Unregister();
+        Application::SetActiveInHierarchy(o, false);
+    }
+    // Cut the subtree out; its memory goes at the end of the frame.
+    if (object->parent()) {
+        object->transformData.Detach();
+    } else {
+        auto& roots = app.roots();
+        roots.erase(std::remove(roots.begin(), roots.end(), object), roots.end());
+    }
+    app.Dispose(object);
+}
+
+void GameObject::DestroyImmediate(Component* component) {
+    if (!component || component->IsDestroyed()) return;
+    Application& app = App();
+    GameObject* o = component->owner;
+    app.StopRoutines(component);
+    Application::NotifyDisable(component);
+    if (component->awoken) Application::Invoke(component, &Component::OnDestroy);
+    app.StopRoutines(component);
+    app.OnComponentDestroyed(component);
+    auto it = std::find_if(o->components.begin(), o->components.end(),
+                           [&](const auto& c) { return c.get() == component; });
+    if (it != o->components.end()) {
+        app.Dispose(std::move(*it));
+        o->components.erase(it);
+    }
+}
+
+void GameObject::DontDestroyOnLoad(GameObject* object) {
+    if (!object || object->IsDestroyed()) return;
+    GameObject* root = object;
+    while (root->parent()) root = root->parent();
+    root->sceneIndex = 0;
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+    for (GameObject* root : App().roots()) {
+        std::vector<GameObject*> subtree;
+        CollectSubtree(root, subtree);
+        for (GameObject* o : subtree) {
+            if (o->activeInHierarchy() && !o->IsDestroyed() && o->name == name) return o;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#pragma once
+#include "engine/Object.h"
+#include "engine/Transform.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Component;
+
+// A scene object: name, tag, layer, active flag, transform and components.
+class GameObject final : public Object {
+public:
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    // Created in the active scene under parent (or as a root). An object created inactive gets no
+    // Awake until it is first active in the hierarchy.
+    static GameObject* Create(std::string name = "GameObject", GameObject* parent = nullptr, bool active = true);
+
+    Transform& transform() { return transformData; }
+    const Transform& transform() const { return transformData; }
+    GameObject* parent() const;
+
+    void SetActive(bool active);
+    bool activeSelf() const { return activeSelfFlag; }
+    bool activeInHierarchy() const { return activeInHierarchyFlag; }
+
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = owned.get();
+        Attach(std::move(owned));
+        return raw;
+    }
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& c : components) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) return t;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) out.push_back(t);
+        }
+        return out;
+    }
+    // Self first, then each parent up to the root.
+    template <typename T>
+    T* GetComponentInParent() const {
+        for (const Transform* t = &transformData; t; t = t->parent()) {
+            if (T* c = t->gameObject()->GetComponent<T>()) return c;
+        }
+        return nullptr;
+    }
+    // Self first, then children depth first; inactive objects only when asked.
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchyFlag) return nullptr;
+        if (T* c = GetComponent<T>()) return c;
+        for (const Transform* child : transformData.Children()) {
+            if (T* c = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return c;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+    // Which scene the object belongs to (its root's); survivors of scene changes answer "DontDestroyOnLoad".
+    const std::string& SceneName() const;
+
+    // Destruction takes effect at the end of the frame; delaySeconds counts scaled time.
+    static void Destroy(GameObject* object, float delaySeconds = 0);
+    static void Destroy(Component* component);
+    // Runs the object's and its children's OnDisable and OnDestroy now; handles test as gone at once.
+    static void DestroyImmediate(GameObject* object);
+    static void DestroyImmediate(Component* component);
+    // Keeps the object's root alive across scene loads.
+    static void DontDestroyOnLoad(GameObject* object);
+    // The first active object with this name, or nullptr.
+    static GameObject* Find(std::string_view name);
+
+    ~GameObject() override;
+
+private:
+    friend class Application;
+    friend class Transform;
+    friend class Component;
+    explicit GameObject(std::string name_);
+
+    static bool IsGone(const Component* c);
+    void Attach(std::unique_ptr<Component> component);
+    // Runs a hierarchy change and then the activation callbacks it causes.
+    static void Reparent(GameObject* object, GameObject* newParent, const std::function<void()>& change);
+
+    template <typename T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchyFlag) return;
+        for (T* c : GetComponents<T>()) out.push_back(c);
+        for (const Transform* child : transformData.Children()) {
+            child->gameObject()->CollectInChildren<T>(out, includeInactive);
+        }
+    }
+
+    Transform transformData{this};
+    std::vector<std::unique_ptr<Component>> components;
+    bool activeSelfFlag = true;
+    bool activeInHierarchyFlag = false;
+    bool pendingDestroy = false;
+    int sceneIndex = 0;
+};
+
+}  // namespace engine

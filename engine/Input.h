@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/Math.h"
+
+#include <string>
+
+namespace engine {
+
+enum class KeyCode {
+    None, Escape, Space, Return, LeftArrow, RightArrow, UpArrow, DownArrow, LeftShift,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    Count
+};
+
+// Input of the current frame, fed by tests or scripted play; changes take effect at the next frame's
+// start. The back key is Escape.
+class Input {
+public:
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+    // "Horizontal" and "Vertical", -1 to 1.
+    static float GetAxis(const std::string& name);
+    static float GetAxisRaw(const std::string& name) { return GetAxis(name); }
+    static Vector2 pointerPosition();
+    static bool GetPointer();
+    static bool GetPointerDown();
+    static bool GetPointerUp();
+
+    static void PressKey(KeyCode key);
+    static void ReleaseKey(KeyCode key);
+    // Down now, up at the start of the following frame.
+    static void TapKey(KeyCode key);
+    static void SetAxis(const std::string& name, float value);
+    static void MovePointer(Vector2 screenPosition);
+    static void PressPointer(Vector2 screenPosition);
+    static void ReleasePointer();
+
+    static void BeginFrame();
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#include "engine/Transform.h"
+
+#include "engine/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+Vector3 Rotate(Vector3 v, float degrees) {
+    if (degrees == 0) return v;
+    const float r = degrees * Mathf::Deg2Rad;
+    const float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+Vector3 SafeDivide(Vector3 a, Vector3 b) {
+    return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0, b.z != 0 ? a.z / b.z : 0};
+}
+
+}  // namespace
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->parentTransform) t = t->parentTransform;
+    return t;
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children[static_cast<size_t>(index)];
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parentTransform) return 0;
+    const auto& s = parentTransform->children;
+    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parentTransform) return;
+    auto& s = parentTransform->children;
+    s.erase(std::find(s.begin(), s.end(), this));
+    index = std::clamp(index, 0, static_cast<int>(s.size()));
+    s.insert(s.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* t = this;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (const Transform* c : t->children) {
+            if (c->owner->name == part) {
+                next = c;
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        t = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(t);
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+    for (const Transform* t = this; t; t = t->parentTransform) {
+        if (t == other) return true;
+    }
+    return false;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    Vector3 p = local;
+    for (const Transform* t = this; t; t = t->parentTransform) {
+        p = Rotate(Vector3::Scale(p, t->localScale), t->localRotation) + t->localPosition;
+    }
+    return p;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    const Vector3 parentLocal = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
+    return SafeDivide(Rotate(parentLocal - localPosition, -localRotation), localScale);
+}
+
+Vector3 Transform::position() const { return parentTransform ? parentTransform->TransformPoint(localPosition) : localPosition; }
+
+void Transform::SetPosition(Vector3 world) {
+    localPosition = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
+}
+
+float Transform::rotation() const {
+    float r = 0;
+    for (const Transform* t = this; t; t = t->parentTransform) r += t->localRotation;
+    return r;
+}
+
+void Transform::SetRotation(float worldDegrees) {
+    localRotation = worldDegrees - (parentTransform ? parentTransform->rotation() : 0.0f);
+}
+
+Vector3 Transform::lossyScale() const {
+    Vector3 s = localScale;
+    for (const Transform* t = parentTransform; t; t = t->parentTransform) s = Vector3::Scale(s, t->localScale);
+    return s;
+}
+
+void Transform::Detach() {
+    if (!parentTransform) return;
+    auto& s = parentTransform->children;
+    s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    parentTransform = nullptr;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == parentTransform) return;
+    if (newParent && newParent->IsChildOf(this)) return;  // would make a cycle
+    const Vector3 worldPos = position();
+    const float worldRot = rotation();
+    const Vector3 worldScale = lossyScale();
+    GameObject::Reparent(owner, newParent ? newParent->owner : nullptr, [&] {
+        Detach();
+        parentTransform = newParent;
+        if (newParent) newParent->children.push_back(this);
+        if (worldPositionStays) {
+            const Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3::One();
+            localScale = SafeDivide(worldScale, parentScale);
+            SetRotation(worldRot);
+            SetPosition(worldPos);
+        }
+    });
+}
+
+}  // namespace engine

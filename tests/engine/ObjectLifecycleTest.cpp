@@ -1,0 +1,190 @@
+#include "EngineFixture.h"
+
+#include "engine/SingleInstance.h"
+#include "engine/Time.h"
+
+#include <stdexcept>
+
+using engine::GameObject;
+using enginetest::EngineTest;
+using enginetest::Recorder;
+using Journal = std::vector<std::string>;
+
+namespace {
+
+class ObjectLifecycle : public EngineTest {};
+
+TEST_F(ObjectLifecycle, ActiveObjectAwakesAtOnceAndStartsBeforeFirstUpdate) {
+    auto* go = GameObject::Create("a");
+    go->AddComponent<Recorder>(&j, "a");
+    EXPECT_EQ(j, (Journal{"a:Awake", "a:OnEnable"}));
+    app.Frame();
+    ASSERT_GE(j.size(), 4u);
+    EXPECT_EQ(j[2], "a:Start");
+    EXPECT_NE(std::find(j.begin(), j.end(), "a:Update"), j.end());
+    EXPECT_EQ(std::count(j.begin(), j.end(), "a:Start"), 1);
+}
+
+TEST_F(ObjectLifecycle, AwakeWaitsForFirstActivationInTheHierarchy) {
+    auto* parent = GameObject::Create("parent", nullptr, false);
+    auto* child = GameObject::Create("child", parent);
+    child->AddComponent<Recorder>(&j, "c");
+    app.RunFrames(3);
+    EXPECT_TRUE(j.empty());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    parent->SetActive(true);
+    EXPECT_EQ(j, (Journal{"c:Awake", "c:OnEnable"}));
+}
+
+TEST_F(ObjectLifecycle, EnableAndDisableFollowEveryActivationChange) {
+    auto* go = GameObject::Create("a");
+    auto* r = go->AddComponent<Recorder>(&j, "a");
+    app.Frame();
+    j.clear();
+    go->SetActive(false);
+    go->SetActive(true);
+    r->SetEnabled(false);
+    r->SetEnabled(true);
+    EXPECT_EQ(j, (Journal{"a:OnDisable", "a:OnEnable", "a:OnDisable", "a:OnEnable"}));
+    app.Frame();
+    EXPECT_EQ(std::count(j.begin(), j.end(), "a:Start"), 0);  // Start ran once, long ago
+}
+
+TEST_F(ObjectLifecycle, DisabledComponentAwakesButNeitherEnablesNorUpdates) {
+    auto* go = GameObject::Create("a", nullptr, false);
+    auto* r = go->AddComponent<Recorder>(&j, "a");
+    r->SetEnabled(false);
+    go->SetActive(true);
+    app.RunFrames(2);
+    EXPECT_EQ(j, (Journal{"a:Awake"}));
+}
+
+TEST_F(ObjectLifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
+    auto* go = GameObject::Create("a");
+    go->AddComponent<Recorder>(&j, "a");
+    engine::Handle<GameObject> handle(go);
+    app.Frame();
+    j.clear();
+    GameObject::Destroy(go);
+    EXPECT_TRUE(handle);  // still there until the frame ends
+    app.Frame();
+    EXPECT_FALSE(handle);
+    std::erase(j, "a:FixedUpdate");
+    EXPECT_EQ(j, (Journal{"a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
+}
+
+TEST_F(ObjectLifecycle, DestroyImmediateTakesChildrenAndInvalidatesHandlesAtOnce) {
+    auto* parent = GameObject::Create("p");
+    auto* child = GameObject::Create("c", parent);
+    child->AddComponent<Recorder>(&j, "c");
+    engine::Handle<GameObject> childHandle(child);
+    GameObject::DestroyImmediate(parent);
+    EXPECT_FALSE(childHandle);
+    EXPECT_EQ(j, (Journal{"c:Awake", "c:OnEnable", "c:OnDisable", "c:OnDestroy"}));
+    app.Frame();  // the memory goes here; nothing may touch it afterwards
+    EXPECT_EQ(GameObject::Find("c"), nullptr);
+}
+
+TEST_F(ObjectLifecycle, HandleOfAReusedSlotDoesNotSeeTheNewObject) {
+    auto* a = GameObject::Create("a");
+    engine::Handle<GameObject> old(a);
+    GameObject::DestroyImmediate(a);
+    app.Frame();
+    auto* b = GameObject::Create("b");
+    EXPECT_FALSE(old);
+    EXPECT_EQ(engine::Handle<GameObject>(b).Get(), b);
+}
+
+TEST_F(ObjectLifecycle, DelayedDestroyCountsScaledTime) {
+    auto* go = GameObject::Create("a");
+    engine::Handle<GameObject> h(go);
+    GameObject::Destroy(go, 0.5f);
+    app.RunSeconds(0.4);
+    EXPECT_TRUE(h);
+    app.RunSeconds(0.2);
+    EXPECT_FALSE(h);
+}
+
+class Thrower : public engine::Component {
+public:
+    int updates = 0;
+    void Update() override {
+        ++updates;
+        throw std::runtime_error("boom");
+    }
+};
+
+TEST_F(ObjectLifecycle, ExceptionInACallbackIsLoggedAndTheFrameGoesOn) {
+    auto* bad = GameObject::Create("bad")->AddComponent<Thrower>();
+    GameObject::Create("good")->AddComponent<Recorder>(&j, "g");
+    app.RunFrames(2);
+    EXPECT_EQ(bad->updates, 2);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "g:LateUpdate"), 2);
+    EXPECT_EQ(CountLogs(engine::LogType::EXCEPTION), 2);
+}
+
+class Manager : public engine::Component {
+public:
+    static inline Manager* instance = nullptr;
+    void Awake() override { engine::ClaimInstance(instance, this); }
+    void OnDestroy() override { engine::ReleaseInstance(instance, this); }
+};
+
+TEST_F(ObjectLifecycle, SecondSingleManagerDestroysItsObject) {
+    auto* first = GameObject::Create("m1");
+    first->AddComponent<Manager>();
+    auto* second = GameObject::Create("m2");
+    engine::Handle<GameObject> secondHandle(second);
+    second->AddComponent<Manager>();
+    EXPECT_FALSE(secondHandle);
+    EXPECT_EQ(Manager::instance->gameObject(), first);
+    GameObject::DestroyImmediate(first);
+    EXPECT_EQ(Manager::instance, nullptr);
+}
+
+TEST_F(ObjectLifecycle, FindsComponentsAlongTheHierarchy) {
+    auto* root = GameObject::Create("root");
+    auto* mid = GameObject::Create("mid", root);
+    auto* leaf = GameObject::Create("leaf", mid);
+    auto* r = root->AddComponent<Recorder>(&j, "r");
+    auto* l = leaf->AddComponent<Recorder>(&j, "l");
+    EXPECT_EQ(leaf->GetComponentInParent<Recorder>(), l);
+    EXPECT_EQ(mid->GetComponentInParent<Recorder>(), r);
+    EXPECT_EQ(mid->GetComponentInChildren<Recorder>(), l);
+    EXPECT_EQ(root->transform().Find("mid/leaf"), &leaf->transform());
+    EXPECT_EQ(root->transform().Find("mid/none"), nullptr);
+    mid->SetActive(false);
+    EXPECT_EQ(root->GetComponentsInChildren<Recorder>().size(), 1u);
+    EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true).size(), 2u);
+}
+
+TEST_F(ObjectLifecycle, ReparentingKeepsOrResetsTheWorldPlace) {
+    auto* a = GameObject::Create("a");
+    a->transform().localPosition = {10, 0};
+    a->transform().localScale = {2, 2, 1};
+    auto* b = GameObject::Create("b");
+    b->transform().localPosition = {3, 4};
+    b->transform().SetParent(&a->transform(), true);
+    EXPECT_FLOAT_EQ(b->transform().position().x, 3);
+    EXPECT_FLOAT_EQ(b->transform().position().y, 4);
+    EXPECT_FLOAT_EQ(b->transform().localPosition.x, -3.5f);
+    auto* c = GameObject::Create("c");
+    c->transform().localPosition = {1, 1};
+    c->transform().SetParent(&a->transform(), false);
+    EXPECT_FLOAT_EQ(c->transform().position().x, 12);
+    a->transform().localPosition = {20, 0};  // children follow their parent
+    EXPECT_FLOAT_EQ(c->transform().position().x, 22);
+}
+
+TEST_F(ObjectLifecycle, ReparentingUnderAnInactiveParentDisables) {
+    auto* hidden = GameObject::Create("hidden", nullptr, false);
+    auto* go = GameObject::Create("go");
+    go->AddComponent<Recorder>(&j, "g");
+    j.clear();
+    go->transform().SetParent(&hidden->transform());
+    EXPECT_FALSE(go->activeInHierarchy());
+    EXPECT_EQ(j, (Journal{"g:OnDisable"}));
+}
+
+}  // namespace
