@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 #include "engine/Base64.h"
+#include "engine/Files.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Resources.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
 
     CLI11_PARSE(app, argc, argv);
     engine::Resources::SetRoot(resources);
+    if (!dataDir.empty()) engine::Files::SetDataFolder(dataDir);
 
     if (*tables) {
         for (const auto& name : engine::Resources::List("Json")) {

@@ -1,0 +1,152 @@
+#include "engine/Log.h"
+#include "engine/SettingsStore.h"
+
+#include "tests/engine-util/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using engine::SettingsStore;
+
+class SettingsStoreTest : public testutil::TempDataFolder {};
+
+TEST_F(SettingsStoreTest, AnswersDefaultsForMissingKeys) {
+    SettingsStore store;
+    EXPECT_FALSE(store.HasKey("language"));
+    EXPECT_EQ(store.GetInt("language"), 0);
+    EXPECT_EQ(store.GetInt("seOn", 1), 1);
+    EXPECT_EQ(store.GetFloat("volume", 0.5f), 0.5f);
+    EXPECT_EQ(store.GetString("PackagePopup", "none"), "none");
+    EXPECT_EQ(FileCount(), 0) << "reading writes nothing";
+}
+
+TEST_F(SettingsStoreTest, KeepsEachTypeThroughTheFile) {
+    {
+        SettingsStore store;
+        store.SetInt("language", 3);
+        store.SetInt("min", INT32_MIN);
+        store.SetFloat("volume", 0.3f);
+        store.SetFloat("tiny", std::numeric_limits<float>::denorm_min());
+        store.SetString("PackagePopup", "2024_1_2_0_0_0/2001");
+        store.SetString("unicode", "\xED\x95\x9C\xEA\xB8\x80 \"quoted\"\n");
+        ASSERT_TRUE(store.Save());
+        EXPECT_FALSE(store.HasUnsavedChanges());
+    }
+    SettingsStore again;
+    EXPECT_EQ(again.GetInt("language"), 3);
+    EXPECT_EQ(again.GetInt("min"), INT32_MIN);
+    EXPECT_EQ(again.GetFloat("volume"), 0.3f);
+    EXPECT_EQ(again.GetFloat("tiny"), std::numeric_limits<float>::denorm_min());
+    EXPECT_EQ(again.GetString("PackagePopup"), "2024_1_2_0_0_0/2001");
+    EXPECT_EQ(again.GetString("unicode"), "\xED\x95\x9C\xEA\xB8\x80 \"quoted\"\n");
+}
+
+TEST_F(SettingsStoreTest, AKeyHoldsOneTypeAtATime) {
+    SettingsStore store;
+    store.SetInt("lastLogin", 2);
+    EXPECT_EQ(store.GetFloat("lastLogin", -1.0f), -1.0f);
+    EXPECT_EQ(store.GetString("lastLogin", "x"), "x");
+    store.SetString("lastLogin", "guest");
+    EXPECT_EQ(store.GetInt("lastLogin", -1), -1);
+    EXPECT_EQ(store.GetString("lastLogin"), "guest");
+    EXPECT_TRUE(store.HasKey("lastLogin"));
+}
+
+TEST_F(SettingsStoreTest, ChangesReachTheFileOnlyOnSave) {
+    SettingsStore store;
+    store.SetInt("bgmOn", 0);
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_FALSE(SettingsStore().HasKey("bgmOn"));
+    ASSERT_TRUE(store.Save());
+    EXPECT_TRUE(SettingsStore().HasKey("bgmOn"));
+
+    store.DeleteKey("bgmOn");
+    store.SetInt("seOn", 1);
+    store.Reload();
+    EXPECT_TRUE(store.HasKey("bgmOn")) << "reload drops unsaved changes";
+    EXPECT_FALSE(store.HasKey("seOn"));
+
+    store.DeleteKey("bgmOn");
+    ASSERT_TRUE(store.Save());
+    EXPECT_FALSE(SettingsStore().HasKey("bgmOn"));
+}
+
+TEST_F(SettingsStoreTest, DeleteAllEmptiesTheStore) {
+    SettingsStore store;
+    store.SetInt("a", 1);
+    store.SetString("b", "2");
+    ASSERT_TRUE(store.Save());
+    store.DeleteAll();
+    ASSERT_TRUE(store.Save());
+    SettingsStore again;
+    EXPECT_FALSE(again.HasKey("a"));
+    EXPECT_FALSE(again.HasKey("b"));
+}
+
+TEST_F(SettingsStoreTest, ADamagedFileStartsEmptyAndIsReplacedOnSave) {
+    struct Case {
+        const char* name;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"not JSON", "{\"keys\": {\"a\""},
+        {"not an object", "[1, 2]"},
+        {"no keys", "{\"other\": 1}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteRaw("settings.json", c.text);
+        int errors = 0;
+        const int handler = engine::Log::AddHandler([&](std::string_view, std::string_view, engine::LogType type) {
+            errors += type == engine::LogType::ERROR;
+        });
+        SettingsStore store;
+        EXPECT_FALSE(store.HasKey("a"));
+        engine::Log::RemoveHandler(handler);
+        EXPECT_EQ(errors, 1);
+        store.SetInt("a", 7);
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(SettingsStore().GetInt("a"), 7);
+    }
+}
+
+TEST_F(SettingsStoreTest, SkipsMalformedKeysButKeepsTheRest) {
+    WriteRaw("settings.json", R"({"keys": {
+        "good": {"int": 5},
+        "big": {"int": 3000000000},
+        "fraction": {"int": 1.5},
+        "wrongTag": {"bool": true},
+        "two": {"int": 1, "text": "x"},
+        "flat": 4,
+        "name": {"text": "kept"},
+        "ratio": {"float": 2}
+    }})");
+    SettingsStore store;
+    EXPECT_EQ(store.GetInt("good"), 5);
+    EXPECT_EQ(store.GetString("name"), "kept");
+    EXPECT_EQ(store.GetFloat("ratio"), 2.0f);
+    for (const char* key : {"big", "fraction", "wrongTag", "two", "flat"}) {
+        SCOPED_TRACE(key);
+        EXPECT_FALSE(store.HasKey(key));
+    }
+}
+
+TEST_F(SettingsStoreTest, AFailedSaveKeepsTheValuesAndTheOldFile) {
+    SettingsStore store;
+    store.SetInt("language", 1);
+    ASSERT_TRUE(store.Save());
+    // A folder in the file's place makes the rename fail.
+    SettingsStore other("blocked.json");
+    std::filesystem::create_directories(folder / "blocked.json" / "x");
+    other.SetInt("language", 2);
+    EXPECT_FALSE(other.Save());
+    EXPECT_TRUE(other.HasUnsavedChanges());
+    EXPECT_EQ(other.GetInt("language"), 2);
+    EXPECT_EQ(SettingsStore().GetInt("language"), 1);
+}
+
+}  // namespace
