@@ -1,6 +1,7 @@
+#include "data/DBManager.h"
 #include "engine/Application.h"
-#include "engine/Base64.h"
 #include "engine/Files.h"
+#include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Resources.h"
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <iostream>
+#include <string_view>
+#include <vector>
 
 int main(int argc, char** argv) {
     CLI::App app{"runslash: the game's headless driver"};
@@ -35,12 +38,22 @@ int main(int argc, char** argv) {
     if (!dataDir.empty()) engine::Files::SetDataFolder(dataDir);
 
     if (*tables) {
-        for (const auto& name : engine::Resources::List("Json")) {
-            const auto text = engine::Resources::LoadText("Json/" + name);
-            const auto json = text ? engine::Base64::Decode(*text) : std::nullopt;
-            const auto rows = json ? nlohmann::json::parse(*json, nullptr, false) : nlohmann::json();
-            const long count = rows.is_array() ? static_cast<long>(rows.size()) : -1;
-            std::cout << nlohmann::json{{"file", "Json/" + name}, {"rows", count}}.dump() << "\n";
+        engine::Application application;
+        auto* store = engine::GameObject::Create("DBManager")->AddComponent<DBManager>();
+        store->StartCoroutine(store->DBInit());
+        if (!application.RunUntil([store] { return store->CheckDBLoaded(); }, 60.0)) {
+            std::cerr << "runslash: the tables did not finish loading\n";
+            return 1;
+        }
+        // In file order, whatever the load order.
+        std::vector<int> steps(DBManager::kTableSteps);
+        for (int i = 0; i < DBManager::kTableSteps; ++i) steps[i] = i;
+        std::sort(steps.begin(), steps.end(), [](int a, int b) {
+            return std::string_view(DBManager::TableFile(a)) < std::string_view(DBManager::TableFile(b));
+        });
+        for (const int step : steps) {
+            std::cout << nlohmann::json{{"file", DBManager::TableFile(step)}, {"rows", store->TableRowCount(step)}}.dump()
+                      << "\n";
         }
         return 0;
     }

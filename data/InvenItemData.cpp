@@ -1,0 +1,7 @@
+#include "data/InvenItemData.h"
+
+InvenItemData InvenItemData::CopyOf(const InvenItemData& data) {
+    InvenItemData item;
+    item.SetData(data);
+    return item;
+}

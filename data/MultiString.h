@@ -1,0 +1,30 @@
+#pragma once
+#include "data/OrderedDic.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The text table: turns a text code into the current language's text. It reads the table store's
+// own dictionary (shared, so a later reload of the store does not pull it away).
+class MultiString {
+public:
+    using Texts = OrderedDic<std::string, std::vector<std::string>>;
+
+    // The first text table made; later ones do not replace it.
+    static MultiString* instance;
+
+    std::shared_ptr<const Texts> multiString;
+
+    // Becomes the instance when there is none and takes the store's texts.
+    MultiString();
+    ~MultiString();
+    MultiString(const MultiString&) = delete;
+    MultiString& operator=(const MultiString&) = delete;
+
+    // The text of a code in the current language; the code itself when the table lacks it.
+    std::string GetString(const std::string& code) const;
+    std::string GetString(const std::string& code, bool& found) const;
+    // The same for an explicit language number (1 Korean, 2 English, ... 8 Spanish).
+    std::string GetString(const std::string& code, int language, bool& found) const;
+};

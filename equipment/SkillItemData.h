@@ -1,0 +1,32 @@
+#pragma once
+#include "data/ItemData.h"
+#include "data/SkillAdditionalOptionData.h"
+
+#include <string>
+#include <vector>
+
+// A skill book: a row of the skill-book table, and an owned book with its rolled extra options.
+class SkillItemData : public ItemData {
+public:
+    enum class SkillType { NONE = 0, MAINSKILL = 1, SUBSKILL1 = 2, SUBSKILL2 = 3, END = 3 };
+
+    SkillType skillType = SkillType::NONE;
+    int skillUid = 0;
+    std::vector<SkillAdditionalOptionData> skillAdditionalOptionDatas;
+
+    SkillItemData() { itemType = ItemType::NONE; }
+
+    // Copies the skill-book row (not the instance id, rarity or options).
+    void SetData(const SkillItemData& row);
+    // The percent of the character's attack (or life) that the book's "attack" ("hp") options add.
+    float GetOptionAtk(float characterAtk) const { return OptionSum("attack") * characterAtk / 100.0f; }
+    float GetOptionHp(float characterHp) const { return OptionSum("hp") * characterHp / 100.0f; }
+
+private:
+    float OptionSum(std::string_view option) const;
+};
+
+template <>
+struct EnumNames<SkillItemData::SkillType> {
+    static constexpr std::array<std::string_view, 4> names{"NONE", "MAINSKILL", "SUBSKILL1", "SUBSKILL2"};
+};

@@ -1,0 +1,29 @@
+#pragma once
+#include "data/ItemData.h"
+#include "events/AchievementData.h"
+
+#include <string>
+
+// A profile icon or frame and the profile counter that unlocks it.
+class PlayerInfoIconData {
+public:
+    enum class IconType { NONE = 0, PROFILEICON = 1, PROFILEFRAME = 2, END = 2 };
+
+    std::string uid;
+    std::string name;
+    std::string explain;
+    IconType iconType = IconType::NONE;
+    std::string iconName;
+    ItemData::Rarity rarity = ItemData::Rarity::NONE;
+    AchievementData::ClearCondition condition = AchievementData::ClearCondition::NONE;
+    int count = 0;
+    bool haveItem = false;
+
+    // A copy of the row part (not the owned flag).
+    static PlayerInfoIconData CopyOf(const PlayerInfoIconData& data);
+};
+
+template <>
+struct EnumNames<PlayerInfoIconData::IconType> {
+    static constexpr std::array<std::string_view, 3> names{"NONE", "PROFILEICON", "PROFILEFRAME"};
+};

@@ -1,0 +1,5 @@
+#include "shop/RandomBoxData.h"
+
+#include "data/Cell.h"
+
+void RandomBoxData::SetRandomCatalogArray() { randomCatalog = Cell::Split(randomCatalogString); }
