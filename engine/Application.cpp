@@ -6,10 +6,14 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
+#include "engine/Resources.h"
 #include "engine/RoutineTask.h"
 #include "engine/SceneManager.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/content/BuiltinComponents.h"
+#include "engine/content/Content.h"
+#include "engine/content/Templates.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/UISystem.h"
 
@@ -123,6 +127,8 @@ Application::Application()
       animationSystem(std::make_unique<AnimationSystem>()),
       audioSystem(std::make_unique<AudioSystem>()),
       uiSystem(std::make_unique<UISystem>()),
+      contentStore(std::make_unique<Content>()),
+      templateRegistry(std::make_unique<Templates>(*contentStore)),
       routines(std::make_unique<Routines>()),
       scene(std::make_unique<SceneState>()) {
     RS_ASSERT(gCurrent == nullptr);
@@ -131,6 +137,8 @@ Application::Application()
     Input::Reset();
     detail::RoutineTask::FixedStepCounter() = 0;
     MainThreadQueue::Main().Clear();
+    RegisterBuiltinComponents(templateRegistry->componentTypes());
+    if (!Resources::Root().empty()) contentStore->LoadFolder("Content");
 }
 
 Application::~Application() {

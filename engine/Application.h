@@ -15,8 +15,10 @@ namespace engine {
 class AnimationSystem;
 class AudioSystem;
 class Component;
+class Content;
 class GameObject;
 class PhysicsWorld;
+class Templates;
 class UISystem;
 struct SceneState;
 
@@ -49,6 +51,10 @@ public:
     AnimationSystem& animation() { return *animationSystem; }
     AudioSystem& audio() { return *audioSystem; }
     UISystem& ui() { return *uiSystem; }
+    // The content data of the resource tree (loaded at start when a resource root is set) and the
+    // templates built from it and from code.
+    Content& content() { return *contentStore; }
+    Templates& templates() { return *templateRegistry; }
 
     // Engine-internal hooks used by GameObject, Component and Routine.
     void OnComponentAttached(Component* c);
@@ -93,6 +99,8 @@ private:
     std::unique_ptr<AnimationSystem> animationSystem;
     std::unique_ptr<AudioSystem> audioSystem;
     std::unique_ptr<UISystem> uiSystem;
+    std::unique_ptr<Content> contentStore;
+    std::unique_ptr<Templates> templateRegistry;  // reads contentStore
     std::unique_ptr<Routines> routines;
     std::unique_ptr<SceneState> scene;
 

@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/Math.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <string_view>
+
+namespace engine {
+
+// Readers of the value shapes content data shares, for component factories. Each throws
+// std::invalid_argument on another shape, which the template builder reports.
+
+// [x, y]
+Vector2 ReadVector2(const nlohmann::json& value);
+// [x, y] or [x, y, z]; a missing z is missingZ.
+Vector3 ReadVector3(const nlohmann::json& value, float missingZ = 0);
+// [r, g, b], [r, g, b, a] (0 to 1) or "#RRGGBB" / "#RRGGBBAA".
+Color ReadColor(const nlohmann::json& value);
+
+// The field read as above, or the fallback when the object has no such field.
+Vector2 Vector2Field(const nlohmann::json& object, std::string_view key, Vector2 fallback);
+Vector3 Vector3Field(const nlohmann::json& object, std::string_view key, Vector3 fallback);
+Color ColorField(const nlohmann::json& object, std::string_view key, Color fallback);
+
+}  // namespace engine

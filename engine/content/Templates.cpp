@@ -1,0 +1,132 @@
+#include "engine/content/Templates.h"
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/content/Content.h"
+#include "engine/content/ContentValues.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <exception>
+
+namespace engine {
+namespace {
+
+constexpr std::array<std::string_view, 9> kNodeFields = {"name",     "tag",        "layer",    "active",  "position",
+                                                         "rotation", "scale",      "components", "children"};
+
+// A bad field keeps the default and is reported; the rest of the object is still built.
+template <typename Read>
+void ReadField(const nlohmann::json& node, std::string_view key, const std::string& where, Read read) {
+    const auto it = node.find(key);
+    if (it == node.end()) return;
+    try {
+        read(*it);
+    } catch (const std::exception& e) {
+        Log::Error("{}: field \"{}\" ignored: {}", where, key, e.what());
+    }
+}
+
+// The last part of "Enemy/Slime", so that the object's name never breaks a path lookup.
+std::string DefaultName(std::string_view templateName) {
+    const size_t slash = templateName.rfind('/');
+    return std::string(slash == std::string_view::npos ? templateName : templateName.substr(slash + 1));
+}
+
+}  // namespace
+
+Templates::Templates(const Content& content_) : content(content_) {}
+
+void Templates::Register(std::string name, Factory factory) {
+    if (factories.contains(name)) {
+        Log::Error("template \"{}\" is registered twice; the first registration is kept", name);
+        return;
+    }
+    factories.emplace(std::move(name), std::move(factory));
+}
+
+bool Templates::Contains(std::string_view name) const {
+    return factories.find(name) != factories.end() || content.Find(Content::kTemplates, name) != nullptr;
+}
+
+GameObject* Templates::Instantiate(std::string_view name, GameObject* parent) {
+    if (parent && parent->IsDestroyed()) {
+        Log::Error("template \"{}\": the parent is destroyed", name);
+        return nullptr;
+    }
+    const auto factory = factories.find(name);
+    if (factory == factories.end()) {
+        if (content.Find(Content::kTemplates, name)) return InstantiateData(name, parent);
+        Log::Error("unknown template \"{}\"", name);
+        return nullptr;
+    }
+    if (std::find(building.begin(), building.end(), name) != building.end()) {
+        Log::Error("template \"{}\" instantiates itself", name);
+        return nullptr;
+    }
+    building.emplace_back(name);
+    GameObject* made = nullptr;
+    Application::Guard(fmt::format("template \"{}\"", name).c_str(), [&] { made = factory->second(parent); });
+    building.pop_back();
+    return made;
+}
+
+GameObject* Templates::InstantiateData(std::string_view name, GameObject* parent, const Prepare& prepare) {
+    const nlohmann::json* node = content.Find(Content::kTemplates, name);
+    if (!node) {
+        Log::Error("unknown data template \"{}\"", name);
+        return nullptr;
+    }
+    if (parent && parent->IsDestroyed()) {
+        Log::Error("template \"{}\": the parent is destroyed", name);
+        return nullptr;
+    }
+    const std::string where = fmt::format("template \"{}\"", name);
+    // Built asleep, then woken whole.
+    const Handle<GameObject> root = Build(*node, parent, where, {}, DefaultName(name), true);
+    if (prepare) Application::Guard(where.c_str(), [&] { prepare(root.Get()); });
+    if (!root) return nullptr;
+    bool active = true;
+    ReadField(*node, "active", where, [&](const nlohmann::json& v) { active = v.get<bool>(); });
+    root->SetActive(active);
+    return root.Get();
+}
+
+GameObject* Templates::Build(const nlohmann::json& node, GameObject* parent, const std::string& where,
+                             const std::string& parentPath, std::string name, bool isRoot) const {
+    ReadField(node, "name", where, [&](const nlohmann::json& v) { name = v.get<std::string>(); });
+    const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    const std::string here = fmt::format("{}: {}", where, path);
+    for (const auto& [key, value] : node.items()) {
+        if (std::find(kNodeFields.begin(), kNodeFields.end(), key) == kNodeFields.end()) {
+            Log::Warning("{}: unknown field \"{}\" ignored", here, key);
+        }
+    }
+    bool active = true;
+    ReadField(node, "active", here, [&](const nlohmann::json& v) { active = v.get<bool>(); });
+    GameObject* object = GameObject::Create(name, parent, isRoot ? false : active);
+    ReadField(node, "tag", here, [&](const nlohmann::json& v) { object->tag = v.get<std::string>(); });
+    ReadField(node, "layer", here, [&](const nlohmann::json& v) { object->layer = v.get<int>(); });
+    Transform& t = object->transform();
+    ReadField(node, "position", here, [&](const nlohmann::json& v) { t.localPosition = ReadVector3(v); });
+    ReadField(node, "rotation", here, [&](const nlohmann::json& v) { t.localRotation = v.get<float>(); });
+    ReadField(node, "scale", here, [&](const nlohmann::json& v) { t.localScale = ReadVector3(v, 1); });
+    ReadField(node, "components", here, [&](const nlohmann::json& list) {
+        for (const auto& entry : list.get_ref<const nlohmann::json::array_t&>()) types.Add(object, entry, here);
+    });
+    ReadField(node, "children", here, [&](const nlohmann::json& list) {
+        for (const auto& child : list.get_ref<const nlohmann::json::array_t&>()) {
+            if (!child.is_object()) {
+                Log::Error("{}: a child must be an object: {}", here, child.dump());
+                continue;
+            }
+            Build(child, object, where, path, "GameObject", false);
+        }
+    });
+    return object;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+#include "engine/content/ComponentTypes.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Content;
+class GameObject;
+
+// Named object templates: factories written in code and object trees from content data, so code
+// creates "the enemy template 12" or "UI panel kind 5" under a parent by name. A data template's
+// whole tree is built before any of it wakes, so Awake finds every sibling, child and component.
+class Templates {
+public:
+    // Builds an object under parent (nullptr: a root of the active scene) and answers it.
+    using Factory = std::function<GameObject*(GameObject* parent)>;
+    // Runs on a data template's tree after it is built and before it wakes.
+    using Prepare = std::function<void(GameObject* root)>;
+
+    explicit Templates(const Content& content);
+
+    ComponentTypes& componentTypes() { return types; }
+    const ComponentTypes& componentTypes() const { return types; }
+
+    // A code factory; it takes precedence over a data template of the same name and may start from
+    // it through InstantiateData. A name is registered once; a second registration is reported.
+    void Register(std::string name, Factory factory);
+    bool Contains(std::string_view name) const;
+
+    // The object the template builds under parent, or nullptr (logged) for an unknown name, a
+    // destroyed parent or a failing factory.
+    GameObject* Instantiate(std::string_view name, GameObject* parent = nullptr);
+    // The data template's tree alone, whatever factory shares its name; prepare can add components
+    // before the tree wakes. Unknown component types and bad fields are logged and left out.
+    GameObject* InstantiateData(std::string_view name, GameObject* parent = nullptr, const Prepare& prepare = {});
+
+private:
+    GameObject* Build(const nlohmann::json& node, GameObject* parent, const std::string& where,
+                      const std::string& parentPath, std::string name, bool isRoot) const;
+
+    const Content& content;
+    ComponentTypes types;
+    std::map<std::string, Factory, std::less<>> factories;
+    std::vector<std::string> building;  // code factories running now, to stop a template making itself
+};
+
+}  // namespace engine
