@@ -1,0 +1,57 @@
+#pragma once
+#include "engine/Random.h"
+#include "engine/devices/CallbackDelivery.h"
+#include "engine/devices/GamesAuthVerifier.h"
+#include "engine/devices/GamesSignIn.h"
+
+#include <map>
+#include <mutex>
+
+namespace engine {
+
+// A games account that a test configures: who signs in, with which e-mail, and whether the
+// sign-in succeeds. Each successful authentication issues a fresh server auth code, which stays
+// good until the identity signs out. Answers arrive through `delivery`.
+class LocalGamesSignIn : public GamesSignIn, public GamesAuthVerifier {
+public:
+    explicit LocalGamesSignIn(uint64_t codeSeed = 1) : codeRandom(codeSeed) {}
+
+    void Configure(const Config& config) override { configured = config; }
+    void SetDebugLog(bool on) override { debugLog = on; }
+    void Activate() override { activated = true; }
+    void Authenticate(std::function<void(bool success)> answer) override;
+    void SignOut() override;
+    bool IsAuthenticated() const override { return authenticated; }
+    std::string ServerAuthCode() const override { return authenticated ? currentCode : std::string(); }
+    std::string Email() const override { return authenticated ? email : std::string(); }
+    std::string UserId() const override { return authenticated ? identity : std::string(); }
+
+    bool Verify(std::string_view identity, std::string_view code) const override;
+    std::optional<std::string> IdentityOf(std::string_view code) const override;
+
+    // A code for any identity, as the platform would issue after that player signed in; for
+    // tests of the back end.
+    std::string IssueCode(std::string_view identity);
+    // Codes of the identity stop verifying.
+    void Revoke(std::string_view identity);
+
+    std::string identity = "games-player-0001";
+    std::string email = "player0001@example.com";
+    bool authenticateSucceeds = true;
+    CallbackDelivery delivery;
+
+    Config configured;
+    bool debugLog = false;
+    bool activated = false;
+    int authenticateCalls = 0;
+    int signOutCalls = 0;
+
+private:
+    bool authenticated = false;
+    std::string currentCode;
+    mutable std::mutex mutex;  // the codes; the back end may check them from another thread
+    std::map<std::string, std::string, std::less<>> codes;  // code -> identity
+    Random codeRandom;
+};
+
+}  // namespace engine
