@@ -23,6 +23,9 @@ public:
     constexpr Decimal() = default;
     Decimal(int32_t value);  // NOLINT: integers mix with decimals as in the game's arithmetic
     Decimal(int64_t value);  // NOLINT
+    // A float's digits are a choice (FromFloat keeps its shortest text); never convert silently.
+    Decimal(float) = delete;
+    Decimal(double) = delete;
 
     // "-12.50", " 3 ", ".5", "+7.": optional sign, digits with an optional point, surrounding
     // spaces. No exponent, no thousands separators. Answers nothing for malformed text or a
