@@ -85,18 +85,16 @@ GameObject* Templates::InstantiateData(std::string_view name, GameObject* parent
         return nullptr;
     }
     const std::string where = fmt::format("template \"{}\"", name);
-    // Built asleep, then woken whole.
-    const Handle<GameObject> root = Build(*node, parent, where, {}, DefaultName(name), true);
+    bool active = true;
+    const Handle<GameObject> root = Build(*node, parent, where, {}, DefaultName(name), &active);
     if (prepare) Application::Guard(where.c_str(), [&] { prepare(root.Get()); });
     if (!root) return nullptr;
-    bool active = true;
-    ReadField(*node, "active", where, [&](const nlohmann::json& v) { active = v.get<bool>(); });
     root->SetActive(active);
     return root.Get();
 }
 
 GameObject* Templates::Build(const nlohmann::json& node, GameObject* parent, const std::string& where,
-                             const std::string& parentPath, std::string name, bool isRoot) const {
+                             const std::string& parentPath, std::string name, bool* rootActive) const {
     ReadField(node, "name", where, [&](const nlohmann::json& v) { name = v.get<std::string>(); });
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     const std::string here = fmt::format("{}: {}", where, path);
@@ -107,7 +105,9 @@ GameObject* Templates::Build(const nlohmann::json& node, GameObject* parent, con
     }
     bool active = true;
     ReadField(node, "active", here, [&](const nlohmann::json& v) { active = v.get<bool>(); });
-    GameObject* object = GameObject::Create(name, parent, isRoot ? false : active);
+    // The root stays asleep until the whole tree is built; its caller wakes it.
+    if (rootActive) *rootActive = active;
+    GameObject* object = GameObject::Create(name, parent, rootActive ? false : active);
     ReadField(node, "tag", here, [&](const nlohmann::json& v) { object->tag = v.get<std::string>(); });
     ReadField(node, "layer", here, [&](const nlohmann::json& v) { object->layer = v.get<int>(); });
     Transform& t = object->transform();
@@ -123,7 +123,7 @@ GameObject* Templates::Build(const nlohmann::json& node, GameObject* parent, con
                 Log::Error("{}: a child must be an object: {}", here, child.dump());
                 continue;
             }
-            Build(child, object, where, path, "GameObject", false);
+            Build(child, object, where, path, "GameObject", nullptr);
         }
     });
     return object;

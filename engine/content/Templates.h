@@ -43,7 +43,7 @@ public:
 
 private:
     GameObject* Build(const nlohmann::json& node, GameObject* parent, const std::string& where,
-                      const std::string& parentPath, std::string name, bool isRoot) const;
+                      const std::string& parentPath, std::string name, bool* rootActive) const;
 
     const Content& content;
     ComponentTypes types;
