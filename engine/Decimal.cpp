@@ -98,11 +98,10 @@ Decimal Make(Parts p, bool sticky) {
     }
     if (p.exponent > 0) {
         // A cut value with a positive exponent has 34 digits: far past the range.
-        if (sticky || p.exponent > 29) throw std::overflow_error("Decimal overflow");
-        p.coefficient *= Pow10(p.exponent);
-        p.exponent = 0;
-        if (p.coefficient >= COEFFICIENT_LIMIT) throw std::overflow_error("Decimal overflow");
-        return Encode(p);
+        if (sticky || p.exponent > 29 || p.coefficient > (COEFFICIENT_LIMIT - 1) / Pow10(p.exponent)) {
+            throw std::overflow_error("Decimal overflow");
+        }
+        return Encode({p.negative, p.coefficient * Pow10(p.exponent), 0});
     }
     for (int drop = std::max(0, -MAX_SCALE - p.exponent); p.exponent + drop <= 0; ++drop) {
         const u128 kept = DropDigits(p.coefficient, drop, sticky);
