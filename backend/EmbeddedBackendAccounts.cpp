@@ -1,0 +1,191 @@
+// EmbeddedBackend: sign-in, identities, account deletion and the public profile.
+#include "backend/EmbeddedBackend.h"
+
+#include "backend/EmbeddedBackendInternal.h"
+
+#include <fmt/format.h>
+
+#include <random>
+
+namespace backend {
+namespace {
+
+constexpr size_t kMaxIdentityLength = 128;
+constexpr size_t kMaxDisplayNameLength = 25;  // in characters
+constexpr size_t kMaxAvatarUrlLength = 1024;
+constexpr std::uint64_t kPlayerIdSalt = 0x504C4159ull;
+
+size_t CodePoints(std::string_view text) {
+    size_t n = 0;
+    for (const unsigned char c : text) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+std::string NewTicket() {
+    std::random_device device;
+    std::string ticket;
+    for (int i = 0; i < 4; ++i) {
+        const std::uint64_t part = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+        ticket += fmt::format("{:016X}", part);
+    }
+    return ticket;
+}
+
+}  // namespace
+
+Result<LoginResult> EmbeddedBackend::Login(IdentityKind kind, const LoginRequest& request) {
+    return Guarded<LoginResult>([&]() -> Result<LoginResult> {
+        if (request.titleId != settings.titleId)
+            return ErrorReport::Make(ErrorCode::InvalidTitleId, "unknown title id");
+        if (request.identity.empty() || request.identity.size() > kMaxIdentityLength)
+            return InvalidParams("the identity is empty or too long");
+        std::string identity = request.identity;
+        std::string email;
+        if (kind == IdentityKind::GOOGLE) {
+            const auto verified = verifier ? verifier->Verify(request.identity) : std::nullopt;
+            if (!verified) return ErrorReport::Make(ErrorCode::InvalidGoogleToken, "the server auth code was not accepted");
+            identity = verified->userId;
+            email = verified->email;
+        }
+
+        Database::Transaction tx(db);
+        const UtcMillis now = clock.Now();
+        Account account;
+        bool created = false;
+        std::optional<UtcMillis> lastLogin;
+        {
+            auto s = db.Query(
+                "SELECT a.id, a.player_id, a.last_login_ms FROM identities i JOIN accounts a ON a.id = i.account_id "
+                "WHERE i.kind = ? AND i.identity = ?",
+                static_cast<int>(kind), identity);
+            if (s.Step()) {
+                account = Account{s.Int(0), s.Text(1)};
+                if (!s.IsNull(2)) lastLogin = s.Int(2);
+            }
+        }
+        if (account.id == 0) {
+            if (!request.createAccount)
+                return ErrorReport::Make(ErrorCode::AccountNotFound, "no account has this identity");
+            account.id = NextCounter("account");
+            account.playerId = MakeId(account.id, kPlayerIdSalt);
+            db.Run("INSERT INTO accounts(id, player_id, created_ms) VALUES(?, ?, ?)", account.id, account.playerId, now);
+            db.Run("INSERT INTO identities(kind, identity, account_id, email) VALUES(?, ?, ?, ?)", static_cast<int>(kind),
+                   identity, account.id, email);
+            created = true;
+        } else if (kind == IdentityKind::GOOGLE) {
+            db.Run("UPDATE identities SET email = ? WHERE kind = ? AND identity = ?", email, static_cast<int>(kind),
+                   identity);
+        }
+        db.Run("UPDATE accounts SET last_login_ms = ? WHERE id = ?", now, account.id);
+        LoginResult result;
+        result.playerId = account.playerId;
+        result.newlyCreated = created;
+        result.lastLoginTime = lastLogin;
+        result.infoResultPayload = ReadPayload(account, request.infoRequest);
+        tx.Commit();
+
+        result.sessionTicket = NewTicket();
+        sessions[result.sessionTicket] = account;
+        return result;
+    });
+}
+
+Result<Empty> EmbeddedBackend::LinkGoogleAccount(const std::string& ticket, const LinkGoogleAccountRequest& request) {
+    return Guarded<Empty>([&]() -> Result<Empty> {
+        const auto auth = Authenticate(ticket);
+        if (!auth.Ok()) return auth.Error();
+        const Account& me = auth.Value();
+        const auto verified = verifier ? verifier->Verify(request.serverAuthCode) : std::nullopt;
+        if (!verified) return ErrorReport::Make(ErrorCode::InvalidGoogleToken, "the server auth code was not accepted");
+
+        Database::Transaction tx(db);
+        const int kind = static_cast<int>(IdentityKind::GOOGLE);
+        {
+            auto s = db.Query("SELECT identity FROM identities WHERE account_id = ? AND kind = ?", me.id, kind);
+            if (s.Step() && s.Text(0) != verified->userId)
+                return ErrorReport::Make(ErrorCode::AccountAlreadyLinked, "this account has another games account linked");
+        }
+        std::int64_t owner = 0;
+        {
+            auto s = db.Query("SELECT account_id FROM identities WHERE kind = ? AND identity = ?", kind, verified->userId);
+            if (s.Step()) owner = s.Int(0);
+        }
+        if (owner == me.id) return Empty{};
+        if (owner != 0) {
+            if (!request.forceLink)
+                return ErrorReport::Make(ErrorCode::LinkedAccountAlreadyClaimed,
+                                         "this games account is linked to another account");
+            db.Run("DELETE FROM identities WHERE kind = ? AND identity = ?", kind, verified->userId);
+        }
+        db.Run("INSERT INTO identities(kind, identity, account_id, email) VALUES(?, ?, ?, ?)", kind, verified->userId,
+               me.id, verified->email);
+        tx.Commit();
+        return Empty{};
+    });
+}
+
+Result<Empty> EmbeddedBackend::Unlink(const std::string& ticket, IdentityKind kind) {
+    return Guarded<Empty>([&]() -> Result<Empty> {
+        const auto auth = Authenticate(ticket);
+        if (!auth.Ok()) return auth.Error();
+        db.Run("DELETE FROM identities WHERE account_id = ? AND kind = ?", auth.Value().id, static_cast<int>(kind));
+        if (db.Changes() == 0)
+            return ErrorReport::Make(ErrorCode::LinkedIdentifierNotFound,
+                                     fmt::format("no {} identity is linked", IdentityKindName(kind)));
+        return Empty{};
+    });
+}
+
+Result<Empty> EmbeddedBackend::DeleteAccount(const std::string& ticket) {
+    return Guarded<Empty>([&]() -> Result<Empty> {
+        const auto auth = Authenticate(ticket);
+        if (!auth.Ok()) return auth.Error();
+        const std::int64_t id = auth.Value().id;
+        Database::Transaction tx(db);
+        // Everything the account owns goes with it through the cascading keys.
+        db.Run("DELETE FROM accounts WHERE id = ?", id);
+        tx.Commit();
+        std::erase_if(sessions, [id](const auto& entry) { return entry.second.id == id; });
+        return Empty{};
+    });
+}
+
+Result<PlayerProfile> EmbeddedBackend::GetPlayerProfile(const std::string& ticket, const ProfileConstraints& constraints) {
+    return Guarded<PlayerProfile>([&]() -> Result<PlayerProfile> {
+        const auto auth = Authenticate(ticket);
+        if (!auth.Ok()) return auth.Error();
+        return ReadProfile(auth.Value().id, constraints);
+    });
+}
+
+Result<DisplayNameResult> EmbeddedBackend::UpdateUserTitleDisplayName(const std::string& ticket,
+                                                                        const std::string& displayName) {
+    return Guarded<DisplayNameResult>([&]() -> Result<DisplayNameResult> {
+        const auto auth = Authenticate(ticket);
+        if (!auth.Ok()) return auth.Error();
+        const size_t length = CodePoints(displayName);
+        if (length == 0 || length > kMaxDisplayNameLength)
+            return InvalidParams(fmt::format("a display name has 1 to {} characters", kMaxDisplayNameLength));
+        Database::Transaction tx(db);
+        {
+            auto s = db.Query("SELECT id FROM accounts WHERE display_name = ?", displayName);
+            if (s.Step() && s.Int(0) != auth.Value().id)
+                return ErrorReport::Make(ErrorCode::NameNotAvailable, "the display name is taken");
+        }
+        db.Run("UPDATE accounts SET display_name = ? WHERE id = ?", displayName, auth.Value().id);
+        tx.Commit();
+        return DisplayNameResult{displayName};
+    });
+}
+
+Result<Empty> EmbeddedBackend::UpdateAvatarUrl(const std::string& ticket, const std::string& avatarUrl) {
+    return Guarded<Empty>([&]() -> Result<Empty> {
+        const auto auth = Authenticate(ticket);
+        if (!auth.Ok()) return auth.Error();
+        if (avatarUrl.size() > kMaxAvatarUrlLength) return InvalidParams("the avatar text is too long");
+        db.Run("UPDATE accounts SET avatar_url = ? WHERE id = ?", avatarUrl, auth.Value().id);
+        return Empty{};
+    });
+}
+
+}  // namespace backend

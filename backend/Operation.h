@@ -1,0 +1,49 @@
+#pragma once
+#include <cstddef>
+
+namespace backend {
+
+// Every operation of backend::Client, so that latency and failures can be set per operation.
+enum class Operation {
+    LOGIN_WITH_ANDROID_DEVICE_ID,
+    LOGIN_WITH_CUSTOM_ID,
+    LOGIN_WITH_GOOGLE_ACCOUNT,
+    LOGIN_WITH_IOS_DEVICE_ID,
+    LOGIN_WITH_GAME_CENTER,
+    LINK_GOOGLE_ACCOUNT,
+    UNLINK_GOOGLE_ACCOUNT,
+    UNLINK_GAME_CENTER_ACCOUNT,
+    UNLINK_IOS_DEVICE_ID,
+    DELETE_ACCOUNT,
+    GET_PLAYER_PROFILE,
+    UPDATE_USER_TITLE_DISPLAY_NAME,
+    UPDATE_AVATAR_URL,
+    GET_USER_DATA,
+    UPDATE_USER_DATA,
+    GET_USER_INVENTORY,
+    GET_CATALOG_ITEMS,
+    START_PURCHASE,
+    PAY_FOR_PURCHASE,
+    CONFIRM_PURCHASE,
+    PURCHASE_ITEM,
+    EXECUTE_CLOUD_SCRIPT,
+    UPDATE_PLAYER_STATISTICS,
+    GET_PLAYER_STATISTICS,
+    GET_PLAYER_STATISTIC_VERSIONS,
+    GET_LEADERBOARD,
+    GET_LEADERBOARD_AROUND_PLAYER,
+    GET_TITLE_DATA,
+    GET_TITLE_NEWS,
+    REDEEM_COUPON,
+    REGISTER_FOR_ANDROID_PUSH,
+    GET_TIME,
+    GET_PLAYERS_IN_SEGMENT,
+    INCREMENT_PLAYER_STATISTIC_VERSION,
+    COUNT
+};
+
+constexpr std::size_t kOperationCount = static_cast<std::size_t>(Operation::COUNT);
+
+const char* OperationName(Operation op);
+
+}  // namespace backend

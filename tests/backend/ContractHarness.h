@@ -1,0 +1,71 @@
+#pragma once
+#include "backend/Client.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace contract {
+
+// What the contract tests need of a back end besides its Client: devices, frames, and the few
+// set-up steps that a real service does out of band (issuing games auth codes, marking testers).
+class ContractHarness {
+public:
+    virtual ~ContractHarness() = default;
+    // A new device with no session.
+    virtual std::unique_ptr<backend::Client> NewDevice() = 0;
+    // One frame of the main loop: answers that are due arrive.
+    virtual void Frame() = 0;
+    virtual std::string TitleId() const = 0;
+    // A server auth code that the games sign-in provider issued for this identity.
+    virtual std::string IssueAuthCode(const std::string& userId, const std::string& email) = 0;
+    virtual void MarkTester(const std::string& playerId) = 0;
+    // Universal time the back end reports now.
+    virtual backend::UtcMillis ServerNow() = 0;
+};
+
+struct HarnessFactory {
+    const char* name;
+    std::function<std::unique_ptr<ContractHarness>()> make;
+};
+
+inline void PrintTo(const HarnessFactory& factory, std::ostream* os) { *os << factory.name; }
+
+// Collects what one call answered, and how often.
+template <typename T>
+class Answer {
+public:
+    backend::Client::OnSuccess<T> Ok() const {
+        return [s = state](const T& v) {
+            s->value = v;
+            ++s->count;
+        };
+    }
+    backend::Client::OnError Err() const {
+        return [s = state](const backend::ErrorReport& e) {
+            s->error = e;
+            ++s->count;
+        };
+    }
+    int Count() const { return state->count; }
+    bool Succeeded() const { return state->value.has_value(); }
+    const T& Value() const { return *state->value; }
+    int ErrorCode() const { return state->error ? state->error->error : 0; }
+    const backend::ErrorReport& Error() const { return *state->error; }
+
+private:
+    struct State {
+        std::optional<T> value;
+        std::optional<backend::ErrorReport> error;
+        int count = 0;
+    };
+    std::shared_ptr<State> state = std::make_shared<State>();
+};
+
+}  // namespace contract

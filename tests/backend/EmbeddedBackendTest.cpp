@@ -1,0 +1,169 @@
+#include "backend/EmbeddedBackend.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadSeed() {
+    std::ifstream in(std::string(RUNSLASH_RESOURCE_TREE) + "/Backend/seed.json");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+backend::LoginRequest DeviceLogin(const backend::EmbeddedBackend& b, bool create) {
+    backend::LoginRequest r{b.Settings().titleId, "device-kept", create, {}};
+    r.infoRequest.getUserData = true;
+    r.infoRequest.getUserInventory = true;
+    return r;
+}
+
+class TempDir {
+public:
+    TempDir() : path(fs::temp_directory_path() / fs::path("backend-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+    fs::path path;
+};
+
+TEST(EmbeddedBackend, AnAccountSurvivesClosingAndReopeningTheFile) {
+    TempDir dir;
+    const std::string file = (dir.path / "backend.db").string();
+    std::string playerId, instanceId;
+    {
+        backend::EmbeddedBackend b(file);
+        ASSERT_TRUE(b.LoadSeed(ReadSeed()).Ok());
+        const auto login = b.Login(backend::IdentityKind::ANDROID_DEVICE, DeviceLogin(b, true));
+        ASSERT_TRUE(login.Ok());
+        playerId = login.Value().playerId;
+        const auto& ticket = login.Value().sessionTicket;
+        ASSERT_TRUE(b.UpdateUserData(ticket, {{{"PlayerData", "{\"gold\":5}"}}, {}}).Ok());
+        const auto bought = b.PurchaseItem(ticket, {"1", "sword1", "FR", 0});
+        ASSERT_TRUE(bought.Ok());
+        instanceId = bought.Value().items.at(0).itemInstanceId;
+        ASSERT_TRUE(b.ExecuteCloudScript(ticket, {"itemCustomDataUpdate", nlohmann::json{{"itemRarity", 2}, {"ItemInstanceId", instanceId}}.dump(), true}).Ok());
+    }
+    backend::EmbeddedBackend reopened(file);
+    const auto login = reopened.Login(backend::IdentityKind::ANDROID_DEVICE, DeviceLogin(reopened, false));
+    ASSERT_TRUE(login.Ok());
+    EXPECT_EQ(login.Value().playerId, playerId);
+    const auto& payload = login.Value().infoResultPayload;
+    EXPECT_EQ(payload.userData->at("PlayerData").value, "{\"gold\":5}");
+    ASSERT_EQ(payload.userInventory->size(), 1u);
+    EXPECT_EQ(payload.userInventory->at(0).itemInstanceId, instanceId);
+    EXPECT_EQ(payload.userInventory->at(0).customData.at("itemRarity"), "2");
+    // New ids never repeat old ones after a restart.
+    const auto again = reopened.PurchaseItem(login.Value().sessionTicket, {"1", "sword1", "FR", 0});
+    ASSERT_TRUE(again.Ok());
+    EXPECT_NE(again.Value().items.at(0).itemInstanceId, instanceId);
+}
+
+TEST(EmbeddedBackend, RefusesADatabaseOfANewerSchema) {
+    TempDir dir;
+    const std::string file = (dir.path / "newer.db").string();
+    {
+        backend::EmbeddedBackend b(file);
+    }
+    {
+        backend::Database db(file);
+        db.SetUserVersion(backend::EmbeddedBackend::kSchemaVersion + 1);
+    }
+    EXPECT_THROW(backend::EmbeddedBackend{file}, backend::DatabaseError);
+}
+
+TEST(EmbeddedBackend, AMalformedSeedIsRefusedAndTheOldContentStays) {
+    backend::EmbeddedBackend b(":memory:");
+    ASSERT_TRUE(b.LoadSeed(ReadSeed()).Ok());
+    struct Case {
+        const char* name;
+        const char* seed;
+    };
+    const Case cases[] = {
+        {"not JSON", "{"},
+        {"not an object", "[]"},
+        {"item without id", R"({"catalogs": {"1": [{"itemClass": "WEAPON"}]}})"},
+        {"negative price", R"({"catalogs": {"1": [{"itemId": "x", "prices": {"FR": -1}}]}})"},
+        {"coupon of no catalog item", R"({"coupons": [{"code": "C", "itemId": "none"}]})"},
+        {"news without a date text", R"({"titleNews": [{"newsId": "n", "timestamp": "yesterday"}]})"},
+    };
+    const auto login = b.Login(backend::IdentityKind::ANDROID_DEVICE, DeviceLogin(b, true));
+    ASSERT_TRUE(login.Ok());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(b.LoadSeed(c.seed).Ok());
+        const auto catalog = b.GetCatalogItems(login.Value().sessionTicket, "1");
+        ASSERT_TRUE(catalog.Ok());
+        EXPECT_FALSE(catalog.Value().empty());
+    }
+}
+
+TEST(ServerClock, StartsWhereSetAndAdvancesWithItsSource) {
+    double seconds = 100;
+    backend::ServerClock clock([&] { return seconds; }, 1000);
+    EXPECT_EQ(clock.Now(), 1000);
+    seconds += 2.5;
+    EXPECT_EQ(clock.Now(), 3500);
+    clock.SetNow(50000);
+    seconds += 1;
+    EXPECT_EQ(clock.Now(), 51000);
+    backend::ServerClock still;
+    EXPECT_EQ(still.Now(), backend::ServerClock::kSampleStart);
+}
+
+// The sample seed: the title data the client reads must apply at the sample clock.
+TEST(BackendSeed, TitleDataAdmitsThisVersionAndRunsItsSchedulesOnTheSampleClock) {
+    const auto seed = nlohmann::json::parse(ReadSeed());
+    const auto& title = seed.at("titleData");
+    for (const char* key : {"Version", "VersionAll", "SeasonPassSchedule", "TournamentTest", "TournamentSchedule",
+                            "NowTournamentSeason", "NowTournamentSeasonTest", "CycleEventSchedule",
+                            "CycleEventSchedule_test", "SBoxSchedule", "EventSchedule", "EventSchedule_test"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(title.contains(key));
+    }
+    const std::string versions = title.at("VersionAll").get<std::string>();
+    const std::string admitted = versions.substr(0, versions.find('_'));
+    EXPECT_NE(("/" + admitted + "/").find("/27/"), std::string::npos);
+    EXPECT_NE(admitted.rfind("-1", 0), 0u) << "the sample is not in maintenance";
+
+    // The game's clock is universal time plus nine hours; dates are texts of that clock.
+    const auto split = [](const std::string& text) {
+        std::vector<std::string> parts;
+        std::stringstream in(text);
+        for (std::string part; std::getline(in, part, '/');) parts.push_back(part);
+        return parts;
+    };
+    const auto dateKey = [](const std::string& text) {
+        int f[6] = {};
+        sscanf(text.c_str(), "%d_%d_%d_%d_%d_%d", &f[0], &f[1], &f[2], &f[3], &f[4], &f[5]);
+        return ((((static_cast<long long>(f[0]) * 13 + f[1]) * 32 + f[2]) * 24 + f[3]) * 60 + f[4]) * 60 + f[5];
+    };
+    const long long now = dateKey("2027_1_5_12_0_0");
+    const auto current = [&](const std::string& start, const std::string& end) {
+        return dateKey(start) <= now && now <= dateKey(end);
+    };
+    struct Case {
+        const char* key;
+        size_t first;  // field of the first row's start date
+        size_t stride;
+    };
+    const Case cases[] = {{"SeasonPassSchedule", 2, 3}, {"CycleEventSchedule", 5, 7}, {"EventSchedule", 5, 7}, {"TournamentSchedule", 1, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const auto fields = split(title.at(c.key).get<std::string>());
+        bool any = false;
+        for (size_t i = c.first; i + 1 < fields.size(); i += c.stride) any = any || current(fields[i], fields[i + 1]);
+        EXPECT_TRUE(any);
+    }
+}
+
+}  // namespace
