@@ -4,6 +4,8 @@
 #include "engine/devices/LocalClipboard.h"
 #include "engine/devices/LocalDeviceInfo.h"
 #include "engine/devices/LocalFallbackAdNetwork.h"
+#include "engine/devices/LocalForumKit.h"
+#include "engine/devices/LocalGameCenterSignIn.h"
 #include "engine/devices/LocalGamesSignIn.h"
 #include "engine/devices/LocalNetwork.h"
 #include "engine/devices/LocalNotificationPermission.h"
@@ -37,6 +39,8 @@ void Devices::Reset() {
     analytics = std::make_unique<LocalAnalytics>();
     primaryAds = std::make_unique<LocalPrimaryAdNetwork>();
     fallbackAds = std::make_unique<LocalFallbackAdNetwork>();
+    forum = std::make_unique<LocalForumKit>();
+    gameCenter = std::make_unique<LocalGameCenterSignIn>();
     UseGamesSignIn(std::make_shared<LocalGamesSignIn>());
     UseStore(std::make_shared<LocalPurchaseStore>());
 }

@@ -3,6 +3,8 @@
 #include "engine/devices/Clipboard.h"
 #include "engine/devices/DeviceInfo.h"
 #include "engine/devices/FallbackAdNetwork.h"
+#include "engine/devices/ForumKit.h"
+#include "engine/devices/GameCenterSignIn.h"
 #include "engine/devices/GamesAuthVerifier.h"
 #include "engine/devices/GamesSignIn.h"
 #include "engine/devices/Network.h"
@@ -48,6 +50,8 @@ struct Devices {
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<PrimaryAdNetwork> primaryAds;
     std::unique_ptr<FallbackAdNetwork> fallbackAds;
+    std::unique_ptr<ForumKit> forum;
+    std::unique_ptr<GameCenterSignIn> gameCenter;
     std::shared_ptr<GamesSignIn> gamesSignIn;
     std::shared_ptr<GamesAuthVerifier> gamesAuthVerifier;
     std::shared_ptr<PurchaseStore> store;
