@@ -9,10 +9,15 @@ namespace engine {
 // identity. Called from whichever thread the back end works on.
 class GamesAuthVerifier {
 public:
+    struct Identity {
+        std::string userId;
+        std::string email;
+    };
+
     virtual ~GamesAuthVerifier() = default;
-    virtual bool Verify(std::string_view identity, std::string_view code) const = 0;
-    // The identity a live code was issued for.
-    virtual std::optional<std::string> IdentityOf(std::string_view code) const = 0;
+    virtual bool Verify(std::string_view userId, std::string_view code) const = 0;
+    // Whom a live code was issued for.
+    virtual std::optional<Identity> IdentityOf(std::string_view code) const = 0;
 };
 
 }  // namespace engine

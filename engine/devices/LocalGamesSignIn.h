@@ -26,14 +26,14 @@ public:
     std::string Email() const override { return authenticated ? email : std::string(); }
     std::string UserId() const override { return authenticated ? identity : std::string(); }
 
-    bool Verify(std::string_view identity, std::string_view code) const override;
-    std::optional<std::string> IdentityOf(std::string_view code) const override;
+    bool Verify(std::string_view userId, std::string_view code) const override;
+    std::optional<Identity> IdentityOf(std::string_view code) const override;
 
-    // A code for any identity, as the platform would issue after that player signed in; for
+    // A code for any player, as the platform would issue after that player signed in; for
     // tests of the back end.
-    std::string IssueCode(std::string_view identity);
-    // Codes of the identity stop verifying.
-    void Revoke(std::string_view identity);
+    std::string IssueCode(std::string_view userId, std::string_view userEmail = {});
+    // Codes of the player stop verifying.
+    void Revoke(std::string_view userId);
 
     std::string identity = "games-player-0001";
     std::string email = "player0001@example.com";
@@ -50,7 +50,7 @@ private:
     bool authenticated = false;
     std::string currentCode;
     mutable std::mutex mutex;  // the codes; the back end may check them from another thread
-    std::map<std::string, std::string, std::less<>> codes;  // code -> identity
+    std::map<std::string, Identity, std::less<>> codes;
     Random codeRandom;
 };
 

@@ -172,7 +172,10 @@ TEST_F(DevicesTest, ASignInIssuesACodeTheBackEndVerifies) {
     EXPECT_FALSE(verifier.Verify("g-43", code)) << "a code proves one identity only";
     EXPECT_FALSE(verifier.Verify("g-42", code + "0"));
     EXPECT_FALSE(verifier.Verify("g-42", ""));
-    EXPECT_EQ(verifier.IdentityOf(code), "g-42");
+    const auto who = verifier.IdentityOf(code);
+    ASSERT_TRUE(who.has_value());
+    EXPECT_EQ(who->userId, "g-42");
+    EXPECT_EQ(who->email, "p42@example.com");
 
     signIn.Authenticate(nullptr);
     EXPECT_NE(signIn.ServerAuthCode(), code) << "each sign-in brings a fresh code";
@@ -181,7 +184,7 @@ TEST_F(DevicesTest, ASignInIssuesACodeTheBackEndVerifies) {
     EXPECT_FALSE(signIn.IsAuthenticated());
     EXPECT_EQ(signIn.ServerAuthCode(), "");
     EXPECT_FALSE(verifier.Verify("g-42", code)) << "signing out revokes the identity's codes";
-    EXPECT_EQ(verifier.IdentityOf(code), std::nullopt);
+    EXPECT_FALSE(verifier.IdentityOf(code).has_value());
 }
 
 TEST_F(DevicesTest, AFailedSignInIssuesNoCode) {
