@@ -9,6 +9,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -50,6 +51,11 @@ public:
 
     // Replaces the catalogs, currencies, title data, news and coupons with those of a seed text.
     Result<Empty> LoadSeed(std::string_view seedJson);
+    // The same from a text asset of the resource tree.
+    Result<Empty> LoadSeedResource(std::string_view assetPath = kSeedAsset);
+    static constexpr const char* kSeedAsset = "Backend/seed";
+    // Sign-ins kept open per account; the oldest session closes when another opens.
+    static constexpr size_t kSessionsPerAccount = 8;
 
     ServerClock& Clock() { return clock; }
     const BackendSettings& Settings() const { return settings; }
@@ -154,6 +160,7 @@ private:
     std::map<std::string, ScriptEntry> scripts;
     // Sessions live only in memory: a ticket is a secret and is never stored.
     std::unordered_map<std::string, Account> sessions;
+    std::unordered_map<std::int64_t, std::deque<std::string>> sessionsByAccount;
 };
 
 }  // namespace backend

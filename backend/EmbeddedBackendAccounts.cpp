@@ -86,6 +86,12 @@ Result<LoginResult> EmbeddedBackend::Login(IdentityKind kind, const LoginRequest
 
         result.sessionTicket = NewTicket();
         sessions[result.sessionTicket] = account;
+        auto& open = sessionsByAccount[account.id];
+        open.push_back(result.sessionTicket);
+        if (open.size() > kSessionsPerAccount) {
+            sessions.erase(open.front());
+            open.pop_front();
+        }
         return result;
     });
 }
@@ -145,7 +151,8 @@ Result<Empty> EmbeddedBackend::DeleteAccount(const std::string& ticket) {
         // Everything the account owns goes with it through the cascading keys.
         db.Run("DELETE FROM accounts WHERE id = ?", id);
         tx.Commit();
-        std::erase_if(sessions, [id](const auto& entry) { return entry.second.id == id; });
+        for (const auto& t : sessionsByAccount[id]) sessions.erase(t);
+        sessionsByAccount.erase(id);
         return Empty{};
     });
 }

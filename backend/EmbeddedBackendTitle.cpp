@@ -3,6 +3,8 @@
 
 #include "backend/EmbeddedBackendInternal.h"
 
+#include "engine/Resources.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -99,6 +101,12 @@ Result<Empty> EmbeddedBackend::LoadSeed(std::string_view seedJson) {
         }
         return Empty{};
     });
+}
+
+Result<Empty> EmbeddedBackend::LoadSeedResource(std::string_view assetPath) {
+    const auto text = engine::Resources::LoadText(assetPath);
+    if (!text) return InvalidParams(fmt::format("no seed asset {}", assetPath));
+    return LoadSeed(*text);
 }
 
 Result<std::map<std::string, std::string>> EmbeddedBackend::GetTitleData(const std::string& ticket,

@@ -1,5 +1,7 @@
 #include "backend/EmbeddedBackend.h"
 
+#include "engine/Resources.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -164,6 +166,35 @@ TEST(BackendSeed, TitleDataAdmitsThisVersionAndRunsItsSchedulesOnTheSampleClock)
         for (size_t i = c.first; i + 1 < fields.size(); i += c.stride) any = any || current(fields[i], fields[i + 1]);
         EXPECT_TRUE(any);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EmbeddedBackend, KeepsTheLatestSessionsOfAnAccountOpen) {
+    backend::EmbeddedBackend b(":memory:");
+    std::vector<std::string> tickets;
+    for (size_t i = 0; i <= backend::EmbeddedBackend::kSessionsPerAccount; ++i) {
+        const auto login = b.Login(backend::IdentityKind::ANDROID_DEVICE, DeviceLogin(b, true));
+        ASSERT_TRUE(login.Ok());
+        tickets.push_back(login.Value().sessionTicket);
+    }
+    EXPECT_EQ(b.GetTime(tickets.front()).Error().Code(), backend::ErrorCode::NotAuthenticated);
+    EXPECT_TRUE(b.GetTime(tickets[1]).Ok());
+    EXPECT_TRUE(b.GetTime(tickets.back()).Ok());
+}
+
+TEST(EmbeddedBackend, SeedsFromTheResourceTree) {
+    engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
+    backend::EmbeddedBackend b(":memory:");
+    ASSERT_TRUE(b.LoadSeedResource().Ok());
+    const auto login = b.Login(backend::IdentityKind::ANDROID_DEVICE, DeviceLogin(b, true));
+    ASSERT_TRUE(login.Ok());
+    const auto data = b.GetTitleData(login.Value().sessionTicket, {"VersionAll"});
+    ASSERT_TRUE(data.Ok());
+    EXPECT_EQ(data.Value().count("VersionAll"), 1u);
+    EXPECT_FALSE(b.LoadSeedResource("Backend/none").Ok());
 }
 
 }  // namespace
