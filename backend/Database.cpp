@@ -112,20 +112,26 @@ void Database::SetUserVersion(int version) {
     Exec(fmt::format("PRAGMA user_version={}", version).c_str());
 }
 
-Database::Transaction::Transaction(Database& db) : db(db) { db.Run("BEGIN IMMEDIATE"); }
+Database::Transaction::Transaction(Database& db) : db(db), nested(sqlite3_get_autocommit(db.db) == 0) {
+    db.Run(nested ? "SAVEPOINT nested" : "BEGIN IMMEDIATE");
+}
 
 Database::Transaction::~Transaction() {
-    if (!done) {
-        try {
+    if (done) return;
+    try {
+        if (nested) {
+            db.Run("ROLLBACK TO nested");
+            db.Run("RELEASE nested");
+        } else {
             db.Run("ROLLBACK");
-        } catch (const DatabaseError&) {
-            // Nothing to roll back: the failure already ended the transaction.
         }
+    } catch (const DatabaseError&) {
+        // Nothing to roll back: the failure already ended the transaction.
     }
 }
 
 void Database::Transaction::Commit() {
-    db.Run("COMMIT");
+    db.Run(nested ? "RELEASE nested" : "COMMIT");
     done = true;
 }
 

@@ -77,7 +77,8 @@ public:
     int UserVersion();
     void SetUserVersion(int version);
 
-    // An immediate transaction that rolls back unless committed.
+    // An immediate transaction that rolls back unless committed; inside another one it is a
+    // savepoint, so that code called from a script may open its own.
     class Transaction {
     public:
         explicit Transaction(Database& db);
@@ -88,6 +89,7 @@ public:
 
     private:
         Database& db;
+        bool nested = false;
         bool done = false;
     };
 

@@ -11,7 +11,8 @@ namespace backend {
 namespace {
 
 // The tables of schema version 1. Items keep their grant order in `seq`; statistics keep the
-// order in which values were received in `seq`, which orders equal scores on a leaderboard.
+// order in which values were received in `seq`, which orders equal scores on a leaderboard. An
+// order keeps its lines' classes and prices, so a new seed cannot change an order under way.
 constexpr const char* kSchemaV1 = R"sql(
 CREATE TABLE counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL);
 CREATE TABLE accounts (
@@ -78,6 +79,8 @@ CREATE TABLE order_lines (
   order_id TEXT NOT NULL REFERENCES orders(order_id) ON DELETE CASCADE,
   line INTEGER NOT NULL,
   item_id TEXT NOT NULL,
+  item_class TEXT NOT NULL,
+  prices TEXT NOT NULL,
   quantity INTEGER NOT NULL,
   PRIMARY KEY (order_id, line)) WITHOUT ROWID;
 CREATE TABLE purchases (

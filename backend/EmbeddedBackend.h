@@ -106,6 +106,9 @@ public:
     // Back-end side, for the tournament runner and tests: no session, any account by player id.
     Result<Empty> AdminSetStatistic(const std::string& playerId, const std::string& name, std::int32_t value);
     Result<Empty> AdminSetUserData(const std::string& playerId, const std::string& key, const std::string& value);
+    // Puts an item into an account's inventory, as the operator sends mail items of catalog "Post".
+    Result<ItemInstance> AdminGrantItem(const std::string& playerId, const std::string& catalogVersion,
+                                        const std::string& itemId, const std::map<std::string, std::string>& customData);
     // The recorded script calls of an account (function name and argument text), oldest first.
     std::vector<std::pair<std::string, std::string>> AdminScriptRecords(const std::string& playerId);
 

@@ -192,9 +192,11 @@ Result<StartPurchaseResult> EmbeddedBackend::StartPurchase(const std::string& ti
         db.Run("INSERT INTO orders(order_id, account_id, catalog_version, state, created_ms) VALUES(?, ?, ?, ?, ?)",
                result.orderId, auth.Value().id, request.catalogVersion, static_cast<int>(ORDER_STARTED), clock.Now());
         int lineNumber = 0;
-        for (const auto& line : request.items) {
-            db.Run("INSERT INTO order_lines(order_id, line, item_id, quantity) VALUES(?, ?, ?, ?)", result.orderId,
-                   lineNumber++, line.itemId, line.quantity);
+        for (const auto& cart : result.contents) {
+            nlohmann::json prices = nlohmann::json::object();
+            for (const auto& [code, price] : cart.virtualCurrencyPrices) prices[code] = price;
+            db.Run("INSERT INTO order_lines(order_id, line, item_id, item_class, prices, quantity) VALUES(?, ?, ?, ?, ?, ?)",
+                   result.orderId, lineNumber++, cart.itemId, cart.itemClass, prices.dump(), cart.quantity);
         }
         tx.Commit();
         return result;
@@ -209,17 +211,16 @@ Result<PayForPurchaseResult> EmbeddedBackend::PayForPurchase(const std::string& 
         const std::int64_t id = auth.Value().id;
         Database::Transaction tx(db);
         int state = 0;
-        std::string catalog, paidCurrency;
+        std::string paidCurrency;
         std::uint32_t paidPrice = 0;
         {
             // Another account's order answers as an unknown one.
-            auto s = db.Query("SELECT state, catalog_version, currency, price FROM orders WHERE order_id = ? AND account_id = ?",
+            auto s = db.Query("SELECT state, currency, price FROM orders WHERE order_id = ? AND account_id = ?",
                               request.orderId, id);
             if (!s.Step()) return ErrorReport::Make(ErrorCode::OrderNotFound, "no such order");
             state = static_cast<int>(s.Int(0));
-            catalog = s.Text(1);
-            paidCurrency = s.Text(2);
-            paidPrice = static_cast<std::uint32_t>(s.Int(3));
+            paidCurrency = s.Text(1);
+            paidPrice = static_cast<std::uint32_t>(s.Int(2));
         }
         if (state != ORDER_STARTED) {
             // Paying again charges nothing more; a resume may ask twice.
@@ -231,10 +232,7 @@ Result<PayForPurchaseResult> EmbeddedBackend::PayForPurchase(const std::string& 
             return ErrorReport::Make(ErrorCode::InvalidPaymentState, "unknown payment provider");
         std::uint32_t total = 0;
         {
-            auto s = db.Query(
-                "SELECT l.quantity, c.prices FROM order_lines l JOIN catalog_items c "
-                "ON c.catalog_version = ? AND c.item_id = l.item_id WHERE l.order_id = ? ORDER BY l.line",
-                catalog, request.orderId);
+            auto s = db.Query("SELECT quantity, prices FROM order_lines WHERE order_id = ? ORDER BY line", request.orderId);
             while (s.Step()) {
                 const auto prices = ParsePrices(s.Text(1));
                 const auto it = prices.find(request.currency);
@@ -273,10 +271,8 @@ Result<ConfirmPurchaseResult> EmbeddedBackend::ConfirmPurchase(const std::string
         if (state != ORDER_PAID) return ErrorReport::Make(ErrorCode::InvalidPaymentState, "the order is not paid");
         std::vector<std::tuple<std::string, std::string, std::int32_t>> lines;
         {
-            auto s = db.Query(
-                "SELECT l.item_id, c.item_class, l.quantity FROM order_lines l JOIN catalog_items c "
-                "ON c.catalog_version = ? AND c.item_id = l.item_id WHERE l.order_id = ? ORDER BY l.line",
-                catalog, orderId);
+            auto s = db.Query("SELECT item_id, item_class, quantity FROM order_lines WHERE order_id = ? ORDER BY line",
+                              orderId);
             while (s.Step()) lines.emplace_back(s.Text(0), s.Text(1), static_cast<std::int32_t>(s.Int(2)));
         }
         for (const auto& [itemId, itemClass, quantity] : lines) {
@@ -316,6 +312,31 @@ Result<PurchaseItemResult> EmbeddedBackend::PurchaseItem(const std::string& tick
         result.items.push_back(GrantItem(id, request.catalogVersion, request.itemId, itemClass));
         tx.Commit();
         return result;
+    });
+}
+
+Result<ItemInstance> EmbeddedBackend::AdminGrantItem(const std::string& playerId, const std::string& catalogVersion,
+                                                     const std::string& itemId,
+                                                     const std::map<std::string, std::string>& customData) {
+    return Guarded<ItemInstance>([&]() -> Result<ItemInstance> {
+        const auto account = AccountByPlayerId(playerId);
+        if (!account) return ErrorReport::Make(ErrorCode::AccountNotFound, "no such player");
+        std::string itemClass;
+        {
+            auto s = db.Query("SELECT item_class FROM catalog_items WHERE catalog_version = ? AND item_id = ?",
+                              catalogVersion, itemId);
+            if (!s.Step())
+                return ErrorReport::Make(ErrorCode::ItemNotFound, fmt::format("{} is not in catalog {}", itemId, catalogVersion));
+            itemClass = s.Text(0);
+        }
+        Database::Transaction tx(db);
+        ItemInstance item = GrantItem(account->id, catalogVersion, itemId, itemClass);
+        for (const auto& [key, value] : customData) {
+            db.Run("INSERT INTO item_data(instance_id, key, value) VALUES(?, ?, ?)", item.itemInstanceId, key, value);
+        }
+        item.customData = customData;
+        tx.Commit();
+        return item;
     });
 }
 

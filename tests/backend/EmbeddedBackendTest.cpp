@@ -198,3 +198,74 @@ TEST(EmbeddedBackend, SeedsFromTheResourceTree) {
 }
 
 }  // namespace
+
+namespace {
+
+// Records what the tournament scripts hand over, and writes a tier the way the runner will.
+class RecordingRunner : public backend::TournamentRunner {
+public:
+    void ChangeTier(backend::EmbeddedBackend&) override { ++changes; }
+    void AddTierPlayers(backend::EmbeddedBackend& b, const std::string& leaderboard,
+                        const std::vector<std::string>& playerIds) override {
+        for (const auto& id : playerIds) {
+            EXPECT_TRUE(b.AdminSetUserData(id, "TournamentTier", leaderboard).Ok());
+            EXPECT_TRUE(b.AdminSetStatistic(id, leaderboard, 0).Ok());
+        }
+        added.insert(added.end(), playerIds.begin(), playerIds.end());
+    }
+    int changes = 0;
+    std::vector<std::string> added;
+};
+
+TEST(EmbeddedBackend, TheTournamentScriptsReachTheRunnerInTheirTransaction) {
+    backend::EmbeddedBackend b(":memory:");
+    auto runner = std::make_shared<RecordingRunner>();
+    b.SetTournamentRunner(runner);
+    const auto tester = b.Login(backend::IdentityKind::ANDROID_DEVICE, DeviceLogin(b, true));
+    ASSERT_TRUE(tester.Ok());
+    b.SetTesterPlayerIds({tester.Value().playerId});
+    const std::string ticket = tester.Value().sessionTicket;
+    const nlohmann::json ids = nlohmann::json::array({tester.Value().playerId});
+    ASSERT_TRUE(b.ExecuteCloudScript(ticket, {"addTierPlayer", nlohmann::json{{"leaderboardName", "Gold1"}, {"playerIds", ids.dump()}}.dump(), true}).Ok());
+    ASSERT_TRUE(b.ExecuteCloudScript(ticket, {"changeTounamentTier", "{}", true}).Ok());
+    EXPECT_EQ(runner->changes, 1);
+    EXPECT_EQ(runner->added, std::vector<std::string>{tester.Value().playerId});
+    const auto data = b.GetUserData(ticket, {"TournamentTier"});
+    ASSERT_TRUE(data.Ok());
+    EXPECT_EQ(data.Value().data.at("TournamentTier").value, "Gold1");
+    const auto split = b.ExecuteCloudScript(ticket, {"splitTest", R"({"testString":"aa/bb/cc/dd"})", true});
+    ASSERT_TRUE(split.Ok());
+    EXPECT_EQ(split.Value().functionResult, R"(["aa","bb","cc","dd"])");
+}
+
+TEST(EmbeddedBackend, AnOrderUnderWayKeepsItsLinesThroughANewSeed) {
+    backend::EmbeddedBackend b(":memory:");
+    ASSERT_TRUE(b.LoadSeed(ReadSeed()).Ok());
+    const auto login = b.Login(backend::IdentityKind::ANDROID_DEVICE, DeviceLogin(b, true));
+    ASSERT_TRUE(login.Ok());
+    const std::string ticket = login.Value().sessionTicket;
+    const auto started = b.StartPurchase(ticket, {"1", {{"sword1", 2}}});
+    ASSERT_TRUE(started.Ok());
+    ASSERT_TRUE(b.LoadSeed(R"({"currencies": [{"code": "FR", "initial": 0}]})").Ok());
+    ASSERT_TRUE(b.PayForPurchase(ticket, {started.Value().orderId, "FR", started.Value().paymentOptions.at(0).providerName}).Ok());
+    const auto confirmed = b.ConfirmPurchase(ticket, started.Value().orderId);
+    ASSERT_TRUE(confirmed.Ok());
+    ASSERT_EQ(confirmed.Value().items.size(), 2u);
+    EXPECT_EQ(confirmed.Value().items[0].itemClass, "WEAPON");
+}
+
+TEST(EmbeddedBackend, MailItemsArriveWithTheirCustomData) {
+    backend::EmbeddedBackend b(":memory:");
+    ASSERT_TRUE(b.LoadSeed(ReadSeed()).Ok());
+    const auto login = b.Login(backend::IdentityKind::ANDROID_DEVICE, DeviceLogin(b, true));
+    ASSERT_TRUE(login.Ok());
+    ASSERT_TRUE(b.AdminGrantItem(login.Value().playerId, "Post", "post_welcome", {{"Body", "post_body_welcome"}}).Ok());
+    EXPECT_FALSE(b.AdminGrantItem(login.Value().playerId, "Post", "no_such_letter", {}).Ok());
+    const auto inventory = b.GetUserInventory(login.Value().sessionTicket);
+    ASSERT_TRUE(inventory.Ok());
+    ASSERT_EQ(inventory.Value().inventory.size(), 1u);
+    EXPECT_EQ(inventory.Value().inventory[0].catalogVersion, "Post");
+    EXPECT_EQ(inventory.Value().inventory[0].customData.at("Body"), "post_body_welcome");
+}
+
+}  // namespace
