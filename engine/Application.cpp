@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/RoutineTask.h"
 #include "engine/SceneManager.h"
+#include "engine/SettingsStore.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/BuiltinComponents.h"
@@ -243,25 +244,34 @@ bool Application::RunUntil(const std::function<bool()>& condition, double maxUns
 }
 
 void Application::SendPause(bool paused) {
-    const size_t n = updateList.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = updateList[i];
-        if (c && c->isActiveAndEnabled()) Guard("OnApplicationPause", [&] { c->OnApplicationPause(paused); });
-    }
+    Broadcast("OnApplicationPause", [paused](Component* c) { c->OnApplicationPause(paused); });
+    // A phone may end a paused app without another word: keep the settings it changed.
+    if (paused) SaveSettings();
 }
 
 void Application::SendFocus(bool focused) {
-    const size_t n = updateList.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = updateList[i];
-        if (c && c->isActiveAndEnabled()) Guard("OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
-    }
+    Broadcast("OnApplicationFocus", [focused](Component* c) { c->OnApplicationFocus(focused); });
 }
 
 void Application::Quit() {
     if (quitting) return;
-    ForEachComponent(&Component::OnApplicationQuit);
+    Broadcast("OnApplicationQuit", [](Component* c) { c->OnApplicationQuit(); });
+    SaveSettings();
     quitting = true;
+}
+
+void Application::SaveSettings() {
+    SettingsStore& settings = SettingsStore::Main();
+    if (settings.HasUnsavedChanges()) settings.Save();
+}
+
+template <typename F>
+void Application::Broadcast(const char* where, F&& notice) {
+    const size_t n = updateList.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = updateList[i];
+        if (c && c->isActiveAndEnabled()) Guard(where, [&] { notice(c); });
+    }
 }
 
 void Application::Invoke(Component* c, void (Component::*callback)()) {

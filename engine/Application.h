@@ -91,6 +91,10 @@ public:
 private:
     struct Routines;
     void FixedStep();
+    void SaveSettings();
+    // A notice to every active and enabled component, started or not.
+    template <typename F>
+    void Broadcast(const char* where, F&& notice);
     void RunPendingStarts();
     void ForEachComponent(void (Component::*callback)());
     void EndOfFrame();
