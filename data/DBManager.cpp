@@ -4,6 +4,7 @@
 #include "data/TableRow.h"
 #include "engine/Base64.h"
 #include "engine/Log.h"
+#include "engine/Platform.h"
 #include "engine/Resources.h"
 #include "engine/SingleInstance.h"
 
@@ -181,7 +182,7 @@ std::size_t DBManager::TableRowCount(int step) const {
 
 void DBManager::ReadFromSource(DBRoot root, void (DBManager::*fileReader)(), std::string_view sheet) {
     // Phone builds always read the files; the spreadsheet source is an authoring path.
-    if (root == DBRoot::JSON) {
+    if (engine::Platform::IsPhone() || root == DBRoot::JSON) {
         (this->*fileReader)();
     } else if (root == DBRoot::SPREAD) {
         engine::Log::Error("DBManager: sheet {}: no spreadsheet service is set up", sheet);
