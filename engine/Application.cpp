@@ -16,6 +16,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/Templates.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
@@ -127,6 +128,7 @@ Application::Application()
     : physicsWorld(std::make_unique<PhysicsWorld>()),
       animationSystem(std::make_unique<AnimationSystem>()),
       audioSystem(std::make_unique<AudioSystem>()),
+      renderSystem(std::make_unique<RenderSystem>()),
       uiSystem(std::make_unique<UISystem>()),
       contentStore(std::make_unique<Content>()),
       templateRegistry(std::make_unique<Templates>(*contentStore)),
@@ -175,6 +177,7 @@ void Application::Frame() {
     animationSystem->Tick();
     audioSystem->Tick();
     uiSystem->LateTick();
+    renderSystem->Render();
 
     EndOfFrame();
 

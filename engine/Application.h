@@ -18,6 +18,7 @@ class Component;
 class Content;
 class GameObject;
 class PhysicsWorld;
+class RenderSystem;
 class Templates;
 class UISystem;
 struct SceneState;
@@ -50,6 +51,7 @@ public:
     PhysicsWorld& physics() { return *physicsWorld; }
     AnimationSystem& animation() { return *animationSystem; }
     AudioSystem& audio() { return *audioSystem; }
+    RenderSystem& render() { return *renderSystem; }
     UISystem& ui() { return *uiSystem; }
     // The content data of the resource tree (loaded at start when a resource root is set) and the
     // templates built from it and from code.
@@ -102,6 +104,7 @@ private:
     std::unique_ptr<PhysicsWorld> physicsWorld;
     std::unique_ptr<AnimationSystem> animationSystem;
     std::unique_ptr<AudioSystem> audioSystem;
+    std::unique_ptr<RenderSystem> renderSystem;
     std::unique_ptr<UISystem> uiSystem;
     std::unique_ptr<Content> contentStore;
     std::unique_ptr<Templates> templateRegistry;  // reads contentStore

@@ -1,9 +1,43 @@
 #include "engine/anim/AnimationSystem.h"
 
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/anim/AnimationLibrary.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/FrameAnimation.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/Tweener.h"
+
 namespace engine {
 
-AnimationSystem::AnimationSystem() = default;
+AnimationSystem::AnimationSystem() : content(std::make_unique<AnimationLibrary>()) {}
 AnimationSystem::~AnimationSystem() = default;
-void AnimationSystem::Tick() {}
+
+AnimationLibrary& AnimationSystem::library() {
+    if (!contentRead) {
+        contentRead = true;
+        if (auto text = Resources::LoadText(AnimationLibrary::kResourcePath)) {
+            content->LoadDocument(AnimationLibrary::kResourcePath, *text);
+        }
+    }
+    return *content;
+}
+
+void AnimationSystem::Tick() {
+    const float dt = Time::deltaTime();
+    const float unscaled = Time::unscaledDeltaTime();
+    animators.ForEach([&](Animator* a) {
+        if (a->isActiveAndEnabled()) a->Advance(dt, unscaled);
+    });
+    frameAnimations.ForEach([&](FrameAnimation* a) {
+        if (a->isActiveAndEnabled()) a->Advance(dt, unscaled);
+    });
+    tweens.ForEach([&](Tweener* t) {
+        if (t->isActiveAndEnabled()) t->Advance(dt, unscaled);
+    });
+    particleSystems.ForEach([&](ParticleSystem* p) {
+        if (p->gameObject()->activeInHierarchy() && !p->IsDestroyed()) p->Advance(dt, unscaled);
+    });
+}
 
 }  // namespace engine

@@ -1,9 +1,30 @@
 #include "engine/audio/AudioSystem.h"
 
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioSource.h"
+
 namespace engine {
 
-AudioSystem::AudioSystem() = default;
+AudioSystem::AudioSystem() : library(std::make_unique<AudioClipLibrary>()) {}
 AudioSystem::~AudioSystem() = default;
-void AudioSystem::Tick() {}
+
+AudioClipLibrary& AudioSystem::clips() {
+    if (!libraryRead) {
+        libraryRead = true;
+        if (auto text = Resources::LoadText(AudioClipLibrary::kResourcePath)) {
+            library->LoadDocument(AudioClipLibrary::kResourcePath, *text);
+        }
+    }
+    return *library;
+}
+
+void AudioSystem::Tick() {
+    const float dt = Time::unscaledDeltaTime();
+    sources.ForEach([dt](AudioSource* s) {
+        if (s->isActiveAndEnabled()) s->Advance(dt);
+    });
+}
 
 }  // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/anim/Tweener.h"
+
+#include "engine/Application.h"
+#include "engine/Time.h"
+#include "engine/anim/AnimationSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+Tweener::Tweener() { Application::Current()->animation().Add(this); }
+
+Tweener::~Tweener() {
+    if (Application* app = Application::Current()) app->animation().Remove(this);
+}
+
+void Tweener::OnEnable() { started = false; }
+
+void Tweener::Play(bool forwardDirection) {
+    direction = forwardDirection ? 1 : -1;
+    if (!enabled()) {
+        SetEnabled(true);  // OnEnable makes it start over
+    }
+    if (!started) {
+        started = true;
+        startFrame = Time::frameCount();
+        delayLeft = delay;
+        if (delay <= 0) Sample(factor, false);
+    }
+}
+
+void Tweener::ResetToBeginning() {
+    started = false;
+    factor = direction < 0 ? 1.0f : 0.0f;
+    Sample(factor, false);
+}
+
+void Tweener::Sample(float at, bool finished) {
+    Application::Guard("tween", [&] { OnUpdate(std::clamp(at, 0.0f, 1.0f), finished); });
+}
+
+void Tweener::AddOnFinished(const Action& action) {
+    if (std::find(onFinished.begin(), onFinished.end(), action) == onFinished.end()) onFinished.push_back(action);
+}
+
+void Tweener::RemoveOnFinished(const Action& action) {
+    auto it = std::find(onFinished.begin(), onFinished.end(), action);
+    if (it != onFinished.end()) onFinished.erase(it);
+}
+
+void Tweener::SetOnFinished(const Action& action) {
+    onFinished.clear();
+    onFinished.push_back(action);
+}
+
+void Tweener::Advance(float deltaTime, float unscaledDeltaTime) {
+    if (!started) {
+        // A tween switched on by its object's activation starts here; one started this frame
+        // begins to move on the next, so that it ends `duration` after its start.
+        started = true;
+        startFrame = Time::frameCount();
+        delayLeft = delay;
+        if (delay <= 0) Sample(factor, false);
+        return;
+    }
+    if (startFrame == Time::frameCount()) return;
+    double dt = ignoreTimeScale ? unscaledDeltaTime : deltaTime;
+    if (delayLeft > 0) {
+        delayLeft -= dt;
+        if (delayLeft > 0) return;
+        dt = -delayLeft;
+        delayLeft = 0;
+    }
+    if (duration > 0) {
+        factor += static_cast<float>(direction * dt / duration);
+    } else {
+        factor = direction > 0 ? 1.0f : 0.0f;
+    }
+    switch (style) {
+        case Style::ONCE:
+            if ((direction > 0 && factor >= 1) || (direction < 0 && factor <= 0)) {
+                Finish();
+                return;
+            }
+            break;
+        case Style::LOOP:
+            if (factor > 1 || factor < 0) factor -= std::floor(factor);
+            break;
+        case Style::PING_PONG:
+            if (factor > 1) {
+                factor = 1 - (factor - std::floor(factor));
+                direction = -direction;
+            } else if (factor < 0) {
+                factor = -factor;
+                factor -= std::floor(factor);
+                direction = -direction;
+            }
+            break;
+    }
+    Sample(factor, false);
+}
+
+void Tweener::Finish() {
+    factor = std::clamp(factor, 0.0f, 1.0f);
+    Sample(factor, true);
+    SetEnabled(false);
+    const std::vector<Action> actions = onFinished;  // a callback may replace the list
+    for (const Action& a : actions) Application::Guard("tween finished", [&] { a(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/Application.h"
+#include "engine/Object.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
+
+void Notify(Renderer* r, bool visible) {
+    std::vector<Handle<Component>> receivers;
+    for (const auto& c : r->gameObject()->Components()) receivers.emplace_back(c.get());
+    for (const Handle<Component>& h : receivers) {
+        Component* c = h.Get();
+        if (!c || !r->gameObject()->activeInHierarchy()) continue;
+        Application::Guard(visible ? "OnBecameVisible" : "OnBecameInvisible", [&] {
+            if (visible) {
+                c->OnBecameVisible();
+            } else {
+                c->OnBecameInvisible();
+            }
+        });
+    }
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem() = default;
+RenderSystem::~RenderSystem() = default;
+
+int RenderSystem::AddPreRender(CameraHook hook) {
+    preRender.push_back({nextHookId, std::move(hook)});
+    return nextHookId++;
+}
+
+int RenderSystem::AddPostRender(CameraHook hook) {
+    postRender.push_back({nextHookId, std::move(hook)});
+    return nextHookId++;
+}
+
+void RenderSystem::RemoveHook(int id) {
+    auto drop = [id](std::vector<Hook>& hooks) {
+        hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.id == id; }), hooks.end());
+    };
+    drop(preRender);
+    drop(postRender);
+}
+
+void RenderSystem::SetScreenSize(int w, int h) {
+    width = std::max(1, w);
+    height = std::max(1, h);
+}
+
+Camera* RenderSystem::MainCamera() const {
+    for (Camera* c : cameras.Items()) {
+        if (c && c->isActiveAndEnabled() && c->gameObject()->tag == "MainCamera") return c;
+    }
+    return nullptr;
+}
+
+void RenderSystem::RunHooks(const std::vector<Hook>& hooks, Camera& camera) {
+    const std::vector<Hook> snapshot = hooks;  // a hook may add or remove hooks
+    for (const Hook& h : snapshot) Application::Guard("camera render hook", [&] { h.fn(camera); });
+}
+
+void RenderSystem::Render() {
+    ++frames;
+    // Memory of destroyed members goes only at the end of the frame, so these pointers stay
+    // readable through the render; destroyed ones are skipped.
+    std::vector<Camera*> order;
+    for (Camera* c : cameras.Items()) {
+        if (c && c->isActiveAndEnabled()) order.push_back(c);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+
+    const std::vector<Renderer*> drawn = renderers.Items();
+    seen.assign(drawn.size(), 0);
+    for (Camera* camera : order) {
+        if (camera->IsDestroyed()) continue;
+        RunHooks(preRender, *camera);
+        if (!camera->IsDestroyed()) {
+            const Rect view = camera->ViewRect();
+            for (size_t i = 0; i < drawn.size(); ++i) {
+                const Renderer* r = drawn[i];
+                if (r && !seen[i] && r->isActiveAndEnabled() && Overlaps(view, r->bounds())) seen[i] = 1;
+            }
+        }
+        RunHooks(postRender, *camera);
+    }
+
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        Renderer* r = drawn[i];
+        if (!r || r->IsDestroyed()) continue;
+        const bool now = seen[i] != 0;
+        if (now == r->visible) continue;
+        r->visible = now;
+        Notify(r, now);
+    }
+}
+
+}  // namespace engine

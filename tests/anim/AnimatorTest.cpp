@@ -1,0 +1,339 @@
+#include "AnimFixture.h"
+
+#include "engine/Time.h"
+#include "engine/anim/Animator.h"
+
+#include <stdexcept>
+
+using engine::Animator;
+using engine::GameObject;
+using engine::LogType;
+
+namespace {
+
+constexpr const char* kContent = R"({
+  "clips": {
+    "test/Idle": {"length": 1.0, "loop": true},
+    "test/Swing": {"length": 1.0, "events": [{"time": 0.3, "function": "Hit", "int": 7}]},
+    "test/Spin": {"length": 1.0, "loop": true, "events": [{"time": 0.3, "function": "Hit", "int": 1}]},
+    "test/Start": {"length": 0.5, "loop": true, "events": [{"time": 0.0, "function": "Hit", "int": 0}]},
+    "test/Chain": {"length": 1.0, "events": [
+        {"time": 0.1, "function": "First"}, {"time": 0.1, "function": "Second"}, {"time": 0.5, "function": "Third"}]},
+    "test/Lead": {"length": 0.5},
+    "test/Silent": {"length": 1.0, "events": [{"time": 0.1, "function": "Nobody"}]}
+  },
+  "controllers": {
+    "hero": {
+      "default": "Idle",
+      "parameters": {
+        "SwingSpeed": {"type": "float", "default": 1.0},
+        "Combo": {"type": "int", "default": 2},
+        "Grounded": {"type": "bool", "default": true},
+        "Hurt": {"type": "trigger"}
+      },
+      "states": [
+        {"name": "Idle", "clip": "test/Idle"},
+        {"name": "Swing", "clip": "test/Swing", "speedParameter": "SwingSpeed"},
+        {"name": "Spin", "clip": "test/Spin"},
+        {"name": "Start", "clip": "test/Start"},
+        {"name": "Chain", "clip": "test/Chain"},
+        {"name": "Lead", "clip": "test/Lead", "next": "Idle"},
+        {"name": "Silent", "clip": "test/Silent"},
+        {"name": "Fast", "clip": "test/Swing", "speed": 2.0}
+      ]
+    },
+    "other": {"states": [{"name": "Pose", "clip": "test/Idle"}, {"name": "Swing", "clip": "test/Swing"}]}
+  }
+})";
+
+class AnimatorTest : public animtest::AnimTest {
+protected:
+    void SetUp() override { Load(kContent); }
+
+    // An animated object with an event log on it.
+    Animator* Make(const char* controller = "hero") {
+        object = GameObject::Create("Hero");
+        receiver = object->AddComponent<animtest::EventLog>(std::vector<std::string>{"Hit", "First", "Second", "Third"});
+        Animator* a = object->AddComponent<Animator>();
+        EXPECT_TRUE(a->SetController(controller));
+        return a;
+    }
+
+    GameObject* object = nullptr;
+    animtest::EventLog* receiver = nullptr;
+};
+
+TEST_F(AnimatorTest, ClipEventFiresOncePerPassOverItsTime) {
+    struct Case {
+        const char* name;
+        const char* state;
+        double seconds;
+        int expected;
+    };
+    const Case cases[] = {
+        {"not looping, 0.3 s event, before it", "Swing", 0.25, 0},
+        {"not looping, 0.3 s event, run past the end", "Swing", 2.0, 1},
+        {"looping, 0.3 s event, two and a half passes", "Spin", 2.5, 3},
+        {"looping, event at 0 fires at each pass's start", "Start", 1.2, 3},
+        {"twice the state speed halves the time", "Fast", 0.2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Animator* a = Make();
+        a->Play(c.state);
+        app.RunSeconds(c.seconds);
+        EXPECT_EQ(static_cast<int>(receiver->seen.size()), c.expected);
+        GameObject::DestroyImmediate(object);
+    }
+}
+
+TEST_F(AnimatorTest, ClipEventAtPointThreeSecondsFiresOnceOnTheFrameThatPassesIt) {
+    Animator* a = Make();
+    a->Play("Swing");
+    int64_t firedAt = -1;
+    receiver->On("Hit", [&](int arg) {
+        EXPECT_EQ(arg, 7);
+        EXPECT_EQ(firedAt, -1) << "fired twice";
+        firedAt = engine::Time::frameCount();
+    });
+    const int64_t start = engine::Time::frameCount();
+    app.RunSeconds(3);
+    // 0.3 s is frame 18 at 60 frames a second; the step that ends past it fires the event.
+    EXPECT_EQ(firedAt - start, 19);
+    EXPECT_EQ(CountLogs(LogType::WARNING), 0);
+}
+
+TEST_F(AnimatorTest, RelayOnChildForwardsEventsToParentsHandler) {
+    // The parent has the handler; the animator sits on a child with a relay.
+    class Boss : public engine::Component {
+    public:
+        std::vector<int> hits;
+        void Hit(int n) { hits.push_back(n); }
+    };
+    class BossRelay : public engine::Component, public engine::AnimationEventReceiver {
+    public:
+        Boss* boss = nullptr;
+        BossRelay() { RegisterAnimationEvent("Hit", [this](int n) { boss->Hit(n); }); }
+    };
+    GameObject* root = GameObject::Create("Boss");
+    Boss* boss = root->AddComponent<Boss>();
+    GameObject* model = GameObject::Create("model", root);
+    model->AddComponent<BossRelay>()->boss = boss;
+    Animator* a = model->AddComponent<Animator>();
+    a->SetController("hero");
+    a->Play("Swing");
+    app.RunSeconds(1.5);
+    EXPECT_EQ(boss->hits, std::vector<int>{7});
+}
+
+TEST_F(AnimatorTest, EveryReceiverOnTheObjectGetsTheEventAndNoneIsWarned) {
+    Animator* a = Make();
+    auto* second = object->AddComponent<animtest::EventLog>(std::vector<std::string>{"Hit"});
+    a->Play("Swing");
+    app.RunSeconds(1);
+    EXPECT_EQ(receiver->seen, std::vector<std::string>{"Hit(7)"});
+    EXPECT_EQ(second->seen, std::vector<std::string>{"Hit(7)"});
+
+    a->Play("Silent");
+    app.RunSeconds(0.5);
+    EXPECT_EQ(CountLog(LogType::WARNING, "'Nobody' has no receiver"), 1);
+}
+
+TEST_F(AnimatorTest, HandlerThatPlaysAnotherStateCutsTheRestOfTheOldClip) {
+    Animator* a = Make();
+    receiver->On("First", [&](int) {
+        receiver->seen.push_back("First");
+        a->Play("Idle");
+    });
+    a->Play("Chain");
+    app.RunSeconds(1.5);
+    EXPECT_EQ(receiver->seen, std::vector<std::string>{"First"});
+    EXPECT_EQ(a->GetCurrentAnimatorStateInfo().name, "Idle");
+}
+
+TEST_F(AnimatorTest, HandlerThatDestroysTheObjectEndsTheStep) {
+    Animator* a = Make();
+    std::vector<std::string> seen;
+    receiver->On("First", [&](int) {
+        seen.push_back("First");
+        GameObject::DestroyImmediate(object);
+    });
+    receiver->On("Second", [&](int) { seen.push_back("Second"); });
+    a->Play("Chain");
+    app.RunSeconds(0.5);
+    EXPECT_EQ(seen, std::vector<std::string>{"First"});
+}
+
+TEST_F(AnimatorTest, FailingHandlerIsLoggedAndTheNextEventStillFires) {
+    Animator* a = Make();
+    receiver->On("First", [](int) { throw std::runtime_error("handler fault"); });
+    a->Play("Chain");
+    app.RunSeconds(1.5);
+    EXPECT_EQ(CountLog(LogType::EXCEPTION, "handler fault"), 1);
+    EXPECT_EQ(receiver->seen, (std::vector<std::string>{"Second(0)", "Third(0)"}));
+}
+
+TEST_F(AnimatorTest, PlayKeepsAPlayingStateUnlessGivenATime) {
+    Animator* a = Make();
+    a->Play("Spin");
+    app.RunSeconds(0.5);
+    const float before = a->GetCurrentAnimatorStateInfo().normalizedTime;
+    EXPECT_NEAR(before, 0.5, 0.02);
+    a->Play("Spin");
+    EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo().normalizedTime, before);
+    a->Play("Spin", -1, 0);
+    EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo().normalizedTime, 0);
+    a->Play("Swing", 0, 0.5f);
+    EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo().normalizedTime, 0.5f);
+}
+
+TEST_F(AnimatorTest, UnknownStateIsWarnedAndTheCurrentOneGoesOn) {
+    Animator* a = Make();
+    a->Play("Spin");
+    a->Play("Nope");
+    EXPECT_EQ(a->GetCurrentAnimatorStateInfo().name, "Spin");
+    EXPECT_EQ(CountLog(LogType::WARNING, "no state 'Nope'"), 1);
+    EXPECT_TRUE(a->HasState(0, "Spin"));
+    EXPECT_FALSE(a->HasState(0, "Nope"));
+    EXPECT_FALSE(a->HasState(1, "Spin"));
+}
+
+TEST_F(AnimatorTest, StateInfoDescribesTheCurrentState) {
+    Animator* a = Make();
+    auto info = a->GetCurrentAnimatorStateInfo();
+    EXPECT_EQ(info.name, "Idle");  // the default state from the start
+    EXPECT_TRUE(info.IsName("Idle"));
+    EXPECT_EQ(info.nameHash, Animator::StringToHash("Idle"));
+    EXPECT_EQ(info.clipName, "test/Idle");
+    EXPECT_TRUE(info.loop);
+    EXPECT_FLOAT_EQ(info.length, 1.0f);
+    a->SetFloat("SwingSpeed", 0.5f);
+    a->Play("Swing");
+    info = a->GetCurrentAnimatorStateInfo();
+    EXPECT_FLOAT_EQ(info.speed, 0.5f);
+    EXPECT_FALSE(info.loop);
+}
+
+TEST_F(AnimatorTest, TimeFollowsAnimatorSpeedStateSpeedAndUpdateMode) {
+    struct Case {
+        const char* name;
+        float animatorSpeed;
+        float swingSpeed;
+        float timeScale;
+        Animator::UpdateMode mode;
+        float expected;  // normalized time after one unscaled second
+    };
+    const Case cases[] = {
+        {"plain", 1, 1, 1, Animator::UpdateMode::NORMAL, 1.0f},
+        {"speed parameter halves", 1, 0.5f, 1, Animator::UpdateMode::NORMAL, 0.5f},
+        {"animator speed 0 stops", 0, 1, 1, Animator::UpdateMode::NORMAL, 0.0f},
+        {"time scale 0 stops scaled time", 1, 1, 0, Animator::UpdateMode::NORMAL, 0.0f},
+        {"unscaled time goes on at time scale 0", 1, 1, 0, Animator::UpdateMode::UNSCALED_TIME, 1.0f},
+        {"time scale 0.5 with speed 2", 2, 1, 0.5f, Animator::UpdateMode::NORMAL, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Animator* a = Make();
+        a->speed = c.animatorSpeed;
+        a->updateMode = c.mode;
+        a->SetFloat("SwingSpeed", c.swingSpeed);
+        a->Play("Swing");
+        engine::Time::SetTimeScale(c.timeScale);
+        app.RunSeconds(1.0);
+        EXPECT_NEAR(a->GetCurrentAnimatorStateInfo().normalizedTime, c.expected, 0.02);
+        engine::Time::SetTimeScale(1);
+        GameObject::DestroyImmediate(object);
+    }
+}
+
+TEST_F(AnimatorTest, DisabledAnimatorPausesAndGoesOnWhereItWas) {
+    Animator* a = Make();
+    a->Play("Swing");
+    app.RunSeconds(0.2);
+    a->SetEnabled(false);
+    app.RunSeconds(1.0);
+    EXPECT_TRUE(receiver->seen.empty());
+    EXPECT_EQ(a->GetCurrentAnimatorStateInfo().name, "Swing");
+    a->SetEnabled(true);
+    app.RunSeconds(0.2);
+    EXPECT_EQ(receiver->seen, std::vector<std::string>{"Hit(7)"});
+}
+
+TEST_F(AnimatorTest, DeactivatedObjectComesBackInTheDefaultStateWithDefaultParameters) {
+    Animator* a = Make();
+    a->Play("Spin");
+    a->SetInteger("Combo", 5);
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_EQ(a->GetCurrentAnimatorStateInfo().name, "Idle");
+    EXPECT_EQ(a->GetInteger("Combo"), 2);
+}
+
+TEST_F(AnimatorTest, StateWithAFollowerMovesOnWhenItsClipEnds) {
+    Animator* a = Make();
+    a->Play("Lead");
+    app.RunSeconds(0.45);
+    EXPECT_EQ(a->GetCurrentAnimatorStateInfo().name, "Lead");
+    app.RunSeconds(0.1);
+    EXPECT_EQ(a->GetCurrentAnimatorStateInfo().name, "Idle");
+}
+
+TEST_F(AnimatorTest, ParametersKeepTheirTypes) {
+    Animator* a = Make();
+    EXPECT_FLOAT_EQ(a->GetFloat("SwingSpeed"), 1.0f);
+    EXPECT_EQ(a->GetInteger("Combo"), 2);
+    EXPECT_TRUE(a->GetBool("Grounded"));
+    EXPECT_FALSE(a->GetBool("Hurt"));
+    a->SetFloat("SwingSpeed", 2.5f);
+    a->SetInteger("Combo", 3);
+    a->SetBool("Grounded", false);
+    a->SetTrigger("Hurt");
+    EXPECT_FLOAT_EQ(a->GetFloat("SwingSpeed"), 2.5f);
+    EXPECT_EQ(a->GetInteger("Combo"), 3);
+    EXPECT_FALSE(a->GetBool("Grounded"));
+    EXPECT_TRUE(a->GetBool("Hurt"));
+    a->ResetTrigger("Hurt");
+    EXPECT_FALSE(a->GetBool("Hurt"));
+    EXPECT_EQ(CountLogs(LogType::WARNING), 0);
+
+    a->SetFloat("Combo", 1.0f);  // wrong type: nothing changes
+    a->SetBool("Missing", true);
+    EXPECT_EQ(a->GetInteger("Combo"), 3);
+    EXPECT_EQ(CountLog(LogType::WARNING, "'Combo', which is a int parameter"), 1);
+    EXPECT_EQ(CountLog(LogType::WARNING, "parameter 'Missing' does not exist"), 1);
+}
+
+TEST_F(AnimatorTest, ControllerCanBeSwappedAtRunTime) {
+    Animator* a = Make();
+    a->Play("Spin");
+    a->SetController("other");
+    EXPECT_EQ(a->GetCurrentAnimatorStateInfo().name, "Pose");
+    EXPECT_FALSE(a->HasState(0, "Spin"));
+
+    // A second animator takes over the first one's controller, as shadows copy the character.
+    GameObject* shadow = GameObject::Create("Shadow");
+    Animator* copy = shadow->AddComponent<Animator>();
+    copy->SetController(a->runtimeAnimatorController());
+    EXPECT_EQ(copy->GetCurrentAnimatorStateInfo().name, "Pose");
+
+    EXPECT_FALSE(a->SetController("missing"));
+    EXPECT_EQ(a->runtimeAnimatorController()->name, "other");
+    EXPECT_EQ(CountLog(LogType::WARNING, "no animator controller named 'missing'"), 1);
+
+    a->SetController(nullptr);
+    EXPECT_EQ(a->GetCurrentAnimatorStateInfo().name, "");
+    a->Play("Pose");
+    EXPECT_EQ(CountLog(LogType::WARNING, "has no controller"), 1);
+}
+
+TEST_F(AnimatorTest, RootMotionIsAFlagTheGameReads) {
+    Animator* a = Make();
+    EXPECT_FALSE(a->applyRootMotion);
+    a->applyRootMotion = true;
+    a->Play("Spin");
+    app.RunSeconds(0.5);
+    EXPECT_TRUE(a->applyRootMotion);
+    EXPECT_EQ(object->transform().localPosition, engine::Vector3::Zero());  // clips carry no curves
+}
+
+}  // namespace
