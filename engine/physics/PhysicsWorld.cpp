@@ -1,10 +1,454 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/Assert.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorldInternal.h"
+#include "engine/physics/PhysicsWorldListener.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/ShapeSink.h"
+
+#include <algorithm>
+
 namespace engine {
 
-PhysicsWorld::PhysicsWorld() = default;
-PhysicsWorld::~PhysicsWorld() = default;
-void PhysicsWorld::Step(Time::Ticks) {}
-void PhysicsWorld::DeliverCallbacks() {}
+using namespace physics_detail;
+
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+constexpr float kFriction = 0.4f;  // the engine's default physics material
+constexpr Vector2 kDefaultGravity{0, -9.81f};
+
+b2BodyType ToB2(Rigidbody2D::BodyType t) {
+    switch (t) {
+        case Rigidbody2D::BodyType::Dynamic: return b2_dynamicBody;
+        case Rigidbody2D::BodyType::Kinematic: return b2_kinematicBody;
+        case Rigidbody2D::BodyType::Static: return b2_staticBody;
+    }
+    return b2_staticBody;
+}
+
+// Turns a collider's description into fixtures on its body: points go through the collider
+// object's full transform into the world, then into the frame of the body.
+class FixtureSink final : public ShapeSink {
+public:
+    FixtureSink(Collider2D* collider_, const Transform& transform_, b2Body* body_, Pose frame_, Vector2 scale_,
+                std::vector<b2Fixture*>& out_)
+        : collider(collider_), transform(transform_), body(body_), frame(frame_), scale(scale_), out(out_) {}
+
+    Vector2 lossyScale() const override { return scale; }
+
+    void AddPolygon(std::span<const Vector2> points) override {
+        if (points.size() < 3 || points.size() > b2_maxPolygonVertices) return;
+        b2Vec2 v[b2_maxPolygonVertices];
+        int n = 0;
+        // Box2D welds points this close; a polygon left with fewer than three, or without area, is
+        // dropped here rather than replaced by Box2D's stand-in box.
+        const float weld = 0.5f * b2_linearSlop;
+        for (const Vector2 p : points) {
+            const b2Vec2 q = ToBody(p);
+            bool unique = true;
+            for (int k = 0; k < n && unique; ++k) unique = b2DistanceSquared(q, v[k]) > weld * weld;
+            if (unique) v[n++] = q;
+        }
+        if (n < 3) return;
+        float area = 0;
+        for (int i = 0, j = n - 1; i < n; j = i++) area += b2Cross(v[j], v[i]);
+        if (std::fabs(area) * 0.5f < 1e-6f) return;
+        b2PolygonShape shape;
+        shape.Set(v, n);
+        Create(shape);
+    }
+
+    void AddCircle(Vector2 center, float radius) override {
+        if (!(radius > 1e-6f)) return;
+        b2CircleShape shape;
+        shape.m_p = ToBody(center);
+        shape.m_radius = radius;
+        Create(shape);
+    }
+
+    void AddEdge(Vector2 a, Vector2 b) override {
+        const b2Vec2 p = ToBody(a), q = ToBody(b);
+        if (b2DistanceSquared(p, q) < 0.25f * b2_linearSlop * b2_linearSlop) return;
+        b2EdgeShape shape;
+        shape.SetTwoSided(p, q);
+        Create(shape);
+    }
+
+private:
+    b2Vec2 ToBody(Vector2 local) const {
+        const Vector3 w = transform.TransformPoint(Vector3(local.x, local.y, 0));
+        const Vector3 b = RotateZ(w - frame.position, -frame.rotation);
+        return {b.x, b.y};
+    }
+
+    void Create(const b2Shape& shape) {
+        b2FixtureDef def;
+        def.shape = &shape;
+        def.density = 1;
+        def.friction = kFriction;
+        def.restitution = 0;
+        def.isSensor = collider->isTrigger();
+        def.userData.pointer = reinterpret_cast<uintptr_t>(collider);
+        out.push_back(body->CreateFixture(&def));
+    }
+
+    Collider2D* collider;
+    const Transform& transform;
+    b2Body* body;
+    Pose frame;
+    Vector2 scale;
+    std::vector<b2Fixture*>& out;
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : world(std::make_unique<b2World>(b2Vec2(kDefaultGravity.x, kDefaultGravity.y))),
+      listener(std::make_unique<Listener>(*this)) {
+    layerMatrix.fill(~0u);
+    world->SetContactListener(listener.get());
+    world->SetContactFilter(listener.get());
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Objects go before the world; whatever is still registered only loses its links.
+    for (Collider2D* c : colliders) {
+        c->inWorld = false;
+        c->fixtures.clear();
+        c->staticBody = nullptr;
+        c->body = nullptr;
+        c->slot = -1;
+    }
+    for (Rigidbody2D* rb : bodies) {
+        rb->b2 = nullptr;
+        rb->colliders.clear();
+        rb->slot = -1;
+    }
+}
+
+Vector2 PhysicsWorld::gravity() const { return FromB2(world->GetGravity()); }
+
+void PhysicsWorld::SetGravity(Vector2 g) { world->SetGravity(ToB2(g)); }
+
+void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    if (layer1 < 0 || layer1 >= kLayers || layer2 < 0 || layer2 >= kLayers) {
+        Log::Error("IgnoreLayerCollision: layers {} and {} must lie in 0..31", layer1, layer2);
+        return;
+    }
+    const uint32_t bit1 = 1u << layer1, bit2 = 1u << layer2;
+    if (ignore) {
+        layerMatrix[static_cast<size_t>(layer1)] &= ~bit2;
+        layerMatrix[static_cast<size_t>(layer2)] &= ~bit1;
+    } else {
+        layerMatrix[static_cast<size_t>(layer1)] |= bit2;
+        layerMatrix[static_cast<size_t>(layer2)] |= bit1;
+    }
+    RefilterAll();
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const { return !LayersCollide(layer1, layer2); }
+
+bool PhysicsWorld::LayersCollide(int layer1, int layer2) const {
+    if (layer1 < 0 || layer1 >= kLayers || layer2 < 0 || layer2 >= kLayers) return true;
+    return (layerMatrix[static_cast<size_t>(layer1)] >> layer2) & 1u;
+}
+
+template <typename T>
+void PhysicsWorld::SwapRemove(std::vector<T*>& list, T* item) {
+    const int slot = item->slot;
+    RS_ASSERT(slot >= 0 && static_cast<size_t>(slot) < list.size() && list[static_cast<size_t>(slot)] == item);
+    list[static_cast<size_t>(slot)] = list.back();
+    list[static_cast<size_t>(slot)]->slot = slot;
+    list.pop_back();
+    item->slot = -1;
+}
+
+// --- Registration -------------------------------------------------------------------------------
+
+void PhysicsWorld::Add(Collider2D* c) {
+    if (c->inWorld) return;
+    if (c->serial == 0) c->serial = nextSerial++;
+    c->inWorld = true;
+    c->slot = static_cast<int>(colliders.size());
+    colliders.push_back(c);
+    c->layer = c->gameObject()->layer;
+    Attach(c);
+}
+
+void PhysicsWorld::Remove(Collider2D* c) {
+    if (!c->inWorld) return;
+    RS_ASSERT(!stepping);
+    Detach(c);
+    SwapRemove(colliders, c);
+    c->inWorld = false;
+    ++c->generation;
+    EndPairsOf(c);
+}
+
+void PhysicsWorld::Rebuild(Collider2D* c) {
+    if (!c->inWorld) return;
+    RS_ASSERT(!stepping);
+    DestroyFixtures(c);
+    CreateFixtures(c);
+}
+
+void PhysicsWorld::Add(Rigidbody2D* rb) {
+    if (rb->b2) return;
+    const Pose pose = WorldPose(rb->transform());
+    b2BodyDef def;
+    def.type = ToB2(rb->type);
+    def.position = {pose.position.x, pose.position.y};
+    def.angle = pose.rotation * Mathf::Deg2Rad;
+    def.gravityScale = rb->gravity;
+    def.fixedRotation = rb->freezeRotation();
+    def.enabled = rb->simulatedFlag;
+    if (rb->type != Rigidbody2D::BodyType::Static) {
+        def.linearVelocity = ToB2(rb->storedVelocity);
+        if (!rb->freezeRotation()) def.angularVelocity = rb->storedAngularVelocity * Mathf::Deg2Rad;
+    }
+    def.userData.pointer = reinterpret_cast<uintptr_t>(rb);
+    rb->b2 = world->CreateBody(&def);
+    rb->slot = static_cast<int>(bodies.size());
+    bodies.push_back(rb);
+    rb->syncedPosition = pose.position;
+    rb->syncedRotation = pose.rotation;
+    rb->syncedScale = pose.scale;
+    rb->bodyPositionAtSync = FromB2(rb->b2->GetPosition());
+    rb->bodyAngleAtSync = rb->b2->GetAngle();
+    // Colliders below that had no nearer body join this one.
+    for (Collider2D* c : rb->gameObject()->GetComponentsInChildren<Collider2D>()) {
+        if (!c->inWorld || c->body == rb || FindBody(c) != rb) continue;
+        Detach(c);
+        Attach(c);
+    }
+    rb->ApplyMass();
+}
+
+void PhysicsWorld::Remove(Rigidbody2D* rb) {
+    if (!rb->b2) return;
+    RS_ASSERT(!stepping);
+    rb->storedVelocity = FromB2(rb->b2->GetLinearVelocity());
+    rb->storedAngularVelocity = rb->b2->GetAngularVelocity() * Mathf::Rad2Deg;
+    const std::vector<Collider2D*> orphans = rb->colliders;
+    for (Collider2D* c : orphans) Detach(c);
+    world->DestroyBody(rb->b2);
+    rb->b2 = nullptr;
+    SwapRemove(bodies, rb);
+    // They fall back to the next body up the tree, or become static; their contacts carry on.
+    for (Collider2D* c : orphans) Attach(c);
+}
+
+void PhysicsWorld::BodyTypeChanged(Rigidbody2D* rb) {
+    rb->b2->SetType(ToB2(rb->type));
+    if (rb->type != Rigidbody2D::BodyType::Static) rb->b2->SetAwake(true);
+    rb->ApplyMass();
+}
+
+b2Body* PhysicsWorld::BodyOf(const Collider2D* c) const { return c->body ? c->body->b2 : c->staticBody; }
+
+Rigidbody2D* PhysicsWorld::FindBody(const Collider2D* c) const {
+    for (const Transform* t = &c->transform(); t; t = t->parent()) {
+        if (Rigidbody2D* rb = t->gameObject()->GetComponent<Rigidbody2D>(); rb && rb->b2) return rb;
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::Attach(Collider2D* c) {
+    RS_ASSERT(c->body == nullptr && c->staticBody == nullptr && c->fixtures.empty());
+    c->body = FindBody(c);
+    if (c->body) {
+        c->body->colliders.push_back(c);
+    } else {
+        const Pose pose = WorldPose(c->transform());
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position = {pose.position.x, pose.position.y};
+        def.angle = pose.rotation * Mathf::Deg2Rad;
+        c->staticBody = world->CreateBody(&def);
+    }
+    CreateFixtures(c);
+}
+
+void PhysicsWorld::Detach(Collider2D* c) {
+    DestroyFixtures(c);
+    if (c->staticBody) {
+        world->DestroyBody(c->staticBody);
+        c->staticBody = nullptr;
+    }
+    if (c->body) {
+        auto& list = c->body->colliders;
+        list.erase(std::remove(list.begin(), list.end(), c), list.end());
+        c->body = nullptr;
+    }
+}
+
+void PhysicsWorld::CreateFixtures(Collider2D* c) {
+    RS_ASSERT(c->fixtures.empty());
+    b2Body* b = BodyOf(c);
+    const Transform& bodyTransform = c->body ? c->body->transform() : c->transform();
+    const Pose frame = WorldPose(bodyTransform);
+    Collider2D::Signature s;
+    if (c->body) {
+        const Pose local = Compose(&c->transform(), &bodyTransform, &c->chain, ChainMode::Store, nullptr);
+        s = {local.position, local.rotation, local.scale, frame.scale};
+    } else {
+        Compose(&c->transform(), nullptr, &c->chain, ChainMode::Store, nullptr);
+        s = {frame.position, frame.rotation, Vector3::One(), frame.scale};
+        b->SetTransform({frame.position.x, frame.position.y}, frame.rotation * Mathf::Deg2Rad);
+    }
+    c->signature = s;
+    const Vector3 lossy = c->body ? Vector3::Scale(s.scale, s.bodyScale) : frame.scale;
+    FixtureSink sink(c, c->transform(), b, frame, {lossy.x, lossy.y}, c->fixtures);
+    c->CreateShapes(sink);
+    if (c->body) c->body->ApplyMass();
+}
+
+void PhysicsWorld::DestroyFixtures(Collider2D* c) {
+    if (c->fixtures.empty()) return;
+    b2Body* b = BodyOf(c);
+    for (b2Fixture* f : c->fixtures) b->DestroyFixture(f);
+    c->fixtures.clear();
+    if (c->body) c->body->ApplyMass();
+}
+
+void PhysicsWorld::Refilter(Collider2D* c) {
+    for (b2Fixture* f : c->fixtures) f->Refilter();
+}
+
+void PhysicsWorld::RefilterAll() {
+    for (Collider2D* c : colliders) Refilter(c);
+}
+
+// --- Following the transforms -------------------------------------------------------------------
+
+void PhysicsWorld::SyncTransforms() {
+    RS_ASSERT(!stepping);
+    for (Rigidbody2D* rb : bodies) SyncBody(rb);
+    for (size_t i = 0; i < colliders.size(); ++i) SyncCollider(colliders[i]);
+}
+
+void PhysicsWorld::SyncBody(Rigidbody2D* rb) {
+    const Pose pose = WorldPose(rb->transform());
+    rb->syncedScale = pose.scale;
+    if (pose.position == rb->syncedPosition && pose.rotation == rb->syncedRotation) return;
+    rb->b2->SetTransform({pose.position.x, pose.position.y}, pose.rotation * Mathf::Deg2Rad);
+    // A body carried by its parent must meet what it is carried into, even if it was asleep.
+    if (rb->type != Rigidbody2D::BodyType::Static) rb->b2->SetAwake(true);
+    rb->syncedPosition = pose.position;
+    rb->syncedRotation = pose.rotation;
+    rb->bodyPositionAtSync = FromB2(rb->b2->GetPosition());
+    rb->bodyAngleAtSync = rb->b2->GetAngle();
+}
+
+void PhysicsWorld::SyncCollider(Collider2D* c) {
+    const int layer = c->gameObject()->layer;
+    if (layer != c->layer) {
+        c->layer = layer;
+        Refilter(c);
+    }
+    bool chainSame = true;
+    if (c->body) {
+        const Transform& bodyTransform = c->body->transform();
+        const Pose local = Compose(&c->transform(), &bodyTransform, &c->chain, ChainMode::Compare, &chainSame);
+        if (!chainSame) {
+            // Moved in the tree: it may belong to another body now.
+            Detach(c);
+            Attach(c);
+            return;
+        }
+        const Collider2D::Signature s{local.position, local.rotation, local.scale, c->body->syncedScale};
+        if (!(s == c->signature)) Rebuild(c);
+        return;
+    }
+    const Pose pose = Compose(&c->transform(), nullptr, &c->chain, ChainMode::Compare, &chainSame);
+    if (!chainSame && FindBody(c)) {
+        Detach(c);
+        Attach(c);
+        return;
+    }
+    if (!chainSame) Compose(&c->transform(), nullptr, &c->chain, ChainMode::Store, nullptr);
+    const Collider2D::Signature s{pose.position, pose.rotation, Vector3::One(), pose.scale};
+    if (s == c->signature) return;
+    if (s.bodyScale != c->signature.bodyScale) {
+        Rebuild(c);
+    } else {
+        c->staticBody->SetTransform({pose.position.x, pose.position.y}, pose.rotation * Mathf::Deg2Rad);
+        c->signature = s;
+    }
+}
+
+// --- The step -------------------------------------------------------------------------------------
+
+void PhysicsWorld::Step(Time::Ticks step) {
+    stepSeconds = static_cast<float>(Time::ToSeconds(step));
+    if (!(stepSeconds > 0)) return;
+    SyncTransforms();
+    PrepareBodies(stepSeconds);
+    found.clear();
+    FindKinematicTriggers();
+    stepping = true;
+    world->Step(stepSeconds, kVelocityIterations, kPositionIterations);
+    stepping = false;
+    CollectContacts();
+    FinishBodies();
+    UpdatePairs();
+}
+
+void PhysicsWorld::PrepareBodies(float dt) {
+    for (Rigidbody2D* rb : bodies) {
+        b2Body* b = rb->b2;
+        if (rb->type == Rigidbody2D::BodyType::Static) {
+            rb->moveRequested = false;
+            continue;
+        }
+        b2Vec2 v = b->GetLinearVelocity();
+        if (rb->moveRequested) {
+            rb->velocityBeforeMove = FromB2(v);
+            const b2Vec2 p = b->GetPosition();
+            v = {(rb->moveTarget.x - p.x) / dt, (rb->moveTarget.y - p.y) / dt};
+            b->SetAwake(true);
+        }
+        rb->frozenPosition = FromB2(b->GetPosition());
+        if (HasFlag(rb->constraintFlags, Rigidbody2D::Constraints::FreezePositionX)) v.x = 0;
+        if (HasFlag(rb->constraintFlags, Rigidbody2D::Constraints::FreezePositionY)) v.y = 0;
+        b->SetLinearVelocity(v);
+    }
+}
+
+void PhysicsWorld::FinishBodies() {
+    for (Rigidbody2D* rb : bodies) {
+        b2Body* b = rb->b2;
+        if (rb->type == Rigidbody2D::BodyType::Static) continue;
+        if (rb->moveRequested) {
+            rb->moveRequested = false;
+            b->SetLinearVelocity(ToB2(rb->velocityBeforeMove));
+        }
+        const bool freezeX = HasFlag(rb->constraintFlags, Rigidbody2D::Constraints::FreezePositionX);
+        const bool freezeY = HasFlag(rb->constraintFlags, Rigidbody2D::Constraints::FreezePositionY);
+        if (freezeX || freezeY) {
+            b2Vec2 p = b->GetPosition(), v = b->GetLinearVelocity();
+            if (freezeX) p.x = rb->frozenPosition.x, v.x = 0;
+            if (freezeY) p.y = rb->frozenPosition.y, v.y = 0;
+            if (p != b->GetPosition()) b->SetTransform(p, b->GetAngle());
+            b->SetLinearVelocity(v);
+        }
+        const Vector2 p = FromB2(b->GetPosition());
+        const float angle = b->GetAngle();
+        if (p == rb->bodyPositionAtSync && angle == rb->bodyAngleAtSync) continue;
+        Transform& t = rb->transform();
+        t.SetPosition({p.x, p.y, rb->syncedPosition.z});
+        if (angle != rb->bodyAngleAtSync) t.SetRotation(angle * Mathf::Rad2Deg);
+        const Pose pose = WorldPose(t);
+        rb->syncedPosition = pose.position;
+        rb->syncedRotation = pose.rotation;
+        rb->bodyPositionAtSync = p;
+        rb->bodyAngleAtSync = angle;
+    }
+}
 
 }  // namespace engine

@@ -1,17 +1,139 @@
 #pragma once
+#include "engine/Math.h"
+#include "engine/Object.h"
 #include "engine/Time.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/RaycastHit2D.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class b2Body;
+class b2Contact;
+class b2Fixture;
+class b2Shape;
+class b2World;
 
 namespace engine {
 
-// The 2D physics world of the application.
+class Collider2D;
+class Rigidbody2D;
+
+// The 2D physics world of the application, over Box2D. Transforms are in world units, the same
+// units as the simulation (the UI canvas has its own points). Contacts are gathered during the step
+// and delivered afterwards by DeliverCallbacks, so a callback may destroy objects or change bodies.
 class PhysicsWorld {
 public:
+    static constexpr int kLayers = 32;
+
     PhysicsWorld();
     ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
     // Moves bodies to their transforms, simulates one step and writes dynamic poses back.
     void Step(Time::Ticks step);
     // Collision and trigger callbacks of the last step.
     void DeliverCallbacks();
+
+    Vector2 gravity() const;
+    void SetGravity(Vector2 gravity);
+    void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
+    bool GetIgnoreLayerCollision(int layer1, int layer2) const;
+    bool LayersCollide(int layer1, int layer2) const;
+
+    // Places every body and collider where its transform is now.
+    void SyncTransforms();
+    // Hits in order of distance, each collider once.
+    void RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask, std::vector<RaycastHit2D>& out);
+    // Colliders in creation order.
+    void OverlapPoint(Vector2 point, int layerMask, std::vector<Collider2D*>& out);
+    void OverlapCircle(Vector2 center, float radius, int layerMask, std::vector<Collider2D*>& out);
+    void OverlapBox(Vector2 center, Vector2 size, float angleDegrees, int layerMask, std::vector<Collider2D*>& out);
+
+    // Hooks of the components.
+    void Add(Collider2D* collider);
+    void Remove(Collider2D* collider);
+    void Rebuild(Collider2D* collider);
+    void Add(Rigidbody2D* body);
+    void Remove(Rigidbody2D* body);
+    void BodyTypeChanged(Rigidbody2D* body);
+
+    Bounds ColliderBounds(const Collider2D* collider) const;
+    Vector2 ClosestPoint(const Collider2D* collider, Vector2 position) const;
+    bool ColliderContains(const Collider2D* collider, Vector2 point) const;
+
+    size_t colliderCount() const { return colliders.size(); }
+
+private:
+    class Listener;
+    friend class Listener;
+
+    // A collider pair touching in a step; a and b in serial order.
+    struct Pair {
+        Collider2D* a = nullptr;
+        Collider2D* b = nullptr;
+        uint32_t serialA = 0, serialB = 0;
+        bool trigger = false;
+        Vector2 normal;  // from a toward b
+        int pointCount = 0;
+        std::array<ContactPoint2D, Collision2D::kMaxContacts> points{};  // normals from a toward b
+
+        bool SameKey(const Pair& o) const { return serialA == o.serialA && serialB == o.serialB && trigger == o.trigger; }
+        bool operator<(const Pair& o) const {
+            if (serialA != o.serialA) return serialA < o.serialA;
+            if (serialB != o.serialB) return serialB < o.serialB;
+            return trigger < o.trigger;
+        }
+    };
+    enum class Phase { Enter, Stay, Exit };
+    struct Event {
+        Phase phase;
+        Pair pair;
+        ObjectId idA, idB;
+        uint32_t generationA = 0, generationB = 0;
+    };
+
+    template <typename T>
+    static void SwapRemove(std::vector<T*>& list, T* item);
+    static bool StillThere(const Collider2D* c, ObjectId id, uint32_t generation);
+    static bool BySerial(const Collider2D* x, const Collider2D* y);
+    static uint32_t SerialOf(const Collider2D* c);
+    static int LayerOf(const Collider2D* c);
+    b2Body* BodyOf(const Collider2D* c) const;
+    Rigidbody2D* FindBody(const Collider2D* c) const;
+    void Attach(Collider2D* c);  // to its body, creating fixtures
+    void Detach(Collider2D* c);  // fixtures and own static body go
+    void CreateFixtures(Collider2D* c);
+    void DestroyFixtures(Collider2D* c);
+    void SyncBody(Rigidbody2D* rb);
+    void SyncCollider(Collider2D* c);
+    void PrepareBodies(float dt);
+    void FinishBodies();
+    void FindKinematicTriggers();
+    void CollectContacts();
+    void UpdatePairs();
+    void Refilter(Collider2D* c);
+    void RefilterAll();
+    void EndPairsOf(Collider2D* c);
+    void Deliver(const Event& e);
+    static void AddPoints(Pair& pair, b2Contact* contact, bool flip);
+
+    std::unique_ptr<b2World> world;
+    std::unique_ptr<Listener> listener;
+    std::array<uint32_t, kLayers> layerMatrix{};  // bit j of row i: layers i and j collide
+    std::vector<Collider2D*> colliders;
+    std::vector<Rigidbody2D*> bodies;
+    uint32_t nextSerial = 1;
+    float stepSeconds = 0.02f;
+    std::vector<Pair> touching;  // sorted, as of the last step
+    std::vector<Pair> found;     // this step's, before sorting
+    std::vector<Event> events;
+    std::vector<Event> delivering;
+    bool stepping = false;
 };
 
 }  // namespace engine

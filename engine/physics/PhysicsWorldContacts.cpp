@@ -1,0 +1,298 @@
+// Contacts of the PhysicsWorld: gathering the touching pairs of a step, turning them into enter,
+// stay and exit messages, and delivering those to the components of both objects.
+#include "engine/Application.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorldInternal.h"
+#include "engine/physics/PhysicsWorldListener.h"
+#include "engine/physics/PlatformEffector2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+using namespace physics_detail;
+
+uint32_t PhysicsWorld::SerialOf(const Collider2D* c) { return c->serial; }
+int PhysicsWorld::LayerOf(const Collider2D* c) { return c->layer; }
+
+namespace {
+
+const PlatformEffector2D* OneWayEffector(const Collider2D* c) {
+    if (!c->usedByEffector() || c->isTrigger()) return nullptr;
+    const auto* e = c->gameObject()->GetComponent<PlatformEffector2D>();
+    return e && e->enabled() && e->useOneWay ? e : nullptr;
+}
+
+}  // namespace
+
+// --- Box2D hooks ----------------------------------------------------------------------------------
+
+bool PhysicsWorld::Listener::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    return world.LayersCollide(LayerOf(ColliderOf(a)), LayerOf(ColliderOf(b)));
+}
+
+PhysicsWorld::Listener::OneWay* PhysicsWorld::Listener::Find(uint32_t a, uint32_t b) {
+    for (OneWay& o : oneWays) {
+        if ((o.platform == a && o.other == b) || (o.platform == b && o.other == a)) return &o;
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::Listener::BeginContact(b2Contact* contact) {
+    if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) return;
+    const Collider2D* a = ColliderOf(contact->GetFixtureA());
+    const Collider2D* b = ColliderOf(contact->GetFixtureB());
+    const bool aOneWay = OneWayEffector(a) != nullptr;
+    if (!aOneWay && !OneWayEffector(b)) return;
+    if (OneWay* o = Find(SerialOf(a), SerialOf(b))) {
+        ++o->contacts;
+        return;
+    }
+    OneWay o;
+    o.platform = aOneWay ? SerialOf(a) : SerialOf(b);
+    o.other = aOneWay ? SerialOf(b) : SerialOf(a);
+    o.contacts = 1;
+    oneWays.push_back(o);
+}
+
+void PhysicsWorld::Listener::EndContact(b2Contact* contact) {
+    if (oneWays.empty()) return;
+    const Collider2D* a = ColliderOf(contact->GetFixtureA());
+    const Collider2D* b = ColliderOf(contact->GetFixtureB());
+    OneWay* o = Find(SerialOf(a), SerialOf(b));
+    if (!o || --o->contacts > 0) return;
+    oneWays.erase(oneWays.begin() + (o - oneWays.data()));
+}
+
+void PhysicsWorld::Listener::PreSolve(b2Contact* contact, const b2Manifold*) {
+    if (oneWays.empty()) return;
+    const Collider2D* a = ColliderOf(contact->GetFixtureA());
+    const Collider2D* b = ColliderOf(contact->GetFixtureB());
+    OneWay* o = Find(SerialOf(a), SerialOf(b));
+    if (!o) return;
+    if (o->state == OneWay::State::Undecided) {
+        const Collider2D* platform = o->platform == SerialOf(a) ? a : b;
+        const PlatformEffector2D* e = OneWayEffector(platform);
+        if (!e) return;  // no longer one-way: a plain contact
+        b2WorldManifold wm;
+        contact->GetWorldManifold(&wm);
+        const b2Vec2 n = platform == a ? wm.normal : -wm.normal;  // from the platform toward the other
+        const Vector3 up = RotateZ({0, 1, 0}, platform->transform().rotation() + e->rotationalOffset);
+        const float cosine = std::clamp(n.x * up.x + n.y * up.y, -1.0f, 1.0f);
+        const float angle = std::acos(cosine) * Mathf::Rad2Deg;
+        o->state = angle <= e->surfaceArc * 0.5f + 1e-3f ? OneWay::State::Solid : OneWay::State::Passing;
+    }
+    if (o->state == OneWay::State::Passing) contact->SetEnabled(false);
+}
+
+// --- Gathering ------------------------------------------------------------------------------------
+
+// Box2D makes no contact between two bodies of which neither is dynamic, but triggers on kinematic
+// bodies must still meet static and kinematic colliders: those overlaps are tested here.
+void PhysicsWorld::FindKinematicTriggers() {
+    struct Query final : b2QueryCallback {
+        PhysicsWorld* w = nullptr;
+        Collider2D* c = nullptr;
+        b2Fixture* f = nullptr;
+        bool ReportFixture(b2Fixture* g) override {
+            b2Body* other = g->GetBody();
+            if (other == f->GetBody() || other->GetType() == b2_dynamicBody) return true;
+            Collider2D* d = ColliderOf(g);
+            if (!c->isTrigger() && !d->isTrigger()) return true;
+            if (!w->LayersCollide(c->layer, d->layer)) return true;
+            if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(), other->GetTransform())) {
+                return true;
+            }
+            Pair p;
+            const bool flip = c->serial > d->serial;
+            p.a = flip ? d : c;
+            p.b = flip ? c : d;
+            p.serialA = p.a->serial;
+            p.serialB = p.b->serial;
+            p.trigger = true;
+            w->found.push_back(p);
+            return true;
+        }
+    } query;
+    query.w = this;
+    for (Rigidbody2D* rb : bodies) {
+        if (rb->type != Rigidbody2D::BodyType::Kinematic || !rb->b2->IsEnabled()) continue;
+        for (Collider2D* c : rb->colliders) {
+            query.c = c;
+            for (b2Fixture* f : c->fixtures) {
+                query.f = f;
+                world->QueryAABB(&query, f->GetAABB(0));
+            }
+        }
+    }
+}
+
+void PhysicsWorld::AddPoints(Pair& pair, b2Contact* contact, bool flip) {
+    const b2Manifold* m = contact->GetManifold();
+    if (m->pointCount == 0) return;
+    b2WorldManifold wm;
+    contact->GetWorldManifold(&wm);
+    const Vector2 n = flip ? -FromB2(wm.normal) : FromB2(wm.normal);
+    if (pair.pointCount == 0) pair.normal = n;
+    for (int i = 0; i < m->pointCount && pair.pointCount < Collision2D::kMaxContacts; ++i) {
+        pair.points[static_cast<size_t>(pair.pointCount++)] = {FromB2(wm.points[i]), n, wm.separations[i]};
+    }
+}
+
+void PhysicsWorld::CollectContacts() {
+    for (b2Contact* contact = world->GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching()) continue;
+        b2Fixture* fa = contact->GetFixtureA();
+        b2Fixture* fb = contact->GetFixtureB();
+        const bool trigger = fa->IsSensor() || fb->IsSensor();
+        if (!trigger && !contact->IsEnabled()) continue;  // a one-way platform let it through
+        Collider2D* ca = ColliderOf(fa);
+        Collider2D* cb = ColliderOf(fb);
+        const bool flip = ca->serial > cb->serial;
+        Pair p;
+        p.a = flip ? cb : ca;
+        p.b = flip ? ca : cb;
+        p.serialA = p.a->serial;
+        p.serialB = p.b->serial;
+        p.trigger = trigger;
+        if (!trigger) AddPoints(p, contact, flip);
+        found.push_back(p);
+    }
+}
+
+// --- Enter, stay, exit ----------------------------------------------------------------------------
+
+void PhysicsWorld::UpdatePairs() {
+    // One entry per collider pair: compound colliders touch through several fixtures.
+    std::stable_sort(found.begin(), found.end());
+    size_t kept = 0;
+    for (size_t i = 0; i < found.size(); ++i) {
+        if (kept > 0 && found[kept - 1].SameKey(found[i])) {
+            Pair& into = found[kept - 1];
+            const Pair& from = found[i];
+            if (into.pointCount == 0) into.normal = from.normal;
+            for (int k = 0; k < from.pointCount && into.pointCount < Collision2D::kMaxContacts; ++k) {
+                into.points[static_cast<size_t>(into.pointCount++)] = from.points[static_cast<size_t>(k)];
+            }
+        } else {
+            if (kept != i) found[kept] = found[i];
+            ++kept;
+        }
+    }
+    found.resize(kept);
+
+    auto queue = [&](Phase phase, const Pair& p) {
+        Event e{phase, p, p.a->Id(), p.b->Id(), p.a->generation, p.b->generation};
+        if (phase == Phase::Exit) e.pair.pointCount = 0;
+        events.push_back(e);
+    };
+    // Exits go first, so that a pair turning from trigger to solid (or back) leaves before it enters.
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool exits = pass == 0;
+        size_t i = 0, j = 0;
+        while (i < touching.size() || j < found.size()) {
+            if (j == found.size() || (i < touching.size() && touching[i] < found[j])) {
+                if (exits) queue(Phase::Exit, touching[i]);
+                ++i;
+            } else if (i == touching.size() || found[j] < touching[i]) {
+                if (!exits) queue(Phase::Enter, found[j]);
+                ++j;
+            } else {
+                if (!exits) queue(Phase::Stay, found[j]);
+                ++i, ++j;
+            }
+        }
+    }
+    touching.swap(found);
+}
+
+void PhysicsWorld::EndPairsOf(Collider2D* c) {
+    std::vector<Event> ended;
+    auto it = std::remove_if(touching.begin(), touching.end(), [&](const Pair& p) {
+        if (p.a != c && p.b != c) return false;
+        Event e{Phase::Exit, p, p.a->Id(), p.b->Id(), p.a->generation, p.b->generation};
+        e.pair.pointCount = 0;
+        ended.push_back(e);
+        return true;
+    });
+    touching.erase(it, touching.end());
+    // Delivered now: the collider may be gone by the next step.
+    for (const Event& e : ended) Deliver(e);
+}
+
+// --- Delivery -------------------------------------------------------------------------------------
+
+void PhysicsWorld::DeliverCallbacks() {
+    delivering.swap(events);
+    for (size_t i = 0; i < delivering.size(); ++i) Deliver(delivering[i]);
+    delivering.clear();
+}
+
+bool PhysicsWorld::StillThere(const Collider2D* c, ObjectId id, uint32_t generation) {
+    return Object::Resolve(id) == c && c->generation == generation;
+}
+
+namespace {
+
+template <typename F>
+void ForEachComponent(GameObject* o, const char* where, F&& f) {
+    // Physics messages reach disabled components too, so that one can enable itself in response.
+    for (size_t i = 0; i < o->Components().size(); ++i) {
+        if (o->IsDestroyed()) return;
+        Component* comp = o->Components()[i].get();
+        if (comp->IsDestroyed()) continue;
+        Application::Guard(where, [&] { f(comp); });
+    }
+}
+
+}  // namespace
+
+void PhysicsWorld::Deliver(const Event& e) {
+    Collider2D* a = e.pair.a;
+    Collider2D* b = e.pair.b;
+    auto there = [&] { return StillThere(a, e.idA, e.generationA) && StillThere(b, e.idB, e.generationB); };
+    if (!there()) return;
+    if (e.pair.trigger) {
+        void (Component::*call)(Collider2D*) = e.phase == Phase::Enter  ? &Component::OnTriggerEnter2D
+                                               : e.phase == Phase::Stay ? &Component::OnTriggerStay2D
+                                                                        : &Component::OnTriggerExit2D;
+        const char* where = e.phase == Phase::Enter ? "OnTriggerEnter2D" : e.phase == Phase::Stay ? "OnTriggerStay2D" : "OnTriggerExit2D";
+        ForEachComponent(a->gameObject(), where, [&](Component* comp) { (comp->*call)(b); });
+        if (!there()) return;
+        ForEachComponent(b->gameObject(), where, [&](Component* comp) { (comp->*call)(a); });
+        return;
+    }
+    void (Component::*call)(const Collision2D&) = e.phase == Phase::Enter  ? &Component::OnCollisionEnter2D
+                                                  : e.phase == Phase::Stay ? &Component::OnCollisionStay2D
+                                                                           : &Component::OnCollisionExit2D;
+    const char* where = e.phase == Phase::Enter ? "OnCollisionEnter2D" : e.phase == Phase::Stay ? "OnCollisionStay2D" : "OnCollisionExit2D";
+    // sign: +1 when the receiver is b (normals stored from a toward b point at it), -1 for a.
+    auto send = [&](Collider2D* self, Collider2D* other, float sign) {
+        Collision2D col;
+        col.collider = other;
+        col.otherCollider = self;
+        col.rigidbody = other->attachedRigidbody();
+        col.otherRigidbody = self->attachedRigidbody();
+        col.contactCount = e.pair.pointCount;
+        for (int k = 0; k < col.contactCount; ++k) {
+            ContactPoint2D p = e.pair.points[static_cast<size_t>(k)];
+            p.normal = p.normal * sign;
+            col.points[static_cast<size_t>(k)] = p;
+        }
+        GameObject* own = self->gameObject();
+        ForEachComponent(own, where, [&](Component* comp) { (comp->*call)(col); });
+        Rigidbody2D* rb = self->attachedRigidbody();
+        if (rb && rb->gameObject() != own && there()) {
+            ForEachComponent(rb->gameObject(), where, [&](Component* comp) { (comp->*call)(col); });
+        }
+    };
+    send(a, b, -1);
+    if (there()) send(b, a, 1);
+}
+
+}  // namespace engine

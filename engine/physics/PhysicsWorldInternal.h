@@ -1,0 +1,68 @@
+#pragma once
+// Shared by the PhysicsWorld sources only: Box2D stays out of every other header.
+#include "engine/Math.h"
+#include "engine/Transform.h"
+
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <vector>
+
+namespace engine::physics_detail {
+
+inline b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
+inline Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+
+// The same arithmetic as Transform's, so that poses computed here and there agree to the bit.
+inline Vector3 RotateZ(Vector3 v, float degrees) {
+    if (degrees == 0) return v;
+    const float r = degrees * Mathf::Deg2Rad;
+    const float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+struct Pose {
+    Vector3 position;
+    float rotation = 0;
+    Vector3 scale = Vector3::One();
+};
+
+// The place of t in the frame of stop (an ancestor; nullptr for the world), composed from the local
+// values of t and the objects between. Each transform passed is compared with, or stored into, chain.
+enum class ChainMode { Ignore, Compare, Store };
+inline Pose Compose(const Transform* t, const Transform* stop, std::vector<const Transform*>* chain, ChainMode mode,
+                    bool* chainSame) {
+    Pose p;
+    size_t i = 0;
+    bool same = true;
+    if (mode == ChainMode::Store) chain->clear();
+    auto visit = [&](const Transform* q) {
+        if (mode == ChainMode::Store) {
+            chain->push_back(q);
+        } else if (mode == ChainMode::Compare) {
+            same = same && i < chain->size() && (*chain)[i] == q;
+        }
+        ++i;
+    };
+    if (t != stop) {
+        visit(t);
+        p.position = t->localPosition;
+        p.rotation = t->localRotation;
+        p.scale = t->localScale;
+        const Transform* q = t->parent();
+        for (; q && q != stop; q = q->parent()) {
+            visit(q);
+            p.position = RotateZ(Vector3::Scale(p.position, q->localScale), q->localRotation) + q->localPosition;
+            p.rotation += q->localRotation;
+            p.scale = Vector3::Scale(p.scale, q->localScale);
+        }
+        if (q != stop) same = false;  // stop is no longer an ancestor
+    }
+    if (mode == ChainMode::Compare) same = same && i == chain->size();
+    if (chainSame) *chainSame = same;
+    return p;
+}
+
+inline Pose WorldPose(const Transform& t) { return Compose(&t, nullptr, nullptr, ChainMode::Ignore, nullptr); }
+
+}  // namespace engine::physics_detail

@@ -1,0 +1,235 @@
+// Queries of the PhysicsWorld: ray casts, overlaps, and the geometry of single colliders.
+#include "engine/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorldInternal.h"
+#include "engine/physics/PhysicsWorldListener.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+using namespace physics_detail;
+
+namespace {
+
+// Box2D needs a finite ray; nothing in a stage lies this far away.
+constexpr float kLongestRay = 1e4f;
+
+bool InMask(const Collider2D* c, int layerMask) {
+    const int layer = c->gameObject()->layer;
+    return layer >= 0 && layer < 32 && ((static_cast<uint32_t>(layerMask) >> layer) & 1u);
+}
+
+// Collects each collider once, whatever number of its fixtures matched.
+void AddOnce(std::vector<Collider2D*>& out, Collider2D* c) {
+    if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+}
+
+template <typename Test>
+struct OverlapQuery final : b2QueryCallback {
+    OverlapQuery(int mask_, std::vector<Collider2D*>& out_, Test test_) : mask(mask_), out(out_), test(test_) {}
+    bool ReportFixture(b2Fixture* f) override {
+        Collider2D* c = ColliderOf(f);
+        if (InMask(c, mask) && test(f)) AddOnce(out, c);
+        return true;
+    }
+    int mask;
+    std::vector<Collider2D*>& out;
+    Test test;
+};
+
+b2AABB AabbAround(Vector2 p, float r) { return {{p.x - r, p.y - r}, {p.x + r, p.y + r}}; }
+
+Vector2 ClosestOnSegment(Vector2 a, Vector2 b, Vector2 p) {
+    const Vector2 d = b - a;
+    const float len2 = d.SqrMagnitude();
+    const float t = len2 > 0 ? std::clamp(Vector2::Dot(p - a, d) / len2, 0.0f, 1.0f) : 0.0f;
+    return a + d * t;
+}
+
+}  // namespace
+
+void PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask,
+                              std::vector<RaycastHit2D>& out) {
+    out.clear();
+    SyncTransforms();
+    const Vector2 dir = direction.Normalized();
+    if (dir == Vector2{} || !(distance >= 0)) return;
+    const float length = std::min(distance, kLongestRay);
+
+    // A collider holding the origin is hit where the ray starts; Box2D's own casts pass it by.
+    std::vector<Collider2D*> inside;
+    OverlapPoint(origin, layerMask, inside);
+    for (Collider2D* c : inside) out.push_back({c, origin, -dir, 0, 0});
+
+    if (length > 0) {
+        struct Cast final : b2RayCastCallback {
+            int mask = 0;
+            float length = 0;
+            std::vector<RaycastHit2D>* out = nullptr;
+            float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+                Collider2D* c = ColliderOf(f);
+                if (!InMask(c, mask)) return -1;
+                const float d = fraction * length;
+                auto it = std::find_if(out->begin(), out->end(), [&](const RaycastHit2D& h) { return h.collider == c; });
+                if (it == out->end()) {
+                    out->push_back({c, FromB2(point), FromB2(normal), d, 0});
+                } else if (d < it->distance) {
+                    *it = {c, FromB2(point), FromB2(normal), d, 0};
+                }
+                return 1;  // every hit, not just the nearest
+            }
+        } cast;
+        cast.mask = layerMask;
+        cast.length = length;
+        cast.out = &out;
+        world->RayCast(&cast, ToB2(origin), ToB2(origin + dir * length));
+    }
+    const float total = std::isinf(distance) ? length : distance;
+    for (RaycastHit2D& h : out) h.fraction = total > 0 ? h.distance / total : 0;
+    std::stable_sort(out.begin(), out.end(), [](const RaycastHit2D& x, const RaycastHit2D& y) {
+        if (x.distance != y.distance) return x.distance < y.distance;
+        return BySerial(x.collider, y.collider);
+    });
+}
+
+bool PhysicsWorld::BySerial(const Collider2D* x, const Collider2D* y) { return x->serial < y->serial; }
+
+void PhysicsWorld::OverlapPoint(Vector2 point, int layerMask, std::vector<Collider2D*>& out) {
+    out.clear();
+    SyncTransforms();
+    const b2Vec2 p = ToB2(point);
+    auto test = [&](b2Fixture* f) { return f->TestPoint(p); };
+    OverlapQuery<decltype(test)> q(layerMask, out, test);
+    world->QueryAABB(&q, AabbAround(point, b2_linearSlop));
+    std::sort(out.begin(), out.end(), BySerial);
+}
+
+void PhysicsWorld::OverlapCircle(Vector2 center, float radius, int layerMask, std::vector<Collider2D*>& out) {
+    out.clear();
+    SyncTransforms();
+    if (!(radius >= 0)) return;
+    b2CircleShape circle;
+    circle.m_radius = radius;
+    circle.m_p = ToB2(center);
+    const b2Transform identity(b2Vec2_zero, b2Rot(0));
+    auto test = [&](b2Fixture* f) {
+        return b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform());
+    };
+    OverlapQuery<decltype(test)> q(layerMask, out, test);
+    world->QueryAABB(&q, AabbAround(center, radius));
+    std::sort(out.begin(), out.end(), BySerial);
+}
+
+void PhysicsWorld::OverlapBox(Vector2 center, Vector2 size, float angleDegrees, int layerMask,
+                              std::vector<Collider2D*>& out) {
+    out.clear();
+    SyncTransforms();
+    // A box thinner than Box2D can hold is widened to that.
+    const float hx = std::max(std::fabs(size.x) * 0.5f, b2_linearSlop);
+    const float hy = std::max(std::fabs(size.y) * 0.5f, b2_linearSlop);
+    b2PolygonShape box;
+    box.SetAsBox(hx, hy, b2Vec2_zero, 0);
+    box.m_radius = 0;  // the box as given, without Box2D's skin
+    const b2Transform xf(ToB2(center), b2Rot(angleDegrees * Mathf::Deg2Rad));
+    auto test = [&](b2Fixture* f) { return b2TestOverlap(&box, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform()); };
+    OverlapQuery<decltype(test)> q(layerMask, out, test);
+    b2AABB aabb;
+    box.ComputeAABB(&aabb, xf, 0);
+    world->QueryAABB(&q, aabb);
+    std::sort(out.begin(), out.end(), BySerial);
+}
+
+// --- Single colliders -----------------------------------------------------------------------------
+
+Bounds PhysicsWorld::ColliderBounds(const Collider2D* c) const {
+    const b2Body* body = BodyOf(c);
+    if (c->fixtures.empty() || !body) return {WorldPose(c->transform()).position, {}};
+    const b2Transform& xf = body->GetTransform();
+    b2Vec2 lo(std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+    b2Vec2 hi = -lo;
+    auto grow = [&](b2Vec2 p, float r) {
+        lo = b2Min(lo, p - b2Vec2(r, r));
+        hi = b2Max(hi, p + b2Vec2(r, r));
+    };
+    // The shapes as described, without Box2D's polygon skin.
+    for (const b2Fixture* f : c->fixtures) {
+        const b2Shape* s = f->GetShape();
+        switch (s->GetType()) {
+            case b2Shape::e_circle: {
+                const auto* circle = static_cast<const b2CircleShape*>(s);
+                grow(b2Mul(xf, circle->m_p), circle->m_radius);
+                break;
+            }
+            case b2Shape::e_polygon: {
+                const auto* poly = static_cast<const b2PolygonShape*>(s);
+                for (int i = 0; i < poly->m_count; ++i) grow(b2Mul(xf, poly->m_vertices[i]), 0);
+                break;
+            }
+            case b2Shape::e_edge: {
+                const auto* edge = static_cast<const b2EdgeShape*>(s);
+                grow(b2Mul(xf, edge->m_vertex1), 0);
+                grow(b2Mul(xf, edge->m_vertex2), 0);
+                break;
+            }
+            default: break;
+        }
+    }
+    return Bounds::FromMinMax(FromB2(lo), FromB2(hi));
+}
+
+bool PhysicsWorld::ColliderContains(const Collider2D* c, Vector2 point) const {
+    for (const b2Fixture* f : c->fixtures) {
+        if (f->TestPoint(ToB2(point))) return true;
+    }
+    return false;
+}
+
+Vector2 PhysicsWorld::ClosestPoint(const Collider2D* c, Vector2 position) const {
+    const b2Body* body = BodyOf(c);
+    if (c->fixtures.empty() || !body) return position;
+    const b2Transform& xf = body->GetTransform();
+    const b2Vec2 p = ToB2(position);
+    Vector2 best = position;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const b2Fixture* f : c->fixtures) {
+        const b2Shape* s = f->GetShape();
+        if (f->TestPoint(p)) return position;
+        Vector2 q;
+        switch (s->GetType()) {
+            case b2Shape::e_circle: {
+                const auto* circle = static_cast<const b2CircleShape*>(s);
+                const Vector2 center = FromB2(b2Mul(xf, circle->m_p));
+                q = center + (position - center).Normalized() * circle->m_radius;
+                break;
+            }
+            case b2Shape::e_polygon: {
+                // The nearest point of the polygon's outline.
+                const auto* poly = static_cast<const b2PolygonShape*>(s);
+                float d = std::numeric_limits<float>::max();
+                for (int i = 0; i < poly->m_count; ++i) {
+                    const Vector2 a = FromB2(b2Mul(xf, poly->m_vertices[i]));
+                    const Vector2 b = FromB2(b2Mul(xf, poly->m_vertices[(i + 1) % poly->m_count]));
+                    const Vector2 on = ClosestOnSegment(a, b, position);
+                    const float dd = (on - position).SqrMagnitude();
+                    if (dd < d) d = dd, q = on;
+                }
+                break;
+            }
+            case b2Shape::e_edge: {
+                const auto* edge = static_cast<const b2EdgeShape*>(s);
+                q = ClosestOnSegment(FromB2(b2Mul(xf, edge->m_vertex1)), FromB2(b2Mul(xf, edge->m_vertex2)), position);
+                break;
+            }
+            default: continue;
+        }
+        const float d = (q - position).SqrMagnitude();
+        if (d < bestDistance) bestDistance = d, best = q;
+    }
+    return best;
+}
+
+}  // namespace engine

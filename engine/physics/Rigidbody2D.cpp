@@ -1,0 +1,121 @@
+#include "engine/physics/Rigidbody2D.h"
+
+#include "engine/Application.h"
+#include "engine/Assert.h"
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+namespace engine {
+namespace {
+
+PhysicsWorld& World() { return Application::Current()->physics(); }
+
+}  // namespace
+
+Rigidbody2D::~Rigidbody2D() { RS_ASSERT(b2 == nullptr); }
+
+void Rigidbody2D::SetBodyType(BodyType bodyType) {
+    if (type == bodyType) return;
+    type = bodyType;
+    if (b2) World().BodyTypeChanged(this);
+}
+
+Vector2 Rigidbody2D::velocity() const {
+    if (!b2) return storedVelocity;
+    const b2Vec2 v = b2->GetLinearVelocity();
+    return {v.x, v.y};
+}
+
+void Rigidbody2D::SetVelocity(Vector2 v) {
+    storedVelocity = v;
+    if (!b2 || type == BodyType::Static) return;
+    b2->SetLinearVelocity({v.x, v.y});
+}
+
+float Rigidbody2D::angularVelocity() const {
+    return b2 ? b2->GetAngularVelocity() * Mathf::Rad2Deg : storedAngularVelocity;
+}
+
+void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    storedAngularVelocity = degreesPerSecond;
+    if (!b2 || type == BodyType::Static || freezeRotation()) return;
+    b2->SetAngularVelocity(degreesPerSecond * Mathf::Deg2Rad);
+}
+
+void Rigidbody2D::SetGravityScale(float scale) {
+    gravity = scale;
+    if (b2) b2->SetGravityScale(scale);
+}
+
+void Rigidbody2D::SetMass(float mass) {
+    if (!(mass > 0)) {
+        Log::Warning("Rigidbody2D '{}': mass {} ignored, it must be above 0", name(), mass);
+        return;
+    }
+    massValue = mass;
+    ApplyMass();
+}
+
+void Rigidbody2D::SetConstraints(Constraints constraints) {
+    constraintFlags = constraints;
+    if (!b2) return;
+    b2->SetFixedRotation(freezeRotation());
+    ApplyMass();  // fixing the rotation recomputes the mass from the shapes
+}
+
+bool Rigidbody2D::freezeRotation() const { return HasFlag(constraintFlags, Constraints::FreezeRotation); }
+
+void Rigidbody2D::SetFreezeRotation(bool freeze) {
+    const int bits = static_cast<int>(constraintFlags) & ~static_cast<int>(Constraints::FreezeRotation);
+    SetConstraints(static_cast<Constraints>(bits | (freeze ? static_cast<int>(Constraints::FreezeRotation) : 0)));
+}
+
+void Rigidbody2D::SetSimulated(bool simulated) {
+    simulatedFlag = simulated;
+    if (b2) b2->SetEnabled(simulated);
+}
+
+Vector2 Rigidbody2D::position() const {
+    if (!b2) return transform().position();
+    const b2Vec2 p = b2->GetPosition();
+    return {p.x, p.y};
+}
+
+float Rigidbody2D::rotation() const { return b2 ? b2->GetAngle() * Mathf::Rad2Deg : transform().rotation(); }
+
+void Rigidbody2D::AddForce(Vector2 force, ForceMode mode) {
+    if (!b2 || type != BodyType::Dynamic) return;
+    if (mode == ForceMode::Impulse) {
+        b2->ApplyLinearImpulseToCenter({force.x, force.y}, true);
+    } else {
+        b2->ApplyForceToCenter({force.x, force.y}, true);
+    }
+}
+
+void Rigidbody2D::MovePosition(Vector2 position) {
+    moveRequested = true;
+    moveTarget = position;
+}
+
+void Rigidbody2D::ApplyMass() {
+    if (!b2 || type != BodyType::Dynamic) return;
+    b2->ResetMassData();
+    b2MassData md;
+    b2->GetMassData(&md);
+    if (md.mass > 0) md.I *= massValue / md.mass;
+    md.mass = massValue;
+    b2->SetMassData(&md);
+}
+
+void Rigidbody2D::OnEnable() { World().Add(this); }
+
+void Rigidbody2D::OnDisable() {
+    if (b2) World().Remove(this);
+}
+
+void Rigidbody2D::OnDestroy() {
+    if (b2) World().Remove(this);
+}
+
+}  // namespace engine

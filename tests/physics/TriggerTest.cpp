@@ -1,0 +1,249 @@
+#include "PhysicsFixture.h"
+
+using namespace physicstest;
+using BodyType = Rigidbody2D::BodyType;
+using Journal = std::vector<std::string>;
+
+namespace {
+
+class Triggers : public PhysicsTest {};
+
+// The scrolling stage: a root without a body carries its children's colliders along.
+TEST_F(Triggers, MovingAParentCarriesAChildsTriggerIntoASensor) {
+    struct Case {
+        const char* name;
+        BodyType sensorBody;
+    };
+    const Case cases[] = {{"dynamic sensor", BodyType::Dynamic}, {"kinematic sensor", BodyType::Kinematic}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        j.clear();
+        GameObject* stage = Make("stage", {0, 0});
+        GameObject* coin = Make("coin", {5, 0}, stage);
+        Box(coin, {1, 1}, true);
+        Listen(coin);
+        GameObject* hero = Make("hero", {0, 0});
+        Body(hero, c.sensorBody, 0);
+        Box(hero, {1, 1}, true);
+        Listen(hero);
+
+        Step();
+        EXPECT_TRUE(j.empty());
+        stage->transform().localPosition = {-4.5f, 0, 0};  // the coin now spans 0..1 of the hero's -0.5..0.5
+        Step();
+        EXPECT_EQ(j, (Journal{"coin:TriggerEnter:hero", "hero:TriggerEnter:coin"}));
+        j.clear();
+        Step();
+        EXPECT_EQ(j, (Journal{"coin:TriggerStay:hero", "hero:TriggerStay:coin"}));
+        j.clear();
+        stage->transform().localPosition = {-10, 0, 0};
+        Step();
+        EXPECT_EQ(j, (Journal{"coin:TriggerExit:hero", "hero:TriggerExit:coin"}));
+        j.clear();
+        Step();
+        EXPECT_TRUE(j.empty());
+        GameObject::DestroyImmediate(stage);
+        GameObject::DestroyImmediate(hero);
+    }
+}
+
+// Box2D makes no contact unless one body is dynamic; trigger messages still need at least one
+// rigidbody, as the engine the game was written for has it.
+TEST_F(Triggers, KinematicTriggersMeetStaticAndKinematicColliders) {
+    struct Case {
+        const char* name;
+        bool moverTrigger;
+        bool hasOtherBody;  // kinematic, else no body at all
+        bool otherTrigger;
+        bool messages;
+    };
+    const Case cases[] = {
+        {"kinematic trigger meets a static collider", true, false, false, true},
+        {"kinematic collider meets a static trigger", false, false, true, true},
+        {"kinematic trigger meets a kinematic collider", true, true, false, true},
+        {"two kinematic triggers", true, true, true, true},
+        {"kinematic collider meets a static collider", false, false, false, false},
+        {"kinematic collider meets a kinematic collider", false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        j.clear();
+        GameObject* mover = Make("mover", {-3, 0});
+        Rigidbody2D* rb = Body(mover, BodyType::Kinematic);
+        Box(mover, {1, 1}, c.moverTrigger);
+        Listen(mover);
+        GameObject* block = Make("block", {0, 0});
+        if (c.hasOtherBody) Body(block, BodyType::Kinematic);
+        Box(block, {1, 1}, c.otherTrigger);
+        Listen(block);
+
+        rb->SetVelocity({10, 0});  // 0.2 a step: touching after the 11th step, through and out by the 26th
+        Step(30);
+        const int expected = c.messages ? 1 : 0;
+        EXPECT_EQ(Count("mover:TriggerEnter:block"), expected);
+        EXPECT_EQ(Count("block:TriggerEnter:mover"), expected);
+        EXPECT_EQ(Count("mover:TriggerExit:block"), expected);
+        EXPECT_EQ(Count("block:TriggerExit:mover"), expected);
+        EXPECT_EQ(Count("mover:CollisionEnter:block"), 0);
+        GameObject::DestroyImmediate(mover);
+        GameObject::DestroyImmediate(block);
+    }
+}
+
+TEST_F(Triggers, StaticTriggerAndStaticColliderSendNothing) {
+    GameObject* a = Make("a", {0, 0});
+    Box(a, {1, 1}, true);
+    Listen(a);
+    GameObject* b = Make("b", {0.5f, 0});
+    Box(b, {1, 1});
+    Listen(b);
+    Step(3);
+    EXPECT_TRUE(j.empty());
+}
+
+TEST_F(Triggers, EnterOnceStayOnEveryLaterStepExitOnce) {
+    GameObject* zone = Make("zone", {0, 0});
+    Box(zone, {2, 2}, true);
+    Listen(zone);
+    GameObject* ball = Make("ball", {-3, 0});
+    Rigidbody2D* rb = Body(ball, BodyType::Dynamic, 0);
+    ball->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
+    Listen(ball);
+    rb->SetVelocity({5, 0});  // 0.1 a step
+    int stepsInside = 0;
+    for (int i = 0; i < 80; ++i) {
+        const size_t before = j.size();
+        Step();
+        const bool inside = std::any_of(j.begin() + static_cast<long>(before), j.end(),
+                                        [](const std::string& s) { return s == "zone:TriggerEnter:ball" || s == "zone:TriggerStay:ball"; });
+        stepsInside += inside;
+    }
+    EXPECT_EQ(Count("zone:TriggerEnter:ball"), 1);
+    EXPECT_EQ(Count("ball:TriggerEnter:zone"), 1);
+    EXPECT_EQ(Count("zone:TriggerExit:ball"), 1);
+    EXPECT_EQ(Count("ball:TriggerExit:zone"), 1);
+    EXPECT_EQ(Count("zone:TriggerStay:ball"), stepsInside - 1);
+    EXPECT_EQ(Count("ball:TriggerStay:zone"), stepsInside - 1);
+    // 2.5 units of overlap (zone width plus the ball's diameter) at 0.1 a step.
+    EXPECT_NEAR(stepsInside, 25, 2);
+    // Enter comes before every stay, exit after.
+    const auto first = std::find(j.begin(), j.end(), "zone:TriggerEnter:ball");
+    const auto firstStay = std::find(j.begin(), j.end(), "zone:TriggerStay:ball");
+    const auto exit = std::find(j.begin(), j.end(), "zone:TriggerExit:ball");
+    EXPECT_LT(first, firstStay);
+    EXPECT_LT(std::find(j.rbegin(), j.rend(), "zone:TriggerStay:ball").base(), exit + 1);
+}
+
+TEST_F(Triggers, RemovingAColliderMidOverlapSendsExitAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject*, Collider2D*)> remove;
+    };
+    const Case cases[] = {
+        {"collider disabled", [](GameObject*, Collider2D* c) { c->SetEnabled(false); }},
+        {"object deactivated", [](GameObject* o, Collider2D*) { o->SetActive(false); }},
+        {"object destroyed at once", [](GameObject* o, Collider2D*) { GameObject::DestroyImmediate(o); }},
+        {"collider destroyed at once", [](GameObject*, Collider2D* c) { GameObject::DestroyImmediate(c); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        j.clear();
+        GameObject* zone = Make("zone", {0, 0});
+        Box(zone, {2, 2}, true);
+        Listen(zone);
+        GameObject* item = Make("item", {0, 0});
+        Body(item, BodyType::Dynamic, 0);
+        Collider2D* itemCollider = Box(item, {0.5f, 0.5f});
+        Listen(item);
+        Step();
+        ASSERT_EQ(Count("zone:TriggerEnter:item"), 1);
+        j.clear();
+        c.remove(item, itemCollider);
+        EXPECT_EQ(Count("zone:TriggerExit:item"), 1);
+        Step(2);
+        EXPECT_EQ(Count("zone:TriggerExit:item"), 1);
+        EXPECT_EQ(Count("zone:TriggerStay:item"), 0);
+        GameObject::DestroyImmediate(zone);
+        GameObject::DestroyImmediate(item);
+    }
+}
+
+TEST_F(Triggers, ReenabledColliderEntersAgain) {
+    GameObject* zone = Make("zone", {0, 0});
+    Box(zone, {2, 2}, true);
+    Listen(zone);
+    GameObject* item = Make("item", {0, 0});
+    Body(item, BodyType::Kinematic);
+    Collider2D* col = Box(item, {0.5f, 0.5f});
+    Step();
+    col->SetEnabled(false);
+    col->SetEnabled(true);
+    Step();
+    EXPECT_EQ(j, (Journal{"zone:TriggerEnter:item", "zone:TriggerExit:item", "zone:TriggerEnter:item"}));
+}
+
+TEST_F(Triggers, CallbackMayDestroyEitherObject) {
+    GameObject* zone = Make("zone", {0, 0});
+    Box(zone, {4, 4}, true);
+    ContactLog* log = Listen(zone);
+    std::vector<GameObject*> coins;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* coin = Make("coin" + std::to_string(i), {0.5f * static_cast<float>(i), 0});
+        Body(coin, BodyType::Kinematic);
+        Box(coin, {0.5f, 0.5f}, true);
+        Listen(coin);
+        coins.push_back(coin);
+    }
+    // The first message destroys every coin at once; the queued messages of the others are dropped.
+    log->onMessage = [&](const std::string& what, Collider2D*) {
+        if (what != "TriggerEnter") return;
+        for (GameObject* c : coins) GameObject::DestroyImmediate(c);
+        coins.clear();
+    };
+    Step(2);
+    EXPECT_EQ(Count("zone:TriggerEnter:coin0"), 1);
+    EXPECT_EQ(Count("zone:TriggerEnter:coin1"), 0);
+    EXPECT_EQ(Count("coin0:TriggerEnter:zone"), 0);
+    // Exits went out as each coin left, to the zone only: each coin's own log went with it.
+    EXPECT_EQ(Count("zone:TriggerExit:coin1"), 1);
+    EXPECT_EQ(world().colliderCount(), 1u);
+}
+
+TEST_F(Triggers, ResizingOrMovingWithinTheOverlapKeepsItGoing) {
+    GameObject* zone = Make("zone", {0, 0});
+    BoxCollider2D* box = Box(zone, {2, 2}, true);
+    Listen(zone);
+    GameObject* item = Make("item", {1.5f, 0});
+    Body(item, BodyType::Kinematic);
+    Box(item, {0.5f, 0.5f});
+    Step();
+    EXPECT_TRUE(j.empty());
+    box->SetSize({4, 2});
+    Step();
+    box->SetOffset({0.2f, 0});
+    Step();
+    box->SetSize({3.5f, 2});
+    Step();
+    EXPECT_EQ(j, (Journal{"zone:TriggerEnter:item", "zone:TriggerStay:item", "zone:TriggerStay:item"}));
+    j.clear();
+    box->SetSize({1, 1});
+    Step();
+    EXPECT_EQ(j, (Journal{"zone:TriggerExit:item"}));
+}
+
+TEST_F(Triggers, SwitchingTheTriggerFlagTurnsTheContactIntoACollision) {
+    GameObject* ground = Make("ground", {0, 0});
+    Box(ground, {10, 1});
+    GameObject* hero = Make("hero", {0, 0.9f});
+    Body(hero, BodyType::Dynamic, 0);
+    BoxCollider2D* col = Box(hero, {1, 1}, true);
+    Listen(hero);
+    Step();
+    EXPECT_EQ(j, (Journal{"hero:TriggerEnter:ground"}));
+    j.clear();
+    col->SetTrigger(false);
+    Step();
+    EXPECT_EQ(j, (Journal{"hero:TriggerExit:ground", "hero:CollisionEnter:ground"}));
+}
+
+}  // namespace
