@@ -1,5 +1,7 @@
 #include "engine/content/ContentValues.h"
 
+#include "engine/GameObject.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fmt/format.h>
@@ -74,6 +76,16 @@ Color ReadColor(const nlohmann::json& value) {
     }
     const float a = value.size() == 4 ? Number(value, 3, "a colour") : 1.0f;
     return {Number(value, 0, "a colour"), Number(value, 1, "a colour"), Number(value, 2, "a colour"), a};
+}
+
+GameObject* ReadObjectPath(const GameObject& from, const nlohmann::json& value) {
+    if (value.is_null()) return nullptr;
+    if (!value.is_string()) throw std::invalid_argument(fmt::format("expected a path of child names: {}", value.dump()));
+    const Transform* found = from.transform().Find(value.get_ref<const std::string&>());
+    if (!found) {
+        throw std::invalid_argument(fmt::format("\"{}\" has no child \"{}\"", from.name, value.get<std::string>()));
+    }
+    return found->gameObject();
 }
 
 Vector2 Vector2Field(const nlohmann::json& object, std::string_view key, Vector2 fallback) {

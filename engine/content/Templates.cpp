@@ -30,6 +30,17 @@ void ReadField(const nlohmann::json& node, std::string_view key, const std::stri
     }
 }
 
+// The list a field holds, or nullptr when there is none or it is reported as not a list.
+const nlohmann::json::array_t* ListField(const nlohmann::json& node, std::string_view key, const std::string& where) {
+    const auto it = node.find(key);
+    if (it == node.end()) return nullptr;
+    if (!it->is_array()) {
+        Log::Error("{}: field \"{}\" ignored: not a list: {}", where, key, it->dump());
+        return nullptr;
+    }
+    return &it->get_ref<const nlohmann::json::array_t&>();
+}
+
 // The last part of "Enemy/Slime", so that the object's name never breaks a path lookup.
 std::string DefaultName(std::string_view templateName) {
     const size_t slash = templateName.rfind('/');
@@ -85,16 +96,28 @@ GameObject* Templates::InstantiateData(std::string_view name, GameObject* parent
         return nullptr;
     }
     const std::string where = fmt::format("template \"{}\"", name);
+    // Objects first, so that a component's data may name any object of the tree; then the
+    // components, parents first; the root wakes last, with the whole tree in place.
     bool active = true;
-    const Handle<GameObject> root = Build(*node, parent, where, {}, DefaultName(name), &active);
-    if (prepare) Application::Guard(where.c_str(), [&] { prepare(root.Get()); });
+    std::vector<Built> built;
+    const Handle<GameObject> root = BuildObject(*node, parent, where, {}, DefaultName(name), &active, built);
+    for (const Built& b : built) {
+        if (!b.object) continue;
+        if (const auto* list = ListField(*b.node, "components", b.where)) {
+            for (const auto& entry : *list) {
+                if (b.object) types.Add(b.object.Get(), entry, b.where);
+            }
+        }
+    }
+    if (prepare && root) Application::Guard(where.c_str(), [&] { prepare(root.Get()); });
     if (!root) return nullptr;
     root->SetActive(active);
     return root.Get();
 }
 
-GameObject* Templates::Build(const nlohmann::json& node, GameObject* parent, const std::string& where,
-                             const std::string& parentPath, std::string name, bool* rootActive) const {
+GameObject* Templates::BuildObject(const nlohmann::json& node, GameObject* parent, const std::string& where,
+                                   const std::string& parentPath, std::string name, bool* rootActive,
+                                   std::vector<Built>& built) const {
     ReadField(node, "name", where, [&](const nlohmann::json& v) { name = v.get<std::string>(); });
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     const std::string here = fmt::format("{}: {}", where, path);
@@ -114,18 +137,16 @@ GameObject* Templates::Build(const nlohmann::json& node, GameObject* parent, con
     ReadField(node, "position", here, [&](const nlohmann::json& v) { t.localPosition = ReadVector3(v); });
     ReadField(node, "rotation", here, [&](const nlohmann::json& v) { t.localRotation = v.get<float>(); });
     ReadField(node, "scale", here, [&](const nlohmann::json& v) { t.localScale = ReadVector3(v, 1); });
-    ReadField(node, "components", here, [&](const nlohmann::json& list) {
-        for (const auto& entry : list.get_ref<const nlohmann::json::array_t&>()) types.Add(object, entry, here);
-    });
-    ReadField(node, "children", here, [&](const nlohmann::json& list) {
-        for (const auto& child : list.get_ref<const nlohmann::json::array_t&>()) {
+    built.push_back({object, &node, here});
+    if (const auto* children = ListField(node, "children", here)) {
+        for (const auto& child : *children) {
             if (!child.is_object()) {
                 Log::Error("{}: a child must be an object: {}", here, child.dump());
                 continue;
             }
-            Build(child, object, where, path, "GameObject", nullptr);
+            BuildObject(child, object, where, path, "GameObject", nullptr, built);
         }
-    });
+    }
     return object;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Object.h"
 #include "engine/content/ComponentTypes.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -42,8 +43,14 @@ public:
     GameObject* InstantiateData(std::string_view name, GameObject* parent = nullptr, const Prepare& prepare = {});
 
 private:
-    GameObject* Build(const nlohmann::json& node, GameObject* parent, const std::string& where,
-                      const std::string& parentPath, std::string name, bool* rootActive) const;
+    struct Built {
+        Handle<GameObject> object;
+        const nlohmann::json* node;
+        std::string where;  // names the template and the object's path in reports
+    };
+    GameObject* BuildObject(const nlohmann::json& node, GameObject* parent, const std::string& where,
+                            const std::string& parentPath, std::string name, bool* rootActive,
+                            std::vector<Built>& built) const;
 
     const Content& content;
     ComponentTypes types;

@@ -3,6 +3,7 @@
 
 #include "engine/Resources.h"
 #include "engine/content/Content.h"
+#include "engine/content/ContentValues.h"
 #include "engine/content/Templates.h"
 
 #include <nlohmann/json.hpp>
@@ -35,9 +36,18 @@ public:
     int childHealthAtAwake = -2;
 };
 
+// Holds a reference to another object of its tree, named in its data.
+class Link : public engine::Component {
+public:
+    engine::GameObject* target = nullptr;
+};
+
 inline void RegisterTestTypes(engine::ComponentTypes& types) {
     types.Register<Health>("Health", [](Health& h, const nlohmann::json& data) { h.hp = data.at("hp").get<int>(); });
     types.Register<Probe>("Probe");
+    types.Register<Link>("Link", [](Link& l, const nlohmann::json& data) {
+        l.target = engine::ReadObjectPath(*l.gameObject(), data.at("target"));
+    });
 }
 
 // A content store and template registry of the test's own, beside the engine fixture's application.

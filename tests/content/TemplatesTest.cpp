@@ -69,6 +69,19 @@ TEST_F(ContentTest, DataTemplateWakesOnlyOnceTheWholeTreeIsBuilt) {
     EXPECT_EQ(probe->childHealthAtAwake, 5);  // children exist with their components
 }
 
+TEST_F(ContentTest, ComponentDataMayNameAnyObjectOfTheTree) {
+    Load(R"({"templates": {"Buff/MagicBall": {
+      "components": [{"type": "Link", "target": "Balls/Ball2"}, {"type": "Link", "target": "Balls/Ball3"}],
+      "children": [{"name": "Balls", "children": [{"name": "Ball1"}, {"name": "Ball2"}]}]
+    }}})");
+    GameObject* buff = templates.Instantiate("Buff/MagicBall");
+    ASSERT_NE(buff, nullptr);
+    const auto links = buff->GetComponents<contenttest::Link>();
+    ASSERT_EQ(links.size(), 1u) << "the link to a missing object is left out";
+    EXPECT_EQ(links[0]->target, buff->transform().Find("Balls/Ball2")->gameObject());
+    EXPECT_TRUE(Logged(LogType::ERROR, "\"MagicBall\" has no child \"Balls/Ball3\""));
+}
+
 TEST_F(ContentTest, InactiveDataTemplateWakesAtItsFirstActivation) {
     Load(kSlime);
     GameObject* sleeper = templates.Instantiate("Enemy/Sleeper");
