@@ -164,7 +164,7 @@ void EmbeddedBackend::Migrate() {
     tx.Commit();
 }
 
-void EmbeddedBackend::SetAuthCodeVerifier(std::shared_ptr<AuthCodeVerifier> v) { verifier = std::move(v); }
+void EmbeddedBackend::SetAuthCodeVerifier(std::shared_ptr<const engine::GamesAuthVerifier> v) { verifier = std::move(v); }
 
 void EmbeddedBackend::SetTournamentRunner(std::shared_ptr<TournamentRunner> r) { runner = std::move(r); }
 

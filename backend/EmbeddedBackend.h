@@ -1,10 +1,11 @@
 #pragma once
-#include "backend/AuthCodeVerifier.h"
 #include "backend/Database.h"
 #include "backend/Result.h"
 #include "backend/ServerClock.h"
 #include "backend/TournamentRunner.h"
 #include "backend/Types.h"
+
+#include "engine/devices/GamesAuthVerifier.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -60,7 +61,9 @@ public:
     ServerClock& Clock() { return clock; }
     const BackendSettings& Settings() const { return settings; }
     void SetTesterPlayerIds(std::set<std::string> playerIds) { settings.testerPlayerIds = std::move(playerIds); }
-    void SetAuthCodeVerifier(std::shared_ptr<AuthCodeVerifier> verifier);
+    // Games-account sign-ins and links are accepted only with a code this verifier knows; without
+    // one they are refused.
+    void SetAuthCodeVerifier(std::shared_ptr<const engine::GamesAuthVerifier> verifier);
     void SetTournamentRunner(std::shared_ptr<TournamentRunner> runner);
     TournamentRunner* Runner() const { return runner.get(); }
     void RegisterScript(const std::string& name, Script script, bool testerOnly = false);
@@ -158,7 +161,7 @@ private:
     BackendSettings settings;
     Database db;
     ServerClock clock;
-    std::shared_ptr<AuthCodeVerifier> verifier;
+    std::shared_ptr<const engine::GamesAuthVerifier> verifier;
     std::shared_ptr<TournamentRunner> runner;
     std::map<std::string, ScriptEntry> scripts;
     // Sessions live only in memory: a ticket is a secret and is never stored.

@@ -42,7 +42,7 @@ Result<LoginResult> EmbeddedBackend::Login(IdentityKind kind, const LoginRequest
         std::string identity = request.identity;
         std::string email;
         if (kind == IdentityKind::GOOGLE) {
-            const auto verified = verifier ? verifier->Verify(request.identity) : std::nullopt;
+            const auto verified = verifier ? verifier->IdentityOf(request.identity) : std::nullopt;
             if (!verified) return ErrorReport::Make(ErrorCode::InvalidGoogleToken, "the server auth code was not accepted");
             identity = verified->userId;
             email = verified->email;
@@ -101,7 +101,7 @@ Result<Empty> EmbeddedBackend::LinkGoogleAccount(const std::string& ticket, cons
         const auto auth = Authenticate(ticket);
         if (!auth.Ok()) return auth.Error();
         const Account& me = auth.Value();
-        const auto verified = verifier ? verifier->Verify(request.serverAuthCode) : std::nullopt;
+        const auto verified = verifier ? verifier->IdentityOf(request.serverAuthCode) : std::nullopt;
         if (!verified) return ErrorReport::Make(ErrorCode::InvalidGoogleToken, "the server auth code was not accepted");
 
         Database::Transaction tx(db);

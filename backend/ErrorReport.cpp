@@ -48,7 +48,6 @@ const char* ErrorCodeName(ErrorCode code) {
         case ErrorCode::NotAuthorized: return "NotAuthorized";
         case ErrorCode::StatisticNotFound: return "StatisticNotFound";
         case ErrorCode::ScriptNotFound: return "ScriptNotFound";
-        case ErrorCode::ScriptRefused: return "ScriptRefused";
         case ErrorCode::ServiceUnavailable: return "ServiceUnavailable";
         case ErrorCode::InternalServerError: return "InternalServerError";
     }

@@ -29,7 +29,6 @@ enum class ErrorCode {
     NotAuthorized = 1089,
     StatisticNotFound = 1110,
     ScriptNotFound = 1123,
-    ScriptRefused = 1124,
     ServiceUnavailable = 1499,
     InternalServerError = 1500,
 };

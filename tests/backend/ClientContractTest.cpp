@@ -2,11 +2,11 @@
 // the end of the file, a networked one would add its own harness.
 #include "tests/backend/ContractHarness.h"
 
-#include "backend/AuthCodeVerifier.h"
 #include "backend/EmbeddedBackend.h"
 #include "backend/EmbeddedClient.h"
 
 #include "engine/MainThreadQueue.h"
+#include "engine/devices/LocalGamesSignIn.h"
 
 #include <fstream>
 #include <map>
@@ -28,30 +28,12 @@ std::string ReadSeed() {
     return text.str();
 }
 
-class StubVerifier : public backend::AuthCodeVerifier {
-public:
-    std::string Issue(const std::string& userId, const std::string& email) {
-        const std::string code = "auth-" + std::to_string(++issued);
-        codes[code] = Identity{userId, email};
-        return code;
-    }
-    std::optional<Identity> Verify(std::string_view code) override {
-        const auto it = codes.find(std::string(code));
-        if (it == codes.end()) return std::nullopt;
-        return it->second;
-    }
-
-private:
-    int issued = 0;
-    std::map<std::string, Identity> codes;
-};
-
 class EmbeddedHarness : public ContractHarness {
 public:
     EmbeddedHarness() : backend(":memory:") {
         const auto seeded = backend.LoadSeed(ReadSeed());
         EXPECT_TRUE(seeded.Ok()) << (seeded.Ok() ? "" : seeded.Error().GenerateErrorReport());
-        backend.SetAuthCodeVerifier(verifier);
+        backend.SetAuthCodeVerifier(signIn);
         backend.Clock().SetSource([this] { return seconds; });
     }
     std::unique_ptr<Client> NewDevice() override { return std::make_unique<backend::EmbeddedClient>(backend, queue); }
@@ -61,7 +43,7 @@ public:
     }
     std::string TitleId() const override { return backend.Settings().titleId; }
     std::string IssueAuthCode(const std::string& userId, const std::string& email) override {
-        return verifier->Issue(userId, email);
+        return signIn->IssueCode(userId, email);
     }
     void MarkTester(const std::string& playerId) override {
         auto testers = backend.Settings().testerPlayerIds;
@@ -73,7 +55,7 @@ public:
 private:
     backend::EmbeddedBackend backend;
     engine::MainThreadQueue queue;
-    std::shared_ptr<StubVerifier> verifier = std::make_shared<StubVerifier>();
+    std::shared_ptr<engine::LocalGamesSignIn> signIn = std::make_shared<engine::LocalGamesSignIn>();
     std::int64_t frame = 0;
     double seconds = 0;
 };
