@@ -1,0 +1,5 @@
+#include "online/TimeServerReconnect.h"
+
+#include "engine/Time.h"
+
+void TimeServerReconnect::Start() { lastCheckTime = engine::Time::fixedTime(); }
