@@ -8,8 +8,6 @@
 #include "engine/Resources.h"
 #include "engine/SingleInstance.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <functional>
 #include <fmt/format.h>
@@ -195,9 +193,7 @@ bool DBManager::ReadTableFile(std::string_view path, const std::function<void(co
         if (!text) throw std::runtime_error("missing resource");
         const auto bytes = engine::Base64::Decode(*text);
         if (!bytes) throw std::runtime_error("not Base64 text");
-        const auto rows = nlohmann::json::parse(*bytes);
-        if (!rows.is_array()) throw std::runtime_error("not a JSON array");
-        for (const auto& row : rows) addRow(TableRow(row));
+        for (const auto& row : TableRow::ParseTable(*bytes)) addRow(row);
         return true;
     } catch (const std::exception& e) {
         engine::Log::Error("DBManager: {}: {}", path, e.what());

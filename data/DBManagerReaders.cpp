@@ -44,7 +44,6 @@
 #include "shop/StagePackageData.h"
 #include "shop/StagePassData.h"
 
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -283,13 +282,7 @@ void DBManager::ReadMultiStringTable() {
 }
 
 void DBManager::AddMultiStringRow(const TableRow& row) {
-    std::string code = row.Text("KEY");
-    const auto& value = row.Raw("VALUE");
-    if (!value.is_array()) throw std::invalid_argument("VALUE of " + code + " is not a list of texts");
-    std::vector<std::string> texts;
-    texts.reserve(value.size());
-    for (const auto& text : value) texts.push_back(TableRow::TextOf(text));
-    multiStringDic->Add(code, std::move(texts));
+    multiStringDic->Add(row.Text("KEY"), row.Texts("VALUE"));
 }
 
 // 08 items ------------------------------------------------------------------------------------

@@ -44,7 +44,6 @@
 #include "shop/StagePackageData.h"
 #include "shop/StagePassData.h"
 
-#include <nlohmann/json.hpp>
 
 namespace {
 

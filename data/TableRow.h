@@ -1,20 +1,31 @@
 #pragma once
 #include "data/EnumNames.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// One row of a table file: a JSON object whose member names are the column names. Every cell is
-// read through its text form (a string as it is, a number's decimal text, a flag as True/False)
-// and converted by the column's kind; a missing column or a text that does not convert throws.
+// One row of a table: its cells by column name, each kept in its text form (a string as it is, a
+// number's decimal text, a flag as True or False) and converted by the column's kind when read. A
+// missing column or a text that does not convert throws.
 class TableRow {
 public:
-    explicit TableRow(const nlohmann::json& row) : row(row) {}
+    struct Cell {
+        std::string column;
+        std::string text;
+        // The one kind of cell that is not scalar: the texts of the text table.
+        std::vector<std::string> texts;
+        bool isList = false;
+    };
 
-    std::string Text(std::string_view column) const;
+    TableRow() = default;
+    explicit TableRow(std::vector<Cell> cells) : cells(std::move(cells)) {}
+
+    // Every row of a table file's text: a JSON array of row objects. Throws when the text is not one.
+    static std::vector<TableRow> ParseTable(std::string_view json);
+
+    const std::string& Text(std::string_view column) const;
     int Int(std::string_view column) const;
     int64_t Long(std::string_view column) const;
     float Float(std::string_view column) const;
@@ -26,13 +37,13 @@ public:
     E Enum(std::string_view column) const {
         return EnumOrFirst<E>(Text(column));
     }
+    // A list cell (a JSON array of texts).
+    const std::vector<std::string>& Texts(std::string_view column) const;
 
-    // The cell itself, for the one column that is not scalar (the texts of the text table).
-    const nlohmann::json& Raw(std::string_view column) const;
-
-    // The text form of any scalar cell.
-    static std::string TextOf(const nlohmann::json& cell);
+    void Add(std::string column, std::string text) { cells.push_back({std::move(column), std::move(text), {}, false}); }
 
 private:
-    const nlohmann::json& row;
+    const Cell& Find(std::string_view column) const;
+
+    std::vector<Cell> cells;
 };

@@ -48,8 +48,9 @@ std::string Encode(std::string_view bytes) {
 }
 
 std::optional<std::string> Decode(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() / 4 * 3);
+    // Written by index into a buffer sized for the text: table files are decoded whole at start-up.
+    std::string out(text.size() / 4 * 3 + 3, '\0');
+    size_t written = 0;
     uint32_t acc = 0;
     int bits = 0;
     int symbols = 0;
@@ -69,10 +70,11 @@ std::optional<std::string> Decode(std::string_view text) {
         ++symbols;
         if (bits >= 8) {
             bits -= 8;
-            out += static_cast<char>((acc >> bits) & 0xFF);
+            out[written++] = static_cast<char>((acc >> bits) & 0xFF);
         }
     }
     if (symbols % 4 != 0 || padding > 2) return std::nullopt;
+    out.resize(written);
     return out;
 }
 
