@@ -14,7 +14,8 @@ struct InputState {
     std::map<std::string, float> axes;
     Vector2 pointer;
     bool pointerHeld = false, pointerDown = false, pointerUp = false;
-    bool pendingPointerPress = false, pendingPointerRelease = false;
+    bool pendingPointerPress = false, pendingPointerRelease = false, pendingPointerTap = false;
+    std::string typed, pendingTyped;
 };
 
 InputState& S() {
@@ -48,6 +49,12 @@ void Input::PressPointer(Vector2 screenPosition) {
     S().pendingPointerPress = true;
 }
 void Input::ReleasePointer() { S().pendingPointerRelease = true; }
+void Input::TapPointer(Vector2 screenPosition) {
+    S().pointer = screenPosition;
+    S().pendingPointerTap = true;
+}
+const std::string& Input::inputString() { return S().typed; }
+void Input::TypeText(std::string_view text) { S().pendingTyped += text; }
 
 void Input::BeginFrame() {
     InputState& s = S();
@@ -67,10 +74,14 @@ void Input::BeginFrame() {
     }
     const bool wasHeld = s.pointerHeld;
     if (s.pendingPointerRelease) s.pointerHeld = false;
-    if (s.pendingPointerPress) s.pointerHeld = true;
+    if (s.pendingPointerPress || s.pendingPointerTap) s.pointerHeld = true;
     s.pointerDown = s.pointerHeld && !wasHeld;
     s.pointerUp = !s.pointerHeld && wasHeld;
-    s.pendingPointerPress = s.pendingPointerRelease = false;
+    s.pendingPointerPress = false;
+    s.pendingPointerRelease = s.pendingPointerTap;  // the tap's release comes with the next frame
+    s.pendingPointerTap = false;
+    s.typed.swap(s.pendingTyped);
+    s.pendingTyped.clear();
 }
 
 void Input::Reset() { S() = InputState{}; }

@@ -2,6 +2,7 @@
 #include "engine/Math.h"
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -13,7 +14,7 @@ enum class KeyCode {
 };
 
 // Input of the current frame, fed by tests or scripted play; changes take effect at the next frame's
-// start. The back key is Escape.
+// start. The back key is Escape. Pointer positions are device pixels from the screen's bottom left.
 class Input {
 public:
     static bool GetKey(KeyCode key);
@@ -35,6 +36,11 @@ public:
     static void MovePointer(Vector2 screenPosition);
     static void PressPointer(Vector2 screenPosition);
     static void ReleasePointer();
+    // Down now, up at the start of the following frame.
+    static void TapPointer(Vector2 screenPosition);
+    // Text typed this frame, as UTF-8; "\b" erases the last character and "\n" submits.
+    static const std::string& inputString();
+    static void TypeText(std::string_view text);
 
     static void BeginFrame();
     static void Reset();

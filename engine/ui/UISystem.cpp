@@ -1,10 +1,431 @@
 #include "engine/ui/UISystem.h"
 
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/ui/UIAtlas.h"
+#include "engine/ui/UIBehaviour.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIEventHandler.h"
+#include "engine/ui/UIFont.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRectListener.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UIToggle.h"
+#include "engine/ui/UIWidget.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <climits>
+#include <tuple>
+
 namespace engine {
+namespace {
+
+template <typename F>
+void Send(GameObject* target, const char* what, F&& deliver) {
+    if (!target) return;
+    const Handle<GameObject> keep(target);
+    for (UIEventHandler* h : target->GetComponents<UIEventHandler>()) {
+        if (!keep || h->IsDestroyed() || !h->isActiveAndEnabled()) continue;
+        Application::Guard(what, [&] { deliver(h); });
+    }
+}
+
+// The depth an object is hit at: its own widget's, else the highest of the widgets below it.
+int HitDepth(const GameObject* go) {
+    if (const UIWidget* w = go->GetComponent<UIWidget>(); w && w->isActiveAndEnabled()) return w->depth();
+    int best = INT_MIN;
+    for (const UIWidget* w : go->GetComponentsInChildren<UIWidget>()) {
+        if (w->enabled()) best = std::max(best, w->depth());
+    }
+    return best;
+}
+
+bool SameCalls(const std::vector<UIDrawCall>& a, const std::vector<UIDrawCall>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].renderQueue != b[i].renderQueue || a[i].material != b[i].material || a[i].widgets != b[i].widgets) return false;
+    }
+    return true;
+}
+
+const UIFont& BuiltInFont() {
+    static const UIFont font = [] {
+        UIFont f;
+        f.name = "builtin";
+        return f;
+    }();
+    return font;
+}
+
+}  // namespace
 
 UISystem::UISystem() = default;
 UISystem::~UISystem() = default;
-void UISystem::ProcessInput() {}
-void UISystem::LateTick() {}
+
+void UISystem::Register(UIBehaviour* b) {
+    b->sequence = nextSequence++;
+    b->slot = members.size();
+    members.push_back(b);
+    MarkChanged();
+}
+
+void UISystem::Unregister(UIBehaviour* b) {
+    if (b->slot < members.size() && members[b->slot] == b) {
+        members[b->slot] = nullptr;
+        membersHaveHoles = true;
+    }
+    MarkChanged();
+}
+
+void UISystem::Compact() {
+    if (!membersHaveHoles) return;
+    members.erase(std::remove(members.begin(), members.end(), nullptr), members.end());
+    for (size_t i = 0; i < members.size(); ++i) members[i]->slot = i;
+    membersHaveHoles = false;
+}
+
+template <typename T>
+std::vector<T*> UISystem::Members() const {
+    std::vector<T*> out;
+    for (UIBehaviour* b : members) {
+        if (!b || b->IsDestroyed()) continue;
+        if (auto* t = dynamic_cast<T*>(b)) out.push_back(t);
+    }
+    return out;
+}
+
+// Screen and canvas ----------------------------------------------------------------------------
+
+void UISystem::SetScreenSize(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Log::Error("screen size {} x {} refused", width, height);
+        return;
+    }
+    screenW = width;
+    screenH = height;
+    MarkChanged();
+}
+
+Vector2 UISystem::FitCanvas(int screenWidth, int screenHeight, int designWidth, int designHeight) {
+    const float aspect = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
+    const float design = static_cast<float>(designWidth) / static_cast<float>(designHeight);
+    if (aspect >= design) return {static_cast<float>(designHeight) * aspect, static_cast<float>(designHeight)};
+    return {static_cast<float>(designWidth), static_cast<float>(designWidth) / aspect};
+}
+
+UIRoot* UISystem::root() const {
+    for (UIRoot* r : Members<UIRoot>()) {
+        if (r->isActiveAndEnabled()) return r;
+    }
+    return nullptr;
+}
+
+Vector2 UISystem::canvasSize() const {
+    const UIRoot* r = root();
+    return FitCanvas(screenW, screenH, r ? r->manualWidth : 1920, r ? r->manualHeight : 1080);
+}
+
+Vector3 UISystem::ScreenToWorld(Vector2 pixel) const {
+    const float f = canvasSize().y / static_cast<float>(screenH);
+    const Vector3 canvas{(pixel.x - static_cast<float>(screenW) * 0.5f) * f, (pixel.y - static_cast<float>(screenH) * 0.5f) * f, 0};
+    const UIRoot* r = root();
+    return r ? r->transform().TransformPoint(canvas) : canvas;
+}
+
+Vector2 UISystem::WorldToScreen(Vector3 world) const {
+    const UIRoot* r = root();
+    const Vector3 canvas = r ? r->transform().InverseTransformPoint(world) : world;
+    const float f = static_cast<float>(screenH) / canvasSize().y;
+    return {canvas.x * f + static_cast<float>(screenW) * 0.5f, canvas.y * f + static_cast<float>(screenH) * 0.5f};
+}
+
+// Content data ---------------------------------------------------------------------------------
+
+void UISystem::LoadContent() {
+    contentLoaded = true;
+    if (const auto text = Resources::LoadText("Content/fonts")) {
+        const auto doc = nlohmann::json::parse(*text, nullptr, false);
+        if (doc.is_discarded() || !doc.is_object() || !doc.contains("fonts") || !doc["fonts"].is_array()) {
+            Log::Error("Content/fonts: not an object with a \"fonts\" array");
+        } else {
+            for (const auto& entry : doc["fonts"]) {
+                std::string error;
+                if (auto f = UIFont::FromJson(entry, &error)) {
+                    AddFont(*f);
+                } else {
+                    Log::Error("Content/fonts: {}", error);
+                }
+            }
+            if (doc.contains("default") && doc["default"].is_string()) defaultFont = doc["default"].get<std::string>();
+        }
+    }
+    if (const auto text = Resources::LoadText("Content/atlases")) {
+        const auto doc = nlohmann::json::parse(*text, nullptr, false);
+        if (doc.is_discarded() || !doc.is_object() || !doc.contains("atlases") || !doc["atlases"].is_array()) {
+            Log::Error("Content/atlases: not an object with an \"atlases\" array");
+        } else {
+            for (const auto& entry : doc["atlases"]) {
+                std::string error;
+                if (auto a = UIAtlas::FromJson(entry, &error)) {
+                    AddAtlas(*a);
+                } else {
+                    Log::Error("Content/atlases: {}", error);
+                }
+            }
+        }
+    }
+    MarkChanged();
+}
+
+void UISystem::AddFont(const UIFont& font) {
+    if (!contentLoaded) LoadContent();
+    fonts[font.name] = std::make_unique<UIFont>(font);
+    MarkChanged();
+}
+
+void UISystem::AddAtlas(const UIAtlas& atlas) {
+    if (!contentLoaded) LoadContent();
+    atlases[atlas.name] = std::make_unique<UIAtlas>(atlas);
+    MarkChanged();
+}
+
+const UIFont* UISystem::FindFont(std::string_view name) {
+    if (!contentLoaded) LoadContent();
+    const auto it = fonts.find(name);
+    return it == fonts.end() ? nullptr : it->second.get();
+}
+
+const UIFont& UISystem::FontOrDefault(std::string_view name) {
+    if (const UIFont* f = FindFont(name)) return *f;
+    if (!name.empty() && std::find(warnedFonts.begin(), warnedFonts.end(), name) == warnedFonts.end()) {
+        warnedFonts.emplace_back(name);
+        Log::Warning("font '{}' is not in the content data; the default font measures its labels", name);
+    }
+    if (const UIFont* f = FindFont(defaultFont)) return *f;
+    if (!fonts.empty()) return *fonts.begin()->second;
+    return BuiltInFont();
+}
+
+const UIAtlas* UISystem::FindAtlas(std::string_view name) {
+    if (!contentLoaded) LoadContent();
+    const auto it = atlases.find(name);
+    return it == atlases.end() ? nullptr : it->second.get();
+}
+
+// Pointer --------------------------------------------------------------------------------------
+
+GameObject* UISystem::Raycast(Vector2 screenPixel) const {
+    const Vector3 world = ScreenToWorld(screenPixel);
+    GameObject* best = nullptr;
+    std::tuple<int, int, uint64_t> bestKey{INT_MIN, INT_MIN, 0};
+    for (UIBehaviour* b : members) {
+        if (!b || b->IsDestroyed() || !b->isActiveAndEnabled()) continue;
+        GameObject* go = b->gameObject();
+        bool inside = false;
+        if (const auto* box = dynamic_cast<const UIBoxCollider*>(b)) {
+            inside = box->ContainsWorld(world);
+        } else if (dynamic_cast<const UIEventHandler*>(b)) {
+            if (go->GetComponent<UIBoxCollider>()) continue;  // the hit area decides, enabled or not
+            const UIWidget* w = go->GetComponent<UIWidget>();
+            inside = w && w->isActiveAndEnabled() && w->ContainsWorld(world);
+        } else {
+            continue;
+        }
+        if (!inside) continue;
+        bool refused = false;
+        for (const UIEventHandler* h : go->GetComponents<UIEventHandler>()) {
+            if (h->isActiveAndEnabled() && !h->interactable()) refused = true;
+        }
+        if (refused) continue;
+        bool clipped = false;
+        const UIPanel* panel = go->GetComponentInParent<UIPanel>();
+        for (const UIPanel* p = panel; p; p = p->parentPanel()) {
+            if (p->isActiveAndEnabled() && !p->IsVisible(world)) clipped = true;
+        }
+        if (clipped) continue;
+        const std::tuple<int, int, uint64_t> key{panel ? panel->depth() : 0, HitDepth(go), b->sequence};
+        if (!best || key > bestKey) {
+            best = go;
+            bestKey = key;
+        }
+    }
+    return best;
+}
+
+GameObject* UISystem::pressedObject() const { return pressed.Get(); }
+
+GameObject* UISystem::selectedObject() const { return selected.Get(); }
+
+void UISystem::Select(GameObject* object) {
+    GameObject* old = selected.Get();
+    if (old == object) return;
+    selected = object;
+    Send(old, "OnSelect", [](UIEventHandler* h) { h->OnSelect(false); });
+    Send(object, "OnSelect", [](UIEventHandler* h) { h->OnSelect(true); });
+}
+
+void UISystem::ProcessInput() {
+    Compact();
+    const Vector2 pixel = Input::pointerPosition();
+    const Vector3 world = ScreenToWorld(pixel);
+    const float pointsPerPixel = canvasSize().y / static_cast<float>(screenH);
+    if (Input::GetPointerDown()) {
+        lastTouch = pressWorld = lastDragWorld = world;
+        pressTime = Time::unscaledTime();
+        dragging = holdSent = false;
+        GameObject* hit = Raycast(pixel);
+        pressed = hit;
+        Select(hit);
+        Send(hit, "OnPress", [](UIEventHandler* h) { h->OnPress(true); });
+    } else if (Input::GetPointer()) {
+        if (GameObject* p = pressed.Get()) {
+            lastTouch = world;
+            const Vector2 fromPress = WorldToScreen(world) - WorldToScreen(pressWorld);
+            if (!dragging && fromPress.Magnitude() * pointsPerPixel > dragThreshold) {
+                dragging = true;
+                Send(p, "OnDragStart", [](UIEventHandler* h) { h->OnDragStart(); });
+            }
+            const Vector2 delta = Vector2(world) - Vector2(lastDragWorld);
+            lastDragWorld = world;
+            if (dragging && delta.SqrMagnitude() > 0 && pressed) {
+                Send(pressed.Get(), "OnDrag", [delta](UIEventHandler* h) { h->OnDrag(delta); });
+            }
+            if (!dragging && !holdSent && pressed && Time::unscaledTime() - pressTime >= holdSeconds) {
+                holdSent = true;
+                Send(pressed.Get(), "OnHold", [](UIEventHandler* h) { h->OnHold(); });
+            }
+        }
+    }
+    if (Input::GetPointerUp()) {
+        GameObject* p = pressed.Get();
+        pressed.Reset();
+        const bool wasDragging = dragging;
+        dragging = false;
+        if (p) {
+            if (wasDragging) Send(p, "OnDragEnd", [](UIEventHandler* h) { h->OnDragEnd(); });
+            const Handle<GameObject> keep(p);
+            Send(p, "OnPress", [](UIEventHandler* h) { h->OnPress(false); });
+            if (!wasDragging && keep && Raycast(pixel) == p) Send(p, "OnClick", [](UIEventHandler* h) { h->OnClick(); });
+        }
+    }
+}
+
+// The UI pass ----------------------------------------------------------------------------------
+
+void UISystem::LateTick() {
+    Compact();
+    const size_t n = members.size();  // components made during the pass wait for the next one
+    for (size_t i = 0; i < n && i < members.size(); ++i) {
+        UIBehaviour* b = members[i];
+        if (b && !b->IsDestroyed() && b->isActiveAndEnabled()) Application::Guard("UI update", [b] { b->UIUpdate(); });
+    }
+    NotifyRectChanges();
+    RebuildPanels();
+}
+
+void UISystem::NotifyRectChanges() {
+    for (UIRectListener* l : Members<UIRectListener>()) {
+        if (l->IsDestroyed() || !l->isActiveAndEnabled()) continue;
+        const UIWidget* w = l->gameObject()->GetComponent<UIWidget>();
+        const Vector2 size = w ? w->localSize() : canvasSize();
+        if (size == l->lastSize) continue;
+        l->lastSize = size;
+        Application::Guard("OnRectChange", [l] { l->OnRectChange(); });
+    }
+}
+
+void UISystem::RebuildPanels() {
+    if (builtCount == changeCount) return;
+    builtCount = changeCount;
+    std::vector<UIPanel*> panels;
+    for (UIPanel* p : Members<UIPanel>()) {
+        if (p->isActiveAndEnabled()) {
+            panels.push_back(p);
+        } else if (!p->calls.empty()) {
+            p->calls.clear();
+        }
+    }
+    std::stable_sort(panels.begin(), panels.end(), [](const UIPanel* a, const UIPanel* b) { return a->depth() < b->depth(); });
+    std::map<const UIPanel*, std::vector<UIWidget*>> byPanel;
+    for (UIWidget* w : Members<UIWidget>()) {
+        if (!w->isActiveAndEnabled()) continue;
+        if (const UIPanel* p = w->panel()) byPanel[p].push_back(w);
+    }
+    std::vector<UIPanel*> changed;
+    int queue = 3000;
+    for (UIPanel* p : panels) {
+        auto& widgets = byPanel[p];
+        std::stable_sort(widgets.begin(), widgets.end(), [](const UIWidget* a, const UIWidget* b) { return a->depth() < b->depth(); });
+        std::vector<UIDrawCall> calls;
+        for (const UIWidget* w : widgets) {
+            std::string material = w->materialKey();
+            if (calls.empty() || calls.back().material != material) {
+                calls.push_back({0, w->depth(), w->depth(), std::move(material), {}});
+            }
+            calls.back().depthEnd = w->depth();
+            calls.back().widgets.push_back(w);
+        }
+        const int start = p->renderQueue == UIPanel::RenderQueue::Automatic ? queue : p->startingRenderQueue;
+        for (size_t i = 0; i < calls.size(); ++i) {
+            calls[i].renderQueue = p->renderQueue == UIPanel::RenderQueue::Explicit ? start : start + static_cast<int>(i);
+        }
+        if (p->renderQueue != UIPanel::RenderQueue::Explicit) queue = start + static_cast<int>(calls.size());
+        if (!SameCalls(p->calls, calls)) changed.push_back(p);
+        p->calls = std::move(calls);
+    }
+    for (UIPanel* p : changed) {
+        if (!p->IsDestroyed()) p->onRebuild.Execute();
+    }
+}
+
+// Queries --------------------------------------------------------------------------------------
+
+UIToggle* UISystem::GetActiveToggle(int group) const {
+    for (UIToggle* t : Toggles(group)) {
+        if (t->value()) return t;
+    }
+    return nullptr;
+}
+
+std::vector<UIToggle*> UISystem::Toggles(int group) const {
+    std::vector<UIToggle*> out;
+    for (UIToggle* t : Members<UIToggle>()) {
+        if (t->group == group && t->isActiveAndEnabled()) out.push_back(t);
+    }
+    return out;
+}
+
+namespace {
+
+void DumpObject(const GameObject* go, const std::string& path, std::string& out) {
+    if (!go->activeInHierarchy()) return;
+    std::string line;
+    for (const auto& c : go->Components()) {
+        const auto* b = dynamic_cast<const UIBehaviour*>(c.get());
+        if (!b || b->IsDestroyed() || !b->enabled()) continue;
+        const std::string d = b->Describe();
+        if (d.empty()) continue;
+        line += ' ';
+        line += d;
+    }
+    if (!line.empty()) out += path + line + '\n';
+    for (const Transform* child : go->transform().Children()) {
+        DumpObject(child->gameObject(), path + '/' + child->gameObject()->name, out);
+    }
+}
+
+}  // namespace
+
+std::string UISystem::DumpTree(const GameObject* screen) const {
+    std::string out;
+    if (screen) DumpObject(screen, screen->name, out);
+    return out;
+}
 
 }  // namespace engine

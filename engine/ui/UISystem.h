@@ -1,15 +1,112 @@
 #pragma once
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 
-// The headless UI: reads this frame's input and delivers widget events before Update, and settles
-// layout after LateUpdate.
+class GameObject;
+class UIAtlas;
+class UIBehaviour;
+class UIFont;
+class UIPanel;
+class UIRoot;
+class UIToggle;
+
+// The headless UI: the screen size, the canvas the UI root scales to, the fonts and atlases of the
+// content data, pointer hit testing and event delivery before Update (ProcessInput), and the
+// layout pass after LateUpdate (LateTick): anchors, scroll motion, recycling grids, resize
+// notices, then the panels' batches.
 class UISystem {
 public:
     UISystem();
     ~UISystem();
+    UISystem(const UISystem&) = delete;
+    UISystem& operator=(const UISystem&) = delete;
+
     void ProcessInput();
     void LateTick();
+
+    // The device screen in pixels; 1920 x 1080 unless set.
+    int screenWidth() const { return screenW; }
+    int screenHeight() const { return screenH; }
+    void SetScreenSize(int width, int height);
+    // The canvas in design points (the active UI root's, else the 1920 x 1080 design's).
+    Vector2 canvasSize() const;
+    static Vector2 FitCanvas(int screenWidth, int screenHeight, int designWidth, int designHeight);
+    // Device pixels (from the bottom left) to world coordinates on the UI canvas, and back.
+    Vector3 ScreenToWorld(Vector2 pixel) const;
+    Vector2 WorldToScreen(Vector3 world) const;
+    UIRoot* root() const;
+
+    // Content data: "Content/fonts" and "Content/atlases" of the resource tree, read at first use.
+    // Fonts and atlases added by hand (tests) stand beside them; a later one of a name replaces it.
+    const UIFont* FindFont(std::string_view name);
+    // The named font, else the content's default font, else built-in metrics.
+    const UIFont& FontOrDefault(std::string_view name);
+    const UIAtlas* FindAtlas(std::string_view name);
+    void AddFont(const UIFont& font);
+    void AddAtlas(const UIAtlas& atlas);
+    void LoadContent();
+
+    // The topmost object taking the pointer at a screen position, or nullptr.
+    GameObject* Raycast(Vector2 screenPixel) const;
+    // The pointer's object while it is down, the selected object (the last one pressed).
+    GameObject* pressedObject() const;
+    GameObject* selectedObject() const;
+    // The world position of the last press or drag, for link taps.
+    Vector3 lastTouchPosition() const { return lastTouch; }
+    // How far (design points) the pointer must move before a press becomes a drag, and how long
+    // (unscaled seconds) before it counts as a hold.
+    float dragThreshold = 10;
+    float holdSeconds = 0.5f;
+
+    // What a screen shows: one line per active object below (and including) the screen's object
+    // that has something to show, as "path [kind] details ...", in hierarchy order.
+    std::string DumpTree(const GameObject* screen) const;
+
+    // The active toggle of a group, or nullptr.
+    UIToggle* GetActiveToggle(int group) const;
+    std::vector<UIToggle*> Toggles(int group) const;
+
+    // Something that decides batches changed; the panels rebuild at the end of the frame.
+    void MarkChanged() { ++changeCount; }
+    // Rebuilds every panel's batches now when something changed, with the rebuild notices.
+    void RebuildPanels();
+
+private:
+    friend class UIBehaviour;
+    void Register(UIBehaviour* b);
+    void Unregister(UIBehaviour* b);
+    void Compact();
+    void Select(GameObject* object);
+    void NotifyRectChanges();
+    template <typename T>
+    std::vector<T*> Members() const;
+
+    std::vector<UIBehaviour*> members;
+    bool membersHaveHoles = false;
+    uint64_t nextSequence = 1;
+
+    int screenW = 1920, screenH = 1080;
+
+    bool contentLoaded = false;
+    std::string defaultFont;
+    std::map<std::string, std::unique_ptr<UIFont>, std::less<>> fonts;
+    std::map<std::string, std::unique_ptr<UIAtlas>, std::less<>> atlases;
+    std::vector<std::string> warnedFonts;
+
+    Handle<GameObject> pressed, selected;
+    Vector3 pressWorld, lastDragWorld, lastTouch;
+    double pressTime = 0;
+    bool dragging = false, holdSent = false;
+
+    uint64_t changeCount = 1, builtCount = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/ui/UIAtlas.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+const UIAtlas::Sprite* UIAtlas::Find(std::string_view spriteName) const {
+    const auto it = sprites.find(std::string(spriteName));
+    return it == sprites.end() ? nullptr : &it->second;
+}
+
+void UIAtlas::Add(Sprite sprite) {
+    std::string key = sprite.name;
+    sprites[std::move(key)] = std::move(sprite);
+}
+
+std::optional<UIAtlas> UIAtlas::FromJson(const nlohmann::json& entry, std::string* error) {
+    try {
+        UIAtlas atlas;
+        atlas.name = entry.at("name").get<std::string>();
+        if (atlas.name.empty()) throw std::runtime_error("atlas without a name");
+        for (const auto& s : entry.at("sprites")) {
+            Sprite sprite;
+            sprite.name = s.at("name").get<std::string>();
+            sprite.width = s.at("width").get<int>();
+            sprite.height = s.at("height").get<int>();
+            if (sprite.width < 0 || sprite.height < 0) throw std::runtime_error("negative size of " + sprite.name);
+            if (const auto b = s.find("border"); b != s.end()) {
+                if (!b->is_array() || b->size() != 4) throw std::runtime_error("border of " + sprite.name + " is not [l, b, r, t]");
+                sprite.borderLeft = (*b)[0].get<int>();
+                sprite.borderBottom = (*b)[1].get<int>();
+                sprite.borderRight = (*b)[2].get<int>();
+                sprite.borderTop = (*b)[3].get<int>();
+            }
+            atlas.Add(std::move(sprite));
+        }
+        return atlas;
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        return std::nullopt;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/Component.h"
+
+#include <string>
+
+namespace engine {
+
+class UISystem;
+
+// Base of every UI component: it joins the current application's UI system when created and leaves
+// it when its memory goes, so the system can reach UI components without walking the scene.
+class UIBehaviour : public Component {
+public:
+    ~UIBehaviour() override;
+
+    // What DumpTree prints for this component, as "[kind] details"; empty prints nothing.
+    virtual std::string Describe() const { return {}; }
+
+protected:
+    UIBehaviour();
+    UISystem& ui() const { return *system; }
+    // Runs in the UI pass at the end of each frame, for active and enabled components.
+    virtual void UIUpdate() {}
+
+private:
+    friend class UISystem;
+    UISystem* system;
+    uint64_t sequence = 0;  // creation order, for ties in depth
+    size_t slot = 0;        // place in the system's list
+};
+
+}  // namespace engine

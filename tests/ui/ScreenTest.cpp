@@ -1,0 +1,193 @@
+#include "UIFixture.h"
+
+#include "engine/ui/Screen.h"
+#include "engine/ui/UIRectListener.h"
+#include "engine/ui/UIToggle.h"
+
+using engine::Action;
+using engine::GameObject;
+using engine::UIPanel;
+using engine::UISprite;
+using engine::Vector2;
+
+namespace {
+
+class Screens : public uitest::UITest {};
+
+TEST_F(Screens, DumpTreePrintsWhatTheScreenShows) {
+    auto* screen = Object("ShopUI");
+    screen->AddComponent<UIPanel>()->SetDepth(10);
+    Label("Title", screen, "[ffcc00]Daily[-] Shop", {0, 400, 0});
+    int clicks = 0;
+    engine::UIButton* buy = Button("Buy", screen, {0, -300, 0}, &clicks);
+    buy->GetComponent<UISprite>()->SetSpriteName("common_btn_yellow");
+    Label("Price", buy->gameObject(), "100");
+    engine::UIButton* sold = Button("Sold", screen, {300, -300, 0}, &clicks);
+    sold->SetInteractable(false);
+    Sprite("Gauge", screen, {0, 0, 0}, 400, 32)->SetFillAmount(0.25f);
+    Label("Hidden", screen, "not shown")->gameObject()->SetActive(false);
+    Label("Faded", screen, "not shown")->SetAlpha(0);
+    auto* tabs = Object("Tabs", screen);
+    auto* first = Object("First", tabs)->AddComponent<engine::UIToggle>();
+    first->group = 3;
+    Object("Second", tabs)->AddComponent<engine::UIToggle>()->group = 3;
+    first->Set(true);
+    auto* list = Object("List", screen);
+    auto* clip = list->AddComponent<UIPanel>();
+    clip->SetDepth(11);
+    clip->SetClipping(UIPanel::Clipping::SoftClip);
+    clip->SetBaseClipRegion({0, 0}, {400, 200});
+    Label("Inside", list, "row 1", {0, 50, 0});
+    Label("Outside", list, "row 9", {0, 500, 0});
+
+    EXPECT_EQ(ui().DumpTree(screen),
+              "ShopUI [panel depth=10]\n"
+              "ShopUI/Title [label] \"Daily Shop\"\n"
+              "ShopUI/Buy [sprite] \"common_btn_yellow\" [button]\n"
+              "ShopUI/Buy/Price [label] \"100\"\n"
+              "ShopUI/Sold [sprite] \"common_box_101\" [button disabled]\n"
+              "ShopUI/Gauge [sprite] \"common_box_101\" fill=0.25\n"
+              "ShopUI/Tabs/First [toggle] on\n"
+              "ShopUI/Tabs/Second [toggle] off\n"
+              "ShopUI/List [panel depth=11 clip=400x200 offset=(0,0)]\n"
+              "ShopUI/List/Inside [label] \"row 1\"\n");
+    // Screens are found by path.
+    EXPECT_EQ(screen->transform().Find("Buy/Price")->gameObject()->GetComponent<engine::UILabel>()->text(), "100");
+}
+
+class SizeWatcher : public engine::UIRectListener {
+public:
+    explicit SizeWatcher(std::vector<Vector2>* seen_) : seen(seen_) {}
+    void OnRectChange() override {
+        const auto* w = GetComponent<engine::UIWidget>();
+        seen->push_back(w ? w->localSize() : ui().canvasSize());
+    }
+    std::vector<Vector2>* seen;
+};
+
+TEST_F(Screens, ResizeNoticeComesAfterStartUpAndOnEveryChange) {
+    std::vector<Vector2> canvas, widget;
+    Object("Detector")->AddComponent<SizeWatcher>(&canvas);
+    UISprite* bg = Sprite("Background", Object("Screen"), {}, 400, 300);
+    bg->gameObject()->AddComponent<SizeWatcher>(&widget);
+    EXPECT_TRUE(canvas.empty());
+
+    app.Frame();
+    EXPECT_EQ(canvas, (std::vector<Vector2>{{1920, 1080}}));
+    EXPECT_EQ(widget, (std::vector<Vector2>{{400, 300}}));
+    app.RunFrames(3);
+    EXPECT_EQ(canvas.size(), 1u);
+    EXPECT_EQ(widget.size(), 1u);
+
+    engine::Screen::SetResolution(2400, 1080);
+    app.Frame();
+    EXPECT_EQ(canvas.back(), (Vector2{2400, 1080}));
+    EXPECT_EQ(widget.size(), 1u);
+    bg->SetWidth(500);
+    app.Frame();
+    EXPECT_EQ(widget.back(), (Vector2{500, 300}));
+    EXPECT_EQ(canvas.size(), 2u);
+
+    // One created inactive hears when it first becomes active.
+    std::vector<Vector2> late;
+    auto* hidden = GameObject::Create("Late", nullptr, false);
+    hidden->AddComponent<SizeWatcher>(&late);
+    app.Frame();
+    EXPECT_TRUE(late.empty());
+    hidden->SetActive(true);
+    app.Frame();
+    EXPECT_EQ(late, (std::vector<Vector2>{{2400, 1080}}));
+}
+
+TEST_F(Screens, PanelsBatchWidgetsInDepthOrderWithARebuildNotice) {
+    auto* back = Object("Back");
+    auto* backPanel = back->AddComponent<UIPanel>();
+    auto* front = Object("Front");
+    auto* frontPanel = front->AddComponent<UIPanel>();
+    frontPanel->SetDepth(1);
+    UISprite* a = Sprite("A", back, {}, 10, 10, 1);
+    UISprite* b = Sprite("B", back, {}, 10, 10, 2);
+    engine::UILabel* text = Label("Text", back, "x");
+    text->SetDepth(3);
+    UISprite* icon = Sprite("Icon", back, {}, 10, 10, 4);
+    icon->SetAtlas("Icon");
+    UISprite* f = Sprite("F", front, {}, 10, 10, 0);
+    int rebuilds = 0;
+    backPanel->onRebuild.Add(Action([&] { ++rebuilds; }));
+    app.Frame();
+
+    ASSERT_EQ(backPanel->drawCalls().size(), 3u);
+    EXPECT_EQ(backPanel->drawCalls()[0].widgets.size(), 2u);  // A and B share the atlas
+    EXPECT_EQ(a->drawCall()->renderQueue, 3000);
+    EXPECT_EQ(b->drawCall()->renderQueue, 3000);
+    EXPECT_EQ(text->drawCall()->renderQueue, 3001);
+    EXPECT_EQ(icon->drawCall()->renderQueue, 3002);
+    EXPECT_EQ(f->drawCall()->renderQueue, 3003);  // the next panel draws after
+    EXPECT_EQ(rebuilds, 1);
+
+    app.Frame();
+    EXPECT_EQ(rebuilds, 1);  // nothing changed
+    b->SetDepth(5);          // B now draws after the icon: A | text | icon | B
+    app.Frame();
+    EXPECT_EQ(rebuilds, 1 + 1);
+    EXPECT_EQ(b->drawCall()->renderQueue, 3003);
+    EXPECT_EQ(f->drawCall()->renderQueue, 3004);
+
+    frontPanel->renderQueue = UIPanel::RenderQueue::StartAt;
+    frontPanel->startingRenderQueue = 4000;
+    f->SetDepth(1);
+    app.Frame();
+    EXPECT_EQ(f->drawCall()->renderQueue, 4000);
+
+    icon->gameObject()->SetActive(false);
+    app.Frame();
+    EXPECT_EQ(icon->drawCall(), nullptr);
+    EXPECT_EQ(backPanel->drawCalls().size(), 3u);  // A | text | B
+    EXPECT_EQ(rebuilds, 3);
+}
+
+TEST_F(Screens, TogglesOfAGroupAreExclusive) {
+    auto* tabs = Object("Tabs");
+    std::vector<engine::UIToggle*> t;
+    for (int i = 0; i < 3; ++i) {
+        UISprite* s = Sprite("Tab" + std::to_string(i), tabs, {static_cast<float>(200 * i), 0, 0}, 100, 100);
+        auto* toggle = s->gameObject()->AddComponent<engine::UIToggle>();
+        toggle->group = 7;
+        toggle->SetActiveSprite(Sprite("Check", s->gameObject(), {}, 20, 20, 1));
+        t.push_back(toggle);
+    }
+    int changes = 0;
+    t[1]->onChange.Add(Action([&] { ++changes; }));
+    t[0]->Set(true);
+    Tap(t[1]->gameObject());
+    EXPECT_FALSE(t[0]->value());
+    EXPECT_TRUE(t[1]->value());
+    EXPECT_EQ(ui().GetActiveToggle(7), t[1]);
+    EXPECT_EQ(t[0]->activeSprite()->alpha(), 0);
+    EXPECT_EQ(t[1]->activeSprite()->alpha(), 1);
+    Tap(t[1]->gameObject());  // the group may not be left empty
+    EXPECT_TRUE(t[1]->value());
+    EXPECT_EQ(changes, 1);
+    t[1]->optionCanBeNone = true;
+    Tap(t[1]->gameObject());
+    EXPECT_EQ(ui().GetActiveToggle(7), nullptr);
+}
+
+TEST_F(Screens, SpritesTakeTheirNativeSizeFromTheAtlas) {
+    UISprite* icon = Sprite("Icon", Object("Cell"), {}, 10, 10);
+    icon->SetAtlas("Icon");
+    icon->SetSpriteName("ui_item_gold");
+    icon->MakePixelPerfect();
+    EXPECT_EQ(icon->width(), 96);
+    EXPECT_EQ(icon->height(), 88);
+    // Fitting the longer side to 100 with the aspect kept.
+    icon->SetKeepAspectRatio(engine::UIWidget::AspectRatioSource::BasedOnWidth);
+    icon->SetWidth(100);
+    EXPECT_EQ(icon->height(), 92);
+    icon->SetSpriteName("no_such_sprite");
+    icon->MakePixelPerfect();
+    EXPECT_EQ(icon->width(), 100);
+    EXPECT_EQ(CountLogs(engine::LogType::WARNING), 1);
+}
+
+}  // namespace
