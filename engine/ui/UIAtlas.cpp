@@ -14,14 +14,15 @@ void UIAtlas::Add(Sprite sprite) {
     sprites[std::move(key)] = std::move(sprite);
 }
 
-std::optional<UIAtlas> UIAtlas::FromJson(const nlohmann::json& entry, std::string* error) {
+std::optional<UIAtlas> UIAtlas::FromJson(std::string_view name, const nlohmann::json& entry, std::string* error) {
     try {
         UIAtlas atlas;
-        atlas.name = entry.at("name").get<std::string>();
-        if (atlas.name.empty()) throw std::runtime_error("atlas without a name");
-        for (const auto& s : entry.at("sprites")) {
+        atlas.name = std::string(name);
+        const auto& sprites = entry.at("sprites");
+        if (!sprites.is_object()) throw std::runtime_error("\"sprites\" is not an object of sprites by name");
+        for (const auto& [spriteName, s] : sprites.items()) {
             Sprite sprite;
-            sprite.name = s.at("name").get<std::string>();
+            sprite.name = spriteName;
             sprite.width = s.at("width").get<int>();
             sprite.height = s.at("height").get<int>();
             if (sprite.width < 0 || sprite.height < 0) throw std::runtime_error("negative size of " + sprite.name);

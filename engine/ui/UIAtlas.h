@@ -23,8 +23,8 @@ public:
     void Add(Sprite sprite);
     size_t size() const { return sprites.size(); }
 
-    // Reads {"name", "sprites": [{"name", "width", "height", "border": [l, b, r, t]}]}.
-    static std::optional<UIAtlas> FromJson(const nlohmann::json& entry, std::string* error);
+    // Reads an "atlases" entry of the content data; nullopt (and the reason) when it is malformed.
+    static std::optional<UIAtlas> FromJson(std::string_view name, const nlohmann::json& entry, std::string* error);
 
 private:
     std::unordered_map<std::string, Sprite> sprites;

@@ -16,10 +16,10 @@ float UIFont::Advance(char32_t c, bool bold) const {
     return bold ? a + boldExtra : a;
 }
 
-std::optional<UIFont> UIFont::FromJson(const nlohmann::json& entry, std::string* error) {
+std::optional<UIFont> UIFont::FromJson(std::string_view name, const nlohmann::json& entry, std::string* error) {
     try {
         UIFont f;
-        f.name = entry.at("name").get<std::string>();
+        f.name = std::string(name);
         f.size = entry.value("size", f.size);
         f.lineHeight = entry.value("lineHeight", f.lineHeight);
         f.defaultAdvance = entry.value("defaultAdvance", f.defaultAdvance);

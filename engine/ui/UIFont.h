@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace engine {
@@ -21,9 +22,8 @@ public:
 
     float Advance(char32_t c, bool bold) const;
 
-    // Reads {"name", "size", "lineHeight", "defaultAdvance", "wideAdvance", "boldExtra",
-    // "advances": {"W": 30, ...}}; nullopt when the entry is malformed.
-    static std::optional<UIFont> FromJson(const nlohmann::json& entry, std::string* error);
+    // Reads a "fonts" entry of the content data; nullopt (and the reason) when it is malformed.
+    static std::optional<UIFont> FromJson(std::string_view name, const nlohmann::json& entry, std::string* error);
 };
 
 }  // namespace engine

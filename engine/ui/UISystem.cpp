@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/content/Content.h"
 #include "engine/Time.h"
 #include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIBehaviour.h"
@@ -149,35 +149,25 @@ Vector2 UISystem::WorldToScreen(Vector3 world) const {
 
 void UISystem::LoadContent() {
     contentLoaded = true;
-    if (const auto text = Resources::LoadText("Content/fonts")) {
-        const auto doc = nlohmann::json::parse(*text, nullptr, false);
-        if (doc.is_discarded() || !doc.is_object() || !doc.contains("fonts") || !doc["fonts"].is_array()) {
-            Log::Error("Content/fonts: not an object with a \"fonts\" array");
+    Application* app = Application::Current();
+    if (!app) return;
+    const Content& content = app->content();
+    for (const std::string& name : content.Names(Content::kFonts)) {
+        const nlohmann::json* entry = content.Find(Content::kFonts, name);
+        std::string error;
+        if (auto f = UIFont::FromJson(name, *entry, &error)) {
+            fonts[name] = std::make_unique<UIFont>(std::move(*f));
+            if (entry->value("default", false)) defaultFont = name;
         } else {
-            for (const auto& entry : doc["fonts"]) {
-                std::string error;
-                if (auto f = UIFont::FromJson(entry, &error)) {
-                    AddFont(*f);
-                } else {
-                    Log::Error("Content/fonts: {}", error);
-                }
-            }
-            if (doc.contains("default") && doc["default"].is_string()) defaultFont = doc["default"].get<std::string>();
+            Log::Error("fonts \"{}\": {}; the font is left out", name, error);
         }
     }
-    if (const auto text = Resources::LoadText("Content/atlases")) {
-        const auto doc = nlohmann::json::parse(*text, nullptr, false);
-        if (doc.is_discarded() || !doc.is_object() || !doc.contains("atlases") || !doc["atlases"].is_array()) {
-            Log::Error("Content/atlases: not an object with an \"atlases\" array");
+    for (const std::string& name : content.Names(Content::kAtlases)) {
+        std::string error;
+        if (auto a = UIAtlas::FromJson(name, *content.Find(Content::kAtlases, name), &error)) {
+            atlases[name] = std::make_unique<UIAtlas>(std::move(*a));
         } else {
-            for (const auto& entry : doc["atlases"]) {
-                std::string error;
-                if (auto a = UIAtlas::FromJson(entry, &error)) {
-                    AddAtlas(*a);
-                } else {
-                    Log::Error("Content/atlases: {}", error);
-                }
-            }
+            Log::Error("atlases \"{}\": {}; the atlas is left out", name, error);
         }
     }
     MarkChanged();

@@ -44,8 +44,8 @@ public:
     Vector2 WorldToScreen(Vector3 world) const;
     UIRoot* root() const;
 
-    // Content data: "Content/fonts" and "Content/atlases" of the resource tree, read at first use.
-    // Fonts and atlases added by hand (tests) stand beside them; a later one of a name replaces it.
+    // Content data: the "fonts" and "atlases" kinds of the application's content, read at first
+    // use. Fonts and atlases added by hand (tests) stand beside them and replace one of their name.
     const UIFont* FindFont(std::string_view name);
     // The named font, else the content's default font, else built-in metrics.
     const UIFont& FontOrDefault(std::string_view name);

@@ -3,6 +3,7 @@
 
 #include "engine/Input.h"
 #include "engine/Resources.h"
+#include "engine/content/Content.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFont.h"
@@ -21,6 +22,7 @@ class UITest : public enginetest::EngineTest {
 protected:
     UITest() {
         engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
+        if (app.content().Names(engine::Content::kFonts).empty()) app.content().LoadFolder("Content");
         engine::UIFont f;  // every character 10 wide at size 10, "W" 20, lines 12 apart
         f.name = "Test";
         f.size = 10;
