@@ -5,6 +5,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/content/Content.h"
+#include "engine/render/Screen.h"
 #include "engine/Time.h"
 #include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIBehaviour.h"
@@ -102,15 +103,9 @@ std::vector<T*> UISystem::Members() const {
 
 // Screen and canvas ----------------------------------------------------------------------------
 
-void UISystem::SetScreenSize(int width, int height) {
-    if (width <= 0 || height <= 0) {
-        Log::Error("screen size {} x {} refused", width, height);
-        return;
-    }
-    screenW = width;
-    screenH = height;
-    MarkChanged();
-}
+int UISystem::screenWidth() const { return std::max(Screen::width(), 1); }
+
+int UISystem::screenHeight() const { return std::max(Screen::height(), 1); }
 
 Vector2 UISystem::FitCanvas(int screenWidth, int screenHeight, int designWidth, int designHeight) {
     const float aspect = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
@@ -128,12 +123,12 @@ UIRoot* UISystem::root() const {
 
 Vector2 UISystem::canvasSize() const {
     const UIRoot* r = root();
-    return FitCanvas(screenW, screenH, r ? r->manualWidth : 1920, r ? r->manualHeight : 1080);
+    return FitCanvas(screenWidth(), screenHeight(), r ? r->manualWidth : 1920, r ? r->manualHeight : 1080);
 }
 
 Vector3 UISystem::ScreenToWorld(Vector2 pixel) const {
-    const float f = canvasSize().y / static_cast<float>(screenH);
-    const Vector3 canvas{(pixel.x - static_cast<float>(screenW) * 0.5f) * f, (pixel.y - static_cast<float>(screenH) * 0.5f) * f, 0};
+    const float f = canvasSize().y / static_cast<float>(screenHeight());
+    const Vector3 canvas{(pixel.x - static_cast<float>(screenWidth()) * 0.5f) * f, (pixel.y - static_cast<float>(screenHeight()) * 0.5f) * f, 0};
     const UIRoot* r = root();
     return r ? r->transform().TransformPoint(canvas) : canvas;
 }
@@ -141,8 +136,8 @@ Vector3 UISystem::ScreenToWorld(Vector2 pixel) const {
 Vector2 UISystem::WorldToScreen(Vector3 world) const {
     const UIRoot* r = root();
     const Vector3 canvas = r ? r->transform().InverseTransformPoint(world) : world;
-    const float f = static_cast<float>(screenH) / canvasSize().y;
-    return {canvas.x * f + static_cast<float>(screenW) * 0.5f, canvas.y * f + static_cast<float>(screenH) * 0.5f};
+    const float f = static_cast<float>(screenHeight()) / canvasSize().y;
+    return {canvas.x * f + static_cast<float>(screenWidth()) * 0.5f, canvas.y * f + static_cast<float>(screenHeight()) * 0.5f};
 }
 
 // Content data ---------------------------------------------------------------------------------
@@ -264,7 +259,7 @@ void UISystem::ProcessInput() {
     Compact();
     const Vector2 pixel = Input::pointerPosition();
     const Vector3 world = ScreenToWorld(pixel);
-    const float pointsPerPixel = canvasSize().y / static_cast<float>(screenH);
+    const float pointsPerPixel = canvasSize().y / static_cast<float>(screenHeight());
     if (Input::GetPointerDown()) {
         lastTouch = pressWorld = lastDragWorld = world;
         pressTime = Time::unscaledTime();

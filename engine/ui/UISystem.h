@@ -32,10 +32,9 @@ public:
     void ProcessInput();
     void LateTick();
 
-    // The device screen in pixels; 1920 x 1080 unless set.
-    int screenWidth() const { return screenW; }
-    int screenHeight() const { return screenH; }
-    void SetScreenSize(int width, int height);
+    // The device screen in pixels (engine::Screen, kept by the render system).
+    int screenWidth() const;
+    int screenHeight() const;
     // The canvas in design points (the active UI root's, else the 1920 x 1080 design's).
     Vector2 canvasSize() const;
     static Vector2 FitCanvas(int screenWidth, int screenHeight, int designWidth, int designHeight);
@@ -92,8 +91,6 @@ private:
     std::vector<UIBehaviour*> members;
     bool membersHaveHoles = false;
     uint64_t nextSequence = 1;
-
-    int screenW = 1920, screenH = 1080;
 
     bool contentLoaded = false;
     std::string defaultFont;

@@ -189,7 +189,7 @@ TEST_F(Pointer, PixelsMapOntoTheCanvasOfTheScreen) {
                           {1440, 1080, 1920, 1440}, {3120, 1440, 2340, 1080}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
-        ui().SetScreenSize(c.w, c.h);
+        engine::Screen::SetResolution(c.w, c.h);
         EXPECT_FLOAT_EQ(ui().canvasSize().x, c.canvasW);
         EXPECT_FLOAT_EQ(ui().canvasSize().y, c.canvasH);
         const Vector3 corner = ui().ScreenToWorld({static_cast<float>(c.w), static_cast<float>(c.h)});
@@ -198,7 +198,7 @@ TEST_F(Pointer, PixelsMapOntoTheCanvasOfTheScreen) {
         EXPECT_EQ(engine::Screen::width(), c.w);
     }
     // A button at the top right of a small phone screen is hit through its pixels.
-    ui().SetScreenSize(1280, 720);
+    engine::Screen::SetResolution(1280, 720);
     auto* root = Object("UI Root");
     root->AddComponent<engine::UIRoot>();
     int clicks = 0;

@@ -1,6 +1,6 @@
 #include "UIFixture.h"
 
-#include "engine/ui/Screen.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/UIRectListener.h"
 #include "engine/ui/UIToggle.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFont.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/Screen.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UISystem.h"
