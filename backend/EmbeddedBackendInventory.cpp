@@ -300,8 +300,16 @@ Result<PurchaseItemResult> EmbeddedBackend::PurchaseItem(const std::string& tick
             itemClass = s.Text(0);
             prices = ParsePrices(s.Text(1));
         }
+        bool recordedOnly = false;
+        {
+            auto s = db.Query("SELECT recorded_only FROM currency_defs WHERE code = ?", request.virtualCurrency);
+            if (!s.Step()) return InvalidParams(fmt::format("unknown currency {}", request.virtualCurrency));
+            recordedOnly = s.Int(0) != 0;
+        }
+        // A currency the profile keeps (gold) is priced by the client, daily offers and discounts
+        // included, so its price is recorded as sent; any other must match the catalog.
         const auto price = prices.find(request.virtualCurrency);
-        if (price == prices.end() || price->second != request.price)
+        if (!recordedOnly && (price == prices.end() || price->second != request.price))
             return ErrorReport::Make(ErrorCode::WrongPrice, "the price does not match the catalog");
         Database::Transaction tx(db);
         if (auto refused = Charge(id, request.virtualCurrency, request.price)) return *refused;

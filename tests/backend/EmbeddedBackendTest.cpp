@@ -50,7 +50,7 @@ TEST(EmbeddedBackend, AnAccountSurvivesClosingAndReopeningTheFile) {
         playerId = login.Value().playerId;
         const auto& ticket = login.Value().sessionTicket;
         ASSERT_TRUE(b.UpdateUserData(ticket, {{{"PlayerData", "{\"gold\":5}"}}, {}}).Ok());
-        const auto bought = b.PurchaseItem(ticket, {"1", "sword1", "FR", 0});
+        const auto bought = b.PurchaseItem(ticket, {"1", "weapon_01", "FR", 0});
         ASSERT_TRUE(bought.Ok());
         instanceId = bought.Value().items.at(0).itemInstanceId;
         ASSERT_TRUE(b.ExecuteCloudScript(ticket, {"itemCustomDataUpdate", nlohmann::json{{"itemRarity", 2}, {"ItemInstanceId", instanceId}}.dump(), true}).Ok());
@@ -65,7 +65,7 @@ TEST(EmbeddedBackend, AnAccountSurvivesClosingAndReopeningTheFile) {
     EXPECT_EQ(payload.userInventory->at(0).itemInstanceId, instanceId);
     EXPECT_EQ(payload.userInventory->at(0).customData.at("itemRarity"), "2");
     // New ids never repeat old ones after a restart.
-    const auto again = reopened.PurchaseItem(login.Value().sessionTicket, {"1", "sword1", "FR", 0});
+    const auto again = reopened.PurchaseItem(login.Value().sessionTicket, {"1", "weapon_01", "FR", 0});
     ASSERT_TRUE(again.Ok());
     EXPECT_NE(again.Value().items.at(0).itemInstanceId, instanceId);
 }
@@ -120,52 +120,6 @@ TEST(ServerClock, StartsWhereSetAndAdvancesWithItsSource) {
     EXPECT_EQ(clock.Now(), 51000);
     backend::ServerClock still;
     EXPECT_EQ(still.Now(), backend::ServerClock::kSampleStart);
-}
-
-// The sample seed: the title data the client reads must apply at the sample clock.
-TEST(BackendSeed, TitleDataAdmitsThisVersionAndRunsItsSchedulesOnTheSampleClock) {
-    const auto seed = nlohmann::json::parse(ReadSeed());
-    const auto& title = seed.at("titleData");
-    for (const char* key : {"Version", "VersionAll", "SeasonPassSchedule", "TournamentTest", "TournamentSchedule",
-                            "NowTournamentSeason", "NowTournamentSeasonTest", "CycleEventSchedule",
-                            "CycleEventSchedule_test", "SBoxSchedule", "EventSchedule", "EventSchedule_test"}) {
-        SCOPED_TRACE(key);
-        EXPECT_TRUE(title.contains(key));
-    }
-    const std::string versions = title.at("VersionAll").get<std::string>();
-    const std::string admitted = versions.substr(0, versions.find('_'));
-    EXPECT_NE(("/" + admitted + "/").find("/27/"), std::string::npos);
-    EXPECT_NE(admitted.rfind("-1", 0), 0u) << "the sample is not in maintenance";
-
-    // The game's clock is universal time plus nine hours; dates are texts of that clock.
-    const auto split = [](const std::string& text) {
-        std::vector<std::string> parts;
-        std::stringstream in(text);
-        for (std::string part; std::getline(in, part, '/');) parts.push_back(part);
-        return parts;
-    };
-    const auto dateKey = [](const std::string& text) {
-        int f[6] = {};
-        sscanf(text.c_str(), "%d_%d_%d_%d_%d_%d", &f[0], &f[1], &f[2], &f[3], &f[4], &f[5]);
-        return ((((static_cast<long long>(f[0]) * 13 + f[1]) * 32 + f[2]) * 24 + f[3]) * 60 + f[4]) * 60 + f[5];
-    };
-    const long long now = dateKey("2027_1_5_12_0_0");
-    const auto current = [&](const std::string& start, const std::string& end) {
-        return dateKey(start) <= now && now <= dateKey(end);
-    };
-    struct Case {
-        const char* key;
-        size_t first;  // field of the first row's start date
-        size_t stride;
-    };
-    const Case cases[] = {{"SeasonPassSchedule", 2, 3}, {"CycleEventSchedule", 5, 7}, {"EventSchedule", 5, 7}, {"TournamentSchedule", 1, 7}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.key);
-        const auto fields = split(title.at(c.key).get<std::string>());
-        bool any = false;
-        for (size_t i = c.first; i + 1 < fields.size(); i += c.stride) any = any || current(fields[i], fields[i + 1]);
-        EXPECT_TRUE(any);
-    }
 }
 
 }  // namespace
@@ -244,7 +198,7 @@ TEST(EmbeddedBackend, AnOrderUnderWayKeepsItsLinesThroughANewSeed) {
     const auto login = b.Login(backend::IdentityKind::ANDROID_DEVICE, DeviceLogin(b, true));
     ASSERT_TRUE(login.Ok());
     const std::string ticket = login.Value().sessionTicket;
-    const auto started = b.StartPurchase(ticket, {"1", {{"sword1", 2}}});
+    const auto started = b.StartPurchase(ticket, {"1", {{"weapon_01", 2}}});
     ASSERT_TRUE(started.Ok());
     ASSERT_TRUE(b.LoadSeed(R"({"currencies": [{"code": "FR", "initial": 0}]})").Ok());
     ASSERT_TRUE(b.PayForPurchase(ticket, {started.Value().orderId, "FR", started.Value().paymentOptions.at(0).providerName}).Ok());

@@ -1,0 +1,165 @@
+// The back-end seed of the sample pack against the content tables it is made from.
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace {
+
+using nlohmann::json;
+
+json ReadJson(const std::string& relative) {
+    std::ifstream in(std::string(RUNSLASH_SOURCE_DIR) + "/Resources/" + relative);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return json::parse(text.str());
+}
+
+class BackendSeed : public ::testing::Test {
+protected:
+    const json seed = ReadJson("Backend/seed.json");
+    const json equipment = ReadJson("Json/09.json");
+    const json skillBooks = ReadJson("Json/20.json");
+    const json shop = ReadJson("Json/12.json");
+    const json stackables = ReadJson("Json/08.json");
+
+    std::map<std::string, json> Catalog(const std::string& version) const {
+        std::map<std::string, json> items;
+        for (const auto& item : seed.at("catalogs").at(version)) items[item.at("itemId").get<std::string>()] = item;
+        return items;
+    }
+    bool IsTableItem(const std::string& uid) const {
+        for (const json* table : {&equipment, &skillBooks, &stackables}) {
+            for (const auto& row : *table) {
+                if (row.at("UID") == uid) return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(BackendSeed, CatalogOneHoldsEveryEquipmentRowAndSkillBookAtPriceZero) {
+    const auto catalog = Catalog("1");
+    struct Source {
+        const char* name;
+        const json& rows;
+        const char* classColumn;
+    };
+    for (const Source& source : {Source{"equipment", equipment, "EQUIPMENTTYPE"}, Source{"skill books", skillBooks, "SKILLTYPE"}}) {
+        for (const auto& row : source.rows) {
+            const std::string uid = row.at("UID");
+            SCOPED_TRACE(std::string(source.name) + " " + uid);
+            const auto it = catalog.find(uid);
+            ASSERT_NE(it, catalog.end());
+            EXPECT_EQ(it->second.at("itemClass"), row.at(source.classColumn));
+            EXPECT_EQ(it->second.at("prices").value("FR", -1), 0);
+        }
+    }
+    for (const auto& [uid, item] : catalog) {
+        SCOPED_TRACE(uid);
+        EXPECT_TRUE(IsTableItem(uid)) << "a catalog item names a table row";
+    }
+    for (const auto& book : skillBooks) {
+        const std::string kind = book.at("SKILLTYPE");
+        EXPECT_TRUE(kind == "MAINSKILL" || kind == "SUBSKILL1" || kind == "SUBSKILL2") << kind;
+    }
+}
+
+TEST_F(BackendSeed, GoldRowsOfTheShopCostTheirPriceInGold) {
+    const auto catalog = Catalog("1");
+    for (const auto& row : shop) {
+        if (row.at("PAYMENT") != "GOLD" || (row.at("CATEGORY") != "EQUIPMENT" && row.at("CATEGORY") != "SKILLBOOK")) continue;
+        const std::string uid = row.at("ITEMID");
+        SCOPED_TRACE(uid);
+        ASSERT_EQ(catalog.count(uid), 1u);
+        EXPECT_EQ(catalog.at(uid).at("prices").value("GD", -1), std::stoi(row.at("PRICE").get<std::string>()));
+    }
+}
+
+TEST_F(BackendSeed, BundlesAndContainersHoldOnlyItemsTheirCatalogLists) {
+    for (const char* version : {"Post", "Coupon", "SeasonPass", "SeasonPass1"}) {
+        SCOPED_TRACE(version);
+        const auto catalog = Catalog(version);
+        for (const auto& [id, item] : catalog) {
+            for (const char* part : {"bundle", "container"}) {
+                if (!item.contains(part)) continue;
+                for (const auto& held : item[part].value("items", json::array())) {
+                    SCOPED_TRACE(id + " holds " + held.get<std::string>());
+                    EXPECT_EQ(catalog.count(held.get<std::string>()), 1u);
+                    EXPECT_TRUE(IsTableItem(held.get<std::string>()));
+                }
+            }
+        }
+    }
+    for (const auto& coupon : seed.at("coupons")) {
+        SCOPED_TRACE(coupon.at("code").get<std::string>());
+        const auto catalog = Catalog(coupon.value("catalogVersion", "Coupon"));
+        ASSERT_EQ(catalog.count(coupon.at("itemId").get<std::string>()), 1u);
+        EXPECT_TRUE(catalog.at(coupon.at("itemId").get<std::string>()).contains("bundle"));
+    }
+}
+
+TEST_F(BackendSeed, NewsRewardsNameTableItems) {
+    for (const auto& news : seed.at("titleNews")) {
+        SCOPED_TRACE(news.at("newsId").get<std::string>());
+        const std::string reward = news.at("body").value("reward", "-");
+        if (reward == "-") continue;
+        std::vector<std::string> fields;
+        std::stringstream in(reward);
+        for (std::string f; std::getline(in, f, '/');) fields.push_back(f);
+        ASSERT_EQ(fields.size() % 3, 0u);
+        for (size_t i = 0; i < fields.size(); i += 3) EXPECT_TRUE(IsTableItem(fields[i])) << fields[i];
+    }
+}
+
+// The sample seed: the title data the client reads must apply at the sample clock.
+TEST_F(BackendSeed, TitleDataAdmitsThisVersionAndRunsItsSchedulesOnTheSampleClock) {
+    const auto& title = seed.at("titleData");
+    for (const char* key : {"Version", "VersionAll", "SeasonPassSchedule", "TournamentTest", "TournamentSchedule",
+                            "NowTournamentSeason", "NowTournamentSeasonTest", "CycleEventSchedule",
+                            "CycleEventSchedule_test", "SBoxSchedule", "EventSchedule", "EventSchedule_test"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(title.contains(key));
+    }
+    const std::string versions = title.at("VersionAll").get<std::string>();
+    const std::string admitted = versions.substr(0, versions.find('_'));
+    EXPECT_NE(("/" + admitted + "/").find("/27/"), std::string::npos);
+    EXPECT_NE(admitted.rfind("-1", 0), 0u) << "the sample is not in maintenance";
+
+    // The game's clock is universal time plus nine hours; dates are texts of that clock.
+    const auto split = [](const std::string& text) {
+        std::vector<std::string> parts;
+        std::stringstream in(text);
+        for (std::string part; std::getline(in, part, '/');) parts.push_back(part);
+        return parts;
+    };
+    const auto dateKey = [](const std::string& text) {
+        int f[6] = {};
+        sscanf(text.c_str(), "%d_%d_%d_%d_%d_%d", &f[0], &f[1], &f[2], &f[3], &f[4], &f[5]);
+        return ((((static_cast<long long>(f[0]) * 13 + f[1]) * 32 + f[2]) * 24 + f[3]) * 60 + f[4]) * 60 + f[5];
+    };
+    const long long now = dateKey("2027_1_5_12_0_0");
+    const auto current = [&](const std::string& start, const std::string& end) {
+        return dateKey(start) <= now && now <= dateKey(end);
+    };
+    struct Case {
+        const char* key;
+        size_t first;  // field of the first row's start date
+        size_t stride;
+    };
+    const Case cases[] = {{"SeasonPassSchedule", 2, 3}, {"CycleEventSchedule", 5, 7}, {"EventSchedule", 5, 7}, {"TournamentSchedule", 1, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const auto fields = split(title.at(c.key).get<std::string>());
+        bool any = false;
+        for (size_t i = c.first; i + 1 < fields.size(); i += c.stride) any = any || current(fields[i], fields[i + 1]);
+        EXPECT_TRUE(any);
+    }
+}
+
+}  // namespace
