@@ -8,6 +8,11 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+
+constexpr double kEndSlack = 1e-6;
+
+}  // namespace
 
 Tweener::Tweener() { Application::Current()->animation().Add(this); }
 
@@ -26,14 +31,14 @@ void Tweener::Play(bool forwardDirection) {
         started = true;
         startFrame = Time::frameCount();
         delayLeft = delay;
-        if (delay <= 0) Sample(factor, false);
+        if (delay <= 0) Sample(tweenFactor(), false);
     }
 }
 
 void Tweener::ResetToBeginning() {
     started = false;
-    factor = direction < 0 ? 1.0f : 0.0f;
-    Sample(factor, false);
+    factor = direction < 0 ? 1.0 : 0.0;
+    Sample(tweenFactor(), false);
 }
 
 void Tweener::Sample(float at, bool finished) {
@@ -61,7 +66,7 @@ void Tweener::Advance(float deltaTime, float unscaledDeltaTime) {
         started = true;
         startFrame = Time::frameCount();
         delayLeft = delay;
-        if (delay <= 0) Sample(factor, false);
+        if (delay <= 0) Sample(tweenFactor(), false);
         return;
     }
     if (startFrame == Time::frameCount()) return;
@@ -73,13 +78,14 @@ void Tweener::Advance(float deltaTime, float unscaledDeltaTime) {
         delayLeft = 0;
     }
     if (duration > 0) {
-        factor += static_cast<float>(direction * dt / duration);
+        factor += direction * dt / duration;
     } else {
-        factor = direction > 0 ? 1.0f : 0.0f;
+        factor = direction > 0 ? 1.0 : 0.0;
     }
     switch (style) {
         case Style::ONCE:
-            if ((direction > 0 && factor >= 1) || (direction < 0 && factor <= 0)) {
+            // Frame lengths are float seconds: a sum that misses the end by a rounding has reached it.
+            if ((direction > 0 && factor >= 1 - kEndSlack) || (direction < 0 && factor <= kEndSlack)) {
                 Finish();
                 return;
             }
@@ -98,12 +104,12 @@ void Tweener::Advance(float deltaTime, float unscaledDeltaTime) {
             }
             break;
     }
-    Sample(factor, false);
+    Sample(tweenFactor(), false);
 }
 
 void Tweener::Finish() {
-    factor = std::clamp(factor, 0.0f, 1.0f);
-    Sample(factor, true);
+    factor = direction > 0 ? 1.0 : 0.0;
+    Sample(tweenFactor(), true);
     SetEnabled(false);
     const std::vector<Action> actions = onFinished;  // a callback may replace the list
     for (const Action& a : actions) Application::Guard("tween finished", [&] { a(); });

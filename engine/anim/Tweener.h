@@ -24,7 +24,7 @@ public:
     bool ignoreTimeScale = false;
     std::vector<Action> onFinished;
 
-    float tweenFactor() const { return factor; }
+    float tweenFactor() const { return static_cast<float>(factor); }
     bool forward() const { return direction > 0; }
 
     void PlayForward() { Play(true); }
@@ -51,7 +51,7 @@ protected:
 private:
     void Finish();
 
-    float factor = 0;
+    double factor = 0;
     int direction = 1;
     bool started = false;
     int64_t startFrame = -1;

@@ -76,10 +76,18 @@ TEST_F(AnimationLibraryTest, EventsAreKeptInTimeOrder) {
     EXPECT_EQ(events[2].function, "C");
 }
 
-TEST_F(AnimationLibraryTest, SamplePackLoadsFromTheResourceTree) {
+TEST(AnimationSamplePack, LoadsFromTheResourceTree) {
+    const auto saved = engine::Resources::Root();
     engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
-    AnimationLibrary& library = Library();
-    EXPECT_EQ(CountLogs(LogType::ERROR), 0);
+    std::vector<std::string> problems;
+    const int handler = engine::Log::AddHandler([&](std::string_view m, std::string_view, LogType t) {
+        if (t != LogType::LOG) problems.emplace_back(m);
+    });
+    engine::Application app;
+    AnimationLibrary& library = app.animation().library();
+    engine::Log::RemoveHandler(handler);
+    engine::Resources::SetRoot(saved);
+    EXPECT_TRUE(problems.empty()) << problems.front();
     const engine::AnimatorController* character = library.FindController("character");
     ASSERT_NE(character, nullptr);
     EXPECT_EQ(character->states[static_cast<size_t>(character->defaultState)].name, "Idle");

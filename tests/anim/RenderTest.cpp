@@ -1,0 +1,208 @@
+#include "AnimFixture.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+
+using engine::Camera;
+using engine::GameObject;
+using engine::Rect;
+using engine::Screen;
+using engine::SpriteRenderer;
+
+namespace {
+
+class RenderTest : public animtest::AnimTest {
+protected:
+    Camera* MakeCamera(const char* name = "Main Camera", const char* tag = "MainCamera") {
+        GameObject* o = GameObject::Create(name);
+        o->tag = tag;
+        return o->AddComponent<Camera>();
+    }
+};
+
+// Notes its object's visibility notices.
+class Watcher : public engine::Component {
+public:
+    std::vector<std::string> seen;
+    void OnBecameVisible() override { seen.push_back("visible"); }
+    void OnBecameInvisible() override { seen.push_back("invisible"); }
+};
+
+TEST_F(RenderTest, ViewFollowsSizeViewportScreenAndPosition) {
+    struct Case {
+        const char* name;
+        int screenW, screenH;
+        Rect viewport;
+        float size;
+        float x;
+        Rect expected;
+    };
+    const Case cases[] = {
+        {"16:9 full screen", 1920, 1080, {0, 0, 1, 1}, 5.4f, 0, {-9.6f, -5.4f, 19.2f, 10.8f}},
+        {"any 16:9 size", 1280, 720, {0, 0, 1, 1}, 5.4f, 0, {-9.6f, -5.4f, 19.2f, 10.8f}},
+        {"4:3 screen", 1440, 1080, {0, 0, 1, 1}, 7.2f, 0, {-9.6f, -7.2f, 19.2f, 14.4f}},
+        {"narrowed viewport", 3120, 1080, {0.0567f, 0, 0.8865f, 1}, 5.4f, 0,
+         {-13.8294f, -5.4f, 27.6588f, 10.8f}},
+        {"moved camera", 1920, 1080, {0, 0, 1, 1}, 5.4f, 3, {-6.6f, -5.4f, 19.2f, 10.8f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen::SetResolution(c.screenW, c.screenH);
+        Camera* cam = MakeCamera();
+        cam->rect = c.viewport;
+        cam->orthographicSize = c.size;
+        cam->transform().localPosition = {c.x, 0, -50};
+        const Rect v = cam->ViewRect();
+        EXPECT_NEAR(v.x, c.expected.x, 1e-3);
+        EXPECT_NEAR(v.y, c.expected.y, 1e-3);
+        EXPECT_NEAR(v.width, c.expected.width, 1e-3);
+        EXPECT_NEAR(v.height, c.expected.height, 1e-3);
+        GameObject::DestroyImmediate(cam->gameObject());
+    }
+}
+
+TEST_F(RenderTest, ScreenDefaultsToTheDesignCanvasAndRefusesEmptySizes) {
+    EXPECT_EQ(Screen::width(), 1920);
+    EXPECT_EQ(Screen::height(), 1080);
+    Screen::SetResolution(0, -5);
+    EXPECT_EQ(Screen::width(), 1);
+    EXPECT_EQ(Screen::height(), 1);
+}
+
+TEST_F(RenderTest, RendererIsToldWhenItsBoundsEnterAndLeaveTheView) {
+    Camera* cam = MakeCamera();
+    cam->orthographicSize = 5.4f;
+    GameObject* leaf = GameObject::Create("Leaf");
+    auto* sprite = leaf->AddComponent<SpriteRenderer>();
+    sprite->size = {1, 1};
+    auto* watcher = leaf->AddComponent<Watcher>();
+
+    leaf->transform().localPosition = {12, 0, 0};  // right of the view's edge at 9.6
+    app.RunFrames(1);
+    EXPECT_TRUE(watcher->seen.empty());
+    EXPECT_FALSE(sprite->isVisible());
+
+    leaf->transform().localPosition = {10, 0, 0};  // its left half reaches in
+    app.RunFrames(1);
+    EXPECT_EQ(watcher->seen, std::vector<std::string>{"visible"});
+    EXPECT_TRUE(sprite->isVisible());
+    app.RunFrames(5);
+    EXPECT_EQ(watcher->seen.size(), 1u);
+
+    cam->transform().localPosition = {-5, 0, -50};  // the camera looks away
+    app.RunFrames(1);
+    EXPECT_EQ(watcher->seen, (std::vector<std::string>{"visible", "invisible"}));
+
+    cam->transform().localPosition = {0, 0, -50};
+    app.RunFrames(1);
+    sprite->SetEnabled(false);  // a switched-off renderer is seen by no camera
+    app.RunFrames(1);
+    EXPECT_EQ(watcher->seen, (std::vector<std::string>{"visible", "invisible", "visible", "invisible"}));
+}
+
+TEST_F(RenderTest, InactiveObjectLosesVisibilityQuietlyAndRegainsItWithANotice) {
+    MakeCamera();
+    GameObject* box = GameObject::Create("Box");
+    box->AddComponent<SpriteRenderer>()->size = {1, 1};
+    auto* watcher = box->AddComponent<Watcher>();
+    app.RunFrames(1);
+    box->SetActive(false);
+    app.RunFrames(1);
+    box->SetActive(true);
+    app.RunFrames(1);
+    EXPECT_EQ(watcher->seen, (std::vector<std::string>{"visible", "visible"}));
+}
+
+TEST_F(RenderTest, ScaledSpriteBoundsGrowWithTheirObject) {
+    GameObject* root = GameObject::Create("Root");
+    root->transform().localScale = {2, -3, 1};
+    GameObject* o = GameObject::Create("Sprite", root);
+    o->transform().localPosition = {1, 1, 0};
+    auto* sprite = o->AddComponent<SpriteRenderer>();
+    sprite->size = {1, 2};
+    const Rect b = sprite->bounds();
+    EXPECT_FLOAT_EQ(b.width, 2);
+    EXPECT_FLOAT_EQ(b.height, 6);
+    EXPECT_FLOAT_EQ(b.x + b.width / 2, 2);
+    EXPECT_FLOAT_EQ(b.y + b.height / 2, -3);
+}
+
+TEST_F(RenderTest, HooksRunAroundEachCameraOnceAFrameInDepthOrder) {
+    Camera* main = MakeCamera("Main");
+    main->depth = 1;
+    Camera* ui = MakeCamera("UICamera", "Untagged");
+    ui->depth = 0;
+    std::vector<std::string> calls;
+    auto& render = app.render();
+    const int pre = render.AddPreRender([&](Camera& c) { calls.push_back("pre " + c.name()); });
+    render.AddPostRender([&](Camera& c) { calls.push_back("post " + c.name()); });
+    app.RunFrames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"pre UICamera", "post UICamera", "pre Main", "post Main"}));
+    render.RemoveHook(pre);
+    ui->SetEnabled(false);
+    calls.clear();
+    app.RunFrames(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"post Main", "post Main"}));
+}
+
+TEST_F(RenderTest, CameraMovedBeforeRenderAndBackAfterSeesTheMovedView) {
+    // The camera shaker's pattern: push the camera before it renders and put it back after.
+    Camera* cam = MakeCamera();
+    cam->orthographicSize = 5.4f;  // sees x up to 9.6
+    GameObject* edge = GameObject::Create("Edge");
+    edge->AddComponent<SpriteRenderer>()->size = {0.2f, 0.2f};
+    edge->transform().localPosition = {10.5f, 0, 0};
+    auto* watcher = edge->AddComponent<Watcher>();
+    engine::Vector3 saved;
+    app.render().AddPreRender([&](Camera& c) {
+        saved = c.transform().localPosition;
+        c.transform().localPosition = saved + engine::Vector3{1, 0, 0};
+    });
+    app.render().AddPostRender([&](Camera& c) { c.transform().localPosition = saved; });
+    app.RunFrames(1);
+    EXPECT_EQ(watcher->seen, std::vector<std::string>{"visible"});
+    EXPECT_EQ(cam->transform().localPosition, engine::Vector3::Zero());
+}
+
+TEST_F(RenderTest, FailingHookIsLoggedAndTheFrameGoesOn) {
+    MakeCamera();
+    int after = 0;
+    app.render().AddPreRender([](Camera&) { throw std::runtime_error("hook fault"); });
+    app.render().AddPostRender([&](Camera&) { ++after; });
+    app.RunFrames(2);
+    EXPECT_EQ(after, 2);
+    EXPECT_EQ(CountLog(engine::LogType::EXCEPTION, "hook fault"), 2);
+}
+
+TEST_F(RenderTest, MainCameraIsTheFirstActiveOneTaggedSo) {
+    EXPECT_EQ(Camera::main(), nullptr);
+    MakeCamera("Other", "Untagged");
+    Camera* first = MakeCamera("First");
+    Camera* second = MakeCamera("Second");
+    EXPECT_EQ(Camera::main(), first);
+    first->gameObject()->SetActive(false);
+    EXPECT_EQ(Camera::main(), second);
+    GameObject::DestroyImmediate(second->gameObject());
+    EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST_F(RenderTest, MaterialKeepsNamedValuesPerRenderer) {
+    GameObject* a = GameObject::Create("A");
+    auto* ra = a->AddComponent<SpriteRenderer>();
+    GameObject* b = GameObject::Create("B");
+    auto* rb = b->AddComponent<SpriteRenderer>();
+    ra->material.SetFloat("_Outline", 1);
+    ra->material.SetColor("_OutlineColor", {1, 0, 0, 1});
+    ra->material.SetFloat("_OutlineSize", 3);
+    ra->material.renderQueue = 3100;
+    EXPECT_FLOAT_EQ(ra->material.GetFloat("_Outline"), 1);
+    EXPECT_EQ(ra->material.GetColor("_OutlineColor"), (engine::Color{1, 0, 0, 1}));
+    EXPECT_TRUE(ra->material.HasProperty("_OutlineSize"));
+    EXPECT_FALSE(rb->material.HasProperty("_Outline"));
+    EXPECT_FLOAT_EQ(rb->material.GetFloat("_Outline"), 0);
+    EXPECT_EQ(rb->material.renderQueue, -1);
+}
+
+}  // namespace
