@@ -6,11 +6,12 @@
 
 namespace engine {
 
-// A sprite in the world: its name, its size in world units at scale 1 (centred on the object),
+// A sprite in the world: its name (and the atlas it comes from), its size in world units at scale 1 (centred on the object),
 // tint, flips and order.
 class SpriteRenderer : public Renderer, public ColorTarget {
 public:
     std::string sprite;
+    std::string atlas;
     Vector2 size;
     Color color = Color::White();
     bool flipX = false;
