@@ -131,16 +131,6 @@ std::uint64_t SplitMix(std::uint64_t x) {
 
 }  // namespace
 
-const char* IdentityKindName(IdentityKind kind) {
-    switch (kind) {
-        case IdentityKind::ANDROID_DEVICE: return "AndroidDevice";
-        case IdentityKind::CUSTOM: return "Custom";
-        case IdentityKind::GOOGLE: return "GooglePlay";
-        case IdentityKind::IOS_DEVICE: return "IOSDevice";
-        case IdentityKind::GAME_CENTER: return "GameCenter";
-    }
-    return "Unknown";
-}
 
 EmbeddedBackend::EmbeddedBackend(const std::string& databasePath, BackendSettings settings)
     : settings(std::move(settings)), db(databasePath) {

@@ -4,6 +4,8 @@
 
 #include "engine/MainThreadQueue.h"
 
+#include <optional>
+
 namespace backend {
 
 EmbeddedClient::EmbeddedClient(EmbeddedBackend& backend) : EmbeddedClient(backend, engine::MainThreadQueue::Main()) {}
@@ -12,9 +14,10 @@ EmbeddedClient::EmbeddedClient(EmbeddedBackend& backend, engine::MainThreadQueue
 
 template <typename T, typename F>
 void EmbeddedClient::Call(Operation op, OnSuccess<T> onSuccess, OnError onError, F&& work) {
-    // An injected failure stands for a call that never reached the back end: nothing changes.
     auto failure = faults.TakeFailure(op);
-    Result<T> result = failure ? Result<T>(std::move(*failure)) : Result<T>(work());
+    std::optional<Result<T>> done;
+    if (!failure || failure->stage == FaultPlan::Stage::AFTER_WORK) done.emplace(work());
+    Result<T> result = failure ? Result<T>(std::move(failure->report)) : std::move(*done);
     // The answer holds no pointer to this client, so it may outlive it.
     auto answer = [result = std::move(result), onSuccess = std::move(onSuccess), onError = std::move(onError)]() {
         if (result.Ok()) {

@@ -22,17 +22,17 @@ FaultPlan::Latency FaultPlan::LatencyOf(Operation op) const {
     return set ? *set : defaultLatency;
 }
 
-void FaultPlan::FailNext(Operation op, int count, const ErrorReport& report) {
+void FaultPlan::FailNext(Operation op, int count, const ErrorReport& report, Stage stage) {
     auto& queue = failures[IndexOf(op)];
-    for (int i = 0; i < count; ++i) queue.push_back(report);
+    for (int i = 0; i < count; ++i) queue.push_back(Failure{report, stage});
 }
 
-std::optional<ErrorReport> FaultPlan::TakeFailure(Operation op) {
+std::optional<FaultPlan::Failure> FaultPlan::TakeFailure(Operation op) {
     auto& queue = failures[IndexOf(op)];
     if (queue.empty()) return std::nullopt;
-    ErrorReport report = std::move(queue.front());
+    Failure failure = std::move(queue.front());
     queue.pop_front();
-    return report;
+    return failure;
 }
 
 void FaultPlan::Clear() {

@@ -21,15 +21,23 @@ public:
     void SetLatency(Operation op, Latency latency);
     Latency LatencyOf(Operation op) const;
 
-    // The next `count` calls of the operation answer `report` and change nothing.
-    void FailNext(Operation op, int count, const ErrorReport& report);
-    std::optional<ErrorReport> TakeFailure(Operation op);
+    // Where an injected failure strikes: before the back end sees the call, so nothing changes,
+    // or after it did the work, as when the answer is lost on its way back.
+    enum class Stage { BEFORE_WORK, AFTER_WORK };
+    struct Failure {
+        ErrorReport report;
+        Stage stage = Stage::BEFORE_WORK;
+    };
+
+    // The next `count` calls of the operation answer `report`.
+    void FailNext(Operation op, int count, const ErrorReport& report, Stage stage = Stage::BEFORE_WORK);
+    std::optional<Failure> TakeFailure(Operation op);
     void Clear();
 
 private:
     Latency defaultLatency;
     std::array<std::optional<Latency>, kOperationCount> latencies{};
-    std::array<std::deque<ErrorReport>, kOperationCount> failures{};
+    std::array<std::deque<Failure>, kOperationCount> failures{};
 };
 
 }  // namespace backend

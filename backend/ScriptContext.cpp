@@ -34,6 +34,8 @@ void ScriptContext::ExpectKeys(const nlohmann::json& args, std::initializer_list
 std::int32_t ScriptContext::Int(const nlohmann::json& args, const char* key, std::int32_t min, std::int32_t max) {
     const auto it = args.find(key);
     if (it == args.end() || !it->is_number_integer()) Refuse(ErrorCode::InvalidParams, fmt::format("{} is not an integer", key));
+    if (it->is_number_unsigned() && it->get<std::uint64_t>() > static_cast<std::uint64_t>(max))
+        Refuse(ErrorCode::InvalidParams, fmt::format("{} lies outside {} to {}", key, min, max));
     const std::int64_t v = it->get<std::int64_t>();
     if (v < min || v > max) Refuse(ErrorCode::InvalidParams, fmt::format("{} lies outside {} to {}", key, min, max));
     return static_cast<std::int32_t>(v);

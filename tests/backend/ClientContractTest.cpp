@@ -595,6 +595,7 @@ TEST_P(ClientContract, ScriptsRefuseMalformedArgumentsAndChangeNothing) {
         {"upgrade past the last sub-step", "itemCustomDataUpdate", {{"itemRarity", 3}, {"itemLevel", 1}, {"itemUpgrade", 4}, {"ItemInstanceId", id}}},
         {"a misspelt key", "itemCustomDataUpdate", {{"itemRarity", 3}, {"ItemInstanceID", id}}},
         {"change reason 0", "itemCustomDataUpdate_type", {{"csType", 0}, {"itemRarity", 1}, {"itemLevel", 1}, {"itemUpgrade", 0}, {"ItemInstanceId", id}}},
+        {"a jewel figure past 32 bits", "itemCustomDataUpdate_type", {{"jewel", 18446744073709551615ull}, {"csType", 1}, {"itemRarity", 1}, {"itemLevel", 1}, {"itemUpgrade", 0}, {"ItemInstanceId", id}}},
         {"change reason past the last", "itemCustomDataUpdate_type", {{"csType", 32}, {"itemRarity", 1}, {"itemLevel", 1}, {"itemUpgrade", 0}, {"ItemInstanceId", id}}},
         {"list as a nested array", "itemListCustomDataUpdate_type", {{"csType", 1}, {"listData", json::array()}}},
         {"list text that is no array", "itemListCustomDataUpdate_type", {{"csType", 1}, {"listData", "{}"}}},

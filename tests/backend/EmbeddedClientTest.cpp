@@ -98,3 +98,36 @@ TEST_F(EmbeddedClientTest, AnAnswerOutlivesTheClientThatAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EmbeddedClientTest, AFailureAfterTheWorkLosesOnlyTheAnswer) {
+    ASSERT_TRUE(backend.LoadSeed(R"({"currencies": [{"code": "FR", "initial": 0}],
+                                    "catalogs": {"1": [{"itemId": "weapon_01", "itemClass": "WEAPON", "prices": {"FR": 0}}]}})")
+                    .Ok());
+    SignIn();
+    std::string order, provider;
+    client.StartPurchase({"1", {{"weapon_01", 1}}}, [&](const auto& r) {
+        order = r.orderId;
+        provider = r.paymentOptions.at(0).providerName;
+    }, {});
+    Frame();
+    client.PayForPurchase({order, "FR", provider}, {}, {});
+    Frame();
+    client.Faults().FailNext(Operation::CONFIRM_PURCHASE, 1,
+                             backend::ErrorReport::Make(backend::ErrorCode::ServiceUnavailable, "lost"),
+                             backend::FaultPlan::Stage::AFTER_WORK);
+    int lost = 0;
+    client.ConfirmPurchase(order, {}, [&](const auto&) { ++lost; });
+    Frame();
+    EXPECT_EQ(lost, 1);
+    size_t again = 99;
+    client.ConfirmPurchase(order, [&](const auto& r) { again = r.items.size(); }, {});
+    size_t owned = 0;
+    client.GetUserInventory([&](const auto& r) { owned = r.inventory.size(); }, {});
+    Frame();
+    EXPECT_EQ(again, 0u) << "the lost confirm created the items; the resumed one finds them made";
+    EXPECT_EQ(owned, 1u);
+}
+
+}  // namespace
