@@ -29,6 +29,34 @@ public:
         if (!TryAdd(key, std::move(value))) throw std::invalid_argument("An item with the same key has already been added");
     }
 
+    // Replaces the value of a key that is there, else adds it at the end.
+    void Set(const K& key, V value) {
+        if (V* found = Find(key)) {
+            *found = std::move(value);
+            return;
+        }
+        index.emplace(key, entries.size());
+        entries.emplace_back(key, std::move(value));
+    }
+
+    // Answers whether the key was there; the others keep their order.
+    bool Remove(const K& key) {
+        const auto it = index.find(key);
+        if (it == index.end()) return false;
+        const std::size_t at = it->second;
+        index.erase(it);
+        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(at));
+        for (auto& [k, position] : index) {
+            if (position > at) --position;
+        }
+        return true;
+    }
+
+    void Clear() {
+        entries.clear();
+        index.clear();
+    }
+
     bool ContainsKey(const K& key) const { return index.count(key) != 0; }
 
     const V* Find(const K& key) const {

@@ -75,6 +75,16 @@ void StageData::SetDropTableData() {
     for (const int weight : equipDropRarity) equipDropRarityMax += weight;
 }
 
+std::string StageData::GetBossUid(int stageMode) const {
+    if (bossUseUids.empty()) return "-1";
+    if (stageMode == 1) return bossUseUids.front();
+    if (stageMode >= 2 && stageMode <= 4) {
+        return bossUseUids[static_cast<std::size_t>(
+            engine::Random::Global().Range(0, static_cast<int>(bossUseUids.size())))];
+    }
+    return "-1";
+}
+
 int StageData::GetRandomCategory() const { return randomMap ? DrawCategory(mapList) : 0; }
 
 int StageData::GetRandomRarity() const {

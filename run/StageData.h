@@ -65,6 +65,11 @@ public:
     void SetDropTableData();
 
     // A map category 1 to 5 drawn by the map list's weights; 0 for a named list or no weight.
+    // The boss of the stage for a stage mode: mode 1 the first listed, modes 2 to 4 one drawn from
+    // the list, "-1" without a list or for another mode ("-" is the listed no-boss mark). The
+    // tournament's boss (mode 6) comes with the tournament mode.
+    std::string GetBossUid(int stageMode) const;
+
     int GetRandomCategory() const;
     // A rarity drawn by the drop weights, position 1 being COMMON; 0 when none holds the draw.
     int GetRandomRarity() const;

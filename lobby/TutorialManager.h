@@ -1,0 +1,31 @@
+#pragma once
+#include "data/EnumNames.h"
+
+// The lobby tutorials. Only their names are here yet; the tutorial flow comes with the lobby.
+class TutorialManager {
+public:
+    enum class TutorialList {
+        stage_1 = 1,
+        unlockItem = 2,
+        unlockItemUp = 3,
+        unlockAbility = 4,
+        unlockAchievement = 5,
+        unlockSeasonPass = 6,
+        unlockPatrol = 7,
+        unlockSpecialDungeon = 8,
+        firstDead = 9,
+        unlockInfiniteDungeon = 10,
+        unlockHardMode = 11,
+        unlockTournament = 12,
+        unlockAddStage1 = 13,
+        END = 13
+    };
+};
+
+template <>
+struct EnumNames<TutorialManager::TutorialList> {
+    static constexpr std::array<std::string_view, 14> names{
+        "",           "stage_1",       "unlockItem",           "unlockItemUp",     "unlockAbility",
+        "unlockAchievement", "unlockSeasonPass", "unlockPatrol", "unlockSpecialDungeon", "firstDead",
+        "unlockInfiniteDungeon", "unlockHardMode", "unlockTournament", "unlockAddStage1"};
+};

@@ -1,0 +1,123 @@
+#include "profile/SaveText.h"
+
+#include "data/Cell.h"
+#include "online/TimeServer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+namespace SaveText {
+
+bool Present(const Json& object, const char* key) { return object.contains(key); }
+
+bool Set(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    return it != object.end() && !it->is_null();
+}
+
+bool Filled(const Json& object, const char* key) { return Set(object, key) && !Text(object.at(key)).empty(); }
+
+std::string Text(const Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
+    if (value.is_null()) return {};
+    return value.dump();
+}
+
+int Int(const Json& value) { return Cell::ParseInt(Text(value)); }
+
+bool Flag(const Json& value) { return Cell::ParseFlag(Text(value)); }
+
+engine::DateTime Date(const Json& value) { return ParseDate(Text(value)); }
+
+Json ParseObject(std::string_view text) {
+    Json object = Json::parse(text);
+    if (!object.is_object()) throw std::invalid_argument("save text is not a JSON object");
+    return object;
+}
+
+std::string DateText(engine::DateTime date) { return TimeServer::GetDateTimeString(date); }
+
+engine::DateTime ParseDate(std::string_view text) {
+    const auto date = TimeServer::GetDateTimeByString(text);
+    if (!date) throw std::invalid_argument("'" + std::string(text) + "' is not a date text");
+    return *date;
+}
+
+std::string Join(const std::vector<std::string>& pieces, char separator) {
+    std::string text;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (i > 0) text += separator;
+        text += pieces[i];
+    }
+    return text;
+}
+
+std::string JoinInts(const std::vector<int>& values, char separator) {
+    std::string text;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) text += separator;
+        text += std::to_string(values[i]);
+    }
+    return text;
+}
+
+namespace {
+
+template <typename K>
+std::string KeyText(const K& key) {
+    if constexpr (std::is_same_v<K, std::string>) {
+        return key;
+    } else {
+        return std::to_string(key);
+    }
+}
+
+template <typename K>
+K ParseKey(const std::string& text) {
+    if constexpr (std::is_same_v<K, std::string>) {
+        return text;
+    } else {
+        return Cell::ParseInt(text);
+    }
+}
+
+template <typename K>
+std::string PairListOf(const OrderedDic<K, int>& map, char separator) {
+    std::string text;
+    for (const auto& [key, value] : map) {
+        if (!text.empty()) text += separator;
+        text += KeyText(key);
+        text += separator;
+        text += std::to_string(value);
+    }
+    return text;
+}
+
+template <typename K>
+void ReadPairsOf(const std::string& text, OrderedDic<K, int>& map, bool firstWins, char separator) {
+    const auto pieces = Cell::Split(text, separator);
+    if (pieces.size() % 2 != 0) throw std::invalid_argument("pair list '" + text + "' has a key without a value");
+    for (std::size_t i = 0; i + 1 < pieces.size(); i += 2) {
+        const K key = ParseKey<K>(pieces[i]);
+        const int value = Cell::ParseInt(pieces[i + 1]);
+        if (!map.TryAdd(key, value) && !firstWins) {
+            throw std::invalid_argument("pair list '" + text + "' names a key twice");
+        }
+    }
+}
+
+}  // namespace
+
+std::string PairList(const OrderedDic<int, int>& map, char separator) { return PairListOf(map, separator); }
+std::string PairList(const OrderedDic<std::string, int>& map, char separator) { return PairListOf(map, separator); }
+
+void ReadPairs(const std::string& text, OrderedDic<int, int>& map, bool firstWins, char separator) {
+    ReadPairsOf(text, map, firstWins, separator);
+}
+void ReadPairs(const std::string& text, OrderedDic<std::string, int>& map, bool firstWins, char separator) {
+    ReadPairsOf(text, map, firstWins, separator);
+}
+
+}  // namespace SaveText

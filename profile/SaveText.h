@@ -1,0 +1,50 @@
+#pragma once
+#include "data/OrderedDic.h"
+#include "engine/DateTime.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The shared pieces of the profile's save strings: member presence tests, values read through
+// their text form (a number and the same decimal in a string read alike), dates as date text and
+// the flat "/" lists. Every reader throws on text that does not parse.
+namespace SaveText {
+
+using Json = nlohmann::ordered_json;
+
+// The key exists.
+bool Present(const Json& object, const char* key);
+// The key exists and is not null.
+bool Set(const Json& object, const char* key);
+// Set, and its text is not empty.
+bool Filled(const Json& object, const char* key);
+
+// A value's text: a string as it stands, a number in decimal, a flag as True or False.
+std::string Text(const Json& value);
+int Int(const Json& value);
+bool Flag(const Json& value);
+engine::DateTime Date(const Json& value);
+
+// A JSON object from a save text; throws for anything else.
+Json ParseObject(std::string_view text);
+
+std::string DateText(engine::DateTime date);
+engine::DateTime ParseDate(std::string_view text);
+
+// Pieces joined by one separator.
+std::string Join(const std::vector<std::string>& pieces, char separator);
+std::string JoinInts(const std::vector<int>& values, char separator);
+
+// key, value, key, value ... joined by the separator; empty for an empty map.
+std::string PairList(const OrderedDic<int, int>& map, char separator = '/');
+std::string PairList(const OrderedDic<std::string, int>& map, char separator = '/');
+
+// Reads key, value pairs from a list; an odd number of pieces throws. With firstWins a repeated
+// key keeps its first value, otherwise it throws.
+void ReadPairs(const std::string& text, OrderedDic<int, int>& map, bool firstWins, char separator = '/');
+void ReadPairs(const std::string& text, OrderedDic<std::string, int>& map, bool firstWins, char separator = '/');
+
+}  // namespace SaveText
