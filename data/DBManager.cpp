@@ -178,12 +178,12 @@ std::size_t DBManager::TableRowCount(int step) const {
     }
 }
 
-void DBManager::ReadFromSource(DBRoot root, void (DBManager::*fileReader)(), std::string_view sheet) {
+void DBManager::ReadFromSource(DBRoot root, void (DBManager::*fileReader)(), void (DBManager::*sheetReader)()) {
     // Phone builds always read the files; the spreadsheet source is an authoring path.
     if (engine::Platform::IsPhone() || root == DBRoot::JSON) {
-        (this->*fileReader)();
+        std::invoke(fileReader, this);
     } else if (root == DBRoot::SPREAD) {
-        engine::Log::Error("DBManager: sheet {}: no spreadsheet service is set up", sheet);
+        std::invoke(sheetReader, this);
     }
 }
 

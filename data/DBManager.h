@@ -4,7 +4,9 @@
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +44,7 @@ class PlayerInfoIconData;
 class PlayerLevelData;
 class RandomBoxCatalogData;
 class RandomBoxData;
+class SheetService;
 class ShopData;
 class SkillAdditionalOptionData;
 class SkillItemData;
@@ -171,6 +174,15 @@ public:
     std::shared_ptr<NestedIndex<int, int, HuntingPassData>> huntingPassTypeDic;
     std::shared_ptr<RowDic<std::string, StagePackageData>> stagePackageDic;
     std::shared_ptr<NestedIndex<int, int, StagePackageData>> stagePackageTypeDic;
+
+    // The spreadsheet source (authoring builds only): read-only scope, the client and where the
+    // exported sheets and the credentials file are; a document id per sheet name (default: the name).
+    static std::vector<std::string> Scopes;
+    static const std::string ApplicationName;
+    std::shared_ptr<SheetService> service;
+    std::filesystem::path sheetExportFolder;
+    std::filesystem::path credentialsPath;
+    std::map<std::string, std::string> sheetDocumentIds;
 
     float loading = 0;
     float maxLoading = 0.89f;
@@ -399,9 +411,61 @@ public:
     void ReadHuntingPassTable();
     void ReadStagePackageTable();
 
+    // Readers from the spreadsheet source, through `service`.
+    void ReadGameSettingTable2();
+    void ReadCharacterTable2();
+    void ReadCharacterSkillTable2();
+    void ReadStageBuffTable2();
+    void ReadStageTable2();
+    void ReadEnemyTable2();
+    void ReadMultiStringTable2();
+    void ReadInvenItemTable2();
+    void ReadEquipmentRarityTable2();
+    void ReadEquipmentTable2();
+    void ReadEquipmentLevelTable2();
+    void ReadShopTable2();
+    void ReadPackageTable2();
+    void ReadRandomBoxTable2();
+    void ReadRandomBoxCatalogTable2();
+    void ReadEquipmentBuffTable2();
+    void ReadChapterRewardTable2();
+    void ReadAbilityTable2();
+    void ReadSkillItemTable2();
+    void ReadSkillAdditionalOptionTable2();
+    void ReadCharacterSubSkillTable2();
+    void ReadTournamentRewardTable2();
+    void ReadPlayerLevelTable2();
+    void ReadEventAchievementTable2();
+    void ReadEventAchievementRewardTable2();
+    void ReadAchievementTable2();
+    void ReadAttendanceTable2();
+    void ReadStageDropTableTable2();
+    void ReadDailyDungeonEffectTable2();
+    void ReadGrowthPackageTable2();
+    void ReadDailyShopProductTable2();
+    void ReadEventAchievementWeekTable2();
+    void ReadAccruePackageRewardTable2();
+    void ReadInfiniteModeTable2();
+    void ReadInfiniteModeRewardTable2();
+    void ReadStagePassTable2();
+    void ReadHardModeTable2();
+    void ReadPlayerInfoIconTable2();
+    void ReadEventBingoRewardTable2();
+    void ReadHuntingPassTable2();
+    void ReadStagePackageTable2();
+
+    // The spreadsheet source's set-up: an authoring path that nothing in the game calls.
+    void SetSheetService();
+    engine::Routine CredentialCreate();
+
 private:
     // Runs the reader the source rule picks for a table.
-    void ReadFromSource(DBRoot root, void (DBManager::*fileReader)(), std::string_view sheet);
+    void ReadFromSource(DBRoot root, void (DBManager::*fileReader)(), void (DBManager::*sheetReader)());
+    // Reads a sheet range row by row; a failure ends the table there, is logged and answers false,
+    // as does a range without rows (which logs nothing).
+    bool ReadSheet(const std::string& sheet, int spreadNum, const std::string& range,
+                   const std::function<void(const std::vector<std::string>&)>& addRow);
+    std::string SheetDocumentId(const std::string& sheet) const;
     // Reads a table file row by row; a failure ends the table there, is logged and answers false.
     bool ReadTableFile(std::string_view path, const std::function<void(const TableRow&)>& addRow);
 
@@ -413,7 +477,7 @@ private:
     void AddStageRow(const TableRow& row);
     void AddEnemyRow(const TableRow& row);
     void AddMultiStringRow(const TableRow& row);
-    void AddInvenItemRow(const TableRow& row);
+    void AddInvenItemRow(const TableRow& row, bool typeLists = true);
     void AddEquipmentRarityRow(const TableRow& row);
     void AddEquipmentRow(const TableRow& row);
     void AddEquipmentLevelRow(const TableRow& row);
@@ -423,7 +487,7 @@ private:
     void AddRandomBoxCatalogRow(const TableRow& row);
     void AddEquipmentBuffRow(const TableRow& row);
     void AddChapterRewardRow(const TableRow& row);
-    void AddAbilityRow(const TableRow& row);
+    void AddAbilityRow(const TableRow& row, bool skippedRowsCount = false);
     void AddSkillItemRow(const TableRow& row);
     void AddSkillAdditionalOptionRow(const TableRow& row);
     void AddCharacterSubSkillRow(const TableRow& row);

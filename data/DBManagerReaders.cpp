@@ -58,7 +58,7 @@ std::shared_ptr<C> Fresh() {
 
 void DBManager::SetGameSettingDic() {
     gameSettingDic = Fresh<RowDic<std::string, GameSettingData>>();
-    ReadFromSource(gameSettingDB, &DBManager::ReadGameSettingTable, "GameSetting");
+    ReadFromSource(gameSettingDB, &DBManager::ReadGameSettingTable, &DBManager::ReadGameSettingTable2);
 }
 
 void DBManager::ReadGameSettingTable() {
@@ -76,7 +76,7 @@ void DBManager::AddGameSettingRow(const TableRow& row) {
 
 void DBManager::SetCharacterDic() {
     characterDic = Fresh<RowDic<int, CharacterData>>();
-    ReadFromSource(characterDB, &DBManager::ReadCharacterTable, "Character");
+    ReadFromSource(characterDB, &DBManager::ReadCharacterTable, &DBManager::ReadCharacterTable2);
 }
 
 void DBManager::ReadCharacterTable() {
@@ -108,7 +108,7 @@ void DBManager::AddCharacterRow(const TableRow& row) {
 
 void DBManager::SetCharacterSkillDic() {
     characterSkillDic = Fresh<RowDic<int, CharacterSkillData>>();
-    ReadFromSource(characterSkillDB, &DBManager::ReadCharacterSkillTable, "CharacterSkill");
+    ReadFromSource(characterSkillDB, &DBManager::ReadCharacterSkillTable, &DBManager::ReadCharacterSkillTable2);
 }
 
 void DBManager::ReadCharacterSkillTable() {
@@ -139,7 +139,7 @@ void DBManager::AddCharacterSkillRow(const TableRow& row) {
 void DBManager::SetStageBuffDic() {
     stageBuffDic = Fresh<RowDic<int, StageBuffData>>();
     stageBuffProbabilityList = Fresh<RowList<StageBuffData>>();
-    ReadFromSource(stageBuffDB, &DBManager::ReadStageBuffTable, "StageBuff");
+    ReadFromSource(stageBuffDB, &DBManager::ReadStageBuffTable, &DBManager::ReadStageBuffTable2);
 }
 
 void DBManager::ReadStageBuffTable() {
@@ -176,7 +176,7 @@ void DBManager::AddStageBuffRow(const TableRow& row) {
 void DBManager::SetStageDic() {
     stageDic = Fresh<RowDic<int, StageData>>();
     stageTypeDic = Fresh<NestedIndex<std::string, int, StageData>>();
-    ReadFromSource(stageDB, &DBManager::ReadStageTable, "Stage");
+    ReadFromSource(stageDB, &DBManager::ReadStageTable, &DBManager::ReadStageTable2);
 }
 
 void DBManager::ReadStageTable() {
@@ -232,7 +232,7 @@ void DBManager::AddStageRow(const TableRow& row) {
 
 void DBManager::SetEnemyDic() {
     enemyDic = Fresh<RowDic<std::string, EnemyData>>();
-    ReadFromSource(enemyDB, &DBManager::ReadEnemyTable, "Enemy");
+    ReadFromSource(enemyDB, &DBManager::ReadEnemyTable, &DBManager::ReadEnemyTable2);
 }
 
 void DBManager::ReadEnemyTable() {
@@ -274,7 +274,7 @@ void DBManager::AddEnemyRow(const TableRow& row) {
 
 void DBManager::SetMultiStringDic() {
     multiStringDic = Fresh<OrderedDic<std::string, std::vector<std::string>>>();
-    ReadFromSource(multiStringDB, &DBManager::ReadMultiStringTable, "MultiString");
+    ReadFromSource(multiStringDB, &DBManager::ReadMultiStringTable, &DBManager::ReadMultiStringTable2);
 }
 
 void DBManager::ReadMultiStringTable() {
@@ -290,14 +290,14 @@ void DBManager::AddMultiStringRow(const TableRow& row) {
 void DBManager::SetItemDic() {
     invenItemDic = Fresh<RowDic<std::string, InvenItemData>>();
     invenItemTypeDic = Fresh<ListIndex<int, InvenItemData>>();
-    ReadFromSource(invenItemDB, &DBManager::ReadInvenItemTable, "Item");
+    ReadFromSource(invenItemDB, &DBManager::ReadInvenItemTable, &DBManager::ReadInvenItemTable2);
 }
 
 void DBManager::ReadInvenItemTable() {
     ReadTableFile("Json/08", [this](const TableRow& row) { AddInvenItemRow(row); });
 }
 
-void DBManager::AddInvenItemRow(const TableRow& row) {
+void DBManager::AddInvenItemRow(const TableRow& row, bool typeLists) {
     auto data = std::make_shared<InvenItemData>();
     data->uid = row.Text("UID");
     data->name = row.Text("NAME");
@@ -307,7 +307,7 @@ void DBManager::AddInvenItemRow(const TableRow& row) {
     data->iconName = row.Text("ICONNAME");
     data->rarity = static_cast<ItemData::Rarity>(row.Int("RARITY"));
     // A repeated uid joins its type list before its add fails.
-    if (type >= 0) ListOf(*invenItemTypeDic, type).push_back(data);
+    if (typeLists && type >= 0) ListOf(*invenItemTypeDic, type).push_back(data);
     invenItemDic->Add(data->uid, data);
 }
 
@@ -315,7 +315,7 @@ void DBManager::AddInvenItemRow(const TableRow& row) {
 
 void DBManager::SetEquipmentRarityDic() {
     equipmentRarityDic = Fresh<RowDic<int, EquipmentRarityData>>();
-    ReadFromSource(equipmentRarityDB, &DBManager::ReadEquipmentRarityTable, "EquipmentRarity");
+    ReadFromSource(equipmentRarityDB, &DBManager::ReadEquipmentRarityTable, &DBManager::ReadEquipmentRarityTable2);
 }
 
 void DBManager::ReadEquipmentRarityTable() {
@@ -343,7 +343,7 @@ void DBManager::SetEquipmentDic() {
     equipmentDic = Fresh<RowDic<std::string, EquipmentData>>();
     equipmentNormalList = Fresh<RowList<EquipmentData>>();
     equipmentRelicList = Fresh<RowList<EquipmentData>>();
-    ReadFromSource(equipmentDB, &DBManager::ReadEquipmentTable, "Equipment");
+    ReadFromSource(equipmentDB, &DBManager::ReadEquipmentTable, &DBManager::ReadEquipmentTable2);
 }
 
 void DBManager::ReadEquipmentTable() {
@@ -382,7 +382,7 @@ void DBManager::AddEquipmentRow(const TableRow& row) {
 
 void DBManager::SetEquipmentLevelDic() {
     equipmentLevelDic = Fresh<RowDic<int, EquipmentLevelData>>();
-    ReadFromSource(equipmentLevelDB, &DBManager::ReadEquipmentLevelTable, "EquipmentLevel");
+    ReadFromSource(equipmentLevelDB, &DBManager::ReadEquipmentLevelTable, &DBManager::ReadEquipmentLevelTable2);
 }
 
 void DBManager::ReadEquipmentLevelTable() {
@@ -403,7 +403,7 @@ void DBManager::AddEquipmentLevelRow(const TableRow& row) {
 
 void DBManager::SetShopDic() {
     shopDic = Fresh<RowDic<int, ShopData>>();
-    ReadFromSource(shopDB, &DBManager::ReadShopTable, "Shop");
+    ReadFromSource(shopDB, &DBManager::ReadShopTable, &DBManager::ReadShopTable2);
 }
 
 void DBManager::ReadShopTable() {
@@ -431,7 +431,7 @@ void DBManager::AddShopRow(const TableRow& row) {
 
 void DBManager::SetPackageDic() {
     packageDic = Fresh<RowDic<std::string, PackageData>>();
-    ReadFromSource(packageDB, &DBManager::ReadPackageTable, "Package");
+    ReadFromSource(packageDB, &DBManager::ReadPackageTable, &DBManager::ReadPackageTable2);
 }
 
 void DBManager::ReadPackageTable() {
@@ -453,7 +453,7 @@ void DBManager::AddPackageRow(const TableRow& row) {
 
 void DBManager::SetRandomBoxDic() {
     randomBoxDic = Fresh<RowDic<std::string, RandomBoxData>>();
-    ReadFromSource(randomBoxDB, &DBManager::ReadRandomBoxTable, "RandomBox");
+    ReadFromSource(randomBoxDB, &DBManager::ReadRandomBoxTable, &DBManager::ReadRandomBoxTable2);
 }
 
 void DBManager::ReadRandomBoxTable() {
@@ -476,7 +476,7 @@ void DBManager::AddRandomBoxRow(const TableRow& row) {
 void DBManager::SetRandomBoxCatalogDic() {
     randomBoxCatalogDic = Fresh<RowDic<std::string, RandomBoxCatalogData>>();
     randomBoxCatalogListDic = Fresh<ListIndex<std::string, RandomBoxCatalogData>>();
-    ReadFromSource(randomBoxCatalogDB, &DBManager::ReadRandomBoxCatalogTable, "RandomBoxCatalog");
+    ReadFromSource(randomBoxCatalogDB, &DBManager::ReadRandomBoxCatalogTable, &DBManager::ReadRandomBoxCatalogTable2);
 }
 
 void DBManager::ReadRandomBoxCatalogTable() {
@@ -512,7 +512,7 @@ void DBManager::AddRandomBoxCatalogRow(const TableRow& row) {
 
 void DBManager::SetEquipmentBuffDic() {
     equipmentBuffDic = Fresh<RowDic<int, EquipmentBuffData>>();
-    ReadFromSource(equipmentbuffDB, &DBManager::ReadEquipmentBuffTable, "EquipmentBuff");
+    ReadFromSource(equipmentbuffDB, &DBManager::ReadEquipmentBuffTable, &DBManager::ReadEquipmentBuffTable2);
 }
 
 void DBManager::ReadEquipmentBuffTable() {
@@ -542,7 +542,7 @@ void DBManager::AddEquipmentBuffRow(const TableRow& row) {
 void DBManager::SetChapterRewardDic() {
     chapterRewardDic = Fresh<RowDic<int, ChapterRewardData>>();
     chapterReward_StageDic = Fresh<NestedIndex<int, int, ChapterRewardData>>();
-    ReadFromSource(chapterRewardDB, &DBManager::ReadChapterRewardTable, "ChapterReward");
+    ReadFromSource(chapterRewardDB, &DBManager::ReadChapterRewardTable, &DBManager::ReadChapterRewardTable2);
 }
 
 void DBManager::ReadChapterRewardTable() {
@@ -575,14 +575,14 @@ void DBManager::SetAbilityDic() {
     abilityDic = Fresh<RowDic<int, AbilityData>>();
     ability_LevelDic = Fresh<NestedIndex<int, int, AbilityData>>();
     maxAbilityLevel = 0;
-    ReadFromSource(abilityDB, &DBManager::ReadAbilityTable, "Ability");
+    ReadFromSource(abilityDB, &DBManager::ReadAbilityTable, &DBManager::ReadAbilityTable2);
 }
 
 void DBManager::ReadAbilityTable() {
     ReadTableFile("Json/19", [this](const TableRow& row) { AddAbilityRow(row); });
 }
 
-void DBManager::AddAbilityRow(const TableRow& row) {
+void DBManager::AddAbilityRow(const TableRow& row, bool skippedRowsCount) {
     auto data = std::make_shared<AbilityData>();
     data->uid = row.Int("UID");
     data->level = row.Int("LEVEL");
@@ -594,7 +594,10 @@ void DBManager::AddAbilityRow(const TableRow& row) {
     data->upgradeGold = row.Int("UPGRADEGOLD");
     data->upgradeStone = row.Int("UPGRADESTONE");
     data->order = row.Int("ORDER");
-    if (data->uid == -1) return;
+    if (data->uid == -1) {
+        if (skippedRowsCount && data->level > maxAbilityLevel) maxAbilityLevel = data->level;
+        return;
+    }
     abilityDic->TryAdd(data->uid, data);
     InnerOf(*ability_LevelDic, data->level).Add(data->order, data);
     if (data->level > maxAbilityLevel) maxAbilityLevel = data->level;
@@ -604,7 +607,7 @@ void DBManager::AddAbilityRow(const TableRow& row) {
 
 void DBManager::SetSkillItemDic() {
     skillItemDic = Fresh<RowDic<std::string, SkillItemData>>();
-    ReadFromSource(skillItemDB, &DBManager::ReadSkillItemTable, "SkillItem");
+    ReadFromSource(skillItemDB, &DBManager::ReadSkillItemTable, &DBManager::ReadSkillItemTable2);
 }
 
 void DBManager::ReadSkillItemTable() {
@@ -629,7 +632,7 @@ void DBManager::AddSkillItemRow(const TableRow& row) {
 void DBManager::SetSkillAdditionalOptionDic() {
     skillAdditionalOptionDic = Fresh<RowDic<int, SkillAdditionalOptionData>>();
     skillAdditionalOptionList = Fresh<RowList<SkillAdditionalOptionData>>();
-    ReadFromSource(skillAdditionalOptionDB, &DBManager::ReadSkillAdditionalOptionTable, "SkillAdditionalOption");
+    ReadFromSource(skillAdditionalOptionDB, &DBManager::ReadSkillAdditionalOptionTable, &DBManager::ReadSkillAdditionalOptionTable2);
 }
 
 void DBManager::ReadSkillAdditionalOptionTable() {
@@ -657,7 +660,7 @@ void DBManager::AddSkillAdditionalOptionRow(const TableRow& row) {
 
 void DBManager::SetCharacterSubSkillDic() {
     characterSubSkillDic = Fresh<RowDic<int, CharacterSubSkillData>>();
-    ReadFromSource(characterSubSkillDB, &DBManager::ReadCharacterSubSkillTable, "CharacterSubSkill");
+    ReadFromSource(characterSubSkillDB, &DBManager::ReadCharacterSubSkillTable, &DBManager::ReadCharacterSubSkillTable2);
 }
 
 void DBManager::ReadCharacterSubSkillTable() {

@@ -60,7 +60,7 @@ void DBManager::SetTournamentRewardDic() {
     tournamentRewardDic = Fresh<RowDic<int, TournamentRewardData>>();
     tournamentRewardTierDic = Fresh<ListIndex<int, TournamentRewardData>>();
     tournamentRewardTierSeasonDic = Fresh<OrderedDic<int, std::shared_ptr<ListIndex<int, TournamentRewardData>>>>();
-    ReadFromSource(tournamentRewardDB, &DBManager::ReadTournamentRewardTable, "TournamentReward");
+    ReadFromSource(tournamentRewardDB, &DBManager::ReadTournamentRewardTable, &DBManager::ReadTournamentRewardTable2);
 }
 
 void DBManager::ReadTournamentRewardTable() {
@@ -94,7 +94,7 @@ void DBManager::AddTournamentRewardRow(const TableRow& row) {
 
 void DBManager::SetPlayerLevelDic() {
     playerLevelDic = Fresh<RowDic<int, PlayerLevelData>>();
-    ReadFromSource(playerLevelDB, &DBManager::ReadPlayerLevelTable, "PlayerLevel");
+    ReadFromSource(playerLevelDB, &DBManager::ReadPlayerLevelTable, &DBManager::ReadPlayerLevelTable2);
 }
 
 void DBManager::ReadPlayerLevelTable() {
@@ -127,7 +127,7 @@ void DBManager::AddPlayerLevelRow(const TableRow& row) {
 void DBManager::SetEventAchievementDic() {
     eventAchievementDic = Fresh<RowDic<int, EventAchievementData>>();
     eventAchievementIndexDic = Fresh<ListIndex<int, EventAchievementData>>();
-    ReadFromSource(eventAchievementDB, &DBManager::ReadEventAchievementTable, "EventAchievement");
+    ReadFromSource(eventAchievementDB, &DBManager::ReadEventAchievementTable, &DBManager::ReadEventAchievementTable2);
 }
 
 void DBManager::ReadEventAchievementTable() {
@@ -153,7 +153,7 @@ void DBManager::AddEventAchievementRow(const TableRow& row) {
 void DBManager::SetEventAchievementRewardDic() {
     eventAchievementRewardDic = Fresh<RowDic<int, EventAchievementRewardData>>();
     eventAchievementRewardIndexDic = Fresh<ListIndex<int, EventAchievementRewardData>>();
-    ReadFromSource(eventAchievementRewardDB, &DBManager::ReadEventAchievementRewardTable, "EventAchievementReward");
+    ReadFromSource(eventAchievementRewardDB, &DBManager::ReadEventAchievementRewardTable, &DBManager::ReadEventAchievementRewardTable2);
 }
 
 void DBManager::ReadEventAchievementRewardTable() {
@@ -179,7 +179,7 @@ void DBManager::AddEventAchievementRewardRow(const TableRow& row) {
 void DBManager::SetAchievementDic() {
     achievementDic = Fresh<RowDic<int, AchievementData>>();
     achievementCategoryDic = Fresh<ListIndex<std::string, AchievementData>>();
-    ReadFromSource(achievementDB, &DBManager::ReadAchievementTable, "Achievement");
+    ReadFromSource(achievementDB, &DBManager::ReadAchievementTable, &DBManager::ReadAchievementTable2);
 }
 
 void DBManager::ReadAchievementTable() {
@@ -210,7 +210,7 @@ void DBManager::AddAchievementRow(const TableRow& row) {
 void DBManager::SetAttendanceDic() {
     attendanceDic = Fresh<RowDic<std::string, AttendanceData>>();
     attendanceTypeDic = Fresh<ListIndex<std::string, AttendanceData>>();
-    ReadFromSource(attendanceDB, &DBManager::ReadAttendanceTable, "Attendance");
+    ReadFromSource(attendanceDB, &DBManager::ReadAttendanceTable, &DBManager::ReadAttendanceTable2);
 }
 
 void DBManager::ReadAttendanceTable() {
@@ -238,7 +238,7 @@ void DBManager::AddAttendanceRow(const TableRow& row) {
 void DBManager::SetStageDropTableDic() {
     stageDropTableDic = Fresh<RowDic<int, StageDropTableData>>();
     stageDropTable_TableDic = Fresh<ListIndex<std::string, StageDropTableData>>();
-    ReadFromSource(stageDropTableDB, &DBManager::ReadStageDropTableTable, "StageDropTable");
+    ReadFromSource(stageDropTableDB, &DBManager::ReadStageDropTableTable, &DBManager::ReadStageDropTableTable2);
 }
 
 void DBManager::ReadStageDropTableTable() {
@@ -265,7 +265,7 @@ void DBManager::AddStageDropTableRow(const TableRow& row) {
 void DBManager::SetDailyDungeonEffectDic() {
     dailyDungeonEffectDic = Fresh<RowDic<int, DailyDungeonEffectData>>();
     dailyDungeonEffectTypeDic = Fresh<ListIndex<int, DailyDungeonEffectData>>();
-    ReadFromSource(dailyDungeonEffectDB, &DBManager::ReadDailyDungeonEffectTable, "DailyDungeonEffect");
+    ReadFromSource(dailyDungeonEffectDB, &DBManager::ReadDailyDungeonEffectTable, &DBManager::ReadDailyDungeonEffectTable2);
 }
 
 void DBManager::ReadDailyDungeonEffectTable() {
@@ -296,7 +296,7 @@ void DBManager::AddDailyDungeonEffectRow(const TableRow& row) {
 void DBManager::SetGrowthPackageDic() {
     growthPackageDic = Fresh<RowDic<int, GrowthPackageData>>();
     growthPackageTypeDic = Fresh<NestedIndex<int, int, GrowthPackageData>>();
-    ReadFromSource(growthPackageEffectDB, &DBManager::ReadGrowthPackageTable, "GrowthPackage");
+    ReadFromSource(growthPackageEffectDB, &DBManager::ReadGrowthPackageTable, &DBManager::ReadGrowthPackageTable2);
 }
 
 void DBManager::ReadGrowthPackageTable() {
@@ -323,7 +323,7 @@ void DBManager::AddGrowthPackageRow(const TableRow& row) {
 
 void DBManager::SetDailyShopProductDic() {
     dailyShopProductDic = Fresh<RowDic<std::string, DailyShopProductData>>();
-    ReadFromSource(dailyShopProductDB, &DBManager::ReadDailyShopProductTable, "DailyShopProduct");
+    ReadFromSource(dailyShopProductDB, &DBManager::ReadDailyShopProductTable, &DBManager::ReadDailyShopProductTable2);
 }
 
 void DBManager::ReadDailyShopProductTable() {
@@ -346,7 +346,7 @@ void DBManager::AddDailyShopProductRow(const TableRow& row) {
 void DBManager::SetEventAchievementWeekDic() {
     eventAchievementWeekDic = Fresh<RowDic<int, EventAchievementWeekData>>();
     eventAchievementWeekIndexDic = Fresh<ListIndex<int, EventAchievementWeekData>>();
-    ReadFromSource(eventAchievementWeekDB, &DBManager::ReadEventAchievementWeekTable, "EventAchievementWeek");
+    ReadFromSource(eventAchievementWeekDB, &DBManager::ReadEventAchievementWeekTable, &DBManager::ReadEventAchievementWeekTable2);
 }
 
 void DBManager::ReadEventAchievementWeekTable() {
@@ -373,7 +373,7 @@ void DBManager::AddEventAchievementWeekRow(const TableRow& row) {
 void DBManager::SetAccruePackageRewardDic() {
     accruePackageRewardDic = Fresh<RowDic<std::string, AccruePackageRewardData>>();
     accruePackageRewardTypeDic = Fresh<ListIndex<int, AccruePackageRewardData>>();
-    ReadFromSource(accruePackageRewardDB, &DBManager::ReadAccruePackageRewardTable, "AccruePackageReward");
+    ReadFromSource(accruePackageRewardDB, &DBManager::ReadAccruePackageRewardTable, &DBManager::ReadAccruePackageRewardTable2);
 }
 
 void DBManager::ReadAccruePackageRewardTable() {
@@ -397,7 +397,7 @@ void DBManager::AddAccruePackageRewardRow(const TableRow& row) {
 void DBManager::SetInfiniteModeDic() {
     infiniteModeDic = Fresh<RowDic<int, InfiniteModeData>>();
     infiniteModeTypeDic = Fresh<ListIndex<int, InfiniteModeData>>();
-    ReadFromSource(infiniteModeDB, &DBManager::ReadInfiniteModeTable, "InfiniteMode");
+    ReadFromSource(infiniteModeDB, &DBManager::ReadInfiniteModeTable, &DBManager::ReadInfiniteModeTable2);
 }
 
 void DBManager::ReadInfiniteModeTable() {
@@ -427,7 +427,7 @@ void DBManager::AddInfiniteModeRow(const TableRow& row) {
 void DBManager::SetInfiniteModeRewardDic() {
     infiniteModeRewardDic = Fresh<RowDic<int, InfiniteModeRewardData>>();
     infiniteModeRewardTypeDic = Fresh<ListIndex<int, InfiniteModeRewardData>>();
-    ReadFromSource(infiniteModeRewardDB, &DBManager::ReadInfiniteModeRewardTable, "InfiniteModeReward");
+    ReadFromSource(infiniteModeRewardDB, &DBManager::ReadInfiniteModeRewardTable, &DBManager::ReadInfiniteModeRewardTable2);
 }
 
 void DBManager::ReadInfiniteModeRewardTable() {
@@ -449,7 +449,7 @@ void DBManager::AddInfiniteModeRewardRow(const TableRow& row) {
 void DBManager::SetStagePassDic() {
     stagePassDic = Fresh<RowDic<int, StagePassData>>();
     stagePassTypeDic = Fresh<NestedIndex<int, int, StagePassData>>();
-    ReadFromSource(stagePassDB, &DBManager::ReadStagePassTable, "StagePass");
+    ReadFromSource(stagePassDB, &DBManager::ReadStagePassTable, &DBManager::ReadStagePassTable2);
 }
 
 void DBManager::ReadStagePassTable() {
@@ -476,7 +476,7 @@ void DBManager::AddStagePassRow(const TableRow& row) {
 
 void DBManager::SetHardModeDic() {
     hardModeDic = Fresh<RowDic<int, HardModeData>>();
-    ReadFromSource(hardModeDB, &DBManager::ReadHardModeTable, "HardMode");
+    ReadFromSource(hardModeDB, &DBManager::ReadHardModeTable, &DBManager::ReadHardModeTable2);
 }
 
 void DBManager::ReadHardModeTable() {
@@ -499,7 +499,7 @@ void DBManager::AddHardModeRow(const TableRow& row) {
 void DBManager::SetPlayerInfoIconDic() {
     playerInfoIconDic = Fresh<RowDic<std::string, PlayerInfoIconData>>();
     playerInfoIconTypeDic = Fresh<ListIndex<int, PlayerInfoIconData>>();
-    ReadFromSource(playerInfoIconDB, &DBManager::ReadPlayerInfoIconTable, "PlayerInfoIcon");
+    ReadFromSource(playerInfoIconDB, &DBManager::ReadPlayerInfoIconTable, &DBManager::ReadPlayerInfoIconTable2);
 }
 
 void DBManager::ReadPlayerInfoIconTable() {
@@ -529,7 +529,7 @@ void DBManager::AddPlayerInfoIconRow(const TableRow& row) {
 void DBManager::SetEventBingoRewardDic() {
     eventBingoRewardDic = Fresh<RowDic<int, EventBingoRewardData>>();
     eventBingoRewardTypeDic = Fresh<ListIndex<int, EventBingoRewardData>>();
-    ReadFromSource(eventBingoRewardDB, &DBManager::ReadEventBingoRewardTable, "EventBingoReward");
+    ReadFromSource(eventBingoRewardDB, &DBManager::ReadEventBingoRewardTable, &DBManager::ReadEventBingoRewardTable2);
 }
 
 void DBManager::ReadEventBingoRewardTable() {
@@ -556,7 +556,7 @@ void DBManager::AddEventBingoRewardRow(const TableRow& row) {
 void DBManager::SetHuntingPassDic() {
     huntingPassDic = Fresh<RowDic<int, HuntingPassData>>();
     huntingPassTypeDic = Fresh<NestedIndex<int, int, HuntingPassData>>();
-    ReadFromSource(huntingPassDB, &DBManager::ReadHuntingPassTable, "HuntingPass");
+    ReadFromSource(huntingPassDB, &DBManager::ReadHuntingPassTable, &DBManager::ReadHuntingPassTable2);
 }
 
 void DBManager::ReadHuntingPassTable() {
@@ -584,7 +584,7 @@ void DBManager::AddHuntingPassRow(const TableRow& row) {
 void DBManager::SetStagePackageDic() {
     stagePackageDic = Fresh<RowDic<std::string, StagePackageData>>();
     stagePackageTypeDic = Fresh<NestedIndex<int, int, StagePackageData>>();
-    ReadFromSource(stagePackageDB, &DBManager::ReadStagePackageTable, "StagePackage");
+    ReadFromSource(stagePackageDB, &DBManager::ReadStagePackageTable, &DBManager::ReadStagePackageTable2);
 }
 
 void DBManager::ReadStagePackageTable() {

@@ -41,6 +41,9 @@ public:
     const std::vector<std::string>& Texts(std::string_view column) const;
 
     void Add(std::string column, std::string text) { cells.push_back({std::move(column), std::move(text), {}, false}); }
+    void AddList(std::string column, std::vector<std::string> texts) {
+        cells.push_back({std::move(column), {}, std::move(texts), true});
+    }
 
 private:
     const Cell& Find(std::string_view column) const;

@@ -184,8 +184,12 @@ TEST_F(SamplePack, EveryUidACellNamesExists) {
         SCOPED_TRACE(uid);
         for (int k = 1; k <= 5; ++k) {
             const int value = static_cast<int>(equipment->OptionValue(k));
-            if (equipment->OptionName(k) == "buff") EXPECT_NE(store->GetStageBuffData(value), nullptr);
-            if (equipment->OptionName(k) == "equipBuff") EXPECT_NE(store->GetEquipmentBuffData(value), nullptr);
+            if (equipment->OptionName(k) == "buff") {
+                EXPECT_NE(store->GetStageBuffData(value), nullptr);
+            }
+            if (equipment->OptionName(k) == "equipBuff") {
+                EXPECT_NE(store->GetEquipmentBuffData(value), nullptr);
+            }
         }
     }
     for (const auto& [uid, book] : *store->skillItemDic) {
@@ -231,7 +235,9 @@ TEST_F(SamplePack, EveryUidACellNamesExists) {
     }
     for (const auto& [uid, quest] : *store->achievementDic) {
         for (const auto& item : quest->rewardItemUid) EXPECT_TRUE(item == "-" || IsAnyItem(item)) << item;
-        if (quest->linked != 0) EXPECT_NE(store->GetAchievementData(quest->linked), nullptr);
+        if (quest->linked != 0) {
+            EXPECT_NE(store->GetAchievementData(quest->linked), nullptr);
+        }
     }
     for (const auto& [uid, day] : *store->attendanceDic) EXPECT_TRUE(IsItemOfType(day->rewardType, day->rewardUid)) << uid;
     for (const auto& [uid, row] : *store->eventAchievementRewardDic) EXPECT_TRUE(IsItemOfType(row->rewardType, row->rewardUid));
