@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/anim/Animator.h"
+#include "engine/content/Content.h"
 
 #include <nlohmann/json.hpp>
 
@@ -105,7 +106,22 @@ AnimationLibrary::AnimationLibrary() = default;
 AnimationLibrary::~AnimationLibrary() = default;
 
 bool AnimationLibrary::LoadDocument(std::string_view source, std::string_view text) {
-    const json doc = json::parse(text, nullptr, false);
+    return LoadJson(source, json::parse(text, nullptr, false));
+}
+
+int AnimationLibrary::LoadContent(const Content& content) {
+    int loaded = 0;
+    // Clips first: controllers point at them.
+    for (const char* kind : {"clips", "controllers", "particles"}) {
+        for (const std::string& name : content.Names(kind)) {
+            const json doc = {{kind, {{name, *content.Find(kind, name)}}}};
+            loaded += LoadJson(std::string(kind) + " \"" + name + "\"", doc) ? 1 : 0;
+        }
+    }
+    return loaded;
+}
+
+bool AnimationLibrary::LoadJson(std::string_view source, const json& doc) {
     if (doc.is_discarded() || !doc.is_object()) {
         Log::Error("animation content {}: not a JSON object", source);
         return false;

@@ -3,6 +3,8 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ParticleSettings.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +12,8 @@
 #include <vector>
 
 namespace engine {
+
+class Content;
 
 // The animation content: clips, animator controllers and particle timings by name, read from
 // documents in the format of docs/content-clips.md. Entries never change once loaded, so pointers
@@ -26,6 +30,10 @@ public:
     // Adds every entry of one document, or none: a document with any fault is reported (source
     // names it) and skipped whole. A name already loaded is a fault, since entries point at each other.
     bool LoadDocument(std::string_view source, std::string_view text);
+    bool LoadJson(std::string_view source, const nlohmann::json& doc);
+    // Every clip, controller and particle entry of the content store, each on its own so that a
+    // faulty entry costs only itself; answers how many loaded.
+    int LoadContent(const Content& content);
 
     const AnimationClip* FindClip(std::string_view name) const;
     const AnimatorController* FindController(std::string_view name) const;

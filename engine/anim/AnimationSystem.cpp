@@ -1,5 +1,6 @@
 #include "engine/anim/AnimationSystem.h"
 
+#include "engine/Application.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/anim/AnimationLibrary.h"
@@ -7,6 +8,7 @@
 #include "engine/anim/FrameAnimation.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Tweener.h"
+#include "engine/content/Content.h"
 
 namespace engine {
 
@@ -16,8 +18,13 @@ AnimationSystem::~AnimationSystem() = default;
 AnimationLibrary& AnimationSystem::library() {
     if (!contentRead) {
         contentRead = true;
-        if (auto text = Resources::LoadText(AnimationLibrary::kResourcePath)) {
-            content->LoadDocument(AnimationLibrary::kResourcePath, *text);
+        // The store holds every content file the application read at start; without one (no
+        // resource root then), the clips file is read on its own.
+        Application* app = Application::Current();
+        if (!app || content->LoadContent(app->content()) == 0) {
+            if (auto text = Resources::LoadText(AnimationLibrary::kResourcePath)) {
+                content->LoadDocument(AnimationLibrary::kResourcePath, *text);
+            }
         }
     }
     return *content;

@@ -20,7 +20,8 @@ public:
     ~AnimationSystem();
     void Tick();
 
-    // The animation content, read from the resource tree on first use.
+    // The animation content: the clips, controllers and particles of the application's content
+    // store, taken on first use (the clips file alone when the store has none).
     AnimationLibrary& library();
 
     void Add(Animator* a) { animators.Add(a); }

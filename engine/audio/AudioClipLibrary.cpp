@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClipLibrary.h"
 
 #include "engine/Log.h"
+#include "engine/content/Content.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,8 +21,20 @@ AudioClipLibrary::AudioClipLibrary() = default;
 AudioClipLibrary::~AudioClipLibrary() = default;
 
 bool AudioClipLibrary::LoadDocument(std::string_view source, std::string_view text) {
+    return LoadJson(source, nlohmann::json::parse(text, nullptr, false));
+}
+
+int AudioClipLibrary::LoadContent(const Content& content) {
+    int loaded = 0;
+    for (const std::string& name : content.Names("sounds")) {
+        const nlohmann::json doc = {{"sounds", {{name, *content.Find("sounds", name)}}}};
+        loaded += LoadJson("sound \"" + name + "\"", doc) ? 1 : 0;
+    }
+    return loaded;
+}
+
+bool AudioClipLibrary::LoadJson(std::string_view source, const nlohmann::json& doc) {
     using nlohmann::json;
-    const json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         Log::Error("sound content {}: not a JSON object", source);
         return false;

@@ -1,9 +1,11 @@
 #include "engine/audio/AudioSystem.h"
 
+#include "engine/Application.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/content/Content.h"
 
 namespace engine {
 
@@ -13,8 +15,11 @@ AudioSystem::~AudioSystem() = default;
 AudioClipLibrary& AudioSystem::clips() {
     if (!libraryRead) {
         libraryRead = true;
-        if (auto text = Resources::LoadText(AudioClipLibrary::kResourcePath)) {
-            library->LoadDocument(AudioClipLibrary::kResourcePath, *text);
+        Application* app = Application::Current();
+        if (!app || library->LoadContent(app->content()) == 0) {
+            if (auto text = Resources::LoadText(AudioClipLibrary::kResourcePath)) {
+                library->LoadDocument(AudioClipLibrary::kResourcePath, *text);
+            }
         }
     }
     return *library;

@@ -16,7 +16,8 @@ public:
     ~AudioSystem();
     void Tick();
 
-    // The sounds of the content, read from the resource tree on first use.
+    // The sounds of the application's content store, taken on first use (the sounds file alone
+    // when the store has none).
     AudioClipLibrary& clips();
 
     AudioOutput& output() { return *current; }

@@ -4,6 +4,7 @@
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/content/Content.h"
 
 #include <string>
 #include <vector>

@@ -76,6 +76,23 @@ TEST_F(AnimationLibraryTest, EventsAreKeptInTimeOrder) {
     EXPECT_EQ(events[2].function, "C");
 }
 
+TEST_F(AnimationLibraryTest, EntriesComeFromEveryContentFileAndAFaultCostsOnlyItsEntry) {
+    // Content may spread a kind over files; the library takes its kinds from the whole store.
+    ASSERT_TRUE(app.content().LoadDocument("enemies", R"({
+        "clips": {"test/Walk": {"length": 1}, "test/Broken": {"length": "long"}},
+        "controllers": {"test/Walker": {"states": [{"name": "Walk", "clip": "test/Walk"}]},
+                        "test/Lost": {"states": [{"name": "Fall", "clip": "test/Broken"}]}}})"));
+    ASSERT_TRUE(app.content().LoadDocument("effects", R"({"particles": {"test/dust": {"duration": 2}}})"));
+    AnimationLibrary& library = Library();
+    EXPECT_NE(library.FindClip("test/Walk"), nullptr);
+    EXPECT_NE(library.FindController("test/Walker"), nullptr);
+    EXPECT_FLOAT_EQ(library.FindParticles("test/dust")->duration, 2);
+    EXPECT_EQ(library.FindClip("test/Broken"), nullptr);
+    EXPECT_EQ(library.FindController("test/Lost"), nullptr);
+    EXPECT_EQ(CountLog(LogType::ERROR, "clips \"test/Broken\""), 1);
+    EXPECT_EQ(CountLog(LogType::ERROR, "unknown clip 'test/Broken'"), 1);
+}
+
 TEST(AnimationSamplePack, LoadsFromTheResourceTree) {
     const auto saved = engine::Resources::Root();
     engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);

@@ -179,6 +179,13 @@ TEST_F(AudioTest, FaultySoundDocumentIsReportedAndAddsNothing) {
     EXPECT_FLOAT_EQ(Clips().Find("test/fly")->length, 1.0f);
 }
 
+TEST(AudioContentStore, SoundsComeFromEveryContentFile) {
+    engine::Application app;
+    ASSERT_TRUE(app.content().LoadDocument("enemies", R"({"sounds": {"test/roar": {"length": 1.5}}})"));
+    ASSERT_NE(app.audio().clips().Find("test/roar"), nullptr);
+    EXPECT_FLOAT_EQ(app.audio().clips().Find("test/roar")->length, 1.5f);
+}
+
 TEST(AudioSamplePack, SoundsLoadFromTheResourceTree) {
     const auto saved = engine::Resources::Root();
     engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
