@@ -66,6 +66,7 @@ Camera* RenderSystem::MainCamera() const {
 }
 
 void RenderSystem::RunHooks(const std::vector<Hook>& hooks, Camera& camera) {
+    if (hooks.empty()) return;
     const std::vector<Hook> snapshot = hooks;  // a hook may add or remove hooks
     for (const Hook& h : snapshot) Application::Guard("camera render hook", [&] { h.fn(camera); });
 }
@@ -74,13 +75,16 @@ void RenderSystem::Render() {
     ++frames;
     // Memory of destroyed members goes only at the end of the frame, so these pointers stay
     // readable through the render; destroyed ones are skipped.
-    std::vector<Camera*> order;
+    order.clear();
     for (Camera* c : cameras.Items()) {
         if (c && c->isActiveAndEnabled()) order.push_back(c);
     }
-    std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // A stable insertion sort: a scene has a few cameras, and std::stable_sort would allocate.
+    for (size_t i = 1; i < order.size(); ++i) {
+        for (size_t j = i; j > 0 && order[j]->depth < order[j - 1]->depth; --j) std::swap(order[j], order[j - 1]);
+    }
 
-    const std::vector<Renderer*> drawn = renderers.Items();
+    drawn.assign(renderers.Items().begin(), renderers.Items().end());
     seen.assign(drawn.size(), 0);
     for (Camera* camera : order) {
         if (camera->IsDestroyed()) continue;

@@ -49,7 +49,10 @@ private:
     TickList<Camera> cameras;
     TickList<Renderer> renderers;
     std::vector<Hook> preRender, postRender;
-    std::vector<char> seen;  // per renderer slot, during a render
+    // Kept between frames so that a render allocates nothing once they have grown.
+    std::vector<Camera*> order;
+    std::vector<Renderer*> drawn;
+    std::vector<char> seen;
     int nextHookId = 1;
     int width = kDefaultWidth;
     int height = kDefaultHeight;
