@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Math.h"
+#include "engine/render/ColorTarget.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UIEventList.h"
 
@@ -22,7 +23,7 @@ struct UIDrawCall {
 
 // Groups the widgets below it (down to the next panel) into batches and may clip them to a region.
 // Panels draw in depth order; within a panel, widgets draw in depth order.
-class UIPanel : public UIBehaviour {
+class UIPanel : public UIBehaviour, public ColorTarget {
 public:
     enum class Clipping { None, SoftClip, ConstrainButDontClip };
     enum class RenderQueue { Automatic, StartAt, Explicit };
@@ -30,7 +31,11 @@ public:
     int depth() const { return depthValue; }
     void SetDepth(int depth);
     float alpha() const { return alphaValue; }
-    void SetAlpha(float a);
+    void SetAlpha(float a) override;
+    // A panel has an alpha and no colour of its own: tweens of its colour move its alpha.
+    Color GetColor() const override { return {1, 1, 1, alphaValue}; }
+    void SetColor(Color c) override { SetAlpha(c.a); }
+    float GetAlpha() const override { return alphaValue; }
 
     Clipping clipping() const { return clippingValue; }
     void SetClipping(Clipping c);

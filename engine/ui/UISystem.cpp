@@ -7,6 +7,7 @@
 #include "engine/content/Content.h"
 #include "engine/render/Screen.h"
 #include "engine/Time.h"
+#include "engine/ui/TextMesh.h"
 #include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UIBoxCollider.h"
@@ -247,7 +248,7 @@ GameObject* UISystem::pressedObject() const { return pressed.Get(); }
 
 GameObject* UISystem::selectedObject() const { return selected.Get(); }
 
-void UISystem::Select(GameObject* object) {
+void UISystem::SetSelection(GameObject* object) {
     GameObject* old = selected.Get();
     if (old == object) return;
     selected = object;
@@ -266,7 +267,7 @@ void UISystem::ProcessInput() {
         dragging = holdSent = false;
         GameObject* hit = Raycast(pixel);
         pressed = hit;
-        Select(hit);
+        SetSelection(hit);
         Send(hit, "OnPress", [](UIEventHandler* h) { h->OnPress(true); });
     } else if (Input::GetPointer()) {
         if (GameObject* p = pressed.Get()) {
@@ -392,9 +393,10 @@ void DumpObject(const GameObject* go, const std::string& path, std::string& out)
     if (!go->activeInHierarchy()) return;
     std::string line;
     for (const auto& c : go->Components()) {
-        const auto* b = dynamic_cast<const UIBehaviour*>(c.get());
-        if (!b || b->IsDestroyed() || !b->enabled()) continue;
-        const std::string d = b->Describe();
+        if (c->IsDestroyed() || !c->enabled()) continue;
+        std::string d;
+        if (const auto* b = dynamic_cast<const UIBehaviour*>(c.get())) d = b->Describe();
+        else if (const auto* t = dynamic_cast<const TextMesh*>(c.get())) d = t->Describe();
         if (d.empty()) continue;
         line += ' ';
         line += d;

@@ -58,6 +58,8 @@ public:
     // The pointer's object while it is down, the selected object (the last one pressed).
     GameObject* pressedObject() const;
     GameObject* selectedObject() const;
+    // Makes an object the selected one (nullptr for none), with the select notices.
+    void SetSelection(GameObject* object);
     // The world position of the last press or drag, for link taps.
     Vector3 lastTouchPosition() const { return lastTouch; }
     // How far (design points) the pointer must move before a press becomes a drag, and how long
@@ -83,7 +85,6 @@ private:
     void Register(UIBehaviour* b);
     void Unregister(UIBehaviour* b);
     void Compact();
-    void Select(GameObject* object);
     void NotifyRectChanges();
     template <typename T>
     std::vector<T*> Members() const;

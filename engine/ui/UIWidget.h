@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Math.h"
+#include "engine/render/ColorTarget.h"
 #include "engine/ui/UIBehaviour.h"
 
 #include <array>
@@ -15,7 +16,7 @@ enum class UIPivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bo
 
 // Something drawn on the UI canvas: a rectangle of width x height design points around its pivot,
 // with a depth (higher draws later, on top) within its panel, a colour and an alpha.
-class UIWidget : public UIBehaviour {
+class UIWidget : public UIBehaviour, public ColorTarget {
 public:
     enum class AspectRatioSource { Free, BasedOnWidth, BasedOnHeight };
 
@@ -29,9 +30,10 @@ public:
     int depth() const { return depthValue; }
     void SetDepth(int depth);
     Color color() const { return colorValue; }
-    void SetColor(Color c);
+    void SetColor(Color c) override;
     float alpha() const { return colorValue.a; }
-    void SetAlpha(float a);
+    void SetAlpha(float a) override;
+    Color GetColor() const override { return colorValue; }
     // Own alpha times the alphas of the panels above.
     float finalAlpha() const;
 
