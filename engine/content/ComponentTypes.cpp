@@ -4,19 +4,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <exception>
 
 namespace engine {
 
-void ComponentTypes::Register(std::string type, Factory factory) {
-    if (factories.contains(type)) {
+void ComponentTypes::Register(std::string type, Factory factory, std::vector<std::string> fields) {
+    if (registered.contains(type)) {
         Log::Error("component type \"{}\" is registered twice; the first registration is kept", type);
         return;
     }
-    factories.emplace(std::move(type), std::move(factory));
+    registered.emplace(std::move(type), Type{std::move(factory), std::move(fields)});
 }
 
-bool ComponentTypes::Contains(std::string_view type) const { return factories.find(type) != factories.end(); }
+bool ComponentTypes::Contains(std::string_view type) const { return registered.find(type) != registered.end(); }
 
 Component* ComponentTypes::Add(GameObject* object, const nlohmann::json& entry, std::string_view where) const {
     if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
@@ -24,17 +25,24 @@ Component* ComponentTypes::Add(GameObject* object, const nlohmann::json& entry, 
         return nullptr;
     }
     const std::string& type = entry["type"].get_ref<const std::string&>();
-    const auto it = factories.find(type);
-    if (it == factories.end()) {
+    const auto it = registered.find(type);
+    if (it == registered.end()) {
         Log::Error("{}: unknown component type \"{}\"", where, type);
         return nullptr;
+    }
+    if (const auto& fields = it->second.fields; !fields.empty()) {
+        for (const auto& [key, value] : entry.items()) {
+            if (key != "type" && key != "enabled" && std::find(fields.begin(), fields.end(), key) == fields.end()) {
+                Log::Warning("{}: {}: unknown field \"{}\" ignored", where, type, key);
+            }
+        }
     }
     // A factory that fails half way must not leave a half-configured component behind.
     const size_t before = object->Components().size();
     Component* c = nullptr;
     std::string failure;
     try {
-        c = it->second(object, entry);
+        c = it->second.factory(object, entry);
         if (const auto enabled = entry.find("enabled"); c && enabled != entry.end()) c->SetEnabled(enabled->get<bool>());
     } catch (const std::exception& e) {
         failure = e.what();

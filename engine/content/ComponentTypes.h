@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -19,15 +20,20 @@ public:
     // component's fields beside "type" and "enabled". It may throw on bad data.
     using Factory = std::function<Component*(GameObject* object, const nlohmann::json& data)>;
 
-    // A type is registered once; a second registration of the name is reported and ignored.
-    void Register(std::string type, Factory factory);
+    // A type is registered once; a second registration of the name is reported and ignored. When
+    // fields are listed, an entry's other fields are reported as unknown (misspelt, most often).
+    void Register(std::string type, Factory factory, std::vector<std::string> fields = {});
     template <typename T>
-    void Register(std::string type, std::function<void(T&, const nlohmann::json&)> configure = {}) {
-        Register(std::move(type), [configure = std::move(configure)](GameObject* object, const nlohmann::json& data) {
-            T* c = object->AddComponent<T>();
-            if (configure) configure(*c, data);
-            return c;
-        });
+    void Register(std::string type, std::function<void(T&, const nlohmann::json&)> configure = {},
+                  std::vector<std::string> fields = {}) {
+        Register(
+            std::move(type),
+            [configure = std::move(configure)](GameObject* object, const nlohmann::json& data) {
+                T* c = object->AddComponent<T>();
+                if (configure) configure(*c, data);
+                return c;
+            },
+            std::move(fields));
     }
     bool Contains(std::string_view type) const;
 
@@ -36,7 +42,11 @@ public:
     Component* Add(GameObject* object, const nlohmann::json& entry, std::string_view where) const;
 
 private:
-    std::map<std::string, Factory, std::less<>> factories;
+    struct Type {
+        Factory factory;
+        std::vector<std::string> fields;
+    };
+    std::map<std::string, Type, std::less<>> registered;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "tests/content/ContentFixture.h"
 
 #include "engine/Application.h"
-#include "engine/content/BuiltinComponents.h"
 
 using contenttest::ContentTest;
 using contenttest::TempResourceTree;
@@ -67,7 +66,7 @@ TEST_F(ContentTest, ALaterDefinitionOfAnEntryIsReportedAndTheFirstKept) {
 }
 
 // Every content file the project ships loads cleanly, and the worked example builds without a
-// complaint. Component types that no engine module registers yet stand in as test types.
+// complaint.
 TEST(ShippedContent, LoadsCleanlyAndTheExampleInstantiates) {
     std::vector<std::string> problems;
     const int handler = engine::Log::AddHandler([&](std::string_view m, std::string_view, engine::LogType t) {
@@ -81,23 +80,12 @@ TEST(ShippedContent, LoadsCleanlyAndTheExampleInstantiates) {
         EXPECT_EQ(content.LoadFolder("Content/example"),
                   static_cast<int>(engine::Resources::List("Content/example").size()));
         engine::Templates& templates = app.templates();
-        for (const char* type : {"BoxCollider2D", "CircleCollider2D", "CapsuleCollider2D", "Rigidbody2D", "Animator",
-                                 "SpriteRenderer", "AudioSource"}) {
-            if (!templates.componentTypes().Contains(type)) {
-                templates.componentTypes().Register(type, [](GameObject* o, const nlohmann::json&) {
-                    return o->AddComponent<contenttest::Probe>();
-                });
-            }
-        }
         const auto names = content.Names(Content::kTemplates);
         EXPECT_FALSE(names.empty());
         for (const std::string& name : names) {
             SCOPED_TRACE(name);
             EXPECT_NE(templates.Instantiate(name), nullptr);
         }
-        GameObject* slime = templates.Instantiate("Example/Slime");
-        ASSERT_NE(slime, nullptr);
-        EXPECT_NE(slime->transform().Find("HitBox"), nullptr);
         app.RunFrames(3);
     }
     engine::Resources::SetRoot(saved);

@@ -130,6 +130,8 @@ TEST_F(ContentTest, BadTemplateDataIsLoggedAndLeftOut) {
          LogType::ERROR, "a child must be an object", 1},
         {"misspelt field", R"({"postion": [1, 2], "components": [{"type": "Health", "hp": 3}]})",
          LogType::WARNING, "unknown field \"postion\"", 1},
+        {"misspelt component field", R"({"components": [{"type": "Health", "hp": 3, "hpp": 4}]})", LogType::WARNING,
+         "Health: unknown field \"hpp\"", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
