@@ -38,6 +38,19 @@ public:
     bool passive = false;
     // Set by the skill's owner for the rarity in use; not a column.
     float rarityPower = 0;
+
+    // The power at a rarity: the rarity's own from RARE up, the base power below it.
+    float GetRarityPower(int rarity) const {
+        switch (rarity) {
+            case 3: return rarePower;
+            case 4: return heroPower;
+            case 5: return legendPower;
+            case 6: return mythPower;
+            default: return static_cast<float>(power);
+        }
+    }
+    void SetRarityPower(int rarity) { rarityPower = GetRarityPower(rarity); }
+    float GetRarityPower() const { return rarityPower; }
 };
 
 template <>

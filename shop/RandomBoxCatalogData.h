@@ -26,6 +26,15 @@ public:
     int pMax = 0;
     std::vector<int> rarityProbability;
 
+    // A copy of the table fields for a roll: no draw range and no rarity list until it is built.
+    static RandomBoxCatalogData CopyOf(const RandomBoxCatalogData& data) {
+        RandomBoxCatalogData copy = data;
+        copy.pMin = 0;
+        copy.pMax = 0;
+        copy.rarityProbability.clear();
+        return copy;
+    }
+
     void SetProbabilityRange(int min) {
         pMin = min;
         pMax = min + probability - 1;
@@ -35,4 +44,6 @@ public:
         rarityProbability = {commonProbability, uncommonProbability, rareProbability,
                              heroProbability,   legendProbability,   mythProbability};
     }
+    // A rarity from minRarity to maxRarity by the six rarity weights; NONE when none can come out.
+    int GetRandomRarity() const;
 };

@@ -13,4 +13,5 @@ public:
     std::vector<std::string> randomCatalog;
 
     void SetRandomCatalogArray();
+    void SetData(const RandomBoxData& other) { *this = other; }
 };

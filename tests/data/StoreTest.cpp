@@ -9,6 +9,7 @@
 #include "data/WeightedPick.h"
 #include "engine/Random.h"
 #include "online/LoginManager.h"
+#include "character/CharacterSkillData.h"
 #include "shop/RandomBoxCatalogData.h"
 
 #include <nlohmann/json.hpp>
@@ -366,6 +367,73 @@ TEST(SkillAdditionalOption, RollsWholeStepsAndLabelsPercentKinds) {
     row.option = "gold";
     EXPECT_EQ(row.GetOptionString(), "Critical");
     EXPECT_EQ(SkillAdditionalOptionData::CopyOf(nullptr).option, "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RandomBoxCatalog, RaritiesComeFromTheirRangeByWeight) {
+    RandomBoxCatalogData row;
+    row.commonProbability = 10;
+    row.uncommonProbability = 10;
+    row.rareProbability = 10;
+    row.heroProbability = 80;
+    row.legendProbability = 15;
+    row.mythProbability = 5;
+    row.minRarity = ItemData::Rarity::HERO;
+    row.maxRarity = ItemData::Rarity::MYTH;
+    auto copy = RandomBoxCatalogData::CopyOf(row);
+    copy.SetRarityProbability();
+    engine::Random::Global().Seed(5);
+    std::map<int, int> seen;
+    for (int i = 0; i < 4000; ++i) ++seen[copy.GetRandomRarity()];
+    EXPECT_EQ(seen.begin()->first, 4);
+    EXPECT_EQ(seen.rbegin()->first, 6);
+    EXPECT_NEAR(seen[4] / 4000.0, 0.80, 0.03);
+    EXPECT_NEAR(seen[6] / 4000.0, 0.05, 0.02);
+
+    struct Case {
+        const char* name;
+        ItemData::Rarity min;
+        ItemData::Rarity max;
+        std::vector<int> weights;
+        int expected;
+    };
+    const Case cases[] = {
+        {"lower weights zero", ItemData::Rarity::HERO, ItemData::Rarity::HERO, {0, 0, 0, 80, 0, 0}, 4},
+        {"no minimum", ItemData::Rarity::NONE, ItemData::Rarity::MYTH, {1, 1, 1, 1, 1, 1}, 0},
+        {"weights of the range all zero", ItemData::Rarity::RARE, ItemData::Rarity::HERO, {5, 5, 0, 0, 5, 5}, 0},
+        {"no top", ItemData::Rarity::COMMON, ItemData::Rarity::NONE, {1, 1, 1, 1, 1, 1}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RandomBoxCatalogData fixed;
+        fixed.minRarity = c.min;
+        fixed.maxRarity = c.max;
+        fixed.rarityProbability = c.weights;
+        for (int i = 0; i < 20; ++i) EXPECT_EQ(fixed.GetRandomRarity(), c.expected);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SkillRows, PowerByRarityFallsBackToTheBasePowerBelowRare) {
+    CharacterSkillData skill;
+    skill.power = 10;
+    skill.rarePower = 12.5f;
+    skill.heroPower = 15;
+    skill.legendPower = 20;
+    skill.mythPower = 25;
+    const std::pair<int, float> cases[] = {{0, 10}, {1, 10}, {2, 10}, {3, 12.5f}, {4, 15}, {5, 20}, {6, 25}, {7, 10}};
+    for (const auto& [rarity, power] : cases) {
+        SCOPED_TRACE(rarity);
+        EXPECT_FLOAT_EQ(skill.GetRarityPower(rarity), power);
+    }
+    skill.SetRarityPower(3);
+    EXPECT_FLOAT_EQ(skill.GetRarityPower(), 12.5f);
 }
 
 }  // namespace
