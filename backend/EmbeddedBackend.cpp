@@ -133,7 +133,7 @@ std::uint64_t SplitMix(std::uint64_t x) {
 
 
 EmbeddedBackend::EmbeddedBackend(const std::string& databasePath, BackendSettings settings)
-    : settings(std::move(settings)), db(databasePath) {
+    : settings(std::move(settings)), db(databasePath), clock(ServerClock::EngineUnscaledSeconds) {
     Migrate();
     RegisterBuiltInScripts();
 }

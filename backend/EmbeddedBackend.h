@@ -58,6 +58,7 @@ public:
     // Sign-ins kept open per account; the oldest session closes when another opens.
     static constexpr size_t kSessionsPerAccount = 8;
 
+    // Runs on the engine's unscaled clock from the sample start unless a test sets it otherwise.
     ServerClock& Clock() { return clock; }
     const BackendSettings& Settings() const { return settings; }
     void SetTesterPlayerIds(std::set<std::string> playerIds) { settings.testerPlayerIds = std::move(playerIds); }

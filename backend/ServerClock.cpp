@@ -1,11 +1,15 @@
 #include "backend/ServerClock.h"
 
+#include "engine/Time.h"
+
 #include <cmath>
 
 namespace backend {
 
 ServerClock::ServerClock(Source unscaledSeconds, UtcMillis start)
     : source(std::move(unscaledSeconds)), base(start), sourceAtBase(SourceSeconds()) {}
+
+double ServerClock::EngineUnscaledSeconds() { return engine::Time::ToSeconds(engine::Time::UnscaledTicks()); }
 
 double ServerClock::SourceSeconds() const { return source ? source() : 0.0; }
 

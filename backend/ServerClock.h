@@ -17,6 +17,9 @@ public:
     // Without a source the clock stands at its start until SetNow moves it.
     explicit ServerClock(Source unscaledSeconds = {}, UtcMillis start = kSampleStart);
 
+    // The engine's unscaled virtual clock, the source of the game's back end.
+    static double EngineUnscaledSeconds();
+
     UtcMillis Now() const;
     void SetNow(UtcMillis now);
     void SetSource(Source unscaledSeconds);

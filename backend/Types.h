@@ -14,7 +14,8 @@ using UtcMillis = std::int64_t;
 
 struct Empty {};
 
-// The sign-in identities an account can carry, one of each kind at most.
+// The sign-in identities an account can carry, one of each kind at most. Stored by number: a new
+// kind goes at the end.
 enum class IdentityKind { ANDROID_DEVICE, CUSTOM, GOOGLE, IOS_DEVICE, GAME_CENTER };
 const char* IdentityKindName(IdentityKind kind);  // "AndroidDevice", "Custom", "GooglePlay", ...
 
