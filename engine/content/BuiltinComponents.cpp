@@ -150,7 +150,7 @@ void RegisterBuiltinComponents(ComponentTypes& types) {
     // Rigidbody2D, PlatformEffector2D.
     RegisterPhysics(types);
     // Animator, FrameAnimation, ParticleSystem, TweenPosition, TweenScale, TweenRotation, TweenAlpha,
-    // TweenColor, AudioSource, SpriteRenderer, Camera.
+    // TweenColor, AudioSource, SpriteRenderer, ParticleSystemRenderer, Camera.
     RegisterAnimationComponents(types);
     RegisterAudioComponents(types);
     RegisterRenderComponents(types);

@@ -4,6 +4,7 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/content/ContentValues.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
@@ -36,6 +37,10 @@ void RegisterRenderComponents(ComponentTypes& types) {
         r.color = ColorField(d, "color", r.color);
         r.flipX = f::Flag(d, "flipX", r.flipX);
         r.flipY = f::Flag(d, "flipY", r.flipY);
+        r.sortingOrder = f::Integer(d, "sortingOrder", r.sortingOrder);
+        if (const json* m = f::Get(d, "material")) ReadMaterial(r.material, *m);
+    });
+    types.Register<ParticleSystemRenderer>("ParticleSystemRenderer", [](ParticleSystemRenderer& r, const json& d) {
         r.sortingOrder = f::Integer(d, "sortingOrder", r.sortingOrder);
         if (const json* m = f::Get(d, "material")) ReadMaterial(r.material, *m);
     });

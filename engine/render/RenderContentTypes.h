@@ -4,7 +4,7 @@ namespace engine {
 
 class ComponentTypes;
 
-// SpriteRenderer and Camera under their class names; the fields are listed in
+// SpriteRenderer, ParticleSystemRenderer and Camera under their class names; the fields are listed in
 // docs/content-clips.md.
 void RegisterRenderComponents(ComponentTypes& types);
 

@@ -1,6 +1,7 @@
 #include "AnimFixture.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -203,6 +204,18 @@ TEST_F(RenderTest, MaterialKeepsNamedValuesPerRenderer) {
     EXPECT_FALSE(rb->material.HasProperty("_Outline"));
     EXPECT_FLOAT_EQ(rb->material.GetFloat("_Outline"), 0);
     EXPECT_EQ(rb->material.renderQueue, -1);
+}
+
+TEST_F(RenderTest, RenderersOfATreeAreFoundWhateverTheirKind) {
+    // Effects among UI batches get one render queue for every renderer below them.
+    GameObject* effect = GameObject::Create("Effect");
+    effect->AddComponent<SpriteRenderer>();
+    GameObject* sparks = GameObject::Create("Sparks", effect, false);
+    sparks->AddComponent<engine::ParticleSystemRenderer>();
+    const auto all = effect->GetComponentsInChildren<engine::Renderer>(true);
+    ASSERT_EQ(all.size(), 2u);
+    for (engine::Renderer* r : all) r->material.renderQueue = 3006;
+    EXPECT_EQ(sparks->GetComponent<engine::Renderer>()->material.renderQueue, 3006);
 }
 
 }  // namespace
