@@ -18,6 +18,13 @@ namespace {
 using nlohmann::json;
 namespace f = contentfields;
 
+const std::vector<std::string> kTweenFields = {"duration", "delay", "ignoreTimeScale", "style", "from", "to"};
+
+std::vector<std::string> With(std::vector<std::string> fields, std::initializer_list<const char*> more) {
+    fields.insert(fields.end(), more.begin(), more.end());
+    return fields;
+}
+
 void ReadTweener(Tweener& t, const json& d) {
     t.duration = f::Number(d, "duration", t.duration);
     t.delay = f::Number(d, "delay", t.delay);
@@ -47,7 +54,7 @@ void RegisterAnimationComponents(ComponentTypes& types) {
         a.updateMode = mode == "Normal" ? Animator::UpdateMode::NORMAL : Animator::UpdateMode::UNSCALED_TIME;
         // An unknown controller is warned of and leaves the animator without one, as in code.
         if (const std::string controller = f::Text(d, "controller", ""); !controller.empty()) a.SetController(controller);
-    });
+    }, {"controller", "speed", "applyRootMotion", "updateMode"});
     types.Register<FrameAnimation>("FrameAnimation", [](FrameAnimation& a, const json& d) {
         if (const json* sprites = f::Get(d, "sprites")) {
             if (!sprites->is_array()) throw std::invalid_argument("\"sprites\" must be a list of sprite names");
@@ -59,7 +66,7 @@ void RegisterAnimationComponents(ComponentTypes& types) {
         a.framesPerSecond = f::Number(d, "framesPerSecond", a.framesPerSecond);
         a.loop = f::Flag(d, "loop", a.loop);
         a.ignoreTimeScale = f::Flag(d, "ignoreTimeScale", a.ignoreTimeScale);
-    });
+    }, {"sprites", "framesPerSecond", "loop", "ignoreTimeScale"});
     types.Register<ParticleSystem>("ParticleSystem", [](ParticleSystem& p, const json& d) {
         if (const std::string effect = f::Text(d, "effect", ""); !effect.empty()) p.LoadSettings(effect);
         p.duration = f::Number(d, "duration", p.duration);
@@ -67,33 +74,33 @@ void RegisterAnimationComponents(ComponentTypes& types) {
         p.lifetime = f::Number(d, "lifetime", p.lifetime);
         p.playOnAwake = f::Flag(d, "playOnAwake", p.playOnAwake);
         p.useUnscaledTime = f::Flag(d, "useUnscaledTime", p.useUnscaledTime);
-    });
+    }, {"effect", "duration", "loop", "lifetime", "playOnAwake", "useUnscaledTime"});
     types.Register<TweenPosition>("TweenPosition", [](TweenPosition& t, const json& d) {
         ReadTweener(t, d);
         t.from = Vector3Field(d, "from", t.from);
         t.to = Vector3Field(d, "to", t.to);
         t.worldSpace = f::Flag(d, "worldSpace", t.worldSpace);
-    });
+    }, With(kTweenFields, {"worldSpace"}));
     types.Register<TweenScale>("TweenScale", [](TweenScale& t, const json& d) {
         ReadTweener(t, d);
         t.from = Vector3Field(d, "from", t.from);
         t.to = Vector3Field(d, "to", t.to);
-    });
+    }, kTweenFields);
     types.Register<TweenRotation>("TweenRotation", [](TweenRotation& t, const json& d) {
         ReadTweener(t, d);
         t.from = f::Number(d, "from", t.from);
         t.to = f::Number(d, "to", t.to);
-    });
+    }, kTweenFields);
     types.Register<TweenAlpha>("TweenAlpha", [](TweenAlpha& t, const json& d) {
         ReadTweener(t, d);
         t.from = f::Number(d, "from", t.from);
         t.to = f::Number(d, "to", t.to);
-    });
+    }, kTweenFields);
     types.Register<TweenColor>("TweenColor", [](TweenColor& t, const json& d) {
         ReadTweener(t, d);
         t.from = ColorField(d, "from", t.from);
         t.to = ColorField(d, "to", t.to);
-    });
+    }, kTweenFields);
 }
 
 }  // namespace engine

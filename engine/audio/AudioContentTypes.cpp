@@ -21,7 +21,7 @@ void RegisterAudioComponents(ComponentTypes& types) {
         s.pitch = f::Number(d, "pitch", s.pitch);
         s.loop = f::Flag(d, "loop", s.loop);
         s.playOnAwake = f::Flag(d, "playOnAwake", s.playOnAwake);
-    });
+    }, {"clip", "volume", "pitch", "loop", "playOnAwake"});
 }
 
 }  // namespace engine

@@ -39,11 +39,11 @@ void RegisterRenderComponents(ComponentTypes& types) {
         r.flipY = f::Flag(d, "flipY", r.flipY);
         r.sortingOrder = f::Integer(d, "sortingOrder", r.sortingOrder);
         if (const json* m = f::Get(d, "material")) ReadMaterial(r.material, *m);
-    });
+    }, {"sprite", "atlas", "size", "color", "flipX", "flipY", "sortingOrder", "material"});
     types.Register<ParticleSystemRenderer>("ParticleSystemRenderer", [](ParticleSystemRenderer& r, const json& d) {
         r.sortingOrder = f::Integer(d, "sortingOrder", r.sortingOrder);
         if (const json* m = f::Get(d, "material")) ReadMaterial(r.material, *m);
-    });
+    }, {"sortingOrder", "material"});
     types.Register<Camera>("Camera", [](Camera& c, const json& d) {
         c.orthographicSize = f::Number(d, "orthographicSize", c.orthographicSize);
         c.depth = f::Number(d, "depth", c.depth);
@@ -54,7 +54,7 @@ void RegisterRenderComponents(ComponentTypes& types) {
             }
             c.rect = {(*rect)[0].get<float>(), (*rect)[1].get<float>(), (*rect)[2].get<float>(), (*rect)[3].get<float>()};
         }
-    });
+    }, {"orthographicSize", "depth", "rect"});
 }
 
 }  // namespace engine

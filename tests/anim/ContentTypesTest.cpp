@@ -122,6 +122,7 @@ TEST_F(ContentTypesTest, BadFieldsLeaveTheComponentOutAndUnknownNamesAreWarned) 
         {"unknown controller", R"({"type": "Animator", "controller": "test/None"})", LogType::WARNING,
          "no animator controller named 'test/None'", true},
         {"unknown sound", R"({"type": "AudioSource", "clip": "test/none"})", LogType::WARNING, "no sound named 'test/none'", true},
+        {"misspelt field", R"({"type": "TweenAlpha", "durration": 2})", LogType::WARNING, "durration", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
