@@ -12,6 +12,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/RenderContentTypes.h"
+#include "engine/ui/UIContentTypes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -154,6 +155,10 @@ void RegisterBuiltinComponents(ComponentTypes& types) {
     RegisterAnimationComponents(types);
     RegisterAudioComponents(types);
     RegisterRenderComponents(types);
+    // UIRoot, UIPanel, UISprite, UILabel, UIBoxCollider, UIButton, UIEventTrigger, UIToggle,
+    // UIProgressBar, UIScrollView, UIDragScrollView, UIReuseGrid, UIReuseCell, UIInput, UIAnchor, TextMesh:
+    // fields in docs/content-ui.md.
+    RegisterUIComponents(types);
 }
 
 }  // namespace engine
