@@ -32,6 +32,13 @@ public:
     // The events of the schedule running now, by event uid.
     static inline OrderedDic<int, std::shared_ptr<EventData>> eventDic;
 
+    // Inventory flags the item gateway raises: the lists need sorting, the inventory screen rebuilds
+    // when it next opens, a grant changed the inventory.
+    static inline bool soltInventory = false;
+    static inline bool soltSkillInventory = false;
+    static inline bool inventoryRefresh = false;
+    static inline bool reloadInventory = false;
+
     // The stage mode of the run being played or last played (1 chapter stage ... 6 tournament).
     static inline int stageMode = 1;
 

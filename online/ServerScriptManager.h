@@ -1,17 +1,152 @@
 #pragma once
 #include "engine/Component.h"
+#include "online/RetryBackoff.h"
 
-// The server scripts the game runs on the back end. Only the calls the profile makes are here
-// yet; the rest comes with the start-up and account services.
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace backend {
+class Client;
+struct ErrorReport;
+}
+class EquipmentData;
+class ItemData;
+class Player;
+
+// The one gateway through which the game changes inventory items on the back end: named server
+// scripts with fixed argument keys, each item change carrying the feature that caused it.
 class ServerScriptManager : public engine::Component {
 public:
+    // The feature behind an item change, sent with it as a number.
+    enum class CSType {
+        upgrade = 1,
+        upgradeAll = 2,
+        downLevel = 3,
+        downGrade = 4,
+        firstBuy = 5,
+        patrol = 6,
+        fastPatrol = 7,
+        seasonPass = 8,
+        accruePackage = 9,
+        levelReward = 10,
+        attendance = 11,
+        coupon = 12,
+        event1 = 13,
+        event2 = 14,
+        infiniteMode = 15,
+        mainQuest = 16,
+        post = 17,
+        checkUpgrade = 18,
+        retryRD1 = 19,
+        retryRD2 = 20,
+        randomBox = 21,
+        shopPackage = 22,
+        spMoneyPackage = 23,
+        spAbilityPackage = 24,
+        spBoxPackage = 25,
+        spHeroPackage = 26,
+        spLegendPackage = 27,
+        tournament = 28,
+        bingo = 29,
+        startBonus = 30,
+        stagePackage = 31,
+    };
+
+    // List elements; field names and order are the scripts' argument format.
+    struct UpdateItemData {
+        std::string ItemInstanceId;
+        int itemRarity = 0;
+        int itemLevel = 0;
+        int itemUpgrade = 0;
+    };
+    struct ReforgeAllData {
+        int mainRarity = 0;
+        std::string mainItemInstanceId;
+        bool operator==(const ReforgeAllData&) const = default;
+    };
+    struct ReomveAllData {
+        std::string removeItemInstanceId;
+        bool operator==(const ReomveAllData&) const = default;
+    };
+    // Lists travel as the text of a JSON array inside the argument object.
+    static std::string ListText(const std::vector<UpdateItemData>& list);
+    static std::string ListText(const std::vector<ReforgeAllData>& list);
+    static std::string ListText(const std::vector<ReomveAllData>& list);
+
+    // One upload of a fuse-all: the records of one script call, at most kFuseAllBatch entries.
+    struct FuseAllCycle {
+        std::vector<ReforgeAllData> up;
+        std::vector<ReomveAllData> remove;
+        bool Empty() const { return up.empty() && remove.empty(); }
+    };
+    static constexpr int kFuseAllBatch = 25;
+
+    // What the fuse screen offers the upload; each may be empty while the lobby is not open.
+    struct FuseAllScreen {
+        // Drops an id from the screen's set of items a fuse-all consumed; answers whether it was there.
+        std::function<bool(const std::string& instanceId)> removeFuseAllRemoveDic;
+        // The upload ended: the result popup's confirm button may show and a new fuse-all may start.
+        std::function<void(bool uploaded)> onUploadEnded;
+    };
+
+    using Action = std::function<void()>;
+
     static ServerScriptManager* instance;
     static ServerScriptManager* s_instance() { return instance; }
 
     void Awake() override;
     void OnDestroy() override;
 
-    // Reports a buyer of the season pass from before passes named their season. A failed call is
-    // logged and sent again.
+    // The back end to call; LoginManager's when none is set.
+    void SetClient(backend::Client* backendClient) { client = backendClient; }
+
+    // Item data.
+    void SaveEquipmentCustomData(CSType csType, const EquipmentData& item, Action successAction, Action failAction);
+    void UpdateItemsCustomData(CSType csType, const std::vector<UpdateItemData>& list, Action successAction,
+                               Action failAction);
+
+    // Fuse, fuse-all, transfer and removal.
+    void ReforgeEquipment(const EquipmentData& mainItem, const EquipmentData& subItem1, const EquipmentData* subItem2,
+                          Action successAction, Action failAction);
+    void DelayedReforgeAllEquipment(int update);
+    void ReforgeAllEquipment(const std::vector<const EquipmentData*>& fusedItems,
+                             const std::vector<const EquipmentData*>& consumedItems, Action successAction,
+                             Action failAction);
+    void TransferEquipment(const EquipmentData& mainItem, const EquipmentData& targetItem, int mainUpgrade,
+                           int targetLevel, int targetUpgrade, Action successAction, Action failAction);
+    void RemoveItems(const std::vector<const ItemData*>& skillBooks, Action successAction, Action failAction);
+
+    // Records; nothing waits for them.
+    void RecordBuyJewel(int key, int beforeJewel, int afterJewel);
+    void RecordGetTournamentReward(const std::string& rewardString);
+    // A buyer of the season pass from before passes named their season. Sent again, silently and
+    // with growing waits, until it goes through.
     static void RecordSeasonPassBuyResetUser(int buyPass);
+
+    static void OnServerError(const backend::ErrorReport& error);
+    static void OnErrorShared(const backend::ErrorReport& error);
+
+    // The next upload of a fuse-all's work lists; marks what it takes as handled.
+    static FuseAllCycle NextFuseAllCycle(Player& player, std::set<std::string>& handledFused,
+                                         std::set<std::string>& handledRemoved,
+                                         const std::function<bool(const std::string&)>& removeFromScreen);
+
+    bool delayedFuseAllOn = false;
+    FuseAllScreen fuseAllScreen;
+
+private:
+    backend::Client* Client() const;
+    void Execute(const std::string& functionName, const nlohmann::json& args, std::function<void()> onSuccess,
+                 std::function<void(const backend::ErrorReport&)> onError);
+    engine::Routine AutoReforgeAll();
+    engine::Routine RetrySeasonPassRecord(int buyPass, float wait);
+    void SendSeasonPassRecord(int buyPass);
+    static int Jewel();
+
+    backend::Client* client = nullptr;
+    RetryBackoff seasonPassBackoff;
 };

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/SingleInstance.h"
 #include "engine/devices/Devices.h"
+#include "online/LoginManager.h"
 #include "online/TimeServerReconnect.h"
 
 #include <charconv>
@@ -35,7 +36,10 @@ void TimeServer::LoadServerTimeFirst(std::function<void()> successAction) {
     RequestFirst();
 }
 
+backend::Client* TimeServer::Client() const { return client != nullptr ? client : LoginManager::client; }
+
 void TimeServer::RequestFirst() {
+    backend::Client* client = Client();
     if (client == nullptr) {
         engine::Log::Error("TimeServer has no back end to ask");
         return;
@@ -81,6 +85,7 @@ void TimeServer::Rebase(const backend::ServerTimeResult& reply) {
 }
 
 void TimeServer::LoadServerTime() {
+    backend::Client* client = Client();
     if (client == nullptr) return;
     const engine::Handle<TimeServer> self(this);
     client->GetTime(

@@ -33,7 +33,7 @@ public:
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
-    // The back end the clock asks; set by whoever wires the managers up.
+    // The back end the clock asks; LoginManager's when none is set.
     void SetClient(backend::Client* backendClient) { client = backendClient; }
 
     // Fetches the server time and rebases the clock; runs successAction after the first success.
@@ -78,6 +78,7 @@ public:
     bool local = false;
 
 private:
+    backend::Client* Client() const;
     void RequestFirst();
     void Rebase(const backend::ServerTimeResult& reply);
     void SetReconnectWatcher(bool on);
