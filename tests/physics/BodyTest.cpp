@@ -1,0 +1,226 @@
+#include "PhysicsFixture.h"
+
+#include <cmath>
+
+using namespace physicstest;
+using BodyType = Rigidbody2D::BodyType;
+using Constraints = Rigidbody2D::Constraints;
+
+namespace {
+
+class Bodies : public PhysicsTest {};
+
+TEST_F(Bodies, DynamicPosesAreWrittenBackAndMovedTransformsTeleport) {
+    GameObject* ball = Make("ball", {0, 10});
+    ball->transform().localPosition.z = 3;
+    Rigidbody2D* rb = Body(ball, BodyType::Dynamic);
+    ball->AddComponent<CircleCollider2D>();
+    Step(50);  // one second of free fall
+    EXPECT_NEAR(ball->transform().position().y, 10 - 0.5f * 9.81f, 0.15f);
+    EXPECT_EQ(ball->transform().position().z, 3);  // depth is not the simulation's
+    EXPECT_NEAR(rb->velocity().y, -9.81f, 0.01f);
+    ball->transform().localPosition = {20, 0, 3};
+    Step();
+    EXPECT_NEAR(rb->position().x, 20, 1e-5f);
+    EXPECT_NEAR(rb->velocity().y, -9.81f - 9.81f * 0.02f, 0.01f);  // the move keeps the velocity
+}
+
+// A dynamic body under the scrolling stage moves with it, and still falls by itself.
+TEST_F(Bodies, AMovingParentCarriesItsChildrensBodies) {
+    GameObject* stage = Make("stage", {0, 0});
+    GameObject* enemy = Make("enemy", {5, 0}, stage);
+    Body(enemy, BodyType::Dynamic, 0);
+    Box(enemy, {1, 1});
+    GameObject* floor = Make("floor", {5, -1}, stage);
+    Box(floor, {4, 1});
+    for (int i = 1; i <= 20; ++i) {
+        stage->transform().localPosition.x = -0.1f * static_cast<float>(i);
+        Step();
+    }
+    EXPECT_NEAR(enemy->transform().position().x, 3, 1e-4f);
+    EXPECT_NEAR(enemy->transform().localPosition.x, 5, 1e-4f);
+    EXPECT_NEAR(Physics2D::OverlapPoint({3, -1})->gameObject()->transform().position().x, 3, 1e-4f);
+}
+
+TEST_F(Bodies, BodyKindsSwitchAtRunTime) {
+    GameObject* o = Make("o", {0, 0});
+    Rigidbody2D* rb = Body(o, BodyType::Dynamic);
+    Box(o, {1, 1});
+    rb->SetVelocity({1, 0});
+    rb->SetKinematic(true);
+    EXPECT_TRUE(rb->isKinematic());
+    Step(50);  // no gravity, the velocity carries on
+    EXPECT_NEAR(o->transform().position().x, 1, 1e-3f);
+    EXPECT_NEAR(o->transform().position().y, 0, 1e-6f);
+    rb->SetBodyType(BodyType::Static);
+    EXPECT_EQ(rb->velocity(), Vector2{});
+    Step(10);
+    EXPECT_NEAR(o->transform().position().x, 1, 1e-3f);
+    rb->SetKinematic(false);
+    EXPECT_EQ(rb->bodyType(), BodyType::Dynamic);
+    Step(10);
+    EXPECT_LT(o->transform().position().y, -0.1f);
+}
+
+// The mass is the body's, whatever its colliders' size: an impulse changes the velocity by impulse
+// over mass, a force acts over one step.
+TEST_F(Bodies, ImpulsesAndForcesFollowTheSetMass) {
+    struct Case {
+        const char* name;
+        float mass;
+        Vector2 size;
+        Rigidbody2D::ForceMode mode;
+        Vector2 push;
+        Vector2 velocity;
+    };
+    const Case cases[] = {
+        {"impulse, default mass", 1, {1, 1}, Rigidbody2D::ForceMode::Impulse, {3, 0}, {3, 0}},
+        {"impulse, heavy small body", 4, {0.2f, 0.2f}, Rigidbody2D::ForceMode::Impulse, {2, 8}, {0.5f, 2}},
+        {"impulse, light big body", 0.5f, {5, 5}, Rigidbody2D::ForceMode::Impulse, {0, 1}, {0, 2}},
+        {"force over one step", 2, {1, 1}, Rigidbody2D::ForceMode::Force, {0, 4}, {0, 4 / 2.0f * 0.02f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* o = Make("o", {0, 0});
+        Rigidbody2D* rb = Body(o, BodyType::Dynamic, 0);
+        rb->SetMass(c.mass);
+        Box(o, c.size);
+        EXPECT_EQ(rb->mass(), c.mass);
+        rb->AddForce(c.push, c.mode);
+        Step();
+        EXPECT_NEAR(rb->velocity().x, c.velocity.x, 1e-5f);
+        EXPECT_NEAR(rb->velocity().y, c.velocity.y, 1e-5f);
+        Step();  // a force lasts one step
+        EXPECT_NEAR(rb->velocity().y, c.velocity.y, 1e-5f);
+        GameObject::DestroyImmediate(o);
+    }
+    GameObject* o = Make("o", {0, 0});
+    Rigidbody2D* rb = Body(o, BodyType::Dynamic);
+    rb->SetMass(0);
+    EXPECT_EQ(rb->mass(), 1);
+    EXPECT_EQ(CountLogs(engine::LogType::WARNING), 1);
+}
+
+TEST_F(Bodies, GravityScaleAndWorldGravity) {
+    struct Case {
+        const char* name;
+        Vector2 gravity;
+        float scale;
+        float expectedVy;  // after one second
+    };
+    const Case cases[] = {
+        {"default", {0, -9.81f}, 1, -9.81f},
+        {"scaled", {0, -9.81f}, 4, -39.24f},
+        {"none", {0, -9.81f}, 0, 0},
+        {"world gravity set", {0, -20}, 0.5f, -10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Physics2D::SetGravity(c.gravity);
+        EXPECT_EQ(Physics2D::gravity(), c.gravity);
+        GameObject* o = Make("o", {0, 0});
+        Rigidbody2D* rb = Body(o, BodyType::Dynamic, c.scale);
+        EXPECT_EQ(rb->gravityScale(), c.scale);
+        Step(50);
+        EXPECT_NEAR(rb->velocity().y, c.expectedVy, 1e-3f);
+        GameObject::DestroyImmediate(o);
+    }
+}
+
+TEST_F(Bodies, FrozenAxesAndRotationHold) {
+    GameObject* o = Make("o", {0, 0});
+    Rigidbody2D* rb = Body(o, BodyType::Dynamic);
+    Box(o, {1, 1});
+    rb->SetConstraints(Constraints::FreezePositionX);
+    rb->SetVelocity({5, 0});
+    Step(25);
+    EXPECT_EQ(o->transform().position().x, 0);
+    EXPECT_LT(o->transform().position().y, -0.5f);
+    rb->SetConstraints(Constraints::FreezePosition | Constraints::FreezeRotation);
+    EXPECT_TRUE(rb->freezeRotation());
+    const Vector3 held = o->transform().position();
+    rb->SetAngularVelocity(90);
+    Step(25);
+    EXPECT_EQ(o->transform().position(), held);
+    EXPECT_EQ(o->transform().rotation(), 0);
+    EXPECT_EQ(rb->mass(), 1);  // freezing rotation keeps the set mass
+    rb->SetConstraints(Constraints::None);
+    rb->SetGravityScale(0);
+    rb->SetVelocity({});
+    rb->SetAngularVelocity(90);
+    Step(50);
+    EXPECT_NEAR(o->transform().rotation(), 90, 0.01f);
+    EXPECT_NEAR(rb->angularVelocity(), 90, 0.01f);
+}
+
+TEST_F(Bodies, MovePositionArrivesInOneStepAndLeavesTheVelocity) {
+    GameObject* o = Make("o", {0, 0});
+    Rigidbody2D* rb = Body(o, BodyType::Kinematic);
+    Box(o, {1, 1});
+    GameObject* wall = Make("wall", {0.75f, 0});
+    Box(wall, {0.1f, 3}, true);
+    Listen(wall);
+    rb->SetVelocity({0, 1});
+    rb->MovePosition({1.5f, 0});  // within the 2 units a body may travel in a step
+    Step();
+    EXPECT_NEAR(o->transform().position().x, 1.5f, 1e-4f);
+    EXPECT_NEAR(o->transform().position().y, 0, 1e-5f);
+    EXPECT_EQ(rb->velocity(), (Vector2{0, 1}));
+    Step();
+    EXPECT_NEAR(o->transform().position().y, 0.02f, 1e-5f);
+    EXPECT_TRUE(j.empty());  // it went through the wall within one step, before any contact was made
+}
+
+TEST_F(Bodies, AnUnsimulatedBodyStopsAndEndsItsContacts) {
+    GameObject* zone = Make("zone", {0, 0});
+    Box(zone, {3, 3}, true);
+    Listen(zone);
+    GameObject* o = Make("o", {0, 0});
+    Rigidbody2D* rb = Body(o, BodyType::Dynamic);
+    Box(o, {1, 1});
+    Step();
+    rb->SetSimulated(false);
+    Step(10);
+    EXPECT_EQ(o->transform().position().y, rb->position().y);
+    EXPECT_GT(o->transform().position().y, -0.05f);
+    EXPECT_EQ(Count("zone:TriggerEnter:o"), 1);
+    EXPECT_EQ(Count("zone:TriggerExit:o"), 1);
+    rb->SetSimulated(true);
+    Step();
+    EXPECT_EQ(Count("zone:TriggerEnter:o"), 2);
+}
+
+TEST_F(Bodies, ADisabledBodyLeavesItsCollidersStaticAndKeepsItsVelocity) {
+    GameObject* o = Make("o", {0, 0});
+    Rigidbody2D* rb = Body(o, BodyType::Dynamic, 0);
+    Collider2D* box = Box(o, {1, 1});
+    rb->SetVelocity({2, 0});
+    Step(5);
+    rb->SetEnabled(false);
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+    const float x = o->transform().position().x;
+    Step(5);
+    EXPECT_EQ(o->transform().position().x, x);
+    EXPECT_NEAR(rb->velocity().x, 2, 1e-5f);
+    rb->SetEnabled(true);
+    EXPECT_EQ(box->attachedRigidbody(), rb);
+    Step(5);
+    EXPECT_NEAR(o->transform().position().x, x + 0.2f, 1e-4f);
+}
+
+TEST_F(Bodies, DeactivatingARootRemovesEverythingBelowAndReactivatingRestoresIt) {
+    GameObject* stage = Make("stage", {0, 0});
+    GameObject* enemy = Make("enemy", {1, 0}, stage);
+    Body(enemy, BodyType::Kinematic);
+    Box(enemy, {1, 1});
+    Box(Make("block", {-1, 0}, stage), {1, 1});
+    EXPECT_EQ(world().colliderCount(), 2u);
+    stage->SetActive(false);
+    EXPECT_EQ(world().colliderCount(), 0u);
+    EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 5).size(), 0u);
+    stage->SetActive(true);
+    EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 5).size(), 2u);
+    Step();
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+#include "PhysicsFixture.h"
+
+#include <cmath>
+
+using namespace physicstest;
+
+namespace {
+
+class Queries : public PhysicsTest {};
+
+TEST_F(Queries, ARayStartingInsideAColliderHitsItAtDistanceZero) {
+    struct Case {
+        const char* name;
+        std::function<Collider2D*(GameObject*)> add;
+    };
+    const Case cases[] = {
+        {"box", [](GameObject* o) { auto* c = o->AddComponent<BoxCollider2D>(); c->SetSize({2, 2}); return c; }},
+        {"circle", [](GameObject* o) { auto* c = o->AddComponent<CircleCollider2D>(); c->SetRadius(1); return c; }},
+        {"capsule", [](GameObject* o) { auto* c = o->AddComponent<CapsuleCollider2D>(); c->SetSize({1, 2}); return c; }},
+        {"polygon", [](GameObject* o) {
+             auto* c = o->AddComponent<PolygonCollider2D>();
+             c->SetPoints({{-1, -1}, {1, -1}, {0, 1}});
+             return c;
+         }},
+        {"trigger", [](GameObject* o) {
+             auto* c = o->AddComponent<BoxCollider2D>();
+             c->SetTrigger(true);
+             return c;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* o = Make("o", {3, 4});
+        Collider2D* collider = c.add(o);
+        GameObject* beyond = Make("beyond", {3, 10});
+        Collider2D* far = Box(beyond, {1, 1});
+        const Vector2 origin{3, 4.1f};
+        const auto hits = Physics2D::RaycastAll(origin, {0, 2}, 20);
+        ASSERT_EQ(hits.size(), 2u);
+        EXPECT_EQ(hits[0].collider, collider);
+        EXPECT_EQ(hits[0].distance, 0);
+        EXPECT_EQ(hits[0].fraction, 0);
+        EXPECT_EQ(hits[0].point, origin);
+        EXPECT_EQ(hits[0].normal, (Vector2{0, -1}));
+        EXPECT_EQ(hits[1].collider, far);
+        EXPECT_NEAR(hits[1].distance, 10 - 0.5f - 4.1f, 1e-4f);
+        EXPECT_NEAR(hits[1].fraction, hits[1].distance / 20, 1e-6f);
+        EXPECT_EQ(hits[1].normal, (Vector2{0, -1}));
+        EXPECT_EQ(Physics2D::Raycast(origin, {0, 1}).collider, collider);
+        GameObject::DestroyImmediate(o);
+        GameObject::DestroyImmediate(beyond);
+    }
+}
+
+TEST_F(Queries, RaycastAllAnswersEveryColliderOnceNearestFirst) {
+    GameObject* wall = Make("wall", {6, 0});
+    Collider2D* wallBox = Box(wall, {1, 4});
+    GameObject* sensor = Make("sensor", {2, 0});
+    Collider2D* sensorBox = Box(sensor, {1, 1}, true);
+    GameObject* hero = Make("hero", {4, 0});  // a compound: box and a child circle, both on the ray
+    Rigidbody2D* rb = Body(hero, Rigidbody2D::BodyType::Kinematic);
+    Collider2D* heroBox = Box(hero, {1, 1});
+    GameObject* shield = Make("shield", {-0.6f, 0}, hero);
+    shield->AddComponent<CircleCollider2D>()->SetRadius(0.3f);
+    GameObject* ignored = Make("ignored", {1, 0});
+    ignored->layer = Physics2D::kIgnoreRaycastLayer;
+    Box(ignored, {0.5f, 0.5f});
+
+    const auto hits = Physics2D::RaycastAll({0, 0}, {1, 0});
+    ASSERT_EQ(hits.size(), 4u);
+    EXPECT_EQ(hits[0].collider, sensorBox);
+    EXPECT_NEAR(hits[0].distance, 1.5f, 1e-4f);
+    EXPECT_NEAR(hits[1].distance, 4 - 0.6f - 0.3f, 1e-4f);
+    EXPECT_EQ(hits[1].rigidbody(), rb);
+    EXPECT_EQ(hits[2].collider, heroBox);
+    EXPECT_EQ(hits[3].collider, wallBox);
+    EXPECT_NEAR(hits[3].point.x, 5.5f, 1e-4f);
+
+    struct Case {
+        const char* name;
+        float distance;
+        int mask;
+        size_t hits;
+    };
+    const Case cases[] = {
+        {"short ray", 2, Physics2D::DefaultRaycastLayers, 1},
+        {"all layers", Physics2D::kInfinity, Physics2D::AllLayers, 5},
+        {"only the ignore-raycast layer", Physics2D::kInfinity, 1 << Physics2D::kIgnoreRaycastLayer, 1},
+        {"no layer", Physics2D::kInfinity, 0, 0},
+        {"zero length", 0, Physics2D::AllLayers, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Physics2D::RaycastAll({0, 0}, {1, 0}, c.distance, c.mask).size(), c.hits);
+    }
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 1}));
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 0}));
+}
+
+TEST_F(Queries, OverlapsFindCollidersInCreationOrderWithinTheMask) {
+    GameObject* a = Make("a", {0, 0});
+    Collider2D* boxA = Box(a, {2, 2});
+    GameObject* b = Make("b", {1.5f, 0});
+    b->layer = 5;
+    auto* circleB = b->AddComponent<CircleCollider2D>();
+    circleB->SetRadius(0.75f);
+    circleB->SetTrigger(true);
+    GameObject* c = Make("c", {10, 0});
+    Collider2D* boxC = Box(c, {1, 1});
+
+    using List = std::vector<Collider2D*>;
+    EXPECT_EQ(Physics2D::OverlapPointAll({0.9f, 0}), (List{boxA, circleB}));
+    EXPECT_EQ(Physics2D::OverlapPointAll({0.9f, 0}, 1 << 5), (List{circleB}));
+    EXPECT_EQ(Physics2D::OverlapPoint({0.9f, 0}), boxA);
+    EXPECT_EQ(Physics2D::OverlapPoint({5, 0}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapCircleAll({2.5f, 0}, 0.3f), (List{circleB}));
+    EXPECT_EQ(Physics2D::OverlapCircleAll({5, 0}, 5.2f), (List{boxA, circleB, boxC}));
+    EXPECT_EQ(Physics2D::OverlapCircle({5, 0}, 1), nullptr);
+    EXPECT_EQ(Physics2D::OverlapBoxAll({5, 0}, {10.2f, 0.5f}, 0), (List{boxA, circleB, boxC}));
+    EXPECT_EQ(Physics2D::OverlapBoxAll({5, 0}, {10.2f, 0.5f}, 0, ~(1 << 5)), (List{boxA, boxC}));
+    // A long thin box turned upright misses everything beside it.
+    EXPECT_EQ(Physics2D::OverlapBoxAll({5, 0}, {10.2f, 0.5f}, 90), List{});
+    EXPECT_EQ(Physics2D::OverlapBox({10, 0}, {0.1f, 0.1f}, 45), boxC);
+}
+
+TEST_F(Queries, BoundsAndClosestPointsFollowTheShapes) {
+    struct Case {
+        const char* name;
+        std::function<Collider2D*(GameObject*)> add;
+        Vector2 position;
+        Vector3 scale;
+        Vector2 boundsCenter, boundsSize;
+        Vector2 probe, closest;
+    };
+    const Case cases[] = {
+        {"box with offset", [](GameObject* o) { auto* c = o->AddComponent<BoxCollider2D>(); c->SetSize({2, 1}); c->SetOffset({1, 0}); return c; },
+         {0, 0}, {1, 1, 1}, {1, 0}, {2, 1}, {5, 0.25f}, {2, 0.25f}},
+        {"box flipped by its scale", [](GameObject* o) { auto* c = o->AddComponent<BoxCollider2D>(); c->SetSize({2, 1}); c->SetOffset({1, 0}); return c; },
+         {0, 0}, {-1, 1, 1}, {-1, 0}, {2, 1}, {-5, 0}, {-2, 0}},
+        {"box scaled", [](GameObject* o) { auto* c = o->AddComponent<BoxCollider2D>(); c->SetSize({1, 1}); return c; },
+         {3, 3}, {2, 4, 1}, {3, 3}, {2, 4}, {3, 0}, {3, 1}},
+        {"circle", [](GameObject* o) { auto* c = o->AddComponent<CircleCollider2D>(); c->SetRadius(1); return c; },
+         {1, 1}, {1, 1, 1}, {1, 1}, {2, 2}, {1, 5}, {1, 2}},
+        {"circle under a non-uniform scale keeps the larger", [](GameObject* o) { auto* c = o->AddComponent<CircleCollider2D>(); c->SetRadius(1); return c; },
+         {0, 0}, {1, 3, 1}, {0, 0}, {6, 6}, {0, -9}, {0, -3}},
+        {"horizontal capsule", [](GameObject* o) {
+             auto* c = o->AddComponent<CapsuleCollider2D>();
+             c->SetSize({3, 1});
+             c->SetDirection(CapsuleCollider2D::Direction::Horizontal);
+             return c;
+         },
+         {0, 0}, {1, 1, 1}, {0, 0}, {3, 1}, {4, 0}, {1.5f, 0}},
+        {"edge", [](GameObject* o) { auto* c = o->AddComponent<EdgeCollider2D>(); c->SetPoints({{0, 0}, {2, 0}, {2, 2}}); return c; },
+         {0, 0}, {1, 1, 1}, {1, 1}, {2, 2}, {1.2f, 1}, {2, 1}},
+        {"point inside answers itself", [](GameObject* o) { auto* c = o->AddComponent<BoxCollider2D>(); c->SetSize({2, 2}); return c; },
+         {0, 0}, {1, 1, 1}, {0, 0}, {2, 2}, {0.5f, 0.5f}, {0.5f, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* o = Make("o", c.position);
+        o->transform().localScale = c.scale;
+        Collider2D* collider = c.add(o);
+        const engine::Bounds b = collider->bounds();
+        EXPECT_NEAR(b.center.x, c.boundsCenter.x, 1e-5f);
+        EXPECT_NEAR(b.center.y, c.boundsCenter.y, 1e-5f);
+        EXPECT_NEAR(b.size.x, c.boundsSize.x, 1e-5f);
+        EXPECT_NEAR(b.size.y, c.boundsSize.y, 1e-5f);
+        const Vector2 q = collider->ClosestPoint(c.probe);
+        EXPECT_NEAR(q.x, c.closest.x, 1e-5f);
+        EXPECT_NEAR(q.y, c.closest.y, 1e-5f);
+        GameObject::DestroyImmediate(o);
+    }
+}
+
+TEST_F(Queries, AConcavePolygonIsOneColliderWithItsNotchLeftOpen) {
+    GameObject* o = Make("u", {0, 0});
+    auto* poly = o->AddComponent<PolygonCollider2D>();
+    // A U: the notch between x 1 and 2 above y 1 is outside. Clockwise, to show the winding is not assumed.
+    poly->SetPoints({{0, 0}, {0, 3}, {1, 3}, {1, 1}, {2, 1}, {2, 3}, {3, 3}, {3, 0}});
+    EXPECT_EQ(Physics2D::OverlapPoint({1.5f, 2}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({0.5f, 2.5f}), poly);
+    EXPECT_EQ(Physics2D::OverlapPoint({1.5f, 0.5f}), poly);
+    EXPECT_EQ(Physics2D::OverlapCircleAll({1.5f, 0.5f}, 5).size(), 1u);
+    EXPECT_EQ(Physics2D::RaycastAll({-1, 0.5f}, {1, 0}).size(), 1u);
+    EXPECT_EQ(poly->bounds().size, (Vector2{3, 3}));
+}
+
+TEST_F(Queries, ShapesWithoutAreaTakeNoPartAndDoNotBreakAnything) {
+    GameObject* o = Make("flat", {0, 0});
+    BoxCollider2D* box = Box(o, {0, 0});
+    auto* circle = o->AddComponent<CircleCollider2D>();
+    circle->SetRadius(0);
+    EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 1).size(), 0u);
+    EXPECT_EQ(box->bounds().size, Vector2{});
+    box->SetSize({1, 1});
+    EXPECT_EQ(Physics2D::OverlapPoint({0.4f, 0}), box);
+    Step();
+}
+
+TEST_F(Queries, DisabledCollidersAndUnsimulatedBodiesAreNotFound) {
+    GameObject* o = Make("o", {0, 0});
+    Collider2D* box = Box(o, {1, 1});
+    box->SetEnabled(false);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
+    EXPECT_EQ(box->bounds().size, Vector2{});
+    box->SetEnabled(true);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), box);
+    Rigidbody2D* rb = Body(o, Rigidbody2D::BodyType::Kinematic);
+    rb->SetSimulated(false);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
+    EXPECT_FALSE(Physics2D::Raycast({0, -3}, {0, 1}));
+    rb->SetSimulated(true);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), box);
+}
+
+}  // namespace
