@@ -5,15 +5,24 @@
 
 namespace backend {
 
-Statement::Statement(sqlite3_stmt* stmt) : stmt(stmt) {}
+Statement::Statement(sqlite3_stmt* stmt, bool* busy) : stmt(stmt), busy(busy) {
+    if (busy) *busy = true;
+}
 
-Statement::Statement(Statement&& other) noexcept : stmt(other.stmt) { other.stmt = nullptr; }
+Statement::Statement(Statement&& other) noexcept : stmt(other.stmt), busy(other.busy) {
+    other.stmt = nullptr;
+    other.busy = nullptr;
+}
 
 Statement::~Statement() {
-    if (stmt) {
-        sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
+    if (!stmt) return;
+    if (!busy) {
+        sqlite3_finalize(stmt);
+        return;
     }
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    *busy = false;
 }
 
 Statement& Statement::Bind(int index, std::int64_t value) {
@@ -65,13 +74,20 @@ Database::Database(const std::string& path) {
         throw DatabaseError(fmt::format("cannot open the database: {}", message));
     }
     sqlite3_busy_timeout(db, 2000);
-    Exec("PRAGMA journal_mode=WAL");
-    Exec("PRAGMA synchronous=NORMAL");
-    Exec("PRAGMA foreign_keys=ON");
+    try {
+        Exec("PRAGMA journal_mode=WAL");
+        Exec("PRAGMA synchronous=NORMAL");
+        Exec("PRAGMA foreign_keys=ON");
+    } catch (const DatabaseError&) {
+        // No destructor runs for a constructor that throws.
+        sqlite3_close(db);
+        db = nullptr;
+        throw;
+    }
 }
 
 Database::~Database() {
-    for (auto& [sql, stmt] : cache) sqlite3_finalize(stmt);
+    for (auto& [sql, cached] : cache) sqlite3_finalize(cached.stmt);
     sqlite3_close(db);
 }
 
@@ -79,13 +95,17 @@ void Database::Check(int rc, const char* what) const {
     if (rc != SQLITE_OK) throw DatabaseError(fmt::format("{}: {}", what, sqlite3_errmsg(db)));
 }
 
-sqlite3_stmt* Database::Prepare(const char* sql) {
+Statement Database::Prepare(const char* sql) {
     auto it = cache.find(sql);
-    if (it != cache.end()) return it->second;
-    sqlite3_stmt* stmt = nullptr;
-    Check(sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr), "prepare failed");
-    cache.emplace(sql, stmt);
-    return stmt;
+    if (it == cache.end()) {
+        sqlite3_stmt* stmt = nullptr;
+        Check(sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr), "prepare failed");
+        it = cache.emplace(sql, Cached{stmt, false}).first;
+    }
+    if (!it->second.busy) return Statement(it->second.stmt, &it->second.busy);
+    sqlite3_stmt* own = nullptr;
+    Check(sqlite3_prepare_v2(db, sql, -1, &own, nullptr), "prepare failed");
+    return Statement(own, nullptr);
 }
 
 void Database::Exec(const char* sql) {

@@ -18,11 +18,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A prepared statement borrowed from the database's cache; it is reset when it goes out of scope.
-// Values are always bound, never written into the SQL text.
+// A prepared statement borrowed from the database's cache; it is reset and given back when it goes
+// out of scope. Values are always bound, never written into the SQL text.
 class Statement {
 public:
-    explicit Statement(sqlite3_stmt* stmt);
+    // `busy` marks the cached statement as lent; a null `busy` means the statement is this
+    // borrower's own and is finalised with it.
+    Statement(sqlite3_stmt* stmt, bool* busy);
     Statement(Statement&& other) noexcept;
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -47,6 +49,7 @@ public:
 
 private:
     sqlite3_stmt* stmt;
+    bool* busy;
 };
 
 // One SQLite database: WAL with synchronous=NORMAL, foreign keys on, statements cached.
@@ -60,7 +63,7 @@ public:
     // The SQL must be a fixed text of the code; every value goes through the arguments.
     template <typename... Args>
     Statement Query(const char* sql, const Args&... args) {
-        Statement s(Prepare(sql));
+        Statement s = Prepare(sql);
         int index = 1;
         (s.Bind(index++, args), ...);
         return s;
@@ -94,11 +97,18 @@ public:
     };
 
 private:
-    sqlite3_stmt* Prepare(const char* sql);
+    struct Cached {
+        sqlite3_stmt* stmt = nullptr;
+        bool busy = false;
+    };
+
+    // The cached statement, or a statement of its own while the cached one is still lent out (a
+    // query run while the same query's rows are being read).
+    Statement Prepare(const char* sql);
     void Check(int rc, const char* what) const;
 
     sqlite3* db = nullptr;
-    std::unordered_map<std::string, sqlite3_stmt*> cache;
+    std::unordered_map<std::string, Cached> cache;
 };
 
 }  // namespace backend

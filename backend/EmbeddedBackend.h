@@ -45,6 +45,8 @@ public:
 
     static constexpr int kSchemaVersion = 1;
 
+    // Opens or creates the database and brings its schema up to date. Throws DatabaseError for a
+    // file that cannot be opened, is no database, or has a newer schema than this build.
     EmbeddedBackend(const std::string& databasePath, BackendSettings settings = {});
     ~EmbeddedBackend();
     EmbeddedBackend(const EmbeddedBackend&) = delete;

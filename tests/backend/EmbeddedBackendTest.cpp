@@ -223,3 +223,26 @@ TEST(EmbeddedBackend, MailItemsArriveWithTheirCustomData) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Database, AQueryRunWhileTheSameQueryIsReadGetsAStatementOfItsOwn) {
+    backend::Database db(":memory:");
+    db.Exec("CREATE TABLE t (v INTEGER); INSERT INTO t VALUES (1), (2), (3);");
+    std::vector<std::int64_t> pairs;
+    auto outer = db.Query("SELECT v FROM t ORDER BY v");
+    while (outer.Step()) {
+        auto inner = db.Query("SELECT v FROM t ORDER BY v");
+        while (inner.Step()) pairs.push_back(outer.Int(0) * 10 + inner.Int(0));
+    }
+    EXPECT_EQ(pairs, (std::vector<std::int64_t>{11, 12, 13, 21, 22, 23, 31, 32, 33}));
+}
+
+TEST(EmbeddedBackend, RefusesAFileThatIsNoDatabase) {
+    TempDir dir;
+    const auto file = dir.path / "garbage.db";
+    std::ofstream(file) << std::string(4096, 'g');
+    EXPECT_THROW(backend::EmbeddedBackend{file.string()}, backend::DatabaseError);
+}
+
+}  // namespace
