@@ -18,7 +18,7 @@ namespace {
 using nlohmann::json;
 namespace f = contentfields;
 
-const std::vector<std::string> kTweenFields = {"duration", "delay", "ignoreTimeScale", "style", "from", "to"};
+const std::vector<std::string> kTweenFields = {"duration", "delay", "ignoreTimeScale", "style", "curve", "from", "to"};
 
 std::vector<std::string> With(std::vector<std::string> fields, std::initializer_list<const char*> more) {
     fields.insert(fields.end(), more.begin(), more.end());
@@ -38,6 +38,17 @@ void ReadTweener(Tweener& t, const json& d) {
         t.style = Tweener::Style::PING_PONG;
     } else {
         throw std::invalid_argument("\"style\" is \"Once\", \"Loop\" or \"PingPong\", not \"" + style + "\"");
+    }
+    if (const json* curve = f::Get(d, "curve")) {
+        if (!curve->is_array()) throw std::invalid_argument("\"curve\" must be a list of [time, value]");
+        std::vector<AnimationCurve::Keyframe> keys;
+        for (const json& k : *curve) {
+            if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !k[1].is_number()) {
+                throw std::invalid_argument("\"curve\" keys are [time, value], not " + k.dump());
+            }
+            keys.push_back({k[0].get<float>(), k[1].get<float>()});
+        }
+        t.animationCurve = AnimationCurve(std::move(keys));
     }
 }
 

@@ -42,7 +42,8 @@ void Tweener::ResetToBeginning() {
 }
 
 void Tweener::Sample(float at, bool finished) {
-    Application::Guard("tween", [&] { OnUpdate(std::clamp(at, 0.0f, 1.0f), finished); });
+    const float shaped = animationCurve.Evaluate(std::clamp(at, 0.0f, 1.0f));
+    Application::Guard("tween", [&] { OnUpdate(shaped, finished); });
 }
 
 void Tweener::AddOnFinished(const Action& action) {

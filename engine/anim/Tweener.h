@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Action.h"
 #include "engine/Component.h"
+#include "engine/anim/AnimationCurve.h"
 
 #include <cstdint>
 #include <vector>
@@ -22,6 +23,9 @@ public:
     float delay = 0;
     Style style = Style::ONCE;
     bool ignoreTimeScale = false;
+    // Shapes the move: the value shown is from + (to - from) x curve(factor); no keys is a straight
+    // line, and values past 0 and 1 overshoot.
+    AnimationCurve animationCurve;
     std::vector<Action> onFinished;
 
     float tweenFactor() const { return static_cast<float>(factor); }
@@ -33,7 +37,7 @@ public:
     void Toggle() { Play(direction < 0); }
     // Shows the value at the start of the current direction; the next play counts the delay again.
     void ResetToBeginning();
-    // Shows the value at a factor without playing.
+    // Shows the value at a factor (0 to 1, before the curve) without playing.
     void Sample(float at, bool finished);
 
     // Adds unless an equal action is already there.

@@ -6,12 +6,13 @@
 
 namespace engine {
 
-// A sprite in the world: its name (and the atlas it comes from), its size in world units at scale 1 (centred on the object),
-// tint, flips and order.
+// A sprite in the world: its name and the atlas it comes from, its size in world units at scale 1
+// (centred on the object), tint, flips and order.
 class SpriteRenderer : public Renderer, public ColorTarget {
 public:
     std::string sprite;
     std::string atlas;
+    // Zero takes the sprite's native size from the atlas content (100 design points a unit).
     Vector2 size;
     Color color = Color::White();
     bool flipX = false;
@@ -20,6 +21,12 @@ public:
     Color GetColor() const override { return color; }
     void SetColor(Color c) override { color = c; }
     Rect bounds() const override;
+    // size, or the native size when size is zero; zero for a sprite no atlas lists.
+    Vector2 drawnSize() const;
+
+private:
+    mutable std::string cachedAtlas, cachedSprite;
+    mutable Vector2 cachedSize;
 };
 
 }  // namespace engine

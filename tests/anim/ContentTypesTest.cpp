@@ -47,7 +47,7 @@ TEST_F(ContentTypesTest, TemplateFieldsReachTheComponents) {
         {"type": "ParticleSystem", "effect": "test/puff", "playOnAwake": true},
         {"type": "TweenPosition", "from": [0, 0], "to": [1, 2], "duration": 0.5, "delay": 0.1, "style": "PingPong",
          "ignoreTimeScale": true, "enabled": false},
-        {"type": "TweenScale", "from": [1, 1], "to": [2, 2], "enabled": false},
+        {"type": "TweenScale", "from": [1, 1], "to": [2, 2], "curve": [[0, 0], [0.5, 1.5], [1, 1]], "enabled": false},
         {"type": "TweenRotation", "from": 0, "to": 90, "style": "Loop", "enabled": false},
         {"type": "TweenAlpha", "from": 1, "to": 0, "enabled": false},
         {"type": "TweenColor", "from": "#FFFFFF", "to": [1, 0, 0], "enabled": false},
@@ -90,6 +90,7 @@ TEST_F(ContentTypesTest, TemplateFieldsReachTheComponents) {
     EXPECT_FLOAT_EQ(move->delay, 0.1f);
     EXPECT_EQ(move->style, engine::Tweener::Style::PING_PONG);
     EXPECT_TRUE(move->ignoreTimeScale);
+    EXPECT_FLOAT_EQ(o->GetComponent<engine::TweenScale>()->animationCurve.Evaluate(0.5f), 1.5f);
     EXPECT_EQ(o->GetComponent<engine::TweenRotation>()->style, engine::Tweener::Style::LOOP);
     EXPECT_EQ(o->GetComponent<engine::TweenColor>()->to, (engine::Color{1, 0, 0, 1}));
 
@@ -115,6 +116,7 @@ TEST_F(ContentTypesTest, BadFieldsLeaveTheComponentOutAndUnknownNamesAreWarned) 
     };
     const Case cases[] = {
         {"tween style", R"({"type": "TweenScale", "style": "Bounce"})", LogType::ERROR, "\"style\" is", false},
+        {"curve key of one number", R"({"type": "TweenScale", "curve": [[0, 0], [1]]})", LogType::ERROR, "keys are [time, value], not [1]", false},
         {"number as text", R"({"type": "AudioSource", "volume": "loud"})", LogType::ERROR, "\"volume\" must be a number", false},
         {"camera rect of three", R"({"type": "Camera", "rect": [0, 0, 1]})", LogType::ERROR, "\"rect\" must be", false},
         {"sprite list of numbers", R"({"type": "FrameAnimation", "sprites": [1]})", LogType::ERROR, "list of sprite names", false},

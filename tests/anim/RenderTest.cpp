@@ -130,6 +130,22 @@ TEST_F(RenderTest, ScaledSpriteBoundsGrowWithTheirObject) {
     EXPECT_FLOAT_EQ(b.y + b.height / 2, -3);
 }
 
+TEST_F(RenderTest, SpriteWithoutASizeTakesItsNativeSizeFromTheAtlas) {
+    ASSERT_TRUE(app.content().LoadDocument("atlases", R"({"atlases": {"test/Stage": {"sprites": {
+        "leaf": {"width": 120, "height": 80}}}}})"));
+    GameObject* o = GameObject::Create("Leaf");
+    auto* sprite = o->AddComponent<SpriteRenderer>();
+    sprite->atlas = "test/Stage";
+    sprite->sprite = "leaf";
+    EXPECT_EQ(sprite->drawnSize(), (engine::Vector2{1.2f, 0.8f}));
+    sprite->size = {2, 2};  // a size set wins
+    EXPECT_EQ(sprite->drawnSize(), (engine::Vector2{2, 2}));
+    sprite->size = {};
+    sprite->sprite = "missing";
+    EXPECT_EQ(sprite->drawnSize(), engine::Vector2::Zero());
+    EXPECT_FLOAT_EQ(sprite->bounds().width, 0);
+}
+
 TEST_F(RenderTest, HooksRunAroundEachCameraOnceAFrameInDepthOrder) {
     Camera* main = MakeCamera("Main");
     main->depth = 1;

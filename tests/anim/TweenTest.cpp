@@ -229,6 +229,31 @@ TEST_F(TweenTest, EachKindDrivesItsValue) {
     EXPECT_EQ(sprite->color, (engine::Color{1, 0, 0, 1}));
 }
 
+TEST_F(TweenTest, CurveShapesTheMoveAndMayOvershoot) {
+    // A pop: up to 1.2 at 60 % of the time, back to 1 at the end.
+    const engine::AnimationCurve pop({{1, 1}, {0, 0}, {0.6f, 1.2f}});
+    struct Case {
+        float at;
+        float expected;
+    };
+    const Case cases[] = {{0, 0}, {0.3f, 0.6f}, {0.6f, 1.2f}, {0.8f, 1.1f}, {1, 1}, {-1, 0}, {2, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at);
+        EXPECT_NEAR(pop.Evaluate(c.at), c.expected, 1e-5);
+    }
+    EXPECT_FLOAT_EQ(engine::AnimationCurve().Evaluate(0.25f), 0.25f);
+
+    auto* t = Mover(1);
+    t->animationCurve = pop;
+    t->Sample(0.6f, false);
+    EXPECT_FLOAT_EQ(X(), 12);
+    t->ResetToBeginning();
+    t->PlayForward();
+    app.RunSeconds(1.1);
+    EXPECT_FLOAT_EQ(X(), 10);
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(TweenTest, ColourTweenCanDriveAnotherObjectsTarget) {
     GameObject* body = GameObject::Create("Body");
     auto* sprite = body->AddComponent<engine::SpriteRenderer>();
