@@ -156,7 +156,7 @@ void RegisterBuiltinComponents(ComponentTypes& types) {
     RegisterAudioComponents(types);
     RegisterRenderComponents(types);
     // UIRoot, UIPanel, UISprite, UILabel, UIBoxCollider, UIButton, UIEventTrigger, UIToggle,
-    // UIProgressBar, UIScrollView, UIDragScrollView, UIReuseGrid, UIReuseCell, UIInput, UIAnchor, TextMesh:
+    // UIProgressBar, UIScrollView, UIDragScrollView, UIReuseGrid, UIReuseCell, UIGrid, UIInput, UIAnchor, TextMesh:
     // fields in docs/content-ui.md.
     RegisterUIComponents(types);
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIEventTrigger.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -187,6 +188,14 @@ void RegisterUIComponents(ComponentTypes& types) {
         }
     });
     types.Register<UIReuseCell>("UIReuseCell");
+    types.Register<UIGrid>("UIGrid", [](UIGrid& g, const json& d) {
+        g.arrangement = Choice(d, "arrangement", g.arrangement, {"Horizontal", "Vertical"});
+        g.cellWidth = f::Number(d, "cellWidth", g.cellWidth);
+        g.cellHeight = f::Number(d, "cellHeight", g.cellHeight);
+        g.maxPerLine = f::Integer(d, "maxPerLine", g.maxPerLine);
+        g.hideInactive = f::Flag(d, "hideInactive", g.hideInactive);
+        g.repositionNow = f::Flag(d, "repositionNow", g.repositionNow);
+    });
     types.Register<UIInput>("UIInput", [](UIInput& i, const json& d) {
         i.defaultText = f::Text(d, "defaultText", i.defaultText);
         i.characterLimit = f::Integer(d, "characterLimit", i.characterLimit);

@@ -13,13 +13,27 @@ UIScrollView* UIDragScrollView::scrollView() const {
 }
 
 void UIDragScrollView::OnPress(bool pressed) {
-    UIScrollView* v = scrollView();
-    // A disabled view takes no drag, but a release still ends one it took.
-    if (v && (v->isActiveAndEnabled() || !pressed)) v->Press(pressed);
+    if (pressed) {
+        UIScrollView* v = scrollView();
+        if (!v || !v->isActiveAndEnabled()) return;
+        pressing = v;
+        v->Press(true);
+    } else if (UIScrollView* v = pressing.Get()) {
+        // A release ends the press this object started, even on a view disabled since.
+        pressing.Reset();
+        v->Press(false);
+    }
+}
+
+void UIDragScrollView::OnDisable() {
+    if (UIScrollView* v = pressing.Get()) {
+        pressing.Reset();
+        v->Press(false);
+    }
 }
 
 void UIDragScrollView::OnDrag(Vector2 delta) {
-    UIScrollView* v = scrollView();
+    UIScrollView* v = pressing.Get();
     if (v && v->isActiveAndEnabled()) v->Drag(delta);
 }
 

@@ -16,8 +16,13 @@ public:
     void OnPress(bool pressed) override;
     void OnDrag(Vector2 delta) override;
 
+protected:
+    // A cell hidden or recycled away in the middle of a drag lets go of its view.
+    void OnDisable() override;
+
 private:
     Handle<UIScrollView> view;
+    Handle<UIScrollView> pressing;  // the view this object is holding down
 };
 
 }  // namespace engine

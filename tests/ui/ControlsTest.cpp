@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIAnchor.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIRoot.h"
@@ -130,6 +131,27 @@ TEST_F(Controls, AnchorsFollowTheCanvasEdges) {
         EXPECT_EQ(close->transform().position(), c.close);
         EXPECT_EQ(badge->transform().position(), (Vector3{50, 0, 0}));
     }
+}
+
+TEST_F(Controls, AGridLaysOutItsShownChildren) {
+    auto* grid = Object("Rewards", nullptr, {-300, 200, 0})->AddComponent<engine::UIGrid>();
+    grid->cellWidth = 200;
+    grid->cellHeight = 150;
+    grid->maxPerLine = 4;
+    std::vector<GameObject*> cells;
+    for (int i = 0; i < 6; ++i) cells.push_back(Object("Cell" + std::to_string(i), grid->gameObject(), {1, 1, 5}));
+    cells[1]->SetActive(false);
+    grid->repositionNow = true;
+    app.Frame();
+    EXPECT_EQ(cells[0]->transform().localPosition, (Vector3{0, 0, 5}));
+    EXPECT_EQ(cells[1]->transform().localPosition, (Vector3{1, 1, 5})) << "hidden cells keep their place";
+    EXPECT_EQ(cells[2]->transform().localPosition, (Vector3{200, 0, 5}));
+    EXPECT_EQ(cells[5]->transform().localPosition, (Vector3{0, -150, 5}));
+    EXPECT_EQ(cells[5]->transform().position(), (Vector3{-300, 50, 5}));
+    grid->arrangement = engine::UIGrid::Arrangement::Vertical;
+    grid->maxPerLine = 0;
+    grid->Reposition();
+    EXPECT_EQ(cells[5]->transform().localPosition, (Vector3{0, -600, 5}));
 }
 
 TEST_F(Controls, WidgetsAndTextMeshesAreColourTargets) {

@@ -102,6 +102,25 @@ TEST_F(Scrolling, ADisabledViewTakesNoDrag) {
     EXPECT_GT(scrolled(), 0);
 }
 
+TEST_F(Scrolling, AContentObjectHiddenMidDragLetsGoOfTheView) {
+    AddRows();
+    auto* row = list->transform().Find("Row1")->gameObject();
+    engine::Input::PressPointer(PixelOf({0, 0, 0}));
+    app.Frame();
+    engine::Input::MovePointer(PixelOf({0, 60, 0}));
+    app.Frame();
+    EXPECT_TRUE(view->isDragging());
+    row->SetActive(false);  // as a recycled cell may be
+    EXPECT_FALSE(view->isDragging());
+    engine::Input::MovePointer(PixelOf({0, 120, 0}));
+    app.Frame();
+    engine::Input::ReleasePointer();
+    app.RunSeconds(3);
+    EXPECT_FALSE(view->isMoving());
+    EXPECT_EQ(stops, 1);
+    ExpectClipStaysOnScreen();
+}
+
 // A row view that counts its bindings.
 class RowCell : public engine::UIReuseCell {
 public:
