@@ -67,16 +67,6 @@ void EquipmentData::SetData(const EquipmentData& data) {
     option5Value = data.option5Value;
 }
 
-EquipmentData::EquipmentType EquipmentData::UpgradeStoneUidToEquipmentType(const std::string& uid) {
-    if (uid == "weaponUp") return EquipmentType::WEAPON;
-    if (uid == "armorUp") return EquipmentType::ARMOR;
-    if (uid == "gloveUp") return EquipmentType::GLOVE;
-    if (uid == "bootsUp") return EquipmentType::BOOTS;
-    if (uid == "ringUp") return EquipmentType::RING;
-    if (uid == "necklaceUp") return EquipmentType::NECKLACE;
-    return EquipmentType::NONE;
-}
-
 EquipmentData::UpgradeRarity EquipmentData::BaseUpgradeRarity(Rarity rarity) {
     switch (rarity) {
         case Rarity::COMMON: return UpgradeRarity::COMMON;

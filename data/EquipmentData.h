@@ -7,7 +7,7 @@
 // options, and for an owned item its rarity, fuse sub-step and level with the stats they give.
 class EquipmentData : public ItemData {
 public:
-    enum class EquipmentType { NONE = 0, WEAPON = 1, ARMOR = 2, GLOVE = 3, BOOTS = 4, RING = 5, NECKLACE = 6, END = 6 };
+    using EquipmentType = EquipmentSlotType;
     enum class UpgradeRarity {
         NONE = 0,
         COMMON = 1,
@@ -57,8 +57,6 @@ public:
     // Fills an owned record from a row or another record (see the rules in the source).
     void SetData(const EquipmentData& data);
 
-    // The slot an upgrade stone serves, by exact uid; NONE for any other uid.
-    static EquipmentType UpgradeStoneUidToEquipmentType(const std::string& uid);
     // The upgrade rarity a rarity starts at (no sub-steps).
     static UpgradeRarity BaseUpgradeRarity(Rarity rarity);
 
@@ -136,11 +134,6 @@ public:
 
 private:
     int OptionSum(std::string_view optionName) const;
-};
-
-template <>
-struct EnumNames<EquipmentData::EquipmentType> {
-    static constexpr std::array<std::string_view, 7> names{"NONE", "WEAPON", "ARMOR", "GLOVE", "BOOTS", "RING", "NECKLACE"};
 };
 
 template <>

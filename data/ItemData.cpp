@@ -14,3 +14,13 @@ void ItemData::CopyRowPart(const ItemData& data) {
     iconName = data.iconName;
     rarity = data.rarity;
 }
+
+EquipmentSlotType ItemData::UpgradeStoneUidToEquipmentType(const std::string& uid) {
+    if (uid == "weaponUp") return EquipmentSlotType::WEAPON;
+    if (uid == "armorUp") return EquipmentSlotType::ARMOR;
+    if (uid == "gloveUp") return EquipmentSlotType::GLOVE;
+    if (uid == "bootsUp") return EquipmentSlotType::BOOTS;
+    if (uid == "ringUp") return EquipmentSlotType::RING;
+    if (uid == "necklaceUp") return EquipmentSlotType::NECKLACE;
+    return EquipmentSlotType::NONE;
+}

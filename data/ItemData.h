@@ -3,6 +3,10 @@
 
 #include <string>
 
+// The equipment slot, known to the code as EquipmentData::EquipmentType; declared here so that the
+// item record can name it. END has the value of the last real slot.
+enum class EquipmentSlotType { NONE = 0, WEAPON = 1, ARMOR = 2, GLOVE = 3, BOOTS = 4, RING = 5, NECKLACE = 6, END = 6 };
+
 // The record behind every item the game shows, grants and keeps: stackable items, equipment and
 // skill books. Table rows leave instanceId empty; owned items carry the back end's instance id.
 class ItemData {
@@ -42,6 +46,9 @@ public:
 
     virtual void Init() {}
 
+    // The equipment slot an upgrade stone serves, by exact uid; NONE for any other uid.
+    static EquipmentSlotType UpgradeStoneUidToEquipmentType(const std::string& uid);
+
     const std::string& GetInstanceId() const { return instanceId; }
     void SetInstanceId(std::string value) { instanceId = std::move(value); }
     const std::string& GetUid() const { return uid; }
@@ -61,6 +68,11 @@ public:
 
 protected:
     void CopyRowPart(const ItemData& data);
+};
+
+template <>
+struct EnumNames<EquipmentSlotType> {
+    static constexpr std::array<std::string_view, 7> names{"NONE", "WEAPON", "ARMOR", "GLOVE", "BOOTS", "RING", "NECKLACE"};
 };
 
 template <>

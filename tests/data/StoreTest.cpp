@@ -334,9 +334,9 @@ TEST_F(EquipmentTest, CopiesNeverCarryTheInstanceId) {
     target.SetData(EquipmentData::CopyOf(owned));
     EXPECT_EQ(target.instanceId, "mine");
     EXPECT_EQ(ItemData::CopyOf(owned).instanceId, "");
-    EXPECT_EQ(EquipmentData::UpgradeStoneUidToEquipmentType("weaponUp"), EquipmentData::EquipmentType::WEAPON);
-    EXPECT_EQ(EquipmentData::UpgradeStoneUidToEquipmentType("WeaponUp"), EquipmentData::EquipmentType::NONE);
-    EXPECT_EQ(EquipmentData::UpgradeStoneUidToEquipmentType("weaponUpgradeItemM"), EquipmentData::EquipmentType::NONE);
+    EXPECT_EQ(ItemData::UpgradeStoneUidToEquipmentType("weaponUp"), EquipmentData::EquipmentType::WEAPON);
+    EXPECT_EQ(ItemData::UpgradeStoneUidToEquipmentType("WeaponUp"), EquipmentData::EquipmentType::NONE);
+    EXPECT_EQ(ItemData::UpgradeStoneUidToEquipmentType("weaponUpgradeItemM"), EquipmentData::EquipmentType::NONE);
 }
 
 TEST(SkillAdditionalOption, RollsWholeStepsAndLabelsPercentKinds) {
