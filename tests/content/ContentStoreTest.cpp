@@ -22,6 +22,17 @@ TEST_F(ContentTest, ServesEntriesByKindAndName) {
     EXPECT_TRUE(content.Names(Content::kAtlases).empty());
 }
 
+// Modules keep pointers to entries; loading more must not move them.
+TEST_F(ContentTest, EntriesStayInPlaceAsMoreLoad) {
+    Load(R"({"fonts": {"Main": {"size": 32}}})");
+    const nlohmann::json* main = content.Find(Content::kFonts, "Main");
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_TRUE(content.LoadDocument("more", fmt::format(R"({{"fonts": {{"F{}": {{"size": {}}}}}}})", i, i)));
+    }
+    EXPECT_EQ(content.Find(Content::kFonts, "Main"), main);
+    EXPECT_EQ(main->at("size"), 32);
+}
+
 TEST_F(ContentTest, BadFilesAreReportedAndSkippedWholeWhileTheOthersLoad) {
     struct Case {
         const char* file;
