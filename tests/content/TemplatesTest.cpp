@@ -92,6 +92,18 @@ TEST_F(ContentTest, InactiveDataTemplateWakesAtItsFirstActivation) {
     EXPECT_EQ(sleeper->GetComponent<Probe>()->awakes, 1);
 }
 
+TEST_F(ContentTest, UnderAnInactiveParentTheTreeWakesWithTheParent) {
+    Load(kSlime);
+    GameObject* pool = GameObject::Create("Pool", nullptr, false);
+    GameObject* slime = templates.Instantiate("Enemy/Slime", pool);
+    ASSERT_NE(slime, nullptr);
+    EXPECT_TRUE(slime->activeSelf());
+    EXPECT_EQ(slime->GetComponent<Probe>()->awakes, 0);
+    pool->SetActive(true);
+    EXPECT_EQ(slime->GetComponent<Probe>()->awakes, 1);
+    EXPECT_EQ(slime->GetComponent<Probe>()->childHealthAtAwake, 5);
+}
+
 TEST_F(ContentTest, EveryInstanceIsANewTree) {
     Load(kSlime);
     GameObject* a = templates.Instantiate("Enemy/Slime");
