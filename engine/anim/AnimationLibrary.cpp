@@ -50,7 +50,8 @@ std::unique_ptr<AnimationClip> ReadClip(const std::string& name, const json& ent
     const std::string where = "clip '" + name + "'";
     if (!entry.is_object()) Fail(where + " is not an object");
     auto clip = std::make_unique<AnimationClip>();
-    clip->name = name;
+    clip->path = name;
+    clip->name = name.substr(name.rfind('/') + 1);
     if (!entry.contains("length")) Fail(where + " has no length");
     clip->length = ReadSeconds(entry, "length", 0, where);
     clip->loop = ReadFlag(entry, "loop", false, where);

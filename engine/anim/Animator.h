@@ -25,7 +25,7 @@ public:
     struct StateInfo {
         std::string name;  // empty without a controller
         int nameHash = 0;
-        std::string clipName;
+        std::string clipName;  // the last part of the clip's entry name
         float normalizedTime = 0;  // passes of the clip so far; above 1 once a clip has played through
         float length = 0;          // the clip's length at speed 1
         float speed = 1;           // the state's speed with its parameter, without the animator's

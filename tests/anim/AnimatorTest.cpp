@@ -204,7 +204,7 @@ TEST_F(AnimatorTest, StateInfoDescribesTheCurrentState) {
     EXPECT_EQ(info.name, "Idle");  // the default state from the start
     EXPECT_TRUE(info.IsName("Idle"));
     EXPECT_EQ(info.nameHash, Animator::StringToHash("Idle"));
-    EXPECT_EQ(info.clipName, "test/Idle");
+    EXPECT_EQ(info.clipName, "Idle");  // of "test/Idle", as state and clip share a name in code
     EXPECT_TRUE(info.loop);
     EXPECT_FLOAT_EQ(info.length, 1.0f);
     a->SetFloat("SwingSpeed", 0.5f);
