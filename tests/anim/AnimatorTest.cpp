@@ -1,5 +1,6 @@
 #include "AnimFixture.h"
 
+#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
 
@@ -334,6 +335,54 @@ TEST_F(AnimatorTest, RootMotionIsAFlagTheGameReads) {
     app.RunSeconds(0.5);
     EXPECT_TRUE(a->applyRootMotion);
     EXPECT_EQ(object->transform().localPosition, engine::Vector3::Zero());  // clips carry no curves
+}
+
+}  // namespace
+
+namespace {
+
+// The enemy attack cycle of the sample pack, driven by its clip events as the enemy code drives it.
+class EnemyCycle : public engine::Component, public engine::AnimationEventReceiver {
+public:
+    std::vector<std::string> steps;
+    Animator* animator = nullptr;
+    EnemyCycle() {
+        RegisterAnimationEvent("AttackReadyAniStart", [this] {
+            steps.push_back("ready");
+            animator->Play("Attack");
+        });
+        RegisterAnimationEvent("AttackAniStart", [this] { steps.push_back("hit"); });
+        RegisterAnimationEvent("AttackFinishAniEnd", [this] {
+            steps.push_back("finish");
+            animator->Play("Idle");
+        });
+    }
+};
+
+TEST(AnimatorSamplePack, EnemyAttackCycleRunsOnItsClipEvents) {
+    const auto saved = engine::Resources::Root();
+    engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
+    {
+        engine::Application app;
+        GameObject* enemy = GameObject::Create("Enemy");
+        auto* cycle = enemy->AddComponent<EnemyCycle>();
+        cycle->animator = enemy->AddComponent<Animator>();
+        ASSERT_TRUE(cycle->animator->SetController("enemy"));
+        ASSERT_TRUE(cycle->animator->HasState(0, "AttackReady"));
+        cycle->animator->SetFloat("AttackSpeed", 0.5f);  // the attack clip at half speed
+        cycle->animator->Play("AttackReady");
+        app.RunSeconds(0.05);
+        EXPECT_EQ(cycle->steps, std::vector<std::string>{"ready"});
+        EXPECT_EQ(cycle->animator->GetCurrentAnimatorStateInfo().name, "Attack");
+        app.RunSeconds(0.15);  // the hit at 0.1 s of the clip is 0.2 s away at half speed
+        EXPECT_EQ(cycle->steps, std::vector<std::string>{"ready"});
+        app.RunSeconds(0.1);
+        EXPECT_EQ(cycle->steps, (std::vector<std::string>{"ready", "hit"}));
+        app.RunSeconds(1.0);  // the attack ends into "AttackFinish", whose end event goes back to idle
+        EXPECT_EQ(cycle->steps, (std::vector<std::string>{"ready", "hit", "finish"}));
+        EXPECT_EQ(cycle->animator->GetCurrentAnimatorStateInfo().name, "Idle");
+    }
+    engine::Resources::SetRoot(saved);
 }
 
 }  // namespace
