@@ -35,12 +35,20 @@ public:
         backend = std::make_unique<backend::EmbeddedBackend>((dir / "backend.db").string());
         backend->LoadSeed(ReadSeed());
         for (int i = 0; i < kOtherAccounts; ++i) backend->Login(backend::IdentityKind::ANDROID_DEVICE, Request("other-" + std::to_string(i)));
-        ticket = backend->Login(backend::IdentityKind::ANDROID_DEVICE, Request("player")).Value().sessionTicket;
+        // The sign-in benchmark signs "returning" in over and over, which closes its older
+        // sessions; the other benchmarks work as "player".
+        Populate("returning");
+        ticket = Populate("player");
+    }
+
+    std::string Populate(const std::string& device) {
+        ticket = backend->Login(backend::IdentityKind::ANDROID_DEVICE, Request(device)).Value().sessionTicket;
         backend->UpdateUserData(ticket, {SaveStrings(), {}});
         for (int i = 0; i < kOwnedItems; ++i) {
             const auto id = Grant();
             backend->ExecuteCloudScript(ticket, {"itemCustomDataUpdate", nlohmann::json{{"itemRarity", 3}, {"itemLevel", 5}, {"itemUpgrade", 1}, {"ItemInstanceId", id}}.dump(), true});
         }
+        return ticket;
     }
     ~Fixture() {
         backend.reset();
@@ -80,9 +88,10 @@ Fixture& Shared() {
 
 void BackendSignIn(benchmark::State& state) {
     auto& f = Shared();
-    const auto request = f.Request("player");
+    const auto request = f.Request("returning");
     for (auto _ : state) {
         auto result = f.backend->Login(backend::IdentityKind::ANDROID_DEVICE, request);
+        if (!result.Ok()) state.SkipWithError("the sign-in was refused");
         benchmark::DoNotOptimize(result);
     }
 }
@@ -93,6 +102,7 @@ void BackendWriteEightSaveStrings(benchmark::State& state) {
     const backend::UpdateUserDataRequest request{Fixture::SaveStrings(), {}};
     for (auto _ : state) {
         auto result = f.backend->UpdateUserData(f.ticket, request);
+        if (!result.Ok()) state.SkipWithError("the write was refused");
         benchmark::DoNotOptimize(result);
     }
 }
