@@ -1,21 +1,40 @@
 #pragma once
 #include "data/OrderedDic.h"
+#include "engine/Component.h"
+#include "engine/DateTime.h"
+#include "engine/Routine.h"
 
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace backend {
 class Client;
 }
 class EquipmentData;
+class EventCycleData;
 class EventData;
 class Player;
 class SkillItemData;
 
-// The login and account manager. Only what the table store and the profile use is here yet;
-// sign-in and the rest come with the start-up and account services.
-class LoginManager {
+// The login and account manager. Only what the table store and the profile use is here yet:
+// the owned-item maps, the currency wrappers and the profile's persistence. Sign-in and the rest
+// come with the start-up and account services.
+class LoginManager : public engine::Component {
 public:
+    using Action = std::function<void()>;
+
+    static inline LoginManager* instance = nullptr;
+    static LoginManager* s_instance() { return instance; }
+
+    void Awake() override;
+    void OnDestroy() override;
+
     // The current language number, 1 Korean, 2 English, ... 8 Spanish.
     static inline int language = 2;
 
@@ -31,6 +50,8 @@ public:
     static inline OrderedDic<std::string, std::shared_ptr<SkillItemData>> skillItemDic;
     // The events of the schedule running now, by event uid.
     static inline OrderedDic<int, std::shared_ptr<EventData>> eventDic;
+    // The running entry of the server's event cycle; type 0 when none runs.
+    static inline std::shared_ptr<EventCycleData> nowEventCycle;
 
     // Inventory flags the item gateway raises: the lists need sorting, the inventory screen rebuilds
     // when it next opens, a grant changed the inventory.
@@ -48,4 +69,109 @@ public:
     static inline bool eventAchievementWeekRefresh = false;
     static inline bool bingoRefresh = false;
     static inline bool startNewPiggyBank = false;
+
+    // ---- Currency and item wrappers: the profile's change plus progress and the top bar ----
+    static void AddGold(int gold, const Action& successAction = {}, const Action& failAction = {});
+    static void UseGold(int gold);
+    static void AddJewel(int jewel);
+    static void UseJewel(int jewel);
+    static void AddEquipment(const std::shared_ptr<EquipmentData>& equipment);
+
+    // ---- Persistence ----
+    // The local save file's record: the save time and the eight save strings.
+    struct SaveData {
+        std::string data1, data2, data3, data4, data5, data6, data7, data8, data9;
+    };
+
+    // String copies of the save strings: in use, as last read from or sent to the server, as last
+    // read from or written to the local file. Empty text stands for a missing string.
+    struct SaveCopies {
+        std::string playerData, saveData1, saveData2, saveData3, seasonPass, equipmentSaveData, retryRandomBoxData,
+            tournamentTier;
+    };
+    SaveCopies inUse, server, local;
+
+    // Only ids of letters, digits, '-' and '_' (at most 64) name a save or retry file, so an id
+    // handed out by the back end can never reach outside the data folder.
+    static bool IsSafeAccountId(const std::string& id);
+    // "Data_<id>.bin" in the data folder; nothing for an id that is not safe.
+    static std::optional<std::string> LocalSaveFileName(const std::string& id);
+
+    // Coalesced server saves are spaced at least this many seconds apart.
+    float saveDelay = 2.0f;
+    // A coalesced save is pending, or a server save it started has not ended yet.
+    bool delayedSaveOn = false;
+    // The pending coalesced save is unchecked.
+    bool delayedSaveSkipOn = false;
+    // The fixed-step clock at the last successful server write.
+    float lastSaveTime = 0;
+    // Another device signed in to the account later: the app stops with the notice.
+    bool multiLoginStopped = false;
+
+    // The full save: the server save (checked unless checkSkip) and the local file at once.
+    void SavePlayerData(bool checkSkip = false, const Action& successAction = {}, const Action& failAction = {},
+                        bool forced = false);
+    // The coalescing save: at most one server save pending, spaced by saveDelay; the local file
+    // is written at once for every request.
+    void DelayedSavePlayerDataCheck(bool checkSkip = false, const Action& successAction = {},
+                                    const Action& failAction = {});
+    // The server save: only the save strings that differ from what the server holds.
+    void SavePlayerData_Server(engine::DateTime saveTime, bool checkSkip, const Action& successAction,
+                               const Action& failAction, bool forced);
+    // The tournament record's own save, with its follow-up.
+    void SaveTornamentData_Server(engine::DateTime saveTime, bool saveServer, bool saveLocal, bool delayed,
+                                  bool checkSkip, const Action& successAction = {}, const Action& failAction = {},
+                                  bool forced = false);
+    // Writes the local save file, replacing it whole; answers whether it was written.
+    bool SavePlayerData_Local(engine::DateTime saveTime);
+    // The sign-in's merge: a new profile for an account without saved data, else the newer of the
+    // local file and the server copy as a whole (the server's on equal times), and the tournament
+    // record by its own rule. Each source is read into a fresh profile; when the chosen one does
+    // not read the other is used, and when neither does the sign-in stops (false) and nothing is
+    // saved over the account's data.
+    bool LoadPlayerData(const std::map<std::string, std::string>& userData);
+
+    // Resumes equipment work that did not reach the back end, then saves (checked).
+    void CheckChangeEquipment();
+    void CheckFuseEquipment();
+    void CheckUpgradeEquipment();
+    static void UpdateItemListSuccess();
+    static void UpdateItemListFail() {}
+
+    // Reads and checks the local save file: nothing when it is missing or cannot be read.
+    std::optional<SaveData> ReadLocalSaveFile() const;
+    void SetLocalString(const SaveData& file);
+    void SetServerString(const std::map<std::string, std::string>& userData);
+    // Applies every save string but the tournament record from one source; throws when a string
+    // does not read, leaving the profile half filled (the caller drops it).
+    void SetLocalData();
+    void SetServerData();
+
+private:
+    struct Actions {
+        std::vector<Action> success;
+        std::vector<Action> fail;
+        void Add(const Action& onSuccess, const Action& onFail);
+        void Append(Actions other);
+    };
+
+    void ApplySource(const SaveCopies& source, bool fromServer);
+    void SendSave(engine::DateTime saveTime, bool checked, Actions actions, bool forced, bool coalesced);
+    void SendKeys(engine::DateTime saveTime, Actions actions, bool forced, bool coalesced);
+    void StartDelayedSave(float delay);
+    engine::Routine DelayedSavePlayerData(float delay);
+    void FinishCoalesced();
+    void StopDelayedRoutine();
+    static void RunAll(const std::vector<Action>& actions);
+    void ShowMultiLoginNotice();
+
+    // The actions and form of the coalesced save waiting for its turn.
+    Actions pendingActions;
+    // A coalesced server save has been sent and not answered.
+    bool coalescedInFlight = false;
+    // Requests that arrived while it was in flight: one follow-up save carries them.
+    bool followUpPending = false;
+    bool followUpSkip = true;
+    Actions followUpActions;
+    engine::RoutineHandle delayedSaveRoutine;
 };

@@ -1,15 +1,18 @@
 #pragma once
 #include "data/OrderedDic.h"
 #include "engine/DateTime.h"
+#include "data/ItemData.h"
 #include "shop/ConfirmPurchaseData.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class AchievementData;
+class EventAchievementWeekData;
 class CharacterData;
 class EquipmentData;
 class EventAchievementRewardData;
@@ -542,6 +545,175 @@ public:
     std::string GetRetryRandomBoxDataNewString();
     void SetRetryRandomBoxData();
     void SetRetryRandomBoxDataByString();
+
+    // ---- Quest and event progress ----
+    void SetAchievement(int clearCondition, int setNum);
+    void AddAchievement(int clearCondition, int add);
+    void UpdateAchievement(int clearCondition, int setNum);
+    void SetEventAchievement(int clearCondition, int setNum);
+    void AddEventAchievement(int clearCondition, int add);
+    void UpdateEventAchievement(int clearCondition, int setNum);
+    void SetBingoAchievement(int clearCondition, int setNum);
+    void AddBingoAchievement(int clearCondition, int add);
+    void UpdateBingoAchievement(int clearCondition, int setNum);
+    void SetMainQuestCount(int clearCondition, int count);
+    void AddMainQuestCount(int clearCondition, int count);
+    void UpdateMainQuestCount(int clearCondition, int count);
+    void CheckUpdateQuest();
+    bool ClearMainQuest();
+    bool ClearAchievement(int uid, int category);
+    bool ClearAchievement(const EventAchievementData& data);
+    bool ClearAchievement(const EventAchievementWeekData& data);
+    bool BuyAchieveEventReward(const EventAchievementRewardData& data, bool useCoin);
+    bool BuyBeforeAchieveEventReward(const EventAchievementRewardData& data, bool useCoin);
+    void AddEventCoin(int eventUid_, int addCoin);
+    int GetEventAchievementCount(int condition) const;
+    int GetBeforeEventAchievementCount(int condition) const;
+    int GetEventAchievementState(int uid) const;
+    int GetBeforeEventAchievementState(int uid) const;
+    void SetBeforeEventData();
+    void CheckNewAchievementEventUpdate();
+
+    // ---- Currencies, stamina, items, stones ----
+    static constexpr int kMaxGold = 2'000'000'000;
+    void AddGold(int addGold);
+    void AddJewel(int addJewel);
+    void AddStamina(int addStamina);
+    bool UseStamina(int useStamina);
+    void UseUpgradeStone(int equipType, int useNum);
+    void GetUpgradeStone(int equipType, int addNum);
+    int GetUpgradeStone(int equipType) const;
+    int GetItemNum(const std::string& key) const;
+    bool UseItem(const std::string& uid, int num);
+    void AddItem(const std::string& uid, int num);
+    void UseAbilityStone(int num);
+    void GetAbilityStone(int addNum) { AddItem("abilityStone", addNum); }
+    CountDic& GetItemDic() { return itemDic; }
+    void AddSkillSoul(int add) { skillSoul += add; }
+
+    // ---- Slots and stat sums ----
+    bool ChangeEquip(int equipType, const std::shared_ptr<EquipmentData>& equipmentData);
+    bool ChangeSkill(int skillType, const std::shared_ptr<SkillItemData>& skillItemData);
+    void SetEquip(int equipType, std::shared_ptr<EquipmentData> equipmentData);
+    void SetSkillBook(int skillType, std::shared_ptr<SkillItemData> skillItemData);
+    std::shared_ptr<EquipmentData> GetEquip(int equipType) const;
+    std::shared_ptr<SkillItemData> GetSkillItem(int skillType) const;
+    float GetEquipmentBaseAtk() const;
+    float GetEquipmentBaseHp() const;
+    float GetEquipmentOptionAtk(float characterAtk) const;
+    float GetEquipmentOptionHP(float characterHp) const;
+    int GetEquipmentOptionCritical() const;
+    int GetEquipmentOptionDodge() const;
+    float GetEquipmentAtk(float characterAtk) const;
+    float GetEquipmentHP(float characterHp) const;
+    float GetSkillBookOptionAtk(float characterAtk) const;
+    float GetSkillBookOptionHp(float characterHp) const;
+
+    // ---- Level, experience, base stats ----
+    struct LevelRewards {
+        std::vector<ItemData::ItemType> typeList;
+        std::vector<std::string> uidList;
+        std::vector<int> itemNumList;
+        std::vector<ItemData::Rarity> rarityList;
+    };
+    std::shared_ptr<CharacterData> GetCharacter(int uid) const;
+    void AddExp(int addExp, bool lvUpCheck, bool delayedReward);
+    void LevelUpCheck(bool delayedReward);
+    // The reward lines of the levels above beforeLevel, in level order.
+    LevelRewards CollectLevelUpRewards() const;
+    void CheckLevelUpReward();
+    void DelayedLevelUpReward();
+    void SetLevelStat();
+    void SetBaseAtk();
+    void SetBaseHp();
+    void SetBaseCri();
+    void SetBaseDodge();
+    int GetBaseAtk() const { return baseAtk; }
+    int GetBaseHp() const { return baseHp; }
+    int GetBaseCri() const { return baseCri; }
+    int GetBaseDodge() const { return baseDodge; }
+
+    // ---- Ability upgrades ----
+    bool UpgradeAbility(const std::function<void()>& finishAction);
+    bool UpgradeSpecialAbility();
+    int CheckNextSpecialLevel(int level_) const;
+
+    // ---- Daily, weekly, monthly roll-over and attendance ----
+    // Whether a Monday 05:00 lies between an earlier time and now.
+    static bool CheckWeekBoundary(engine::DateTime earlier, engine::DateTime now);
+    // Whether a 05:00 lies between an earlier time and now.
+    static bool CheckNewGameDay(engine::DateTime earlier, engine::DateTime now);
+    // 05:00 of the game day a moment belongs to.
+    static engine::DateTime GameDayStart(engine::DateTime now);
+    void ResetDailyDungeon();
+    void ResetFastPatrol();
+    void ResetAchievement();
+    void ResetStaminaBuy();
+    void ResetPackageBuy();
+    void ResetEventDungeonCount() { dungeonEventCount = 0; }
+    void CheckAttendance();
+    void AddAttendanceCheck(int add) { attendanceCheck += add; }
+
+    // ---- Shop, random-box, ad, dungeon, patrol counters ----
+    int GetUseRandomBoxCount1(const std::string& uid) const;
+    int GetUseRandomBoxCount2(const std::string& uid) const;
+    int GetUseRandomBoxCount3(const std::string& uid) const;
+    void AddUseRandomBoxCount1(const std::string& uid, int num);
+    void AddUseRandomBoxCount2(const std::string& uid, int num);
+    void AddUseRandomBoxCount3(const std::string& uid, int num);
+    void ResetUseRandomBoxCount1(const std::string& uid);
+    void ResetUseRandomBoxCount2(const std::string& uid);
+    void ResetUseRandomBoxCount3(const std::string& uid);
+    void AddShopDailyBuyItem(int index, int value);
+    void AddShopPackageBuy(const std::string& uid, int num);
+    void ResetShopPackageBuy(const std::string& uid);
+    void AddShopJewelFirstBuyDic(const std::string& uid, bool use) { shopJewelFirstBuyDic.Set(uid, use); }
+    bool UseBuyRandomBox1Ads() const;
+    bool UseBuyRandomBox2Ads() const;
+    bool UseFastPatrolCount();
+    bool UseFastPatrolAdsCount();
+    bool UseBuyStaminaJewelCount();
+    bool UseBuyStaminaAdsCount();
+    bool FastPatrolAdsUsable() const { return fastPatrolAdsCount > 0; }
+    bool StaminaAdsUsable() const { return buyStaminaAdsCount > 0; }
+    void AddDailyDungeonCount(int add) { dailyDungeonCount += add; }
+    void AddGoldDungeonCount(int add) { goldDungeonCount += add; }
+    void AddScrollDungeonCount(int add) { scrollDungeonCount += add; }
+    void AddSkillDungeonCount(int add) { skillDungeonCount += add; }
+    void AddDungeonEventCount(int add) { dungeonEventCount += add; }
+    int GetDailyDungeonReward();
+    int GetPatrolGoldPerHour() const;
+    int GetPatrolRandomUpStonePerHour(int hour) const;
+    int GetPatrolRandomUpStonePerHour() const;
+
+    // ---- Stage progress and one-time claims ----
+    void ClearChapter(int stage, int chapter);
+    bool ClearChapterReward(int uid);
+    void ClearHardChapter(int stage, int chapter);
+    bool ClearTutorial(const std::string& uid);
+    bool CheckFirstAppearEnemy(const std::string& uid) const;
+    bool CheckFirstAppearGimmick(const std::string& uid) const;
+    void SetEnemyFirstAppear(const std::string& uid) { firstAppearEnemyDic.Set(uid, true); }
+    void SetGimmickFirstAppear(const std::string& uid) { firstAppearGimmickDic.Set(uid, true); }
+    void UnlockContent(int content);
+    bool AddUseCoupon(const std::string& coupon);
+    int GetInfiniteModeRewardCheck(int uid) const;
+    bool GetInfiniteModeReward(int uid);
+
+    // ---- Piggy bank, accrued package, season-pass dates ----
+    void AddPiggyBank(int add);
+    int GetNextPiggyLevel() const;
+    bool CheckPiggyBankOn();
+    bool CheckPiggyNextReset() const;
+    void ResetPiggyBuyCheck();
+    void ResetPiggyBankBuy();
+    void BuyPiggyBank(int level_);
+    bool CheckPiggyNextMonth() const;
+    int CheckNextLevel(int nowLevel) const;
+    void AddAccrueDailyPackage(int n) { accrueDailyPackage += n; }
+    bool AddAccrueDailyRewardGetDic(int stack);
+    bool CheckAccrueDailyRewardGetable(int stack) const;
+    bool UpdateSeasonPassDate(engine::DateTime startDate, engine::DateTime endDate);
 
     // The server clock every date rule and save reads.
     static engine::DateTime ServerTime();

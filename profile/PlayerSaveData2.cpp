@@ -438,13 +438,18 @@ void Player::SetPiggyBankBuyCheck() {
     piggyBankBuyCheck.assign(3, false);
     if (piggyBankBuyCheckString.empty()) return;
     const auto tokens = Cell::Split(piggyBankBuyCheckString);
-    if (tokens.size() > 3) throw std::invalid_argument("piggy-bank text '" + piggyBankBuyCheckString + "' has more than three flags");
-    for (std::size_t i = 0; i < tokens.size(); ++i) piggyBankBuyCheck[i] = Cell::ParseInt(tokens[i]) == 1;
+    for (std::size_t i = 0; i < tokens.size() && i < piggyBankBuyCheck.size(); ++i) {
+        piggyBankBuyCheck[i] = Cell::ParseInt(tokens[i]) == 1;
+    }
 }
 
 void Player::SetAccrueDailyRewardGetDicByString() {
     if (accrueDailyRewardGetDicString.empty()) return;
-    SaveText::ReadPairs(accrueDailyRewardGetDicString, accrueDailyRewardGetDic, false);
+    // A step met again takes the later value; a lone last field is ignored.
+    const auto tokens = Cell::Split(accrueDailyRewardGetDicString);
+    for (std::size_t i = 0; i + 1 < tokens.size(); i += 2) {
+        accrueDailyRewardGetDic.Set(Cell::ParseInt(tokens[i]), Cell::ParseInt(tokens[i + 1]));
+    }
 }
 
 // ---- Chapter and hard-mode rewards ----

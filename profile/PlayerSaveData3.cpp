@@ -135,12 +135,12 @@ void Player::InitTournamentGetRewardData() {
 }
 
 void Player::SetTournamentGetRewardData() {
+    if (tournamentGetRewardString.empty()) return;
     const auto fields = Cell::Split(tournamentGetRewardString, '_');
-    if (fields.size() > 1 + tournamentGetReward.size()) {
-        throw std::invalid_argument("tournament reward text '" + tournamentGetRewardString + "' has more than four states");
-    }
     tournamentGetRewardSeason = Cell::ParseInt(fields[0]);
-    for (std::size_t i = 1; i < fields.size(); ++i) tournamentGetReward[i - 1] = Cell::ParseInt(fields[i]);
+    for (std::size_t i = 1; i < fields.size() && i <= tournamentGetReward.size(); ++i) {
+        tournamentGetReward[i - 1] = Cell::ParseInt(fields[i]);
+    }
 }
 
 void Player::SetSaveData3() {

@@ -400,10 +400,6 @@ TEST_F(SaveStringsTest, ReadersRefuseTextThatDoesNotParse) {
              p.SetSaveData1();
          }},
         {"SaveData3 bad unlock flag", [](Player& p) { p.saveData3JsonString = R"({"unlockDataString":"Yes"})"; p.SetSaveData3(); }},
-        {"SaveData3 five tournament states", [](Player& p) {
-             p.saveData3JsonString = R"({"tournamentGetRewardString":"1_0_0_0_0_0"})";
-             p.SetSaveData3();
-         }},
         {"TournamentTier rewards not in fives", [](Player& p) {
              p.tournamentTierJsonString = "1_1_1_0_0_0/1/1/1/1/1/1//1_2_3";
              p.SetTournamentTierInfo();

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/Component.h"
+
+// The inventory screen. Only what the profile and the sign-in call is here yet.
+class InventoryUI : public engine::Component {
+public:
+    static inline InventoryUI* instance = nullptr;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void CheckEquipRarityAchievement() {}
+    void SetItemList() {}
+};

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/Component.h"
+
+// The bingo event screen. Only the mission refresh the profile calls is here yet.
+class BingoEventUI : public engine::Component {
+public:
+    static inline BingoEventUI* instance = nullptr;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void RefreshMission() {}
+};

@@ -1,0 +1,28 @@
+#pragma once
+#include "data/ItemData.h"
+#include "engine/Component.h"
+
+#include <string>
+#include <vector>
+
+// The lobby screen. Only what the profile's rules call is here yet, and the red dots and grants
+// do nothing until the lobby is built.
+class LobbyUI : public engine::Component {
+public:
+    static LobbyUI* instance;
+    static LobbyUI* s_instance() { return instance; }
+    // The lobby exists and shows.
+    static bool IsActive() { return instance != nullptr && instance->isActiveAndEnabled(); }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void CheckAchievementRedDot() {}
+    void CheckEventRedDot() {}
+    void CheckAbilityRedDot() {}
+    void SetPlayerInfo() {}
+    // The level-up form of the shared reward grant, titled with the level text.
+    void GetLevelRewardItem(const std::string& level, const std::vector<ItemData::ItemType>& typeList,
+                            const std::vector<std::string>& uidList, const std::vector<int>& itemNumList,
+                            const std::vector<ItemData::Rarity>& rarityList);
+};

@@ -1,0 +1,61 @@
+// Resuming the equipment work that an app stop cut off between the local change and the back end.
+#include "data/EquipmentData.h"
+#include "equipment/InventoryUI.h"
+#include "lobby/LobbyUI.h"
+#include "online/LoginManager.h"
+#include "online/ServerScriptManager.h"
+#include "profile/Player.h"
+
+#include <vector>
+
+void LoginManager::CheckChangeEquipment() {
+    CheckFuseEquipment();
+    CheckUpgradeEquipment();
+    SavePlayerData();
+}
+
+void LoginManager::CheckFuseEquipment() {
+    Player& p = *player;
+    if (equipDic.Empty() || p.fuseDataDic.Empty()) return;
+    std::vector<std::string> done;
+    for (const auto& [id, entry] : p.fuseDataDic) {
+        const auto* owned = equipDic.Find(id);
+        if (owned != nullptr && static_cast<int>((*owned)->rarity) >= entry.rarity) done.push_back(id);
+    }
+    for (const auto& id : done) p.fuseDataDic.Remove(id);
+    done.clear();
+    for (const auto& [id, entry] : p.removeDataDic) {
+        if (!equipDic.ContainsKey(id)) done.push_back(id);
+    }
+    for (const auto& id : done) p.removeDataDic.Remove(id);
+    if ((!p.fuseDataDic.Empty() || !p.removeDataDic.Empty()) && ServerScriptManager::instance != nullptr) {
+        ServerScriptManager::instance->DelayedReforgeAllEquipment(1);
+    }
+}
+
+void LoginManager::CheckUpgradeEquipment() {
+    Player& p = *player;
+    // Without the script runner the entries stay for the next sign-in.
+    if (equipDic.Empty() || p.upgradeDataDic.Empty() || ServerScriptManager::instance == nullptr) return;
+    std::vector<ServerScriptManager::UpdateItemData> records;
+    std::vector<std::string> done;
+    for (const auto& [id, entry] : p.upgradeDataDic) {
+        const auto* owned = equipDic.Find(id);
+        if (owned == nullptr) continue;
+        EquipmentData& item = **owned;
+        item.rarity = static_cast<ItemData::Rarity>(entry.rarity);
+        item.SetLevel(entry.level);
+        item.upgrade = entry.upgrade;
+        records.push_back({id, entry.rarity, entry.level, entry.upgrade});
+        done.push_back(id);
+    }
+    for (const auto& id : done) p.upgradeDataDic.Remove(id);
+    if (records.empty()) return;
+    ServerScriptManager::instance->UpdateItemsCustomData(ServerScriptManager::CSType::checkUpgrade, records,
+                                                         &LoginManager::UpdateItemListSuccess,
+                                                         &LoginManager::UpdateItemListFail);
+}
+
+void LoginManager::UpdateItemListSuccess() {
+    if (LobbyUI::instance != nullptr && InventoryUI::instance != nullptr) InventoryUI::instance->SetItemList();
+}

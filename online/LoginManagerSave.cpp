@@ -1,0 +1,384 @@
+// Saving the profile: the local save file, the server save with its change test, the coalescing
+// save and the tournament record's own save.
+#include "backend/Client.h"
+#include "engine/Application.h"
+#include "engine/Base64.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/MainThreadQueue.h"
+#include "engine/Platform.h"
+#include "engine/Time.h"
+#include "online/LoginManager.h"
+#include "online/TimeServer.h"
+#include "profile/Player.h"
+#include "profile/SaveText.h"
+#include "shop/SeasonPassData.h"
+
+#include <nlohmann/json.hpp>
+
+using engine::DateTime;
+
+namespace {
+
+constexpr std::size_t kMaxAccountIdLength = 64;
+
+std::string ErrorText(const backend::ErrorReport& error) {
+    std::string text = "Update Error : " + std::to_string(error.httpCode) + " " + error.errorName;
+    for (const auto& [key, details] : error.errorDetails) {
+        text += " " + key + ":";
+        for (const auto& detail : details) text += " " + detail;
+    }
+    if (!error.errorMessage.empty()) text += " " + error.errorMessage;
+    return text;
+}
+
+}  // namespace
+
+void LoginManager::Actions::Add(const Action& onSuccess, const Action& onFail) {
+    if (onSuccess) success.push_back(onSuccess);
+    if (onFail) fail.push_back(onFail);
+}
+
+void LoginManager::Actions::Append(Actions other) {
+    for (auto& action : other.success) success.push_back(std::move(action));
+    for (auto& action : other.fail) fail.push_back(std::move(action));
+}
+
+void LoginManager::RunAll(const std::vector<Action>& actions) {
+    for (const auto& action : actions) action();
+}
+
+// ---- The local file ----
+
+bool LoginManager::IsSafeAccountId(const std::string& id) {
+    if (id.empty() || id.size() > kMaxAccountIdLength) return false;
+    for (const char c : id) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+std::optional<std::string> LoginManager::LocalSaveFileName(const std::string& id) {
+    if (!IsSafeAccountId(id)) return std::nullopt;
+    std::string name = "Data_" + id + ".bin";
+    // The data folder's own check: the name must stay inside it.
+    if (!engine::Files::PathOf(name)) return std::nullopt;
+    return name;
+}
+
+bool LoginManager::SavePlayerData_Local(DateTime saveTime) {
+    if (player == nullptr) return false;
+    const auto name = LocalSaveFileName(accountId);
+    if (!name) {
+        engine::Log::Warning("local save skipped: the player id '{}' cannot name a file", accountId);
+        return false;
+    }
+    player->lastSaveTime = saveTime;
+    local.playerData = player->GetPlayerDataNewString();
+    local.saveData1 = player->GetSaveData1NewString();
+    local.saveData2 = player->GetSaveData2NewString();
+    local.saveData3 = player->GetSaveData3NewString();
+    local.seasonPass = player->GetSeasonPassData().GetSeasonPassString();
+    local.equipmentSaveData = player->GetEquipmentSaveDataNewString();
+    local.retryRandomBoxData = player->GetRetryRandomBoxDataNewString();
+    local.tournamentTier = player->GetTournamentTierNewString();
+
+    nlohmann::ordered_json file = nlohmann::ordered_json::object();
+    file["data1"] = SaveText::DateText(player->lastSaveTime);
+    file["data2"] = local.playerData;
+    file["data3"] = local.saveData1;
+    file["data4"] = local.saveData2;
+    file["data5"] = local.saveData3;
+    file["data6"] = local.seasonPass;
+    file["data7"] = local.equipmentSaveData;
+    file["data8"] = local.retryRandomBoxData;
+    file["data9"] = local.tournamentTier;
+    const std::string json = file.dump();
+    const bool phoneForm = engine::Platform::Current() == engine::Platform::Kind::ANDROID;
+    // Written to a temporary file and renamed, so a stop at any moment leaves a whole file.
+    if (!engine::Files::WriteText(*name, phoneForm ? engine::Base64::Encode(json) : json)) {
+        engine::Log::Error("local save failed: {}", *name);
+        return false;
+    }
+    return true;
+}
+
+// ---- The full and the server save ----
+
+void LoginManager::StopDelayedRoutine() {
+    if (!delayedSaveRoutine.IsNone()) StopCoroutine(delayedSaveRoutine);
+    delayedSaveRoutine = {};
+}
+
+void LoginManager::SavePlayerData(bool checkSkip, const Action& successAction, const Action& failAction, bool forced) {
+    Actions actions;
+    actions.Add(successAction, failAction);
+    bool coalesced = false;
+    if (!delayedSaveRoutine.IsNone()) {
+        // The waiting coalesced save goes now, with this one, so none of its requests is lost.
+        StopDelayedRoutine();
+        actions.Append(std::move(pendingActions));
+        pendingActions = {};
+        coalesced = true;
+        coalescedInFlight = true;
+    }
+    const DateTime saveTime = Player::ServerTime();
+    SendSave(saveTime, !checkSkip, std::move(actions), forced, coalesced);
+    SavePlayerData_Local(saveTime);
+}
+
+void LoginManager::SavePlayerData_Server(DateTime saveTime, bool checkSkip, const Action& successAction,
+                                         const Action& failAction, bool forced) {
+    Actions actions;
+    actions.Add(successAction, failAction);
+    SendSave(saveTime, !checkSkip, std::move(actions), forced, false);
+}
+
+void LoginManager::ShowMultiLoginNotice() {
+    // The notice ("word_notice", "message_multiLogin", "word_confirm") quits the app; until the
+    // common popups exist the app stops at once.
+    multiLoginStopped = true;
+    engine::Log::Error("message_multiLogin: another device signed in to this account");
+    if (engine::Application::Current() != nullptr) engine::Application::Current()->Quit();
+}
+
+void LoginManager::SendSave(DateTime saveTime, bool checked, Actions actions, bool forced, bool coalesced) {
+    if (player == nullptr || client == nullptr) {
+        engine::Log::Error("save: no profile or no back end");
+        RunAll(actions.fail);
+        if (coalesced) FinishCoalesced();
+        return;
+    }
+    if (!checked) {
+        SendKeys(saveTime, std::move(actions), forced, coalesced);
+        return;
+    }
+    auto shared = std::make_shared<Actions>(std::move(actions));
+    client->GetUserData(
+        {"PlayerData"},
+        [this, saveTime, shared, forced, coalesced](const backend::UserDataResult& result) {
+            const auto it = result.data.find("PlayerData");
+            // A server copy without a readable login time cannot show a later device.
+            if (it != result.data.end() && !it->second.value.empty()) {
+                try {
+                    const auto data = SaveText::ParseObject(it->second.value);
+                    if (SaveText::Filled(data, "lastLoginTime") &&
+                        SaveText::Date(data.at("lastLoginTime")) > player->lastLoginTime) {
+                        ShowMultiLoginNotice();
+                        if (coalesced) FinishCoalesced();
+                        return;
+                    }
+                } catch (const std::exception& e) {
+                    engine::Log::Warning("server PlayerData unreadable in the device check: {}", e.what());
+                }
+            }
+            SendKeys(saveTime, std::move(*shared), forced, coalesced);
+        },
+        [this, shared, coalesced](const backend::ErrorReport& error) {
+            engine::Log::Error("Got error retrieving user data: {}", error.GenerateErrorReport());
+            RunAll(shared->fail);
+            if (coalesced) FinishCoalesced();
+        });
+}
+
+void LoginManager::SendKeys(DateTime saveTime, Actions actions, bool forced, bool coalesced) {
+    const std::string seasonPass = player->GetSeasonPassData().GetSeasonPassString();
+    const std::string playerData = player->GetPlayerDataNewString();
+    const std::string saveData1 = player->GetSaveData1NewString();
+    const std::string saveData2 = player->GetSaveData2NewString();
+    const std::string saveData3 = player->GetSaveData3NewString();
+    const std::string equipment = player->GetEquipmentSaveDataNewString();
+    const std::string retry = player->GetRetryRandomBoxDataNewString();
+
+    // Every key whose text differs from what the server holds; the server copies change only
+    // once the write has succeeded, so a failed key goes again with the next save.
+    std::map<std::string, std::string> keys;
+    auto add = [&](const char* key, const std::string& current, const std::string& serverCopy, bool inUse) {
+        if (forced || (inUse && serverCopy != current)) keys[key] = current;
+    };
+    add("SeasonPass", seasonPass, server.seasonPass, true);
+    add("PlayerData", playerData, server.playerData, true);
+    add("SaveData1", saveData1, server.saveData1, true);
+    add("SaveData2", saveData2, server.saveData2, true);
+    add("SaveData3", saveData3, server.saveData3, true);
+    add("EquipmentSaveData", equipment, server.equipmentSaveData, !inUse.equipmentSaveData.empty());
+    add("RetryRandomBoxData", retry, server.retryRandomBoxData, true);
+
+    if (keys.empty()) {
+        // Nothing to send counts as a success, answered on the next frame as the back end would.
+        auto success = std::make_shared<std::vector<Action>>(std::move(actions.success));
+        engine::MainThreadQueue::Main().Post([success] { RunAll(*success); });
+        if (coalesced) FinishCoalesced();
+        return;
+    }
+    player->lastSaveTime = saveTime;
+    keys["LastSaveTime"] = SaveText::DateText(saveTime);
+    backend::UpdateUserDataRequest request;
+    request.data = keys;
+    auto shared = std::make_shared<Actions>(std::move(actions));
+    client->UpdateUserData(
+        request,
+        [this, keys, shared, coalesced](const backend::UserDataResult&) {
+            for (const auto& [key, text] : keys) {
+                if (key == "SeasonPass") server.seasonPass = text;
+                else if (key == "PlayerData") server.playerData = text;
+                else if (key == "SaveData1") server.saveData1 = text;
+                else if (key == "SaveData2") server.saveData2 = text;
+                else if (key == "SaveData3") server.saveData3 = text;
+                else if (key == "EquipmentSaveData") server.equipmentSaveData = text;
+                else if (key == "RetryRandomBoxData") server.retryRandomBoxData = text;
+            }
+            RunAll(shared->success);
+            lastSaveTime = engine::Time::fixedTime();
+            if (coalesced) FinishCoalesced();
+        },
+        [this, shared, coalesced](const backend::ErrorReport& error) {
+            engine::Log::Error("{}", ErrorText(error));
+            engine::Log::Error("Update Failed1");
+            RunAll(shared->fail);
+            if (coalesced) FinishCoalesced();
+        });
+}
+
+// ---- The coalescing save ----
+
+void LoginManager::DelayedSavePlayerDataCheck(bool checkSkip, const Action& successAction, const Action& failAction) {
+    SavePlayerData_Local(Player::ServerTime());
+    if (coalescedInFlight) {
+        // One follow-up save after the one in flight carries every request that came meanwhile;
+        // it is checked when any of them is.
+        if (!followUpPending) followUpSkip = true;
+        followUpPending = true;
+        followUpSkip = followUpSkip && checkSkip;
+        followUpActions.Add(successAction, failAction);
+        return;
+    }
+    const float elapsed = engine::Time::fixedTime() - lastSaveTime;
+    if (delayedSaveOn) {
+        pendingActions.Add(successAction, failAction);
+        if (checkSkip && !delayedSaveSkipOn) {
+            delayedSaveSkipOn = true;
+            StopDelayedRoutine();
+            StartDelayedSave(saveDelay - elapsed);
+        }
+        return;
+    }
+    delayedSaveOn = true;
+    delayedSaveSkipOn = checkSkip;
+    pendingActions = {};
+    pendingActions.Add(successAction, failAction);
+    if (elapsed >= saveDelay) {
+        coalescedInFlight = true;
+        Actions actions = std::move(pendingActions);
+        pendingActions = {};
+        SendSave(Player::ServerTime(), !checkSkip, std::move(actions), false, true);
+        return;
+    }
+    StartDelayedSave(saveDelay - elapsed);
+}
+
+void LoginManager::StartDelayedSave(float delay) { delayedSaveRoutine = StartCoroutine(DelayedSavePlayerData(delay)); }
+
+engine::Routine LoginManager::DelayedSavePlayerData(float delay) {
+    co_await engine::WaitForSeconds(delay);
+    delayedSaveRoutine = {};
+    coalescedInFlight = true;
+    Actions actions = std::move(pendingActions);
+    pendingActions = {};
+    const DateTime saveTime = Player::ServerTime();
+    SavePlayerData_Local(saveTime);
+    SendSave(saveTime, !delayedSaveSkipOn, std::move(actions), false, true);
+}
+
+void LoginManager::FinishCoalesced() {
+    coalescedInFlight = false;
+    delayedSaveOn = false;
+    if (!followUpPending) return;
+    followUpPending = false;
+    delayedSaveOn = true;
+    delayedSaveSkipOn = followUpSkip;
+    pendingActions = std::move(followUpActions);
+    followUpActions = {};
+    StartDelayedSave(saveDelay - (engine::Time::fixedTime() - lastSaveTime));
+}
+
+// ---- The tournament record ----
+
+void LoginManager::SaveTornamentData_Server(DateTime saveTime, bool saveServer, bool saveLocal, bool delayed,
+                                            bool checkSkip, const Action& successAction, const Action& failAction,
+                                            bool forced) {
+    if (player == nullptr || client == nullptr) {
+        engine::Log::Error("tournament save: no profile or no back end");
+        if (failAction) failAction();
+        return;
+    }
+    auto send = [this, saveTime, saveServer, saveLocal, delayed, checkSkip, successAction, failAction, forced]() {
+        if (player->tournamentSeason > 0) player->tournamentSaveDate = saveTime;
+        const std::string current = player->GetTournamentTierNewString();
+        std::map<std::string, std::string> keys;
+        if (forced || (!inUse.tournamentTier.empty() && server.tournamentTier != current)) keys["TournamentTier"] = current;
+        if (keys.empty() && !checkSkip) {
+            // Nothing to send counts as a success, answered on the next frame.
+            if (successAction) engine::MainThreadQueue::Main().Post(successAction);
+            return;
+        }
+        player->lastSaveTime = saveTime;
+        keys["LastSaveTime"] = SaveText::DateText(saveTime);
+        backend::UpdateUserDataRequest request;
+        request.data = keys;
+        client->UpdateUserData(
+            request,
+            [this, keys, successAction](const backend::UserDataResult&) {
+                if (const auto it = keys.find("TournamentTier"); it != keys.end()) server.tournamentTier = it->second;
+                if (successAction) successAction();
+                lastSaveTime = engine::Time::fixedTime();
+            },
+            [failAction](const backend::ErrorReport& error) {
+                engine::Log::Error("{}", ErrorText(error));
+                engine::Log::Error("Update Failed1");
+                if (failAction) failAction();
+            });
+        if (saveServer) {
+            if (delayed) {
+                if (!delayedSaveOn) {
+                    delayedSaveOn = true;
+                    delayedSaveSkipOn = false;
+                    pendingActions = {};
+                    StartDelayedSave(1.5f);
+                }
+            } else {
+                SavePlayerData(true);
+            }
+        } else if (saveLocal) {
+            SavePlayerData_Local(Player::ServerTime());
+        }
+    };
+    if (checkSkip) {
+        send();
+        return;
+    }
+    client->GetUserData(
+        {"TournamentTier"},
+        [this, send](const backend::UserDataResult& result) {
+            DateTime serverDate = DateTime::MinValue();
+            const auto it = result.data.find("TournamentTier");
+            if (it != result.data.end() && !it->second.value.empty()) {
+                const std::string first = it->second.value.substr(0, it->second.value.find('/'));
+                if (!first.empty()) {
+                    try {
+                        serverDate = SaveText::ParseDate(first);
+                    } catch (const std::exception& e) {
+                        engine::Log::Warning("server tournament record unreadable: {}", e.what());
+                    }
+                }
+            }
+            // Another device saved a newer record: this one yields.
+            if (serverDate > player->tournamentSaveDate) return;
+            send();
+        },
+        [failAction](const backend::ErrorReport& error) {
+            engine::Log::Error("Got error retrieving user data: {}", error.GenerateErrorReport());
+            if (failAction) failAction();
+        });
+}
