@@ -15,6 +15,7 @@ public:
     float orthographicSize = 5;        // half the visible height, in world units
     Rect rect{0, 0, 1, 1};             // viewport in fractions of the screen, from the bottom left
     float depth = 0;                   // lower renders first
+    int cullingMask = -1;              // the object layers it sees, bit n for layer n
 
     // Width over height of what it shows on the current screen.
     float aspect() const;

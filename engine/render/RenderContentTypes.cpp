@@ -47,6 +47,7 @@ void RegisterRenderComponents(ComponentTypes& types) {
     types.Register<Camera>("Camera", [](Camera& c, const json& d) {
         c.orthographicSize = f::Number(d, "orthographicSize", c.orthographicSize);
         c.depth = f::Number(d, "depth", c.depth);
+        c.cullingMask = f::Integer(d, "cullingMask", c.cullingMask);
         if (const json* rect = f::Get(d, "rect")) {
             if (!rect->is_array() || rect->size() != 4) throw std::invalid_argument("\"rect\" must be [x, y, width, height]");
             for (const json& v : *rect) {
@@ -54,7 +55,7 @@ void RegisterRenderComponents(ComponentTypes& types) {
             }
             c.rect = {(*rect)[0].get<float>(), (*rect)[1].get<float>(), (*rect)[2].get<float>(), (*rect)[3].get<float>()};
         }
-    }, {"orthographicSize", "depth", "rect"});
+    }, {"orthographicSize", "depth", "rect", "cullingMask"});
 }
 
 }  // namespace engine

@@ -14,6 +14,11 @@ bool Overlaps(const Rect& a, const Rect& b) {
     return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
 }
 
+bool Sees(const Camera& camera, const Renderer& r) {
+    const int layer = r.gameObject()->layer;
+    return layer >= 0 && layer < 32 && (static_cast<unsigned>(camera.cullingMask) >> layer & 1u) != 0;
+}
+
 void Notify(Renderer* r, bool visible) {
     std::vector<Handle<Component>> receivers;
     for (const auto& c : r->gameObject()->Components()) receivers.emplace_back(c.get());
@@ -93,7 +98,7 @@ void RenderSystem::Render() {
             const Rect view = camera->ViewRect();
             for (size_t i = 0; i < drawn.size(); ++i) {
                 const Renderer* r = drawn[i];
-                if (r && !seen[i] && r->isActiveAndEnabled() && Overlaps(view, r->bounds())) seen[i] = 1;
+                if (r && !seen[i] && r->isActiveAndEnabled() && Sees(*camera, *r) && Overlaps(view, r->bounds())) seen[i] = 1;
             }
         }
         RunHooks(postRender, *camera);

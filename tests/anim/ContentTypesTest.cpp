@@ -52,7 +52,7 @@ TEST_F(ContentTypesTest, TemplateFieldsReachTheComponents) {
         {"type": "TweenAlpha", "from": 1, "to": 0, "enabled": false},
         {"type": "TweenColor", "from": "#FFFFFF", "to": [1, 0, 0], "enabled": false},
         {"type": "AudioSource", "clip": "test/hop", "volume": 0.8, "pitch": 1.5, "loop": true},
-        {"type": "Camera", "orthographicSize": 5.4, "rect": [0.1, 0, 0.8, 1], "depth": 2}
+        {"type": "Camera", "orthographicSize": 5.4, "rect": [0.1, 0, 0.8, 1], "depth": 2, "cullingMask": 32}
     )");
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(CountLogs(LogType::ERROR) + CountLogs(LogType::WARNING), 0) << logs.back().text;
@@ -104,6 +104,7 @@ TEST_F(ContentTypesTest, TemplateFieldsReachTheComponents) {
     EXPECT_FLOAT_EQ(camera->orthographicSize, 5.4f);
     EXPECT_EQ(camera->rect, (engine::Rect{0.1f, 0, 0.8f, 1}));
     EXPECT_FLOAT_EQ(camera->depth, 2);
+    EXPECT_EQ(camera->cullingMask, 32);
 }
 
 TEST_F(ContentTypesTest, BadFieldsLeaveTheComponentOutAndUnknownNamesAreWarned) {

@@ -103,6 +103,22 @@ TEST_F(RenderTest, RendererIsToldWhenItsBoundsEnterAndLeaveTheView) {
     EXPECT_EQ(watcher->seen, (std::vector<std::string>{"visible", "invisible", "visible", "invisible"}));
 }
 
+TEST_F(RenderTest, CameraSeesOnlyTheLayersOfItsMask) {
+    // A UI camera at the origin must not make world sprites there visible.
+    Camera* ui = MakeCamera("UICamera", "Untagged");
+    ui->cullingMask = 1 << 5;
+    GameObject* block = GameObject::Create("Block");
+    block->AddComponent<SpriteRenderer>()->size = {1, 1};
+    auto* watcher = block->AddComponent<Watcher>();
+    GameObject* button = GameObject::Create("Button");
+    button->layer = 5;
+    auto* face = button->AddComponent<SpriteRenderer>();
+    face->size = {1, 1};
+    app.RunFrames(1);
+    EXPECT_TRUE(watcher->seen.empty());
+    EXPECT_TRUE(face->isVisible());
+}
+
 TEST_F(RenderTest, InactiveObjectLosesVisibilityQuietlyAndRegainsItWithANotice) {
     MakeCamera();
     GameObject* box = GameObject::Create("Box");
