@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/Component.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -26,7 +28,12 @@ private:
     friend class UISystem;
     UISystem* system;
     uint64_t sequence = 0;  // creation order, for ties in depth
-    size_t slot = 0;        // place in the system's list
+    // Places in the system's lists: all members, and one list per kind the component is.
+    static constexpr int kKinds = 7;  // UISystem::Kind
+    size_t slot = 0;
+    std::array<size_t, kKinds> kindSlot{};
+    uint8_t kinds = 0;
+    bool classified = false;
 };
 
 }  // namespace engine

@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <climits>
 #include <tuple>
+#include <type_traits>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -74,6 +76,7 @@ void UISystem::Register(UIBehaviour* b) {
     b->sequence = nextSequence++;
     b->slot = members.size();
     members.push_back(b);
+    unclassified.push_back(b);
     MarkChanged();
 }
 
@@ -82,22 +85,73 @@ void UISystem::Unregister(UIBehaviour* b) {
         members[b->slot] = nullptr;
         membersHaveHoles = true;
     }
+    if (!b->classified) {
+        unclassified.erase(std::remove(unclassified.begin(), unclassified.end(), b), unclassified.end());
+    }
+    for (int k = 0; k < UIBehaviour::kKinds; ++k) {
+        auto& list = byKind[static_cast<size_t>(k)];
+        const size_t at = b->kindSlot[static_cast<size_t>(k)];
+        if ((b->kinds & (1u << k)) && at < list.size() && list[at] == b) list[at] = nullptr;
+    }
     MarkChanged();
 }
 
+// A component's own type is known only once its constructors have all run, so kinds are found at
+// the first use after it joined.
+void UISystem::Classify() const {
+    static_assert(UIBehaviour::kKinds == std::tuple_size_v<decltype(byKind)>, "one list per kind");
+    if (unclassified.empty()) return;
+    std::vector<UIBehaviour*> batch;
+    batch.swap(unclassified);
+    for (UIBehaviour* b : batch) {
+        const bool is[UIBehaviour::kKinds] = {
+            dynamic_cast<UIWidget*>(b) != nullptr,      dynamic_cast<UIPanel*>(b) != nullptr,
+            dynamic_cast<UIRoot*>(b) != nullptr,        dynamic_cast<UIRectListener*>(b) != nullptr,
+            dynamic_cast<UIToggle*>(b) != nullptr,      dynamic_cast<UIBoxCollider*>(b) != nullptr,
+            dynamic_cast<UIEventHandler*>(b) != nullptr,
+        };
+        for (int k = 0; k < UIBehaviour::kKinds; ++k) {
+            if (!is[k]) continue;
+            auto& list = byKind[static_cast<size_t>(k)];
+            b->kinds |= static_cast<uint8_t>(1u << k);
+            b->kindSlot[static_cast<size_t>(k)] = list.size();
+            list.push_back(b);
+        }
+        b->classified = true;
+    }
+}
+
 void UISystem::Compact() {
+    Classify();
     if (!membersHaveHoles) return;
     members.erase(std::remove(members.begin(), members.end(), nullptr), members.end());
     for (size_t i = 0; i < members.size(); ++i) members[i]->slot = i;
+    for (size_t k = 0; k < byKind.size(); ++k) {
+        auto& list = byKind[k];
+        list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+        for (size_t i = 0; i < list.size(); ++i) list[i]->kindSlot[k] = i;
+    }
     membersHaveHoles = false;
 }
 
 template <typename T>
+constexpr UISystem::Kind UISystem::KindOf() {
+    if constexpr (std::is_same_v<T, UIWidget>) return kWidget;
+    else if constexpr (std::is_same_v<T, UIPanel>) return kPanel;
+    else if constexpr (std::is_same_v<T, UIRoot>) return kRoot;
+    else if constexpr (std::is_same_v<T, UIRectListener>) return kRectListener;
+    else if constexpr (std::is_same_v<T, UIToggle>) return kToggle;
+    else if constexpr (std::is_same_v<T, UIBoxCollider>) return kCollider;
+    else return kHandler;
+}
+
+template <typename T>
 std::vector<T*> UISystem::Members() const {
+    static_assert(std::is_base_of_v<UIBehaviour, T>);
+    Classify();
     std::vector<T*> out;
-    for (UIBehaviour* b : members) {
-        if (!b || b->IsDestroyed()) continue;
-        if (auto* t = dynamic_cast<T*>(b)) out.push_back(t);
+    for (UIBehaviour* b : byKind[KindOf<T>()]) {
+        if (b && !b->IsDestroyed()) out.push_back(static_cast<T*>(b));
     }
     return out;
 }
@@ -116,8 +170,9 @@ Vector2 UISystem::FitCanvas(int screenWidth, int screenHeight, int designWidth, 
 }
 
 UIRoot* UISystem::root() const {
-    for (UIRoot* r : Members<UIRoot>()) {
-        if (r->isActiveAndEnabled()) return r;
+    Classify();
+    for (UIBehaviour* r : byKind[kRoot]) {
+        if (r && !r->IsDestroyed() && r->isActiveAndEnabled()) return static_cast<UIRoot*>(r);
     }
     return nullptr;
 }
@@ -210,18 +265,19 @@ GameObject* UISystem::Raycast(Vector2 screenPixel) const {
     const Vector3 world = ScreenToWorld(screenPixel);
     GameObject* best = nullptr;
     std::tuple<int, int, uint64_t> bestKey{INT_MIN, INT_MIN, 0};
-    for (UIBehaviour* b : members) {
+    Classify();
+    std::vector<UIBehaviour*> candidates = byKind[kCollider];
+    candidates.insert(candidates.end(), byKind[kHandler].begin(), byKind[kHandler].end());
+    for (UIBehaviour* b : candidates) {
         if (!b || b->IsDestroyed() || !b->isActiveAndEnabled()) continue;
         GameObject* go = b->gameObject();
         bool inside = false;
-        if (const auto* box = dynamic_cast<const UIBoxCollider*>(b)) {
-            inside = box->ContainsWorld(world);
-        } else if (dynamic_cast<const UIEventHandler*>(b)) {
+        if (b->kinds & (1u << kCollider)) {
+            inside = static_cast<const UIBoxCollider*>(b)->ContainsWorld(world);
+        } else {
             if (go->GetComponent<UIBoxCollider>()) continue;  // the hit area decides, enabled or not
             const UIWidget* w = go->GetComponent<UIWidget>();
             inside = w && w->isActiveAndEnabled() && w->ContainsWorld(world);
-        } else {
-            continue;
         }
         if (!inside) continue;
         bool refused = false;
@@ -338,10 +394,18 @@ void UISystem::RebuildPanels() {
         }
     }
     std::stable_sort(panels.begin(), panels.end(), [](const UIPanel* a, const UIPanel* b) { return a->depth() < b->depth(); });
+    // A widget belongs to the nearest panel above it (its own object's included).
+    std::unordered_map<const GameObject*, const UIPanel*> panelOf;
+    for (const UIPanel* p : Members<UIPanel>()) panelOf.emplace(p->gameObject(), p);
     std::map<const UIPanel*, std::vector<UIWidget*>> byPanel;
     for (UIWidget* w : Members<UIWidget>()) {
         if (!w->isActiveAndEnabled()) continue;
-        if (const UIPanel* p = w->panel()) byPanel[p].push_back(w);
+        for (const Transform* t = &w->transform(); t; t = t->parent()) {
+            if (const auto it = panelOf.find(t->gameObject()); it != panelOf.end()) {
+                byPanel[it->second].push_back(w);
+                break;
+            }
+        }
     }
     std::vector<UIPanel*> changed;
     int queue = 3000;

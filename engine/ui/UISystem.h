@@ -2,6 +2,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -82,14 +83,21 @@ public:
 
 private:
     friend class UIBehaviour;
+    // What a member is, decided once after its construction has finished.
+    enum Kind { kWidget, kPanel, kRoot, kRectListener, kToggle, kCollider, kHandler };
     void Register(UIBehaviour* b);
     void Unregister(UIBehaviour* b);
+    void Classify() const;
     void Compact();
     void NotifyRectChanges();
+    template <typename T>
+    static constexpr Kind KindOf();
     template <typename T>
     std::vector<T*> Members() const;
 
     std::vector<UIBehaviour*> members;
+    mutable std::vector<UIBehaviour*> unclassified;
+    mutable std::array<std::vector<UIBehaviour*>, 7> byKind;  // by Kind
     bool membersHaveHoles = false;
     uint64_t nextSequence = 1;
 
