@@ -1,5 +1,6 @@
 #include "AnimFixture.h"
 
+#include "engine/anim/TweenPosition.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -101,6 +102,25 @@ TEST_F(RenderTest, RendererIsToldWhenItsBoundsEnterAndLeaveTheView) {
     sprite->SetEnabled(false);  // a switched-off renderer is seen by no camera
     app.RunFrames(1);
     EXPECT_EQ(watcher->seen, (std::vector<std::string>{"visible", "invisible", "visible", "invisible"}));
+}
+
+TEST_F(RenderTest, CamerasRenderAfterTheFramesAnimationHasMoved) {
+    // A tween that ends inside the view this frame makes its sprite visible in the same frame.
+    MakeCamera()->orthographicSize = 5.4f;
+    GameObject* o = GameObject::Create("Incoming");
+    o->AddComponent<SpriteRenderer>()->size = {0.5f, 0.5f};
+    auto* watcher = o->AddComponent<Watcher>();
+    auto* move = o->AddComponent<engine::TweenPosition>();
+    move->from = {20, 0, 0};
+    move->to = {0, 0, 0};
+    move->duration = 0;
+    o->transform().localPosition = move->from;
+    move->SetEnabled(false);
+    move->PlayForward();  // samples the start at once
+    EXPECT_EQ(o->transform().localPosition.x, 20);
+    app.RunFrames(1);
+    EXPECT_EQ(o->transform().localPosition.x, 0);
+    EXPECT_EQ(watcher->seen, std::vector<std::string>{"visible"});
 }
 
 TEST_F(RenderTest, CameraSeesOnlyTheLayersOfItsMask) {
