@@ -78,7 +78,8 @@ void UILabel::UpdateLayout() const {
     // The widget's own width and height, before this pass may change them.
     const int w = UIWidget::widthField();
     const int h = UIWidget::heightField();
-    if (!layoutDirty && (overflowValue == Overflow::ResizeFreely || (w == layoutWidth && h == layoutHeight))) return;
+    // A size set from outside is measured again: kept by the clamping modes, overridden by the others.
+    if (!layoutDirty && w == layoutWidth && h == layoutHeight) return;
     layoutDirty = false;
     markup = UIText::Parse(textValue, encoding, color());
     printedSizeValue = static_cast<float>(fontSizeValue);

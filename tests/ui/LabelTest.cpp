@@ -104,6 +104,20 @@ TEST_F(Labels, ShrinkContentLowersTheFontSizeUntilTheTextFits) {
     EXPECT_FLOAT_EQ(l->printedFontSize(), 10);
 }
 
+TEST_F(Labels, ASizeSetFromOutsideGivesWayToTheText) {
+    UILabel* free = Label("Free", Object("Screen"), "Hello");
+    free->SetDimensions(300, 300);
+    EXPECT_EQ(free->width(), 50);
+    EXPECT_EQ(free->height(), 12);
+    UILabel* wrapped = Label("Wrapped", free->gameObject(), "aaa bbb");
+    wrapped->SetOverflow(UILabel::Overflow::ResizeHeight);
+    wrapped->SetDimensions(40, 100);
+    EXPECT_EQ(wrapped->height(), 24);
+    wrapped->SetWidth(100);
+    EXPECT_EQ(wrapped->height(), 12);
+    EXPECT_EQ(wrapped->width(), 100);
+}
+
 TEST_F(Labels, MetricsComeFromTheContentFonts) {
     const engine::UIFont* main = ui().FindFont("Main");
     ASSERT_NE(main, nullptr);
