@@ -9,6 +9,7 @@ public:
     int eventName = 0;
     int eventType = 0;
     int eventIndex = 0;
+    int eventReward = 0;
     engine::DateTime eventStartDate;
     engine::DateTime eventEndDate;
 };

@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/DateTime.h"
 #include "engine/Routine.h"
+#include "online/RetryBackoff.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -19,6 +20,11 @@ class Client;
 class EquipmentData;
 class EventCycleData;
 class EventData;
+class NowTournamentSeason;
+class PostData;
+class SBoxScheduleData;
+class SeasonPassData;
+class TournamentData;
 class Player;
 class SkillItemData;
 
@@ -146,6 +152,61 @@ public:
     // does not read, leaving the profile half filled (the caller drops it).
     void SetLocalData();
     void SetServerData();
+
+    // ---- Title data, version gate and schedules ----
+    // The data version of this build; title data must list it.
+    static constexpr int kDataVersion = 27;
+    static inline int version = kDataVersion;
+    enum class VersionGate { ADMIT, MAINTENANCE, OLD_VERSION };
+    // "VersionAll": the accepted versions before the first "_", joined by "/"; "-1" first is downtime.
+    static VersionGate CheckVersion(const std::string& versionAll, int dataVersion);
+    // The twelve keys of the one title-data request, in order.
+    static const std::vector<std::string>& TitleDataKeys();
+
+    // Reads the title data, applies the gate and the schedules, then the title news. A failed read
+    // is asked again after a growing wait.
+    static void LoadEventSchedule();
+    // Applies a title-data answer; answers the gate it found.
+    static VersionGate ApplyTitleData(const std::map<std::string, std::string>& titleData);
+    static void ReadTitleNews();
+
+    // Each builds its record from the kept array and the server clock; a row runs from its start to
+    // its end, both included.
+    static void CheckSeasonPassSchedule();
+    static void CheckCycleEventSchedule();
+    static void CheckEventSchedule();
+    static void CheckSBoxSchedule();
+    static void CheckNowTournamentSeason();
+    static void CheckTournamentSchedule();
+
+    // The post-login gate: passes once both the clock and the title data are in.
+    static void CheckLoadServerData();
+    static void FinishLoadTitleData();
+
+    static inline std::shared_ptr<SeasonPassData> nowSeasonPass;
+    static inline std::shared_ptr<NowTournamentSeason> nowTournamentSeason;
+    static inline std::shared_ptr<TournamentData> nowTournament;
+    static inline std::vector<std::shared_ptr<EventCycleData>> eventCycleList;
+    static inline OrderedDic<int, std::shared_ptr<EventData>> endEventDic;
+    static inline std::shared_ptr<SBoxScheduleData> sBoxScheduleData;
+    static inline int resetSeason = 0;
+    static inline std::vector<std::string> seasonPasssScheduleArray;
+    static inline std::vector<std::string> cycleEventScheduleArray;
+    static inline std::vector<std::string> sBoxScheduleArray;
+    static inline std::vector<std::string> nowTournamentSeasonArray;
+    static inline std::vector<std::string> tournamentScheduleArray;
+    static inline std::vector<std::string> eventScheduleArray;
+    static inline std::vector<std::shared_ptr<PostData>> postList;
+    static inline bool loadServerTime = false;
+    static inline bool loadTitleData = false;
+    // The gate the last title data closed, if any: its popup ends the sign-in.
+    static inline VersionGate versionGate = VersionGate::ADMIT;
+    // What follows the post-login gate: the inventory and profile load.
+    static inline std::function<void()> onServerDataLoaded;
+    // Called when the version gate stops the sign-in, with the body text of its popup.
+    static inline std::function<void(const std::string& message)> onVersionGateClosed;
+    static inline RetryBackoff titleDataBackoff;
+    static inline RetryBackoff titleNewsBackoff;
 
 private:
     struct Actions {
