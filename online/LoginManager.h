@@ -16,6 +16,9 @@
 
 namespace backend {
 class Client;
+struct ErrorReport;
+struct LoginResult;
+struct PlayerInfoPayload;
 }
 class EquipmentData;
 class EventCycleData;
@@ -208,6 +211,43 @@ public:
     static inline RetryBackoff titleDataBackoff;
     static inline RetryBackoff titleNewsBackoff;
 
+    // ---- Sign-in ----
+    enum class LANGUAGE { NONE = 0, KOR = 1, ENG = 2, JP = 3, CHS = 4, CHT = 5, FR = 6, DE = 7, ES = 8, END = 9 };
+    enum class TestLogin { SELF = 0, BASIC = 1 };
+    // The language of a system language.
+    static int LanguageOfSystem();
+    // The stored language when it is 1 to 8, else the system's, written back.
+    static int LoadLanguage();
+    // This data folder's device id: made once, kept in the settings store, never logged. It is the
+    // guest account's only credential.
+    static std::string DeviceId();
+
+    // Signs in by the saved login kind.
+    static void Login();
+    static void Login_AndroidDeviceID();
+    static void Login_AndroidID_Test();
+    static void FinishLoadServerTime();
+    static void CheckDisplayName();
+    static void SetNewPlayer();
+    static const std::string& GetPlayerId() { return accountId; }
+    static void SetPlayerId(const std::string& id) { accountId = id; }
+    static void OnServerError(const backend::ErrorReport& error);
+
+    static inline TestLogin testLogin = TestLogin::BASIC;
+    // The back end's title id.
+    static inline std::string titleId = "RS27";
+    static inline std::string displayName;
+    static inline std::string playerIcon;
+    static inline std::string playerIconFrame;
+    static inline bool joinTournament = false;
+    static inline bool loginAgain = false;
+    static inline bool restart = false;
+    static inline float checkFps = 0;
+    // Whether the last sign-in created its account.
+    static inline bool newlyCreated = false;
+    static inline std::shared_ptr<backend::PlayerInfoPayload> loginResultPayload;
+    static inline RetryBackoff displayNameBackoff;
+
 private:
     struct Actions {
         std::vector<Action> success;
@@ -235,4 +275,7 @@ private:
     bool followUpSkip = true;
     Actions followUpActions;
     engine::RoutineHandle delayedSaveRoutine;
+
+    static void ApplyAccountData(const backend::LoginResult& result);
+    static void ShowLoginFailure();
 };

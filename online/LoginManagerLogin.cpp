@@ -1,0 +1,229 @@
+#include "online/LoginManager.h"
+
+#include "backend/Client.h"
+#include "data/MultiString.h"
+#include "engine/Log.h"
+#include "engine/MainThreadQueue.h"
+#include "engine/Platform.h"
+#include "engine/SettingsStore.h"
+#include "engine/devices/Devices.h"
+#include "online/StartSceneManager.h"
+#include "online/TimeServer.h"
+#include "profile/Player.h"
+
+#include <random>
+
+namespace {
+
+constexpr const char* kDeviceIdKey = "deviceId";
+constexpr const char* kTestDeviceIdKey = "testDeviceId";
+
+std::string Text(const std::string& code) {
+    return MultiString::instance != nullptr ? MultiString::instance->GetString(code) : code;
+}
+
+// The start scene's taking-long message, for a request that is being asked again.
+void ShowDelayMessage() {
+    if (StartSceneManager::instance != nullptr) {
+        StartSceneManager::instance->ShowScreenPopup(Text("message_delayLogin"), false);
+    }
+}
+
+std::string NewSecret() {
+    std::random_device source;
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string secret(32, '0');
+    for (char& c : secret) c = kHex[source() % 16];
+    return secret;
+}
+
+backend::PlayerInfoRequest FullDataRequest() {
+    backend::PlayerInfoRequest info;
+    info.getPlayerProfile = true;
+    info.profileConstraints.showAvatarUrl = true;
+    info.profileConstraints.showBannedUntil = true;
+    info.profileConstraints.showDisplayName = true;
+    info.profileConstraints.showStatistics = true;
+    info.getPlayerStatistics = true;
+    info.getUserData = true;
+    info.getUserInventory = true;
+    info.getUserVirtualCurrency = true;
+    return info;
+}
+
+}  // namespace
+
+int LoginManager::LanguageOfSystem() {
+    using L = engine::Platform::Language;
+    switch (engine::Platform::SystemLanguage()) {
+    case L::KOREAN: return static_cast<int>(LANGUAGE::KOR);
+    case L::JAPANESE: return static_cast<int>(LANGUAGE::JP);
+    case L::CHINESE:
+    case L::CHINESE_SIMPLIFIED: return static_cast<int>(LANGUAGE::CHS);
+    case L::CHINESE_TRADITIONAL: return static_cast<int>(LANGUAGE::CHT);
+    case L::FRENCH: return static_cast<int>(LANGUAGE::FR);
+    case L::GERMAN: return static_cast<int>(LANGUAGE::DE);
+    case L::SPANISH: return static_cast<int>(LANGUAGE::ES);
+    default: return static_cast<int>(LANGUAGE::ENG);
+    }
+}
+
+int LoginManager::LoadLanguage() {
+    engine::SettingsStore& settings = engine::SettingsStore::Main();
+    const int stored = settings.GetInt("language", 0);
+    if (stored >= 1 && stored <= 8) return language = stored;
+    language = LanguageOfSystem();
+    settings.SetInt("language", language);
+    settings.Save();
+    return language;
+}
+
+std::string LoginManager::DeviceId() {
+    engine::SettingsStore& settings = engine::SettingsStore::Main();
+    std::string id = settings.GetString(kDeviceIdKey);
+    if (id.empty()) {
+        id = NewSecret();
+        settings.SetString(kDeviceIdKey, id);
+        settings.Save();
+    }
+    return id;
+}
+
+void LoginManager::SetNewPlayer() { player = std::make_shared<Player>(); }
+
+void LoginManager::OnServerError(const backend::ErrorReport& error) {
+    engine::Log::Error(error.GenerateErrorReport());
+}
+
+void LoginManager::Login() {
+    if (!engine::Devices::Main().network->IsReachable()) {
+        if (StartSceneManager* start = StartSceneManager::instance) {
+            if (start->onShowLoginChoice) start->onShowLoginChoice();
+            start->NetworkCheckPopupOn();
+        }
+        return;
+    }
+    SetNewPlayer();
+    if (testLogin == TestLogin::SELF) {
+        Login_AndroidID_Test();
+        return;
+    }
+    const int kind = engine::SettingsStore::Main().GetInt("lastLogin", 0);
+    if (kind == 0 || kind == 1) {
+        Login_AndroidDeviceID();
+    } else if (kind == 2) {
+        engine::Log::Warning("the games-account sign-in is not offered by this build yet");
+    }
+}
+
+void LoginManager::Login_AndroidDeviceID() {
+    if (StartSceneManager::instance != nullptr) StartSceneManager::instance->ShowSignInMessages();
+    if (auto& games = engine::Devices::Main().gamesSignIn) games->SignOut();
+    SetNewPlayer();
+    if (client == nullptr) {
+        engine::Log::Error("sign-in: no back end");
+        return;
+    }
+    client->LoginWithAndroidDeviceID(
+        {titleId, DeviceId(), true, FullDataRequest()},
+        [](const backend::LoginResult& result) {
+            engine::SettingsStore::Main().SetInt("lastLogin", 1);
+            engine::SettingsStore::Main().Save();
+            ApplyAccountData(result);
+        },
+        [](const backend::ErrorReport& error) {
+            OnServerError(error);
+            ShowLoginFailure();
+        });
+}
+
+void LoginManager::Login_AndroidID_Test() {
+    if (StartSceneManager::instance != nullptr) StartSceneManager::instance->ShowSignInMessages();
+    if (auto& games = engine::Devices::Main().gamesSignIn) games->SignOut();
+    // The shared test account's id is a setting with no default: its owner puts it there.
+    const std::string id = engine::SettingsStore::Main().GetString(kTestDeviceIdKey);
+    if (client == nullptr || id.empty()) {
+        engine::Log::Error("test sign-in: no back end or no test account id set");
+        ShowLoginFailure();
+        return;
+    }
+    backend::PlayerInfoRequest info = FullDataRequest();
+    info.getUserAccountInfo = true;
+    client->LoginWithAndroidDeviceID(
+        {titleId, id, true, info},
+        [](const backend::LoginResult& result) {
+            engine::SettingsStore::Main().SetInt("lastLogin", 1);
+            engine::SettingsStore::Main().Save();
+            ApplyAccountData(result);
+        },
+        [](const backend::ErrorReport& error) {
+            OnServerError(error);
+            if (StartSceneManager* start = StartSceneManager::instance) {
+                start->ScreenTextPopupOff();
+                start->ShowLoginFailure();
+            }
+        });
+}
+
+void LoginManager::ApplyAccountData(const backend::LoginResult& result) {
+    accountId = result.playerId;
+    newlyCreated = result.newlyCreated;
+    loginResultPayload = std::make_shared<backend::PlayerInfoPayload>(result.infoResultPayload);
+    const auto& profile = result.infoResultPayload.playerProfile;
+    displayName = profile && profile->displayName ? *profile->displayName : std::string();
+    playerIcon.clear();
+    playerIconFrame.clear();
+    if (profile && profile->avatarUrl) {
+        const std::string& avatar = *profile->avatarUrl;
+        const size_t slash = avatar.find('/');
+        if (slash != std::string::npos) {
+            playerIcon = avatar.substr(0, slash);
+            const size_t next = avatar.find('/', slash + 1);
+            playerIconFrame = avatar.substr(slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1);
+        }
+    }
+    joinTournament = false;
+    if (profile && profile->statistics) {
+        for (const auto& statistic : *profile->statistics) joinTournament |= statistic.statisticName == "JoinTournament";
+    }
+    if (TimeServer::instance == nullptr) {
+        engine::Log::Error("sign-in: no server clock");
+        return;
+    }
+    TimeServer::instance->OnFetchRetry = ShowDelayMessage;
+    TimeServer::instance->LoadServerTimeFirst(FinishLoadServerTime);
+}
+
+void LoginManager::FinishLoadServerTime() {
+    loadServerTime = true;
+    CheckLoadServerData();
+    displayNameBackoff.Reset();
+    CheckDisplayName();
+}
+
+void LoginManager::CheckDisplayName() {
+    if (!displayName.empty()) {
+        LoadEventSchedule();
+        return;
+    }
+    if (client == nullptr) return;
+    client->UpdateUserTitleDisplayName(
+        "User_" + accountId,
+        [](const backend::DisplayNameResult& result) {
+            displayName = result.displayName;
+            LoadEventSchedule();
+        },
+        [](const backend::ErrorReport& error) {
+            OnServerError(error);
+            ShowDelayMessage();
+            engine::MainThreadQueue::Main().PostAfterSeconds(displayNameBackoff.NextWait(), [] { CheckDisplayName(); });
+        });
+}
+
+void LoginManager::ShowLoginFailure() {
+    StartSceneManager* start = StartSceneManager::instance;
+    if (start == nullptr) return;
+    start->ShowLoginFailure();
+    start->NetworkCheckPopupOn();
+    if (start->onShowLoginChoice) start->onShowLoginChoice();
+}

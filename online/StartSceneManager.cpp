@@ -1,0 +1,131 @@
+#include "online/StartSceneManager.h"
+
+#include "data/MultiString.h"
+#include "engine/devices/Devices.h"
+
+namespace {
+
+std::string Text(const std::string& code) {
+    return MultiString::instance != nullptr ? MultiString::instance->GetString(code) : code;
+}
+
+bool Online() { return engine::Devices::Main().network->IsReachable(); }
+
+}  // namespace
+
+void StartSceneManager::Awake() {
+    if (instance != nullptr && instance != this) {
+        engine::GameObject::DestroyImmediate(gameObject());
+        return;
+    }
+    instance = this;
+}
+
+void StartSceneManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void StartSceneManager::StopRoutine(engine::RoutineHandle& handle) {
+    if (handle.IsNone()) return;
+    StopCoroutine(handle);
+    handle = {};
+}
+
+void StartSceneManager::ShowScreenTextPopup(const std::string& text, bool loading) {
+    StopRoutine(screenTextPopupHide);
+    screenTextPopupObj = {text, true, loading};
+}
+
+void StartSceneManager::ScreenTextPopupOff() {
+    StopRoutine(screenTextPopupHide);
+    screenTextPopupObj.visible = false;
+    screenTextPopupObj.loading = false;
+}
+
+void StartSceneManager::ShowScreenTextPopupAutoOff(const std::string& text, bool) {
+    screenTextPopupObj.text = text;
+    StopRoutine(screenTextPopupHide);
+    screenTextPopupHide = StartCoroutine(HideAfter(&screenTextPopupObj, 2.0f));
+}
+
+void StartSceneManager::ShowScreenPopup(const std::string& text, bool loading) {
+    StopRoutine(delayedScreenPopupCoroutine);
+    StopRoutine(screenPopupHide);
+    screenPopupObj = {text, true, loading};
+}
+
+void StartSceneManager::DelayedScreenPopupOn(float delay, const std::string& text) {
+    StopRoutine(delayedScreenPopupCoroutine);
+    delayedScreenPopupCoroutine = StartCoroutine(DelayedScreenPopup(delay, text));
+}
+
+engine::Routine StartSceneManager::DelayedScreenPopup(float delay, std::string text) {
+    co_await engine::WaitForSeconds(delay);
+    delayedScreenPopupCoroutine = {};
+    StopRoutine(screenPopupHide);
+    screenPopupObj = {text, true, false};
+}
+
+void StartSceneManager::ShowScreenPopupAutoOff(const std::string& text, bool) {
+    StopRoutine(delayedScreenPopupCoroutine);
+    screenPopupObj.text = text;
+    StopRoutine(screenPopupHide);
+    screenPopupHide = StartCoroutine(HideAfter(&screenPopupObj, 2.0f));
+}
+
+engine::Routine StartSceneManager::HideAfter(ScreenPopup* popup, float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    popup->visible = false;
+    popup->loading = false;
+}
+
+void StartSceneManager::ScreenPopupOff() {
+    StopRoutine(delayedScreenPopupCoroutine);
+    StopRoutine(screenPopupHide);
+    screenPopupObj.visible = false;
+    screenPopupObj.loading = false;
+}
+
+void StartSceneManager::ShowLoginFailure() {
+    ScreenTextPopupOff();
+    ShowScreenPopupAutoOff(Text("message_failLogin"), false);
+    // Seen even when the sign-in failed before the taking-long message came up.
+    screenPopupObj.visible = true;
+    screenPopupObj.loading = false;
+}
+
+void StartSceneManager::ShowSignInMessages() {
+    ShowScreenTextPopup(Text("message_tryLogin"), true);
+    DelayedScreenPopupOn(10.0f, Text("message_delayLogin"));
+    CheckNetworkStateStart();
+}
+
+void StartSceneManager::NetworkCheckPopupOn() {
+    if (Online() || networkCheckPopupOpen) return;
+    networkCheckPopupOpen = true;
+}
+
+void StartSceneManager::CheckNetworkStateStart() {
+    StopRoutine(checkNetworkStateCoroutine);
+    checkNetworkStateCoroutine = StartCoroutine(CheckNetworkState());
+}
+
+void StartSceneManager::CheckNetworkStateStop() { StopRoutine(checkNetworkStateCoroutine); }
+
+engine::Routine StartSceneManager::CheckNetworkState() {
+    for (;;) {
+        co_await engine::WaitForSeconds(4.0f);
+        if (Online()) continue;
+        checkNetworkStateCoroutine = {};
+        NetworkCheckPopupRetryOn();
+        co_return;
+    }
+}
+
+void StartSceneManager::NetworkCheckPopupRetryOn() {
+    if (Online()) return;
+    ScreenPopupOff();
+    if (onShowLoginChoice) onShowLoginChoice();
+    StopRoutine(checkNetworkStateCoroutine);
+    networkCheckPopupOpen = true;
+}

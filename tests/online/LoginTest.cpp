@@ -1,0 +1,162 @@
+#include "online/LoginManager.h"
+
+#include "backend/EmbeddedBackend.h"
+#include "backend/EmbeddedClient.h"
+#include "backend/Operation.h"
+#include "engine/Files.h"
+#include "engine/Platform.h"
+#include "engine/SettingsStore.h"
+#include "online/StartSceneManager.h"
+#include "tests/profile/ProfileFixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using engine::Platform;
+
+// Sign-in on the embedded back end with the sample title data, in a fresh data folder.
+class LoginTest : public profiletest::ProfileTest {
+protected:
+    LoginTest() : backend(":memory:"), client(backend) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "runslash-login-XXXXXX").string();
+        folder = ::mkdtemp(pattern.data());
+        engine::Files::SetDataFolder(folder);
+        engine::SettingsStore::Main().Reload();
+        std::ifstream seed(std::string(RUNSLASH_SOURCE_DIR) + "/Resources/Backend/seed.json");
+        std::stringstream text;
+        text << seed.rdbuf();
+        EXPECT_TRUE(backend.LoadSeed(text.str()).Ok());
+        clock->SetClient(&client);
+        LoginManager::client = &client;
+        start = engine::GameObject::Create("StartSceneManager")->AddComponent<StartSceneManager>();
+        start->onShowLoginChoice = [this] { ++loginChoices; };
+        LoginManager::onServerDataLoaded = [this] { ++gatePassed; };
+        allLogsHandler = engine::Log::AddHandler([this](std::string_view m, std::string_view, engine::LogType) { allLogs += m; });
+    }
+    ~LoginTest() override {
+        engine::Log::RemoveHandler(allLogsHandler);
+        LoginManager::client = nullptr;
+        LoginManager::onServerDataLoaded = nullptr;
+        LoginManager::accountId.clear();
+        LoginManager::displayName.clear();
+        LoginManager::loadServerTime = LoginManager::loadTitleData = false;
+        engine::SettingsStore::Main().DeleteAll();
+        engine::Files::SetDataFolder({});
+        std::filesystem::remove_all(folder);
+    }
+
+    engine::SettingsStore& Settings() { return engine::SettingsStore::Main(); }
+
+    std::filesystem::path folder;
+    backend::EmbeddedBackend backend;
+    backend::EmbeddedClient client;
+    StartSceneManager* start = nullptr;
+    int loginChoices = 0;
+    int gatePassed = 0;
+    std::string allLogs;
+    int allLogsHandler = 0;
+};
+
+TEST_F(LoginTest, TheDeviceIdIsMadeOncePerDataFolderAndNeverLogged) {
+    const std::string id = LoginManager::DeviceId();
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_EQ(LoginManager::DeviceId(), id);
+    Settings().Reload();
+    EXPECT_EQ(LoginManager::DeviceId(), id) << "kept in the settings store";
+    LoginManager::Login();
+    app.RunSeconds(5.0);
+    EXPECT_EQ(allLogs.find(id), std::string::npos);
+}
+
+TEST_F(LoginTest, AFirstSignInCreatesTheAccountNamesItAndPassesTheGateOnce) {
+    LoginManager::Login();
+    app.RunSeconds(5.0);
+    EXPECT_EQ(gatePassed, 1);
+    EXPECT_FALSE(LoginManager::accountId.empty());
+    EXPECT_TRUE(LoginManager::newlyCreated);
+    EXPECT_EQ(LoginManager::displayName, "User_" + LoginManager::accountId);
+    EXPECT_EQ(Settings().GetInt("lastLogin"), 1);
+    EXPECT_FALSE(start->screenPopupObj.visible) << "no taking-long message on a quick sign-in";
+
+    const std::string first = LoginManager::accountId;
+    LoginManager::Login();
+    app.RunSeconds(5.0);
+    EXPECT_EQ(gatePassed, 2);
+    EXPECT_EQ(LoginManager::accountId, first) << "the data folder's device id signs into the same account";
+    EXPECT_FALSE(LoginManager::newlyCreated);
+}
+
+TEST_F(LoginTest, AFailedDisplayNameIsAskedAgainAfterAWaitWithTheDelayedMessage) {
+    client.Faults().FailNext(backend::Operation::UPDATE_USER_TITLE_DISPLAY_NAME, 2,
+                             backend::ErrorReport::Make(backend::ErrorCode::ServiceUnavailable, "down"));
+    LoginManager::Login();
+    app.RunSeconds(0.5);
+    EXPECT_TRUE(LoginManager::displayName.empty());
+    EXPECT_TRUE(start->screenPopupObj.visible);
+    EXPECT_EQ(start->screenPopupObj.text, "message_delayLogin");
+    app.RunSeconds(10.0);
+    EXPECT_FALSE(LoginManager::displayName.empty());
+    EXPECT_EQ(gatePassed, 1);
+}
+
+TEST_F(LoginTest, AnEarlySignInFailureShowsItsTextForTwoSeconds) {
+    client.Faults().FailNext(backend::Operation::LOGIN_WITH_ANDROID_DEVICE_ID, 1,
+                             backend::ErrorReport::Make(backend::ErrorCode::ServiceUnavailable, "down"));
+    LoginManager::Login();
+    app.RunSeconds(0.5);
+    EXPECT_TRUE(start->screenPopupObj.visible);
+    EXPECT_EQ(start->screenPopupObj.text, "message_failLogin");
+    EXPECT_FALSE(start->screenTextPopupObj.visible);
+    EXPECT_EQ(loginChoices, 1);
+    app.RunSeconds(2.0);
+    EXPECT_FALSE(start->screenPopupObj.visible);
+    app.RunSeconds(10.0);
+    EXPECT_FALSE(start->screenPopupObj.visible) << "the taking-long message was called off";
+    EXPECT_EQ(gatePassed, 0);
+}
+
+TEST_F(LoginTest, TheSavedLoginKindChoosesTheSignIn) {
+    Settings().SetInt("lastLogin", 3);
+    LoginManager::Login();
+    app.RunSeconds(2.0);
+    EXPECT_TRUE(LoginManager::accountId.empty()) << "an unknown kind starts nothing";
+    Settings().SetInt("lastLogin", 0);
+    LoginManager::Login();
+    app.RunSeconds(2.0);
+    EXPECT_FALSE(LoginManager::accountId.empty());
+}
+
+TEST_F(LoginTest, TheLanguageComesFromTheSettingOrTheSystem) {
+    struct Case {
+        const char* name;
+        int stored;
+        Platform::Language system;
+        int language;
+        bool written;
+    };
+    const Case cases[] = {
+        {"stored Japanese kept", 3, Platform::Language::KOREAN, 3, false},
+        {"0 replaced by Korean", 0, Platform::Language::KOREAN, 1, true},
+        {"9 replaced by English", 9, Platform::Language::OTHER, 2, true},
+        {"Chinese without a script", -1, Platform::Language::CHINESE, 4, true},
+        {"traditional Chinese", 0, Platform::Language::CHINESE_TRADITIONAL, 5, true},
+        {"German", 0, Platform::Language::GERMAN, 7, true},
+        {"Spanish", 0, Platform::Language::SPANISH, 8, true},
+        {"French", 0, Platform::Language::FRENCH, 6, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings().SetInt("language", c.stored);
+        Platform::SetSystemLanguage(c.system);
+        EXPECT_EQ(LoginManager::LoadLanguage(), c.language);
+        EXPECT_EQ(Settings().GetInt("language"), c.written ? c.language : c.stored);
+    }
+    Platform::Reset();
+    LoginManager::language = 2;
+}
+
+}  // namespace
