@@ -244,9 +244,20 @@ bool LoginManager::LoadPlayerData(const std::map<std::string, std::string>& user
             }
             const bool localWins = localRecord.season > serverRecord.season ||
                                    (localRecord.season == serverRecord.season && localRecord.date > serverRecord.date);
-            inUse.tournamentTier = localWins ? local.tournamentTier : server.tournamentTier;
-            p.tournamentTierJsonString = inUse.tournamentTier;
-            p.SetTournamentTierInfo();
+            // A record that does not read gives way to the other one, then to a new record.
+            for (const std::string* record : {localWins ? &local.tournamentTier : &server.tournamentTier,
+                                              localWins ? &server.tournamentTier : &local.tournamentTier}) {
+                try {
+                    p.tournamentTierJsonString = *record;
+                    p.SetTournamentTierInfo();
+                    inUse.tournamentTier = *record;
+                    return;
+                } catch (const std::exception& e) {
+                    engine::Log::Error("tournament record unreadable: {}", e.what());
+                }
+            }
+            p.InitTournamentTierData();
+            inUse.tournamentTier = p.GetTournamentTierNewString();
         };
 
         auto tryLoad = [&](bool fromServer) {

@@ -158,6 +158,12 @@ void LoginManager::SendSave(DateTime saveTime, bool checked, Actions actions, bo
     client->GetUserData(
         {"PlayerData"},
         [this, saveTime, shared, forced, coalesced](const backend::UserDataResult& result) {
+            if (player == nullptr) {
+                // The profile was replaced by a new sign-in while the read was under way.
+                RunAll(shared->fail);
+                if (coalesced) FinishCoalesced();
+                return;
+            }
             const auto it = result.data.find("PlayerData");
             // A server copy without a readable login time cannot show a later device.
             if (it != result.data.end() && !it->second.value.empty()) {
@@ -361,6 +367,7 @@ void LoginManager::SaveTornamentData_Server(DateTime saveTime, bool saveServer, 
     client->GetUserData(
         {"TournamentTier"},
         [this, send](const backend::UserDataResult& result) {
+            if (player == nullptr) return;
             DateTime serverDate = DateTime::MinValue();
             const auto it = result.data.find("TournamentTier");
             if (it != result.data.end() && !it->second.value.empty()) {

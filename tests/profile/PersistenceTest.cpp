@@ -1,0 +1,381 @@
+#include "ProfileFixture.h"
+
+#include "backend/EmbeddedBackend.h"
+#include "backend/EmbeddedClient.h"
+#include "engine/Base64.h"
+#include "engine/Files.h"
+#include "engine/MainThreadQueue.h"
+#include "engine/Platform.h"
+#include "online/LoginManager.h"
+#include "profile/SaveText.h"
+#include "shop/SeasonPassData.h"
+#include "engine/Time.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace profiletest {
+namespace {
+
+using backend::Operation;
+using engine::DateTime;
+
+// The embedded back end in memory, a signed-in account, a data folder of the test's own and
+// the login manager on a frame loop the test drives.
+class PersistenceTest : public ProfileTest {
+protected:
+    PersistenceTest() : backend(":memory:"), client(backend) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "runslash-profile-XXXXXX").string();
+        folder = ::mkdtemp(pattern.data());
+        engine::Files::SetDataFolder(folder);
+        engine::Platform::Set(engine::Platform::Kind::DESKTOP);
+        manager = engine::GameObject::Create("LoginManager")->AddComponent<LoginManager>();
+        LoginManager::client = &client;
+        bool done = false;
+        client.LoginWithCustomID({backend.Settings().titleId, "device-1", true, {}}, [&](const auto&) { done = true; },
+                                 {});
+        app.RunFrames(2);
+        EXPECT_TRUE(done);
+        LoginManager::accountId = client.PlayerId();
+    }
+    ~PersistenceTest() override {
+        LoginManager::client = nullptr;
+        LoginManager::accountId.clear();
+        engine::Platform::Reset();
+        engine::Files::SetDataFolder({});
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+
+    std::map<std::string, std::string> ServerData() {
+        std::map<std::string, std::string> data;
+        client.GetUserData({}, [&](const backend::UserDataResult& r) {
+            for (const auto& [key, record] : r.data) data[key] = record.value;
+        }, {});
+        app.RunFrames(2);
+        return data;
+    }
+
+    void PutServer(const std::map<std::string, std::string>& data) {
+        client.UpdateUserData({data, {}}, {}, {});
+        app.RunFrames(2);
+    }
+
+    std::string FileName() const { return "Data_" + client.PlayerId() + ".bin"; }
+    std::string ReadFile() const {
+        std::ifstream in(folder / FileName(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    void WriteFile(const std::string& text) const { std::ofstream(folder / FileName(), std::ios::binary) << text; }
+
+    // A new account's sign-in: the profile is created and saved everywhere.
+    void SignInNew() {
+        ASSERT_TRUE(manager->LoadPlayerData({}));
+        app.RunFrames(3);
+    }
+
+    // Signs in again on the same device, as the next start of the game does.
+    bool SignInAgain() {
+        LoginManager::player.reset();
+        return manager->LoadPlayerData(ServerData());
+    }
+
+    backend::EmbeddedBackend backend;
+    backend::EmbeddedClient client;
+    std::filesystem::path folder;
+    LoginManager* manager = nullptr;
+};
+
+TEST_F(PersistenceTest, ANewAccountIsCreatedAndSavedEverywhere) {
+    SignInNew();
+    const auto data = ServerData();
+    for (const char* key : {"PlayerData", "SaveData1", "SaveData2", "SaveData3", "SeasonPass", "EquipmentSaveData",
+                            "RetryRandomBoxData", "LastSaveTime"}) {
+        EXPECT_EQ(data.count(key), 1u) << key;
+    }
+    EXPECT_TRUE(engine::Files::Exists(FileName()));
+    EXPECT_EQ(data.at("PlayerData"), manager->local.playerData);
+}
+
+TEST_F(PersistenceTest, LocalFilesOfSevenEightAndNineMembersLoad) {
+    SignInNew();
+    struct Case {
+        const char* name;
+        int members;
+        bool base64;
+    };
+    const Case cases[] = {{"seven", 7, false}, {"eight", 8, false}, {"nine", 9, false}, {"phone form", 9, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Platform::Set(c.base64 ? engine::Platform::Kind::ANDROID : engine::Platform::Kind::DESKTOP);
+        LoginManager::player->gold = 777;
+        LoginManager::player->tournamentSeason = 9;
+        LoginManager::player->retryRandomBoxData = std::make_shared<Player::RetryRandomBoxData>();
+        LoginManager::player->retryRandomBoxData->itemsList = {{"sword1", 1, 1}};
+        ASSERT_TRUE(manager->SavePlayerData_Local(Now().AddHours(1)));
+        std::string text = ReadFile();
+        if (c.base64) {
+            text = *engine::Base64::Decode(text);
+        } else {
+            auto file = nlohmann::ordered_json::parse(text);
+            if (c.members < 9) file.erase("data9");
+            if (c.members < 8) file.erase("data8");
+            WriteFile(file.dump());
+        }
+        const auto read = manager->ReadLocalSaveFile();
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->data8.empty(), c.members < 8);
+        EXPECT_EQ(read->data9.empty(), c.members < 9);
+        ASSERT_TRUE(SignInAgain());
+        EXPECT_EQ(LoginManager::player->gold, 777) << "the newer local file wins";
+        EXPECT_EQ(LoginManager::player->retryRandomBoxData != nullptr, c.members >= 8);
+    }
+}
+
+TEST_F(PersistenceTest, TheMergeTakesOneSourceWhole) {
+    SignInNew();
+    Player& p = *LoginManager::player;
+    p.gold = 100;
+    p.nowStage = 2;
+    manager->SavePlayerData(true);
+    app.RunFrames(3);
+    const std::string serverLastSave = ServerData().at("LastSaveTime");
+
+    // The file newer: every string comes from it.
+    LoginManager::player->gold = 500;
+    LoginManager::player->nowStage = 3;
+    manager->SavePlayerData_Local(SaveText::ParseDate(serverLastSave).AddSeconds(1));
+    ASSERT_TRUE(SignInAgain());
+    EXPECT_EQ(LoginManager::player->gold, 500);
+    EXPECT_EQ(LoginManager::player->nowStage, 3);
+
+    // Equal times: the server's.
+    manager->SavePlayerData_Local(SaveText::ParseDate(serverLastSave));
+    ASSERT_TRUE(SignInAgain());
+    EXPECT_EQ(LoginManager::player->gold, 100);
+    EXPECT_EQ(LoginManager::player->nowStage, 2);
+}
+
+TEST_F(PersistenceTest, TheTournamentRecordFollowsItsOwnRule) {
+    SignInNew();
+    struct Case {
+        const char* name;
+        std::string local;
+        std::string server;
+        int expectedSeason;
+    };
+    const Case cases[] = {
+        {"the higher season wins though older", "2026_3_10_0_0_0/3/1/1/1/1/1/50//0/",
+         "2026_3_1_0_0_0/4/1/1/1/1/1/10//0/", 4},
+        {"equal seasons: the later date", "2026_3_10_0_0_0/4/1/1/1/1/1/50//0/", "2026_3_1_0_0_0/4/1/1/1/1/1/10//0/",
+         4},
+        {"equal seasons and dates: the server's", "2026_3_1_0_0_0/5/2/1/1/1/1/50//0/",
+         "2026_3_1_0_0_0/5/1/1/1/1/1/10//0/", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PutServer({{"TournamentTier", c.server}});
+        manager->SavePlayerData_Local(Now());
+        auto file = nlohmann::ordered_json::parse(ReadFile());
+        file["data9"] = c.local;
+        WriteFile(file.dump());
+        ASSERT_TRUE(SignInAgain());
+        EXPECT_EQ(LoginManager::player->tournamentSeason, c.expectedSeason);
+    }
+    EXPECT_EQ(LoginManager::player->tournamentTier, 1) << "equal dates keep the server's tier";
+    EXPECT_EQ(LoginManager::player->tournamentLastSaveScore, 10);
+}
+
+TEST_F(PersistenceTest, AnUnreadableCopyFallsBackToTheOther) {
+    SignInNew();
+    LoginManager::player->gold = 321;
+    manager->SavePlayerData(true);
+    app.RunFrames(3);
+    const auto server = ServerData();
+
+    // A broken local file: the server copy.
+    WriteFile("{not json");
+    ASSERT_TRUE(SignInAgain());
+    EXPECT_EQ(LoginManager::player->gold, 321);
+
+    // A newer local file and a broken server string: the file is newer and reads, so it is used;
+    // with the file older the server's broken copy gives way to the file.
+    LoginManager::player->gold = 654;
+    manager->SavePlayerData_Local(Now().AddDays(-30));
+    PutServer({{"SaveData1", "{broken"}});
+    ASSERT_TRUE(SignInAgain());
+    EXPECT_EQ(LoginManager::player->gold, 654);
+
+    // The sign-in from the file repaired the server copy with its own save.
+    app.RunFrames(5);
+    EXPECT_NE(ServerData().at("SaveData1"), "{broken");
+
+    // Both broken: the sign-in stops and nothing is written over the account.
+    PutServer({{"SaveData1", "{broken"}});
+    WriteFile("{not json");
+    const auto before = ServerData();
+    EXPECT_FALSE(SignInAgain());
+    app.RunFrames(5);
+    EXPECT_EQ(ServerData(), before);
+}
+
+TEST_F(PersistenceTest, AnUnsafePlayerIdWritesNoFile) {
+    SignInNew();
+    for (const std::string& id : std::vector<std::string>{"../escape", "a/b", std::string(65, 'a'), "", "id with space"}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(LoginManager::IsSafeAccountId(id));
+        LoginManager::accountId = id;
+        const int files = static_cast<int>(std::distance(std::filesystem::recursive_directory_iterator(folder),
+                                                         std::filesystem::recursive_directory_iterator()));
+        EXPECT_FALSE(manager->SavePlayerData_Local(Now()));
+        EXPECT_EQ(static_cast<int>(std::distance(std::filesystem::recursive_directory_iterator(folder),
+                                                 std::filesystem::recursive_directory_iterator())),
+                  files);
+    }
+    EXPECT_TRUE(LoginManager::IsSafeAccountId("AB-12_cd"));
+    // The sign-in goes on with the server copy.
+    LoginManager::accountId = "../escape";
+    EXPECT_TRUE(SignInAgain());
+}
+
+TEST_F(PersistenceTest, OnlyChangedKeysAreSent) {
+    SignInNew();
+    // A value planted on the server shows whether a key was sent again.
+    PutServer({{"SaveData1", "planted"}, {"SaveData3", "planted"}});
+    LoginManager::player->gold = 42;
+    int succeeded = 0;
+    manager->SavePlayerData(false, [&] { ++succeeded; });
+    app.RunFrames(4);
+    const auto data = ServerData();
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_EQ(data.at("SaveData1"), "planted") << "unchanged keys are not sent";
+    EXPECT_NE(data.at("PlayerData").find("\"gold\":42"), std::string::npos);
+}
+
+TEST_F(PersistenceTest, AFailedWriteIsSentAgainWithTheNextSave) {
+    SignInNew();
+    client.Faults().FailNext(Operation::UPDATE_USER_DATA, 1,
+                             backend::ErrorReport::Make(backend::ErrorCode::ServiceUnavailable, "injected"));
+    LoginManager::player->gold = 99;
+    int failed = 0;
+    manager->SavePlayerData(true, {}, [&] { ++failed; });
+    app.RunFrames(4);
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(ServerData().at("PlayerData").find("\"gold\":99"), std::string::npos);
+    int succeeded = 0;
+    manager->SavePlayerData(true, [&] { ++succeeded; });
+    app.RunFrames(4);
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_NE(ServerData().at("PlayerData").find("\"gold\":99"), std::string::npos);
+}
+
+TEST_F(PersistenceTest, ASaveWithNothingToSendSucceedsOnTheNextFrame) {
+    SignInNew();
+    int succeeded = 0;
+    manager->SavePlayerData(true, [&] { ++succeeded; });
+    EXPECT_EQ(succeeded, 0);
+    app.RunFrames(2);
+    EXPECT_EQ(succeeded, 1);
+    int tournament = 0;
+    manager->SaveTornamentData_Server(Now(), false, false, false, false, [&] { ++tournament; });
+    app.RunFrames(3);
+    EXPECT_EQ(tournament, 1);
+}
+
+TEST_F(PersistenceTest, ANewProfileSendsItsTournamentRecord) {
+    SignInNew();
+    LoginManager::player->tournamentSeason = 2;
+    LoginManager::player->tournamentScoreList = {50};
+    int succeeded = 0;
+    manager->SaveTornamentData_Server(Now(), false, false, false, false, [&] { ++succeeded; });
+    app.RunFrames(4);
+    EXPECT_EQ(succeeded, 1);
+    const auto data = ServerData();
+    ASSERT_EQ(data.count("TournamentTier"), 1u);
+    EXPECT_EQ(data.at("TournamentTier").substr(data.at("TournamentTier").find('/'), 3), "/2/");
+}
+
+TEST_F(PersistenceTest, TheDeviceCheck) {
+    SignInNew();
+    struct Case {
+        const char* name;
+        std::string serverPlayerData;
+        bool stops;
+    };
+    const Case cases[] = {
+        {"no login time on the server", R"({"level":1})", false},
+        {"an empty server copy", "", false},
+        {"an earlier login", R"({"lastLoginTime":"1_1_1_0_0_0"})", false},
+        {"a later login elsewhere", R"({"lastLoginTime":"2099_1_1_0_0_0"})", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager->multiLoginStopped = false;
+        PutServer({{"PlayerData", c.serverPlayerData}});
+        LoginManager::player->gold += 1;
+        int succeeded = 0;
+        manager->SavePlayerData(false, [&] { ++succeeded; });
+        app.RunFrames(5);
+        EXPECT_EQ(manager->multiLoginStopped, c.stops);
+        EXPECT_EQ(succeeded, c.stops ? 0 : 1);
+        if (c.stops) {
+            // The app is quitting and runs no more frames: look through another device.
+            EXPECT_TRUE(app.quitRequested());
+            engine::MainThreadQueue queue;
+            backend::EmbeddedClient other(backend, queue);
+            std::string stored;
+            other.LoginWithCustomID({backend.Settings().titleId, "device-1", false, {}}, {}, {});
+            queue.Drain(1, 1.0);
+            other.GetUserData({"PlayerData"}, [&](const backend::UserDataResult& r) {
+                stored = r.data.at("PlayerData").value;
+            }, {});
+            queue.Drain(2, 2.0);
+            EXPECT_EQ(stored, c.serverPlayerData) << "nothing is written";
+        }
+    }
+}
+
+TEST_F(PersistenceTest, CoalescedSavesKeepEveryRequest) {
+    SignInNew();
+    app.RunSeconds(3.0);
+    // Two requests half a second apart, soon after a write: one save after the spacing, both
+    // requests' actions run.
+    manager->lastSaveTime = engine::Time::fixedTime();
+    int a = 0, b = 0;
+    LoginManager::player->gold = 1;
+    manager->DelayedSavePlayerDataCheck(false, [&] { ++a; });
+    const std::string localAfterFirst = ReadFile();
+    app.RunSeconds(0.5);
+    LoginManager::player->gold = 2;
+    manager->DelayedSavePlayerDataCheck(false, [&] { ++b; });
+    EXPECT_NE(ReadFile(), localAfterFirst) << "every request writes the local file at once";
+    EXPECT_EQ(a + b, 0);
+    app.RunSeconds(2.0);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 1);
+    EXPECT_FALSE(manager->delayedSaveOn);
+    EXPECT_NE(ServerData().at("PlayerData").find("\"gold\":2"), std::string::npos);
+
+    // A request while a save is in flight gets one follow-up save with its actions.
+    app.RunSeconds(3.0);
+    int c = 0, d = 0;
+    LoginManager::player->gold = 3;
+    manager->DelayedSavePlayerDataCheck(true, [&] { ++c; });  // goes at once, spacing passed
+    LoginManager::player->gold = 4;
+    manager->DelayedSavePlayerDataCheck(true, [&] { ++d; });  // absorbed while in flight
+    app.RunFrames(3);
+    EXPECT_EQ(c, 1);
+    EXPECT_EQ(d, 0);
+    app.RunSeconds(2.5);
+    EXPECT_EQ(d, 1);
+    EXPECT_NE(ServerData().at("PlayerData").find("\"gold\":4"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace profiletest
