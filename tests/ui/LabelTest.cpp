@@ -176,3 +176,35 @@ TEST_F(Labels, LinksOnWrappedLines) {
 }
 
 }  // namespace
+
+namespace {
+
+class UIContentData : public enginetest::EngineTest {};
+
+TEST_F(UIContentData, MalformedFontsAndAtlasesAreReportedAndLeftOut) {
+    ASSERT_TRUE(app.content().LoadDocument("ui_fonts_test", R"({
+      "fonts": {
+        "Good": {"size": 20, "lineHeight": 24, "advances": {"a": 9}},
+        "NoSize": {"size": 0, "lineHeight": 24},
+        "TwoLetterKey": {"size": 20, "lineHeight": 24, "advances": {"ab": 9}},
+        "TextAdvance": {"size": 20, "lineHeight": 24, "advances": {"a": "nine"}}
+      },
+      "atlases": {
+        "GoodAtlas": {"sprites": {"dot": {"width": 4, "height": 6}}},
+        "ListOfSprites": {"sprites": [{"name": "dot", "width": 4, "height": 6}]},
+        "BadBorder": {"sprites": {"dot": {"width": 4, "height": 6, "border": [1, 2]}}}
+      }
+    })"));
+    engine::UISystem& ui = app.ui();
+    ASSERT_NE(ui.FindFont("Good"), nullptr);
+    EXPECT_FLOAT_EQ(ui.FindFont("Good")->Advance(U'a', false), 9);
+    EXPECT_FLOAT_EQ(ui.FindFont("Good")->Advance(U'a', true), 10);
+    for (const char* bad : {"NoSize", "TwoLetterKey", "TextAdvance"}) EXPECT_EQ(ui.FindFont(bad), nullptr) << bad;
+    ASSERT_NE(ui.FindAtlas("GoodAtlas"), nullptr);
+    EXPECT_EQ(ui.FindAtlas("GoodAtlas")->Find("dot")->height, 6);
+    EXPECT_EQ(ui.FindAtlas("ListOfSprites"), nullptr);
+    EXPECT_EQ(ui.FindAtlas("BadBorder"), nullptr);
+    EXPECT_EQ(CountLogs(engine::LogType::ERROR), 5);
+}
+
+}  // namespace
