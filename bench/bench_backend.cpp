@@ -74,7 +74,7 @@ public:
                 {"EquipmentSaveData", text(500)},   {"RetryRandomBoxData", ""}};
     }
 
-    std::string Grant() { return backend->PurchaseItem(ticket, {"1", "weapon_01", "FR", 0}).Value().items.at(0).itemInstanceId; }
+    std::string Grant() { return backend->PurchaseItem(ticket, {"1", "sword1", "FR", 0}).Value().items.at(0).itemInstanceId; }
 
     fs::path dir;
     std::unique_ptr<backend::EmbeddedBackend> backend;

@@ -130,7 +130,7 @@ protected:
         return confirmed.Succeeded() ? confirmed.Value().items : std::vector<backend::ItemInstance>{};
     }
 
-    std::string GrantOne(Client& c, const std::string& itemId = "weapon_01") {
+    std::string GrantOne(Client& c, const std::string& itemId = "sword1") {
         const auto items = Grant(c, {{itemId, 1}});
         return items.empty() ? std::string() : items.front().itemInstanceId;
     }
@@ -359,10 +359,10 @@ TEST_P(ClientContract, UserDataReadsBackWhatWasWrittenAndOmitsAbsentKeys) {
 
 TEST_P(ClientContract, TheGrantChainCreatesTheItemsOfEveryLineInOrder) {
     auto a = SignedIn("grant-a");
-    const auto items = Grant(*a, {{"weapon_01", 2}, {"ring_01", 1}});
+    const auto items = Grant(*a, {{"sword1", 2}, {"ring_01", 1}});
     ASSERT_EQ(items.size(), 3u);
-    EXPECT_EQ(items[0].itemId, "weapon_01");
-    EXPECT_EQ(items[1].itemId, "weapon_01");
+    EXPECT_EQ(items[0].itemId, "sword1");
+    EXPECT_EQ(items[1].itemId, "sword1");
     EXPECT_EQ(items[2].itemId, "ring_01");
     EXPECT_EQ(items[2].itemClass, "RING");
     EXPECT_NE(items[0].itemInstanceId, items[1].itemInstanceId);
@@ -386,7 +386,7 @@ TEST_P(ClientContract, TheGrantChainCreatesTheItemsOfEveryLineInOrder) {
 TEST_P(ClientContract, ASecondConfirmSucceedsWithNoItems) {
     auto a = SignedIn("confirm-a");
     const auto started = Call<backend::StartPurchaseResult>(
-        [&](auto& x) { a->StartPurchase({"1", {{"weapon_02", 1}}}, x.Ok(), x.Err()); });
+        [&](auto& x) { a->StartPurchase({"1", {{"sword2", 1}}}, x.Ok(), x.Err()); });
     ASSERT_TRUE(started.Succeeded());
     ASSERT_FALSE(started.Value().paymentOptions.empty());
     const std::string order = started.Value().orderId;
@@ -414,7 +414,7 @@ TEST_P(ClientContract, AnOrderBelongsToTheAccountThatStartedIt) {
     auto a = SignedIn("order-a");
     auto b = SignedIn("order-b");
     const auto started = Call<backend::StartPurchaseResult>(
-        [&](auto& x) { a->StartPurchase({"1", {{"weapon_02", 1}}}, x.Ok(), x.Err()); });
+        [&](auto& x) { a->StartPurchase({"1", {{"sword2", 1}}}, x.Ok(), x.Err()); });
     ASSERT_TRUE(started.Succeeded());
     const std::string order = started.Value().orderId;
     const std::string provider = started.Value().paymentOptions.front().providerName;
@@ -438,8 +438,8 @@ TEST_P(ClientContract, StartRefusesItemsOutsideTheCatalogAndBadQuantities) {
         ErrorCode code;
     };
     const Case cases[] = {{"unknown item", {"1", {{"nothing", 1}}}, ErrorCode::ItemNotFound},
-                          {"other catalog", {"Post", {{"weapon_01", 1}}}, ErrorCode::ItemNotFound},
-                          {"zero quantity", {"1", {{"weapon_01", 0}}}, ErrorCode::InvalidParams},
+                          {"other catalog", {"Post", {{"sword1", 1}}}, ErrorCode::ItemNotFound},
+                          {"zero quantity", {"1", {{"sword1", 0}}}, ErrorCode::InvalidParams},
                           {"no lines", {"1", {}}, ErrorCode::InvalidParams}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -456,10 +456,10 @@ TEST_P(ClientContract, TheOneStepPurchaseChecksFreePricesAndRecordsGold) {
         backend::PurchaseItemRequest request;
         ErrorCode code;
     };
-    const Case cases[] = {{"free single item", {"1", "weapon_03", "FR", 0}, ErrorCode::Success},
+    const Case cases[] = {{"free single item", {"1", "sword3", "FR", 0}, ErrorCode::Success},
                           {"a daily offer in gold at its discounted price", {"1", "ring_01", "GD", 1350}, ErrorCode::Success},
-                          {"a free item at a price", {"1", "weapon_03", "FR", 10}, ErrorCode::WrongPrice},
-                          {"an unknown currency", {"1", "weapon_03", "XX", 0}, ErrorCode::InvalidParams},
+                          {"a free item at a price", {"1", "sword3", "FR", 10}, ErrorCode::WrongPrice},
+                          {"an unknown currency", {"1", "sword3", "XX", 0}, ErrorCode::InvalidParams},
                           {"unknown item", {"1", "nothing", "FR", 0}, ErrorCode::ItemNotFound}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -546,7 +546,7 @@ TEST_P(ClientContract, EveryArgumentFormOfTheItemScriptsIsAccepted) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto granted = Grant(*a, {{"weapon_01", 3}});
+        const auto granted = Grant(*a, {{"sword1", 3}});
         ASSERT_EQ(granted.size(), 3u);
         std::vector<std::string> ids;
         for (const auto& item : granted) ids.push_back(item.itemInstanceId);
@@ -564,7 +564,7 @@ TEST_P(ClientContract, EveryArgumentFormOfTheItemScriptsIsAccepted) {
 
 TEST_P(ClientContract, TransferKeepsTheTargetsNewLevelAndDropsTheSourceToOne) {
     auto a = SignedIn("transfer-a");
-    const auto ids = Grant(*a, {{"weapon_01", 2}});
+    const auto ids = Grant(*a, {{"sword1", 2}});
     ASSERT_EQ(ids.size(), 2u);
     ASSERT_TRUE(Script(*a, "itemCustomDataUpdate", {{"itemRarity", 3}, {"itemLevel", 12}, {"itemUpgrade", 1}, {"ItemInstanceId", ids[0].itemInstanceId}}).Succeeded());
     ASSERT_TRUE(Script(*a, "transferItem", {{"mainItemInstanceId", ids[0].itemInstanceId}, {"targetItemInstanceId", ids[1].itemInstanceId}, {"mainUpgrade", 0}, {"targetLevel", 12}, {"targetUpgrade", 1}}).Succeeded());

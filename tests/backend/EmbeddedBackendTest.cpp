@@ -50,7 +50,7 @@ TEST(EmbeddedBackend, AnAccountSurvivesClosingAndReopeningTheFile) {
         playerId = login.Value().playerId;
         const auto& ticket = login.Value().sessionTicket;
         ASSERT_TRUE(b.UpdateUserData(ticket, {{{"PlayerData", "{\"gold\":5}"}}, {}}).Ok());
-        const auto bought = b.PurchaseItem(ticket, {"1", "weapon_01", "FR", 0});
+        const auto bought = b.PurchaseItem(ticket, {"1", "sword1", "FR", 0});
         ASSERT_TRUE(bought.Ok());
         instanceId = bought.Value().items.at(0).itemInstanceId;
         ASSERT_TRUE(b.ExecuteCloudScript(ticket, {"itemCustomDataUpdate", nlohmann::json{{"itemRarity", 2}, {"ItemInstanceId", instanceId}}.dump(), true}).Ok());
@@ -65,7 +65,7 @@ TEST(EmbeddedBackend, AnAccountSurvivesClosingAndReopeningTheFile) {
     EXPECT_EQ(payload.userInventory->at(0).itemInstanceId, instanceId);
     EXPECT_EQ(payload.userInventory->at(0).customData.at("itemRarity"), "2");
     // New ids never repeat old ones after a restart.
-    const auto again = reopened.PurchaseItem(login.Value().sessionTicket, {"1", "weapon_01", "FR", 0});
+    const auto again = reopened.PurchaseItem(login.Value().sessionTicket, {"1", "sword1", "FR", 0});
     ASSERT_TRUE(again.Ok());
     EXPECT_NE(again.Value().items.at(0).itemInstanceId, instanceId);
 }
@@ -198,7 +198,7 @@ TEST(EmbeddedBackend, AnOrderUnderWayKeepsItsLinesThroughANewSeed) {
     const auto login = b.Login(backend::IdentityKind::ANDROID_DEVICE, DeviceLogin(b, true));
     ASSERT_TRUE(login.Ok());
     const std::string ticket = login.Value().sessionTicket;
-    const auto started = b.StartPurchase(ticket, {"1", {{"weapon_01", 2}}});
+    const auto started = b.StartPurchase(ticket, {"1", {{"sword1", 2}}});
     ASSERT_TRUE(started.Ok());
     ASSERT_TRUE(b.LoadSeed(R"({"currencies": [{"code": "FR", "initial": 0}]})").Ok());
     ASSERT_TRUE(b.PayForPurchase(ticket, {started.Value().orderId, "FR", started.Value().paymentOptions.at(0).providerName}).Ok());

@@ -103,11 +103,11 @@ namespace {
 
 TEST_F(EmbeddedClientTest, AFailureAfterTheWorkLosesOnlyTheAnswer) {
     ASSERT_TRUE(backend.LoadSeed(R"({"currencies": [{"code": "FR", "initial": 0}],
-                                    "catalogs": {"1": [{"itemId": "weapon_01", "itemClass": "WEAPON", "prices": {"FR": 0}}]}})")
+                                    "catalogs": {"1": [{"itemId": "sword1", "itemClass": "WEAPON", "prices": {"FR": 0}}]}})")
                     .Ok());
     SignIn();
     std::string order, provider;
-    client.StartPurchase({"1", {{"weapon_01", 1}}}, [&](const auto& r) {
+    client.StartPurchase({"1", {{"sword1", 1}}}, [&](const auto& r) {
         order = r.orderId;
         provider = r.paymentOptions.at(0).providerName;
     }, {});
