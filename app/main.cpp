@@ -1,4 +1,18 @@
+#include "backend/EmbeddedBackend.h"
+#include "backend/EmbeddedClient.h"
 #include "data/DBManager.h"
+#include "engine/MainThreadQueue.h"
+#include "engine/SettingsStore.h"
+#include "engine/Time.h"
+#include "online/AdsManager.h"
+#include "online/ExceptionLogCheck.h"
+#include "online/FallbackRewardedAds.h"
+#include "online/LoginManager.h"
+#include "online/PrimaryRewardedAds.h"
+#include "online/ServerScriptManager.h"
+#include "online/StartSceneManager.h"
+#include "online/TimeServer.h"
+#include "online/TimeServerReconnect.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
@@ -13,6 +27,88 @@
 #include <iostream>
 #include <string_view>
 #include <vector>
+
+namespace {
+
+void Print(const nlohmann::json& line) { std::cout << line.dump() << "\n" << std::flush; }
+
+// The "Start" scene: the managers that live for the whole run (made once, kept across scene
+// changes) and the scene's own controller. The scripted input taps the guest button of the login
+// choice.
+void BuildStartScene(backend::Client& client) {
+    if (DBManager::instance == nullptr) engine::GameObject::Create("DBManager")->AddComponent<DBManager>();
+    if (TimeServer::instance == nullptr) {
+        auto* clockObject = engine::GameObject::Create("TimeServer");
+        auto* clock = clockObject->AddComponent<TimeServer>();
+        clock->timeServerReconnect = clockObject->AddComponent<TimeServerReconnect>();
+        clock->timeServerReconnect->SetEnabled(false);
+        clock->SetClient(&client);
+    }
+    if (LoginManager::instance == nullptr) engine::GameObject::Create("LoginManager")->AddComponent<LoginManager>();
+    if (ServerScriptManager::instance == nullptr) {
+        engine::GameObject::Create("ServerScriptManager")->AddComponent<ServerScriptManager>()->SetClient(&client);
+    }
+    if (AdsManager::instance == nullptr) {
+        auto* adsObject = engine::GameObject::Create("AdsManager");
+        auto* ads = adsObject->AddComponent<AdsManager>();
+        ads->primaryAds = adsObject->AddComponent<PrimaryRewardedAds>();
+        ads->fallbackAds = adsObject->AddComponent<FallbackRewardedAds>();
+    }
+    if (ExceptionLogCheck::instance == nullptr) {
+        auto* collector = engine::GameObject::Create("ExceptionLogCheck")->AddComponent<ExceptionLogCheck>();
+        engine::GameObject::DontDestroyOnLoad(collector->gameObject());
+    }
+    auto* start = engine::GameObject::Create("StartSceneManager")->AddComponent<StartSceneManager>();
+    start->onShowLoginChoice = [] {
+        Print({{"event", "loginChoice"}, {"tap", "guest"}});
+        engine::MainThreadQueue::Main().Post([] { LoginManager::Login_AndroidDeviceID(); });
+    };
+}
+
+int Play(double maxSeconds) {
+    engine::Application application;
+    engine::SettingsStore::Main().Reload();
+    LoginManager::LoadLanguage();
+    const std::string database = (engine::Files::DataFolder() / "backend.db").string();
+    backend::EmbeddedBackend backend(database);
+    if (!backend.LoadSeedResource().Ok()) {
+        std::cerr << "runslash: the back end's seed did not load\n";
+        return 1;
+    }
+    backend.Clock().SetSource([] { return engine::Time::ToSeconds(engine::Time::UnscaledTicks()); });
+    backend::EmbeddedClient client(backend);
+    LoginManager::client = &client;
+
+    bool signedIn = false;
+    LoginManager::onServerDataLoaded = [&signedIn] {
+        signedIn = true;
+        Print({{"event", "signin"},
+               {"playerId", LoginManager::GetPlayerId()},
+               {"account", LoginManager::newlyCreated ? "new" : "returning"},
+               {"displayName", LoginManager::displayName},
+               {"serverTime", TimeServer::GetDateTimeString(TimeServer::instance->GetServerTime())}});
+        // The inventory and profile load, the terms and the scene choice come next.
+        Print({{"event", "pending"}, {"step", "inventory and profile load"}});
+    };
+    LoginManager::onVersionGateClosed = [](const std::string& message) {
+        Print({{"event", "versionGate"}, {"message", message}});
+    };
+
+    engine::SceneManager::Register("Start", [&client] { BuildStartScene(client); });
+    for (const char* scene : {"Loading", "Lobby", "Game"}) engine::SceneManager::Register(scene, [] {});
+    engine::SceneManager::AddSceneLoadedListener([](const std::string& scene) {
+        Print({{"event", "scene"}, {"name", scene}});
+    });
+    engine::SceneManager::LoadScene("Start");
+    application.RunUntil([&signedIn] { return signedIn; }, maxSeconds);
+    Print({{"event", "summary"},
+           {"scene", engine::SceneManager::ActiveScene()},
+           {"playerId", LoginManager::GetPlayerId()},
+           {"signedIn", signedIn}});
+    return signedIn ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"runslash: the game's headless driver"};
@@ -58,13 +154,5 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Random::Global().Seed(seed);
-    engine::Application application;
-    for (const char* scene : {"Start", "Loading", "Lobby", "Game"}) engine::SceneManager::Register(scene, [] {});
-    engine::SceneManager::AddSceneLoadedListener([](const std::string& scene) {
-        std::cout << nlohmann::json{{"event", "scene"}, {"name", scene}}.dump() << "\n";
-    });
-    engine::SceneManager::LoadScene("Start");
-    application.RunSeconds(std::min(maxSeconds, 1.0));
-    std::cout << nlohmann::json{{"event", "summary"}, {"scene", engine::SceneManager::ActiveScene()}}.dump() << "\n";
-    return 0;
+    return Play(maxSeconds);
 }

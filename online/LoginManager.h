@@ -23,6 +23,7 @@ struct PlayerInfoPayload;
 class EquipmentData;
 class EventCycleData;
 class EventData;
+class MultiString;
 class NowTournamentSeason;
 class PostData;
 class SBoxScheduleData;
@@ -247,6 +248,8 @@ public:
     static inline bool newlyCreated = false;
     static inline std::shared_ptr<backend::PlayerInfoPayload> loginResultPayload;
     static inline RetryBackoff displayNameBackoff;
+    // The text table service, made by the start scene once the tables are in; kept for the run.
+    static inline std::shared_ptr<MultiString> multiStringService;
 
 private:
     struct Actions {

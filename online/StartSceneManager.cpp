@@ -1,7 +1,13 @@
 #include "online/StartSceneManager.h"
 
+#include "data/DBManager.h"
 #include "data/MultiString.h"
+#include "engine/Log.h"
+#include "engine/SettingsStore.h"
+#include "engine/Time.h"
 #include "engine/devices/Devices.h"
+#include "online/FirstCheckFps.h"
+#include "online/LoginManager.h"
 
 namespace {
 
@@ -19,6 +25,83 @@ void StartSceneManager::Awake() {
         return;
     }
     instance = this;
+}
+
+StartSceneManager::Title StartSceneManager::TitleOf(int language) {
+    switch (language) {
+    case 1: return Title::KOREAN;
+    case 3: return Title::JAPANESE;
+    case 4:
+    case 5: return Title::CHINESE;
+    case 6: return Title::FRENCH;
+    case 7: return Title::GERMAN;
+    case 8: return Title::SPANISH;
+    default: return Title::ENGLISH;
+    }
+}
+
+void StartSceneManager::Start() {
+    engine::Time::SetTargetFrameRate(60);
+    engine::Log::SetEnabled(false);
+    ready = false;
+    title = TitleOf(LoginManager::language);
+    if (firstCheckFps == nullptr) firstCheckFps = gameObject()->AddComponent<FirstCheckFps>();
+    firstCheckFps->CheckStart();
+    if (LoginManager::restart) {
+        engine::Log::Warning("the restart path comes with the profile reload");
+        return;
+    }
+    mapLoading = waitForMaps ? 0 : 1;
+    StartCoroutine(TryLogin());
+}
+
+engine::Routine StartSceneManager::TryLogin() {
+    DBManager* store = DBManager::instance;
+    if (store == nullptr) {
+        engine::Log::Error("the start scene has no table store");
+        co_return;
+    }
+    DBManager::LoadingDisplay display;
+    display.setValue = [this](float value) { progressBar = value; };
+    display.setLabel = [this](const std::string& label) { progressLabel = label; };
+    if (!store->CheckDBLoaded()) co_await store->DBInit(display);
+    ready = true;
+    if (MultiString::instance == nullptr) LoginManager::multiStringService = std::make_shared<MultiString>();
+    if (mapLoading == 1) {
+        progressBar = 0.9f;
+        progressLabel = "90%";
+        co_await engine::WaitForSeconds(0.1f);
+        LoginStart();
+    }
+}
+
+void StartSceneManager::OnMapLoaded() {
+    mapLoading = 1;
+    if (!ready) return;
+    progressBar = 0.9f;
+    progressLabel = "90%";
+    LoginStart();
+}
+
+void StartSceneManager::LoginStart() {
+    ++loginStarts;
+    if (LoginManager::loginAgain) {
+        // Used once: a later start of this scene asks by the saved login kind again.
+        LoginManager::loginAgain = false;
+        LoginManager::Login();
+        return;
+    }
+    if (engine::SettingsStore::Main().GetInt("lastLogin", 0) < 1) {
+        ScreenPopupOff();
+        LoginManager::SetNewPlayer();
+        if (onShowLoginChoice) onShowLoginChoice();
+        return;
+    }
+    LoginManager::Login();
+}
+
+void StartSceneManager::LoginButtonClick() {
+    if (ready) LoginManager::Login();
 }
 
 void StartSceneManager::OnDestroy() {

@@ -3,12 +3,20 @@
 #include "engine/Routine.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
-// The controller of the "Start" scene. This part holds the sign-in's on-screen messages and the
-// network watchdog; the overlays keep their text and visibility for the screen to draw.
+class FirstCheckFps;
+
+// The controller of the "Start" scene: the frame rate, the title picture, the table and map loads
+// behind the progress bar, then the sign-in or the login choice. It owns the sign-in's on-screen
+// messages and the network watchdog; the overlays keep their text and visibility for the screen
+// to draw.
 class StartSceneManager : public engine::Component {
 public:
+    // The title pictures, by language group.
+    enum class Title { KOREAN, ENGLISH, JAPANESE, CHINESE, FRENCH, GERMAN, SPANISH };
+    static Title TitleOf(int language);
     static inline StartSceneManager* instance = nullptr;
 
     // A full-screen message overlay.
@@ -19,7 +27,15 @@ public:
     };
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+
+    // Waits for the tables, then meets the map load: the sign-in starts after whichever ends last.
+    engine::Routine TryLogin();
+    // The map library's report that every map file is loaded.
+    void OnMapLoaded();
+    void LoginStart();
+    void LoginButtonClick();
 
     void ShowScreenTextPopup(const std::string& text, bool loading);
     void ScreenTextPopupOff();
@@ -39,6 +55,18 @@ public:
     void CheckNetworkStateStart();
     void CheckNetworkStateStop();
     void NetworkCheckPopupRetryOn();
+
+    bool ready = false;
+    // 1 once the map library has loaded every map file.
+    int mapLoading = 0;
+    // Whether this build has a map library to wait for; without one the maps count as loaded.
+    bool waitForMaps = false;
+    Title title = Title::ENGLISH;
+    float progressBar = 0;
+    std::string progressLabel;
+    FirstCheckFps* firstCheckFps = nullptr;
+    // How many times the sign-in was started from here.
+    int loginStarts = 0;
 
     ScreenPopup screenPopupObj;
     ScreenPopup screenTextPopupObj;
