@@ -34,6 +34,13 @@ protected:
         start = engine::GameObject::Create("StartSceneManager")->AddComponent<StartSceneManager>();
         start->onShowLoginChoice = [this] { ++loginChoices; };
         LoginManager::onServerDataLoaded = [this] { ++gatePassed; };
+        // The start scene boots first: tables in (the fixture filled them), no saved login kind,
+        // so it shows the login choice once; the tests sign in themselves from there.
+        store->dbLoaded = true;
+        app.RunSeconds(0.2);
+        EXPECT_EQ(loginChoices, 1);
+        loginChoices = 0;
+        engine::Log::SetEnabled(true);  // the boot switched it off; the tests read it
         allLogsHandler = engine::Log::AddHandler([this](std::string_view m, std::string_view, engine::LogType) { allLogs += m; });
     }
     ~LoginTest() override {
