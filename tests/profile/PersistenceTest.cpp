@@ -377,5 +377,35 @@ TEST_F(PersistenceTest, CoalescedSavesKeepEveryRequest) {
     EXPECT_NE(ServerData().at("PlayerData").find("\"gold\":4"), std::string::npos);
 }
 
+TEST_F(PersistenceTest, AnUncheckedRequestTurnsAPendingCheckedSaveUnchecked) {
+    SignInNew();
+    manager->lastSaveTime = engine::Time::fixedTime();
+    int first = 0, second = 0;
+    LoginManager::player->gold = 5;
+    manager->DelayedSavePlayerDataCheck(false, [&] { ++first; });
+    EXPECT_FALSE(manager->delayedSaveSkipOn);
+    manager->DelayedSavePlayerDataCheck(true, [&] { ++second; });
+    EXPECT_TRUE(manager->delayedSaveSkipOn);
+    // A later login on the server would stop a checked save; the unchecked one goes through.
+    PutServer({{"PlayerData", R"({"lastLoginTime":"2099_1_1_0_0_0","level":1})"}});
+    app.RunSeconds(2.5);
+    EXPECT_FALSE(manager->multiLoginStopped);
+    EXPECT_EQ(first, 1) << "the earlier request's actions are kept";
+    EXPECT_EQ(second, 1);
+    EXPECT_NE(ServerData().at("PlayerData").find("\"gold\":5"), std::string::npos);
+}
+
+TEST_F(PersistenceTest, ACheckedTournamentSaveYieldsToANewerRecord) {
+    SignInNew();
+    LoginManager::player->tournamentSeason = 3;
+    LoginManager::player->tournamentSaveDate = DateTime::Of(2026, 3, 1);
+    PutServer({{"TournamentTier", "2026_3_9_0_0_0/3/1/1/1/1/1/99//0/"}});
+    int answered = 0;
+    manager->SaveTornamentData_Server(Now(), false, false, false, false, [&] { ++answered; }, [&] { ++answered; });
+    app.RunFrames(4);
+    EXPECT_EQ(answered, 0) << "no request and no callback";
+    EXPECT_EQ(ServerData().at("TournamentTier"), "2026_3_9_0_0_0/3/1/1/1/1/1/99//0/");
+}
+
 }  // namespace
 }  // namespace profiletest

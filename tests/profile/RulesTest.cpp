@@ -589,3 +589,56 @@ TEST_F(RulesTest, DailyShopRollDrawsInOrder) {
 
 }  // namespace
 }  // namespace profiletest
+
+namespace profiletest {
+namespace {
+
+using engine::DateTime;
+
+class SeasonPassTest : public ProfileTest {};
+
+TEST_F(SeasonPassTest, ExpLevelsAndSeasons) {
+    struct Case {
+        int level, exp, add, maxLevel;
+        int expectedLevel, expectedExp;
+    };
+    for (const auto& c : std::vector<Case>{{5, 0, 250, 30, 7, 50}, {30, 0, 150, 30, 30, 150}, {29, 90, 10, 30, 30, 0}}) {
+        SCOPED_TRACE(c.add);
+        SeasonPassData pass;
+        pass.Init("");
+        pass.level = c.level;
+        pass.exp = c.exp;
+        pass.maxLevel = c.maxLevel;
+        pass.AddExp(c.add);
+        EXPECT_EQ(pass.level, c.expectedLevel);
+        EXPECT_EQ(pass.exp, c.expectedExp);
+    }
+
+    SeasonPassData pass;
+    pass.Init("3/2026_3_1_0_0_0/2026_3_10_12_0_0/9/40/2026_3_5_0_0_0/True_False/False_True/1_1_1_1_1_1/2_2_2_2_2_2/3_2");
+    EXPECT_EQ(pass.CheckBuyPass(), 2);
+    EXPECT_FALSE(pass.CheckSeasonOn()) << "off at the exact end moment";
+    SeasonPassData next;
+    next.season = 4;
+    next.startDate = DateTime::Of(2026, 3, 11);
+    next.endDate = DateTime::Of(2026, 4, 11);
+    pass.StartSeason(next);
+    EXPECT_EQ(pass.level, 1);
+    EXPECT_EQ(pass.CheckBuyPass(), 0) << "a pass of season 3 does not count in season 4";
+    EXPECT_EQ(pass.buyPass, 2);
+    EXPECT_TRUE(pass.getFreeItemCheck.empty());
+    EXPECT_TRUE(pass.CheckSeasonOn());
+    EXPECT_EQ(pass.dailyQuestCount, (std::array<int, 6>{}));
+
+    pass.InitGetItemCheck(30);
+    pass.GetItem(3, true);
+    pass.GetItemNumCheck(35);
+    EXPECT_EQ(pass.getFreeItemCheck.size(), 36u);
+    EXPECT_TRUE(pass.getFreeItemCheck[3]);
+    pass.GetItemNumCheck(25);
+    EXPECT_EQ(pass.getFreeItemCheck.size(), 36u);
+    EXPECT_EQ(pass.maxLevel, 25);
+}
+
+}  // namespace
+}  // namespace profiletest
