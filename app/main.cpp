@@ -82,6 +82,7 @@ int Play(double maxSeconds) {
     bool signedIn = false;
     LoginManager::onServerDataLoaded = [&signedIn] {
         signedIn = true;
+        LoginManager::SignInStepDone();
         Print({{"event", "signin"},
                {"playerId", LoginManager::GetPlayerId()},
                {"account", LoginManager::newlyCreated ? "new" : "returning"},

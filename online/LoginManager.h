@@ -233,6 +233,14 @@ public:
     static const std::string& GetPlayerId() { return accountId; }
     static void SetPlayerId(const std::string& id) { accountId = id; }
     static void OnServerError(const backend::ErrorReport& error);
+    // A sign-in step waits for its answer at most this long in unscaled time; then the sign-in
+    // shows its failure and the login choice.
+    static constexpr double kSignInStepTimeout = 30.0;
+    // A sign-in step was sent or answered: its wait starts again. A failed step that is asked again
+    // later passes the longest wait before its next try as extra.
+    static void SignInStepStarted(double extraSeconds = 0);
+    // The sign-in has reached its scene choice: nothing is waited for any more.
+    static void SignInStepDone();
 
     static inline TestLogin testLogin = TestLogin::BASIC;
     // The back end's title id.
@@ -248,6 +256,9 @@ public:
     static inline bool newlyCreated = false;
     static inline std::shared_ptr<backend::PlayerInfoPayload> loginResultPayload;
     static inline RetryBackoff displayNameBackoff;
+    // Counts sign-in steps, so that only the wait of the latest one can time out.
+    static inline int signInStep = 0;
+    static inline bool signInWatched = false;
     // The text table service, made by the start scene once the tables are in; kept for the run.
     static inline std::shared_ptr<MultiString> multiStringService;
 

@@ -89,6 +89,22 @@ std::string LoginManager::DeviceId() {
     return id;
 }
 
+void LoginManager::SignInStepStarted(double extraSeconds) {
+    signInWatched = true;
+    const int step = ++signInStep;
+    engine::MainThreadQueue::Main().PostAfterSeconds(kSignInStepTimeout + extraSeconds, [step] {
+        if (!signInWatched || step != signInStep) return;
+        signInWatched = false;
+        engine::Log::Error("a sign-in step had no answer");
+        ShowLoginFailure();
+    });
+}
+
+void LoginManager::SignInStepDone() {
+    signInWatched = false;
+    ++signInStep;
+}
+
 void LoginManager::SetNewPlayer() { player = std::make_shared<Player>(); }
 
 void LoginManager::OnServerError(const backend::ErrorReport& error) {
@@ -124,6 +140,7 @@ void LoginManager::Login_AndroidDeviceID() {
         engine::Log::Error("sign-in: no back end");
         return;
     }
+    SignInStepStarted();
     client->LoginWithAndroidDeviceID(
         {titleId, DeviceId(), true, FullDataRequest()},
         [](const backend::LoginResult& result) {
@@ -132,6 +149,7 @@ void LoginManager::Login_AndroidDeviceID() {
             ApplyAccountData(result);
         },
         [](const backend::ErrorReport& error) {
+            SignInStepDone();
             OnServerError(error);
             ShowLoginFailure();
         });
@@ -149,6 +167,7 @@ void LoginManager::Login_AndroidID_Test() {
     }
     backend::PlayerInfoRequest info = FullDataRequest();
     info.getUserAccountInfo = true;
+    SignInStepStarted();
     client->LoginWithAndroidDeviceID(
         {titleId, id, true, info},
         [](const backend::LoginResult& result) {
@@ -157,6 +176,7 @@ void LoginManager::Login_AndroidID_Test() {
             ApplyAccountData(result);
         },
         [](const backend::ErrorReport& error) {
+            SignInStepDone();
             OnServerError(error);
             if (StartSceneManager* start = StartSceneManager::instance) {
                 start->ScreenTextPopupOff();
@@ -190,7 +210,11 @@ void LoginManager::ApplyAccountData(const backend::LoginResult& result) {
         engine::Log::Error("sign-in: no server clock");
         return;
     }
-    TimeServer::instance->OnFetchRetry = ShowDelayMessage;
+    TimeServer::instance->OnFetchRetry = [] {
+        SignInStepStarted(RetryBackoff::kMaxWait);
+        ShowDelayMessage();
+    };
+    SignInStepStarted();
     TimeServer::instance->LoadServerTimeFirst(FinishLoadServerTime);
 }
 
@@ -207,6 +231,7 @@ void LoginManager::CheckDisplayName() {
         return;
     }
     if (client == nullptr) return;
+    SignInStepStarted();
     client->UpdateUserTitleDisplayName(
         "User_" + accountId,
         [](const backend::DisplayNameResult& result) {
@@ -214,6 +239,7 @@ void LoginManager::CheckDisplayName() {
             LoadEventSchedule();
         },
         [](const backend::ErrorReport& error) {
+            SignInStepStarted(RetryBackoff::kMaxWait);
             OnServerError(error);
             ShowDelayMessage();
             engine::MainThreadQueue::Main().PostAfterSeconds(displayNameBackoff.NextWait(), [] { CheckDisplayName(); });

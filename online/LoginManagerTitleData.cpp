@@ -126,6 +126,7 @@ void LoginManager::LoadEventSchedule() {
         engine::Log::Error("LoadEventSchedule: no back end");
         return;
     }
+    SignInStepStarted();
     client->GetTitleData(
         TitleDataKeys(),
         [](const std::map<std::string, std::string>& titleData) {
@@ -135,6 +136,7 @@ void LoginManager::LoadEventSchedule() {
         },
         [](const backend::ErrorReport& error) {
             engine::Log::Info("LoadEventSchedule fail");
+            SignInStepStarted(RetryBackoff::kMaxWait);
             engine::Log::Error(error.GenerateErrorReport());
             engine::MainThreadQueue::Main().PostAfterSeconds(titleDataBackoff.NextWait(), [] { LoadEventSchedule(); });
         });
@@ -178,6 +180,8 @@ void LoginManager::CheckLoadServerData() {
     if (!loadServerTime || !loadTitleData) return;
     loadServerTime = false;
     loadTitleData = false;
+    // The inventory and profile load is the next step the sign-in waits for.
+    SignInStepStarted();
     if (onServerDataLoaded) onServerDataLoaded();
 }
 

@@ -167,3 +167,42 @@ TEST_F(LoginTest, TheLanguageComesFromTheSettingOrTheSystem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LoginTest, AStepWithoutAnAnswerEndsInTheFailureAndTheLoginChoice) {
+    struct Case {
+        const char* name;
+        backend::Operation silent;
+    };
+    const Case cases[] = {
+        {"the sign-in request", backend::Operation::LOGIN_WITH_ANDROID_DEVICE_ID},
+        {"the clock", backend::Operation::GET_TIME},
+        {"the title data", backend::Operation::GET_TITLE_DATA},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        client.Faults().Clear();
+        client.Faults().SetLatency(c.silent, {1, 1000.0});  // answers long after anyone waits
+        loginChoices = 0;
+        LoginManager::SignInStepDone();
+        LoginManager::Login();
+        app.RunSeconds(29.0);
+        EXPECT_EQ(loginChoices, 0);
+        app.RunSeconds(2.0);
+        EXPECT_EQ(loginChoices, 1);
+        EXPECT_EQ(start->screenPopupObj.text, "message_failLogin");
+        EXPECT_EQ(gatePassed, 0);
+    }
+}
+
+TEST_F(LoginTest, TheGateHandsTheWaitToTheNextStep) {
+    LoginManager::Login();
+    app.RunSeconds(5.0);
+    ASSERT_EQ(gatePassed, 1);
+    app.RunSeconds(31.0);
+    EXPECT_EQ(loginChoices, 1) << "an inventory and profile load that never ends is a failure too";
+    LoginManager::SignInStepDone();
+}
+
+}  // namespace
