@@ -34,8 +34,7 @@ void CapsuleCollider2D::CreateShapes(ShapeSink& sink) const {
     const float half = (length - width) * 0.5f;  // from the centre to each end circle, world units
     const Vector2 axis = vertical ? Vector2{0, half / sy} : Vector2{half / sx, 0};
     const Vector2 across = vertical ? Vector2{radius / sx, 0} : Vector2{0, radius / sy};
-    const Vector2 corners[4] = {c - axis - across, c - axis + across, c + axis + across, c + axis - across};
-    sink.AddPolygon(corners);
+    sink.AddBox(c, (axis + across) * 2);
     sink.AddCircle(c - axis, radius);
     sink.AddCircle(c + axis, radius);
 }

@@ -63,6 +63,30 @@ public:
         Create(shape);
     }
 
+    void AddBox(Vector2 center, Vector2 size) override {
+        const Vector2 h = size * 0.5f;
+        const Vector2 corners[4] = {{center.x - h.x, center.y - h.y}, {center.x + h.x, center.y - h.y},
+                                    {center.x + h.x, center.y + h.y}, {center.x - h.x, center.y + h.y}};
+        const b2Vec2 p0 = ToBody(corners[0]), p1 = ToBody(corners[1]), p2 = ToBody(corners[2]), p3 = ToBody(corners[3]);
+        const b2Vec2 e1 = p1 - p0, e2 = p3 - p0;
+        float lx = e1.Length(), ly = e2.Length();
+        if (lx < b2_linearSlop || ly < b2_linearSlop) return;
+        if (std::fabs(b2Dot(e1, e2)) > 1e-5f * lx * ly) {  // sheared by a scaled, turned parent
+            AddPolygon(corners);
+            return;
+        }
+        // Box2D's own box, with the angle folded into a quarter turn so that an upright box has
+        // exactly axis-aligned normals.
+        constexpr float kQuarter = b2_pi / 2;
+        float angle = std::atan2(e1.y, e1.x);
+        while (angle > kQuarter / 2) angle -= kQuarter, std::swap(lx, ly);
+        while (angle <= -kQuarter / 2) angle += kQuarter, std::swap(lx, ly);
+        if (std::fabs(angle) < 1e-6f) angle = 0;
+        b2PolygonShape shape;
+        shape.SetAsBox(lx * 0.5f, ly * 0.5f, 0.5f * (p0 + p2), angle);
+        Create(shape);
+    }
+
     void AddCircle(Vector2 center, float radius) override {
         if (!(radius > 1e-6f)) return;
         b2CircleShape shape;

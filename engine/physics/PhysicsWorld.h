@@ -72,29 +72,29 @@ private:
     class Listener;
     friend class Listener;
 
-    // A collider pair touching in a step; a and b in serial order.
+    // A collider pair touching in a step; a and b in serial order. Its contact points, if solid,
+    // lie in a separate list so that pairs stay small to sort and compare.
     struct Pair {
         Collider2D* a = nullptr;
         Collider2D* b = nullptr;
-        uint32_t serialA = 0, serialB = 0;
+        uint64_t key = 0;  // the two serials
         bool trigger = false;
-        Vector2 normal;  // from a toward b
-        int pointCount = 0;
-        std::array<ContactPoint2D, Collision2D::kMaxContacts> points{};  // normals from a toward b
+        uint32_t firstPoint = 0;
+        uint32_t pointCount = 0;
 
-        bool SameKey(const Pair& o) const { return serialA == o.serialA && serialB == o.serialB && trigger == o.trigger; }
-        bool operator<(const Pair& o) const {
-            if (serialA != o.serialA) return serialA < o.serialA;
-            if (serialB != o.serialB) return serialB < o.serialB;
-            return trigger < o.trigger;
-        }
+        bool SameKey(const Pair& o) const { return key == o.key && trigger == o.trigger; }
+        bool operator<(const Pair& o) const { return key != o.key ? key < o.key : trigger < o.trigger; }
     };
     enum class Phase { Enter, Stay, Exit };
     struct Event {
-        Phase phase;
-        Pair pair;
+        Phase phase = Phase::Enter;
+        bool trigger = false;
+        Collider2D* a = nullptr;
+        Collider2D* b = nullptr;
         ObjectId idA, idB;
         uint32_t generationA = 0, generationB = 0;
+        uint32_t firstPoint = 0;  // into the event points; normals from a toward b
+        uint32_t pointCount = 0;
     };
 
     template <typename T>
@@ -119,8 +119,10 @@ private:
     void Refilter(Collider2D* c);
     void RefilterAll();
     void EndPairsOf(Collider2D* c);
-    void Deliver(const Event& e);
-    static void AddPoints(Pair& pair, b2Contact* contact, bool flip);
+    void Deliver(const Event& e, const ContactPoint2D* points);
+    static Pair MakePair(Collider2D* x, Collider2D* y, bool trigger);
+    static Event MakeEvent(Phase phase, const Pair& p);
+    void AddPoints(Pair& pair, b2Contact* contact, bool flip);
 
     std::unique_ptr<b2World> world;
     std::unique_ptr<Listener> listener;
@@ -131,8 +133,19 @@ private:
     float stepSeconds = 0.02f;
     std::vector<Pair> touching;  // sorted, as of the last step
     std::vector<Pair> found;     // this step's, before sorting
+    struct SortKey {
+        uint64_t key;
+        uint32_t rest;  // trigger flag above the index into found
+        bool operator<(const SortKey& o) const { return key != o.key ? key < o.key : rest < o.rest; }
+    };
+    std::vector<SortKey> order;
+    std::vector<Pair> merged;
+    std::vector<ContactPoint2D> foundPoints;
+    std::vector<ContactPoint2D> mergedPoints;
     std::vector<Event> events;
+    std::vector<ContactPoint2D> eventPoints;
     std::vector<Event> delivering;
+    std::vector<ContactPoint2D> deliveringPoints;
     bool stepping = false;
 };
 

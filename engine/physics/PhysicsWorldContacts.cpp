@@ -108,14 +108,7 @@ void PhysicsWorld::FindKinematicTriggers() {
             if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(), other->GetTransform())) {
                 return true;
             }
-            Pair p;
-            const bool flip = c->serial > d->serial;
-            p.a = flip ? d : c;
-            p.b = flip ? c : d;
-            p.serialA = p.a->serial;
-            p.serialB = p.b->serial;
-            p.trigger = true;
-            w->found.push_back(p);
+            w->found.push_back(MakePair(c, d, true));
             return true;
         }
     } query;
@@ -132,16 +125,38 @@ void PhysicsWorld::FindKinematicTriggers() {
     }
 }
 
+PhysicsWorld::Pair PhysicsWorld::MakePair(Collider2D* x, Collider2D* y, bool trigger) {
+    Pair p;
+    const bool flip = x->serial > y->serial;
+    p.a = flip ? y : x;
+    p.b = flip ? x : y;
+    p.key = (static_cast<uint64_t>(p.a->serial) << 32) | p.b->serial;
+    p.trigger = trigger;
+    return p;
+}
+
+PhysicsWorld::Event PhysicsWorld::MakeEvent(Phase phase, const Pair& p) {
+    Event e;
+    e.phase = phase;
+    e.trigger = p.trigger;
+    e.a = p.a;
+    e.b = p.b;
+    e.idA = p.a->Id();
+    e.idB = p.b->Id();
+    e.generationA = p.a->generation;
+    e.generationB = p.b->generation;
+    return e;
+}
+
 void PhysicsWorld::AddPoints(Pair& pair, b2Contact* contact, bool flip) {
     const b2Manifold* m = contact->GetManifold();
     if (m->pointCount == 0) return;
     b2WorldManifold wm;
     contact->GetWorldManifold(&wm);
     const Vector2 n = flip ? -FromB2(wm.normal) : FromB2(wm.normal);
-    if (pair.pointCount == 0) pair.normal = n;
-    for (int i = 0; i < m->pointCount && pair.pointCount < Collision2D::kMaxContacts; ++i) {
-        pair.points[static_cast<size_t>(pair.pointCount++)] = {FromB2(wm.points[i]), n, wm.separations[i]};
-    }
+    pair.firstPoint = static_cast<uint32_t>(foundPoints.size());
+    for (int i = 0; i < m->pointCount; ++i) foundPoints.push_back({FromB2(wm.points[i]), n, wm.separations[i]});
+    pair.pointCount = static_cast<uint32_t>(m->pointCount);
 }
 
 void PhysicsWorld::CollectContacts() {
@@ -152,15 +167,8 @@ void PhysicsWorld::CollectContacts() {
         const bool trigger = fa->IsSensor() || fb->IsSensor();
         if (!trigger && !contact->IsEnabled()) continue;  // a one-way platform let it through
         Collider2D* ca = ColliderOf(fa);
-        Collider2D* cb = ColliderOf(fb);
-        const bool flip = ca->serial > cb->serial;
-        Pair p;
-        p.a = flip ? cb : ca;
-        p.b = flip ? ca : cb;
-        p.serialA = p.a->serial;
-        p.serialB = p.b->serial;
-        p.trigger = trigger;
-        if (!trigger) AddPoints(p, contact, flip);
+        Pair p = MakePair(ca, ColliderOf(fb), trigger);
+        if (!trigger) AddPoints(p, contact, p.a != ca);
         found.push_back(p);
     }
 }
@@ -168,27 +176,40 @@ void PhysicsWorld::CollectContacts() {
 // --- Enter, stay, exit ----------------------------------------------------------------------------
 
 void PhysicsWorld::UpdatePairs() {
-    // One entry per collider pair: compound colliders touch through several fixtures.
-    std::stable_sort(found.begin(), found.end());
-    size_t kept = 0;
-    for (size_t i = 0; i < found.size(); ++i) {
-        if (kept > 0 && found[kept - 1].SameKey(found[i])) {
-            Pair& into = found[kept - 1];
-            const Pair& from = found[i];
-            if (into.pointCount == 0) into.normal = from.normal;
-            for (int k = 0; k < from.pointCount && into.pointCount < Collision2D::kMaxContacts; ++k) {
-                into.points[static_cast<size_t>(into.pointCount++)] = from.points[static_cast<size_t>(k)];
+    // One entry per collider pair: compound colliders touch through several fixtures, whose
+    // points are gathered in the order Box2D listed them. Small keys sort faster than pairs.
+    order.clear();
+    for (uint32_t i = 0; i < found.size(); ++i) order.push_back({found[i].key, (found[i].trigger ? 1u << 31 : 0u) | i});
+    std::sort(order.begin(), order.end());
+    mergedPoints.clear();
+    merged.clear();
+    for (size_t i = 0; i < order.size();) {
+        size_t end = i + 1;
+        while (end < order.size() && order[end].key == order[i].key && (order[end].rest >> 31) == (order[i].rest >> 31)) ++end;
+        Pair m = found[order[i].rest & 0x7fffffffu];
+        m.firstPoint = static_cast<uint32_t>(mergedPoints.size());
+        m.pointCount = 0;
+        for (size_t k = i; k < end; ++k) {
+            const Pair& f = found[order[k].rest & 0x7fffffffu];
+            for (uint32_t q = 0; q < f.pointCount && m.pointCount < Collision2D::kMaxContacts; ++q) {
+                mergedPoints.push_back(foundPoints[f.firstPoint + q]);
+                ++m.pointCount;
             }
-        } else {
-            if (kept != i) found[kept] = found[i];
-            ++kept;
         }
+        merged.push_back(m);
+        i = end;
     }
-    found.resize(kept);
+    found.swap(merged);
+    foundPoints.clear();
 
     auto queue = [&](Phase phase, const Pair& p) {
-        Event e{phase, p, p.a->Id(), p.b->Id(), p.a->generation, p.b->generation};
-        if (phase == Phase::Exit) e.pair.pointCount = 0;
+        Event e = MakeEvent(phase, p);
+        if (phase != Phase::Exit && p.pointCount > 0) {
+            e.firstPoint = static_cast<uint32_t>(eventPoints.size());
+            e.pointCount = p.pointCount;
+            eventPoints.insert(eventPoints.end(), mergedPoints.begin() + p.firstPoint,
+                               mergedPoints.begin() + p.firstPoint + p.pointCount);
+        }
         events.push_back(e);
     };
     // Exits go first, so that a pair turning from trigger to solid (or back) leaves before it enters.
@@ -215,22 +236,22 @@ void PhysicsWorld::EndPairsOf(Collider2D* c) {
     std::vector<Event> ended;
     auto it = std::remove_if(touching.begin(), touching.end(), [&](const Pair& p) {
         if (p.a != c && p.b != c) return false;
-        Event e{Phase::Exit, p, p.a->Id(), p.b->Id(), p.a->generation, p.b->generation};
-        e.pair.pointCount = 0;
-        ended.push_back(e);
+        ended.push_back(MakeEvent(Phase::Exit, p));
         return true;
     });
     touching.erase(it, touching.end());
     // Delivered now: the collider may be gone by the next step.
-    for (const Event& e : ended) Deliver(e);
+    for (const Event& e : ended) Deliver(e, nullptr);
 }
 
 // --- Delivery -------------------------------------------------------------------------------------
 
 void PhysicsWorld::DeliverCallbacks() {
     delivering.swap(events);
-    for (size_t i = 0; i < delivering.size(); ++i) Deliver(delivering[i]);
+    deliveringPoints.swap(eventPoints);
+    for (size_t i = 0; i < delivering.size(); ++i) Deliver(delivering[i], deliveringPoints.data());
     delivering.clear();
+    deliveringPoints.clear();
 }
 
 bool PhysicsWorld::StillThere(const Collider2D* c, ObjectId id, uint32_t generation) {
@@ -252,12 +273,14 @@ void ForEachComponent(GameObject* o, const char* where, F&& f) {
 
 }  // namespace
 
-void PhysicsWorld::Deliver(const Event& e) {
-    Collider2D* a = e.pair.a;
-    Collider2D* b = e.pair.b;
-    auto there = [&] { return StillThere(a, e.idA, e.generationA) && StillThere(b, e.idB, e.generationB); };
-    if (!there()) return;
-    if (e.pair.trigger) {
+void PhysicsWorld::Deliver(const Event& e, const ContactPoint2D* points) {
+    Collider2D* a = e.a;
+    Collider2D* b = e.b;
+    // The registry tells whether the colliders still live (an event may outlast a frame); once they
+    // are known to, their generation tells whether a callback has since taken one out of the world.
+    if (!StillThere(a, e.idA, e.generationA) || !StillThere(b, e.idB, e.generationB)) return;
+    auto there = [&] { return a->generation == e.generationA && b->generation == e.generationB; };
+    if (e.trigger) {
         void (Component::*call)(Collider2D*) = e.phase == Phase::Enter  ? &Component::OnTriggerEnter2D
                                                : e.phase == Phase::Stay ? &Component::OnTriggerStay2D
                                                                         : &Component::OnTriggerExit2D;
@@ -278,18 +301,17 @@ void PhysicsWorld::Deliver(const Event& e) {
         col.otherCollider = self;
         col.rigidbody = other->attachedRigidbody();
         col.otherRigidbody = self->attachedRigidbody();
-        col.contactCount = e.pair.pointCount;
+        col.contactCount = static_cast<int>(e.pointCount);
         for (int k = 0; k < col.contactCount; ++k) {
-            ContactPoint2D p = e.pair.points[static_cast<size_t>(k)];
+            ContactPoint2D p = points[e.firstPoint + static_cast<uint32_t>(k)];
             p.normal = p.normal * sign;
             col.points[static_cast<size_t>(k)] = p;
         }
         GameObject* own = self->gameObject();
-        ForEachComponent(own, where, [&](Component* comp) { (comp->*call)(col); });
         Rigidbody2D* rb = self->attachedRigidbody();
-        if (rb && rb->gameObject() != own && there()) {
-            ForEachComponent(rb->gameObject(), where, [&](Component* comp) { (comp->*call)(col); });
-        }
+        GameObject* bodyObject = rb && rb->gameObject() != own ? rb->gameObject() : nullptr;
+        ForEachComponent(own, where, [&](Component* comp) { (comp->*call)(col); });
+        if (bodyObject) ForEachComponent(bodyObject, where, [&](Component* comp) { (comp->*call)(col); });
     };
     send(a, b, -1);
     if (there()) send(b, a, 1);

@@ -1,0 +1,194 @@
+// A run's physics scene, stepped through the engine and through bare Box2D with the same bodies:
+// one character, 40 enemies with sensors and 200 static blocks under a scrolling stage root.
+// Goal: the engine at most 20 % slower than bare Box2D.
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <vector>
+
+namespace {
+
+constexpr int kBlocks = 200;
+constexpr int kEnemies = 40;
+constexpr float kStep = 0.02f;
+constexpr float kBlockSize = 0.8f;
+constexpr float kScrollSpeed = 5;   // units a second
+constexpr int kScrollSteps = 400;   // then back again, so that the character stays over the ground
+constexpr int kSettleSteps = 100;
+
+float BlockX(int i) { return static_cast<float>(i) * kBlockSize; }
+float EnemyX(int i) { return 14 + static_cast<float>(i) * 3.5f; }
+constexpr float kCharacterX = 10;
+
+// The stage root's x at a step: a triangle wave between 0 and -40.
+float ScrollAt(int64_t step) {
+    const int64_t phase = step % (2 * kScrollSteps);
+    const int64_t s = phase < kScrollSteps ? phase : 2 * kScrollSteps - phase;
+    return -kScrollSpeed * kStep * static_cast<float>(s);
+}
+
+class Counter : public engine::Component {
+public:
+    void OnTriggerEnter2D(engine::Collider2D*) override { ++messages; }
+    void OnTriggerStay2D(engine::Collider2D*) override { ++messages; }
+    void OnCollisionStay2D(const engine::Collision2D&) override { ++messages; }
+    int64_t messages = 0;
+};
+
+void BM_EngineScrollingStage(benchmark::State& state) {
+    using engine::GameObject;
+    using engine::Rigidbody2D;
+    engine::Application app;
+    GameObject* stage = GameObject::Create("stage");
+    for (int i = 0; i < kBlocks; ++i) {
+        GameObject* block = GameObject::Create("block", stage);
+        block->transform().localPosition = {BlockX(i), 0, 0};
+        block->AddComponent<engine::BoxCollider2D>()->SetSize({kBlockSize, kBlockSize});
+    }
+    int64_t* counts[kEnemies + 1];
+    for (int i = 0; i < kEnemies; ++i) {
+        GameObject* enemy = GameObject::Create("enemy", stage);
+        enemy->transform().localPosition = {EnemyX(i), 1, 0};
+        enemy->AddComponent<Rigidbody2D>()->SetFreezeRotation(true);
+        enemy->AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 1});
+        GameObject* sight = GameObject::Create("sight", enemy);
+        sight->transform().localPosition = {-1.5f, 0, 0};
+        auto* sensor = sight->AddComponent<engine::BoxCollider2D>();
+        sensor->SetSize({3, 1});
+        sensor->SetTrigger(true);
+        counts[i] = &enemy->AddComponent<Counter>()->messages;
+    }
+    GameObject* hero = GameObject::Create("hero");
+    hero->transform().localPosition = {kCharacterX, 1.2f, 0};
+    hero->AddComponent<Rigidbody2D>()->SetFreezeRotation(true);
+    hero->AddComponent<engine::CapsuleCollider2D>()->SetSize({0.6f, 1.5f});
+    GameObject* front = GameObject::Create("front", hero);
+    front->transform().localPosition = {0.8f, 0, 0};
+    auto* frontSensor = front->AddComponent<engine::BoxCollider2D>();
+    frontSensor->SetSize({1, 1});
+    frontSensor->SetTrigger(true);
+    counts[kEnemies] = &hero->AddComponent<Counter>()->messages;
+
+    engine::PhysicsWorld& world = app.physics();
+    const engine::Time::Ticks ticks = engine::Time::FromSeconds(kStep);
+    int64_t step = 0;
+    auto one = [&] {
+        stage->transform().localPosition.x = ScrollAt(step++);
+        world.Step(ticks);
+        world.DeliverCallbacks();
+    };
+    for (int i = 0; i < kSettleSteps; ++i) one();
+    for (auto _ : state) one();
+    int64_t messages = 0;
+    for (int64_t* c : counts) messages += *c;
+    state.counters["messages"] = static_cast<double>(messages);
+    benchmark::DoNotOptimize(hero->transform().position());
+}
+BENCHMARK(BM_EngineScrollingStage);
+
+// The same bodies in a plain b2World; the scroll moves each body under the stage by the root's
+// step (and wakes the dynamic ones), as any game on Box2D has to.
+void BM_BareBox2DScrollingStage(benchmark::State& state) {
+    b2World world(b2Vec2(0, -9.81f));
+    // The engine's bodies weigh 1 whatever their size.
+    auto unitMass = [](b2Body* b) {
+        b2MassData md;
+        b->GetMassData(&md);
+        md.I /= md.mass;
+        md.mass = 1;
+        b->SetMassData(&md);
+    };
+    struct Carried {
+        b2Body* body;
+        float localX, localY;
+    };
+    std::vector<Carried> carried;
+    b2FixtureDef def;
+    def.density = 1;
+    def.friction = 0.4f;
+    for (int i = 0; i < kBlocks; ++i) {
+        b2BodyDef bd;
+        bd.position = {BlockX(i), 0};
+        b2Body* b = world.CreateBody(&bd);
+        b2PolygonShape box;
+        box.SetAsBox(kBlockSize / 2, kBlockSize / 2);
+        def.shape = &box;
+        b->CreateFixture(&def);
+        carried.push_back({b, BlockX(i), 0});
+    }
+    for (int i = 0; i < kEnemies; ++i) {
+        b2BodyDef bd;
+        bd.type = b2_dynamicBody;
+        bd.fixedRotation = true;
+        bd.position = {EnemyX(i), 1};
+        b2Body* b = world.CreateBody(&bd);
+        b2PolygonShape box;
+        box.SetAsBox(0.4f, 0.5f);
+        def.shape = &box;
+        def.isSensor = false;
+        b->CreateFixture(&def);
+        b2PolygonShape sight;
+        sight.SetAsBox(1.5f, 0.5f, {-1.5f, 0}, 0);
+        def.shape = &sight;
+        def.isSensor = true;
+        b->CreateFixture(&def);
+        def.isSensor = false;
+        unitMass(b);
+        carried.push_back({b, EnemyX(i), 1});
+    }
+    {
+        b2BodyDef bd;
+        bd.type = b2_dynamicBody;
+        bd.fixedRotation = true;
+        bd.position = {kCharacterX, 1.2f};
+        b2Body* hero = world.CreateBody(&bd);
+        b2PolygonShape core;
+        core.SetAsBox(0.3f, 0.45f);
+        def.shape = &core;
+        hero->CreateFixture(&def);
+        b2CircleShape end;
+        end.m_radius = 0.3f;
+        for (const float y : {-0.45f, 0.45f}) {
+            end.m_p = {0, y};
+            def.shape = &end;
+            hero->CreateFixture(&def);
+        }
+        b2PolygonShape front;
+        front.SetAsBox(0.5f, 0.5f, {0.8f, 0}, 0);
+        def.shape = &front;
+        def.isSensor = true;
+        hero->CreateFixture(&def);
+        unitMass(hero);
+    }
+    int64_t step = 0;
+    float scroll = 0;
+    auto one = [&] {
+        const float next = ScrollAt(step++);
+        const float delta = next - scroll;
+        scroll = next;
+        for (Carried& c : carried) {
+            if (delta == 0) break;
+            b2Vec2 p = c.body->GetPosition();
+            p.x += delta;
+            c.body->SetTransform(p, c.body->GetAngle());
+            if (c.body->GetType() == b2_dynamicBody) c.body->SetAwake(true);
+        }
+        world.Step(kStep, 8, 3);
+    };
+    for (int i = 0; i < kSettleSteps; ++i) one();
+    for (auto _ : state) one();
+    int touching = 0;
+    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) touching += c->IsTouching();
+    state.counters["touching"] = touching;
+}
+BENCHMARK(BM_BareBox2DScrollingStage);
+
+}  // namespace
