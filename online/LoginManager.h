@@ -16,6 +16,7 @@
 
 namespace backend {
 class Client;
+struct ItemInstance;
 struct ErrorReport;
 struct LoginResult;
 struct PlayerInfoPayload;
@@ -140,6 +141,14 @@ public:
     // not read the other is used, and when neither does the sign-in stops (false) and nothing is
     // saved over the account's data.
     bool LoadPlayerData(const std::map<std::string, std::string>& userData);
+
+    // Equipment items whose per-item data is incomplete; the grant resumption completes them.
+    static inline OrderedDic<std::string, std::shared_ptr<EquipmentData>> lessDataEquipDic;
+
+    // Rebuilds the owned-item maps from the back end's inventory and answers the starting swords
+    // the account still needs ("sword1" to "sword3"), empty when the profile may load at once.
+    // Granting them and going on to the profile are the sign-in's steps.
+    std::vector<std::string> LoadPlayerInventory(const std::vector<backend::ItemInstance>& items);
 
     // Resumes equipment work that did not reach the back end, then saves (checked).
     void CheckChangeEquipment();

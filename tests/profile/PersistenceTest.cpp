@@ -2,6 +2,7 @@
 
 #include "backend/EmbeddedBackend.h"
 #include "backend/EmbeddedClient.h"
+#include "backend/Types.h"
 #include "engine/Base64.h"
 #include "engine/Files.h"
 #include "engine/MainThreadQueue.h"
@@ -405,6 +406,70 @@ TEST_F(PersistenceTest, ACheckedTournamentSaveYieldsToANewerRecord) {
     app.RunFrames(4);
     EXPECT_EQ(answered, 0) << "no request and no callback";
     EXPECT_EQ(ServerData().at("TournamentTier"), "2026_3_9_0_0_0/3/1/1/1/1/1/99//0/");
+}
+
+}  // namespace
+}  // namespace profiletest
+
+namespace profiletest {
+namespace {
+
+class InventoryTest : public ProfileTest {
+protected:
+    InventoryTest() {
+        manager = engine::GameObject::Create("LoginManager")->AddComponent<LoginManager>();
+        store->equipmentDic = std::make_shared<RowDic<std::string, EquipmentData>>();
+        for (const char* uid : {"sword1", "sword2", "sword3", "armor1"}) {
+            auto row = std::make_shared<EquipmentData>();
+            row->uid = uid;
+            store->equipmentDic->Set(uid, row);
+        }
+    }
+    static backend::ItemInstance Item(std::string id, std::string instance, std::string itemClass,
+                                      std::map<std::string, std::string> data,
+                                      std::string catalog = "1") {
+        backend::ItemInstance item;
+        item.itemId = std::move(id);
+        item.itemInstanceId = std::move(instance);
+        item.itemClass = std::move(itemClass);
+        item.catalogVersion = std::move(catalog);
+        item.customData = std::move(data);
+        return item;
+    }
+    LoginManager* manager = nullptr;
+};
+
+TEST_F(InventoryTest, OwnedItemsAndStartingSwords) {
+    const std::map<std::string, std::string> full{{"itemRarity", "1"}, {"itemUpgrade", "0"}, {"itemLevel", "3"}};
+    struct Case {
+        const char* name;
+        std::vector<backend::ItemInstance> items;
+        std::vector<std::string> swords;
+        std::size_t owned;
+    };
+    const Case cases[] = {
+        {"an empty inventory gets all three", {}, {"sword1", "sword2", "sword3"}, 0},
+        {"two swords owned: the third",
+         {Item("sword1", "i1", "WEAPON", full), Item("sword2", "i2", "WEAPON", full)}, {"sword3"}, 2},
+        {"three pieces owned: nothing",
+         {Item("armor1", "i1", "ARMOR", full), Item("armor1", "i2", "ARMOR", full), Item("armor1", "i3", "ARMOR", full)},
+         {}, 3},
+        {"incomplete data and mail are not equipment",
+         {Item("sword1", "i1", "WEAPON", {{"itemRarity", "1"}, {"itemUpgrade", "0"}}),
+          Item("sword2", "p1", "WEAPON", full, "Post")},
+         {"sword1", "sword2", "sword3"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(manager->LoadPlayerInventory(c.items), c.swords);
+        EXPECT_EQ(LoginManager::equipDic.Count(), c.owned);
+    }
+    EXPECT_TRUE(LoginManager::lessDataEquipDic.ContainsKey("i1"));
+    manager->LoadPlayerInventory({Item("sword1", "i9", "WEAPON", full)});
+    const auto& sword = LoginManager::equipDic.At("i9");
+    EXPECT_EQ(sword->level, 3);
+    EXPECT_EQ(sword->equipmentType, EquipmentData::EquipmentType::WEAPON);
+    EXPECT_EQ(sword->rarity, ItemData::Rarity::COMMON);
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ protected:
         LoginManager::equipDic.Clear();
         LoginManager::skillItemDic.Clear();
         LoginManager::eventDic.Clear();
+        LoginManager::lessDataEquipDic.Clear();
         LoginManager::stageMode = 1;
         LoginManager::achievementRefresh = LoginManager::eventAchievementRefresh = false;
         LoginManager::eventAchievementWeekRefresh = LoginManager::bingoRefresh = false;
