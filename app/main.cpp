@@ -13,6 +13,7 @@
 #include "online/StartSceneManager.h"
 #include "online/TimeServer.h"
 #include "online/TimeServerReconnect.h"
+#include "run/MapManager.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
@@ -37,6 +38,7 @@ void Print(const nlohmann::json& line) { std::cout << line.dump() << "\n" << std
 // choice.
 void BuildStartScene(backend::Client& client) {
     if (DBManager::instance == nullptr) engine::GameObject::Create("DBManager")->AddComponent<DBManager>();
+    if (MapManager::instance == nullptr) engine::GameObject::Create("MapManager")->AddComponent<MapManager>();
     if (TimeServer::instance == nullptr) {
         auto* clockObject = engine::GameObject::Create("TimeServer");
         auto* clock = clockObject->AddComponent<TimeServer>();

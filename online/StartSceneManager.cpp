@@ -8,6 +8,7 @@
 #include "engine/devices/Devices.h"
 #include "online/FirstCheckFps.h"
 #include "online/LoginManager.h"
+#include "run/MapManager.h"
 
 namespace {
 
@@ -51,7 +52,19 @@ void StartSceneManager::Start() {
         engine::Log::Warning("the restart path comes with the profile reload");
         return;
     }
-    mapLoading = waitForMaps ? 0 : 1;
+    if (MapManager* maps = MapManager::instance) {
+        const engine::Handle<StartSceneManager> self(this);
+        mapLoading = 0;
+        maps->onLoadStart = [self] {
+            if (StartSceneManager* start = self.Get()) start->mapLoading = 0;
+        };
+        maps->onLoadFinish = [self] {
+            if (StartSceneManager* start = self.Get()) start->OnMapLoaded();
+        };
+        maps->LoadMap();
+    } else {
+        mapLoading = waitForMaps ? 0 : 1;
+    }
     StartCoroutine(TryLogin());
 }
 

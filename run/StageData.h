@@ -69,6 +69,9 @@ public:
     // the list, "-1" without a list or for another mode ("-" is the listed no-boss mark). The
     // tournament's boss (mode 6) comes with the tournament mode.
     std::string GetBossUid(int stageMode) const;
+    // Daily and scroll dungeons change their background every game day (1 to 5); the other rows
+    // keep their own.
+    int GetSpecialBackgroundIndex() const;
 
     int GetRandomCategory() const;
     // A rarity drawn by the drop weights, position 1 being COMMON; 0 when none holds the draw.
