@@ -1,9 +1,12 @@
 #pragma once
+#include "client/EscActionList.h"
 #include "data/ItemData.h"
 #include "engine/Component.h"
 
 #include <string>
 #include <vector>
+
+class ShopUI;
 
 // The lobby screen. Only what the profile's rules call is here yet, and the red dots and grants
 // do nothing until the lobby is built.
@@ -16,6 +19,16 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // The back key runs the first close of the back-key list.
+    void Update() override;
+
+    // The closes of the open popups and panels, the newest first.
+    EscActionList escActionList;
+    void AddEscActionList(const engine::Action& action) { escActionList.Add(action); }
+    void RemoveEscActionList(const engine::Action& action) { escActionList.Remove(action); }
+
+    // The shop panel, once made.
+    ShopUI* shopUI = nullptr;
 
     void CheckAchievementRedDot() {}
     void CheckEventRedDot() {}
