@@ -107,6 +107,8 @@ public:
     static bool IsSafeAccountId(const std::string& id);
     // "Data_<id>.bin" in the data folder; nothing for an id that is not safe.
     static std::optional<std::string> LocalSaveFileName(const std::string& id);
+    // "Data/rrd<id>.json", the interrupted-grant retry file, under the same check.
+    static std::optional<std::string> RetryFileName(const std::string& id);
 
     // Coalesced server saves are spaced at least this many seconds apart.
     float saveDelay = 2.0f;

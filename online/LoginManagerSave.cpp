@@ -67,6 +67,13 @@ std::optional<std::string> LoginManager::LocalSaveFileName(const std::string& id
     return name;
 }
 
+std::optional<std::string> LoginManager::RetryFileName(const std::string& id) {
+    if (!IsSafeAccountId(id)) return std::nullopt;
+    std::string name = "Data/rrd" + id + ".json";
+    if (!engine::Files::PathOf(name)) return std::nullopt;
+    return name;
+}
+
 bool LoginManager::SavePlayerData_Local(DateTime saveTime) {
     if (player == nullptr) return false;
     const auto name = LocalSaveFileName(accountId);

@@ -240,6 +240,8 @@ TEST_F(PersistenceTest, AnUnsafePlayerIdWritesNoFile) {
                   files);
     }
     EXPECT_TRUE(LoginManager::IsSafeAccountId("AB-12_cd"));
+    EXPECT_EQ(LoginManager::RetryFileName("AB-12_cd"), std::optional<std::string>("Data/rrdAB-12_cd.json"));
+    EXPECT_EQ(LoginManager::RetryFileName("../x"), std::nullopt);
     // The sign-in goes on with the server copy.
     LoginManager::accountId = "../escape";
     EXPECT_TRUE(SignInAgain());
