@@ -247,3 +247,22 @@ TEST_F(Triggers, SwitchingTheTriggerFlagTurnsTheContactIntoACollision) {
 }
 
 }  // namespace
+
+namespace {
+
+// Trigger messages go to the collider's own object only; disabled components hear them too, so
+// that one can switch itself on in response.
+TEST_F(Triggers, MessagesReachTheCollidersObjectAndItsDisabledComponents) {
+    GameObject* hero = Make("hero", {0, 0});
+    Body(hero, BodyType::Kinematic);
+    Listen(hero);
+    GameObject* sensor = Make("sensor", {1, 0}, hero);
+    Box(sensor, {1, 1}, true);
+    Listen(sensor)->SetEnabled(false);
+    GameObject* coin = Make("coin", {1, 0});
+    Box(coin, {0.5f, 0.5f});
+    Step();
+    EXPECT_EQ(j, (Journal{"sensor:TriggerEnter:coin"}));
+}
+
+}  // namespace
