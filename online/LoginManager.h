@@ -21,6 +21,7 @@ struct ErrorReport;
 struct LoginResult;
 struct PlayerInfoPayload;
 }
+class ConfirmPurchaseData;
 class EquipmentData;
 class EventCycleData;
 class EventData;
@@ -252,6 +253,8 @@ public:
     static void SignInStepStarted(double extraSeconds = 0);
     // The sign-in has reached its scene choice: nothing is waited for any more.
     static void SignInStepDone();
+    // The sign-in failed: its text, the no-network notice and the login choice.
+    static void ShowSignInFailure() { ShowLoginFailure(); }
 
     static inline TestLogin testLogin = TestLogin::BASIC;
     // The back end's title id.
@@ -267,6 +270,14 @@ public:
     static inline bool newlyCreated = false;
     static inline std::shared_ptr<backend::PlayerInfoPayload> loginResultPayload;
     static inline RetryBackoff displayNameBackoff;
+    // ---- The starting-item grant: a new account's first weapons, at price zero ----
+    static void StartPurchase(std::vector<ConfirmPurchaseData> itemDataList);
+    // Instances the confirmation returned and item data scripts answered so far.
+    static inline int buyItemCount = 0;
+    static inline int buyItemNum = 0;
+    // Every granted item has its data: the profile load goes on.
+    static inline std::function<void()> onStartingItemsGranted;
+
     // Counts sign-in steps, so that only the wait of the latest one can time out.
     static inline int signInStep = 0;
     static inline bool signInWatched = false;

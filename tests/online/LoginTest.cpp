@@ -6,7 +6,9 @@
 #include "engine/Files.h"
 #include "engine/Platform.h"
 #include "engine/SettingsStore.h"
+#include "data/EquipmentData.h"
 #include "online/StartSceneManager.h"
+#include "shop/ConfirmPurchaseData.h"
 #include "tests/profile/ProfileFixture.h"
 
 #include <filesystem>
@@ -203,6 +205,57 @@ TEST_F(LoginTest, TheGateHandsTheWaitToTheNextStep) {
     app.RunSeconds(31.0);
     EXPECT_EQ(loginChoices, 1) << "an inventory and profile load that never ends is a failure too";
     LoginManager::SignInStepDone();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoginTest, TheStartingSwordsAreGrantedAndTheGrantEndsAfterTheLastItemData) {
+    store->equipmentDic = std::make_shared<RowDic<std::string, EquipmentData>>();
+    for (const char* uid : {"sword1", "sword2", "sword3"}) {
+        auto row = std::make_shared<EquipmentData>();
+        row->uid = uid;
+        store->equipmentDic->Set(uid, row);
+    }
+    LoginManager::Login();
+    app.RunSeconds(5.0);
+    ASSERT_EQ(gatePassed, 1);
+    int granted = 0;
+    LoginManager::onStartingItemsGranted = [&] { ++granted; };
+    client.Faults().FailNext(backend::Operation::EXECUTE_CLOUD_SCRIPT, 1,
+                             backend::ErrorReport::Make(backend::ErrorCode::ServiceUnavailable, "down"));
+    std::vector<ConfirmPurchaseData> lines;
+    for (const char* uid : {"sword1", "sword2", "sword3"}) {
+        ConfirmPurchaseData line;
+        line.uid = uid;
+        line.num = 1;
+        line.rarity = 1;
+        lines.push_back(line);
+    }
+    LoginManager::StartPurchase(lines);
+    app.RunSeconds(2.0);
+    EXPECT_EQ(granted, 1) << "once, after the third answer, a failed one included";
+    EXPECT_EQ(LoginManager::buyItemCount, 3);
+    EXPECT_EQ(LoginManager::equipDic.Count(), 3u);
+    for (const auto& [id, item] : LoginManager::equipDic) {
+        EXPECT_EQ(item->GetLevel(), 1);
+        EXPECT_EQ(item->GetRarity(), ItemData::Rarity::COMMON);
+    }
+    LoginManager::onStartingItemsGranted = nullptr;
+    LoginManager::SignInStepDone();
+}
+
+TEST_F(LoginTest, AFailedStartingGrantOffersTheRetryPath) {
+    LoginManager::Login();
+    app.RunSeconds(5.0);
+    client.Faults().FailNext(backend::Operation::START_PURCHASE, 1,
+                             backend::ErrorReport::Make(backend::ErrorCode::ServiceUnavailable, "down"));
+    loginChoices = 0;
+    LoginManager::StartPurchase({});
+    app.RunSeconds(1.0);
+    EXPECT_EQ(loginChoices, 1);
+    EXPECT_EQ(start->screenPopupObj.text, "message_failLogin");
 }
 
 }  // namespace

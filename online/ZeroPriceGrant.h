@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace backend {
+struct ItemInstance;
+struct StartPurchaseRequest;
+struct StartPurchaseResult;
+}
+class ConfirmPurchaseData;
+class EquipmentData;
+
+// What every copy of the zero-price grant shares: items come into being as a purchase from
+// catalog "1" at price 0 in "FR", in three steps, and the confirmed instances are matched back to
+// the item lines that asked for them.
+class ZeroPriceGrant {
+public:
+    static constexpr const char* kCatalog = "1";
+    static constexpr const char* kCurrency = "FR";
+
+    static backend::StartPurchaseRequest StartRequest(const std::vector<ConfirmPurchaseData>& lines);
+    // The provider of the first payment option in "FR"; empty when there is none.
+    static std::string PickProvider(const backend::StartPurchaseResult& start);
+    // Counts the first line of the item id down by one (dropping it once spent) and answers its
+    // rarity; nothing when no line asks for the item.
+    static std::optional<int> TakeLine(std::vector<ConfirmPurchaseData>& lines, const std::string& itemId);
+    // The owned equipment item of a confirmed instance: its row, the rarity, level 1, sub-step 0.
+    // Nothing when the table store has no row of the item id.
+    static std::shared_ptr<EquipmentData> MakeEquipment(const backend::ItemInstance& instance, int rarity);
+};
