@@ -2,6 +2,7 @@
 #include "data/OrderedDic.h"
 #include "engine/Component.h"
 #include "engine/DateTime.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 #include "online/RetryBackoff.h"
 
@@ -26,6 +27,9 @@ class EquipmentData;
 class EventCycleData;
 class EventData;
 class MultiString;
+class ObjectResolutionPosition;
+class PanelResolutionSize;
+class SpriteResolutionSize;
 class NowTournamentSeason;
 class PostData;
 class SBoxScheduleData;
@@ -283,6 +287,39 @@ public:
     static inline bool signInWatched = false;
     // The text table service, made by the start scene once the tables are in; kept for the run.
     static inline std::shared_ptr<MultiString> multiStringService;
+
+    // ---- Screen ratio: scales against the 1920 x 1080 design canvas and the helpers to re-apply ----
+    // The scene kind whose helpers take the run's scales; every other kind takes the lobby's.
+    static constexpr int kGameSceneType = 2;
+    // The edge anchors and the tutorial's buttons move only while it is 1 or 3.
+    static inline int resolutionMode = 1;
+    static inline float lobbyWidthScale = 1, lobbyHeightScale = 1, gameWidthScale = 1, gameHeightScale = 1;
+    static inline int baseScreenWidth = 1920, baseScreenHeight = 1080;
+    // The screen size at the last computation; 0 so that the first report computes.
+    static inline int lobbySaveWidth = 0, lobbySaveHeight = 0, gameSaveWidth = 0, gameSaveHeight = 0;
+    static inline std::vector<engine::Handle<ObjectResolutionPosition>> objectResolutionPositions;
+    static inline std::vector<engine::Handle<SpriteResolutionSize>> spriteResolutionSizes;
+    static inline std::vector<engine::Handle<PanelResolutionSize>> panelResolutionSizes;
+    // Labels' fonts by a label's font number, and the bold style of labels without settings.
+    static inline std::vector<std::string> fonts;
+    static inline bool fontBold = false;
+
+    // Computes the scales again when the screen size differs from the one saved.
+    static void ResizeApect();
+    static void SetCameraScale();
+    static float GetWidthScale(int sceneType);
+    static float GetHeightScale(int sceneType);
+    // Emptied before every scene change; the next scene's helpers register as they first apply.
+    static void ResetObjectResolutionPositions();
+    static void ResetSpriteResolutionSizes();
+    static void ResetPanelResolutionSizes();
+    static void AddObjectResolutionPositions(ObjectResolutionPosition* obj);
+    static void AddSpriteResolutionSizes(SpriteResolutionSize* obj);
+    static void AddPanelResolutionSizes(PanelResolutionSize* obj);
+    // Re-apply every registered helper whose object still exists; destroyed ones are skipped.
+    static void SetObjectResolutionPositions();
+    static void SetSpriteResolutionSizes();
+    static void SetPanelResolutionSizes();
 
 private:
     struct Actions {
