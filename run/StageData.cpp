@@ -1,7 +1,17 @@
 #include "run/StageData.h"
 
 #include "data/Cell.h"
+#include "data/DBManager.h"
+#include "data/GameSettingData.h"
+#include "enemies/EnemyData.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
+#include "modes/TournamentData.h"
+#include "online/LoginManager.h"
+#include "online/TimeServer.h"
+
+#include <nlohmann/json.hpp>
 
 #include <stdexcept>
 
@@ -75,14 +85,88 @@ void StageData::SetDropTableData() {
     for (const int weight : equipDropRarity) equipDropRarityMax += weight;
 }
 
-std::string StageData::GetBossUid(int stageMode) const {
-    if (bossUseUids.empty()) return "-1";
-    if (stageMode == 1) return bossUseUids.front();
-    if (stageMode >= 2 && stageMode <= 4) {
-        return bossUseUids[static_cast<std::size_t>(
-            engine::Random::Global().Range(0, static_cast<int>(bossUseUids.size())))];
+int64_t StageData::DaysSinceCycleStart(engine::DateTime now) {
+    return static_cast<int64_t>((now - engine::DateTime::Of(2023, 5, 23, 5, 0, 0)).TotalDays());
+}
+
+namespace {
+
+engine::DateTime ServerNow() {
+    return TimeServer::instance != nullptr ? TimeServer::instance->GetServerTime() : engine::DateTime::MinValue();
+}
+
+// A clock before the cycle's first day (one not fetched yet) counts as its first day.
+std::size_t CycleIndex(int64_t days, std::size_t length) {
+    const auto n = static_cast<int64_t>(length);
+    return static_cast<std::size_t>(days < 0 ? 0 : days < n ? days : days % n);
+}
+
+}  // namespace
+
+std::string StageData::GetBossUid(int stageMode) const { return GetBossUid(stageMode, ServerNow()); }
+
+std::string StageData::GetBossUid(int stageMode, engine::DateTime now) const {
+    if (stageMode == 6) {
+        boss = LoginManager::nowTournament != nullptr ? LoginManager::nowTournament->boss : "-1";
+        return boss;
     }
-    return "-1";
+    if (bossUseUids.empty() || stageMode < 1 || stageMode > 4) return "-1";
+    if (stageMode == 3) {
+        boss = bossUseUids[CycleIndex(DaysSinceCycleStart(now), bossUseUids.size())];
+    } else if (stageMode == 4) {
+        if (boss.empty()) {
+            boss = bossUseUids[static_cast<std::size_t>(
+                engine::Random::Global().Range(0, static_cast<int>(bossUseUids.size())))];
+        }
+    } else {
+        boss = bossUseUids.front();
+    }
+    return boss;
+}
+
+void StageData::SetGoldData() {
+    if (finishGoldCheck) return;
+    const DBManager* store = DBManager::instance;
+    const auto enemyRow = store != nullptr ? store->GetEnemyData("100") : nullptr;
+    const int lo = enemyRow != nullptr && enemyRow->goldDrop.size() > 0 ? enemyRow->goldDrop[0] : 0;
+    const int hi = enemyRow != nullptr && enemyRow->goldDrop.size() > 1 ? enemyRow->goldDrop[1] : 0;
+    int enemyGold = 0;
+    int itemGold = 0;
+    for (const auto& name : mapList) {
+        const auto text = engine::Resources::LoadText("Maps/" + name);
+        const auto root = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+        if (!root.is_object()) {
+            engine::Log::Error("Gold prediction of stage {}: map {} does not read", uid, name);
+            continue;
+        }
+        try {
+        const auto rows = [&root](const char* key) {
+            const auto it = root.find(key);
+            auto list = it != root.end() && it->is_string() ? nlohmann::json::parse(it->get<std::string>(), nullptr, false)
+                                                            : nlohmann::json::array();
+            return list.is_array() ? list : nlohmann::json::array();
+        };
+        enemyGold += static_cast<int>(rows("enemyListString").size()) * ((lo + hi) / 2);
+        for (const auto& item : rows("itemListString")) {
+            if (item.is_object() && item.value("itemType", "") == "GOLD") {
+                const auto value = item.find("value");
+                if (value != item.end() && value->is_string()) itemGold += Cell::ParseInt(value->get<std::string>());
+            }
+        }
+        } catch (const std::exception& e) {
+            engine::Log::Error("Gold prediction of stage {}: map {}: {}", uid, name, e.what());
+        }
+    }
+    const int predicted = mapList.empty() ? 0 : mapNum * (itemGold + enemyGold) / static_cast<int>(mapList.size());
+    int g = 1;
+    if (predicted != 0 && stageGold >= predicted) {
+        const auto setting = store != nullptr ? store->GetGameSettingData("stage_gold_prediction") : nullptr;
+        const int divisor = setting != nullptr ? setting->GetIntValue() : 0;
+        g = divisor != 0 ? (stageGold * 100 / predicted) / divisor : 1;
+        if (g < 2) g = 1;
+    }
+    goldPerCoin = g;
+    finishGoldCheck = true;
 }
 
 int StageData::GetRandomCategory() const { return randomMap ? DrawCategory(mapList) : 0; }

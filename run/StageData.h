@@ -1,5 +1,6 @@
 #pragma once
 #include "data/EnumNames.h"
+#include "engine/DateTime.h"
 
 #include <string>
 #include <vector>
@@ -23,7 +24,8 @@ public:
     std::string midBossUidString;
     std::string endMap;
     std::string bossMap;
-    std::string boss;
+    // The boss chosen last by GetBossUid; a daily dungeon's draw stays for as long as the app runs.
+    mutable std::string boss;
     std::string bossUidString;
     float autoDamage = 0;
     int stageAtk = 0;
@@ -64,15 +66,21 @@ public:
     void SetBossList();
     void SetDropTableData();
 
-    // A map category 1 to 5 drawn by the map list's weights; 0 for a named list or no weight.
-    // The boss of the stage for a stage mode: mode 1 the first listed, modes 2 to 4 one drawn from
-    // the list, "-1" without a list or for another mode ("-" is the listed no-boss mark). The
-    // tournament's boss (mode 6) comes with the tournament mode.
+    // The boss of the stage for a stage mode: the tournament's in mode 6; the first listed in modes 1
+    // and 2; in mode 3 the entry of the day (days counted from the cycle's first day at 05:00); in
+    // mode 4 one drawn once; "-1" without a list or for another mode. Reads the server clock.
     std::string GetBossUid(int stageMode) const;
-    // Daily and scroll dungeons change their background every game day (1 to 5); the other rows
-    // keep their own.
+    std::string GetBossUid(int stageMode, engine::DateTime now) const;
+    // The background of a stage: scroll and daily dungeons change it every game day (1 to 5).
     int GetSpecialBackgroundIndex() const;
+    int GetSpecialBackgroundIndex(engine::DateTime now) const;
+    // Whole game days from the cycle's first day (2023-05-23 05:00) to now, truncated.
+    static int64_t DaysSinceCycleStart(engine::DateTime now);
+    // Gold prediction: the gold of one coin from the maps' enemies and gold items against the stage
+    // gold. Reads the named maps' files; runs once.
+    void SetGoldData();
 
+    // A map category 1 to 5 drawn by the map list's weights; 0 for a named list or no weight.
     int GetRandomCategory() const;
     // A rarity drawn by the drop weights, position 1 being COMMON; 0 when none holds the draw.
     int GetRandomRarity() const;
