@@ -78,6 +78,13 @@ public:
 
     // The stage mode of the run being played or last played (1 chapter stage ... 6 tournament).
     static inline int stageMode = 1;
+    // The run's base scroll speed: 10, or 8 when the options screen switched it.
+    static inline int moveSpeedTest = 10;
+    // The stage tutorial the next run carries ("" for none), run again when retried even if cleared;
+    // tutorialOn is set once it starts.
+    static inline std::string tutorialName;
+    static inline bool tutorialRetry = false;
+    static inline bool tutorialOn = false;
 
     // Raised by the profile's rules; the screens rebuild and clear them.
     static inline bool achievementRefresh = false;
