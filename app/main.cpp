@@ -7,7 +7,9 @@
 #include "online/AdsManager.h"
 #include "online/ExceptionLogCheck.h"
 #include "online/FallbackRewardedAds.h"
+#include "online/LoadingSceneController.h"
 #include "online/LoginManager.h"
+#include "profile/Player.h"
 #include "online/PrimaryRewardedAds.h"
 #include "online/ServerScriptManager.h"
 #include "online/StartSceneManager.h"
@@ -26,6 +28,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -61,7 +64,14 @@ void BuildStartScene(backend::Client& client) {
         engine::GameObject::DontDestroyOnLoad(collector->gameObject());
     }
     auto* start = engine::GameObject::Create("StartSceneManager")->AddComponent<StartSceneManager>();
-    start->onShowLoginChoice = [] {
+    // The scripted input taps the guest button once; a second login choice means the sign-in failed.
+    start->onShowLoginChoice = [tapped = std::make_shared<bool>(false)] {
+        if (*tapped) {
+            Print({{"event", "loginChoice"}, {"signInFailed", true}});
+            engine::Application::Current()->Quit();
+            return;
+        }
+        *tapped = true;
         Print({{"event", "loginChoice"}, {"tap", "guest"}});
         engine::MainThreadQueue::Main().Post([] { LoginManager::Login_AndroidDeviceID(); });
     };
@@ -84,31 +94,50 @@ int Play(double maxSeconds) {
     bool signedIn = false;
     LoginManager::onServerDataLoaded = [&signedIn] {
         signedIn = true;
-        LoginManager::SignInStepDone();
         Print({{"event", "signin"},
                {"playerId", LoginManager::GetPlayerId()},
                {"account", LoginManager::newlyCreated ? "new" : "returning"},
                {"displayName", LoginManager::displayName},
                {"serverTime", TimeServer::GetDateTimeString(TimeServer::instance->GetServerTime())}});
-        // The inventory and profile load, the terms and the scene choice come next.
-        Print({{"event", "pending"}, {"step", "inventory and profile load"}});
+        LoginManager::SetPlayerAfterSetTimeServer();
+    };
+    LoginManager::onShowAgreement = [] {
+        Print({{"event", "terms"}, {"tap", "agree"}});
+        engine::MainThreadQueue::Main().Post([] { LoginManager::AgreeTerms(); });
     };
     LoginManager::onVersionGateClosed = [](const std::string& message) {
         Print({{"event", "versionGate"}, {"message", message}});
     };
 
     engine::SceneManager::Register("Start", [&client] { BuildStartScene(client); });
-    for (const char* scene : {"Loading", "Lobby", "Game"}) engine::SceneManager::Register(scene, [] {});
+    engine::SceneManager::Register("Loading", [] {
+        engine::GameObject::Create("LoadingSceneController")->AddComponent<LoadingSceneController>();
+    });
+    // Built by their own subsystems; until then the driver reports them and leaves.
+    for (const char* scene : {"Lobby", "Game"}) engine::SceneManager::Register(scene, [] {});
     engine::SceneManager::AddSceneLoadedListener([](const std::string& scene) {
         Print({{"event", "scene"}, {"name", scene}});
     });
     engine::SceneManager::LoadScene("Start");
-    application.RunUntil([&signedIn] { return signedIn; }, maxSeconds);
-    Print({{"event", "summary"},
-           {"scene", engine::SceneManager::ActiveScene()},
-           {"playerId", LoginManager::GetPlayerId()},
-           {"signedIn", signedIn}});
-    return signedIn ? 0 : 1;
+    const auto arrived = [&application] {
+        if (application.quitRequested()) return true;
+        const std::string& scene = engine::SceneManager::ActiveScene();
+        return scene == "Lobby" || scene == "Game";
+    };
+    const bool done = application.RunUntil(arrived, maxSeconds) && !application.quitRequested();
+    nlohmann::json summary{{"event", "summary"},
+                           {"scene", engine::SceneManager::ActiveScene()},
+                           {"playerId", LoginManager::GetPlayerId()},
+                           {"signedIn", signedIn},
+                           {"stage", engine::SettingsStore::Main().GetInt("selectStage", 0)},
+                           {"ownedEquipment", LoginManager::equipDic.Count()}};
+    if (const auto& player = LoginManager::player) {
+        summary["gold"] = player->GetGold();
+        summary["jewels"] = player->GetJewel();
+        summary["agreeTerms"] = player->GetAgreeTerms();
+    }
+    Print(summary);
+    return done ? 0 : 1;
 }
 
 }  // namespace

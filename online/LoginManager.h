@@ -281,6 +281,18 @@ public:
     static inline bool newlyCreated = false;
     static inline std::shared_ptr<backend::PlayerInfoPayload> loginResultPayload;
     static inline RetryBackoff displayNameBackoff;
+    // ---- After the gate: inventory, profile, terms and the first scene ----
+    // The inventory of the sign-in, the starting swords a new account lacks, then the profile.
+    static void SetPlayerAfterSetTimeServer();
+    // The profile merge; then the terms at an account's first sign-in, else the first scene.
+    static void LoadProfileAfterInventory();
+    // The player agreed to the terms: saved, then the first scene.
+    static void AgreeTerms();
+    // The first tutorial stage for a player who has not cleared it, else the lobby.
+    static void FinishLogin();
+    // The terms consent panel.
+    static inline std::function<void()> onShowAgreement;
+
     // ---- The starting-item grant: a new account's first weapons, at price zero ----
     static void StartPurchase(std::vector<ConfirmPurchaseData> itemDataList);
     // Instances the confirmation returned and item data scripts answered so far.

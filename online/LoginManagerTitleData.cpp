@@ -182,7 +182,11 @@ void LoginManager::CheckLoadServerData() {
     loadTitleData = false;
     // The inventory and profile load is the next step the sign-in waits for.
     SignInStepStarted();
-    if (onServerDataLoaded) onServerDataLoaded();
+    if (onServerDataLoaded) {
+        onServerDataLoaded();
+    } else {
+        SetPlayerAfterSetTimeServer();
+    }
 }
 
 void LoginManager::CheckSeasonPassSchedule() {

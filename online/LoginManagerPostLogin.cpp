@@ -1,0 +1,99 @@
+#include "online/LoginManager.h"
+
+#include "backend/Types.h"
+#include "data/DBManager.h"
+#include "engine/Log.h"
+#include "engine/SettingsStore.h"
+#include "online/FirstCheckFps.h"
+#include "online/LoadingSceneController.h"
+#include "online/StartSceneManager.h"
+#include "profile/Player.h"
+#include "run/StageData.h"
+#include "shop/ConfirmPurchaseData.h"
+
+#include <exception>
+#include <string>
+
+void LoginManager::SetPlayerAfterSetTimeServer() {
+    if (instance == nullptr || loginResultPayload == nullptr) {
+        engine::Log::Error("the profile load has no login manager or no sign-in result");
+        ShowLoginFailure();
+        return;
+    }
+    static const std::vector<backend::ItemInstance> none;
+    const auto& items = loginResultPayload->userInventory ? *loginResultPayload->userInventory : none;
+    const std::vector<std::string> missing = instance->LoadPlayerInventory(items);
+    if (missing.empty()) {
+        LoadProfileAfterInventory();
+        return;
+    }
+    std::vector<ConfirmPurchaseData> lines;
+    for (const std::string& uid : missing) {
+        ConfirmPurchaseData line;
+        line.uid = uid;
+        line.num = 1;
+        line.rarity = static_cast<int>(ItemData::Rarity::COMMON);
+        lines.push_back(line);
+    }
+    onStartingItemsGranted = [] {
+        onStartingItemsGranted = nullptr;
+        LoadProfileAfterInventory();
+    };
+    StartPurchase(std::move(lines));
+}
+
+void LoginManager::LoadProfileAfterInventory() {
+    std::map<std::string, std::string> userData;
+    if (loginResultPayload != nullptr && loginResultPayload->userData) {
+        for (const auto& [key, record] : *loginResultPayload->userData) userData[key] = record.value;
+    }
+    bool loaded = false;
+    try {
+        loaded = instance != nullptr && instance->LoadPlayerData(userData);
+    } catch (const std::exception& e) {
+        // A profile that cannot be built must end the sign-in now, not leave it waiting.
+        engine::Log::Exception(std::string("the profile load failed: ") + e.what());
+    }
+    if (!loaded) {
+        SignInStepDone();
+        ShowLoginFailure();
+        return;
+    }
+    engine::SettingsStore::Main().SetInt("lastLogin", 1);
+    engine::SettingsStore::Main().Save();
+    SignInStepDone();
+    if (player != nullptr && player->GetAgreeTerms() != 0) {
+        if (StartSceneManager* start = StartSceneManager::instance; start && start->firstCheckFps) {
+            start->firstCheckFps->CheckFInish();
+        }
+        FinishLogin();
+        return;
+    }
+    if (StartSceneManager::instance != nullptr) StartSceneManager::instance->ScreenPopupOff();
+    if (onShowAgreement) onShowAgreement();
+}
+
+void LoginManager::AgreeTerms() {
+    if (player == nullptr || instance == nullptr) return;
+    player->SetAgreeTerms(1);
+    instance->SavePlayerData();
+    FinishLogin();
+}
+
+void LoginManager::FinishLogin() {
+    const Player::TutorialClear* tutorial = player ? player->tutorialClearDic.Find("stage_1") : nullptr;
+    if (tutorial == nullptr || !tutorial->clear) {
+        stageMode = 1;
+        int firstTutorialStage = 0;
+        if (DBManager::instance != nullptr) {
+            if (auto stages = DBManager::instance->GetStageDataDic(static_cast<int>(StageData::MapType::TUTORIAL))) {
+                if (stages->Count() > 0) firstTutorialStage = stages->begin()->second->uid;
+            }
+        }
+        engine::SettingsStore::Main().SetInt("selectStage", firstTutorialStage);
+        engine::SettingsStore::Main().Save();
+        LoadingSceneController::LoadScene("Game", "Start");
+        return;
+    }
+    LoadingSceneController::LoadScene("Lobby", "Start");
+}
