@@ -8,8 +8,11 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class BlockBase;
+class InfiniteModeData;
+class MapData;
 class StageData;
 
 namespace engine {
@@ -44,9 +47,37 @@ public:
     int infiniteChapter = 0;
     int lastRewardMapUseNum = 0;
     bool createReward = false;
+    // Slots before the end map, the next free slot, the names by slot - 1, the last index drawn
+    // from a named list, and the recent random maps, oldest first.
+    int mapNum = 0;
+    int mapUseNum = 0;
+    std::vector<std::string> mapUseIndex;
+    int beforeRandomMap = -1;
+    std::vector<std::string> mapNameList;
+    std::vector<float> chapterMapWidth;
 
     // Stage values.
     std::shared_ptr<StageData> stageData;
+    // Infinite mode: the level rows of the stage, in level order.
+    std::shared_ptr<std::vector<std::shared_ptr<InfiniteModeData>>> infiniteModeData;
+    int stage = 0;
+    bool addRandomEnemy = false;
+    int stageAtk = 0;
+    int stageHp = 0;
+    int mapAtk = 0;
+    int mapHp = 0;
+    int goldPerCoin = 0;
+    int bossGold = 0;
+    int clearGold = 0;
+    int clearExp = 0;
+    int scrollDropNum = 0;
+    int equipDrop = 0;
+    // Empty for none.
+    std::vector<int> equipDropRarity;
+    int beforeLevelMapNum = 0;
+    int beforeLevelMapAtk = 0;
+    int beforeLevelMapHP = 0;
+    int tournamentBGIndex = 0;
     int infiniteLevel = 1;
     int infiniteBeforeMapNum = 0;
     int infiniteBGIndex = 1;
@@ -86,6 +117,9 @@ public:
     int tournamentEnemyScore = 0;
     int tournamentMidBossScore = 0;
     int tournamentBossScore = 0;
+
+    // Map gimmicks: the delay range in seconds.
+    std::array<float, 2> gimmick_delay{};
 
     // Effects.
     bool bulletTimeOn = false;
@@ -144,6 +178,28 @@ public:
     float GetMaxSP() const { return maxSp; }
     void AddMapData(const std::string&) {}
 
+    // Stage set-up: the stage row of the chosen stage and its values for the stage mode.
+    void SetStage();
+    // Infinite mode: the next level's values, or the stage row's once the level table has ended.
+    void ResetStage();
+    // Shortens the map gimmicks' delays as the stage number grows, not below their limits.
+    void SetGimminckDelayChange();
+
+    // Map choice: a map of a random category avoiding the recent ones; an index of the named
+    // list never the same twice in a row.
+    std::shared_ptr<MapData> GetRandomMapUnrepeat();
+    std::shared_ptr<MapData> GetInfiniteRandomMapUnrepeat();
+    int GetRandomMap();
+
     // An integer of the game-settings table; a missing or malformed key is logged and reads 0.
     static int GetSettingInt(const std::string& key);
+    // The first two numbers of a "/" setting; missing ones read 0.
+    static std::array<float, 2> GetSettingPair(const std::string& key);
+
+private:
+    // Takes the level row's map list and values (and its enemy list) for the run.
+    void TakeInfiniteLevel(const InfiniteModeData& row);
+    // Keeps the name among the recent ones, dropping the oldest past the repeat limit.
+    void RememberRandomMap(const std::string& name);
+    bool IsRecentMap(const std::string& name) const;
 };

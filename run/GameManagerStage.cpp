@@ -1,0 +1,179 @@
+// The run controller's stage set-up: the stage row of the chosen stage, its values by stage mode
+// and, in infinite mode, level by level.
+#include "run/GameManager.h"
+
+#include "data/Cell.h"
+#include "data/DBManager.h"
+#include "data/GameSettingData.h"
+#include "engine/Log.h"
+#include "engine/SettingsStore.h"
+#include "modes/InfiniteModeData.h"
+#include "modes/NowTournamentSeason.h"
+#include "modes/TournamentData.h"
+#include "online/LoginManager.h"
+#include "profile/Player.h"
+#include "run/StageData.h"
+
+#include <algorithm>
+
+namespace {
+
+std::shared_ptr<StageData> CurrentChapterRow() {
+    const DBManager* store = DBManager::instance;
+    if (store == nullptr || LoginManager::player == nullptr) return nullptr;
+    return store->GetStageData(static_cast<int>(StageData::MapType::STAGE), LoginManager::player->nowStage);
+}
+
+// The current tournament's map number: this week's entry of its map list, 1 past the list.
+int TournamentMapNumber() {
+    const auto& tournament = LoginManager::nowTournament;
+    if (tournament == nullptr) return 1;
+    const int week = LoginManager::nowTournamentSeason != nullptr ? LoginManager::nowTournamentSeason->week : 0;
+    if (week < 1 || week > static_cast<int>(tournament->map.size())) return 1;
+    return tournament->map[static_cast<std::size_t>(week - 1)];
+}
+
+}  // namespace
+
+void GameManager::SetStage() {
+    const DBManager* store = DBManager::instance;
+    const int uid = engine::SettingsStore::Main().GetInt("selectStage");
+    stageData = store != nullptr ? store->GetStageData(uid) : nullptr;
+    if (stageData == nullptr) {
+        engine::Log::Error("SetStage: stage {} has no stage row", uid);
+        return;
+    }
+    const StageData& row = *stageData;
+    stage = row.stage;
+    hard = row.mapType == StageData::MapType::HARD;
+    mapNameList.clear();
+
+    const int mode = LoginManager::stageMode;
+    const auto copyValues = [this](const StageData& from, int percent) {
+        stageAtk = from.stageAtk * percent / 100;
+        stageHp = from.stageHp * percent / 100;
+        mapAtk = from.mapAtk * percent / 100;
+        mapHp = from.mapHp * percent / 100;
+        goldPerCoin = from.goldPerCoin;
+        bossGold = from.bossGold;
+        clearGold = from.clearGold;
+        clearExp = from.clearExp;
+        scrollDropNum = from.scrollDropNum;
+        equipDrop = from.equipDrop;
+        equipDropRarity = from.equipDropRarity;
+    };
+    bool levelOne = false;
+    if (mode == 1) {
+        addRandomEnemy = stage > GetSettingInt("unlock_addStage1");
+        copyValues(row, 100);
+    } else if (mode >= 2 && mode <= 4) {
+        // The special dungeons are as strong as the player's chapter stage, a little weakened.
+        if (const auto chapterRow = CurrentChapterRow()) {
+            copyValues(*chapterRow, 70);
+            if (mode == 3) scrollDropNum *= 2;
+        } else {
+            engine::Log::Error("SetStage: the profile's current stage has no stage row");
+        }
+    } else if (mode == 5) {
+        infiniteLevel = 1;
+        infiniteModeData = store->GetInfiniteModeTypeData(stage);
+        stageAtk = row.stageAtk;
+        stageHp = row.stageHp;
+        levelOne = infiniteModeData != nullptr && !infiniteModeData->empty();
+        if (levelOne) {
+            TakeInfiniteLevel(*infiniteModeData->front());
+        } else {
+            mapAtk = row.mapAtk;
+            mapHp = row.mapHp;
+        }
+        equipDropRarity.clear();
+        goldPerCoin = bossGold = scrollDropNum = equipDrop = clearGold = clearExp = 0;
+    } else if (mode == 6) {
+        if (const auto chapterRow = CurrentChapterRow()) copyValues(*chapterRow, 100);
+        tournamentBGIndex = TournamentMapNumber();
+    }
+
+    if (mode == 5 && levelOne) {
+        mapNum = infiniteModeData->front()->mapNum + 1;
+    } else {
+        mapNum = (row.fixedMap && !row.randomMap ? static_cast<int>(row.mapList.size()) : row.mapNum) + 1;
+    }
+    mapUseIndex.clear();
+    beforeRandomMap = -1;
+    chapterMapWidth.clear();
+    if (mode != 5 && row.fixedMap && !row.randomMap) mapUseIndex = row.mapList;
+}
+
+void GameManager::TakeInfiniteLevel(const InfiniteModeData& row) {
+    // The level rows are shared; parsing them again gives the same lists.
+    auto& level = const_cast<InfiniteModeData&>(row);
+    level.SetMapList();
+    level.SetEnemyUidList();
+    mapAtk = row.mapAtk;
+    mapHp = row.mapHp;
+}
+
+void GameManager::ResetStage() {
+    if (stageData == nullptr) return;
+    const StageData& row = *stageData;
+    const auto levelRow = [this](int level) -> std::shared_ptr<InfiniteModeData> {
+        if (infiniteModeData == nullptr || level < 1 || level > static_cast<int>(infiniteModeData->size())) return nullptr;
+        return (*infiniteModeData)[static_cast<std::size_t>(level - 1)];
+    };
+    const int leaving = infiniteLevel;
+    // A level past the table was played with the stage row's values; it is counted with them.
+    const auto left = levelRow(leaving);
+    const int leftMaps = left != nullptr ? left->mapNum : row.mapNum;
+    beforeLevelMapNum += leftMaps;
+    beforeLevelMapAtk += leftMaps * (left != nullptr ? left->mapAtk : row.mapAtk);
+    beforeLevelMapHP += leftMaps * (left != nullptr ? left->mapHp : row.mapHp);
+    infiniteLevel = leaving + 1;
+
+    stageAtk = row.stageAtk;
+    stageHp = row.stageHp;
+    if (const auto next = levelRow(infiniteLevel)) {
+        TakeInfiniteLevel(*next);
+        mapNum += next->mapNum;
+    } else {
+        mapAtk = row.mapAtk;
+        mapHp = row.mapHp;
+        mapNum += row.mapNum;
+    }
+    equipDropRarity.clear();
+    goldPerCoin = scrollDropNum = equipDrop = clearGold = clearExp = 0;
+    infiniteChapter += chapter;
+    chapter = 0;
+}
+
+void GameManager::SetGimminckDelayChange() {
+    const auto delay = GetSettingPair("gimmick_delay");
+    const auto limit = GetSettingPair("gimmick_delayLimit");
+    const int decrease = GetSettingInt("gimmick_delayDecrease");
+    const int section = GetSettingInt("gimmick_delayDecreaseSection");
+    const int types = GetSettingInt("map_type_count");
+    const int cycle = types * section;
+    if (cycle <= 0 || section <= 0) {
+        engine::Log::Error("SetGimminckDelayChange: map_type_count and gimmick_delayDecreaseSection must be above 0");
+        gimmick_delay = delay;
+        return;
+    }
+    const float cut = (static_cast<float>(decrease) / 1000.0f) *
+                      static_cast<float>(section * (stage / cycle) + ((stage % cycle) % section));
+    for (std::size_t i = 0; i < 2; ++i) gimmick_delay[i] = std::max(delay[i] - cut, limit[i]);
+}
+
+std::array<float, 2> GameManager::GetSettingPair(const std::string& key) {
+    std::array<float, 2> pair{};
+    const auto row = DBManager::instance != nullptr ? DBManager::instance->GetGameSettingData(key) : nullptr;
+    if (row == nullptr) {
+        engine::Log::Error("Game setting {} is missing", key);
+        return pair;
+    }
+    try {
+        const auto parts = Cell::Split(row->value);
+        for (std::size_t i = 0; i < 2 && i < parts.size(); ++i) pair[i] = Cell::ParseFloat(parts[i]);
+    } catch (const std::exception&) {
+        engine::Log::Error("Game setting {} is not two numbers: {}", key, row->value);
+    }
+    return pair;
+}
