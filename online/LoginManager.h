@@ -340,6 +340,11 @@ public:
     static void SetSpriteResolutionSizes();
     static void SetPanelResolutionSizes();
 
+    // The review information asked for at start-up; 0 while there is none.
+    static inline int reviewInfo = 0;
+    // Starts the platform's review flow with that information; without it only logs.
+    static void ReviewOn();
+
 private:
     struct Actions {
         std::vector<Action> success;

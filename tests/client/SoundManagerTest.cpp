@@ -2,6 +2,7 @@
 
 #include "client/AudioObj.h"
 #include "client/SoundManager.h"
+#include "engine/Resources.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -206,6 +207,24 @@ TEST_F(SoundTest, StopAllSoundFreesEveryEffectAndLeavesTheMusic) {
     EXPECT_TRUE(InUse().empty());
     EXPECT_TRUE(sound->activeAudioList.empty());
     EXPECT_TRUE(sound->bgmAudio->isPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SoundSamplePack, EveryEffectAndMusicNumberTheGameUsesHasAClip) {
+    const auto saved = engine::Resources::Root();
+    engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
+    {
+        engine::Application app;
+        SoundManager* sound = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+        ASSERT_GE(sound->sound_SE.size(), 180u);
+        for (int n = 1; n <= 179; ++n) EXPECT_NE(sound->GetSound(SoundType::SE, n), nullptr) << n;
+        for (int n = 0; n <= 10; ++n) EXPECT_NE(sound->GetSound(SoundType::BGM, n), nullptr) << n;
+        EXPECT_EQ(sound->audioObj[0]->name, "AudioObj_0");  // made from the pack's template
+    }
+    engine::Resources::SetRoot(saved);
 }
 
 }  // namespace
