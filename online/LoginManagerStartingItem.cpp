@@ -18,10 +18,14 @@ void Failed(const backend::ErrorReport& error) {
     LoginManager::ShowSignInFailure();
 }
 
+// A copy runs, so that the follow-up may replace or clear the hook while it runs.
+void GrantEnded() {
+    const auto done = LoginManager::onStartingItemsGranted;
+    if (done) done();
+}
+
 void ItemDataAnswered() {
-    if (++LoginManager::buyItemNum == LoginManager::buyItemCount && LoginManager::onStartingItemsGranted) {
-        LoginManager::onStartingItemsGranted();
-    }
+    if (++LoginManager::buyItemNum == LoginManager::buyItemCount) GrantEnded();
 }
 
 }  // namespace
@@ -43,7 +47,7 @@ void LoginManager::StartPurchase(std::vector<ConfirmPurchaseData> itemDataList) 
                         [lines](const backend::ConfirmPurchaseResult& confirm) {
                             buyItemCount = static_cast<int>(confirm.items.size());
                             buyItemNum = 0;
-                            if (confirm.items.empty() && onStartingItemsGranted) onStartingItemsGranted();
+                            if (confirm.items.empty()) GrantEnded();
                             for (const backend::ItemInstance& instance : confirm.items) {
                                 const std::optional<int> taken = ZeroPriceGrant::TakeLine(*lines, instance.itemId);
                                 const int rarity = taken.value_or(static_cast<int>(ItemData::Rarity::COMMON));
