@@ -1,6 +1,10 @@
 #include "run/MapManager.h"
 
+#include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/content/Templates.h"
+#include "run/BlockBase.h"
+#include "run/MapBase.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SingleInstance.h"
@@ -34,7 +38,13 @@ std::string TemplateAt(const std::vector<std::string>& list, int index) {
 
 }  // namespace
 
-void MapManager::Awake() { engine::ClaimInstance(instance, this); }
+void MapManager::Awake() {
+    if (!engine::ClaimInstance(instance, this)) return;
+    // The map root and the block are code templates unless the content brings its own.
+    auto& templates = engine::Application::Current()->templates();
+    if (!templates.Contains(mapRootPrefab)) templates.Register(mapRootPrefab, MapBase::CreateTemplate);
+    if (!templates.Contains(blockBasePrefab)) templates.Register(blockBasePrefab, BlockBase::CreateTemplate);
+}
 
 void MapManager::OnDestroy() { engine::ReleaseInstance(instance, this); }
 
