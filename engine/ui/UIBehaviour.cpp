@@ -6,7 +6,11 @@
 
 namespace engine {
 
-UIBehaviour::UIBehaviour() : system(&Application::Current()->ui()) { system->Register(this); }
+UIBehaviour::UIBehaviour() : system(nullptr) {
+    RS_ASSERT(Application::Current() != nullptr);  // UI components live in an application's scene
+    system = &Application::Current()->ui();
+    system->Register(this);
+}
 
 UIBehaviour::~UIBehaviour() { system->Unregister(this); }
 
