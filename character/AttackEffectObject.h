@@ -1,0 +1,62 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+}  // namespace engine
+
+// The hit box of any attack, the player's or an enemy's.
+class AttackEffectObject : public engine::Component {
+public:
+    enum class AttackType {
+        NONE = 0,
+        MELEE = 1,
+        RANGED = 2,
+        UPPER = 3,
+        DOWN = 4,
+        JUMPMELEE = 5,
+        DASH = 6,
+        TRAP = 7,
+        KNOCKBACK = 8,
+        ADDITIONAL = 9,
+        SKILL = 10,
+        BOSSMELEE = 11,
+        RUSH = 12
+    };
+
+    int effectType = 0;
+    AttackType attackType = AttackType::NONE;
+    engine::GameObject* userObj = nullptr;
+    engine::GameObject* spriteObj = nullptr;
+    engine::Vector3 startPosition;
+    float direction = 0;
+    int power = 0;
+    engine::Vector2 range;  // width, height
+    float speed = 0;
+    float angle = 0;
+    float leftX = 0;
+    bool knockbackOn = false;
+    engine::Vector2 knockback;     // on a grounded enemy
+    engine::Vector2 airKnockback;  // on an airborne enemy
+    float speedKnockback = 0;
+    bool shot = false;
+    bool stop = false;
+    engine::GameObject* hitEffect = nullptr;
+    engine::GameObject* hitEffect2 = nullptr;
+    engine::GameObject* slashEffect = nullptr;
+    engine::GameObject* slashObj = nullptr;
+    engine::Animator* slashAnimator = nullptr;
+    bool critical = false;
+    bool bossAttack = false;
+    bool speedBuff = false;
+    bool hitEffectOn = false;
+    bool bodyAttack = false;
+    bool pierce = false;
+
+    virtual void Init(float direction, int power, engine::Vector2 range, float speed, float angle);
+    virtual void Inactive();
+    virtual void ActiveEffect() = 0;
+    virtual void Stop();
+};

@@ -1,0 +1,433 @@
+#pragma once
+#include "character/AttackEffectObject.h"
+#include "character/CharacterData.h"
+#include "character/CharacterSkillData.h"
+#include "engine/Action.h"
+#include "engine/Component.h"
+#include "engine/Decimal.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Animator;
+class BoxCollider2D;
+class CapsuleCollider2D;
+class GameObject;
+class ParticleSystem;
+class Rigidbody2D;
+class SpriteRenderer;
+class TweenAlpha;
+class TweenPosition;
+}  // namespace engine
+
+class AttackSensor;
+class BlockObject;
+class BuffData;
+class CharacterRunHooks;
+class DailyDungeonEffectObj;
+class DashObj;
+class EffectObj;
+class EnemyCollideSensor;
+class EnemyObject;
+class FrontSensor;
+class GetItemEffect;
+class GroundSensor;
+class InfiniteWindFieldObj;
+class JumpItemEffect;
+class MeteorBuffObj;
+class PlayerParryingAtk;
+class Revival2BuffEffectObj;
+class SafeSensor;
+class SkillObject;
+class SubSkillObject;
+class WeaponObj;
+
+// The character of a run: one object with a body, a capsule collider, an animator and child
+// sensors. Created by the run loadout with its weapon scheme as a child; every operation has a
+// body, several of them hooks for the moveset subclasses.
+class CharacterObject : public engine::Component {
+public:
+    enum class INPUT { NONE = 0, ATTACK = 1, JUMP = 2 };
+    enum class NOWACTION { NONE = 0, FALL = 1, ATTACK = 2, UPPER = 3, DOWN = 4, JUMPDASH = 5, SKILL = 6, CHARGEATTACK = 7 };
+    using AttackType = AttackEffectObject::AttackType;
+
+    CharacterData character;
+    CharacterSkillData skill;
+    bool hasSkill = false;  // `skill` was bound from a row
+    engine::TweenPosition* tweenPosition = nullptr;
+    engine::Action tweenPositionFinished;
+    engine::GameObject* bodyObj = nullptr;
+    engine::SpriteRenderer* bodySpriteRenderer = nullptr;
+    WeaponObj* weaponObj = nullptr;
+    engine::Animator* doubleJumpEffectAni = nullptr;
+    engine::ParticleSystem* healEffect = nullptr;
+    engine::Vector3 jumpStartPosition;
+    int currentJumpCount = 0;
+    int buffJumpCount = 0;
+    bool isGrounded = false;
+    bool isBlocked = false;
+    bool isAttack = false;
+    bool isGuard = false;
+    bool isParrying = false;
+    AttackType parryingType = AttackType::NONE;
+    engine::GameObject* rangedParryingTarget = nullptr;
+    bool parryingSuccess = false;
+    bool ignoreCheckPoint = false;
+    bool OnceJumpRayCheck = false;
+    bool run = false;
+    bool moveOn = false;
+    bool rest = false;
+    bool attackOn = false;
+    bool bossOn = false;
+    bool stopBoss = false;
+    bool change = false;
+    bool skillOn = false;
+    bool skillNormalState = false;
+    bool windFieldOn = false;
+    bool infiniteWindFieldOn = false;
+    bool chargeOn = false;
+    bool chargeAttackOn = false;
+    bool superAmorOn = false;
+    bool rushOn = false;
+    bool evadeOn = false;
+    bool moveFrontOn = false;
+    float moveFrontMaxX = 0;
+    float moveBasicPositionForce = 0;
+    bool opening = false;
+    bool control = false;
+    bool reward = false;
+    bool attackDisable = false;
+    bool jumpDisable = false;
+    int chargeLevel = 0;
+    bool stiffOn = false;
+    bool invincibleOn = false;
+    float invincibleStart = 0;
+    bool gameEnd = false;
+    bool dashOn = false;
+    bool jumpFrontAttackOn = false;
+    bool frontIgnore = false;
+    int jumpFrontAttackCount = 0;
+    int currentJumpFrontAttackCount = 0;
+    float JumpFrontAttackCooltime = 0;
+    float JumpFrontAttackLastTime = 0;
+    bool attackEffectOn = false;
+    float changeLerp = 0;
+    engine::Vector3 changeStartPosition;
+    bool screenFixedCheck = false;
+    engine::TweenAlpha* bodyTweenAlpha = nullptr;
+    engine::Rigidbody2D* m_rigidbody = nullptr;
+    engine::CapsuleCollider2D* m_CapsulleCollider = nullptr;
+    engine::BoxCollider2D* m_BoxCollider = nullptr;
+    engine::Animator* m_Anim = nullptr;
+    engine::GameObject* atkPrefab = nullptr;
+    std::vector<AttackEffectObject*> bulletList;
+    std::vector<AttackEffectObject*> atkEffectList;
+    AttackEffectObject* jumpAtkEffect = nullptr;
+    AttackEffectObject* jumpAtk2Effect = nullptr;
+    AttackEffectObject* jumpUpperAtkEffect = nullptr;
+    AttackEffectObject* jumpFrontAtkEffect = nullptr;
+    AttackEffectObject* crashAtkEffect = nullptr;
+    PlayerParryingAtk* parryingAtkEffect = nullptr;
+    engine::GameObject* rangedParryingAtkEffect = nullptr;
+    engine::ParticleSystem* jumpAtkParticle = nullptr;
+    EffectObj* jumpUpperAtkParticleEffect = nullptr;
+    std::vector<EffectObj*> jumpUpperAtkParticleEffectList;
+    engine::ParticleSystem* parryingParticleEffect = nullptr;
+    Revival2BuffEffectObj* popupRevivalEffect = nullptr;
+    std::vector<EnemyObject*> inrangeEnemy;
+    std::vector<EnemyObject*> rangedInrangeEnemy;
+    std::vector<EnemyObject*> meleeInrangeEnemy;
+    SafeSensor* safeSensor = nullptr;
+    GroundSensor* groundSensor = nullptr;
+    FrontSensor* frontSensor = nullptr;
+    AttackSensor* attackSensor = nullptr;
+    AttackSensor* meleeAttackSensor = nullptr;
+    AttackSensor* rangedAttackSensor = nullptr;
+    engine::GameObject* getItemEffectPrefab = nullptr;
+    std::vector<GetItemEffect*> getItemEffectList;
+    SkillObject* skillObject = nullptr;
+    SubSkillObject* subSkillObject1 = nullptr;
+    SubSkillObject* subSkillObject2 = nullptr;
+    float skillAtkUp = 0;
+    float skillLifeUp = 0;
+    float skillCriticalUp = 0;
+    float skillDodgeUp = 0;
+    bool checkPassiveMana = false;
+    bool checkPassiveAttack = false;
+    SkillObject* dashSkillObject = nullptr;
+    DashObj* dashObject = nullptr;
+    JumpItemEffect* jumpItemObj = nullptr;
+    InfiniteWindFieldObj* infiniteWindFieldObj = nullptr;
+    std::vector<EnemyCollideSensor*> enemyCollideSensorList;
+    std::vector<BlockObject*> breakBlockCollideSensorList;
+    bool autoDamageOn = false;
+    float autoDamage = 0;
+    float autoDamageDelay = 0;
+    float lastAutoDamage = 0;
+    bool spRecoverOn = false;
+    float spRecoverDelay = 0;
+    float lastSpRecover = 0;
+    float attackDelay = 0;
+    float lastAttack = 0;
+    int lastAttackType = 0;  // 0 none, 1 ground, 2 upper, 3 down
+    float dashDelay = 0;
+    float lastDash = 0;
+    int dashCount = 0;
+    float guardCooltime = 0;
+    float lastGuardTime = 0;
+    bool jumpable = false;
+    engine::Decimal baseLife;
+    engine::Decimal life;
+    engine::Decimal maxLife;
+    int baseAtk = 0;
+    int atk = 0;
+    float atkRange = 0;
+    float atkSpeed = 0;
+    float abilityAtk = 0;
+    float abilityHp = 0;
+    float abilityCritical = 0;
+    float abilityDodge = 0;
+    float abilityRecoverUp = 0;
+    float abilityDamageUp = 0;
+    float abilityDefendUp = 0;
+    float abilityEquipDropUp = 0;
+    float abilityStoneDropUp = 0;
+    int abilityBuffReset = 0;
+    float abilityBossDamageUp = 0;
+    float abilityBossDefendUp = 0;
+    int abilityBuffBeforeBoss = 0;
+    int abilityRecoverBeforeBoss = 0;
+    int abilityStartingGold = 0;
+    int abilityLvUpRecover = 0;
+    int abilityRevival = 0;
+    int attackCount = 1;
+    int attackStack = 0;
+    int jumpAttackCount = 0;
+    int maxAttack = 3;
+    float criticalRate = 0;
+    float dodgeRate = 0;
+    float meleeAttackCoefficient = 1;
+    float rangedAttackCoefficient = 1;
+    float jumpAttackCoefficient = 1;
+    float upperAttackCoefficient = 0.4f;
+    float skillCoefficient = 1;
+    engine::Decimal marathonBuff;
+    int addKnockBackMap = 0;
+    int addKnockBackMaxMap = 0;
+    std::map<int, std::shared_ptr<BuffData>> statBuffDic;
+    std::map<int, std::shared_ptr<BuffData>> characterBuffDic;
+    std::map<int, std::shared_ptr<BuffData>> atkBuffDic;
+    std::map<int, std::shared_ptr<BuffData>> mapBuffDic;
+    std::map<int, engine::GameObject*> buffObjDic;
+    std::vector<MeteorBuffObj*> meteorList;
+    int meteorCount = 0;
+    int stageBuffNum = 0;
+    float buffAtk = 0;
+    float buffAllDamage = 0;
+    float buffAtkSpd = 0;
+    float atkSpdUp = 0;
+    int debuffBasicAtk = 0;
+    int buffCrt = 0;
+    float buffHp = 0;
+    int buffDodge = 0;
+    int buffCriDamage = 0;
+    float buffDef = 0;
+    float buffDodgeRecover = 0;
+    int buffElementChance = 0;
+    float onGroundDef = 0;
+    int buffSkillDamage = 0;
+    int buffElementDamage = 0;
+    int buffThrowingDamage = 0;
+    int buffGoldDropChance = 0;
+    int buffGoldDropValue = 0;
+    int buffParryingAtk = 0;
+    int buffGuardCooltimeSub = 0;
+    int furyLevel = 0;
+    float furyAtk = 0;
+    int furyAtkSpd = 0;
+    bool dashAttackOn = false;
+    bool dashAttackFinish = false;
+    bool wingActive = false;
+    bool windFieldBuffAtkOn = false;
+    int windFieldBuffAtk = 0;
+    float windFieldBuffAtkDuration = 0;
+    int windFieldBuffRecover = 0;
+    int invincibleBuffTime = 0;
+    std::map<int, DailyDungeonEffectObj*> dailyEffectObjDic;
+    bool actionOn = false;
+    bool preInputOn = false;
+    INPUT preInput = INPUT::NONE;
+    NOWACTION nowAction = NOWACTION::NONE;
+    bool cancelInputOn = false;
+    bool fallInputDelayOn = false;
+    bool jumpItemOn = false;
+    engine::RoutineHandle crashAttackCoroutine;
+    engine::RoutineHandle restCoroutine;
+    engine::RoutineHandle fallInputDelayCoroutine;
+    engine::RoutineHandle setBasicPositionCoroutine;
+    engine::RoutineHandle evadeCoroutine;
+    engine::RoutineHandle delayedChargeOnCoroutine;
+    engine::RoutineHandle delayedChargeAttackCoroutine;
+    engine::RoutineHandle pushEnemyCoroutine;
+    engine::RoutineHandle hitInvincibleCoroutine;
+    engine::RoutineHandle deadTimerCoroutine;
+    engine::RoutineHandle startInvincibleCoroutine;
+    engine::RoutineHandle wingCoroutine;
+    bool moveBasicPositionOn = false;
+    bool reserveJump = false;
+    bool outlineOn = false;
+    std::array<engine::Color, 4> outlineColor{};
+    std::array<int, 4> outlineSize{};
+    int outlineIndex = 0;
+    engine::RoutineHandle changeOutlineCoroutine;
+    bool meleeAtkOn = false;
+    bool rangeAtkOn = false;
+    int controlMode = 0;
+    float parryingTimeScale = 0.1f;
+    float MoveSpeed = 6;
+    int JumpCount = 2;
+    float jumpForce = 15.5f;
+    float gravityScale = 3;
+    bool jumpLimit = false;
+    engine::Vector2 RayDir{0, -1};
+    float PretmpY = 0;
+    float GroundCheckUpdateTic = 0;
+    float GroundCheckUpdateTime = 0.01f;
+    float knockbackX = 0;
+    bool delayedMoveBasicPositionOn = false;
+    float delayedMove = 0.3f;
+    engine::RoutineHandle windFieldBuffCoroutine;
+    engine::RoutineHandle JumpItemEffectCoroutine;
+    std::vector<engine::Vector3> attackEffectPos;
+    engine::Vector3 jumpAttackEffectPos;
+
+    // The run controller's side of damage and death; set by the run loadout.
+    CharacterRunHooks* runHooks = nullptr;
+
+    // --- set-up ---
+    virtual void Init();
+
+    // --- attack power, critical and speed ---
+    virtual void SetAttackSpeed();
+    virtual void SetAttackSpeed(int index, float speed);
+    virtual void SetJumpAttackSpeed(float speed);
+    int GetFinalAtk() const;
+    int GetBasicAttackAtk() const;
+    int GetCharacterAtk(float coefficient) const;
+    int GetElementAtk(float coefficient) const;
+    int GetAdditionalAtk(float coefficient) const;
+    int GetDashAtk() const;
+    bool CheckCritical() const;
+    float GetCritialDatameEfficient() const;
+    float GetFinalAtkSpeed() const;
+    float GetAtkSpeed() const { return atkSpeed; }
+    int GetSkillPower() const { return skill.power; }
+    int GetAtk() const { return atk; }
+    int GetBaseAtk() const { return baseAtk; }
+    engine::Decimal GetBaseLife() const { return baseLife; }
+    void SetLife(const engine::Decimal& value) { life = value; }
+    void AddFuryAtk(float value) { furyAtk += value; }
+    void SetFuryAtk(float value) { furyAtk = value; }
+    void SetFuryAtkSpd(int value) { furyAtkSpd = value; }
+
+    // --- input and actions: hooks the moveset subclasses and the weapon fill ---
+    virtual void InputAttack() {}
+    virtual void InputJump() {}
+    virtual void InputGuard() {}
+    virtual void PressAttack() {}
+    virtual void ReleaseAttack() {}
+    virtual void NormalAttackOff() {}
+    virtual void SetNormalState() {}
+    virtual void prefromJump() {}
+    virtual void CheckInput() {}
+    virtual void Attack() {}
+    virtual void Guard() {}
+    virtual void GuardEnd() {}
+    virtual void JumpFrontAttack() {}
+    virtual void DownAttack() {}
+    virtual void Jump() {}
+    virtual void RunStop() {}
+    virtual bool DashStart(int) { return false; }
+    virtual void DashStop() {}
+    virtual void RushFinish() {}
+    virtual void StampEnemyObj(EnemyCollideSensor*) {}
+    virtual bool CheckAttackStack() { return false; }
+    virtual bool CheckMaxAttack() { return false; }
+    virtual void DebugMaxAttack() {}
+    virtual void HitCancel();
+    virtual void LandingEvent() {}
+    virtual void ActiveSkill() {}
+    virtual void SetIsBlocked(bool value) { isBlocked = value; }
+    virtual void SetIsGrounded(bool value) { isGrounded = value; }
+    virtual void AttackOn(int) {}
+    virtual void AttackOn() {}
+    virtual void JumpAttack2On() {}
+    // Every ground and air hit box off.
+    void AllAttackOff();
+
+    // --- damage, life, invincibility and death ---
+    void CharacterDamaged(engine::GameObject* attackEnemyObj, const engine::Decimal& damage, bool autoTick,
+                          AttackType attackType, bool backAttack, bool bossAttack);
+    void AddLife(float heal);
+    engine::Decimal GetLife() const { return life; }
+    int GetMaxLife() const { return maxLife.ToInt32(); }
+    float f_life() const { return life.ToFloat(); }
+    void SetFuryLevel();
+    bool CheckDodge() const;
+    void ShowHealEffect();
+    engine::Routine HitInvincible(bool guard, bool knockback);
+    engine::Routine StartInvincible(float time, float startDelay);
+    void InvincibleOn(float time, float startDelay);
+    void InvincibleTweenOn(float duration);
+    bool GetInvincibleOn() const { return invincibleOn; }
+    void SetInvincibleOn(bool on) { invincibleOn = on; }
+    void CharacterDead(bool fall);
+    void PlayerDead();
+    void PopupRevivalEffectOn();
+    engine::Routine PopupRevivalDelayedOff(float delay);
+    void RevivalAnimationEnd() {}
+    void OutlineOn(bool on);
+    void UpdateOutline(bool outline, engine::Color color, int size);
+    void UpdateOutline(bool on);
+#ifdef RUNSLASH_DEBUG_TOOLS
+    // Debug buttons of the content: test and debug builds only.
+    void SetFullLife();
+    void HealButton() { AddLife(5000); }
+    void DamageButton() { AddLife(-100); }
+#endif
+
+    // --- buffs on the character: the effect objects held by effect number ---
+    bool ActiveEquipmentBuff(int effect);
+    void ActiveEquipmentBuff(int effect, engine::GameObject* target, int value);
+    void ActiveBuff(int effect);
+
+    // --- small accessors ---
+    bool GetOpening() const { return opening; }
+    bool GetDashOn() const { return dashOn; }
+    void SetStopBoss(bool value) { stopBoss = value; }
+    const CharacterData& GetCharacter() const { return character; }
+    void SetCharacter(const CharacterData& row) { character = row; }
+    const CharacterSkillData& GetCharacterSkill() const { return skill; }
+    void SetCharacterSkill(const CharacterSkillData& row) { skill = row; hasSkill = true; }
+    bool GetJumpable() const { return jumpable; }
+    void SetJumpable(bool value) { jumpable = value; }
+    void SetSuperAmorOn(bool value) { superAmorOn = value; }
+    void SetAddKnockBackMaxMap(int value) { addKnockBackMaxMap = value; }
+    void SetCharacterSize(float scale);
+    void TweenPositionFinished();
+
+protected:
+    engine::Routine OutlineChange();
+    // The hit reaction's shared clearing of the action state.
+    void ClearActionState();
+    void SetLowLifeWarning();
+    void UpdateLifeLabel();
+    engine::GameObject* BuffObject(int effect) const;
+    float Now() const;
+};

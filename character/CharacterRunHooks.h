@@ -1,0 +1,55 @@
+#pragma once
+#include "engine/Decimal.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+// What the character asks of the run controller and its screens while it takes damage, heals
+// and dies. The run controller implements it and hands itself to the character at creation; a
+// character without one (a test bench, a demo scene) plays alone and these calls are skipped.
+class CharacterRunHooks {
+public:
+    virtual ~CharacterRunHooks() = default;
+
+    // The boss-fight dead timer (started from an automatic tick that would kill).
+    virtual bool DeadTimerOn() const = 0;
+    virtual void SetDeadTimerOn(bool on) = 0;
+    virtual engine::Routine DeadTimerStart() = 0;
+
+    virtual bool LifeCrisis() const = 0;
+    virtual void SetLifeCrisis(bool on) = 0;
+    // A running tutorial that keeps the character alive answers true.
+    virtual bool HasTutorial() const = 0;
+    virtual bool TutorialHoldsDeath() = 0;
+
+    virtual void CharacterDead(bool fall) = 0;
+    virtual void GameEnd(bool win) = 0;
+    virtual void GameOver() = 0;
+    virtual void PlayerHit() = 0;
+    virtual void PlayerHitRecover() = 0;
+    virtual void SetClearBlock(bool solid) = 0;
+    // The stage scroll and the run resume after a guarded hit.
+    virtual void MoveStart() = 0;
+    virtual void SetBottomClearBlock(bool on) = 0;
+    // Answers the skill points actually spent to absorb the damage.
+    virtual int UseManaShield(const engine::Decimal& damage) = 0;
+
+    virtual void ShowDamageString(const std::string& text, engine::Vector3 position, int damageType) = 0;
+    virtual void ShowHealString(int value, engine::Vector3 position) = 0;
+    virtual void DamagedEffectOn() = 0;
+    virtual void SetLifeLabel(const engine::Decimal& life, int maxLife) = 0;
+    virtual void PlaySoundEffect(int index) = 0;
+    // A pulse of 200 ms, only while vibration is on in the settings.
+    virtual void Vibrate() = 0;
+
+    // Set-up: the stage root that jump effects stay behind in, and the in-run screen's parts.
+    virtual engine::GameObject* StageRoot() = 0;
+    virtual void SetSkillButtonVisible(bool visible) = 0;
+    virtual void SetAutoAttackDelay(float seconds) = 0;
+    virtual void SetAbilityResetCount(int count, int maxCount) = 0;
+};

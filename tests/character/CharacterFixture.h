@@ -1,0 +1,147 @@
+#pragma once
+#include "tests/engine/EngineFixture.h"
+
+#include "buffs/EquipmentBuffEffectObject.h"
+#include "buffs/StageBuffEffectObject.h"
+#include "character/CharacterObject.h"
+#include "character/CharacterRunHooks.h"
+#include "engine/Decimal.h"
+#include "engine/anim/AnimationLibrary.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/Animator.h"
+
+#include <string>
+#include <vector>
+
+namespace charactertest {
+
+inline engine::Decimal D(const char* text) { return *engine::Decimal::Parse(text); }
+
+// The run controller as the character sees it: every call noted, answers as configured.
+class FakeRunHooks : public CharacterRunHooks {
+public:
+    bool deadTimerOn = false;
+    bool lifeCrisis = false;
+    bool tutorial = false;
+    bool tutorialHoldsDeath = false;
+    int manaShieldAnswer = 0;
+
+    std::vector<std::string> damageTexts;
+    std::vector<int> healTexts;
+    std::vector<int> sounds;
+    std::vector<bool> deaths;  // the fall flag of each death handed on
+    int vibrations = 0;
+    int playerHits = 0;
+    int hitRecovers = 0;
+    int deadTimerStarts = 0;
+    int damagedEffects = 0;
+    int gameEnds = 0;
+    std::string lastLifeLabel;
+
+    bool DeadTimerOn() const override { return deadTimerOn; }
+    void SetDeadTimerOn(bool on) override { deadTimerOn = on; }
+    engine::Routine DeadTimerStart() override {
+        ++deadTimerStarts;
+        deadTimerOn = true;
+        co_await engine::WaitForSeconds(2);
+    }
+    bool LifeCrisis() const override { return lifeCrisis; }
+    void SetLifeCrisis(bool on) override { lifeCrisis = on; }
+    bool HasTutorial() const override { return tutorial; }
+    bool TutorialHoldsDeath() override { return tutorialHoldsDeath; }
+    void CharacterDead(bool fall) override { deaths.push_back(fall); }
+    void GameEnd(bool) override { ++gameEnds; }
+    void GameOver() override {}
+    void PlayerHit() override { ++playerHits; }
+    void PlayerHitRecover() override { ++hitRecovers; }
+    void SetClearBlock(bool) override {}
+    void MoveStart() override {}
+    void SetBottomClearBlock(bool) override {}
+    int UseManaShield(const engine::Decimal&) override { return manaShieldAnswer; }
+    void ShowDamageString(const std::string& text, engine::Vector3, int) override { damageTexts.push_back(text); }
+    void ShowHealString(int value, engine::Vector3) override { healTexts.push_back(value); }
+    void DamagedEffectOn() override { ++damagedEffects; }
+    void SetLifeLabel(const engine::Decimal& life, int maxLife) override {
+        lastLifeLabel = life.ToString() + "/" + std::to_string(maxLife);
+    }
+    void PlaySoundEffect(int index) override { sounds.push_back(index); }
+    void Vibrate() override { ++vibrations; }
+    engine::GameObject* StageRoot() override { return nullptr; }
+    void SetSkillButtonVisible(bool) override {}
+    void SetAutoAttackDelay(float) override {}
+    void SetAbilityResetCount(int, int) override {}
+};
+
+// Buff effect objects that count what the character asks of them.
+class CountingStageBuff : public StageBuffEffectObject {
+public:
+    int effects = 0;
+    int ends = 0;
+    void BuffEffect() override { ++effects; }
+    void BuffEnd() override { ++ends; }
+};
+
+class CountingEquipmentBuff : public EquipmentBuffEffectObject {
+public:
+    int effects = 0;
+    int ends = 0;
+    void BuffEffect() override { ++effects; }
+    void BuffEnd() override { ++ends; }
+};
+
+constexpr const char* kCharacterContent = R"({
+  "clips": {"hero/Idle": {"length": 1.0, "loop": true}, "hero/Jump": {"length": 1.0}, "hero/Die": {"length": 1.0}},
+  "controllers": {
+    "hero": {
+      "default": "Idle",
+      "parameters": {
+        "NormalAttackSpeed": {"type": "float", "default": 1.0},
+        "NormalAttackSpeed1": {"type": "float", "default": 1.0},
+        "NormalAttackSpeed2": {"type": "float", "default": 1.0},
+        "NormalAttackSpeed3": {"type": "float", "default": 1.0},
+        "JumpAttackSpeed": {"type": "float", "default": 1.0},
+        "ParryingSpeed": {"type": "float", "default": 1.0}
+      },
+      "states": [{"name": "Idle", "clip": "hero/Idle"}, {"name": "Jump", "clip": "hero/Jump"},
+                 {"name": "Die", "clip": "hero/Die"}]
+    }
+  }
+})";
+
+// A character alone on an empty stage, with 1000 life and the fake run controller.
+class CharacterTest : public enginetest::EngineTest {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(app.animation().library().LoadDocument("hero", kCharacterContent));
+        MakeCharacter();
+    }
+
+    // A fresh character with fresh run hooks, for the next case of a table.
+    void MakeCharacter() {
+        if (object) engine::GameObject::DestroyImmediate(object);
+        hooks = {};
+        object = engine::GameObject::Create("Player");
+        engine::GameObject* model = engine::GameObject::Create("model", object);
+        animator = model->AddComponent<engine::Animator>();
+        EXPECT_TRUE(animator->SetController("hero"));
+        character = object->AddComponent<CharacterObject>();
+        character->runHooks = &hooks;
+        character->Init();
+        character->maxLife = engine::Decimal(1000);
+        character->life = engine::Decimal(1000);
+    }
+
+    template <typename T>
+    T* AddBuffObject(int effect) {
+        engine::GameObject* buffObject = engine::GameObject::Create("Buff" + std::to_string(effect), object);
+        character->buffObjDic[effect] = buffObject;
+        return buffObject->AddComponent<T>();
+    }
+
+    FakeRunHooks hooks;
+    engine::GameObject* object = nullptr;
+    engine::Animator* animator = nullptr;
+    CharacterObject* character = nullptr;
+};
+
+}  // namespace charactertest
