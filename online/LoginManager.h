@@ -308,8 +308,6 @@ public:
     static inline std::shared_ptr<MultiString> multiStringService;
 
     // ---- Screen ratio: scales against the 1920 x 1080 design canvas and the helpers to re-apply ----
-    // The scene kind whose helpers take the run's scales; every other kind takes the lobby's.
-    static constexpr int kGameSceneType = 2;
     // The edge anchors and the tutorial's buttons move only while it is 1 or 3.
     static inline int resolutionMode = 1;
     static inline float lobbyWidthScale = 1, lobbyHeightScale = 1, gameWidthScale = 1, gameHeightScale = 1;
@@ -326,6 +324,7 @@ public:
     // Computes the scales again when the screen size differs from the one saved.
     static void ResizeApect();
     static void SetCameraScale();
+    // The run's scales for the game scene kind (LoadingSceneController::SceneType), else the lobby's.
     static float GetWidthScale(int sceneType);
     static float GetHeightScale(int sceneType);
     // Emptied before every scene change; the next scene's helpers register as they first apply.

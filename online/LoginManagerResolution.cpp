@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/render/Screen.h"
 #include "lobby/LobbyUI.h"
+#include "online/LoadingSceneController.h"
 #include "shop/ShopUI.h"
 
 #include <algorithm>
@@ -16,6 +17,8 @@ constexpr float kWide = 1.7777778f;       // 16:9
 constexpr float kRunCap = 2.562037f;      // beyond it the run's view stops widening
 constexpr float kLobbyCap = 2.2222223f;   // 20:9
 constexpr float kSquarish = 1.2007505f;   // below it the lobby stops growing taller
+
+constexpr int kGameScene = static_cast<int>(LoadingSceneController::SceneType::GAME);
 
 template <typename T>
 void AddOnce(std::vector<engine::Handle<T>>& list, T* obj) {
@@ -69,11 +72,11 @@ void LoginManager::SetCameraScale() {
 }
 
 float LoginManager::GetWidthScale(int sceneType) {
-    return sceneType == kGameSceneType ? gameWidthScale : lobbyWidthScale;
+    return sceneType == kGameScene ? gameWidthScale : lobbyWidthScale;
 }
 
 float LoginManager::GetHeightScale(int sceneType) {
-    return sceneType == kGameSceneType ? gameHeightScale : lobbyHeightScale;
+    return sceneType == kGameScene ? gameHeightScale : lobbyHeightScale;
 }
 
 void LoginManager::ResetObjectResolutionPositions() { objectResolutionPositions = {}; }

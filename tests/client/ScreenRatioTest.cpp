@@ -11,6 +11,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIReuseGrid.h"
 #include "engine/ui/UISprite.h"
+#include "online/LoadingSceneController.h"
 #include "online/LoginManager.h"
 #include "run/GameManager.h"
 
@@ -20,8 +21,8 @@ using engine::Vector3;
 
 namespace {
 
-constexpr int kLobby = 1;
-constexpr int kGame = LoginManager::kGameSceneType;
+constexpr int kLobby = static_cast<int>(LoadingSceneController::SceneType::LOBBY);
+constexpr int kGame = static_cast<int>(LoadingSceneController::SceneType::GAME);
 
 class ScreenRatioTest : public clienttest::ClientTest {
 protected:
