@@ -9,8 +9,6 @@
 #include "run/GameManager.h"
 #include "run/StageData.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 
 namespace {
@@ -90,29 +88,18 @@ void BlockBase::SetData(std::shared_ptr<BlockData> row) {
     transform().localPosition = {blockData->localX, blockData->localY, 0};
 }
 
-std::optional<std::array<std::string, 6>> BlockBase::PictureSet(BlockData::BlockType kind, int style) {
+std::optional<SpriteManager::TileSet> BlockBase::PictureSet(BlockData::BlockType kind, int style) {
+    const SpriteManager* sprites = SpriteManager::instance;
+    if (sprites == nullptr) return std::nullopt;
     switch (kind) {
         case Type::NONE:
         case Type::BREAK:
         case Type::EDGE:
-        case Type::CLEARBLOCK: {
-            std::array<std::string, 6> set;
-            for (int i = 0; i < 6; ++i) set[static_cast<std::size_t>(i)] = fmt::format("block{}_{}", style, i);
-            return set;
-        }
-        case Type::WALL: {
-            if (style < 0 || style > kBlockStyles) return std::nullopt;
-            const std::string wall = fmt::format("wall{}", style);
-            return std::array<std::string, 6>{wall, wall, wall, wall, wall, wall};
-        }
+        case Type::CLEARBLOCK: return sprites->GetBlockSprites(style);
+        case Type::WALL: return sprites->GetWallSprites(style);
         case Type::TRAP:
         case Type::DOWNTRAP:
-        case Type::ENDURETRAP: {
-            // The trap's top row serves both rows.
-            std::array<std::string, 6> set;
-            for (int i = 0; i < 6; ++i) set[static_cast<std::size_t>(i)] = fmt::format("trap{}_{}", style, i % 3);
-            return set;
-        }
+        case Type::ENDURETRAP: return sprites->GetTrapSprites(style);
     }
     return std::nullopt;
 }
@@ -132,8 +119,8 @@ void BlockBase::SetBlock(int style) {
     if (const auto pictures = PictureSet(kind, style)) {
         for (int i = 0; i < 6; ++i) {
             if (auto* sprite = Sprite(i)) {
-                sprite->atlas = "Blocks";
-                sprite->sprite = (*pictures)[static_cast<std::size_t>(i)];
+                sprite->atlas = (*pictures)[static_cast<std::size_t>(i)].atlas;
+                sprite->sprite = (*pictures)[static_cast<std::size_t>(i)].name;
             }
         }
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "client/SpriteManager.h"
 #include "engine/Component.h"
 #include "run/BlockData.h"
 
@@ -17,8 +18,6 @@ class SpriteRenderer;
 class BlockBase : public engine::Component {
 public:
     static constexpr const char* kSpriteNames[6] = {"LeftUp", "MidUp", "RightUp", "LeftDown", "MidDown", "RightDown"};
-    // Tile styles the content draws blocks in; walls have no picture past them.
-    static constexpr int kBlockStyles = 5;
 
     std::shared_ptr<BlockData> blockData;
     engine::SpriteRenderer* leftUpSprite = nullptr;
@@ -54,8 +53,9 @@ public:
     // on every build. Answers the clear-block behaviour of a CLEARBLOCK block.
     class ClearBlockObj* AssembleKind();
 
-    // The six pictures of a kind in a style, or none (the block keeps its pictures).
-    static std::optional<std::array<std::string, 6>> PictureSet(BlockData::BlockType kind, int style);
+    // The six pictures of a kind in a style from the scene's sprites, or none (the block keeps its
+    // pictures).
+    static std::optional<SpriteManager::TileSet> PictureSet(BlockData::BlockType kind, int style);
     // The stage's tile style: its background index, or the special dungeons' of the day.
     static int StageStyle();
     // Builds an empty block object: six tile sprites, the two top corners with colliders of their own.

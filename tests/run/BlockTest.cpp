@@ -12,6 +12,7 @@
 #include "run/BlockObject.h"
 #include "run/GameManager.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -252,12 +253,34 @@ TEST_F(Blocks, KnockedDownTrapFallsAndHides) {
     EXPECT_TRUE(block->GetComponent<engine::BoxCollider2D>()->enabled());
 }
 
-TEST_F(Blocks, WallPicturesStopPastTheStyles) {
-    EXPECT_TRUE(BlockBase::PictureSet(Type::WALL, BlockBase::kBlockStyles).has_value());
-    EXPECT_FALSE(BlockBase::PictureSet(Type::WALL, BlockBase::kBlockStyles + 1).has_value());
+TEST_F(Blocks, PicturesFromTheScenesSprites) {
+    auto* sprites = engine::GameObject::Create("SpriteManager")->AddComponent<SpriteManager>();
+    for (int style = 0; style < 3; ++style) {
+        const auto tile = [style](const char* part) { return SpriteManager::Sprite{"Blocks", fmt::format("{}{}", part, style)}; };
+        sprites->topLeftSprite.push_back(tile("tl"));
+        sprites->topMidSprite.push_back(tile("tm"));
+        sprites->topRightSprite.push_back(tile("tr"));
+        sprites->bottomLeftSprite.push_back(tile("bl"));
+        sprites->bottomMidSprite.push_back(tile("bm"));
+        sprites->bottomRightSprite.push_back(tile("br"));
+        sprites->trapTopLeftSprite.push_back(tile("xl"));
+        sprites->trapTopMidSprite.push_back(tile("xm"));
+        sprites->trapTopRightSprite.push_back(tile("xr"));
+        sprites->wallSprite.push_back(tile("w"));
+    }
+    app.RunFrames(1);
+    auto* ground = Build(Row(Type::NONE, 3, 2));
+    EXPECT_EQ(Tile(ground, "MidUp")->sprite, "tm1");
+    EXPECT_EQ(Tile(ground, "RightDown")->sprite, "br1");
+    EXPECT_EQ(Tile(ground, "MidUp")->atlas, "Blocks");
+    auto* trap = Build(Row(Type::TRAP, 3, 2));
+    EXPECT_EQ(Tile(trap, "MidDown")->sprite, "xm1");
+    // A style past the walls keeps the pictures the block had.
+    auto* wall = Build(Row(Type::WALL, 1, 2));
+    wall->SetMapBG(7);
+    wall->SetBlock(7);
+    EXPECT_EQ(Tile(wall, "MidUp")->sprite, "w1");
     EXPECT_FALSE(BlockBase::PictureSet(static_cast<Type>(-1), 1).has_value());
-    const auto trap = BlockBase::PictureSet(Type::TRAP, 2);
-    EXPECT_EQ((*trap)[0], (*trap)[3]);
 }
 
 }  // namespace
