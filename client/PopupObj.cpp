@@ -44,6 +44,11 @@ void PopupObj::BindParts() {
     }
 }
 
+void PopupObj::OnDestroy() {
+    if (LobbyUI::instance != nullptr) LobbyUI::instance->RemoveEscActionList(CloseAction());
+    if (GameUI::instance != nullptr) GameUI::instance->RemoveEscActionList(CloseAction());
+}
+
 void PopupObj::UIOn() {
     if (ui != nullptr) ui->SetActive(true);
     if (LobbyUI::instance != nullptr) {

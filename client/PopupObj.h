@@ -30,6 +30,8 @@ public:
     int buttonNum = 1;
 
     void Awake() override;
+    // A popup destroyed while open takes its close off the back-key list, so the key never calls it.
+    void OnDestroy() override;
 
     virtual void Init() {}
     virtual void UIOn();

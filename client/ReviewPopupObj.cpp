@@ -14,6 +14,12 @@ void ReviewPopupObj::UIOn() {
     if (LobbyUI::instance != nullptr) LobbyUI::instance->AddEscActionList(engine::Action::Of(this, &ReviewPopupObj::UIOff));
 }
 
+void ReviewPopupObj::OnDestroy() {
+    if (LobbyUI::instance != nullptr) {
+        LobbyUI::instance->RemoveEscActionList(engine::Action::Of(this, &ReviewPopupObj::UIOff));
+    }
+}
+
 void ReviewPopupObj::UIOff() {
     if (ui != nullptr) ui->SetActive(false);
     if (LobbyUI::instance != nullptr) {

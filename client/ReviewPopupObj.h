@@ -21,6 +21,8 @@ public:
     // 0 (none) to 5; kept between openings.
     int star = 0;
 
+    // Destroyed while open, it takes its close off the lobby's back-key list.
+    void OnDestroy() override;
     void UIOn();
     void UIOff();
     void StarClick1() { StarClick(1); }

@@ -103,6 +103,18 @@ TEST_F(PopupTest, BackKeyClosesLobbyPopupsNewestFirstThenWhatWasBelow) {
     EXPECT_EQ(panel->closed, 1);
 }
 
+TEST_F(PopupTest, ADestroyedOpenPopupLeavesNoCloseForTheBackKey) {
+    LobbyUI* lobby = GameObject::Create("Lobby")->AddComponent<LobbyUI>();
+    Panel* panel = GameObject::Create("Panel")->AddComponent<Panel>();
+    lobby->AddEscActionList(Action::Of(panel, &Panel::Close));
+    PopupObj* p = manager->CreateNormalPopup(1);
+    p->UIOn();
+    GameObject::DestroyImmediate(p->gameObject());
+    EXPECT_EQ(lobby->escActionList.size(), 1u);
+    BackKey();
+    EXPECT_EQ(panel->closed, 1);
+}
+
 TEST_F(PopupTest, SecondButtonRunsItsActionBeforeClosingAndMayOpenAnotherPopup) {
     LobbyUI* lobby = GameObject::Create("Lobby")->AddComponent<LobbyUI>();
     PopupObj* question = manager->CreateNormalPopup(2);
