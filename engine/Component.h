@@ -73,6 +73,7 @@ private:
     bool awoken = false;
     bool started = false;
     bool enableNotified = false;  // OnEnable ran and OnDisable is owed
+    bool destroying = false;
     int updateSlot = -1;
     int routineCount = 0;
 };

@@ -30,7 +30,14 @@ void RefreshActivation(GameObject* object);
 GameObject::GameObject(std::string name_) : name(std::move(name_)) {}
 
 GameObject::~GameObject() {
-    // Children go with their parent; they were destroyed (callbacks run) before this point.
+    // Anything added while the object was being destroyed had no callbacks run; it still must
+    // leave the frame's lists before its memory goes.
+    if (Application* app = Application::Current()) {
+        for (auto& c : components) {
+            if (!c->IsDestroyed()) app->OnComponentDestroyed(c.get());
+        }
+    }
+    // Children go with their parent.
     for (Transform* child : transformData.children) {
         child->parentTransform = nullptr;
         delete child->owner;
@@ -157,10 +164,12 @@ void GameObject::Destroy(Component* component) {
 }
 
 void GameObject::DestroyImmediate(GameObject* object) {
-    if (!object || object->IsDestroyed()) return;
+    if (!object || object->IsDestroyed() || object->destroying) return;
     Application& app = App();
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
+    // Callbacks below may ask to destroy any of these again (an exit handler, say).
+    for (GameObject* o : subtree) o->destroying = true;
     for (GameObject* o : subtree) {
         for (size_t i = 0; i < o->components.size(); ++i) {
             Component* c = o->components[i].get();
@@ -170,9 +179,11 @@ void GameObject::DestroyImmediate(GameObject* object) {
         }
     }
     for (GameObject* o : subtree) {
+        if (o->IsDestroyed()) continue;
         for (size_t i = 0; i < o->components.size(); ++i) {
             Component* c = o->components[i].get();
             if (c->IsDestroyed()) continue;
+            c->destroying = true;
             if (c->awoken) Application::Invoke(c, &Component::OnDestroy);
             app.StopRoutines(c);  // OnDestroy may have started one
             app.OnComponentDestroyed(c);
@@ -191,7 +202,8 @@ void GameObject::DestroyImmediate(GameObject* object) {
 }
 
 void GameObject::DestroyImmediate(Component* component) {
-    if (!component || component->IsDestroyed()) return;
+    if (!component || component->IsDestroyed() || component->destroying) return;
+    component->destroying = true;
     Application& app = App();
     GameObject* o = component->owner;
     app.StopRoutines(component);

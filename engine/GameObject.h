@@ -120,6 +120,7 @@ private:
     bool activeSelfFlag = true;
     bool activeInHierarchyFlag = false;
     bool pendingDestroy = false;
+    bool destroying = false;  // its OnDisable / OnDestroy are running: a second destroy is a no-op
     int sceneIndex = 0;
 };
 

@@ -188,3 +188,43 @@ TEST_F(ObjectLifecycle, ReparentingUnderAnInactiveParentDisables) {
 }
 
 }  // namespace
+
+namespace {
+
+class DestroysOwnObjectOnDisable : public engine::Component {
+public:
+    int* destroyed;
+    explicit DestroysOwnObjectOnDisable(int* counter) : destroyed(counter) {}
+    void OnDisable() override { GameObject::DestroyImmediate(gameObject()); }
+    void OnDestroy() override { ++*destroyed; }
+};
+
+class AddsToItsDyingObject : public engine::Component {
+public:
+    std::vector<std::string>* journal;
+    explicit AddsToItsDyingObject(std::vector<std::string>* j) : journal(j) {}
+    void OnDestroy() override {
+        GameObject::Create("late child", gameObject())->AddComponent<Recorder>(journal, "late");
+        gameObject()->AddComponent<Recorder>(journal, "late sibling");
+    }
+};
+
+TEST_F(ObjectLifecycle, DestroyingAgainFromInsideTheDestructionIsHarmless) {
+    int destroyed = 0;
+    auto* go = GameObject::Create("a");
+    go->AddComponent<DestroysOwnObjectOnDisable>(&destroyed);
+    GameObject::DestroyImmediate(go);
+    EXPECT_EQ(destroyed, 1);
+    app.RunFrames(2);
+}
+
+TEST_F(ObjectLifecycle, WhatADyingObjectGainsInItsOnDestroyGoesWithIt) {
+    auto* go = GameObject::Create("a");
+    go->AddComponent<AddsToItsDyingObject>(&j);
+    GameObject::Destroy(go);
+    app.RunFrames(3);  // nothing may update through the freed components
+    EXPECT_EQ(std::count(j.begin(), j.end(), "late:Update"), 0);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "late sibling:Update"), 0);
+}
+
+}  // namespace

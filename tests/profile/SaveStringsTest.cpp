@@ -250,7 +250,9 @@ TEST_F(SaveStringsTest, EveryStringRoundTripsByteForByte) {
             // A first-run SaveData2 reads back with event indexes of 1, every hard-mode row and
             // three piggy-bank flags; from then on it is stable like the others.
             const bool normalises = std::string(profile.profile) == "first run" && std::string(s.name) == "SaveData2";
-            if (!normalises) EXPECT_EQ(again, text);
+            if (!normalises) {
+                EXPECT_EQ(again, text);
+            }
             Player second;
             ASSERT_NO_THROW(s.read(second, again));
             EXPECT_EQ(s.write(second), again);
