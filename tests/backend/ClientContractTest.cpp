@@ -359,11 +359,11 @@ TEST_P(ClientContract, UserDataReadsBackWhatWasWrittenAndOmitsAbsentKeys) {
 
 TEST_P(ClientContract, TheGrantChainCreatesTheItemsOfEveryLineInOrder) {
     auto a = SignedIn("grant-a");
-    const auto items = Grant(*a, {{"sword1", 2}, {"ring_01", 1}});
+    const auto items = Grant(*a, {{"sword1", 2}, {"ring1", 1}});
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0].itemId, "sword1");
     EXPECT_EQ(items[1].itemId, "sword1");
-    EXPECT_EQ(items[2].itemId, "ring_01");
+    EXPECT_EQ(items[2].itemId, "ring1");
     EXPECT_EQ(items[2].itemClass, "RING");
     EXPECT_NE(items[0].itemInstanceId, items[1].itemInstanceId);
 
@@ -457,7 +457,7 @@ TEST_P(ClientContract, TheOneStepPurchaseChecksFreePricesAndRecordsGold) {
         ErrorCode code;
     };
     const Case cases[] = {{"free single item", {"1", "sword3", "FR", 0}, ErrorCode::Success},
-                          {"a daily offer in gold at its discounted price", {"1", "ring_01", "GD", 1350}, ErrorCode::Success},
+                          {"a daily offer in gold at its discounted price", {"1", "ring1", "GD", 1350}, ErrorCode::Success},
                           {"a free item at a price", {"1", "sword3", "FR", 10}, ErrorCode::WrongPrice},
                           {"an unknown currency", {"1", "sword3", "XX", 0}, ErrorCode::InvalidParams},
                           {"unknown item", {"1", "nothing", "FR", 0}, ErrorCode::ItemNotFound}};

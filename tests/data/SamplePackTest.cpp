@@ -32,6 +32,7 @@
 #include "modes/InfiniteModeData.h"
 #include "modes/InfiniteModeRewardData.h"
 #include "modes/TournamentRewardData.h"
+#include "profile/Player.h"
 #include "run/StageData.h"
 #include "run/StageDropTableData.h"
 #include "shop/AccruePackageRewardData.h"
@@ -91,6 +92,19 @@ protected:
     engine::Application app;
     DBManager* store = nullptr;
 };
+
+// A new account rolls its daily shop from these rows at its first sign-in.
+TEST_F(SamplePack, DailyShopRollsFromThePackForEveryStage) {
+    for (int stage = 1; stage <= 2; ++stage) {
+        SCOPED_TRACE(stage);
+        Player player;
+        player.SetNowStage(stage);
+        ASSERT_NO_THROW(player.InitShopDailyItem());
+        ASSERT_EQ(player.shopDailyItem.size(), 6u);
+        EXPECT_EQ(player.shopDailyItem[0], "MONEY_jewel_NONE_30_0");
+        for (const auto& offer : player.shopDailyItem) EXPECT_EQ(Cell::Split(offer, '_').size(), 5u) << offer;
+    }
+}
 
 TEST_F(SamplePack, EveryTableLoadsWithRowsAndWithoutAnError) {
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
@@ -265,7 +279,18 @@ TEST_F(SamplePack, EveryUidACellNamesExists) {
         for (const auto& item : row->rewardUid) EXPECT_TRUE(IsAnyItem(item)) << item;
     }
     for (const auto& [uid, row] : *store->dailyShopProductDic) {
-        for (const auto& item : row->product) EXPECT_TRUE(IsAnyItem(item)) << item;
+        // The equipment slots "4" and "5" offer rarities, by number; the others offer items.
+        const bool rarities = uid == "4" || uid == "5";
+        for (const auto& item : row->product) {
+            if (rarities) {
+                const int rarity = Cell::ParseInt(item);
+                EXPECT_TRUE(rarity >= static_cast<int>(ItemData::Rarity::COMMON) &&
+                            rarity <= static_cast<int>(ItemData::Rarity::MYTH))
+                    << item;
+            } else {
+                EXPECT_TRUE(IsAnyItem(item)) << item;
+            }
+        }
     }
     for (const auto& [uid, row] : *store->infiniteModeDic) {
         row->SetEnemyUidList();

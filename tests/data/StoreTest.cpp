@@ -322,7 +322,7 @@ TEST_F(EquipmentTest, AMissingRarityRowChangesNothing) {
 TEST_F(EquipmentTest, CopiesNeverCarryTheInstanceId) {
     EquipmentData owned = Item(EquipmentData::EquipmentType::GLOVE, ItemData::Rarity::RARE);
     owned.instanceId = "instance-1";
-    owned.uid = "glove_01";
+    owned.uid = "glove1";
     owned.option1 = "stat_atk";
     const auto preview = EquipmentData::CopyOf(owned);
     EXPECT_TRUE(preview.instanceId.empty());
