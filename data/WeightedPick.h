@@ -4,6 +4,8 @@
 
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 // Weighted picks over rows that carry consecutive draw ranges (pMin..pMax, both ends included):
 // the first row starts at 1, each next row right after the previous one's end, and a row of weight
@@ -31,3 +33,7 @@ std::shared_ptr<Row> PickByWeight(const RowList<Row>& rows, engine::Random& rand
     }
     return nullptr;
 }
+
+// Draws a category numbered from 1 over "/" weights, as the random map lists of stages and
+// infinite-mode sections give them; 0 when every weight is 0.
+int DrawCategory(const std::vector<std::string>& weights, engine::Random& random);

@@ -1,6 +1,7 @@
 #include "modes/InfiniteModeData.h"
 
 #include "data/Cell.h"
+#include "data/WeightedPick.h"
 #include "engine/Random.h"
 
 void InfiniteModeData::SetMapList() {
@@ -18,17 +19,5 @@ void InfiniteModeData::SetMapList() {
 void InfiniteModeData::SetEnemyUidList() { enemyUidArray = Cell::Split(enemyUidListString); }
 
 int InfiniteModeData::GetRandomCategory() const {
-    if (!randomMap) return 0;
-    std::vector<int> weights;
-    int total = 0;
-    for (const auto& w : mapList) {
-        weights.push_back(Cell::ParseInt(w));
-        total += weights.back();
-    }
-    int r = engine::Random::Global().Range(0, total);
-    for (std::size_t c = 0; c < weights.size(); ++c) {
-        if (r < weights[c]) return static_cast<int>(c) + 1;
-        r -= weights[c];
-    }
-    return 0;
+    return randomMap ? DrawCategory(mapList, engine::Random::Global()) : 0;
 }

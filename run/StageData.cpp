@@ -3,6 +3,7 @@
 #include "data/Cell.h"
 #include "data/DBManager.h"
 #include "data/GameSettingData.h"
+#include "data/WeightedPick.h"
 #include "enemies/EnemyData.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -14,26 +15,6 @@
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
-
-namespace {
-
-// Draws a category over five "/" weights, as the random map lists of stages and sections do.
-int DrawCategory(const std::vector<std::string>& weights) {
-    int total = 0;
-    std::vector<int> values;
-    for (const auto& w : weights) {
-        values.push_back(Cell::ParseInt(w));
-        total += values.back();
-    }
-    int r = engine::Random::Global().Range(0, total);
-    for (std::size_t c = 0; c < values.size(); ++c) {
-        if (r < values[c]) return static_cast<int>(c) + 1;
-        r -= values[c];
-    }
-    return 0;
-}
-
-}  // namespace
 
 void StageData::SetEnemyUidList() { enemyUidArray = Cell::Split(enemyUidListString); }
 
@@ -169,7 +150,7 @@ void StageData::SetGoldData() {
     finishGoldCheck = true;
 }
 
-int StageData::GetRandomCategory() const { return randomMap ? DrawCategory(mapList) : 0; }
+int StageData::GetRandomCategory() const { return randomMap ? DrawCategory(mapList, engine::Random::Global()) : 0; }
 
 int StageData::GetRandomRarity() const {
     const int r = engine::Random::Global().Range(0, equipDropRarityMax);
