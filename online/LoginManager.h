@@ -49,6 +49,7 @@ public:
     static LoginManager* s_instance() { return instance; }
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     // The current language number, 1 Korean, 2 English, ... 8 Spanish.
@@ -374,4 +375,6 @@ private:
 
     static void ApplyAccountData(const backend::LoginResult& result);
     static void ShowLoginFailure();
+    static void ConfigureGamesSignIn();
+    static void InitializeForum();
 };
