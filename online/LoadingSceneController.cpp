@@ -7,12 +7,17 @@
 #include "engine/SceneManager.h"
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
+#include "online/LoginManager.h"
 #include "run/StageData.h"
 
 #include <algorithm>
 #include <cmath>
 
 void LoadingSceneController::LoadScene(const std::string& sceneName, const std::string& beforeScene) {
+    // The screen-ratio helpers of the scene being left must not be applied in the next one.
+    LoginManager::ResetObjectResolutionPositions();
+    LoginManager::ResetSpriteResolutionSizes();
+    LoginManager::ResetPanelResolutionSizes();
     nextScene = sceneName;
     const bool fromStart = beforeScene == "Start";
     baseGauge = fromStart ? 0.9f : 0.0f;

@@ -1,8 +1,12 @@
 #include "online/LoadingSceneController.h"
 
+#include "client/ObjectResolutionPosition.h"
+#include "client/PanelResolutionSize.h"
+#include "client/SpriteResolutionSize.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "online/LoginManager.h"
 #include "online/TimeServer.h"
 #include "run/StageData.h"
 
@@ -67,6 +71,31 @@ TEST(LoadingScene, OpensTheTargetThroughTheLoadingScene) {
     app.RunSeconds(5.0);
     EXPECT_EQ(scenes, (std::vector<std::string>{"Loading", "Lobby"}));
     engine::SceneManager::RemoveSceneLoadedListener(listener);
+}
+
+TEST(LoadingScene, EveryChangeOfSceneForgetsTheScreenRatioHelpersOfTheSceneLeft) {
+    engine::Application app;
+    engine::SceneManager::Register("Loading", [] {
+        engine::GameObject::Create("LoadingSceneController")->AddComponent<LoadingSceneController>();
+    });
+    engine::SceneManager::Register("Lobby", [] {});
+    engine::SceneManager::Register("Game", [] {});
+    for (const char* scene : {"Lobby", "Game"}) {
+        SCOPED_TRACE(scene);
+        auto* object = engine::GameObject::Create("helpers");
+        LoginManager::AddObjectResolutionPositions(object->AddComponent<ObjectResolutionPosition>());
+        LoginManager::AddSpriteResolutionSizes(object->AddComponent<SpriteResolutionSize>());
+        LoginManager::AddPanelResolutionSizes(object->AddComponent<PanelResolutionSize>());
+        ASSERT_FALSE(LoginManager::objectResolutionPositions.empty());
+        ASSERT_FALSE(LoginManager::spriteResolutionSizes.empty());
+        ASSERT_FALSE(LoginManager::panelResolutionSizes.empty());
+        LoadingSceneController::LoadScene(scene, "Start");
+        EXPECT_TRUE(LoginManager::objectResolutionPositions.empty());
+        EXPECT_TRUE(LoginManager::spriteResolutionSizes.empty());
+        EXPECT_TRUE(LoginManager::panelResolutionSizes.empty());
+        app.RunSeconds(3.0);
+        EXPECT_EQ(engine::SceneManager::ActiveScene(), scene);
+    }
 }
 
 TEST(LoadingScene, DungeonBackgroundsChangeEveryGameDay) {
