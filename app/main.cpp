@@ -1,5 +1,9 @@
 #include "backend/EmbeddedBackend.h"
 #include "backend/EmbeddedClient.h"
+#include "client/AtlasManager.h"
+#include "client/ClientComponentTypes.h"
+#include "client/FontManager.h"
+#include "client/SoundManager.h"
 #include "data/DBManager.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/SettingsStore.h"
@@ -42,6 +46,9 @@ void Print(const nlohmann::json& line) { std::cout << line.dump() << "\n" << std
 void BuildStartScene(backend::Client& client) {
     if (DBManager::instance == nullptr) engine::GameObject::Create("DBManager")->AddComponent<DBManager>();
     if (MapManager::instance == nullptr) engine::GameObject::Create("MapManager")->AddComponent<MapManager>();
+    if (SoundManager::instance == nullptr) engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+    if (AtlasManager::instance == nullptr) engine::GameObject::Create("AtlasManager")->AddComponent<AtlasManager>();
+    if (FontManager::instance == nullptr) engine::GameObject::Create("FontManager")->AddComponent<FontManager>();
     if (TimeServer::instance == nullptr) {
         auto* clockObject = engine::GameObject::Create("TimeServer");
         auto* clock = clockObject->AddComponent<TimeServer>();
@@ -79,6 +86,8 @@ void BuildStartScene(backend::Client& client) {
 
 int Play(double maxSeconds) {
     engine::Application application;
+    // Before any template is built, so templates can carry the client services' components.
+    RegisterClientComponentTypes(application.templates().componentTypes());
     engine::SettingsStore::Main().Reload();
     LoginManager::LoadLanguage();
     const std::string database = (engine::Files::DataFolder() / "backend.db").string();
