@@ -294,9 +294,11 @@ void PhysicsWorld::Deliver(const Event& e, const ContactPoint2D* points) {
                                                   : e.phase == Phase::Stay ? &Component::OnCollisionStay2D
                                                                            : &Component::OnCollisionExit2D;
     const char* where = e.phase == Phase::Enter ? "OnCollisionEnter2D" : e.phase == Phase::Stay ? "OnCollisionStay2D" : "OnCollisionExit2D";
+    // One Collision2D serves both receivers: clearing its point array is the dearest part of a stay,
+    // and the second receiver overwrites exactly the points the first one saw.
+    Collision2D col;
     // sign: +1 when the receiver is b (normals stored from a toward b point at it), -1 for a.
     auto send = [&](Collider2D* self, Collider2D* other, float sign) {
-        Collision2D col;
         col.collider = other;
         col.otherCollider = self;
         col.rigidbody = other->attachedRigidbody();
