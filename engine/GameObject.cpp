@@ -25,6 +25,19 @@ void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
 // Recomputes active-in-hierarchy below object and runs the callbacks the change owes, parents first.
 void RefreshActivation(GameObject* object);
 
+// Objects leaving the active hierarchy: their routines end and OnDisable is paid where owed.
+void StopAndDisable(const std::vector<GameObject*>& objects) {
+    Application& app = App();
+    for (GameObject* o : objects) {
+        for (size_t i = 0; i < o->Components().size(); ++i) {
+            Component* c = o->Components()[i].get();
+            if (c->IsDestroyed()) continue;
+            app.StopRoutines(c);
+            Application::NotifyDisable(c);
+        }
+    }
+}
+
 }  // namespace
 
 GameObject::GameObject(std::string name_) : name(std::move(name_)) {}
@@ -99,7 +112,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     }
 }
 
-void GameObject::Reparent(GameObject* object, GameObject* newParent, const std::function<void()>& change) {
+void GameObject::Reparent(GameObject* object, const std::function<void()>& change) {
     auto& roots = App().roots();
     const bool wasRoot = object->parent() == nullptr;
     change();
@@ -110,7 +123,6 @@ void GameObject::Reparent(GameObject* object, GameObject* newParent, const std::
         roots.push_back(object);
         object->sceneIndex = App().sceneState().loadCount;
     }
-    (void)newParent;
     RefreshActivation(object);
 }
 
@@ -127,15 +139,7 @@ void RefreshActivation(GameObject* object) {
         Application::SetActiveInHierarchy(o, now);
         (now ? activated : deactivated).push_back(o);
     }
-    Application& app = App();
-    for (GameObject* o : deactivated) {
-        for (size_t i = 0; i < o->Components().size(); ++i) {
-            Component* c = o->Components()[i].get();
-            if (c->IsDestroyed()) continue;
-            app.StopRoutines(c);
-            Application::NotifyDisable(c);
-        }
-    }
+    StopAndDisable(deactivated);
     for (GameObject* o : activated) {
         for (size_t i = 0; i < o->Components().size(); ++i) {
             if (o->IsDestroyed() || !o->activeInHierarchy()) break;
@@ -170,14 +174,7 @@ void GameObject::DestroyImmediate(GameObject* object) {
     CollectSubtree(object, subtree);
     // Callbacks below may ask to destroy any of these again (an exit handler, say).
     for (GameObject* o : subtree) o->destroying = true;
-    for (GameObject* o : subtree) {
-        for (size_t i = 0; i < o->components.size(); ++i) {
-            Component* c = o->components[i].get();
-            if (c->IsDestroyed()) continue;
-            app.StopRoutines(c);
-            Application::NotifyDisable(c);
-        }
-    }
+    StopAndDisable(subtree);
     for (GameObject* o : subtree) {
         if (o->IsDestroyed()) continue;
         for (size_t i = 0; i < o->components.size(); ++i) {

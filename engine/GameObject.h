@@ -104,7 +104,7 @@ private:
     static bool IsGone(const Component* c);
     void Attach(std::unique_ptr<Component> component);
     // Runs a hierarchy change and then the activation callbacks it causes.
-    static void Reparent(GameObject* object, GameObject* newParent, const std::function<void()>& change);
+    static void Reparent(GameObject* object, const std::function<void()>& change);
 
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

@@ -122,7 +122,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vector3 worldPos = position();
     const float worldRot = rotation();
     const Vector3 worldScale = lossyScale();
-    GameObject::Reparent(owner, newParent ? newParent->owner : nullptr, [&] {
+    GameObject::Reparent(owner, [&] {
         Detach();
         parentTransform = newParent;
         if (newParent) newParent->children.push_back(this);
