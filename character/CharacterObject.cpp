@@ -5,6 +5,7 @@
 #include "buffs/EquipmentBuffEffectObject.h"
 #include "buffs/Revival2BuffEffectObj.h"
 #include "buffs/StageBuffEffectObject.h"
+#include "character/CharacterAnimationEvents.h"
 #include "character/CharacterRunHooks.h"
 #include "character/SkillObject.h"
 #include "character/SubSkillObject.h"
@@ -95,6 +96,7 @@ void CharacterObject::Init() {
     GameObject* model = modelTransform ? modelTransform->gameObject() : nullptr;
     if (!m_CapsulleCollider && model) m_CapsulleCollider = model->GetComponent<engine::CapsuleCollider2D>();
     if (!m_Anim && model) m_Anim = model->GetComponent<engine::Animator>();
+    if (m_Anim && !m_Anim->GetComponent<CharacterAnimationEvents>()) m_Anim->gameObject()->AddComponent<CharacterAnimationEvents>();
     m_rigidbody = GetComponent<engine::Rigidbody2D>();
 
     bulletList.clear();
@@ -390,6 +392,7 @@ void CharacterObject::AllAttackOff() {
     for (AttackEffectObject* box : {jumpAtkEffect, jumpAtk2Effect, jumpUpperAtkEffect, jumpFrontAtkEffect}) {
         if (box) box->gameObject()->SetActive(false);
     }
+    ActionStop();
 }
 
 void CharacterObject::HitCancel() {

@@ -337,13 +337,14 @@ public:
     void SetFuryAtkSpd(int value) { furyAtkSpd = value; }
 
     // --- input and actions: hooks the moveset subclasses and the weapon fill ---
-    virtual void InputAttack() {}
-    virtual void InputJump() {}
-    virtual void InputGuard() {}
-    virtual void PressAttack() {}
-    virtual void ReleaseAttack() {}
-    virtual void NormalAttackOff() {}
-    virtual void SetNormalState() {}
+    // Taps of the in-run screen; the action state decides whether they act, wait or drop.
+    virtual void InputAttack();
+    virtual void InputJump();
+    virtual void InputGuard();
+    virtual void PressAttack();
+    virtual void ReleaseAttack();
+    virtual void NormalAttackOff();
+    virtual void SetNormalState();
     virtual void prefromJump() {}
     virtual void CheckInput() {}
     virtual void Attack() {}
@@ -368,8 +369,26 @@ public:
     virtual void AttackOn(int) {}
     virtual void AttackOn() {}
     virtual void JumpAttack2On() {}
-    // Every ground and air hit box off.
+    // Every ground and air hit box off, and the action state cleared.
     void AllAttackOff();
+
+    // --- the windows of the action clips, opened and closed by their clip events ---
+    void ActionOn();
+    void PreinputOn();
+    void PreinputOff();
+    void CancelInputOn();
+    void CancelInputOff();
+    void ActionOff();
+    void ReserveJump();
+    // Feeds the buffered tap again and empties the buffer.
+    void SetPreInputOff();
+    void SetPreInputOn() { preInputOn = true; }
+    void ActionStop();
+
+    // --- stand-ins until the movement and action bodies land ---
+    bool CheckNearGround(float) const { return false; }
+    void JumpUpperAttackOff() {}
+    void AttackOff(int) {}
 
     // --- damage, life, invincibility and death ---
     void CharacterDamaged(engine::GameObject* attackEnemyObj, const engine::Decimal& damage, bool autoTick,

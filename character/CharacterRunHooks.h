@@ -32,6 +32,8 @@ public:
     virtual void GameOver() = 0;
     virtual void PlayerHit() = 0;
     virtual void PlayerHitRecover() = 0;
+    // An attack ended: the scroll runs again unless an enemy blocks the way.
+    virtual void AttackEnd() = 0;
     virtual void SetClearBlock(bool solid) = 0;
     // The stage scroll and the run resume after a guarded hit.
     virtual void MoveStart() = 0;

@@ -33,6 +33,7 @@ public:
     int vibrations = 0;
     int playerHits = 0;
     int hitRecovers = 0;
+    int attackEnds = 0;
     int deadTimerStarts = 0;
     int damagedEffects = 0;
     int gameEnds = 0;
@@ -54,6 +55,7 @@ public:
     void GameOver() override {}
     void PlayerHit() override { ++playerHits; }
     void PlayerHitRecover() override { ++hitRecovers; }
+    void AttackEnd() override { ++attackEnds; }
     void SetClearBlock(bool) override {}
     void MoveStart() override {}
     void SetBottomClearBlock(bool) override {}

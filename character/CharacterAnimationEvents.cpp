@@ -1,0 +1,25 @@
+#include "character/CharacterAnimationEvents.h"
+
+#include "character/CharacterObject.h"
+#include "engine/GameObject.h"
+
+void CharacterAnimationEvents::Awake() {
+    // Looked up at each event, not here: the relay may wake before the character is added.
+    RegisterAnimationEvent("ActionOn", [this] { if (auto* c = Character()) c->ActionOn(); });
+    RegisterAnimationEvent("PreinputOn", [this] { if (auto* c = Character()) c->PreinputOn(); });
+    RegisterAnimationEvent("PreinputOff", [this] { if (auto* c = Character()) c->PreinputOff(); });
+    RegisterAnimationEvent("CancelInputOn", [this] { if (auto* c = Character()) c->CancelInputOn(); });
+    RegisterAnimationEvent("CancelInputOff", [this] { if (auto* c = Character()) c->CancelInputOff(); });
+    RegisterAnimationEvent("ActionOff", [this] { if (auto* c = Character()) c->ActionOff(); });
+    RegisterAnimationEvent("NormalAttackOff", [this] { if (auto* c = Character()) c->NormalAttackOff(); });
+    RegisterAnimationEvent("ReserveJump", [this] { if (auto* c = Character()) c->ReserveJump(); });
+    RegisterAnimationEvent("AttackOn", [this](int index) { if (auto* c = Character()) c->AttackOn(index); });
+    RegisterAnimationEvent("AttackOff", [this](int index) { if (auto* c = Character()) c->AttackOff(index); });
+    RegisterAnimationEvent("JumpAttack2On", [this] { if (auto* c = Character()) c->JumpAttack2On(); });
+    RegisterAnimationEvent("RushFinish", [this] { if (auto* c = Character()) c->RushFinish(); });
+}
+
+CharacterObject* CharacterAnimationEvents::Character() {
+    if (!characterObject) characterObject = GetComponentInParent<CharacterObject>();
+    return characterObject;
+}
