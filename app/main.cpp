@@ -25,8 +25,13 @@
 #include "online/StartSceneManager.h"
 #include "online/TimeServer.h"
 #include "online/TimeServerReconnect.h"
+#include "lobby/LobbyUI.h"
 #include "profile/Player.h"
+#include "run/GameManager.h"
+#include "run/GameScene.h"
 #include "run/MapManager.h"
+#include "run/StageData.h"
+#include "run/StageRoot.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -85,7 +90,14 @@ void BuildStartScene(backend::Client& client) {
     };
 }
 
-int Play(double maxSeconds) {
+// What `play --stage N` does once the stage runs: how long and how many maps at most.
+struct StageRun {
+    int stage = 0;
+    double seconds = 120;
+    int maxMaps = 12;
+};
+
+int Play(double maxSeconds, const StageRun& stageRun) {
     engine::Application application;
     // Before any template is built, so templates can carry the client services' components.
     RegisterClientComponentTypes(application.templates().componentTypes());
@@ -119,12 +131,39 @@ int Play(double maxSeconds) {
         Print({{"event", "versionGate"}, {"message", message}});
     };
 
+    // `--stage N` starts the chapter stage as the lobby's play button does, in place of the first
+    // scene the sign-in would choose.
+    bool stageRefused = false;
+    if (stageRun.stage > 0) {
+        LoginManager::onFinishLogin = [&stageRun, &stageRefused] {
+            const bool started = LobbyUI::StartChapterStage(stageRun.stage);
+            Print({{"event", "stageStart"}, {"stage", stageRun.stage}, {"started", started},
+                   {"refusal", LobbyUI::lastRefusal}});
+            if (!started) {
+                stageRefused = true;
+                engine::Application::Current()->Quit();
+            }
+        };
+    }
+    int mapsChained = 0;
     engine::SceneManager::Register("Start", [&client] { BuildStartScene(client); });
     engine::SceneManager::Register("Loading", [] {
         engine::GameObject::Create("LoadingSceneController")->AddComponent<LoadingSceneController>();
     });
-    // Built by their own subsystems; until then the driver reports them and leaves.
-    for (const char* scene : {"Lobby", "Game"}) engine::SceneManager::Register(scene, [] {});
+    engine::SceneManager::Register("Game", [&mapsChained] {
+        if (!BuildGameScene() || GameManager::instance == nullptr) return;
+        GameManager::instance->onMapChained = [&mapsChained](const std::string& mapName, int slot) {
+            ++mapsChained;
+            const GameManager* run = GameManager::instance;
+            Print({{"event", "mapChained"},
+                   {"map", mapName},
+                   {"slot", slot},
+                   {"time", engine::Time::time()},
+                   {"mapWidth", run != nullptr ? run->mapWidth : 0.0f}});
+        };
+    });
+    // Built by its own subsystem; until then the driver reports it and leaves.
+    engine::SceneManager::Register("Lobby", [] {});
     engine::SceneManager::AddSceneLoadedListener([](const std::string& scene) {
         Print({{"event", "scene"}, {"name", scene}});
     });
@@ -134,13 +173,34 @@ int Play(double maxSeconds) {
         const std::string& scene = engine::SceneManager::ActiveScene();
         return scene == "Lobby" || scene == "Game";
     };
-    const bool done = application.RunUntil(arrived, maxSeconds) && !application.quitRequested();
+    bool done = application.RunUntil(arrived, maxSeconds) && !application.quitRequested();
+    if (done && stageRun.stage > 0 && engine::SceneManager::ActiveScene() == "Game") {
+        const double runEnd = engine::Time::ToSeconds(engine::Time::UnscaledTicks()) + stageRun.seconds;
+        application.RunUntil(
+            [&] {
+                return application.quitRequested() || mapsChained >= stageRun.maxMaps ||
+                       engine::SceneManager::ActiveScene() != "Game" ||
+                       engine::Time::ToSeconds(engine::Time::UnscaledTicks()) >= runEnd;
+            },
+            stageRun.seconds + 1);
+        done = !application.quitRequested();
+    }
     nlohmann::json summary{{"event", "summary"},
                            {"scene", engine::SceneManager::ActiveScene()},
                            {"playerId", LoginManager::GetPlayerId()},
                            {"signedIn", signedIn},
                            {"stage", engine::SettingsStore::Main().GetInt("selectStage", 0)},
                            {"ownedEquipment", LoginManager::equipDic.Count()}};
+    if (stageRun.stage > 0) {
+        summary["mapsChained"] = mapsChained;
+        summary["stageRefused"] = stageRefused;
+        if (const GameManager* run = GameManager::instance) {
+            summary["stageMode"] = LoginManager::stageMode;
+            summary["stageNumber"] = run->stage;
+            summary["gameTime"] = engine::Time::time();
+            summary["mapUseNum"] = run->mapUseNum;
+        }
+    }
     if (const auto& player = LoginManager::player) {
         summary["gold"] = player->GetGold();
         summary["jewels"] = player->GetJewel();
@@ -159,13 +219,15 @@ int main(int argc, char** argv) {
     uint64_t seed = 1;
     std::string dataDir;
     double maxSeconds = 600;
-    int stage = 0;
+    StageRun stageRun;
 
     auto* play = app.add_subcommand("play", "boot, sign in and play on the embedded back end");
     play->add_option("--seed", seed, "random seed");
     play->add_option("--data-dir", dataDir, "data folder (default $XDG_DATA_HOME/runslash)");
     play->add_option("--max-seconds", maxSeconds, "stop after this many seconds of unscaled game time");
-    play->add_option("--stage", stage, "start this stage");
+    play->add_option("--stage", stageRun.stage, "start this chapter stage after the sign-in");
+    play->add_option("--stage-seconds", stageRun.seconds, "play the stage this many unscaled seconds at most");
+    play->add_option("--max-maps", stageRun.maxMaps, "stop the stage after this many maps are chained");
     play->add_option("--resources", resources, "another resource tree in the built layout");
 
     auto* tables = app.add_subcommand("tables", "load every table and print its row count");
@@ -196,5 +258,5 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Random::Global().Seed(seed);
-    return Play(maxSeconds);
+    return Play(maxSeconds, stageRun);
 }

@@ -30,6 +30,18 @@ public:
     // The shop panel, once made.
     ShopUI* shopUI = nullptr;
 
+    // The chapter stage shown on the stage button.
+    int selectStage = 1;
+    int GetSelectStage() const { return selectStage; }
+    // Starts the shown chapter stage (see StartChapterStage).
+    bool PlayButtonClick() { return StartChapterStage(selectStage); }
+    // The chapter stage starter: refused (false, with the refusal's message) when the equipment is
+    // full, the stage has no row or its stamina cannot be spent; else the run's choice is written,
+    // the play reported, the profile saved locally and the "Game" scene loads.
+    static bool StartChapterStage(int stage);
+    // The message of the last refusal, "" after a start.
+    static inline std::string lastRefusal;
+
     void CheckAchievementRedDot() {}
     void CheckEventRedDot() {}
     void CheckAbilityRedDot() {}

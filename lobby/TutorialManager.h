@@ -1,6 +1,8 @@
 #pragma once
 #include "data/EnumNames.h"
 
+#include <string>
+
 // The lobby tutorials. Only their names are here yet; the tutorial flow comes with the lobby.
 class TutorialManager {
 public:
@@ -20,6 +22,13 @@ public:
         unlockAddStage1 = 13,
         END = 13
     };
+
+    // The template of a stage tutorial ("stage" and its number), or "" for any other kind; the
+    // caller checks that the template exists.
+    static std::string GetStageTutorialPrefab(const std::string& type, int index) {
+        if (type != "stage") return {};
+        return "Tutorial/Stage" + std::to_string(index);
+    }
 };
 
 template <>

@@ -86,6 +86,10 @@ public:
     static inline std::string tutorialName;
     static inline bool tutorialRetry = false;
     static inline bool tutorialOn = false;
+    // Server time at which the run being played started.
+    static inline engine::DateTime stageStartTime;
+    // 0 outside the developer's boss tests.
+    static inline int bossTestMode = 0;
 
     // Raised by the profile's rules; the screens rebuild and clear them.
     static inline bool achievementRefresh = false;
@@ -289,8 +293,10 @@ public:
     static void LoadProfileAfterInventory();
     // The player agreed to the terms: saved, then the first scene.
     static void AgreeTerms();
-    // The first tutorial stage for a player who has not cleared it, else the lobby.
+    // The first tutorial stage for a player who has not cleared it, else the lobby; a driver that
+    // set onFinishLogin chooses instead.
     static void FinishLogin();
+    static inline std::function<void()> onFinishLogin;
     // The terms consent panel.
     static inline std::function<void()> onShowAgreement;
 

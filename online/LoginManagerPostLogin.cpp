@@ -81,6 +81,10 @@ void LoginManager::AgreeTerms() {
 }
 
 void LoginManager::FinishLogin() {
+    if (onFinishLogin) {
+        onFinishLogin();
+        return;
+    }
     const Player::TutorialClear* tutorial = player ? player->tutorialClearDic.Find("stage_1") : nullptr;
     if (tutorial == nullptr || !tutorial->clear) {
         stageMode = 1;

@@ -1,5 +1,6 @@
 #include "run/GameManager.h"
 
+#include "data/Cell.h"
 #include "data/DBManager.h"
 #include "data/GameSettingData.h"
 #include "engine/Log.h"
@@ -7,6 +8,16 @@
 #include "engine/Time.h"
 #include "online/LoginManager.h"
 #include "run/BlockBase.h"
+#include "run/GameSceneManager.h"
+#include "run/StageRoot.h"
+
+namespace {
+
+std::array<float, 2> Thousandths(const std::array<int, 2>& values) {
+    return {static_cast<float>(values[0]) / 1000.0f, static_cast<float>(values[1]) / 1000.0f};
+}
+
+}  // namespace
 
 void GameManager::Awake() {
     if (!engine::ClaimInstance(instance, this, false)) return;
@@ -38,16 +49,67 @@ void GameManager::Init() {
     pause = undying = bossOn = dashOn = false;
     dashAttackFinish = true;
     bulletTimeOn = stop = clear = rewardOn = createReward = false;
+    scrollGetNum = 0;
+
     mapRepeatRimit = GetSettingInt("mapRepeatRimit");
+    infiniteWindFieldMax = GetSettingInt("mode_infinite_windField");
+    infiniteSkip = GetSettingInt("mode_infinite_skip");
+    infiniteSkillMax = GetSettingInt("mode_infinite_skillNum");
+
     mapItemSaveListDic.Clear();
     enemyItemSaveListDic.Clear();
     blockSaveListDic.Clear();
     enemySaveListDic.Clear();
+
+    sp = 0;
     maxSkillStack = 3;
     enemyAtkBuff = enemyHpBuff = enemyBulletSpeedBuff = 0;
-    enemyElementImmune = {false, false, false};
     maxSp = 200;
+    skillStack = 0;
+    enemyElementImmune = {false, false, false};
     timeScale = 1;
+    combo = 0;
+    dashCount = 0;
+    bossWarningOn = bossTimeOut = lifeCrisis = false;
+    gold = 0;
+    collection = 0;
+    maxCollection = 10;
+    maxGold = 10;
+    level = 0;
+
+    levelAddExp = GetSettingInt("stageLevelAddExp");
+    exp = 0;
+    maxExp = GetSettingInt("stageLevelMaxExp");
+    scroll = {};
+    scrollNum = 0;
+
+    dailySkillMaster = false;
+    revivalCount = 0;
+    beforeLevelMapNum = beforeLevelMapAtk = beforeLevelMapHP = 0;
+
+    bonusBoxCount = 0;
+    bonusBoxGetNum = 0;
+    maxBonusBox = GetSettingInt("maxBonusBox");
+    bonusBoxGetMax = GetSettingInt("bonusBoxGetMax");
+    bonusBoxChance = GetSettingInt("bonusBoxChance");
+    bonusBoxRandomY = GetSettingPair("bonusBoxRandomY");
+    bonusBoxDelay = Thousandths(GetSettingIntPair("bonusBoxDelay"));
+
+    gimmick_startDelay = GetSettingFloat("gimmick_startDelay");
+    gimmick_delay = GetSettingPair("gimmick_delay");
+    gimmick_rock_randomX = Thousandths(GetSettingIntPair("gimmick_rock_randomX"));
+    gimmick_rock_randomDelay = Thousandths(GetSettingIntPair("gimmick_rock_randomDelay"));
+    gimmick_water_randomX = Thousandths(GetSettingIntPair("gimmick_water_randomX"));
+    gimmick_meteor_randomX = Thousandths(GetSettingIntPair("gimmick_meteor_randomX"));
+    gimmick_meteor_randomSpeedX = Thousandths(GetSettingIntPair("gimmick_meteor_randomSpeedX"));
+    gimmick_meteor_randomSpeedY = Thousandths(GetSettingIntPair("gimmick_meteor_randomSpeedY"));
+    gimmick_rock_randomNum = GetSettingIntPair("gimmick_rock_randomNum");
+
+    if (StageRoot* root = TheStageRoot()) root->infiniteModeOn = LoginManager::stageMode == 5;
+}
+
+StageRoot* GameManager::TheStageRoot() const {
+    return gameSceneManager != nullptr ? gameSceneManager->stageRoot : nullptr;
 }
 
 int GameManager::GetSettingInt(const std::string& key) {
@@ -76,3 +138,38 @@ void GameManager::SaveEnactiveEnemyItem(EnemyItemType itemType, engine::GameObje
 engine::GameObject* GameManager::GetSavedEnemyItem(EnemyItemType itemType) { return enemyItemSaveListDic.Get(itemType); }
 void GameManager::SaveEnactiveEnemy(const std::string& uid, engine::GameObject* enemy) { enemySaveListDic.Save(uid, enemy); }
 engine::GameObject* GameManager::GetSavedEnemy(const std::string& uid) { return enemySaveListDic.Get(uid); }
+
+float GameManager::GetSettingFloat(const std::string& key) {
+    const auto row = DBManager::instance != nullptr ? DBManager::instance->GetGameSettingData(key) : nullptr;
+    if (row == nullptr) {
+        engine::Log::Error("Game setting {} is missing", key);
+        return 0;
+    }
+    try {
+        return Cell::ParseFloat(row->value);
+    } catch (const std::exception&) {
+        engine::Log::Error("Game setting {} is not a number: {}", key, row->value);
+        return 0;
+    }
+}
+
+std::array<int, 2> GameManager::GetSettingIntPair(const std::string& key) {
+    std::array<int, 2> pair{};
+    const auto row = DBManager::instance != nullptr ? DBManager::instance->GetGameSettingData(key) : nullptr;
+    if (row == nullptr) {
+        engine::Log::Error("Game setting {} is missing", key);
+        return pair;
+    }
+    try {
+        const auto parts = Cell::Split(row->value);
+        for (std::size_t i = 0; i < 2 && i < parts.size(); ++i) pair[i] = Cell::ParseInt(parts[i]);
+    } catch (const std::exception&) {
+        engine::Log::Error("Game setting {} is not two integers: {}", key, row->value);
+    }
+    return pair;
+}
+
+engine::Routine GameManager::MapGimmick() {
+    // The gimmick spawner is not built yet: the routine ends at once.
+    co_return;
+}

@@ -1,19 +1,27 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/Decimal.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
 #include "run/BlockData.h"
 #include "run/RunPool.h"
 #include "run/StageItemData.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class BlockBase;
+class CharacterObject;
+class GameSceneManager;
 class InfiniteModeData;
 class MapData;
+class MapObject;
 class StageData;
+class StageRoot;
+class TutorialObj;
 
 namespace engine {
 class Camera;
@@ -35,6 +43,11 @@ public:
     // Scene links.
     engine::Camera* mainCamara = nullptr;
     engine::Camera* uiCamara = nullptr;
+    GameSceneManager* gameSceneManager = nullptr;
+    // The running stage tutorial, or none.
+    TutorialObj* tutorialObj = nullptr;
+    // Set once the run loadout has made the character.
+    CharacterObject* playerObj = nullptr;
 
     // Map chain.
     engine::Vector3 mapStartPosition{-12.2f, 0, 0};
@@ -55,6 +68,12 @@ public:
     int beforeRandomMap = -1;
     std::vector<std::string> mapNameList;
     std::vector<float> chapterMapWidth;
+    // The start map template used when the stage row's start map is no map file.
+    int startMapIndex = 0;
+    // The maps placed so far, oldest first.
+    std::vector<MapObject*> mapObjects;
+    // Told each map placed in the chain, with its slot.
+    std::function<void(const std::string& mapName, int slot)> onMapChained;
 
     // Stage values.
     std::shared_ptr<StageData> stageData;
@@ -96,10 +115,29 @@ public:
     std::array<bool, 3> enemyElementImmune{};
 
     // Run resources.
+    engine::Decimal sp;
     float maxSp = 200;
+    int skillStack = 0;
     int maxSkillStack = 3;
+    int gold = 0;
+    int maxGold = 10;
+    int level = 0;
+    int levelAddExp = 0;
+    int exp = 0;
+    int maxExp = 0;
+    int collection = 0;
+    int maxCollection = 10;
+    // Scrolls picked up, one count per equipment slot.
+    std::array<int, 6> scroll{};
+    int scrollNum = 0;
+    int scrollGetNum = 0;
+    int combo = 0;
+    int infiniteSkip = 0;
+    int infiniteSkillMax = 0;
 
-    // Dash.
+    // Dash and wind field.
+    int infiniteWindFieldMax = 0;
+    int dashCount = 0;
     bool dashOn = false;
     bool dashAttackOn = false;
     bool dashAttackFinish = true;
@@ -107,22 +145,45 @@ public:
     // Falls, death and revival.
     bool undying = false;
     bool deadTimerOn = false;
+    int revivalCount = 0;
+    bool lifeCrisis = false;
 
     // Boss fight.
     bool bossOn = false;
     float bossAutoDamage = 0;
     float bossTimer = 120;
+    bool bossWarningOn = false;
+    bool bossTimeOut = false;
 
     // Tournament score.
     int tournamentEnemyScore = 0;
     int tournamentMidBossScore = 0;
     int tournamentBossScore = 0;
 
-    // Map gimmicks: the delay range in seconds.
+    // Map gimmicks: the first delay and the delay range in seconds, and the random ranges of the
+    // rock, water and meteor gimmicks (seconds and world units).
+    float gimmick_startDelay = 0;
     std::array<float, 2> gimmick_delay{};
+    std::array<float, 2> gimmick_rock_randomX{};
+    std::array<float, 2> gimmick_rock_randomDelay{};
+    std::array<int, 2> gimmick_rock_randomNum{};
+    std::array<float, 2> gimmick_water_randomX{};
+    std::array<float, 2> gimmick_meteor_randomX{};
+    std::array<float, 2> gimmick_meteor_randomSpeedX{};
+    std::array<float, 2> gimmick_meteor_randomSpeedY{};
+
+    // Bonus box: per-thousand chance, the height range and the delay range in seconds.
+    int maxBonusBox = 0;
+    int bonusBoxCount = 0;
+    int bonusBoxGetMax = 0;
+    int bonusBoxChance = 0;
+    int bonusBoxGetNum = 0;
+    std::array<float, 2> bonusBoxRandomY{};
+    std::array<float, 2> bonusBoxDelay{};
 
     // Effects.
     bool bulletTimeOn = false;
+    bool dailySkillMaster = false;
 
     // Run state.
     bool gamePlaying = false;
@@ -138,7 +199,8 @@ public:
     // The creation step: claims the instance and sets the frame rate and the run's first values.
     void Awake() override;
     void OnDestroy() override;
-    // Resets the run state and empties the pools; called by the scene's start-up sequence.
+    // Resets the run state, reads the run's settings and empties the pools; called by the scene's
+    // start-up sequence.
     void Init();
 
     // Pools: put back a switched-off object, or take the oldest of a key (nullptr when none).
@@ -178,12 +240,16 @@ public:
     float GetMaxSP() const { return maxSp; }
     void AddMapData(const std::string&) {}
 
-    // Stage set-up: the stage row of the chosen stage and its values for the stage mode.
-    void SetStage();
+    // Stage set-up: the stage row of the chosen stage and its values for the stage mode, the start
+    // map, the stage tutorial and the background. Answers false when the chosen stage has no row.
+    bool SetStage();
     // Infinite mode: the next level's values, or the stage row's once the level table has ended.
     void ResetStage();
     // Shortens the map gimmicks' delays as the stage number grows, not below their limits.
     void SetGimminckDelayChange();
+
+    // The map gimmicks of the stage's background, launched one after another.
+    engine::Routine MapGimmick();
 
     // Map choice: a map of a random category avoiding the recent ones; an index of the named
     // list never the same twice in a row.
@@ -195,8 +261,22 @@ public:
     static int GetSettingInt(const std::string& key);
     // The first two numbers of a "/" setting; missing ones read 0.
     static std::array<float, 2> GetSettingPair(const std::string& key);
+    // The first two integers of a "/" setting; missing ones read 0.
+    static std::array<int, 2> GetSettingIntPair(const std::string& key);
+    // A decimal number of the game-settings table; a missing or malformed key is logged and reads 0.
+    static float GetSettingFloat(const std::string& key);
+
+    // The current tournament's map number: this week's entry of its map list, 1 past the list.
+    static int GetTournamentMapNumber();
+
+    // The scene's stage root, or none before the scene root is linked.
+    StageRoot* TheStageRoot() const;
 
 private:
+    // Set-up steps after the stage values: the start map, the tutorial, the background.
+    bool CreateStartMap();
+    void StartStageTutorial();
+    void SetStageBackground();
     // Takes the level row's map list and values (and its enemy list) for the run.
     void TakeInfiniteLevel(const InfiniteModeData& row);
     // Keeps the name among the recent ones, dropping the oldest past the repeat limit.

@@ -4,7 +4,14 @@
 
 #include "data/Cell.h"
 #include "data/DBManager.h"
+#include "client/PrefabManager.h"
+#include "data/EnumNames.h"
 #include "data/GameSettingData.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/content/Templates.h"
+#include "lobby/TutorialManager.h"
+#include "lobby/TutorialObj.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "modes/InfiniteModeData.h"
@@ -12,9 +19,16 @@
 #include "modes/TournamentData.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
+#include "run/BackgroungLoop.h"
+#include "run/GameSceneManager.h"
+#include "run/MapData.h"
+#include "run/MapManager.h"
+#include "run/MapObject.h"
 #include "run/StageData.h"
+#include "run/StageRoot.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -24,24 +38,15 @@ std::shared_ptr<StageData> CurrentChapterRow() {
     return store->GetStageData(static_cast<int>(StageData::MapType::STAGE), LoginManager::player->nowStage);
 }
 
-// The current tournament's map number: this week's entry of its map list, 1 past the list.
-int TournamentMapNumber() {
-    const auto& tournament = LoginManager::nowTournament;
-    if (tournament == nullptr) return 1;
-    const int week = LoginManager::nowTournamentSeason != nullptr ? LoginManager::nowTournamentSeason->week : 0;
-    if (week < 1 || week > static_cast<int>(tournament->map.size())) return 1;
-    return tournament->map[static_cast<std::size_t>(week - 1)];
-}
-
 }  // namespace
 
-void GameManager::SetStage() {
+bool GameManager::SetStage() {
     const DBManager* store = DBManager::instance;
     const int uid = engine::SettingsStore::Main().GetInt("selectStage");
     stageData = store != nullptr ? store->GetStageData(uid) : nullptr;
     if (stageData == nullptr) {
         engine::Log::Error("SetStage: stage {} has no stage row", uid);
-        return;
+        return false;
     }
     const StageData& row = *stageData;
     stage = row.stage;
@@ -90,7 +95,7 @@ void GameManager::SetStage() {
         goldPerCoin = bossGold = scrollDropNum = equipDrop = clearGold = clearExp = 0;
     } else if (mode == 6) {
         if (const auto chapterRow = CurrentChapterRow()) copyValues(*chapterRow, 100);
-        tournamentBGIndex = TournamentMapNumber();
+        tournamentBGIndex = GetTournamentMapNumber();
     }
 
     if (mode == 5 && levelOne) {
@@ -102,6 +107,127 @@ void GameManager::SetStage() {
     beforeRandomMap = -1;
     chapterMapWidth.clear();
     if (mode != 5 && row.fixedMap && !row.randomMap) mapUseIndex = row.mapList;
+
+    // Without a start map the run has nothing to stand on; the tutorial and background wait for it.
+    if (!CreateStartMap()) return true;
+    StartStageTutorial();
+    SetStageBackground();
+    // Seam: the progress display (the distance meter in infinite mode, else the minimap) is set up
+    // here once the info bar has them.
+    return true;
+}
+
+bool GameManager::CreateStartMap() {
+    const StageData& row = *stageData;
+    MapManager* library = MapManager::instance;
+    StageRoot* root = TheStageRoot();
+    engine::GameObject* parent = root != nullptr ? root->gameObject() : nullptr;
+    auto& templates = engine::Application::Current()->templates();
+    MapObject* map = nullptr;
+    const auto record = library != nullptr ? library->GetMap(row.startMap) : nullptr;
+    if (record != nullptr) {
+        engine::GameObject* object = templates.Instantiate(library->mapRootPrefab, parent);
+        if (object == nullptr) return false;
+        object->transform().localPosition = mapStartPosition;
+        object->transform().localScale = {1, 1, 1};
+        map = object->AddComponent<MapObj>();
+        map->Init();
+        map->mapIndex = 0;
+        map->SetMapData(record);
+        if (LoginManager::stageMode == 6) map->SetMapBG(tournamentBGIndex);
+        map->SetSize();
+        map->SetBlock();
+        // Seam: the start map's enemies, items, trigger points and decorations are placed here
+        // as the other maps place theirs.
+        map->SetStartMap(true);
+    } else {
+        const std::string prefab = library != nullptr ? library->GetStartMapPrefab(startMapIndex) : std::string();
+        engine::GameObject* object = prefab.empty() ? nullptr : templates.Instantiate(prefab, parent);
+        map = object != nullptr ? object->GetComponent<MapObject>() : nullptr;
+        if (map == nullptr) {
+            engine::Log::Error("SetStage: stage {} has no start map {} and no start map template {}", row.uid,
+                               row.startMap, startMapIndex);
+            if (object != nullptr) engine::GameObject::Destroy(object);
+            return false;
+        }
+        object->transform().localPosition = mapStartPosition;
+        object->transform().localScale = {1, 1, 1};
+        mapObjects.clear();
+        map->mapIndex = 0;
+    }
+    chapterMapWidth.push_back(map->width - 7);
+    mapObjects.push_back(map);
+    mapWidth += map->width;
+    mapUseNum = 1;
+    if (root != nullptr) {
+        root->mapStartPosition = mapStartPosition;
+        root->mapWidth = mapWidth;
+    }
+    nextMapStartPosition = mapStartPosition + engine::Vector3{map->width, 0, 0};
+    if (onMapChained) onMapChained(map->mapName, 0);
+    return true;
+}
+
+void GameManager::StartStageTutorial() {
+    const std::string& name = LoginManager::tutorialName;
+    if (name.empty()) return;
+    const Player::TutorialClear* record =
+        LoginManager::player != nullptr ? LoginManager::player->tutorialClearDic.Find(name) : nullptr;
+    if (record != nullptr && record->clear && !LoginManager::tutorialRetry) return;
+    const auto cut = name.find('_');
+    int number = 0;
+    try {
+        if (cut == std::string::npos) throw std::invalid_argument(name);
+        number = Cell::ParseInt(std::string_view(name).substr(cut + 1));
+    } catch (const std::exception&) {
+        engine::Log::Error("SetStage: tutorial name {} is not a kind and a number", name);
+        return;
+    }
+    auto& templates = engine::Application::Current()->templates();
+    const std::string prefab = TutorialManager::GetStageTutorialPrefab(name.substr(0, cut), number);
+    if (prefab.empty() || !templates.Contains(prefab)) {
+        engine::Log::Error("SetStage: tutorial {} has no template", name);
+        return;
+    }
+    engine::GameObject* parent = gameSceneManager != nullptr ? gameSceneManager->uiRoot : nullptr;
+    engine::GameObject* object = templates.Instantiate(prefab, parent);
+    tutorialObj = object != nullptr ? object->GetComponent<TutorialObj>() : nullptr;
+    if (tutorialObj == nullptr) {
+        engine::Log::Error("SetStage: tutorial template {} builds no tutorial", prefab);
+        if (object != nullptr) engine::GameObject::Destroy(object);
+        return;
+    }
+    object->transform().localPosition = {0, 0, 0};
+    object->transform().localScale = {1, 1, 1};
+    tutorialObj->tutorialName = EnumOrFirst<TutorialManager::TutorialList>(name);
+    tutorialObj->Init();
+}
+
+void GameManager::SetStageBackground() {
+    const StageData& row = *stageData;
+    int background = row.mapType == StageData::MapType::STAGE ? row.backgroundIndex : row.GetSpecialBackgroundIndex();
+    if (LoginManager::stageMode == 6) background = tournamentBGIndex;
+    const std::string prefab =
+        PrefabManager::instance != nullptr ? PrefabManager::instance->GetStageBGPrefab(background) : std::string();
+    if (prefab.empty()) return;
+    engine::GameObject* parent = gameSceneManager != nullptr ? gameSceneManager->objectRoot : nullptr;
+    engine::GameObject* object = PrefabManager::Create(prefab, parent);
+    if (object == nullptr) return;
+    object->transform().localPosition = {-15, 0, 0};
+    object->transform().localScale = {1, 1, 1};
+    StageRoot* root = TheStageRoot();
+    if (root == nullptr) return;
+    const auto loops = object->GetComponentsInChildren<BackgroungLoop>(true);
+    for (std::size_t i = 0; i < loops.size() && i < root->backgroungLoops.size(); ++i) root->backgroungLoops[i] = loops[i];
+}
+
+// The current tournament's map number: this week's entry of its map list, 1 past the list.
+int GameManager::GetTournamentMapNumber() {
+    const auto& tournament = LoginManager::nowTournament;
+    if (tournament == nullptr) return 1;
+    const int week = LoginManager::nowTournamentSeason != nullptr ? LoginManager::nowTournamentSeason->week : 0;
+    if (week < 1 || week > static_cast<int>(tournament->map.size())) return 1;
+    return tournament->map[static_cast<std::size_t>(week - 1)];
 }
 
 void GameManager::TakeInfiniteLevel(const InfiniteModeData& row) {

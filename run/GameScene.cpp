@@ -1,0 +1,71 @@
+#include "run/GameScene.h"
+
+#include "client/PrefabManager.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/content/Templates.h"
+#include "engine/render/Camera.h"
+#include "run/GameManager.h"
+#include "run/GameSceneManager.h"
+#include "run/GameUI.h"
+#include "run/MapLimitObj.h"
+#include "run/StageRoot.h"
+
+#include <array>
+
+namespace {
+
+// The stage root holds this many background layers for the stage background to fill.
+constexpr std::size_t kBackgroundLayers = 3;
+
+engine::GameObject* Part(engine::GameObject* root, const char* path) {
+    engine::Transform* found = root->transform().Find(path);
+    if (found == nullptr) engine::Log::Error("The Game scene template has no {}", path);
+    return found != nullptr ? found->gameObject() : nullptr;
+}
+
+void Link(engine::GameObject* root) {
+    engine::GameObject* runObject = Part(root, "GameManager");
+    auto* run = (runObject != nullptr ? runObject : root)->AddComponent<GameManager>();
+    auto* scene = root->AddComponent<GameSceneManager>();
+    // The scene's template lists; the sample content has no stage backgrounds yet.
+    if (auto* prefabs = Part(root, "PrefabManager")) prefabs->AddComponent<PrefabManager>();
+    if (auto* camera = Part(root, "MainCamera")) run->mainCamara = camera->AddComponent<engine::Camera>();
+    if (auto* camera = Part(root, "UICamera")) run->uiCamara = camera->AddComponent<engine::Camera>();
+    scene->uiRoot = Part(root, "UIRoot");
+    if (auto* screen = Part(root, "UIRoot/GameUI")) scene->gameUI = screen->AddComponent<GameUI>();
+    scene->objectRoot = Part(root, "ObjectRoot");
+    if (auto* stage = Part(root, "ObjectRoot/StageRoot")) {
+        scene->stageRoot = stage->AddComponent<StageRoot>();
+        scene->stageRoot->backgroungLoops.assign(kBackgroundLayers, nullptr);
+    }
+    scene->playerRoot = Part(root, "ObjectRoot/PlayerRoot");
+    scene->enemyRoot = Part(root, "ObjectRoot/EnemyRoot");
+    scene->bossRoot = Part(root, "ObjectRoot/BossRoot");
+    scene->bossMoveRoot = Part(root, "ObjectRoot/BossMoveRoot");
+    scene->mapEffectRoot = Part(root, "ObjectRoot/MapEffectRoot");
+    scene->blackOutObj = Part(root, "BlackOut");
+    constexpr std::array<const char*, 4> limits{"ObjectRoot/MapLimits/Top", "ObjectRoot/MapLimits/Bottom",
+                                                "ObjectRoot/MapLimits/Left", "ObjectRoot/MapLimits/Right"};
+    for (std::size_t i = 0; i < limits.size(); ++i) {
+        engine::GameObject* object = Part(root, limits[i]);
+        if (object == nullptr) continue;
+        auto* limit = object->AddComponent<MapLimitObj>();
+        limit->location = static_cast<MapLimitObj::Location>(i);
+        engine::Transform* sprite = object->transform().Find("Sprite");
+        limit->spriteObj = sprite != nullptr ? sprite->gameObject() : nullptr;
+        scene->mapLimitObjs[i] = limit;
+    }
+}
+
+}  // namespace
+
+bool BuildGameScene() {
+    auto& templates = engine::Application::Current()->templates();
+    if (!templates.Contains(kGameSceneTemplate)) {
+        engine::Log::Error("The Game scene template {} is missing", kGameSceneTemplate);
+        return false;
+    }
+    return templates.InstantiateData(kGameSceneTemplate, nullptr, Link) != nullptr;
+}
