@@ -45,6 +45,7 @@ class PlayerParryingAtk;
 class Revival2BuffEffectObj;
 class SafeSensor;
 class SkillObject;
+class StageRoot;
 class SubSkillObject;
 class WeaponObj;
 
@@ -125,7 +126,7 @@ public:
     engine::CapsuleCollider2D* m_CapsulleCollider = nullptr;
     engine::BoxCollider2D* m_BoxCollider = nullptr;
     engine::Animator* m_Anim = nullptr;
-    engine::GameObject* atkPrefab = nullptr;
+    std::string atkPrefab;  // template name
     std::vector<AttackEffectObject*> bulletList;
     std::vector<AttackEffectObject*> atkEffectList;
     AttackEffectObject* jumpAtkEffect = nullptr;
@@ -136,13 +137,14 @@ public:
     PlayerParryingAtk* parryingAtkEffect = nullptr;
     engine::GameObject* rangedParryingAtkEffect = nullptr;
     engine::ParticleSystem* jumpAtkParticle = nullptr;
-    EffectObj* jumpUpperAtkParticleEffect = nullptr;
+    std::string jumpUpperAtkParticleEffect;  // template name
     std::vector<EffectObj*> jumpUpperAtkParticleEffectList;
     engine::ParticleSystem* parryingParticleEffect = nullptr;
     Revival2BuffEffectObj* popupRevivalEffect = nullptr;
-    std::vector<EnemyObject*> inrangeEnemy;
-    std::vector<EnemyObject*> rangedInrangeEnemy;
-    std::vector<EnemyObject*> meleeInrangeEnemy;
+    // Handles: an enemy destroyed while listed reads as gone instead of dangling.
+    std::vector<engine::Handle<EnemyObject>> inrangeEnemy;
+    std::vector<engine::Handle<EnemyObject>> rangedInrangeEnemy;
+    std::vector<engine::Handle<EnemyObject>> meleeInrangeEnemy;
     SafeSensor* safeSensor = nullptr;
     GroundSensor* groundSensor = nullptr;
     FrontSensor* frontSensor = nullptr;
@@ -164,8 +166,8 @@ public:
     DashObj* dashObject = nullptr;
     JumpItemEffect* jumpItemObj = nullptr;
     InfiniteWindFieldObj* infiniteWindFieldObj = nullptr;
-    std::vector<EnemyCollideSensor*> enemyCollideSensorList;
-    std::vector<BlockObject*> breakBlockCollideSensorList;
+    std::vector<engine::Handle<EnemyCollideSensor>> enemyCollideSensorList;
+    std::vector<engine::Handle<BlockObject>> breakBlockCollideSensorList;
     bool autoDamageOn = false;
     float autoDamage = 0;
     float autoDamageDelay = 0;
@@ -345,18 +347,18 @@ public:
     virtual void ReleaseAttack();
     virtual void NormalAttackOff();
     virtual void SetNormalState();
-    virtual void prefromJump() {}
-    virtual void CheckInput() {}
-    virtual void Attack() {}
+    virtual void prefromJump();
+    virtual void CheckInput();
+    virtual void Attack();
     virtual void Guard() {}
     virtual void GuardEnd() {}
     virtual void JumpFrontAttack() {}
     virtual void DownAttack() {}
-    virtual void Jump() {}
-    virtual void RunStop() {}
-    virtual bool DashStart(int) { return false; }
-    virtual void DashStop() {}
-    virtual void RushFinish() {}
+    virtual void Jump();
+    virtual void RunStop();
+    virtual bool DashStart(int dashCount);
+    virtual void DashStop();
+    virtual void RushFinish();
     virtual void StampEnemyObj(EnemyCollideSensor*) {}
     virtual bool CheckAttackStack() { return false; }
     virtual bool CheckMaxAttack() { return false; }
@@ -364,11 +366,11 @@ public:
     virtual void HitCancel();
     virtual void LandingEvent() {}
     virtual void ActiveSkill() {}
-    virtual void SetIsBlocked(bool value) { isBlocked = value; }
-    virtual void SetIsGrounded(bool value) { isGrounded = value; }
-    virtual void AttackOn(int) {}
-    virtual void AttackOn() {}
-    virtual void JumpAttack2On() {}
+    virtual void SetIsBlocked(bool value);
+    virtual void SetIsGrounded(bool value);
+    virtual void AttackOn(int index);
+    virtual void AttackOn();
+    virtual void JumpAttack2On();
     // Every ground and air hit box off, and the action state cleared.
     void AllAttackOff();
 
@@ -385,10 +387,71 @@ public:
     void SetPreInputOn() { preInputOn = true; }
     void ActionStop();
 
-    // --- stand-ins until the movement and action bodies land ---
-    bool CheckNearGround(float) const { return false; }
-    void JumpUpperAttackOff() {}
-    void AttackOff(int) {}
+    // --- physics step and movement (CharacterObjectMovement.cpp) ---
+    // Keeps the character at its place on screen: the walk to the boss place, the push back,
+    // the own movement, the glide back after a rescue, the run back; then the stage's damage.
+    void FixedUpdate() override;
+    // Landing detection while a jump is in the air, at most once per GroundCheckUpdateTime.
+    void GroundCheckUpdate();
+    // Ground or a block within `distance` straight below.
+    bool CheckNearGround(float distance) const;
+    void MoveBasicPosition(float force, float delay, bool fixedRate);
+    void StopBasicPositionCoroutine();
+    engine::Routine SetBasicPosition(float force, float delay, bool fixedRate);
+    engine::Routine DelayedMoveBasicPosition(float delay);
+    void RunStart();
+    void RunAnimationOn();
+    void CheckRunStartSpeed();
+    void MoveStart();
+    void MoveStop(bool idleAni);
+    void Change();
+    void ChangeEnd();
+    void SetAddKnockBackMap(int n);
+    void CheckScreenFixed();
+    void EnterBossMap();
+    void CollideWall() {}
+    void CheckFall() {}
+
+    // --- attack, jump, dash, rush, crash and rest (CharacterObjectActions.cpp) ---
+    int CheckInactiveEffect() const;
+    int CheckBulletEffect() const;
+    void AttackOff(int index);
+    void JumpAttackOn();
+    void JumpUpperAttackOn();
+    void JumpFrontAttackOn();
+    void JumpAttackOff();
+    void JumpAttack2Off();
+    void JumpUpperAttackOff();
+    void JumpFrontAttackOff();
+    void BlockedEnemyDash();
+    engine::Routine RushStart();
+    void RushEnd();
+    engine::Routine CrashAttackOn(float duration);
+    engine::Routine Rest(float seconds);
+    void StopRestCoroutine();
+    engine::Routine FallInputDelay(float seconds);
+    void StopFallInputDelayCoroutine();
+    bool CheckDashCoolTime() const;
+    bool CheckAttackCoolTime() const;
+    void JumpUpperAtkParticleOn(engine::Vector3 position);
+    void AddJumpUpperAtkParticleList(EffectObj* effect);
+    void StopShakeCamera();
+    void StopAllEvent();
+
+    // --- what the sensors tell (CharacterObjectContacts.cpp) ---
+    void AddInrangeEnemy(EnemyObject* enemy);
+    void RemoveInrangeEnemy(EnemyObject* enemy);
+    void AddRangedInrangeEnemy(EnemyObject* enemy);
+    void RemoveRangedInrangeEnemy(EnemyObject* enemy);
+    void AddMeleeInrangeEnemy(EnemyObject* enemy);
+    void RemoveMeleeInrangeEnemy(EnemyObject* enemy);
+    void DeadEnemyCheck(EnemyObject* enemy);
+    void CheckMeleeSensor();
+    // The body: enemies and breakable blocks touching it, for the dash.
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void OnTriggerExit2D(engine::Collider2D* other) override;
+    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+    void OnCollisionExit2D(const engine::Collision2D& collision) override;
 
     // --- damage, life, invincibility and death ---
     void CharacterDamaged(engine::GameObject* attackEnemyObj, const engine::Decimal& damage, bool autoTick,
@@ -449,4 +512,14 @@ protected:
     void UpdateLifeLabel();
     engine::GameObject* BuffObject(int effect) const;
     float Now() const;
+    // The stage root's scroll, when the run has one.
+    StageRoot* Stage() const;
+    void PlayState(const char* state);
+    bool InState(const char* state) const;
+    // The attack sum: attack plus buff attack plus fury, each part truncated.
+    int AttackSum() const;
+    // The sword aura's width of a hit box; fires the aura with `index` when the buff is held.
+    float SwordAuraWidth(int index);
+    // Critical roll; answers the factor of the hit.
+    float CriticalFactor(bool* critical = nullptr) const;
 };

@@ -54,4 +54,17 @@ public:
     virtual void SetSkillButtonVisible(bool visible) = 0;
     virtual void SetAutoAttackDelay(float seconds) = 0;
     virtual void SetAbilityResetCount(int count, int maxCount) = 0;
+
+    // Movement and actions. A run controller that does not answer these yet plays the quiet
+    // defaults: never paused, no boss warning, the dash attack finished, the run not stopped.
+    virtual bool Paused() const { return false; }
+    virtual bool BossWarningOn() const { return false; }
+    // The character has reached the boss place: the boss fight begins.
+    virtual void BossStageReady() {}
+    virtual bool DashAttackFinish() const { return true; }
+    virtual bool RunStopped() const { return false; }
+    // With false the auto-scroll is marked blocked and stops; with true it starts again.
+    virtual void CharacterFrontEmpty(bool /*empty*/) {}
+    // The in-run screen's auto attack starts over (an enemy came into melee reach).
+    virtual void RestartAttackRepeat() {}
 };

@@ -21,6 +21,8 @@ public:
     bool collidePlayer = false;
 
     virtual void Attacked(float) {}
+    // The character's body touched the block; `normal` points from the block toward it.
+    virtual void Collide(CharacterObject* /*character*/, engine::Vector3 /*normal*/) {}
     BlockData::BlockType GetBlockType() const { return blockType; }
 
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;

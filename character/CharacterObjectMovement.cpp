@@ -1,0 +1,271 @@
+// The character's own per-step work: the stage scrolls past it, so it only keeps or regains its
+// place on screen (local x = 0 under the character root, +x the running direction).
+#include "buffs/StageBuffEffectObject.h"
+#include "character/CharacterObject.h"
+#include "character/CharacterRunHooks.h"
+#include "character/SafeSensor.h"
+#include "character/WeaponObj.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "run/StageRoot.h"
+
+#include <algorithm>
+#include <cmath>
+
+using engine::Decimal;
+using engine::Vector2;
+
+namespace {
+
+constexpr float kSnap = 0.1f;  // closer than this to the base place counts as there
+constexpr float kBossWalkSpeed = 5;
+constexpr float kBossPushGround = 20;
+constexpr float kBossPushAir = 12;
+constexpr float kRunBackPush = 20;
+constexpr float kMoveBackSpeed = 8;
+constexpr float kGlideStep = 0.03f;
+
+float TowardZero(float x) { return x < 0 ? 1.0f : -1.0f; }
+
+}  // namespace
+
+StageRoot* CharacterObject::Stage() const {
+    engine::GameObject* root = runHooks ? runHooks->StageRoot() : nullptr;
+    return root ? root->GetComponent<StageRoot>() : nullptr;
+}
+
+void CharacterObject::PlayState(const char* state) {
+    if (m_Anim) m_Anim->Play(state);
+}
+
+bool CharacterObject::InState(const char* state) const {
+    return m_Anim && m_Anim->GetCurrentAnimatorStateInfo(0).IsName(state);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The physics step
+
+void CharacterObject::FixedUpdate() {
+    const float dt = engine::Time::deltaTime();
+    CheckInput();
+    engine::Vector3& place = transform().localPosition;
+    const bool paused = runHooks && runHooks->Paused();
+
+    if (bossOn) {
+        if (!(runHooks && runHooks->BossWarningOn()) && !isBlocked && !paused) {
+            if (std::fabs(place.x) < kSnap) {
+                place.x = 0;
+                run = false;
+                PlayState("Idle");
+                // Turns the warning on, so the fight is started once.
+                if (runHooks) runHooks->BossStageReady();
+            } else {
+                place.x += TowardZero(place.x) * kBossWalkSpeed * dt;
+            }
+        } else if (!run && !isBlocked && dashAttackFinish && place.x != 0 && !paused) {
+            if (std::fabs(place.x) < kSnap) {
+                place.x = 0;
+                if (m_rigidbody) m_rigidbody->SetVelocity({0, m_rigidbody->velocity().y});
+                PlayState("Idle");
+            } else if (!stiffOn) {
+                if (!invincibleOn && InState("Idle") && life > Decimal(0)) PlayState("RunStart");
+                const float push = isGrounded ? kBossPushGround : kBossPushAir;
+                if (m_rigidbody) {
+                    m_rigidbody->AddForce({TowardZero(place.x) * dt * push, 0}, engine::Rigidbody2D::ForceMode::Impulse);
+                }
+            }
+        }
+    } else if (moveOn) {
+        place.x += MoveSpeed * dt;
+    } else if (change) {
+        changeLerp = std::min(1.0f, changeLerp + kGlideStep);
+        const float t = std::clamp(changeLerp * changeLerp * changeLerp, 0.0f, 1.0f);
+        place = changeStartPosition * (1 - t);
+        if (changeLerp == 1) {
+            if (safeSensor) safeSensor->gameObject()->SetActive(true);
+            change = false;
+            // Gravity stays off until the safe sensor finds ground.
+            if (m_rigidbody) m_rigidbody->SetKinematic(false);
+        }
+    } else if (run && isGrounded && !isBlocked && !paused) {
+        if (std::fabs(place.x) < kSnap) {
+            place.x = 0;
+        } else if (m_rigidbody) {
+            m_rigidbody->AddForce({TowardZero(place.x) * dt * kRunBackPush, 0}, engine::Rigidbody2D::ForceMode::Impulse);
+        }
+    }
+
+    if (autoDamageOn) {
+        const Decimal damage = Decimal::FromFloat(autoDamage) * marathonBuff * Decimal::FromFloat(dt);
+        CharacterDamaged(nullptr, damage, true, AttackType::NONE, false, false);
+    }
+}
+
+void CharacterObject::CheckInput() {
+    GroundCheckUpdate();
+    if (InState("Attack") || !(run || moveOn || bossOn)) return;
+    if (life > Decimal(0)) {
+        isAttack = false;
+        PlayState("Run");
+    }
+}
+
+void CharacterObject::GroundCheckUpdate() {
+    if (!OnceJumpRayCheck) return;
+    GroundCheckUpdateTic += engine::Time::deltaTime();
+    if (GroundCheckUpdateTic <= GroundCheckUpdateTime) return;
+    GroundCheckUpdateTic = 0;
+    const float height = transform().position().y;
+    if (PretmpY != 0 && height - PretmpY <= 0 && isGrounded) {
+        LandingEvent();
+        OnceJumpRayCheck = false;
+        jumpAttackCount = 0;
+    }
+    PretmpY = height;
+}
+
+bool CharacterObject::CheckNearGround(float distance) const {
+    const engine::Vector3 p = transform().position();
+    for (const engine::RaycastHit2D& hit : engine::Physics2D::RaycastAll({p.x, p.y}, RayDir, distance)) {
+        const std::string& tag = hit.collider->gameObject()->tag;
+        if (tag == "Ground" || tag == "Block") return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Moving back to the base place
+
+void CharacterObject::MoveBasicPosition(float force, float delay, bool fixedRate) {
+    if (moveBasicPositionOn) return;
+    setBasicPositionCoroutine = StartCoroutine(SetBasicPosition(force, delay, fixedRate));
+}
+
+void CharacterObject::StopBasicPositionCoroutine() {
+    if (!setBasicPositionCoroutine.IsNone() && moveBasicPositionOn) StopCoroutine(setBasicPositionCoroutine);
+}
+
+engine::Routine CharacterObject::SetBasicPosition(float /*force*/, float delay, bool /*fixedRate*/) {
+    moveBasicPositionOn = true;
+    bool reached = false;
+    for (;;) {
+        if (reached) {
+            moveBasicPositionOn = false;
+            co_return;
+        }
+        if (!isBlocked && !(runHooks && runHooks->Paused())) {
+            float& x = transform().localPosition.x;
+            if (std::fabs(x) < kSnap) {
+                if (m_rigidbody) m_rigidbody->SetVelocity({0, m_rigidbody->velocity().y});
+                x = 0;
+                reached = true;
+            } else {
+                const float step = kMoveBackSpeed * engine::Time::deltaTime();
+                x = std::fabs(x) <= step ? 0 : x + TowardZero(x) * step;
+            }
+        }
+        co_await engine::WaitForSeconds(delay);
+    }
+}
+
+engine::Routine CharacterObject::DelayedMoveBasicPosition(float delay) {
+    co_await engine::WaitForSeconds(delay);
+    if (m_rigidbody) m_rigidbody->SetVelocity({0, m_rigidbody->velocity().y});
+    MoveBasicPosition(40, 0.02f, true);
+    delayedMoveBasicPositionOn = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Running
+
+void CharacterObject::RunStart() {
+    run = true;
+    spRecoverOn = true;
+    lastAutoDamage = lastSpRecover = Now();
+    stiffOn = false;
+    if (dashOn) PlayState("Dash");
+}
+
+void CharacterObject::RunStop() { run = false; }
+
+void CharacterObject::RunAnimationOn() { PlayState("RunStart"); }
+
+void CharacterObject::CheckRunStartSpeed() {
+    StageRoot* stage = Stage();
+    if (stage && stage->GetMoveSpeed() == 0) stage->SetMoveMode(StageRoot::MOVETYPE::RUN);
+}
+
+void CharacterObject::MoveStart() {
+    SetNormalState();
+    moveOn = true;
+}
+
+void CharacterObject::MoveStop(bool idleAni) {
+    moveOn = false;
+    if (idleAni) PlayState("Idle");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The glide back to the base place
+
+void CharacterObject::Change() {
+    changeStartPosition = transform().localPosition;
+    change = true;
+    changeLerp = 0;
+    if (m_rigidbody) {
+        m_rigidbody->SetVelocity({0, 0});
+        m_rigidbody->SetGravityScale(0);
+        m_rigidbody->SetKinematic(true);
+    }
+    if (safeSensor) safeSensor->gameObject()->SetActive(true);
+}
+
+void CharacterObject::ChangeEnd() {
+    change = false;
+    if (m_rigidbody) m_rigidbody->SetGravityScale(gravityScale);
+    if (safeSensor) safeSensor->gameObject()->SetActive(false);
+    if (m_rigidbody) m_rigidbody->SetKinematic(false);
+    RunStart();
+    if (StageRoot* stage = Stage()) stage->MoveStart();
+    SetNormalState();
+    moveOn = true;
+    if (isGrounded) PlayState("Run");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Flags the sensors and the run set
+
+void CharacterObject::SetIsBlocked(bool value) { isBlocked = value; }
+
+void CharacterObject::SetIsGrounded(bool value) {
+    isGrounded = value;
+    if (!value) return;
+    jumpable = true;
+    if (!meleeInrangeEnemy.empty()) {
+        if (runHooks) runHooks->RestartAttackRepeat();
+        meleeAtkOn = true;
+    }
+}
+
+void CharacterObject::SetAddKnockBackMap(int n) {
+    addKnockBackMap = n;
+    if (weaponObj && addKnockBackMaxMap != 0) weaponObj->SetAddKnockBackBySpeed(n, addKnockBackMaxMap);
+}
+
+void CharacterObject::CheckScreenFixed() {
+    StageRoot* stage = Stage();
+    const bool scrolling = stage && stage->moveOn;
+    if (screenFixedCheck != scrolling) return;
+    screenFixedCheck = !scrolling;
+    // The meteor buffs (stage buffs 20 to 22) take the switch once they exist on the character.
+}
+
+void CharacterObject::EnterBossMap() {
+    bossOn = true;
+    control = false;
+    AllAttackOff();
+}

@@ -1,0 +1,10 @@
+#include "enemies/EnemyCollideSensor.h"
+
+#include "enemies/EnemyObject.h"
+
+void EnemyCollideSensor::PlayerAttacked(int damage, AttackEffectObject::AttackType attackType, int damageType, int hitCount,
+                                        bool /*onlyDamage*/, bool magic, int debuffUid, engine::Vector2 knockback) {
+    if (!enemyObject) return;
+    enemyObject->knockBackSpeed = 12;
+    enemyObject->PlayerAttacked(damage, attackType, damageType, hitCount, magic, knockback, debuffUid);
+}
