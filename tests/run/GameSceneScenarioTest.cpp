@@ -1,0 +1,103 @@
+// The "Game" scene built from its template over the sample pack, played headless on the virtual
+// clock.
+#include "RunFixture.h"
+
+#include "data/DBManager.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/SettingsStore.h"
+#include "online/LoginManager.h"
+#include "profile/Player.h"
+#include "run/GameManager.h"
+#include "run/GameScene.h"
+#include "run/GameSceneManager.h"
+#include "run/MapLimitObj.h"
+#include "run/MapManager.h"
+#include "run/MapObject.h"
+#include "run/StageData.h"
+#include "run/StageRoot.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SampleStage : public ::testing::Test {
+protected:
+    SampleStage() : previous(SetSampleRoot()) {
+        app = std::make_unique<engine::Application>();
+        store = engine::GameObject::Create("DBManager")->AddComponent<DBManager>();
+        store->LoadAllTables();
+        library = engine::GameObject::Create("MapManager")->AddComponent<MapManager>();
+        library->LoadMapTextResource();
+        LoginManager::player = std::make_shared<Player>();
+    }
+    ~SampleStage() override {
+        LoginManager::player.reset();
+        LoginManager::stageMode = 1;
+        app.reset();
+        engine::Resources::SetRoot(previous);
+    }
+    static std::filesystem::path SetSampleRoot() {
+        auto root = engine::Resources::Root();
+        engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
+        return root;
+    }
+    void Play(int chapterStage) {
+        const auto row = store->GetStageData(static_cast<int>(StageData::MapType::STAGE), chapterStage);
+        ASSERT_NE(row, nullptr);
+        engine::SettingsStore::Main().SetInt("selectStage", row->uid);
+        LoginManager::stageMode = 1;
+        ASSERT_TRUE(BuildGameScene());
+        run = GameManager::instance;
+        ASSERT_NE(run, nullptr);
+        app->RunFrames(1);
+        scene = run->gameSceneManager;
+        ASSERT_NE(scene, nullptr);
+    }
+
+    std::filesystem::path previous;
+    std::unique_ptr<engine::Application> app;
+    DBManager* store = nullptr;
+    MapManager* library = nullptr;
+    GameManager* run = nullptr;
+    GameSceneManager* scene = nullptr;
+};
+
+TEST_F(SampleStage, TheSceneTemplateLinksEveryRoot) {
+    Play(1);
+    EXPECT_NE(scene->uiRoot, nullptr);
+    EXPECT_NE(scene->gameUI, nullptr);
+    EXPECT_NE(scene->objectRoot, nullptr);
+    EXPECT_NE(scene->enemyRoot, nullptr);
+    EXPECT_NE(scene->bossRoot, nullptr);
+    EXPECT_NE(scene->bossMoveRoot, nullptr);
+    EXPECT_NE(scene->mapEffectRoot, nullptr);
+    EXPECT_NE(scene->blackOutObj, nullptr);
+    EXPECT_NE(run->mainCamara, nullptr);
+    ASSERT_NE(scene->stageRoot, nullptr);
+    for (std::size_t i = 0; i < scene->mapLimitObjs.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(scene->mapLimitObjs[i], nullptr);
+        EXPECT_EQ(scene->mapLimitObjs[i]->location, static_cast<MapLimitObj::Location>(i));
+        EXPECT_NE(scene->mapLimitObjs[i]->spriteObj, nullptr);
+    }
+}
+
+TEST_F(SampleStage, ChapterStageOpensOnItsStartMapAndScrolls) {
+    Play(1);
+    ASSERT_NE(run->stageData, nullptr);
+    EXPECT_EQ(run->stage, 1);
+    ASSERT_FALSE(run->mapObjects.empty());
+    const MapObject* start = run->mapObjects.front();
+    EXPECT_EQ(start->mapName, run->stageData->startMap);
+    EXPECT_FALSE(start->blockObjectList.empty());
+    EXPECT_EQ(start->transform().parent(), &scene->stageRoot->transform());
+    const float x = scene->stageRoot->transform().localPosition.x;
+    app->RunSeconds(3);
+    EXPECT_TRUE(scene->stageRoot->moveOn);
+    // 10 units a second from 0.1 s on.
+    EXPECT_NEAR(scene->stageRoot->transform().localPosition.x, x - 29, 0.5f);
+}
+
+}  // namespace
