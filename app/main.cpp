@@ -205,6 +205,7 @@ int Play(double maxSeconds, const StageRun& stageRun) {
         summary["gold"] = player->GetGold();
         summary["jewels"] = player->GetJewel();
         summary["agreeTerms"] = player->GetAgreeTerms();
+        if (stageRun.stage > 0) summary["stamina"] = player->stamina;
     }
     Print(summary);
     return done ? 0 : 1;

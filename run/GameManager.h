@@ -238,6 +238,9 @@ public:
     int GetInfiniteChapter() const { return infiniteChapter; }
     std::array<bool, 3>& GetEnemyElementImmune() { return enemyElementImmune; }
     float GetMaxSP() const { return maxSp; }
+    const engine::Decimal& GetSP() const { return sp; }
+    const std::shared_ptr<StageData>& GetStageData() const { return stageData; }
+    void SetStageData(const std::shared_ptr<StageData>& row) { stageData = row; }
     void AddMapData(const std::string&) {}
 
     // Stage set-up: the stage row of the chosen stage and its values for the stage mode, the start

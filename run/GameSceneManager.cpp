@@ -55,6 +55,7 @@ void GameSceneManager::Start() {
     if (run->tutorialObj != nullptr) run->tutorialObj->CheckTutorial(TutorialObj::TutoCheck::START);
     SetMapLimit();
     StartCoroutine(GameStart(kOpeningDelay));
+    // Seam: outside infinite mode the character makes its starting gold here once its buffs exist.
     PlayStageMusic();
 }
 
@@ -123,12 +124,18 @@ void GameSceneManager::GameStartAfterPopup() {
     ShowProgressDisplay();
 }
 
-void GameSceneManager::StartRun(bool) {
+void GameSceneManager::StartRun(bool fromPopup) {
     GameManager* run = GameManager::instance;
     if (stageRoot != nullptr) stageRoot->MoveStart();
-    // Seam: the character starts running, goes to its normal state and moves to its base place
-    // once its movement exists.
-    if (playerObj != nullptr) playerObj->SetNormalState();
+    if (playerObj != nullptr) {
+        playerObj->RunStart();
+        playerObj->SetNormalState();
+        if (fromPopup) {
+            playerObj->MoveBasicPosition(playerObj->moveBasicPositionForce, 0.02f, true);
+        } else {
+            playerObj->MoveBasicPosition(20, 0.01f, false);
+        }
+    }
     if (run != nullptr && run->stageData != nullptr && run->stageData->uid != kStageWithoutGimmicks) {
         mapGimmickRoutine = StartCoroutine(run->MapGimmick());
     }
