@@ -259,6 +259,43 @@ TEST_F(GameScene, StageBackgroundFillsTheStageRootsLayers) {
     EXPECT_TRUE(layers[1]->moveOn);
 }
 
+TEST_F(GameScene, TournamentPlaysTheChapterStageOnTheWeeksMap) {
+    auto chapter = Stage(3, Type::STAGE, 3, "1/30/70");
+    chapter->stageAtk = 105;
+    chapter->clearGold = 500;
+    auto row = PlayableStage(601, Type::TOURNAMENT);
+    row->stageAtk = 1;
+    row->backgroundIndex = 5;
+    LoginManager::player = std::make_shared<Player>();
+    LoginManager::player->nowStage = 3;
+    auto tournament = std::make_shared<TournamentData>();
+    tournament->map = {4, 2};
+    LoginManager::nowTournament = tournament;
+    LoginManager::nowTournamentSeason = std::make_shared<NowTournamentSeason>();
+    LoginManager::nowTournamentSeason->week = 2;
+    app.templates().Register("Test/Background2", [](engine::GameObject* parent) {
+        return engine::GameObject::Create("Background2", parent);
+    });
+    prefabs->stageBGPrefabs = {"", "", "Test/Background2", "", "", ""};
+    Open(601, 6);
+    EXPECT_EQ(run->stageAtk, 105);  // unscaled
+    EXPECT_EQ(run->clearGold, 500);
+    EXPECT_EQ(run->tournamentBGIndex, 2);
+    ASSERT_EQ(run->mapObjects.size(), 1u);
+    EXPECT_EQ(run->mapObjects[0]->mapBG, 2);
+    EXPECT_NE(scene->objectRoot->transform().Find("Background2"), nullptr);
+    LoginManager::nowTournament.reset();
+    LoginManager::nowTournamentSeason.reset();
+}
+
+TEST_F(GameScene, AnUnknownStageModeCopiesNoValues) {
+    PlayableStage(16, Type::STAGE)->stageAtk = 90;
+    Open(16, 7);
+    EXPECT_EQ(run->stageAtk, 0);
+    EXPECT_EQ(run->goldPerCoin, 0);
+    EXPECT_EQ(run->mapObjects.size(), 1u);
+}
+
 TEST_F(GameScene, PlayAreaLimitsFollowTheScreen) {
     struct Case {
         const char* name;
