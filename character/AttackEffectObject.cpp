@@ -1,8 +1,9 @@
 #include "character/AttackEffectObject.h"
 
 #include "engine/GameObject.h"
+#include "engine/anim/Animator.h"
 
-void AttackEffectObject::Init(float direction_, int power_, engine::Vector2 range_, float speed_, float angle_) {
+void AttackEffectObject::Init(engine::Vector3 direction_, float power_, engine::Vector2 range_, float speed_, float angle_) {
     direction = direction_;
     power = power_;
     range = range_;
@@ -18,4 +19,6 @@ void AttackEffectObject::Init(float direction_, int power_, engine::Vector2 rang
 
 void AttackEffectObject::Inactive() { gameObject()->SetActive(false); }
 
-void AttackEffectObject::Stop() { stop = true; }
+void AttackEffectObject::SetSlashAnimatorSpeed(float value) {
+    if (slashAnimator) slashAnimator->SetFloat("HitSpeed", value);
+}

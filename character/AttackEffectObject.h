@@ -31,8 +31,8 @@ public:
     engine::GameObject* userObj = nullptr;
     engine::GameObject* spriteObj = nullptr;
     engine::Vector3 startPosition;
-    float direction = 0;
-    int power = 0;
+    engine::Vector3 direction;
+    float power = 0;
     engine::Vector2 range;  // width, height
     float speed = 0;
     float angle = 0;
@@ -55,8 +55,16 @@ public:
     bool bodyAttack = false;
     bool pierce = false;
 
-    virtual void Init(float direction, int power, engine::Vector2 range, float speed, float angle);
+    // Arms the box: where it starts, what it carries, and fresh per-activation flags.
+    virtual void Init(engine::Vector3 direction, float power, engine::Vector2 range, float speed, float angle);
     virtual void Inactive();
     virtual void ActiveEffect() = 0;
-    virtual void Stop();
+    virtual void Stop(bool value) { stop = value; }
+
+    void SetUserObj(engine::GameObject* user) { userObj = user; }
+    void SetKnockback(engine::Vector2 value) { knockback = value; }
+    void SetAirKnockback(engine::Vector2 value) { airKnockback = value; }
+    void SetSpeedKnockback(float value) { speedKnockback = value; }
+    void SetCritical(bool value) { critical = value; }
+    void SetSlashAnimatorSpeed(float value);
 };

@@ -30,11 +30,13 @@ class AttackSensor;
 class BlockObject;
 class BuffData;
 class CharacterRunHooks;
+class DailyDungeonEffectData;
 class DailyDungeonEffectObj;
 class DashObj;
 class EffectObj;
 class EnemyCollideSensor;
 class EnemyObject;
+class EquipmentBuffData;
 class FrontSensor;
 class GetItemEffect;
 class GroundSensor;
@@ -45,6 +47,7 @@ class PlayerParryingAtk;
 class Revival2BuffEffectObj;
 class SafeSensor;
 class SkillObject;
+class StageBuffData;
 class StageRoot;
 class SubSkillObject;
 class WeaponObj;
@@ -488,6 +491,20 @@ public:
     bool ActiveEquipmentBuff(int effect);
     void ActiveEquipmentBuff(int effect, engine::GameObject* target, int value);
     void ActiveBuff(int effect);
+    void ActiveBuff(int effect, engine::GameObject* target);
+    void ActiveBuff(int effect, const std::string& text);
+    void ActiveEquipmentBuff(int effect, engine::GameObject* target);
+    // The run loadout hands over each buff the run gains: the row is filed, its stat part applied
+    // and its effect object created or refreshed. `used` re-applies a spent buff to a new character.
+    void AddStageBuff(const std::shared_ptr<StageBuffData>& row, bool used);
+    void AddEquipmentBuff(const std::shared_ptr<EquipmentBuffData>& row, bool used);
+    DailyDungeonEffectObj* AddDailyDungeonEffectObj(const DailyDungeonEffectData& data);
+    // Callers refresh the animation speed themselves (SetAttackSpeed).
+    void AddBuffAtkSpeed(float value) { buffAtkSpd += value; }
+    void AddDebuffBasicAtk(int value) { debuffBasicAtk += value; }
+    void AddBuffElementDamage(int value) { buffElementDamage += value; }
+    // Fires the sword aura for a combo step and answers its stacks (0 without it).
+    int ActiveSwordAura(int step);
 
     // --- small accessors ---
     bool GetOpening() const { return opening; }

@@ -67,4 +67,9 @@ public:
     virtual void CharacterFrontEmpty(bool /*empty*/) {}
     // The in-run screen's auto attack starts over (an enemy came into melee reach).
     virtual void RestartAttackRepeat() {}
+
+    // Shakes the camera while vibration is on in the settings.
+    virtual void CameraShakeStart(float duration, float strength) { (void)duration, (void)strength; }
+    // Run resources: skill points gained from buffs.
+    virtual void AddSP(const engine::Decimal& amount) { (void)amount; }
 };

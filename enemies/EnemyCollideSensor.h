@@ -17,6 +17,8 @@ public:
 
     // damageType is a damage number kind (none, critical, the elements, heal); `onlyDamage` is not
     // handed on. Hits on a slime boss part wait for the bosses.
-    virtual void PlayerAttacked(int damage, AttackEffectObject::AttackType attackType, int damageType, int hitCount,
+    virtual void PlayerAttacked(float damage, AttackEffectObject::AttackType attackType, int damageType, int hitCount,
                                 bool onlyDamage, bool magic, int debuffUid, engine::Vector2 knockback);
+    // It has an enemy standing on the ground.
+    bool CheckGround() const;
 };

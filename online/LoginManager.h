@@ -8,6 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -79,6 +80,8 @@ public:
 
     // The stage mode of the run being played or last played (1 chapter stage ... 6 tournament).
     static inline int stageMode = 1;
+    // The day's two daily dungeon effect uids, buff then debuff, for the next daily dungeon run.
+    static inline std::array<int, 2> dailyDungenBuff{};
     // The run's base scroll speed: 10, or 8 when the options screen switched it.
     static inline int moveSpeedTest = 10;
     // The stage tutorial the next run carries ("" for none), run again when retried even if cleared;

@@ -15,7 +15,9 @@
 
 class BlockBase;
 class CharacterObject;
+class EnemyObject;
 class GameSceneManager;
+class RunLoadout;
 class InfiniteModeData;
 class MapData;
 class MapObject;
@@ -48,6 +50,9 @@ public:
     TutorialObj* tutorialObj = nullptr;
     // Set once the run loadout has made the character.
     CharacterObject* playerObj = nullptr;
+    EnemyObject* bossObj = nullptr;
+    // The character, its weapon and the run's buffs.
+    RunLoadout* runLoadout = nullptr;
 
     // Map chain.
     engine::Vector3 mapStartPosition{-12.2f, 0, 0};

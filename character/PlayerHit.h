@@ -1,0 +1,38 @@
+#pragma once
+#include "character/AttackEffectObject.h"
+#include "engine/Math.h"
+
+class CharacterObject;
+class EnemyCollideSensor;
+
+namespace engine {
+class Collider2D;
+class GameObject;
+}  // namespace engine
+
+// What the character's hit boxes share when they touch something.
+namespace playerhit {
+
+inline constexpr int kDamageTypeNone = 0;
+inline constexpr int kDamageTypeCritical = 1;
+inline constexpr int kSoundCritical = 31;
+
+bool IsEnemyTag(const engine::GameObject& object);
+EnemyCollideSensor* SensorOf(engine::Collider2D* collider);
+// The push for the enemy: ground or air knock-back, the horizontal part scaled.
+engine::Vector2 Knockback(const AttackEffectObject& box, const EnemyCollideSensor& sensor, float xFactor);
+// The first-contact visuals of an activation, played where the collider is.
+void PlayHitEffects(AttackEffectObject& box, engine::Collider2D* collider, CharacterObject* character,
+                    float shakeTime, float shakeStrength);
+// Hands a block its hit; false when the collider is no block.
+bool HitBlock(engine::Collider2D* collider, float power);
+// The power of each MULTI1 hit, or a negative value without the buff.
+float Multi1Power(const CharacterObject* character, float power, float criticalFactor);
+void PlaySound(const CharacterObject* character, int index);
+void MoveUnderParent(engine::GameObject* effect, const AttackEffectObject& box);
+engine::GameObject* EnemyObjectOf(const EnemyCollideSensor& sensor);
+// Sub skills answer melee and jump-melee hits.
+void TriggerSubSkills(CharacterObject* character, AttackEffectObject::AttackType attackType);
+void FireDeath(CharacterObject* character, const EnemyCollideSensor& sensor);
+
+}  // namespace playerhit

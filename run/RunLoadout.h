@@ -1,0 +1,106 @@
+#pragma once
+#include "character/CharacterRunHooks.h"
+#include "engine/Component.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class CharacterObject;
+class DailyDungeonEffectData;
+class EquipmentBuffData;
+class Player;
+class StageBuffData;
+class StageRoot;
+
+// The run's loadout, a component beside the run controller: it creates the character with the
+// control scheme of the equipped weapon, turns the equipped items' options into buffs and totals,
+// applies the daily dungeon's effects, and keeps the run's buff registers. It is also the run
+// controller's side of the character's hooks.
+//
+// The scene's start-up sequence sets the links (playerRoot, stageRoot, tutorial) and calls SetUp
+// once, after the stage is set.
+class RunLoadout : public engine::Component, public CharacterRunHooks {
+public:
+    // Scene links.
+    engine::GameObject* playerRoot = nullptr;
+    ::StageRoot* stageRoot = nullptr;
+    bool tutorial = false;  // a tutorial runs this stage
+
+    int charNum = 0;  // characters created in the current CreateCharacter call
+    std::vector<CharacterObject*> playerCharacters;
+    CharacterObject* playerObj = nullptr;
+    std::map<int, std::shared_ptr<StageBuffData>> stageBuffDic;
+    std::map<int, std::shared_ptr<EquipmentBuffData>> equipmentBuffDic;
+    int buffAtk = 0;
+    int buffAtkSpd = 0;
+    int buffCrt = 0;
+    int buffHp = 0;
+    int buffCriDamage = 0;
+    bool intuitionOn = false;
+    bool ironWallDefense = false;
+    bool showTwoBuff = false;
+    bool dailySkillMaster = false;
+    float equipAtk = 0;
+    float equipHp = 0;
+    float equipCritical = 0;
+    float equipDodge = 0;
+
+    // What the in-run screen shows and paces until it takes these over.
+    float autoAttackDelay = 0;
+    bool skillButtonVisible = true;
+    bool lifeCrisis = false;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // The registers empty, as at the start of every run.
+    void Init();
+    // The start-up sequence's loadout steps: the character, then the equipment options unless a
+    // tutorial runs or it is the gold dungeon, then the daily effects in the daily dungeon.
+    // Answers the character, or nullptr when the profile has none.
+    CharacterObject* SetUp();
+
+    void CreateCharacter();
+    void SetEquip();
+    void AddStageBuff(const StageBuffData& stageBuffData, bool passive);
+    void AddEquipmentBuff(const std::shared_ptr<EquipmentBuffData>& equipmentBuffData, bool passive);
+    void SetDailyEffect();
+    void AddDailyDungenEffect(const DailyDungeonEffectData& dailyDungeonEffectData);
+
+    // The weapon template index: 0 without a weapon, the weapon's "control" option when it names
+    // one and no tutorial runs, else the default scheme 1.
+    static int ControlSchemeIndex(const Player& player, bool tutorial);
+
+    // --- CharacterRunHooks ---
+    bool DeadTimerOn() const override;
+    void SetDeadTimerOn(bool on) override;
+    engine::Routine DeadTimerStart() override;
+    bool LifeCrisis() const override { return lifeCrisis; }
+    void SetLifeCrisis(bool on) override { lifeCrisis = on; }
+    bool HasTutorial() const override { return tutorial; }
+    bool TutorialHoldsDeath() override { return false; }
+    void CharacterDead(bool fall) override;
+    void GameEnd(bool win) override;
+    void GameOver() override;
+    void PlayerHit() override {}
+    void PlayerHitRecover() override {}
+    void SetClearBlock(bool) override {}
+    void MoveStart() override;
+    void SetBottomClearBlock(bool) override {}
+    int UseManaShield(const engine::Decimal& damage) override;
+    void ShowDamageString(const std::string&, engine::Vector3, int) override {}
+    void ShowHealString(int, engine::Vector3) override {}
+    void DamagedEffectOn() override {}
+    void SetLifeLabel(const engine::Decimal&, int) override {}
+    void PlaySoundEffect(int index) override;
+    void Vibrate() override {}
+    engine::GameObject* StageRoot() override;
+    void SetSkillButtonVisible(bool visible) override { skillButtonVisible = visible; }
+    void SetAutoAttackDelay(float seconds) override { autoAttackDelay = seconds; }
+    void SetAbilityResetCount(int, int) override {}
+
+private:
+    // The run ends here until the run controller's own end of a run takes over.
+    void EndRun(bool win);
+};
