@@ -17,6 +17,7 @@
 #include "online/LoginManager.h"
 #include "profile/Player.h"
 #include "run/GameManager.h"
+#include "run/GameSceneManager.h"
 #include "run/StageData.h"
 #include "run/StageRoot.h"
 
@@ -68,9 +69,16 @@ void RunLoadout::Init() {
     equipAtk = equipHp = equipCritical = equipDodge = 0;
 }
 
+void RunLoadout::TakeSceneLinks() {
+    const GameSceneManager* scene = Run() ? Run()->gameSceneManager : nullptr;
+    if (!scene) return;
+    if (!playerRoot) playerRoot = scene->playerRoot;
+    if (!stageRoot) stageRoot = scene->stageRoot;
+}
+
 CharacterObject* RunLoadout::SetUp() {
     CreateCharacter();
-    if (!tutorial && LoginManager::stageMode != kGoldDungeon) SetEquip();
+    if (!HasTutorial() && LoginManager::stageMode != kGoldDungeon) SetEquip();
     if (LoginManager::stageMode == kDailyDungeon) SetDailyEffect();
     return playerObj;
 }
@@ -84,6 +92,7 @@ int RunLoadout::ControlSchemeIndex(const Player& player, bool tutorial) {
 }
 
 void RunLoadout::CreateCharacter() {
+    TakeSceneLinks();
     playerCharacters.clear();
     charNum = 0;
     GameManager* run = Run();
@@ -103,7 +112,7 @@ void RunLoadout::CreateCharacter() {
         character->bossOn = run && run->bossOn;
         character->runHooks = this;
 
-        const int scheme = ControlSchemeIndex(*player, tutorial);
+        const int scheme = ControlSchemeIndex(*player, HasTutorial());
         engine::GameObject* weaponObject = PrefabManager::Create(PrefabManager::instance->GetWeaponPrefab(scheme), object);
         character->weaponObj = weaponObject ? weaponObject->GetComponent<WeaponObj>() : nullptr;
         if (character->weaponObj) {
@@ -306,6 +315,14 @@ void RunLoadout::AddDailyDungenEffect(const DailyDungeonEffectData& row) {
 
 bool RunLoadout::DeadTimerOn() const { return Run() && Run()->deadTimerOn; }
 
+bool RunLoadout::LifeCrisis() const { return Run() && Run()->lifeCrisis; }
+
+void RunLoadout::SetLifeCrisis(bool on) {
+    if (GameManager* run = Run()) run->lifeCrisis = on;
+}
+
+bool RunLoadout::HasTutorial() const { return Run() && Run()->tutorialObj; }
+
 void RunLoadout::SetDeadTimerOn(bool on) {
     if (GameManager* run = Run()) run->deadTimerOn = on;
 }
@@ -331,6 +348,17 @@ void RunLoadout::EndRun(bool win) {
     run->gamePlaying = false;
     run->clear = win;
     run->stop = true;
+}
+
+void RunLoadout::AttackEnd() {
+    if (!stageRoot) return;
+    // A blocked front keeps the scroll standing; otherwise it runs on.
+    if (stageRoot->isBlocked) {
+        stageRoot->SetMoveMode(::StageRoot::MOVETYPE::STOP);
+        stageRoot->MoveStop();
+    } else {
+        stageRoot->SetMoveMode(::StageRoot::MOVETYPE::RUN);
+    }
 }
 
 void RunLoadout::MoveStart() {

@@ -18,14 +18,13 @@ class StageRoot;
 // applies the daily dungeon's effects, and keeps the run's buff registers. It is also the run
 // controller's side of the character's hooks.
 //
-// The scene's start-up sequence sets the links (playerRoot, stageRoot, tutorial) and calls SetUp
-// once, after the stage is set.
+// The scene's start-up sequence calls SetUp once, after the stage is set. The links to the scene's
+// roots come from the run controller's scene root unless set beforehand.
 class RunLoadout : public engine::Component, public CharacterRunHooks {
 public:
     // Scene links.
     engine::GameObject* playerRoot = nullptr;
     ::StageRoot* stageRoot = nullptr;
-    bool tutorial = false;  // a tutorial runs this stage
 
     int charNum = 0;  // characters created in the current CreateCharacter call
     std::vector<CharacterObject*> playerCharacters;
@@ -49,7 +48,6 @@ public:
     // What the in-run screen shows and paces until it takes these over.
     float autoAttackDelay = 0;
     bool skillButtonVisible = true;
-    bool lifeCrisis = false;
 
     void Awake() override;
     void OnDestroy() override;
@@ -76,15 +74,16 @@ public:
     bool DeadTimerOn() const override;
     void SetDeadTimerOn(bool on) override;
     engine::Routine DeadTimerStart() override;
-    bool LifeCrisis() const override { return lifeCrisis; }
-    void SetLifeCrisis(bool on) override { lifeCrisis = on; }
-    bool HasTutorial() const override { return tutorial; }
+    bool LifeCrisis() const override;
+    void SetLifeCrisis(bool on) override;
+    bool HasTutorial() const override;
     bool TutorialHoldsDeath() override { return false; }
     void CharacterDead(bool fall) override;
     void GameEnd(bool win) override;
     void GameOver() override;
     void PlayerHit() override {}
     void PlayerHitRecover() override {}
+    void AttackEnd() override;
     void SetClearBlock(bool) override {}
     void MoveStart() override;
     void SetBottomClearBlock(bool) override {}
@@ -101,6 +100,7 @@ public:
     void SetAbilityResetCount(int, int) override {}
 
 private:
+    void TakeSceneLinks();
     // The run ends here until the run controller's own end of a run takes over.
     void EndRun(bool win);
 };
