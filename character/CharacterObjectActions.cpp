@@ -31,7 +31,7 @@ constexpr int kAgility = static_cast<int>(BuffData::EFFECT::AGILITY);
 constexpr int kDamageTypeNone = 0;
 constexpr int kDamageTypeCritical = 1;
 constexpr int kNoDebuff = -1;
-constexpr float kRight = 1;  // every hit box of the character faces the running direction
+constexpr engine::Vector3 kRight{1, 0, 0};  // every hit box of the character faces the running direction
 
 constexpr float kGroundBoxHeight = 3.2f;
 constexpr float kAirBoxHeight = 3.6f;
