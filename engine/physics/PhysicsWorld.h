@@ -72,29 +72,27 @@ private:
     class Listener;
     friend class Listener;
 
-    // A collider pair touching in a step; a and b in serial order. Its contact points, if solid,
-    // lie in a separate list so that pairs stay small to sort and compare.
+    // A collider pair touching in a step; a and b in serial order. The ids and generations are read
+    // when the pair begins and carried while it lasts. Its contact points, if solid, lie in the event
+    // points, so that pairs stay small to sort and compare.
     struct Pair {
         Collider2D* a = nullptr;
         Collider2D* b = nullptr;
         uint64_t key = 0;  // the two serials
-        bool trigger = false;
-        uint32_t firstPoint = 0;
+        ObjectId idA, idB;
+        uint32_t generationA = 0, generationB = 0;
+        uint32_t firstPoint = 0;  // normals from a toward b
         uint32_t pointCount = 0;
+        bool trigger = false;
+        bool lasting = false;  // touched in the step before too
 
         bool SameKey(const Pair& o) const { return key == o.key && trigger == o.trigger; }
         bool operator<(const Pair& o) const { return key != o.key ? key < o.key : trigger < o.trigger; }
     };
     enum class Phase { Enter, Stay, Exit };
     struct Event {
+        Pair pair;
         Phase phase = Phase::Enter;
-        bool trigger = false;
-        Collider2D* a = nullptr;
-        Collider2D* b = nullptr;
-        ObjectId idA, idB;
-        uint32_t generationA = 0, generationB = 0;
-        uint32_t firstPoint = 0;  // into the event points; normals from a toward b
-        uint32_t pointCount = 0;
     };
 
     template <typename T>
@@ -121,8 +119,10 @@ private:
     void EndPairsOf(Collider2D* c);
     void Deliver(const Event& e, const ContactPoint2D* points);
     static Pair MakePair(Collider2D* x, Collider2D* y, bool trigger);
-    static Event MakeEvent(Phase phase, const Pair& p);
+    static void Identify(Pair& p);
+    static Event ExitOf(Pair p);
     void AddPoints(Pair& pair, b2Contact* contact, bool flip);
+    void MergeFixturePoints(Pair& m, size_t first, size_t end);
 
     std::unique_ptr<b2World> world;
     std::unique_ptr<Listener> listener;
@@ -140,8 +140,6 @@ private:
     };
     std::vector<SortKey> order;
     std::vector<Pair> merged;
-    std::vector<ContactPoint2D> foundPoints;
-    std::vector<ContactPoint2D> mergedPoints;
     std::vector<Event> events;
     std::vector<ContactPoint2D> eventPoints;
     std::vector<Event> delivering;

@@ -135,27 +135,27 @@ PhysicsWorld::Pair PhysicsWorld::MakePair(Collider2D* x, Collider2D* y, bool tri
     return p;
 }
 
-PhysicsWorld::Event PhysicsWorld::MakeEvent(Phase phase, const Pair& p) {
-    Event e;
-    e.phase = phase;
-    e.trigger = p.trigger;
-    e.a = p.a;
-    e.b = p.b;
-    e.idA = p.a->Id();
-    e.idB = p.b->Id();
-    e.generationA = p.a->generation;
-    e.generationB = p.b->generation;
-    return e;
+PhysicsWorld::Event PhysicsWorld::ExitOf(Pair p) {
+    p.pointCount = 0;  // an exit has no contacts; the pair's last ones are gone with their step
+    return {p, Phase::Exit};
 }
 
+void PhysicsWorld::Identify(Pair& p) {
+    p.idA = p.a->Id();
+    p.idB = p.b->Id();
+    p.generationA = p.a->generation;
+    p.generationB = p.b->generation;
+}
+
+// The points go straight into the list that the messages read them from.
 void PhysicsWorld::AddPoints(Pair& pair, b2Contact* contact, bool flip) {
     const b2Manifold* m = contact->GetManifold();
     if (m->pointCount == 0) return;
     b2WorldManifold wm;
     contact->GetWorldManifold(&wm);
     const Vector2 n = flip ? -FromB2(wm.normal) : FromB2(wm.normal);
-    pair.firstPoint = static_cast<uint32_t>(foundPoints.size());
-    for (int i = 0; i < m->pointCount; ++i) foundPoints.push_back({FromB2(wm.points[i]), n, wm.separations[i]});
+    pair.firstPoint = static_cast<uint32_t>(eventPoints.size());
+    for (int i = 0; i < m->pointCount; ++i) eventPoints.push_back({FromB2(wm.points[i]), n, wm.separations[i]});
     pair.pointCount = static_cast<uint32_t>(m->pointCount);
 }
 
@@ -175,68 +175,58 @@ void PhysicsWorld::CollectContacts() {
 
 // --- Enter, stay, exit ----------------------------------------------------------------------------
 
+// A compound collider touches through several fixtures: its points, in the order Box2D listed the
+// fixtures, are copied together after the others.
+void PhysicsWorld::MergeFixturePoints(Pair& m, size_t first, size_t end) {
+    const auto start = static_cast<uint32_t>(eventPoints.size());
+    uint32_t count = 0;
+    for (size_t k = first; k < end; ++k) {
+        const Pair& f = found[order[k].rest & 0x7fffffffu];
+        for (uint32_t q = 0; q < f.pointCount && count < Collision2D::kMaxContacts; ++q, ++count) {
+            const ContactPoint2D p = eventPoints[f.firstPoint + q];
+            eventPoints.push_back(p);
+        }
+    }
+    m.firstPoint = start;
+    m.pointCount = count;
+}
+
 void PhysicsWorld::UpdatePairs() {
-    // One entry per collider pair: compound colliders touch through several fixtures, whose
-    // points are gathered in the order Box2D listed them. Small keys sort faster than pairs.
+    // One entry per collider pair, in key order. Small keys sort faster than pairs.
     order.clear();
     for (uint32_t i = 0; i < found.size(); ++i) order.push_back({found[i].key, (found[i].trigger ? 1u << 31 : 0u) | i});
     std::sort(order.begin(), order.end());
-    mergedPoints.clear();
     merged.clear();
+    // Exits go first, so that a pair turning from trigger to solid (or back) leaves before it enters.
+    size_t t = 0;
     for (size_t i = 0; i < order.size();) {
         size_t end = i + 1;
         while (end < order.size() && order[end].key == order[i].key && (order[end].rest >> 31) == (order[i].rest >> 31)) ++end;
         Pair m = found[order[i].rest & 0x7fffffffu];
-        m.firstPoint = static_cast<uint32_t>(mergedPoints.size());
-        m.pointCount = 0;
-        for (size_t k = i; k < end; ++k) {
-            const Pair& f = found[order[k].rest & 0x7fffffffu];
-            for (uint32_t q = 0; q < f.pointCount && m.pointCount < Collision2D::kMaxContacts; ++q) {
-                mergedPoints.push_back(foundPoints[f.firstPoint + q]);
-                ++m.pointCount;
-            }
+        if (end - i > 1) MergeFixturePoints(m, i, end);
+        for (; t < touching.size() && touching[t] < m; ++t) events.push_back(ExitOf(touching[t]));
+        m.lasting = t < touching.size() && touching[t].SameKey(m);
+        if (m.lasting) {
+            const Pair& before = touching[t++];
+            m.idA = before.idA, m.idB = before.idB;
+            m.generationA = before.generationA, m.generationB = before.generationB;
+        } else {
+            Identify(m);
         }
         merged.push_back(m);
         i = end;
     }
-    found.swap(merged);
-    foundPoints.clear();
-
-    auto queue = [&](Phase phase, const Pair& p) {
-        Event e = MakeEvent(phase, p);
-        if (phase != Phase::Exit && p.pointCount > 0) {
-            e.firstPoint = static_cast<uint32_t>(eventPoints.size());
-            e.pointCount = p.pointCount;
-            eventPoints.insert(eventPoints.end(), mergedPoints.begin() + p.firstPoint,
-                               mergedPoints.begin() + p.firstPoint + p.pointCount);
-        }
-        events.push_back(e);
-    };
-    // Exits go first, so that a pair turning from trigger to solid (or back) leaves before it enters.
-    for (int pass = 0; pass < 2; ++pass) {
-        const bool exits = pass == 0;
-        size_t i = 0, j = 0;
-        while (i < touching.size() || j < found.size()) {
-            if (j == found.size() || (i < touching.size() && touching[i] < found[j])) {
-                if (exits) queue(Phase::Exit, touching[i]);
-                ++i;
-            } else if (i == touching.size() || found[j] < touching[i]) {
-                if (!exits) queue(Phase::Enter, found[j]);
-                ++j;
-            } else {
-                if (!exits) queue(Phase::Stay, found[j]);
-                ++i, ++j;
-            }
-        }
-    }
-    touching.swap(found);
+    for (; t < touching.size(); ++t) events.push_back(ExitOf(touching[t]));
+    for (const Pair& m : merged) events.push_back({m, m.lasting ? Phase::Stay : Phase::Enter});
+    touching.swap(merged);
 }
 
 void PhysicsWorld::EndPairsOf(Collider2D* c) {
     std::vector<Event> ended;
     auto it = std::remove_if(touching.begin(), touching.end(), [&](const Pair& p) {
         if (p.a != c && p.b != c) return false;
-        ended.push_back(MakeEvent(Phase::Exit, p));
+        ended.push_back(ExitOf(p));
+        Identify(ended.back().pair);  // c has just left the world: its generation moved on
         return true;
     });
     touching.erase(it, touching.end());
@@ -273,27 +263,29 @@ void ForEachComponent(GameObject* o, const char* where, F&& f) {
 
 }  // namespace
 
-void PhysicsWorld::Deliver(const Event& e, const ContactPoint2D* points) {
+void PhysicsWorld::Deliver(const Event& event, const ContactPoint2D* points) {
+    const Pair& e = event.pair;
     Collider2D* a = e.a;
     Collider2D* b = e.b;
     // The registry tells whether the colliders still live (an event may outlast a frame); once they
     // are known to, their generation tells whether a callback has since taken one out of the world.
     if (!StillThere(a, e.idA, e.generationA) || !StillThere(b, e.idB, e.generationB)) return;
     auto there = [&] { return a->generation == e.generationA && b->generation == e.generationB; };
+    const Phase phase = event.phase;
     if (e.trigger) {
-        void (Component::*call)(Collider2D*) = e.phase == Phase::Enter  ? &Component::OnTriggerEnter2D
-                                               : e.phase == Phase::Stay ? &Component::OnTriggerStay2D
-                                                                        : &Component::OnTriggerExit2D;
-        const char* where = e.phase == Phase::Enter ? "OnTriggerEnter2D" : e.phase == Phase::Stay ? "OnTriggerStay2D" : "OnTriggerExit2D";
+        void (Component::*call)(Collider2D*) = phase == Phase::Enter  ? &Component::OnTriggerEnter2D
+                                               : phase == Phase::Stay ? &Component::OnTriggerStay2D
+                                                                      : &Component::OnTriggerExit2D;
+        const char* where = phase == Phase::Enter ? "OnTriggerEnter2D" : phase == Phase::Stay ? "OnTriggerStay2D" : "OnTriggerExit2D";
         ForEachComponent(a->gameObject(), where, [&](Component* comp) { (comp->*call)(b); });
         if (!there()) return;
         ForEachComponent(b->gameObject(), where, [&](Component* comp) { (comp->*call)(a); });
         return;
     }
-    void (Component::*call)(const Collision2D&) = e.phase == Phase::Enter  ? &Component::OnCollisionEnter2D
-                                                  : e.phase == Phase::Stay ? &Component::OnCollisionStay2D
-                                                                           : &Component::OnCollisionExit2D;
-    const char* where = e.phase == Phase::Enter ? "OnCollisionEnter2D" : e.phase == Phase::Stay ? "OnCollisionStay2D" : "OnCollisionExit2D";
+    void (Component::*call)(const Collision2D&) = phase == Phase::Enter  ? &Component::OnCollisionEnter2D
+                                                  : phase == Phase::Stay ? &Component::OnCollisionStay2D
+                                                                         : &Component::OnCollisionExit2D;
+    const char* where = phase == Phase::Enter ? "OnCollisionEnter2D" : phase == Phase::Stay ? "OnCollisionStay2D" : "OnCollisionExit2D";
     // One Collision2D serves both receivers: clearing its point array is the dearest part of a stay,
     // and the second receiver overwrites exactly the points the first one saw.
     Collision2D col;
