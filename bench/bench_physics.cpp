@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -43,108 +44,104 @@ public:
     int64_t messages = 0;
 };
 
-void BM_EngineScrollingStage(benchmark::State& state) {
-    using engine::GameObject;
-    using engine::Rigidbody2D;
-    engine::Application app;
-    GameObject* stage = GameObject::Create("stage");
-    for (int i = 0; i < kBlocks; ++i) {
-        GameObject* block = GameObject::Create("block", stage);
-        block->transform().localPosition = {BlockX(i), 0, 0};
-        block->AddComponent<engine::BoxCollider2D>()->SetSize({kBlockSize, kBlockSize});
+// The scene through the engine: blocks and enemies under the scrolling root, the character beside it.
+class EngineStage {
+public:
+    EngineStage() {
+        using engine::GameObject;
+        using engine::Rigidbody2D;
+        stage = GameObject::Create("stage");
+        for (int i = 0; i < kBlocks; ++i) {
+            GameObject* block = GameObject::Create("block", stage);
+            block->transform().localPosition = {BlockX(i), 0, 0};
+            block->AddComponent<engine::BoxCollider2D>()->SetSize({kBlockSize, kBlockSize});
+        }
+        for (int i = 0; i < kEnemies; ++i) {
+            GameObject* enemy = GameObject::Create("enemy", stage);
+            enemy->transform().localPosition = {EnemyX(i), 1, 0};
+            enemy->AddComponent<Rigidbody2D>()->SetFreezeRotation(true);
+            enemy->AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 1});
+            GameObject* sight = GameObject::Create("sight", enemy);
+            sight->transform().localPosition = {-1.5f, 0, 0};
+            auto* sensor = sight->AddComponent<engine::BoxCollider2D>();
+            sensor->SetSize({3, 1});
+            sensor->SetTrigger(true);
+            counters.push_back(enemy->AddComponent<Counter>());
+        }
+        hero = GameObject::Create("hero");
+        hero->transform().localPosition = {kCharacterX, 1.2f, 0};
+        hero->AddComponent<Rigidbody2D>()->SetFreezeRotation(true);
+        hero->AddComponent<engine::CapsuleCollider2D>()->SetSize({0.6f, 1.5f});
+        GameObject* front = GameObject::Create("front", hero);
+        front->transform().localPosition = {0.8f, 0, 0};
+        auto* frontSensor = front->AddComponent<engine::BoxCollider2D>();
+        frontSensor->SetSize({1, 1});
+        frontSensor->SetTrigger(true);
+        counters.push_back(hero->AddComponent<Counter>());
+        for (int i = 0; i < kSettleSteps; ++i) Step();
     }
-    int64_t* counts[kEnemies + 1];
-    for (int i = 0; i < kEnemies; ++i) {
-        GameObject* enemy = GameObject::Create("enemy", stage);
-        enemy->transform().localPosition = {EnemyX(i), 1, 0};
-        enemy->AddComponent<Rigidbody2D>()->SetFreezeRotation(true);
-        enemy->AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 1});
-        GameObject* sight = GameObject::Create("sight", enemy);
-        sight->transform().localPosition = {-1.5f, 0, 0};
-        auto* sensor = sight->AddComponent<engine::BoxCollider2D>();
-        sensor->SetSize({3, 1});
-        sensor->SetTrigger(true);
-        counts[i] = &enemy->AddComponent<Counter>()->messages;
-    }
-    GameObject* hero = GameObject::Create("hero");
-    hero->transform().localPosition = {kCharacterX, 1.2f, 0};
-    hero->AddComponent<Rigidbody2D>()->SetFreezeRotation(true);
-    hero->AddComponent<engine::CapsuleCollider2D>()->SetSize({0.6f, 1.5f});
-    GameObject* front = GameObject::Create("front", hero);
-    front->transform().localPosition = {0.8f, 0, 0};
-    auto* frontSensor = front->AddComponent<engine::BoxCollider2D>();
-    frontSensor->SetSize({1, 1});
-    frontSensor->SetTrigger(true);
-    counts[kEnemies] = &hero->AddComponent<Counter>()->messages;
 
-    engine::PhysicsWorld& world = app.physics();
-    const engine::Time::Ticks ticks = engine::Time::FromSeconds(kStep);
-    int64_t step = 0;
-    auto one = [&] {
+    void Step() {
         stage->transform().localPosition.x = ScrollAt(step++);
         world.Step(ticks);
         world.DeliverCallbacks();
-    };
-    for (int i = 0; i < kSettleSteps; ++i) one();
-    for (auto _ : state) one();
-    int64_t messages = 0;
-    for (int64_t* c : counts) messages += *c;
-    state.counters["messages"] = static_cast<double>(messages);
-    benchmark::DoNotOptimize(hero->transform().position());
-}
-BENCHMARK(BM_EngineScrollingStage);
+    }
+
+    int64_t messages() const {
+        int64_t n = 0;
+        for (const Counter* c : counters) n += c->messages;
+        return n;
+    }
+    engine::Vector3 heroPosition() const { return hero->transform().position(); }
+
+private:
+    engine::Application app;
+    engine::PhysicsWorld& world = app.physics();
+    const engine::Time::Ticks ticks = engine::Time::FromSeconds(kStep);
+    engine::GameObject* stage = nullptr;
+    engine::GameObject* hero = nullptr;
+    std::vector<Counter*> counters;
+    int64_t step = 0;
+};
 
 // The same bodies in a plain b2World; the scroll moves each body under the stage by the root's
 // step (and wakes the dynamic ones), as any game on Box2D has to.
-void BM_BareBox2DScrollingStage(benchmark::State& state) {
-    b2World world(b2Vec2(0, -9.81f));
-    // The engine's bodies weigh 1 whatever their size.
-    auto unitMass = [](b2Body* b) {
-        b2MassData md;
-        b->GetMassData(&md);
-        md.I /= md.mass;
-        md.mass = 1;
-        b->SetMassData(&md);
-    };
-    struct Carried {
-        b2Body* body;
-        float localX, localY;
-    };
-    std::vector<Carried> carried;
-    b2FixtureDef def;
-    def.density = 1;
-    def.friction = 0.4f;
-    for (int i = 0; i < kBlocks; ++i) {
-        b2BodyDef bd;
-        bd.position = {BlockX(i), 0};
-        b2Body* b = world.CreateBody(&bd);
-        b2PolygonShape box;
-        box.SetAsBox(kBlockSize / 2, kBlockSize / 2);
-        def.shape = &box;
-        b->CreateFixture(&def);
-        carried.push_back({b, BlockX(i), 0});
-    }
-    for (int i = 0; i < kEnemies; ++i) {
-        b2BodyDef bd;
-        bd.type = b2_dynamicBody;
-        bd.fixedRotation = true;
-        bd.position = {EnemyX(i), 1};
-        b2Body* b = world.CreateBody(&bd);
-        b2PolygonShape box;
-        box.SetAsBox(0.4f, 0.5f);
-        def.shape = &box;
-        def.isSensor = false;
-        b->CreateFixture(&def);
-        b2PolygonShape sight;
-        sight.SetAsBox(1.5f, 0.5f, {-1.5f, 0}, 0);
-        def.shape = &sight;
-        def.isSensor = true;
-        b->CreateFixture(&def);
-        def.isSensor = false;
-        unitMass(b);
-        carried.push_back({b, EnemyX(i), 1});
-    }
-    {
+class BareStage {
+public:
+    BareStage() : world(b2Vec2(0, -9.81f)) {
+        b2FixtureDef def;
+        def.density = 1;
+        def.friction = 0.4f;
+        for (int i = 0; i < kBlocks; ++i) {
+            b2BodyDef bd;
+            bd.position = {BlockX(i), 0};
+            b2Body* b = world.CreateBody(&bd);
+            b2PolygonShape box;
+            box.SetAsBox(kBlockSize / 2, kBlockSize / 2);
+            def.shape = &box;
+            b->CreateFixture(&def);
+            carried.push_back(b);
+        }
+        for (int i = 0; i < kEnemies; ++i) {
+            b2BodyDef bd;
+            bd.type = b2_dynamicBody;
+            bd.fixedRotation = true;
+            bd.position = {EnemyX(i), 1};
+            b2Body* b = world.CreateBody(&bd);
+            b2PolygonShape box;
+            box.SetAsBox(0.4f, 0.5f);
+            def.shape = &box;
+            def.isSensor = false;
+            b->CreateFixture(&def);
+            b2PolygonShape sight;
+            sight.SetAsBox(1.5f, 0.5f, {-1.5f, 0}, 0);
+            def.shape = &sight;
+            def.isSensor = true;
+            b->CreateFixture(&def);
+            def.isSensor = false;
+            UnitMass(b);
+            carried.push_back(b);
+        }
         b2BodyDef bd;
         bd.type = b2_dynamicBody;
         bd.fixedRotation = true;
@@ -166,29 +163,80 @@ void BM_BareBox2DScrollingStage(benchmark::State& state) {
         def.shape = &front;
         def.isSensor = true;
         hero->CreateFixture(&def);
-        unitMass(hero);
+        UnitMass(hero);
+        for (int i = 0; i < kSettleSteps; ++i) Step();
     }
-    int64_t step = 0;
-    float scroll = 0;
-    auto one = [&] {
+
+    void Step() {
         const float next = ScrollAt(step++);
         const float delta = next - scroll;
         scroll = next;
-        for (Carried& c : carried) {
+        for (b2Body* b : carried) {
             if (delta == 0) break;
-            b2Vec2 p = c.body->GetPosition();
+            b2Vec2 p = b->GetPosition();
             p.x += delta;
-            c.body->SetTransform(p, c.body->GetAngle());
-            if (c.body->GetType() == b2_dynamicBody) c.body->SetAwake(true);
+            b->SetTransform(p, b->GetAngle());
+            if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
         }
         world.Step(kStep, 8, 3);
-    };
-    for (int i = 0; i < kSettleSteps; ++i) one();
-    for (auto _ : state) one();
-    int touching = 0;
-    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) touching += c->IsTouching();
-    state.counters["touching"] = touching;
+    }
+
+    int touching() const {
+        int n = 0;
+        for (const b2Contact* c = world.GetContactList(); c; c = c->GetNext()) n += c->IsTouching();
+        return n;
+    }
+
+private:
+    // The engine's bodies weigh 1 whatever their size.
+    static void UnitMass(b2Body* b) {
+        b2MassData md;
+        b->GetMassData(&md);
+        md.I /= md.mass;
+        md.mass = 1;
+        b->SetMassData(&md);
+    }
+
+    b2World world;
+    std::vector<b2Body*> carried;
+    int64_t step = 0;
+    float scroll = 0;
+};
+
+void BM_EngineScrollingStage(benchmark::State& state) {
+    EngineStage scene;
+    const int64_t before = scene.messages();
+    for (auto _ : state) scene.Step();
+    state.counters["messages"] = benchmark::Counter(static_cast<double>(scene.messages() - before), benchmark::Counter::kAvgIterations);
+    benchmark::DoNotOptimize(scene.heroPosition());
+}
+BENCHMARK(BM_EngineScrollingStage);
+
+void BM_BareBox2DScrollingStage(benchmark::State& state) {
+    BareStage scene;
+    for (auto _ : state) scene.Step();
+    state.counters["touching"] = scene.touching();
 }
 BENCHMARK(BM_BareBox2DScrollingStage);
+
+// Both scenes stepped in turn, each step timed on its own, so that the load of a shared machine
+// falls on both alike; "ratio" is the engine's time over Box2D's (the goal: at most 1.2).
+void BM_EngineOverBareBox2D(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    EngineStage engineScene;
+    BareStage bareScene;
+    Clock::duration engineTime{}, bareTime{};
+    for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
+        engineScene.Step();
+        const Clock::time_point t1 = Clock::now();
+        bareScene.Step();
+        const Clock::time_point t2 = Clock::now();
+        engineTime += t1 - t0;
+        bareTime += t2 - t1;
+    }
+    state.counters["ratio"] = std::chrono::duration<double>(engineTime) / std::chrono::duration<double>(bareTime);
+}
+BENCHMARK(BM_EngineOverBareBox2D);
 
 }  // namespace
