@@ -226,14 +226,17 @@ void BM_EngineOverBareBox2D(benchmark::State& state) {
     EngineStage engineScene;
     BareStage bareScene;
     Clock::duration engineTime{}, bareTime{};
+    auto timed = [](auto& scene, Clock::duration& total) {
+        const Clock::time_point start = Clock::now();
+        scene.Step();
+        total += Clock::now() - start;
+    };
+    bool engineFirst = true;  // whichever runs second is a little faster: take turns
     for (auto _ : state) {
-        const Clock::time_point t0 = Clock::now();
-        engineScene.Step();
-        const Clock::time_point t1 = Clock::now();
-        bareScene.Step();
-        const Clock::time_point t2 = Clock::now();
-        engineTime += t1 - t0;
-        bareTime += t2 - t1;
+        if (engineFirst) timed(engineScene, engineTime);
+        timed(bareScene, bareTime);
+        if (!engineFirst) timed(engineScene, engineTime);
+        engineFirst = !engineFirst;
     }
     state.counters["ratio"] = std::chrono::duration<double>(engineTime) / std::chrono::duration<double>(bareTime);
 }
