@@ -135,6 +135,10 @@ PhysicsWorld::PhysicsWorld()
     : world(std::make_unique<b2World>(b2Vec2(kDefaultGravity.x, kDefaultGravity.y))),
       listener(std::make_unique<Listener>(*this)) {
     layerMatrix.fill(~0u);
+    // No body sleeps. Box2D leaves a sleeping body's contacts alone until a body of its own kind
+    // wakes it, but here static colliders move: the stage scrolls the ground from under a resting
+    // character, and bodiless gimmicks are carried onto resting enemies.
+    world->SetAllowSleeping(false);
     world->SetContactListener(listener.get());
     world->SetContactFilter(listener.get());
 }
@@ -361,8 +365,6 @@ void PhysicsWorld::SyncBody(Rigidbody2D* rb) {
     rb->syncedScale = pose.scale;
     if (pose.position == rb->syncedPosition && pose.rotation == rb->syncedRotation) return;
     rb->b2->SetTransform({pose.position.x, pose.position.y}, pose.rotation * Mathf::Deg2Rad);
-    // A body carried by its parent must meet what it is carried into, even if it was asleep.
-    if (rb->type != Rigidbody2D::BodyType::Static) rb->b2->SetAwake(true);
     rb->syncedPosition = pose.position;
     rb->syncedRotation = pose.rotation;
     rb->bodyPositionAtSync = FromB2(rb->b2->GetPosition());
@@ -423,23 +425,26 @@ void PhysicsWorld::Step(Time::Ticks step) {
     UpdatePairs();
 }
 
+// Only bodies being moved or held on an axis need their velocity changed for the step.
 void PhysicsWorld::PrepareBodies(float dt) {
     for (Rigidbody2D* rb : bodies) {
-        b2Body* b = rb->b2;
         if (rb->type == Rigidbody2D::BodyType::Static) {
             rb->moveRequested = false;
             continue;
         }
+        const bool freezeX = HasFlag(rb->constraintFlags, Rigidbody2D::Constraints::FreezePositionX);
+        const bool freezeY = HasFlag(rb->constraintFlags, Rigidbody2D::Constraints::FreezePositionY);
+        if (!rb->moveRequested && !freezeX && !freezeY) continue;
+        b2Body* b = rb->b2;
         b2Vec2 v = b->GetLinearVelocity();
         if (rb->moveRequested) {
             rb->velocityBeforeMove = FromB2(v);
             const b2Vec2 p = b->GetPosition();
             v = {(rb->moveTarget.x - p.x) / dt, (rb->moveTarget.y - p.y) / dt};
-            b->SetAwake(true);
         }
         rb->frozenPosition = FromB2(b->GetPosition());
-        if (HasFlag(rb->constraintFlags, Rigidbody2D::Constraints::FreezePositionX)) v.x = 0;
-        if (HasFlag(rb->constraintFlags, Rigidbody2D::Constraints::FreezePositionY)) v.y = 0;
+        if (freezeX) v.x = 0;
+        if (freezeY) v.y = 0;
         b->SetLinearVelocity(v);
     }
 }

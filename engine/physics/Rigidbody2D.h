@@ -15,6 +15,7 @@ class PhysicsWorld;
 // step a transform moved by code (or by a moving parent) places the body there, and after the step
 // the poses of moving bodies are written back. Colliders on the object and on children without a
 // body of their own make up its shape. Velocities are in world units per second, angles in degrees.
+// Bodies never sleep, so a body at rest still meets colliders moved onto it or from under it.
 class Rigidbody2D final : public Component {
 public:
     enum class BodyType { Dynamic, Kinematic, Static };

@@ -224,3 +224,41 @@ TEST_F(Bodies, DeactivatingARootRemovesEverythingBelowAndReactivatingRestoresIt)
 }
 
 }  // namespace
+
+// The character stands still while the stage scrolls the ground from under it, and gimmicks
+// without bodies are moved onto resting enemies: a body at rest must still meet what moves.
+TEST_F(Bodies, ARestingBodyStillMeetsCollidersMovedOntoOrFromUnderIt) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject* ground, GameObject* gust)> move;
+        bool falls;        // the crate drops once the ground is gone
+        bool gustEnters;   // the bodiless trigger reaches the crate
+    };
+    const Case cases[] = {
+        {"ground moved away", [](GameObject* ground, GameObject*) { ground->transform().localPosition.x = 20; }, true, false},
+        {"ground scrolled away step by step", [](GameObject* ground, GameObject*) { ground->transform().localPosition.x += 0.25f; },
+         true, false},
+        {"trigger moved onto it", [](GameObject*, GameObject* gust) { gust->transform().localPosition = {0, 1, 0}; }, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        j.clear();
+        GameObject* ground = Make("ground", {0, 0});
+        Box(ground, {4, 1});
+        GameObject* gust = Make("gust", {10, 1});
+        Box(gust, {1, 1}, true);
+        Listen(gust);
+        GameObject* crate = Make("crate", {0, 1.2f});
+        Body(crate, BodyType::Dynamic)->SetFreezeRotation(true);
+        Box(crate, {1, 1});
+        Step(150);  // three seconds at rest, far longer than Box2D waits before it sleeps a body
+        ASSERT_NEAR(crate->transform().position().y, 1, 0.03f);
+        for (int i = 0; i < 40; ++i) {
+            c.move(ground, gust);
+            Step();
+        }
+        EXPECT_EQ(crate->transform().position().y < 0, c.falls);
+        EXPECT_EQ(Count("gust:TriggerEnter:crate"), c.gustEnters ? 1 : 0);
+        for (GameObject* o : {ground, gust, crate}) GameObject::DestroyImmediate(o);
+    }
+}

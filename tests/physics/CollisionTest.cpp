@@ -191,7 +191,8 @@ TEST_F(Collisions, ACapsuleIsOneColliderInMessagesAndQueries) {
     Step(60);
     EXPECT_EQ(Count("ground:CollisionEnter:hero"), 1);
     EXPECT_NEAR(capsule->bounds().min().y, 0.5f, 0.03f);
-    EXPECT_EQ(capsule->bounds().size, (Vector2{1, 2}));
+    EXPECT_NEAR(capsule->bounds().size.x, 1, 1e-5f);  // the whole capsule, not its middle box
+    EXPECT_NEAR(capsule->bounds().size.y, 2, 1e-5f);
     const auto hits = Physics2D::RaycastAll({0, 10}, {0, -1});
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[0].collider, capsule);
