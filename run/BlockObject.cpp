@@ -5,7 +5,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "character/CharacterObject.h"
 #include "run/BlockBase.h"
+#include "run/GameManager.h"
 
 #include <algorithm>
 
@@ -51,6 +53,10 @@ void BreakBlockObj::DashHit() {
     if (blockBreak) return;
     blockBreak = true;
     BreakBlock();
+}
+
+void BreakBlockObj::Collide(CharacterObject* character, engine::Vector3) {
+    if (character != nullptr && character->GetDashOn()) DashHit();
 }
 
 void FallingBlockObj::Broken() {
@@ -99,6 +105,13 @@ bool TrapBlockObj::ContactCounts(float normalY) const {
     return false;
 }
 
+void TrapBlockObj::Collide(CharacterObject* character, engine::Vector3 collidePosition) {
+    if (character == nullptr || !ContactCounts(collidePosition.y)) return;
+    const bool hardStage = GameManager::instance != nullptr && GameManager::instance->GetHard();
+    const int amount = DamageAmount(character->GetMaxLife(), hardStage);
+    character->CharacterDamaged(nullptr, engine::Decimal(amount), false, CharacterObject::AttackType::TRAP, false, false);
+}
+
 int TrapBlockObj::DamageAmount(int maxLife, bool hardStage) const {
     return maxLife * (damage + (hardStage ? 40 : 0)) / 100;
 }
@@ -107,6 +120,20 @@ void EndureTrapBlockObj::Start() {
     blockType = BlockData::BlockType::ENDURETRAP;
     lastDamageTime = 0;
     damageDelay = 0.1f;
+}
+
+void EndureTrapBlockObj::Collide(CharacterObject* character, engine::Vector3) {
+    if (character == nullptr) return;
+    // Inside a physics callback the frame time is the step length.
+    const engine::Decimal amount = engine::Decimal::FromFloat(DamageAmount(engine::Time::deltaTime()));
+    character->CharacterDamaged(nullptr, amount, true, CharacterObject::AttackType::NONE, false, false);
+}
+
+void ClearBlockObj::Collide(CharacterObject* character, engine::Vector3) {
+    if (character == nullptr) return;
+    auto& body = character->transform();
+    const float blockY = transform().position().y;
+    if (body.position().y < blockY) body.SetPosition({body.position().x, blockY + 0.8f, 0});
 }
 
 void ClearBlockObj::Start() {

@@ -20,9 +20,10 @@ public:
     std::vector<engine::GameObject*> collideEnemyList;
     bool collidePlayer = false;
 
+    // The character's body touched the block (`collidePosition` is the contact normal, from the
+    // block toward the character), or a dash or wind field overlaps it.
+    virtual void Collide(CharacterObject* character, engine::Vector3 collidePosition) = 0;
     virtual void Attacked(float) {}
-    // The character's body touched the block; `normal` points from the block toward it.
-    virtual void Collide(CharacterObject* /*character*/, engine::Vector3 /*normal*/) {}
     BlockData::BlockType GetBlockType() const { return blockType; }
 
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
@@ -32,6 +33,8 @@ public:
 class WallBlockObj : public BlockObject {
 public:
     void Start() override { blockType = BlockData::BlockType::WALL; }
+    // The character's wall hook does nothing.
+    void Collide(CharacterObject*, engine::Vector3) override {}
 };
 
 class BreakBlockObj : public BlockObject {
@@ -39,6 +42,8 @@ public:
     bool blockBreak = false;
 
     void Start() override { blockType = BlockData::BlockType::BREAK; }
+    // A dashing character breaks it.
+    void Collide(CharacterObject* character, engine::Vector3 collidePosition) override;
     void Attacked(float) override { BreakBlock(); }
     void BreakBlock();
     // A dash breaks the block once per build.
@@ -62,6 +67,7 @@ public:
 class EdgeBlockObj : public FallingBlockObj {
 public:
     void Start() override { blockType = BlockData::BlockType::EDGE; }
+    void Collide(CharacterObject*, engine::Vector3) override {}
     void SetReady();
 };
 
@@ -73,6 +79,8 @@ public:
     int damage = 0;
     DamageDirection damageDirection = DamageDirection::UP;
 
+    // A counted contact costs its share of the character's maximum life.
+    void Collide(CharacterObject* character, engine::Vector3 collidePosition) override;
     void SetReady();
     void SetType(bool up);
     // Whether a contact with this normal (toward the character) hurts: the top for UP, the
@@ -89,6 +97,8 @@ public:
     float damageDelay = 0;
 
     void Start() override;
+    // Every contact report costs life by the time it stands for.
+    void Collide(CharacterObject* character, engine::Vector3 collidePosition) override;
     // The life one contact report costs: the frame (or physics step) time x damage.
     float DamageAmount(float frameTime) const { return frameTime * static_cast<float>(damage); }
 };
@@ -99,6 +109,8 @@ public:
     static constexpr int kClearBlockLayer = 11;
 
     void Start() override;
+    // A character below the block is lifted onto it.
+    void Collide(CharacterObject* character, engine::Vector3 collidePosition) override;
     // On: drawn and solid; off: hidden and passable.
     void SetBlock(bool on);
 };

@@ -60,6 +60,9 @@ void GameManager::Init() {
     enemyItemSaveListDic.Clear();
     blockSaveListDic.Clear();
     enemySaveListDic.Clear();
+    enemyList.clear();
+    loopMapObjects.clear();
+    loopMapWidth = 0;
 
     sp = 0;
     maxSkillStack = 3;

@@ -3,6 +3,7 @@
 #include "engine/Decimal.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "enemies/EnemyKindRegistry.h"
 #include "run/BlockData.h"
 #include "run/RunPool.h"
 #include "run/StageItemData.h"
@@ -14,6 +15,7 @@
 #include <vector>
 
 class BlockBase;
+class BossMapObj;
 class CharacterObject;
 class EnemyObject;
 class GameSceneManager;
@@ -21,6 +23,7 @@ class RunLoadout;
 class InfiniteModeData;
 class MapData;
 class MapObject;
+class RewardMapObj;
 class StageData;
 class StageRoot;
 class TutorialObj;
@@ -79,6 +82,18 @@ public:
     std::vector<MapObject*> mapObjects;
     // Told each map placed in the chain, with its slot.
     std::function<void(const std::string& mapName, int slot)> onMapChained;
+    // The loop maps of the running boss fight (at most two, recycled in turn) and their width.
+    std::vector<MapObject*> loopMapObjects;
+    float loopMapWidth = 0;
+    int nowMidBossOrder = 0;
+    int endMapIndex = 0;
+    RewardMapObj* lastRewardMapObject = nullptr;
+    // The end map, when it is built from a map file.
+    BossMapObj* bossMapObj = nullptr;
+
+    // Live enemies, in the order they were placed, and the kinds maps create them from.
+    std::vector<EnemyObject*> enemyList;
+    EnemyKindRegistry enemyKinds;
 
     // Stage values.
     std::shared_ptr<StageData> stageData;
@@ -265,6 +280,19 @@ public:
     std::shared_ptr<MapData> GetInfiniteRandomMapUnrepeat();
     int GetRandomMap();
 
+    // Map chaining: fills the next slot (the end map past the last); adds or recycles a loop map
+    // in a boss fight; adds the reward map after a beaten mid boss.
+    void CreateMap();
+    void CreateLoopMap();
+    void CreateRewardMap(bool midBoss);
+    void BonusBoxGimmickCheck();
+    void AddEnemyList(EnemyObject* enemy);
+    void RemoveEnemyList(EnemyObject* enemy);
+    // Tournaments always end on a boss; other stages when their mode's boss uid names one.
+    bool StageHasBoss() const;
+    // The scene's parent of placed enemies, or none before the scene root is linked.
+    engine::GameObject* EnemyRoot() const;
+
     // An integer of the game-settings table; a missing or malformed key is logged and reads 0.
     static int GetSettingInt(const std::string& key);
     // The first two numbers of a "/" setting; missing ones read 0.
@@ -281,6 +309,25 @@ public:
     StageRoot* TheStageRoot() const;
 
 private:
+    // Map chaining steps.
+    template <typename T>
+    T* PlaceMapRoot(const std::string& objectName);
+    void GrowMapWidth(float width);
+    void GrowChapterWidth(int number, float width);
+    void AddToChapterWidth(int number, float width);
+    void Chained(const MapObject& map);
+    // Switches off the map three slots back and pools the enemies left of the one two back.
+    void ReleaseOldMaps(int slot);
+    bool CreateMidBossMap(int slot);
+    bool CreateOrdinaryMap(int slot);
+    std::shared_ptr<MapData> ChooseOrdinaryMap(int slot);
+    void BuildBossMap(BossMapObj& map, int slot, const std::shared_ptr<MapData>& record);
+    RewardMapObj* PlaceRewardMap(const std::shared_ptr<MapData>& record, int slot, int bg, engine::GameObject* follows,
+                                 bool afterOrdinaryMap);
+    void CreateEndMap();
+    std::string LoopMapName() const;
+    // This week's tournament mid boss of an order, empty when the tournament lists none.
+    std::string TournamentMidBossUid(int order) const;
     // Set-up steps after the stage values: the start map, the tutorial, the background.
     bool CreateStartMap();
     void StartStageTutorial();

@@ -137,8 +137,10 @@ bool GameManager::CreateStartMap() {
         if (LoginManager::stageMode == 6) map->SetMapBG(tournamentBGIndex);
         map->SetSize();
         map->SetBlock();
-        // Seam: the start map's enemies, items, trigger points and decorations are placed here
-        // as the other maps place theirs.
+        map->SetEnemy(row.enemyUidArray, stageAtk, stageHp, mapAtk, mapHp, scrollDropNum);
+        map->SetItem();
+        map->SetPoint();
+        map->SetMapObj();
         map->SetStartMap(true);
     } else {
         const std::string prefab = library != nullptr ? library->GetStartMapPrefab(startMapIndex) : std::string();
@@ -154,6 +156,7 @@ bool GameManager::CreateStartMap() {
         object->transform().localScale = {1, 1, 1};
         mapObjects.clear();
         map->mapIndex = 0;
+        map->SetChildMapObj();
     }
     chapterMapWidth.push_back(map->width - 7);
     mapObjects.push_back(map);

@@ -15,6 +15,7 @@
 #include "run/MapDecoObjData.h"
 #include "run/StageItemData.h"
 #include "run/TutorialPointData.h"
+#include "run/TutorialPointObj.h"
 
 #include <nlohmann/json.hpp>
 
@@ -44,6 +45,7 @@ void MapManager::Awake() {
     auto& templates = engine::Application::Current()->templates();
     if (!templates.Contains(mapRootPrefab)) templates.Register(mapRootPrefab, MapBase::CreateTemplate);
     if (!templates.Contains(blockBasePrefab)) templates.Register(blockBasePrefab, BlockBase::CreateTemplate);
+    if (!templates.Contains(tutorialPointPrefab)) templates.Register(tutorialPointPrefab, TutorialPointObj::CreateTemplate);
 }
 
 void MapManager::OnDestroy() { engine::ReleaseInstance(instance, this); }
@@ -97,6 +99,10 @@ std::shared_ptr<MapData> MapManager::GetCategoryRandomMap(int category) const {
     if (it == mapDataCategoryDic->end() || it->second.empty()) return nullptr;
     const int pick = engine::Random::Global().Range(0, static_cast<int>(it->second.size()));
     return it->second[static_cast<std::size_t>(pick)];
+}
+
+void MapManager::ReportMissingTemplate(const std::string& what) {
+    if (reportedTemplates.insert(what).second) engine::Log::Warning("Maps ask for the {}, which the content lacks; it is left out", what);
 }
 
 std::string MapManager::GetStartMapPrefab(int index) const { return TemplateAt(startMapPrefabs, index); }

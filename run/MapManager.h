@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,6 +66,9 @@ public:
     std::string GetMapPrefab(int index) const;
     std::string GetRewardMapPrefab(int index) const;
 
+    // A template or behaviour that maps ask for and the content lacks: logged once per name.
+    void ReportMissingTemplate(const std::string& what);
+
     // Reads one map file; a content error throws MapCell::Error.
     static std::shared_ptr<MapData> GetMapDataByTextAsset(const std::string& name, std::string_view text);
     // The category of a map number: 200-699 give 1 to 5 by hundreds, anything else 0.
@@ -72,4 +76,5 @@ public:
 
 private:
     bool loaded = false;
+    std::set<std::string, std::less<>> reportedTemplates;
 };

@@ -11,11 +11,22 @@
 #include "run/MapBase.h"
 #include "run/MapData.h"
 #include "run/MapManager.h"
+#include "run/UnitObject.h"
 
 #include <algorithm>
 #include <cmath>
 
 MapBase* MapObject::Base() const { return GetComponent<MapBase>(); }
+
+engine::GameObject* MapObject::BlockParent() const {
+    const MapBase* base = Base();
+    return base != nullptr && base->blockRoot != nullptr ? base->blockRoot : gameObject();
+}
+
+engine::GameObject* MapObject::EnemyParent() const {
+    const MapBase* base = Base();
+    return base != nullptr && base->enemyRoot != nullptr ? base->enemyRoot : gameObject();
+}
 
 void MapObject::Init() {
     clearBlockList.clear();
@@ -25,6 +36,10 @@ void MapObject::Init() {
         nextMapCheckObj = base->checkPointObj;
         endMapCheckObj = base->endPointObj;
         mapClearObj = base->mapClearObj;
+        for (engine::GameObject* trigger : {stopMapCheckObj, nextMapCheckObj, endMapCheckObj, mapClearObj}) {
+            if (trigger == nullptr) continue;
+            if (auto* unit = trigger->GetComponent<UnitObject>()) unit->parentMapObj = this;
+        }
         enemyList.clear();
         stageAtk = stageHp = mapAtk = mapHp = 0;
         beforeLevelMapNum = beforeLevelMapAtk = beforeLevelMapHP = 0;
@@ -56,8 +71,7 @@ void MapObject::SetBlock() {
         return;
     }
     GameManager* run = GameManager::instance;
-    MapBase* base = Base();
-    engine::GameObject* parent = base != nullptr && base->blockRoot != nullptr ? base->blockRoot : gameObject();
+    engine::GameObject* parent = BlockParent();
     const std::string& blockTemplate =
         MapManager::instance != nullptr ? MapManager::instance->blockBasePrefab : std::string("Map/Block");
     for (const auto& row : *mapData->blockDataList) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "run/StageItemData.h"
 
 #include <memory>
 #include <string>
@@ -7,8 +8,11 @@
 
 class BlockBase;
 class ClearBlockObj;
+class EnemyData;
+class EnemyObject;
 class MapBase;
 class MapData;
+class StageItemObject;
 
 namespace engine {
 class GameObject;
@@ -36,8 +40,8 @@ public:
     int chapter = 0;
     std::vector<BlockBase*> blockObjectList;
     std::vector<ClearBlockObj*> clearBlockList;
-    std::vector<engine::GameObject*> enemyList;
-    std::vector<engine::GameObject*> itemList;
+    std::vector<EnemyObject*> enemyList;
+    std::vector<StageItemObject*> itemList;
     int stageAtk = 0;
     int stageHp = 0;
     int mapAtk = 0;
@@ -62,9 +66,26 @@ public:
     void SetSize();
     void SetBlock();
     void SetBeforeInfo(int beforeMapNum, int beforeMapAtk, int beforeMapHp);
+    // Fills the enemy slots with enemies of the stage's list, scaled by the revisions.
+    void SetEnemy(const std::vector<std::string>& stageEnemyList, int stageAtkRevise, int stageHpRevise,
+                  int mapAtkRevise, int mapHpRevise, int scrollDropNum);
+    // Hard stages: the piercing flyer at the map's right edge, on a floor of its range.
+    void SetHardPierceEnemy();
     void SetStageEnemyUpgrade(int stageAtkRevise, int stageHpRevise, int mapAtkRevise, int mapHpRevise);
+    void SetItem();
+    void SetTutorialPoint();
+    // The decorations.
+    void SetMapObj();
+    // Arms and places the four triggers by the map's type.
+    void SetPoint();
+    // A ready-made map template: every active trigger below the map belongs to this map.
+    void SetChildMapObj();
     // Returns every block to the run's pool; the map three places behind the newest.
     void SaveBlock();
+    // Returns the items not picked up to the run's pool.
+    void SaveItem();
+    void SetAllEnemyStop(bool stop);
+    void EndMapCheckObjOn();
     void ChangeBlockSprite();
     void SetClearBlock(bool on);
     void RemoveBlockObjectList(BlockBase* block);
@@ -78,6 +99,19 @@ public:
 
 protected:
     MapBase* Base() const;
+
+private:
+    // Takes a pooled enemy of the uid or creates one, and places it for a slot at n.
+    EnemyObject* PlaceEnemy(const std::shared_ptr<EnemyData>& row, int n, const std::string& suffix, int scrollDropNum);
+    // Into the scene's enemy root, the run's live list and this map's list.
+    void JoinRun(EnemyObject& enemy);
+    // The run's enemy buffs and immunities, then the final stats.
+    void ApplyRunBuffs(EnemyObject& enemy) const;
+    void AddRandomEnemy(int n, int scrollDropNum);
+    // The item placed for a row's type, or none.
+    StageItemObject* TakeItem(StageItemData::ItemType type);
+    engine::GameObject* EnemyParent() const;
+    engine::GameObject* BlockParent() const;
 };
 
 // Ordinary, start and loop maps.

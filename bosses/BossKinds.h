@@ -1,0 +1,6 @@
+#pragma once
+
+class EnemyKindRegistry;
+
+// Registers the boss kinds.
+void RegisterBossKinds(EnemyKindRegistry& registry);

@@ -1,0 +1,8 @@
+#include "run/MapDecoObj.h"
+
+#include "engine/GameObject.h"
+#include "run/MapDecoObjData.h"
+
+void MapDecoObj::SetPosition() {
+    if (mapDecoObjData != nullptr) transform().localPosition = {mapDecoObjData->localX, mapDecoObjData->localY, 0};
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include "engine/Component.h"
+
+class MapObject;
+
+namespace engine {
+class GameObject;
+}
+
+// A map trigger: knows the map it belongs to. The kinds below move the run along when the
+// character reaches them.
+class UnitObject : public engine::Component {
+public:
+    enum class UnitType { NONE = 0, NEXTMAP, ENDMAP, STOPMAP, BROKEN, TRAP };
+
+    MapObject* parentMapObj = nullptr;
+    UnitType unitType = UnitType::NONE;
+};
+
+// Chains the next map once the character has passed it.
+class NextMapCheckObj : public UnitObject {
+public:
+    bool checkPositionOn = false;
+    bool ignoreCheckPoint = false;
+
+    // Arms the trigger with the character's flag of the moment.
+    void CharacterNear(bool ignore);
+    // The character stands at world x: when armed and passed, the run adds the next map (a loop
+    // map in a boss fight) and the trigger hides. A map that is no longer the newest stays armed.
+    void CheckPosition(float characterX);
+};
+
+// The buff-shop stop (and the way into a boss fight on a boss map).
+class StopMapCheck : public UnitObject {
+public:
+    engine::GameObject* rewardObj = nullptr;
+
+    // The sign over the stop by the parent map's type.
+    void SetSprite();
+};
+
+// Ends a stage without a boss.
+class EndMapCheckObj : public UnitObject {
+public:
+    engine::GameObject* spriteObj = nullptr;
+};
+
+// Counts a cleared chapter.
+class MapClearCheck : public UnitObject {};

@@ -1,0 +1,305 @@
+// Map chaining: which map fills each slot, where it goes, reward, mid-boss, end and loop maps, and
+// what goes back to the pools behind the newest maps.
+#include "ChainFixture.h"
+
+#include "engine/Random.h"
+#include "modes/NowTournamentSeason.h"
+#include "modes/TournamentData.h"
+#include "run/BlockBase.h"
+#include "run/BossMapObj.h"
+#include "run/RewardMapObj.h"
+
+#include <set>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class MapChain : public runtest::ChainFixture {};
+
+TEST_F(MapChain, FixedListWithAMidBossGivesUpTheListsSecondMap) {
+    Maps(1, {"201", "202", "203", "204"});
+    Maps(0, {"801"});
+    ChainStage(1, "0/201/202/203/204", 5, "2_801_911", "305");
+    Select(1, 1);
+    EXPECT_EQ(run->mapNum, 5);
+    Chain(5);
+    EXPECT_EQ(ChainedNames(), (Names{"100", "201", "900", "801", "203", "900", "204", "900", "101"}));
+    ASSERT_EQ(run->mapObjects.size(), 6u);
+    auto* midBoss = dynamic_cast<BossMapObj*>(run->mapObjects[2]);
+    ASSERT_NE(midBoss, nullptr);
+    EXPECT_TRUE(midBoss->midBoss);
+    EXPECT_EQ(midBoss->bossUid, "305");
+    EXPECT_EQ(run->midBossOrder, 1);
+    EXPECT_EQ(run->nowMidBossOrder, 0);
+    EXPECT_EQ(run->bossMapObj, run->mapObjects[5]);
+    EXPECT_EQ(run->mapUseNum, 6);
+    // Every map starts where the one before it (with its reward map) ended.
+    for (std::size_t i = 1; i < run->mapObjects.size(); ++i) {
+        const float previousEnd = run->mapObjects[i - 1]->transform().position().x + run->mapObjects[i - 1]->width;
+        const bool rewardBetween = i - 1 == 1 || i - 1 == 3 || i - 1 == 4;
+        EXPECT_FLOAT_EQ(run->mapObjects[i]->transform().position().x, previousEnd + (rewardBetween ? 32.0f : 0.0f)) << i;
+    }
+    EXPECT_FLOAT_EQ(run->mapWidth, 9 * 32.0f);
+    EXPECT_FLOAT_EQ(stageRoot->mapWidth, run->mapWidth);
+    // Chapter widths run on: the start map less 7, then each numbered map with its reward map.
+    EXPECT_EQ(run->chapterMapWidth, (std::vector<float>{25, 89, 121, 185, 249, 281}));
+}
+
+TEST_F(MapChain, AMidBossMapTheLibraryLacksLeavesItsSlotToAnOrdinaryMap) {
+    Maps(1, {"201", "202", "203"});
+    ChainStage(1, "0/201/202/203", 5, "2_801_911", "305");
+    Select(1, 1);
+    Chain(3);
+    EXPECT_EQ(ChainedNames(), (Names{"100", "201", "900", "202", "900", "203", "900"}));
+    EXPECT_EQ(run->midBossOrder, 1);
+    EXPECT_TRUE(logs.Contains("mid-boss map 801"));
+}
+
+TEST_F(MapChain, RewardMapsFollowOrdinaryMapsByTheStageMode) {
+    struct Case {
+        const char* name;
+        int mode;
+        int rowMapNum;
+        Names expected;
+    };
+    const Case cases[] = {
+        // Outside the infinite mode while the slot less 2 is below the row's map count.
+        {"fixed list, row count 1", 1, 1, {"100", "201", "900", "202", "900", "203", "204", "101"}},
+        {"fixed list, row count 5", 1, 5, {"100", "201", "900", "202", "900", "203", "900", "204", "900", "101"}},
+    };
+    Maps(1, {"201", "202", "203", "204"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewRun();
+        ChainStage(1, "0/201/202/203/204", c.rowMapNum);
+        Select(1, c.mode);
+        Chain(5);
+        EXPECT_EQ(ChainedNames(), c.expected);
+    }
+}
+
+TEST_F(MapChain, InfiniteModeRewardsOnlyTheLastMapOfALevel) {
+    Maps(1, {"201", "202", "203", "204", "205"});
+    auto row = ChainStage(401, "1/100", 5);
+    row->mapType = StageData::MapType::INFINITE;
+    InnerOf(*store->stageTypeDic, std::string("INFINITE")).Set(1, row);
+    row->stage = 1;
+    Level(1, 1, 3, 0, 0, "1/100");
+    Level(1, 2, 2, 0, 0, "1/100");
+    Select(401, 5);
+    ASSERT_EQ(run->mapNum, 4);
+    Chain(5);
+    std::vector<int> rewardSlots;
+    for (const auto& [name, slot] : chained) {
+        if (name == "900") rewardSlots.push_back(slot);
+    }
+    // Level 1 holds slots 1 to 3, level 2 slots 4 and 5; no end map in the infinite mode.
+    EXPECT_EQ(rewardSlots, (std::vector<int>{3, 5}));
+    EXPECT_EQ(run->infiniteLevel, 2);
+    EXPECT_EQ(run->bossMapObj, nullptr);
+}
+
+TEST_F(MapChain, OldMapsAndTheEnemiesLeftOfThemGoBackToThePools) {
+    runtest::MapFile crowded;
+    crowded.Block("NONE", 40, 2, 0, -4.2f).Block("WALL", 1, 3, 8, -1.8f).Enemy("150", 10, -3).Enemy("150", 20, -3);
+    MapFromFile(1, "201", crowded);
+    runtest::MapFile empty;
+    empty.Block("NONE", 40, 2, 0, -4.2f);
+    MapFromFile(1, "202", empty);
+    auto row = ChainStage(1, "0/201/202/202/202/201", 5);
+    row->enemyUidListString = "150";
+    row->SetEnemyUidList();
+    Select(1, 1);
+    Chain(3);
+    ASSERT_EQ(run->enemyList.size(), 2u);
+    // Slot 3 switched the start map off; its enemies (none) went with it.
+    EXPECT_FALSE(run->mapObjects[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(run->mapObjects[1]->gameObject()->activeSelf());
+    const auto enemies = run->mapObjects[1]->enemyList;
+    const auto blocks = run->mapObjects[1]->blockObjectList;
+    ASSERT_EQ(enemies.size(), 2u);
+    Chain(1);  // slot 4: map 1 goes, with the two enemies left of map 2
+    EXPECT_FALSE(run->mapObjects[1]->gameObject()->activeSelf());
+    EXPECT_TRUE(run->mapObjects[1]->blockObjectList.empty());
+    EXPECT_TRUE(run->enemyList.empty());
+    for (EnemyObject* enemy : enemies) EXPECT_FALSE(enemy->gameObject()->activeSelf());
+    EXPECT_EQ(run->enemySaveListDic.Count("150"), 2u);
+    EXPECT_EQ(run->blockSaveListDic.Count(BlockData::BlockType::WALL), 1u);
+    EXPECT_TRUE(run->mapObjects[2]->gameObject()->activeSelf());
+    EXPECT_TRUE(run->mapObjects[3]->gameObject()->activeSelf());
+    // The next map with enemies takes the pooled ones and the pooled wall, oldest first.
+    Chain(1);
+    EXPECT_EQ(run->mapObjects[5]->enemyList, enemies);
+    EXPECT_EQ(run->mapObjects[5]->blockObjectList[1], blocks[1]);
+    EXPECT_EQ(run->enemyList, enemies);
+    for (EnemyObject* enemy : enemies) EXPECT_TRUE(enemy->gameObject()->activeInHierarchy());
+}
+
+TEST_F(MapChain, TournamentMidBossesComeFromThisWeeksList) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> midBosses;
+        const char* boss;
+        const char* loopMap;
+    };
+    const Case cases[] = {
+        {"list shorter than week x slots", {"303"}, "301", "913"},
+        {"this week's entry", {"303", "304"}, "304", "912"},
+        {"an empty entry", {"303", ""}, "301", "913"},
+    };
+    Maps(1, {"201", "202"});
+    Maps(0, {"902", "912", "913"});
+    LoginManager::nowTournamentSeason = std::make_shared<NowTournamentSeason>();
+    LoginManager::nowTournamentSeason->week = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoginManager::nowTournament = std::make_shared<TournamentData>();
+        LoginManager::nowTournament->midBoss = c.midBosses;
+        LoginManager::nowTournament->map = {1, 3};
+        NewRun();
+        ChainStage(1, "1/100", 3, "1_801_911", "305");
+        Select(1, 6);
+        Chain(1);
+        auto* midBoss = dynamic_cast<BossMapObj*>(run->mapObjects.back());
+        ASSERT_NE(midBoss, nullptr);
+        EXPECT_EQ(midBoss->mapName, "902");
+        EXPECT_EQ(midBoss->bossUid, c.boss);
+        EXPECT_EQ(midBoss->mapBG, 3);
+        run->CreateLoopMap();
+        EXPECT_EQ(chained.back().first, c.loopMap);
+    }
+    LoginManager::nowTournament.reset();
+    LoginManager::nowTournamentSeason.reset();
+}
+
+TEST_F(MapChain, TheEndFallsBackToTheTemplatesByTheBoss) {
+    struct Case {
+        const char* name;
+        const char* boss;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"no boss", "-1", "EndTemplate"},
+        {"the sample rows' no-boss mark", "-", "EndTemplate"},
+        {"a boss", "305", "BossTemplate"},
+    };
+    for (const char* name : {"EndTemplate", "BossTemplate"}) {
+        app.templates().Register(std::string("Test/") + name, [name](engine::GameObject* parent) {
+            auto* object = engine::GameObject::Create(name, parent);
+            object->AddComponent<MapObj>()->mapName = name;
+            return object;
+        });
+    }
+    library->endMapPrefabs = {"Test/EndTemplate"};
+    library->bossMapPrefabs = {"Test/BossTemplate"};
+    Maps(1, {"201"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewRun();
+        auto row = ChainStage(1, "0/201", 5, "-", "-1", c.boss);
+        row->endMap = "999";
+        Select(1, 1);
+        Chain(2);
+        EXPECT_EQ(ChainedNames(), (Names{"100", "201", "900", c.expected}));
+        EXPECT_EQ(run->mapUseNum, 3);
+    }
+}
+
+TEST_F(MapChain, AnEndMapNobodyHasPlacesNothingAndSaysSo) {
+    Maps(1, {"201"});
+    auto row = ChainStage(1, "0/201", 5);
+    row->endMap = "999";
+    Select(1, 1);
+    Chain(3);
+    EXPECT_EQ(ChainedNames(), (Names{"100", "201", "900"}));
+    EXPECT_EQ(run->mapUseNum, 2);
+    EXPECT_TRUE(logs.Contains("end map 999"));
+}
+
+TEST_F(MapChain, RepeatLimitsHoldThroughTheChain) {
+    struct Case {
+        const char* limit;
+        std::size_t window;  // consecutive random maps that must all differ
+        std::size_t recent;  // names kept after the run
+    };
+    const Case cases[] = {{"0", 1, 0}, {"3", 4, 3}};
+    Maps(1, {"201", "202", "203", "204", "205"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit);
+        Setting("mapRepeatRimit", c.limit);
+        for (uint64_t seed = 1; seed <= 10; ++seed) {
+            engine::Random::Global().Seed(seed);
+            NewRun();
+            ChainStage(1, "1/100", 12);
+            Select(1, 1);
+            Chain(12);
+            Names random;
+            for (const auto& [name, slot] : chained) {
+                if (name.front() == '2') random.push_back(name);
+            }
+            ASSERT_EQ(random.size(), 12u);
+            for (std::size_t i = 0; i + c.window <= random.size(); ++i) {
+                const std::set<std::string> window(random.begin() + static_cast<long>(i),
+                                                   random.begin() + static_cast<long>(i + c.window));
+                EXPECT_EQ(window.size(), c.window) << "from draw " << i;
+            }
+            EXPECT_EQ(run->mapNameList.size(), c.recent);
+        }
+    }
+}
+
+// A category without maps used to leave the slot empty and the chain stuck.
+TEST_F(MapChain, ASlotWithoutAMapOfItsCategoryTakesAnotherCategory) {
+    Maps(3, {"401"});
+    ChainStage(1, "1/100", 3);  // every draw is category 1, which is empty
+    Select(1, 1);
+    Chain(1);
+    EXPECT_EQ(ChainedNames(), (Names{"100", "401", "900"}));
+    EXPECT_TRUE(logs.Contains("found no map of its own"));
+}
+
+TEST_F(MapChain, ALibraryWithoutOrdinaryMapsEndsOnTheEndMap) {
+    ChainStage(1, "1/100", 3);
+    Select(1, 1);
+    Chain(1);
+    EXPECT_EQ(ChainedNames(), (Names{"100", "101"}));
+    EXPECT_EQ(run->bossMapObj, run->mapObjects.back());
+    EXPECT_TRUE(logs.Contains("no ordinary map for slot 1"));
+}
+
+TEST_F(MapChain, LoopMapsAreTwoObjectsRecycledInTurn) {
+    Maps(0, {"910"});
+    ChainStage(1, "0/100", 1);
+    Select(1, 1);
+    Chain(2);  // the end map
+    const float before = run->mapWidth;
+    for (int i = 0; i < 4; ++i) run->CreateLoopMap();
+    ASSERT_EQ(run->loopMapObjects.size(), 2u);
+    EXPECT_FLOAT_EQ(run->loopMapWidth, 4 * 32.0f);
+    EXPECT_FLOAT_EQ(run->mapWidth, before + 4 * 32.0f);
+    // The third pass moved the first loop map ahead of the second.
+    EXPECT_FLOAT_EQ(run->loopMapObjects[1]->transform().localPosition.x, run->nextMapStartPosition.x - 32);
+    EXPECT_EQ(run->loopMapObjects[0]->mapIndex, run->mapUseNum - 1);
+    EXPECT_EQ(chained.back().first, "910");
+}
+
+TEST_F(MapChain, TheRewardMapAfterAMidBossFollowsTheLastLoopMap) {
+    Maps(1, {"201", "202"});
+    Maps(0, {"801", "911"});
+    ChainStage(1, "0/201/202", 5, "1_801_911", "305");
+    Select(1, 1);
+    Chain(1);
+    run->CreateLoopMap();
+    run->CreateLoopMap();
+    run->CreateRewardMap(true);
+    EXPECT_TRUE(run->createReward);
+    EXPECT_EQ(chained.back().first, "900");
+    auto* reward = run->loopMapObjects.back()->gameObject()->GetComponentInChildren<RewardMapObj>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->chapter, run->chapter - 1);
+    EXPECT_EQ(reward->GetMapData()->mapType, MapData::MapType::REWARD);
+    EXPECT_FLOAT_EQ(reward->transform().position().x, run->nextMapStartPosition.x - 32);
+}
+
+}  // namespace
