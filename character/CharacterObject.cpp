@@ -7,6 +7,7 @@
 #include "buffs/StageBuffEffectObject.h"
 #include "character/CharacterAnimationEvents.h"
 #include "character/CharacterRunHooks.h"
+#include "character/SafeSensor.h"
 #include "character/SkillObject.h"
 #include "character/SubSkillObject.h"
 #include "character/WeaponObj.h"
@@ -91,6 +92,7 @@ void CharacterObject::Init() {
     const float now = Now();
     enemyCollideSensorList.clear();
     breakBlockCollideSensorList.clear();
+    if (safeSensor) safeSensor->gameObject()->SetActive(false);
 
     engine::Transform* modelTransform = transform().Find("model");
     GameObject* model = modelTransform ? modelTransform->gameObject() : nullptr;

@@ -1,0 +1,199 @@
+#include "MovementFixture.h"
+
+#include "character/WeaponObj.h"
+
+using charactertest::MovementTest;
+using engine::Decimal;
+using engine::Vector3;
+
+namespace {
+
+class CharacterMovementTest : public MovementTest {
+public:
+    void SetUp() override {
+        MovementTest::SetUp();
+        StandAndRun();
+    }
+    float& X() { return object->transform().localPosition.x; }
+};
+
+TEST_F(CharacterMovementTest, TheWalkToTheBossPlaceStartsTheFightOnce) {
+    character->bossOn = true;
+    X() = -0.05f;
+    Steps(1);
+    EXPECT_EQ(X(), 0);
+    EXPECT_FALSE(character->run);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    EXPECT_EQ(hooks.bossStageReadies, 1);
+    Steps(5);
+    EXPECT_EQ(hooks.bossStageReadies, 1);
+    EXPECT_NEAR(X(), 0, 1e-6f);
+}
+
+TEST_F(CharacterMovementTest, TheWalkToTheBossPlaceMovesFiveUnitsASecond) {
+    character->bossOn = true;
+    X() = -2;
+    character->FixedUpdate();
+    EXPECT_NEAR(X(), -2 + 5 * kStep, 1e-5f);
+    X() = 2;
+    character->FixedUpdate();
+    EXPECT_NEAR(X(), 2 - 5 * kStep, 1e-5f);
+    hooks.paused = true;
+    character->FixedUpdate();
+    EXPECT_NEAR(X(), 2 - 5 * kStep, 1e-5f) << "a paused run holds the walk";
+}
+
+// Once the fight is on, the character is pushed back to its place by impulses.
+TEST_F(CharacterMovementTest, ThePushBackInABossFightIsStrongerOnTheGround) {
+    struct Case {
+        const char* name;
+        float x;
+        bool grounded;
+        bool stiff;
+        bool running;
+        float push;  // the change of horizontal speed in one step
+    };
+    const Case cases[] = {
+        {"on the ground", 3, true, false, false, -20 * kStep},
+        {"in the air", 3, false, false, false, -12 * kStep},
+        {"behind the place", -3, true, false, false, 20 * kStep},
+        {"stunned", 3, true, true, false, 0},
+        {"running", 3, true, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        character->bossOn = true;
+        hooks.bossWarningOn = true;
+        character->dashAttackFinish = true;
+        X() = c.x;
+        character->isGrounded = c.grounded;
+        character->stiffOn = c.stiff;
+        character->run = c.running;
+        body->SetVelocity({0, 0});
+        character->FixedUpdate();
+        EXPECT_NEAR(body->velocity().x, c.push, 1e-5f);
+    }
+}
+
+TEST_F(CharacterMovementTest, TheGlideBackReachesTheBasePlaceInThirtyFourSteps) {
+    object->transform().localPosition = {-6, 2, 0};
+    character->Change();
+    EXPECT_TRUE(body->isKinematic());
+    EXPECT_EQ(body->gravityScale(), 0);
+    for (int i = 0; i < 33; ++i) character->FixedUpdate();
+    EXPECT_LT(X(), -0.001f);
+    EXPECT_TRUE(character->change);
+    character->FixedUpdate();
+    EXPECT_EQ(object->transform().localPosition, (Vector3{0, 0, 0}));
+    EXPECT_FALSE(character->change);
+    EXPECT_FALSE(body->isKinematic());
+    EXPECT_EQ(body->gravityScale(), 0) << "gravity waits for the safe sensor";
+    EXPECT_TRUE(character->safeSensor->gameObject()->activeSelf());
+
+    // The safe sensor touching ground ends the glide and resumes the run.
+    character->run = false;
+    character->safeSensor->OnTriggerEnter2D(Surface("Ground", -10, -1)->GetComponent<engine::BoxCollider2D>());
+    EXPECT_EQ(body->gravityScale(), character->gravityScale);
+    EXPECT_FALSE(character->safeSensor->gameObject()->activeSelf());
+    EXPECT_TRUE(character->run);
+    EXPECT_TRUE(character->moveOn);
+    EXPECT_TRUE(stageRoot->moveOn);
+}
+
+TEST_F(CharacterMovementTest, TheMoveBackSnapsAtTheBasePlaceAndEndsOnTheNextPass) {
+    X() = -0.05f;
+    character->MoveBasicPosition(80, 0.02f, true);
+    EXPECT_EQ(X(), 0) << "the first pass reaches the place";
+    EXPECT_TRUE(character->moveBasicPositionOn);
+    const engine::RoutineHandle running = character->setBasicPositionCoroutine;
+    character->MoveBasicPosition(80, 0.02f, true);
+    EXPECT_EQ(character->setBasicPositionCoroutine, running) << "a running move back starts nothing";
+    Steps(2);
+    EXPECT_FALSE(character->moveBasicPositionOn);
+}
+
+TEST_F(CharacterMovementTest, TheMoveBackGoesEightUnitsASecondAndWaitsWhileBlocked) {
+    X() = 1;
+    character->isBlocked = true;
+    character->MoveBasicPosition(80, 0, true);
+    Steps(3);
+    EXPECT_FLOAT_EQ(X(), 1);
+    character->isBlocked = false;
+    Steps(1);
+    EXPECT_NEAR(X(), 1 - 8 * kStep, 0.01f);
+    Steps(20);
+    EXPECT_EQ(X(), 0);
+    EXPECT_FALSE(character->moveBasicPositionOn);
+}
+
+TEST_F(CharacterMovementTest, RunningOnTheGroundPullsTheCharacterBackToItsPlace) {
+    X() = 1;
+    body->SetVelocity({0, 0});
+    character->FixedUpdate();
+    EXPECT_NEAR(body->velocity().x, -20 * kStep, 1e-5f);
+    X() = 0.05f;
+    character->FixedUpdate();
+    EXPECT_EQ(X(), 0);
+    character->moveOn = true;
+    character->FixedUpdate();
+    EXPECT_NEAR(X(), character->MoveSpeed * kStep, 1e-6f) << "own movement goes forward instead";
+}
+
+TEST_F(CharacterMovementTest, TheStagesDamageTakesItsShareOfEveryStep) {
+    character->autoDamageOn = true;
+    character->autoDamage = 10;
+    character->marathonBuff = *Decimal::Parse("0.5");
+    Steps(10);
+    EXPECT_EQ(character->life, Decimal(999));
+    EXPECT_TRUE(hooks.damageTexts.empty()) << "the continuous damage shows no number";
+}
+
+TEST_F(CharacterMovementTest, TheLandingCheckFirstOnlyRecordsTheHeight) {
+    Steps(50);  // settled: the height no longer creeps up
+    character->OnceJumpRayCheck = true;
+    character->isGrounded = true;
+    character->jumpAttackCount = 1;
+    character->PretmpY = 0;
+    Steps(1);
+    EXPECT_TRUE(character->OnceJumpRayCheck) << "no height to compare with yet";
+    EXPECT_NE(character->PretmpY, 0);
+    Steps(1);
+    EXPECT_FALSE(character->OnceJumpRayCheck);
+    EXPECT_EQ(character->jumpAttackCount, 0);
+}
+
+TEST_F(CharacterMovementTest, TheKnockBackBonusReachesTheWeaponOnlyWithAMapCount) {
+    class CountingWeapon : public WeaponObj {
+    public:
+        std::vector<std::pair<int, int>> calls;
+        void SetAddKnockBackBySpeed(int n, int max) override { calls.emplace_back(n, max); }
+    };
+    auto* weapon = engine::GameObject::Create("Weapon", object)->AddComponent<CountingWeapon>();
+    character->weaponObj = weapon;
+    character->SetAddKnockBackMap(2);
+    EXPECT_EQ(character->addKnockBackMap, 2);
+    EXPECT_TRUE(weapon->calls.empty());
+    character->SetAddKnockBackMaxMap(9);
+    character->SetAddKnockBackMap(3);
+    EXPECT_EQ(weapon->calls, (std::vector<std::pair<int, int>>{{3, 9}}));
+}
+
+TEST_F(CharacterMovementTest, GroundWithinReachBelowIsFound) {
+    EXPECT_TRUE(character->CheckNearGround(1));
+    X() = 0;
+    object->transform().localPosition.y = 3;
+    EXPECT_FALSE(character->CheckNearGround(1));
+    EXPECT_TRUE(character->CheckNearGround(3.5f));
+}
+
+TEST_F(CharacterMovementTest, EnteringTheBossMapTakesTheControlAway) {
+    character->actionOn = true;
+    character->nowAction = CharacterObject::NOWACTION::ATTACK;
+    character->EnterBossMap();
+    EXPECT_TRUE(character->bossOn);
+    EXPECT_FALSE(character->control);
+    EXPECT_FALSE(character->actionOn);
+    EXPECT_EQ(character->nowAction, CharacterObject::NOWACTION::NONE);
+}
+
+}  // namespace
