@@ -2,6 +2,7 @@
 #include "client/EscActionList.h"
 #include "data/ItemData.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
 
 #include <string>
 #include <vector>
@@ -46,6 +47,26 @@ public:
     void CheckEventRedDot() {}
     void CheckAbilityRedDot() {}
     void SetPlayerInfo() {}
+    // The full-screen input block, shown while an account operation runs.
+    bool blockObj = false;
+    // The settings screen's games-account row: its label and the first-link reward mark and dot.
+    struct OptionUI {
+        std::string googleButtonLabel;
+        bool linkRewardObj = false;
+        bool linkRedDot = false;
+    };
+    OptionUI optionUI;
+    // A floating toast moving from one place to another; the toast itself comes with the lobby,
+    // until then the last text is kept.
+    void ShowTextPopup(const std::string& text, engine::Vector3 from, engine::Vector3 to) {
+        (void)from;
+        (void)to;
+        lastTextPopup = text;
+    }
+    std::string lastTextPopup;
+    // The jewel fly-in to the top bar; counted until the lobby draws it.
+    void GetJewelReward() { ++jewelRewards; }
+    int jewelRewards = 0;
     // The level-up form of the shared reward grant, titled with the level text.
     void GetLevelRewardItem(const std::string& level, const std::vector<ItemData::ItemType>& typeList,
                             const std::vector<std::string>& uidList, const std::vector<int>& itemNumList,

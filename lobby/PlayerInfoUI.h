@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/Component.h"
 
+#include <string>
+
 // The lobby's top bar. Only what the profile's rules call is here yet; the labels come with the
 // lobby.
 class PlayerInfoUI : public engine::Component {
@@ -13,4 +15,6 @@ public:
     void SetLevelInfo() {}
     void SetJewelLabel() {}
     void SetStaminaLabel() {}
+    void SetNickName(const std::string& name) { nickName = name; }
+    std::string nickName;
 };

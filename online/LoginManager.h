@@ -349,6 +349,45 @@ public:
     static void SetSpriteResolutionSizes();
     static void SetPanelResolutionSizes();
 
+    // ---- Games account and game center, linking, sign-out and re-login ----
+    // The games-account sign-in; an account change's held result is used instead of signing in.
+    static void Login_Google();
+    static void Login_IOSGameCenter();
+    // Re-arms the sign-in flags before the start scene or the lobby is loaded again.
+    static void Init();
+    // Links the games account to the signed-in account; the first link pays its jewels once.
+    static void LinkGoogleAccount();
+    static void UnlinkGoogleAccount();
+    // Switches to the account of another games account through a fresh start scene.
+    static void NewLinkGoogleAccount();
+    static void SignOut();
+    static void ReLoginAndroidDeviceID();
+    static void ReLogin_AndroidDeviceID();
+    // Authenticates the platform's local user.
+    static void SignIn(std::function<void(bool success)> onComplete);
+    static void LinkGameCenter();
+    // The next games-account sign-in may create a back-end account.
+    static inline bool newGoogleAccount = false;
+    // An account change's sign-in, consumed by the next games-account or game-center sign-in.
+    static inline std::shared_ptr<backend::LoginResult> changeLoginResult;
+    static inline bool linkDevice = false;
+    static inline bool linkGoogle = false;
+    static inline bool linkGameCenter = false;
+
+    // ---- Analytics, push, review prompt and notification permission ----
+    // The device's push token, written by the push service's thread; empty until one came.
+    static std::string PushToken();
+    static void SetPushToken(std::string token);
+    // Registers the push token with the back end; nothing without a token or a signed-in account.
+    static void RegisterForPush();
+    static void OnPushRegistrationSuccess();
+    static void OnPushRegistrationFail(const backend::ErrorReport& error);
+    // Asks the phone for the notification permission when it does not hold it yet.
+    static void CheckPermission();
+    engine::Routine CheckNotificationPermission();
+    // Fetches the review information once per run.
+    static void SetPlayerReviewReview();
+
     // The review information asked for at start-up; 0 while there is none.
     static inline int reviewInfo = 0;
     // Starts the platform's review flow with that information; without it only logs.
@@ -382,6 +421,19 @@ private:
     Actions followUpActions;
     engine::RoutineHandle delayedSaveRoutine;
 
+    // The account data of a sign-in (player id, payload, name, avatar, tournament flag).
+    static void StoreAccountData(const backend::LoginResult& result);
+    // The first clock fetch of a sign-in, which leads on to the post-login sequence.
+    static void LoadServerTimeAfterSignIn(std::function<void()> next = {});
+    // The icon and frame from the avatar text of the sign-in result held.
+    static void SplitAvatar();
+    static void SignInGoogleWithCode(bool interactive);
+    static void SignInGameCenter(bool interactive);
+    static void UseAccountChangeResult(bool googleAccount);
+    static void ReloadAccountAfterChange();
+    // Drops the profile and the owned items of the account signed in before.
+    static void ForgetAccount();
+    static void LoadStartScene();
     static void ApplyAccountData(const backend::LoginResult& result);
     static void ShowLoginFailure();
     static void ConfigureGamesSignIn();

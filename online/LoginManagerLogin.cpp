@@ -128,7 +128,7 @@ void LoginManager::Login() {
     if (kind == 0 || kind == 1) {
         Login_AndroidDeviceID();
     } else if (kind == 2) {
-        engine::Log::Warning("the games-account sign-in is not offered by this build yet");
+        Login_Google();
     }
 }
 
@@ -186,26 +186,37 @@ void LoginManager::Login_AndroidID_Test() {
 }
 
 void LoginManager::ApplyAccountData(const backend::LoginResult& result) {
+    StoreAccountData(result);
+    LoadServerTimeAfterSignIn();
+}
+
+void LoginManager::StoreAccountData(const backend::LoginResult& result) {
     accountId = result.playerId;
     newlyCreated = result.newlyCreated;
     loginResultPayload = std::make_shared<backend::PlayerInfoPayload>(result.infoResultPayload);
     const auto& profile = result.infoResultPayload.playerProfile;
     displayName = profile && profile->displayName ? *profile->displayName : std::string();
-    playerIcon.clear();
-    playerIconFrame.clear();
-    if (profile && profile->avatarUrl) {
-        const std::string& avatar = *profile->avatarUrl;
-        const size_t slash = avatar.find('/');
-        if (slash != std::string::npos) {
-            playerIcon = avatar.substr(0, slash);
-            const size_t next = avatar.find('/', slash + 1);
-            playerIconFrame = avatar.substr(slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1);
-        }
-    }
+    SplitAvatar();
     joinTournament = false;
     if (profile && profile->statistics) {
         for (const auto& statistic : *profile->statistics) joinTournament |= statistic.statisticName == "JoinTournament";
     }
+}
+
+void LoginManager::SplitAvatar() {
+    playerIcon.clear();
+    playerIconFrame.clear();
+    const auto& profile = loginResultPayload ? loginResultPayload->playerProfile : std::nullopt;
+    if (!profile || !profile->avatarUrl) return;
+    const std::string& avatar = *profile->avatarUrl;
+    const size_t slash = avatar.find('/');
+    if (slash == std::string::npos) return;
+    playerIcon = avatar.substr(0, slash);
+    const size_t next = avatar.find('/', slash + 1);
+    playerIconFrame = avatar.substr(slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1);
+}
+
+void LoginManager::LoadServerTimeAfterSignIn(std::function<void()> next) {
     if (TimeServer::instance == nullptr) {
         engine::Log::Error("sign-in: no server clock");
         return;
@@ -215,7 +226,7 @@ void LoginManager::ApplyAccountData(const backend::LoginResult& result) {
         ShowDelayMessage();
     };
     SignInStepStarted();
-    TimeServer::instance->LoadServerTimeFirst(FinishLoadServerTime);
+    TimeServer::instance->LoadServerTimeFirst(next ? std::move(next) : std::function<void()>(FinishLoadServerTime));
 }
 
 void LoginManager::FinishLoadServerTime() {
@@ -252,4 +263,165 @@ void LoginManager::ShowLoginFailure() {
     start->ShowLoginFailure();
     start->NetworkCheckPopupOn();
     if (start->onShowLoginChoice) start->onShowLoginChoice();
+}
+
+namespace {
+
+engine::GamesSignIn& Games() { return *engine::Devices::Main().gamesSignIn; }
+
+bool SavedKindIsGames() { return engine::SettingsStore::Main().GetInt("lastLogin", 0) == 2; }
+
+void SaveLoginKind(int kind) {
+    engine::SettingsStore::Main().SetInt("lastLogin", kind);
+    engine::SettingsStore::Main().Save();
+}
+
+}  // namespace
+
+void LoginManager::Login_Google() {
+    if (StartSceneManager::instance != nullptr) StartSceneManager::instance->ShowSignInMessages();
+    if (changeLoginResult != nullptr) {
+        UseAccountChangeResult(true);
+        return;
+    }
+    if (SavedKindIsGames() && Games().IsAuthenticated()) {
+        SignInGoogleWithCode(false);
+        return;
+    }
+    SignInStepStarted();
+    Games().Authenticate([](bool success) {
+        if (success) {
+            SignInGoogleWithCode(true);
+            return;
+        }
+        SignInStepDone();
+        engine::Log::Warning("the games account did not authenticate");
+        if (StartSceneManager::instance == nullptr) {
+            Login_Google();
+        } else {
+            ShowLoginFailure();
+        }
+    });
+}
+
+void LoginManager::SignInGoogleWithCode(bool interactive) {
+    if (client == nullptr) {
+        engine::Log::Error("sign-in: no back end");
+        return;
+    }
+    backend::PlayerInfoRequest info = FullDataRequest();
+    // A returning player's profile is asked for; an account the sign-in may create has none yet.
+    info.getPlayerProfile = interactive || !newGoogleAccount;
+    info.getUserAccountInfo = interactive;
+    SignInStepStarted();
+    client->LoginWithGoogleAccount(
+        {titleId, Games().ServerAuthCode(), newGoogleAccount, info},
+        [interactive](const backend::LoginResult& result) {
+            if (interactive) newGoogleAccount = false;
+            SaveLoginKind(2);
+            StoreAccountData(result);
+            if (interactive && player != nullptr) player->linkedAccountId = Games().Email();
+            const auto& profile = result.infoResultPayload.playerProfile;
+            const bool listed = profile && profile->linkedAccounts && !profile->linkedAccounts->empty();
+            if (listed) {
+                for (const auto& linked : *profile->linkedAccounts) {
+                    if (linked.platform == backend::IdentityKind::GOOGLE && player != nullptr) {
+                        player->linkedAccountId = linked.email;
+                    }
+                }
+            }
+            if (!interactive || listed) {
+                LoadServerTimeAfterSignIn();
+                return;
+            }
+            backend::ProfileConstraints constraints;
+            constraints.showLinkedAccounts = true;
+            SignInStepStarted();
+            client->GetPlayerProfile(
+                constraints,
+                [](const backend::PlayerProfile& read) {
+                    for (const auto& linked : read.linkedAccounts.value_or(std::vector<backend::LinkedAccount>{})) {
+                        if (linked.platform == backend::IdentityKind::GOOGLE) {
+                            SaveLoginKind(2);
+                            if (player != nullptr) player->linkedAccountId = linked.email;
+                            linkGoogle = true;
+                        } else if (linked.platform == backend::IdentityKind::ANDROID_DEVICE) {
+                            linkDevice = true;
+                        }
+                    }
+                    LoadServerTimeAfterSignIn();
+                },
+                [](const backend::ErrorReport& error) {
+                    // Without the linked accounts the sign-in cannot go on; the player may try again.
+                    SignInStepDone();
+                    OnServerError(error);
+                    ShowLoginFailure();
+                });
+        },
+        [interactive](const backend::ErrorReport& error) {
+            SignInStepDone();
+            OnServerError(error);
+            // A refused returning sign-in may be an identity without an account: the next one may make it.
+            newGoogleAccount = !interactive;
+            if (interactive || StartSceneManager::instance != nullptr) ShowLoginFailure();
+        });
+}
+
+void LoginManager::Login_IOSGameCenter() {
+    if (StartSceneManager::instance != nullptr) StartSceneManager::instance->ShowSignInMessages();
+    if (changeLoginResult != nullptr) {
+        UseAccountChangeResult(false);
+        return;
+    }
+    engine::GameCenterSignIn& center = *engine::Devices::Main().gameCenter;
+    if (SavedKindIsGames() && center.IsAuthenticated()) {
+        SignInGameCenter(false);
+        return;
+    }
+    SignInStepStarted();
+    center.Authenticate([](bool success) {
+        if (success) {
+            SignInGameCenter(true);
+            return;
+        }
+        SignInStepDone();
+        engine::Log::Warning("the game center player did not authenticate");
+        if (StartSceneManager::instance == nullptr) {
+            Login_IOSGameCenter();
+        } else {
+            ShowLoginFailure();
+        }
+    });
+}
+
+void LoginManager::SignInGameCenter(bool interactive) {
+    if (client == nullptr) {
+        engine::Log::Error("sign-in: no back end");
+        return;
+    }
+    backend::PlayerInfoRequest info = FullDataRequest();
+    info.getUserAccountInfo = true;
+    SignInStepStarted();
+    client->LoginWithGameCenter(
+        {titleId, engine::Devices::Main().gameCenter->LocalPlayerId(), true, info},
+        [interactive](const backend::LoginResult& result) {
+            if (interactive) newGoogleAccount = false;
+            SaveLoginKind(2);
+            StoreAccountData(result);
+            if (const auto& account = result.infoResultPayload.accountInfo) {
+                if (account->gameCenterId) {
+                    linkGameCenter = true;
+                    if (player != nullptr) player->linkedAccountId = *account->gameCenterId;
+                }
+                if (account->iosDeviceLinked) linkDevice = true;
+            }
+            // The saved kind is 2 already, which is all the linked accounts would add here.
+            LoadServerTimeAfterSignIn();
+        },
+        [interactive](const backend::ErrorReport& error) {
+            SignInStepDone();
+            OnServerError(error);
+            newGoogleAccount = !interactive;
+            if (interactive || StartSceneManager::instance != nullptr) ShowLoginFailure();
+        });
 }

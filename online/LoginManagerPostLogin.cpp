@@ -59,7 +59,7 @@ void LoginManager::LoadProfileAfterInventory() {
         ShowLoginFailure();
         return;
     }
-    engine::SettingsStore::Main().SetInt("lastLogin", 1);
+    // The profile load chose the saved login kind by the linked account; only keep it.
     engine::SettingsStore::Main().Save();
     SignInStepDone();
     if (player != nullptr && player->GetAgreeTerms() != 0) {

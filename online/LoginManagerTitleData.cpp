@@ -8,6 +8,9 @@
 #include "events/PostData.h"
 #include "modes/NowTournamentSeason.h"
 #include "modes/TournamentData.h"
+#include "engine/SettingsStore.h"
+#include "online/ServerScriptManager.h"
+#include "online/StartSceneManager.h"
 #include "online/TimeServer.h"
 #include "shop/SBoxScheduleData.h"
 #include "shop/SeasonPassData.h"
@@ -180,6 +183,11 @@ void LoginManager::CheckLoadServerData() {
     if (!loadServerTime || !loadTitleData) return;
     loadServerTime = false;
     loadTitleData = false;
+    engine::SettingsStore& settings = engine::SettingsStore::Main();
+    if (ServerScriptManager* gateway = ServerScriptManager::instance) {
+        gateway->UpdatePush(settings.GetInt("agree_push", 0) == 1, settings.GetInt("agree_push_night", 0) == 1);
+    }
+    if (StartSceneManager::instance != nullptr) StartSceneManager::instance->CheckNetworkStateStop();
     // The inventory and profile load is the next step the sign-in waits for.
     SignInStepStarted();
     if (onServerDataLoaded) {

@@ -11,7 +11,10 @@
 
 namespace backend {
 class Client;
+struct DisplayNameResult;
 struct ErrorReport;
+struct LeaderboardResult;
+struct CatalogItem;
 }
 class EquipmentData;
 class ItemData;
@@ -127,6 +130,36 @@ public:
     // with growing waits, until it goes through.
     static void RecordSeasonPassBuyResetUser(int buyPass);
 
+    // ---- Statistics, leaderboards and account services ----
+    using LeaderboardAction = std::function<void(const backend::LeaderboardResult&)>;
+    using ErrorAction = std::function<void(const backend::ErrorReport&)>;
+    void UpdatePlayerStatistics(const std::string& statisticName, int score, Action finishAction = {});
+    // "Push": 2 with push and night push, 1 with push only, else 0.
+    static int PushStatistic(bool push, bool nightPush);
+    void UpdatePush(bool push, bool nightPush);
+    void RecordOverLeaderBoard(const std::string& statisticName, int score);
+    // The answers reach their actions only while the lobby exists.
+    void GetLeaderBoard(const std::string& leaderboardName, int startIndex, int count, LeaderboardAction finishAction,
+                        Action failAction);
+    void GetLeaderBoardMyIndex(const std::string& leaderboardName, LeaderboardAction finishAction, Action failAction);
+    void ChangeDisplayName(const std::string& displayName, std::function<void(const backend::DisplayNameResult&)> successAction,
+                           ErrorAction failAction);
+    // The icon uid and the frame uid joined by "/", kept as the account's avatar text.
+    void SavePlayerIcon(const std::string& saveString);
+    // Runs action unless another device signed in to the account after this sign-in; then the
+    // quit notice opens and failAction runs, as it does when the check cannot be read.
+    void ActionAfterCheckNewLogin(Action action, Action failAction);
+    // Unlinks the account's sign-ins and returns to the start scene.
+    void DeleteAccount();
+    void UnlinkGameCenter(bool linkDevice);
+    void UnlinkDevice();
+    // "SeasonPass" and the season of the running pass (or the profile's), plain below season 1.
+    static std::string SeasonPassCatalogVersion();
+    void GetSeasonPassCalalog(std::function<void(const std::vector<backend::CatalogItem>&)> successAction,
+                              Action failAction);
+    // Called when an unlink step of the deletion fails: the deletion popup's block may come down.
+    std::function<void()> onDeleteAccountFailed;
+
     static void OnServerError(const backend::ErrorReport& error);
     static void OnErrorShared(const backend::ErrorReport& error);
 
@@ -146,6 +179,7 @@ private:
     engine::Routine RetrySeasonPassRecord(int buyPass, float wait);
     void SendSeasonPassRecord(int buyPass);
     static int Jewel();
+    void ShowMultiLoginPopup();
 
     backend::Client* client = nullptr;
     RetryBackoff seasonPassBackoff;

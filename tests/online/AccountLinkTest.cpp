@@ -1,0 +1,252 @@
+#include "engine/devices/LocalGameCenterSignIn.h"
+#include "lobby/LobbyUI.h"
+#include "profile/Player.h"
+#include "tests/online/AccountFixture.h"
+
+namespace {
+
+using onlinetest::AccountTest;
+
+class AccountLinkTest : public AccountTest {
+protected:
+    LobbyUI* OpenLobby() {
+        lobby = engine::GameObject::Create("LobbyUI")->AddComponent<LobbyUI>();
+        lobby->blockObj = true;
+        return lobby;
+    }
+    void CloseLobby() {
+        engine::GameObject::DestroyImmediate(lobby->gameObject());
+        lobby = nullptr;
+    }
+    // The settings screen's games-account button, answered.
+    void Link() {
+        if (lobby != nullptr) lobby->blockObj = true;
+        LoginManager::LinkGoogleAccount();
+        app.RunSeconds(1.0);
+    }
+
+    LobbyUI* lobby = nullptr;
+};
+
+TEST_F(AccountLinkTest, AGamesAccountSignInCreatesItsAccountOnceAndSignsInAgainWithoutTheDialog) {
+    Settings().SetInt("lastLogin", 2);
+    LoginManager::newGoogleAccount = true;  // the games-account button allows a new account
+    SignInToSceneChoice();
+    ASSERT_EQ(gatePassed, 1);
+    const std::string first = LoginManager::accountId;
+    EXPECT_TRUE(LoginManager::newlyCreated);
+    EXPECT_FALSE(LoginManager::newGoogleAccount);
+    EXPECT_EQ(LoginManager::player->linkedAccountId, games->email);
+    EXPECT_EQ(LastLogin(), 2) << "the profile load keeps the games kind for a linked profile";
+    EXPECT_EQ(LoadingSceneController::nextScene, "Game");
+
+    const int dialogs = games->authenticateCalls;
+    SignInToSceneChoice();
+    EXPECT_EQ(gatePassed, 2);
+    EXPECT_EQ(LoginManager::accountId, first);
+    EXPECT_FALSE(LoginManager::newlyCreated);
+    EXPECT_EQ(games->authenticateCalls, dialogs) << "an authenticated service signs in with its code";
+    EXPECT_EQ(agreements, 1) << "the terms were agreed at the first sign-in";
+}
+
+TEST_F(AccountLinkTest, AFailedGamesAuthenticationShowsTheFailureAndTheLoginChoice) {
+    Settings().SetInt("lastLogin", 2);
+    games->authenticateSucceeds = false;
+    SignInToSceneChoice();
+    EXPECT_EQ(gatePassed, 0);
+    EXPECT_EQ(loginChoices, 1);
+    EXPECT_EQ(start->screenPopupObj.text, "message_failLogin");
+    EXPECT_EQ(LastLogin(), 2);
+}
+
+TEST_F(AccountLinkTest, TheGameCenterSignInMarksItsLinkAndSavesTheGamesKind) {
+    auto* center = dynamic_cast<engine::LocalGameCenterSignIn*>(engine::Devices::Main().gameCenter.get());
+    ASSERT_NE(center, nullptr);
+    LoginManager::SetNewPlayer();
+    LoginManager::Login_IOSGameCenter();
+    app.RunSeconds(8.0);
+    EXPECT_EQ(gatePassed, 1);
+    EXPECT_TRUE(LoginManager::linkGameCenter);
+    EXPECT_EQ(LoginManager::player->linkedAccountId, center->playerId);
+    EXPECT_EQ(LastLogin(), 2);
+}
+
+TEST_F(AccountLinkTest, TheFirstLinkPaysItsJewelsOnceAndALinkWithoutTheLobbyOnlySavesTheKind) {
+    Setting("link_reward_jewel", "50");
+    SignInToSceneChoice();
+    ASSERT_EQ(LastLogin(), 1);
+    const int jewels = LoginManager::player->GetJewel();
+    OpenLobby();
+    LoginManager::player->firstLink = 1;
+    lobby->optionUI.linkRewardObj = lobby->optionUI.linkRedDot = true;
+
+    Link();
+    EXPECT_EQ(LoginManager::player->GetJewel(), jewels + 50);
+    EXPECT_EQ(LoginManager::player->firstLink, 2);
+    EXPECT_EQ(LoginManager::player->linkedAccountId, games->email);
+    EXPECT_EQ(lobby->optionUI.googleButtonLabel, games->email);
+    EXPECT_FALSE(lobby->optionUI.linkRewardObj);
+    EXPECT_FALSE(lobby->optionUI.linkRedDot);
+    EXPECT_FALSE(lobby->blockObj);
+    EXPECT_EQ(lobby->jewelRewards, 1);
+    EXPECT_EQ(LastLogin(), 2);
+
+    Link();
+    EXPECT_EQ(LoginManager::player->GetJewel(), jewels + 50) << "paid once per profile";
+    EXPECT_EQ(lobby->jewelRewards, 1);
+
+    // The saved profile keeps the paid mark: another link after a fresh sign-in pays nothing.
+    LoginManager::UnlinkGoogleAccount();
+    app.RunSeconds(1.0);
+    EXPECT_TRUE(LoginManager::player->linkedAccountId.empty());
+    EXPECT_EQ(lobby->optionUI.googleButtonLabel, "word_option_googleplay");
+    EXPECT_EQ(LastLogin(), 1);
+
+    CloseLobby();
+    Link();
+    EXPECT_TRUE(LoginManager::player->linkedAccountId.empty()) << "no lobby: the profile is not changed";
+    EXPECT_EQ(LastLogin(), 2);
+}
+
+TEST_F(AccountLinkTest, ARefusedLinkHidesTheBlockAndNamesOnlyTheAlreadyLinkedCase) {
+    // Identity A belongs to an account of its own; the guest account then tries to link it.
+    Settings().SetInt("lastLogin", 2);
+    LoginManager::newGoogleAccount = true;
+    SignInToSceneChoice();
+    const std::string owner = LoginManager::accountId;
+    LoginManager::SignOut();
+    Settings().SetInt("lastLogin", 1);
+    SignInToSceneChoice();
+    ASSERT_NE(LoginManager::accountId, owner);
+    OpenLobby();
+
+    struct Case {
+        const char* name;
+        bool authenticates;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {"the identity has its own account", true, "message_alreadyLinkedAccount"},
+        {"the authentication failed", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        games->authenticateSucceeds = c.authenticates;
+        lobby->lastTextPopup.clear();
+        const int jewels = LoginManager::player->GetJewel();
+        Link();
+        EXPECT_FALSE(lobby->blockObj);
+        EXPECT_EQ(lobby->lastTextPopup, c.toast);
+        EXPECT_TRUE(LoginManager::player->linkedAccountId.empty());
+        EXPECT_EQ(LoginManager::player->GetJewel(), jewels);
+        EXPECT_EQ(LastLogin(), 1);
+    }
+}
+
+TEST_F(AccountLinkTest, AnAccountChangeLoadsTheNewAccountWholeAndEndsInTheSceneChoiceWithoutTheGate) {
+    // A guest account, linked to identity A, with its terms agreed and its swords.
+    SignInToSceneChoice();
+    const std::string guest = LoginManager::accountId;
+    const std::set<std::string> guestItems = OwnedIds();
+    ASSERT_EQ(guestItems.size(), 3u);
+    OpenLobby();
+    Link();
+    ASSERT_EQ(LoginManager::player->linkedAccountId, games->email);
+
+    // Changing to the same games account changes nothing.
+    LoadingSceneController::nextScene.clear();
+    LoginManager::NewLinkGoogleAccount();
+    app.RunSeconds(1.0);
+    EXPECT_EQ(LoadingSceneController::nextScene, "");
+    EXPECT_EQ(LoginManager::accountId, guest);
+
+    // Identity B: the change makes its account, and the start scene signs in with the held result.
+    UseGamesIdentity("games-player-0002", "player0002@example.com");
+    LoginManager::NewLinkGoogleAccount();
+    app.RunSeconds(1.0);
+    ASSERT_EQ(LoadingSceneController::nextScene, "Start");
+    EXPECT_TRUE(LoginManager::loginAgain);
+    EXPECT_EQ(LastLogin(), 2);
+    CloseLobby();
+    const int gates = gatePassed;
+    start->LoginStart();
+    EXPECT_FALSE(LoginManager::loginAgain) << "used once";
+    app.RunSeconds(8.0);
+    const std::string second = LoginManager::accountId;
+    EXPECT_NE(second, guest);
+    EXPECT_EQ(LoginManager::player->linkedAccountId, "player0002@example.com");
+    EXPECT_EQ(LoginManager::displayName, "");
+    const std::set<std::string> secondItems = OwnedIds();
+    EXPECT_EQ(secondItems.size(), 3u) << "the new account got its own starting swords";
+    for (const auto& id : guestItems) EXPECT_EQ(secondItems.count(id), 0u);
+    EXPECT_EQ(agreements, 2) << "the new account agreed to the terms";
+    EXPECT_EQ(LoadingSceneController::nextScene, "Game");
+    EXPECT_EQ(gatePassed, gates);
+
+    // Back to identity A, whose account agreed before: straight to the scene choice.
+    OpenLobby();
+    UseGamesIdentity("games-player-0001", "player0001@example.com");
+    LoginManager::NewLinkGoogleAccount();
+    app.RunSeconds(1.0);
+    CloseLobby();
+    LoadingSceneController::nextScene.clear();
+    start->LoginStart();
+    app.RunSeconds(8.0);
+    EXPECT_EQ(LoginManager::accountId, guest);
+    EXPECT_EQ(OwnedIds(), guestItems);
+    EXPECT_EQ(agreements, 2);
+    EXPECT_EQ(LoadingSceneController::nextScene, "Game");
+    EXPECT_EQ(gatePassed, gates);
+    EXPECT_EQ(loginChoices, 0);
+}
+
+TEST_F(AccountLinkTest, ADeviceReLoginToAnotherAccountLoadsThatAccountWhole) {
+    SignInToSceneChoice();
+    const std::string guest = LoginManager::accountId;
+    const std::set<std::string> guestItems = OwnedIds();
+
+    // The same account: nothing else is loaded.
+    LoadingSceneController::nextScene.clear();
+    LoginManager::ReLoginAndroidDeviceID();
+    app.RunSeconds(1.0);
+    EXPECT_EQ(LoadingSceneController::nextScene, "");
+    EXPECT_EQ(OwnedIds(), guestItems);
+
+    // Signed in to a games account of its own, then back to the device's account.
+    LoginManager::SignOut();
+    Settings().SetInt("lastLogin", 2);
+    LoginManager::newGoogleAccount = true;
+    SignInToSceneChoice();
+    ASSERT_NE(LoginManager::accountId, guest);
+    ASSERT_NE(OwnedIds(), guestItems);
+    LoginManager::player->SetGold(123456);
+
+    LoginManager::ReLoginAndroidDeviceID();
+    app.RunSeconds(1.0);
+    EXPECT_EQ(LastLogin(), 1);
+    EXPECT_EQ(LoginManager::accountId, guest);
+    ASSERT_EQ(LoadingSceneController::nextScene, "Start");
+    EXPECT_TRUE(LoginManager::equipDic.Count() == 0) << "the games account's items are dropped at once";
+    start->LoginStart();
+    app.RunSeconds(8.0);
+    EXPECT_EQ(LoginManager::accountId, guest);
+    EXPECT_EQ(OwnedIds(), guestItems);
+    EXPECT_NE(LoginManager::player->GetGold(), 123456);
+    EXPECT_EQ(LoadingSceneController::nextScene, "Game");
+}
+
+TEST_F(AccountLinkTest, SignOutReturnsToTheLoginChoice) {
+    SignInToSceneChoice();
+    LoginManager::SignOut();
+    EXPECT_EQ(LastLogin(), 0);
+    EXPECT_EQ(LoadingSceneController::nextScene, "Start");
+    EXPECT_EQ(LoginManager::equipDic.Count(), 0u);
+    EXPECT_TRUE(LoginManager::soltInventory) << "the sign-in flags are re-armed";
+    const int gates = gatePassed;
+    start->LoginStart();
+    app.RunSeconds(2.0);
+    EXPECT_EQ(loginChoices, 1);
+    EXPECT_EQ(gatePassed, gates);
+}
+
+}  // namespace
