@@ -494,6 +494,8 @@ public:
     void ActiveBuff(int effect, engine::GameObject* target);
     void ActiveBuff(int effect, const std::string& text);
     void ActiveEquipmentBuff(int effect, engine::GameObject* target);
+    void ActiveEquipmentBuff(int effect, const std::string& text);
+    void InactiveEquipmentBuff(int effect);
     // The run loadout hands over each buff the run gains: the row is filed, its stat part applied
     // and its effect object created or refreshed. `used` re-applies a spent buff to a new character.
     void AddStageBuff(const std::shared_ptr<StageBuffData>& row, bool used);

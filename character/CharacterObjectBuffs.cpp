@@ -208,3 +208,15 @@ void CharacterObject::ActiveEquipmentBuff(int effect, GameObject* target) {
         if (auto* buff = held->GetComponent<EquipmentBuffEffectObject>()) buff->BuffEffect(target);
     }
 }
+
+void CharacterObject::ActiveEquipmentBuff(int effect, const std::string& text) {
+    if (GameObject* held = BuffObject(effect)) {
+        if (auto* buff = held->GetComponent<EquipmentBuffEffectObject>()) buff->BuffEffect(text);
+    }
+}
+
+void CharacterObject::InactiveEquipmentBuff(int effect) {
+    if (GameObject* held = BuffObject(effect)) {
+        if (auto* buff = held->GetComponent<EquipmentBuffEffectObject>()) buff->BuffEnd();
+    }
+}

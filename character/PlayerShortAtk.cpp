@@ -83,6 +83,8 @@ void PlayerShortAtk::HitEnemy(engine::Collider2D* other, EnemyCollideSensor& sen
         sensor.PlayerAttacked(power * factor, attackType, damageType, 1, false, false, -1, k);
     }
 
+    if (characterObject && sensor.enemyObject && sensor.enemyObject->CheckImmune(false))
+        characterObject->JumpUpperAtkParticleOn(sensor.transform().position() + engine::Vector3{-0.2f, 0.4f, 0});
     playerhit::TriggerSubSkills(characterObject, attackType);
     playerhit::FireDeath(characterObject, sensor);
     if (characterObject && other->gameObject()->tag != "Boss" && attackType == AttackType::MELEE)

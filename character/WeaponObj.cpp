@@ -63,13 +63,7 @@ Vector3 WeaponObj::AttackEffectPos(int index) const {
     return positions[static_cast<size_t>(index)];
 }
 
-void WeaponObj::CharacterActionStop() const {
-    characterObject->actionOn = false;
-    characterObject->preInputOn = false;
-    characterObject->cancelInputOn = false;
-    characterObject->preInput = CharacterObject::INPUT::NONE;
-    characterObject->nowAction = CharacterObject::NOWACTION::NONE;
-}
+void WeaponObj::CharacterActionStop() const { characterObject->ActionStop(); }
 
 void WeaponObj::RestoreGravity() const {
     if (characterObject->m_rigidbody) characterObject->m_rigidbody->SetGravityScale(characterObject->gravityScale);

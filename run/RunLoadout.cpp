@@ -375,3 +375,21 @@ void RunLoadout::PlaySoundEffect(int index) {
 }
 
 engine::GameObject* RunLoadout::StageRoot() { return stageRoot ? stageRoot->gameObject() : nullptr; }
+
+bool RunLoadout::Paused() const { return Run() && Run()->pause; }
+
+bool RunLoadout::BossWarningOn() const { return Run() && Run()->bossWarningOn; }
+
+bool RunLoadout::DashAttackFinish() const { return !Run() || Run()->dashAttackFinish; }
+
+bool RunLoadout::RunStopped() const { return Run() && Run()->stop; }
+
+void RunLoadout::CharacterFrontEmpty(bool empty) {
+    if (!stageRoot) return;
+    stageRoot->isBlocked = !empty;
+    if (!empty) {
+        stageRoot->MoveStop();
+    } else if (!stageRoot->knockBackOn) {
+        stageRoot->MoveStart();
+    }
+}

@@ -98,6 +98,11 @@ public:
     void SetSkillButtonVisible(bool visible) override { skillButtonVisible = visible; }
     void SetAutoAttackDelay(float seconds) override { autoAttackDelay = seconds; }
     void SetAbilityResetCount(int, int) override {}
+    bool Paused() const override;
+    bool BossWarningOn() const override;
+    bool DashAttackFinish() const override;
+    bool RunStopped() const override;
+    void CharacterFrontEmpty(bool empty) override;
 
 private:
     void TakeSceneLinks();

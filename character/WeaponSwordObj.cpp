@@ -1,0 +1,334 @@
+#include "character/WeaponSwordObj.h"
+
+#include "buffs/AddRangeAtkObj.h"
+#include "buffs/BuffData.h"
+#include "character/AttackSensor.h"
+#include "character/CharacterObject.h"
+#include "character/CharacterRunHooks.h"
+#include "character/FrontSensor.h"
+#include "client/PrefabManager.h"
+#include "engine/GameObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "run/GameManager.h"
+#include "run/StageRoot.h"
+
+#include <string>
+
+using Action = CharacterObject::NOWACTION;
+using Effect = BuffData::EFFECT;
+using MoveType = StageRoot::MOVETYPE;
+
+namespace {
+
+constexpr int kSoundAttack1 = 15;
+constexpr int kSoundJump = 18;
+constexpr int kSoundAirJumpAttack = 19;
+constexpr int kSoundDoubleJump = 28;
+constexpr int kOnGroundGuardUp = 121;
+constexpr int kDodgeUpJumpAttack = 99;
+constexpr float kStepSeconds[] = {0.22f, 0.22f, 0.33f};
+constexpr float kJumpAttackSeconds = 0.42f;
+constexpr float kMeleeReach = 7.5f;
+constexpr float kBulletScale = 0.7f;
+const engine::Vector3 kBulletOffset{0.55f, 1, 0};
+
+int E(Effect effect) { return static_cast<int>(effect); }
+
+bool OneOf(Action action, std::initializer_list<Action> list) {
+    for (Action a : list) {
+        if (a == action) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool WeaponSwordObj::FrontEmpty() const {
+    return !characterObject->frontSensor || characterObject->frontSensor->CollideEnemyList.empty();
+}
+
+bool WeaponSwordObj::RunStopped() const { return GameManager::instance && GameManager::instance->stop; }
+
+void WeaponSwordObj::Sound(int index) const {
+    if (characterObject->runHooks) characterObject->runHooks->PlaySoundEffect(index);
+}
+
+void WeaponSwordObj::Init() {
+    WeaponObj::Init();
+    rangedAttackCoefficient = 0.3f;
+    jumpAttackCoefficient = 1;
+    upperAttackCoefficient = 1.2f;
+    meleeAttackCoefficient = 1;
+    dashCoefficient = 2;
+    attackCount = 1;
+    maxAttack = 3;
+    guardCooltime = 1.1f;
+    lastGuardTime = 0;
+    lastAttackTime = 0;
+    attackContinuousTime = 0.6f;
+    addRangeAtkList.clear();
+    for (int step = 1; step <= 3; ++step) characterObject->SetAttackSpeed(step, kStepSeconds[step - 1]);
+    characterObject->SetJumpAttackSpeed(kJumpAttackSeconds);
+    if (characterObject->meleeAttackSensor) characterObject->meleeAttackSensor->SetRange(kMeleeReach);
+    for (AttackEffectObject* box : atkEffectList) {
+        if (box) box->SetSlashAnimatorSpeed(1.2f);
+    }
+}
+
+void WeaponSwordObj::AttackClick() {
+    CharacterObject& c = *characterObject;
+    if (c.parryingSuccess || c.attackDisable || c.jumpItemOn) return;
+    if (c.actionOn || c.preInputOn) {
+        if (c.preInputOn) {
+            if (OneOf(c.nowAction, {Action::NONE, Action::UPPER})) Attack();
+            else if (OneOf(c.nowAction, {Action::ATTACK, Action::JUMPDASH})) c.preInput = CharacterObject::INPUT::ATTACK;
+            return;
+        }
+        if (!c.cancelInputOn) return;
+    }
+    if (OneOf(c.nowAction, {Action::NONE, Action::FALL, Action::UPPER, Action::JUMPDASH}) ||
+        (c.nowAction == Action::DOWN && c.rest))
+        Attack();
+}
+
+void WeaponSwordObj::JumpClick() {
+    CharacterObject& c = *characterObject;
+    if (c.parryingSuccess || !c.control || c.opening || c.change || c.jumpDisable || c.jumpItemOn || RunStopped()) return;
+    c.isGuard = false;
+    if (c.preInputOn) {
+        if (OneOf(c.nowAction, {Action::NONE, Action::ATTACK, Action::UPPER, Action::JUMPDASH})) Jump();
+        return;
+    }
+    if (!c.actionOn || c.cancelInputOn) {
+        if (OneOf(c.nowAction, {Action::NONE, Action::FALL, Action::ATTACK, Action::UPPER, Action::JUMPDASH})) Jump();
+    } else if (OneOf(c.nowAction, {Action::NONE, Action::ATTACK, Action::JUMPDASH})) {
+        Jump();
+    }
+}
+
+void WeaponSwordObj::GuardClick() {
+    const CharacterObject& c = *characterObject;
+    if (c.opening || c.parryingSuccess || c.dashOn || RunStopped()) return;
+    Guard();
+}
+
+void WeaponSwordObj::Guard() {
+    if (Now() - lastGuardTime <= guardCooltime) return;
+    AllAttackOff();
+    if (characterObject->m_Anim) characterObject->m_Anim->Play("Guard");
+    characterObject->isGuard = true;
+    lastGuardTime = Now();
+}
+
+void WeaponSwordObj::Attack() {
+    CharacterObject& c = *characterObject;
+    if (c.opening || c.change || c.dashOn || RunStopped() || c.fallInputDelayOn || c.nowAction == Action::ATTACK) return;
+    if (!c.isGrounded) {
+        if (c.currentJumpCount == 0) c.currentJumpCount = 1;
+        c.isGuard = false;
+        return;
+    }
+    c.attackOn = true;
+    c.isAttack = true;
+    c.isGuard = false;
+    if (Now() - lastAttackTime > attackContinuousTime) attackCount = 1;
+    if (attackCount < 1 || attackCount > static_cast<int>(atkEffectList.size()) || !atkEffectList[static_cast<size_t>(attackCount - 1)])
+        return;
+    lastAttackType = 1;
+    const int step = attackCount;
+
+    Sound(kSoundAttack1 + std::min(step, 3) - 1);
+    if (c.runHooks) c.runHooks->SetAutoAttackDelay(kStepSeconds[std::min(step, 3) - 1]);
+
+    const bool frontEmpty = FrontEmpty();
+    if (frontEmpty) {
+        if (c.moveOn) {
+            const float x = c.transform().localPosition.x;
+            if (c.moveFrontOn && x < c.moveFrontMaxX) {
+                c.StopBasicPositionCoroutine();
+                if (c.m_rigidbody) c.m_rigidbody->AddForce({270, 0});
+            } else if (!c.moveFrontOn && x < 0) {
+                if (c.m_rigidbody) c.m_rigidbody->AddForce({200, 0});
+            }
+        } else {
+            const MoveType byStep[] = {MoveType::ATTACK1, MoveType::ATTACK2, MoveType::ATTACK3};
+            SetMoveMode(static_cast<int>(step >= 1 && step <= 3 ? byStep[step - 1] : MoveType::RUN));
+        }
+    }
+
+    if (step == 1 && c.rest) {
+        c.StopRestCoroutine();
+        if (!c.stopBoss && frontEmpty) {
+            if (StageRoot* stage = Stage()) {
+                stage->MoveStart();
+                stage->SetMoveMode(MoveType::RUN);
+            }
+        }
+        c.rest = false;
+    }
+
+    c.ActiveBuff(E(Effect::MULTI1), "Attack" + std::to_string(step));
+    c.ActiveBuff(E(Effect::MULTI2));
+    c.nowAction = Action::ATTACK;
+    if (c.m_Anim) c.m_Anim->Play("Attack" + std::to_string(step));
+    if (step == 3) BulletOn();
+
+    const int counted = attackCount2;
+    attackCount2 = counted + 1;
+    if (counted == 2) {
+        c.ActiveBuff(E(Effect::THROWSWORDF));
+    } else if (counted == 5) {
+        c.ActiveBuff(E(Effect::THROWSWORDI));
+    } else if (counted == 8) {
+        c.ActiveBuff(E(Effect::THROWSWORDL));
+        attackCount2 = 0;
+    }
+
+    attackCount = attackCount >= maxAttack ? 1 : attackCount + 1;
+    lastAttackTime = Now();
+}
+
+void WeaponSwordObj::Jump() {
+    CharacterObject& c = *characterObject;
+    const float vy = c.m_rigidbody ? c.m_rigidbody->velocity().y : 0;
+    if (!OneOf(c.nowAction, {Action::NONE, Action::FALL, Action::ATTACK, Action::UPPER, Action::JUMPDASH})) {
+        if (vy < 0 && c.CheckNearGround(0.5f)) c.reserveJump = true;
+        return;
+    }
+    if (c.jumpLimit && ((c.currentJumpCount > 1 && c.jumpFrontAttackOn) || c.jumpAttackCount > 0 ||
+                        c.currentJumpCount >= c.JumpCount + c.buffJumpCount))
+        return;
+
+    c.attackOn = true;
+    c.StopBasicPositionCoroutine();
+    bool startedInAir = false;
+    if (!c.isGrounded && c.currentJumpCount == 0 && vy < 0) {
+        c.currentJumpCount = 1;
+        startedInAir = true;
+    }
+    c.isGuard = false;
+    const int j = c.currentJumpCount;
+    c.currentJumpCount = j + 1;
+
+    const int agility = E(Effect::AGILITY);
+    if (c.buffObjDic.count(agility) && !c.invincibleOn) {
+        int power = 0;
+        for (const auto& [uid, row] : c.characterBuffDic) {
+            if (row && row->effect == Effect::AGILITY) power = row->power;
+        }
+        c.InvincibleOn(static_cast<float>(power) / 100, 0);
+        c.ActiveBuff(agility);
+    }
+
+    if (c.m_rigidbody) {
+        c.m_rigidbody->SetVelocity({0, 0});
+        if (c.jumpable) c.m_rigidbody->AddForce({0, c.jumpForce * (j > 0 ? 0.75f : 1.0f)}, engine::Rigidbody2D::ForceMode::Impulse);
+    }
+    c.isGrounded = false;
+    c.InactiveEquipmentBuff(kOnGroundGuardUp);
+
+    for (AttackEffectObject* box : atkEffectList) Deactivate(box);
+    JumpUpperAtkOff();
+    JumpAtk1Off();
+    JumpAtk2Off();
+    attackCount = 1;
+
+    if (c.dashOn || startedInAir || c.lastAttackType == 2) {
+        Sound(kSoundDoubleJump);
+        if (c.doubleJumpEffectAni) {
+            engine::GameObject* effect = c.doubleJumpEffectAni->gameObject();
+            effect->transform().SetPosition(c.transform().position() + engine::Vector3{0.1f, 0, 0});
+            effect->SetActive(false);
+            effect->SetActive(true);
+            c.doubleJumpEffectAni->Play("fx_double_jump", -1, 0);
+        }
+        JumpUpperAtkOff();
+        if (!c.dashOn) {
+            // The meteor buffs, which would launch here, are not in the game yet.
+            Sound(kSoundAirJumpAttack);
+            c.lastAttackType = 2;
+            c.nowAction = Action::UPPER;
+            c.ActiveBuff(E(Effect::MULTI3));
+            if (c.m_Anim) c.m_Anim->Play("JumpFrontAttack");
+        }
+        c.ActiveEquipmentBuff(kDodgeUpJumpAttack, std::string("DoubleJump"));
+        return;
+    }
+
+    WeaponObj::Jump();
+    Sound(kSoundJump);
+    c.lastAttackType = 2;
+    c.nowAction = Action::UPPER;
+    c.ActiveBuff(E(Effect::MULTI1), "JumpUpperAttack");
+    if (c.m_Anim) c.m_Anim->Play("JumpUpperAttack");
+    c.ActiveEquipmentBuff(kDodgeUpJumpAttack, std::string("JumpAttack"));
+    c.ActiveBuff(E(Effect::UPPERSUB));
+    c.ActiveBuff(E(Effect::JUMPATTACKSUB));
+    SetMoveMode(static_cast<int>(MoveType::UPPERATTACK));
+}
+
+void WeaponSwordObj::AttackOn(int index) {
+    if (index < 0 || index >= static_cast<int>(atkEffectList.size())) return;
+    const int n = characterObject->ActiveSwordAura(index);
+    ArmBox(atkEffectList[static_cast<size_t>(index)], AttackEffectPos(index),
+           static_cast<float>(characterObject->GetCharacterAtk(meleeAttackCoefficient * 100)),
+           {0.5f * static_cast<float>(n) + 4, 3.2f}, 0.5f * characterObject->atkSpeed, false);
+}
+
+void WeaponSwordObj::AttackOn() {
+    if (atkEffectList.empty()) return;
+    const int n = characterObject->ActiveSwordAura(0);
+    ArmBox(atkEffectList[0], AttackEffectPos(0),
+           static_cast<float>(characterObject->GetCharacterAtk(meleeAttackCoefficient * 100)),
+           {0.5f * static_cast<float>(n) + 4, 3.2f}, 0.5f * characterObject->atkSpeed, true);
+}
+
+void WeaponSwordObj::JumpUpperAtkOn() {
+    RestoreGravity();
+    AttackEffectObject* box = jumpUpperAtkEffect;
+    if (!box) return;
+    box->transform().localPosition = {1.8f, 1.2f, 0};
+    box->gameObject()->SetActive(true);
+    bool critical = false;
+    const float factor = CriticalFactor(critical);
+    box->Init({1, 0, 0}, factor * static_cast<float>(characterObject->GetCharacterAtk(upperAttackCoefficient * 100)),
+              {3.5f, 3}, characterObject->atkSpeed, 0);
+    box->critical = critical;
+    box->ActiveEffect();
+    characterObject->OutlineOn(true);
+}
+
+void WeaponSwordObj::JumpFrontAtkOn() {
+    if (Active(jumpUpperAtkEffect)) jumpUpperAtkEffect->Inactive();
+    characterObject->jumpFrontAttackOn = true;
+    const int n = characterObject->ActiveSwordAura(1);
+    if (!jumpFrontAtkEffect) return;
+    ArmBox(jumpFrontAtkEffect, {1, 1, 0}, static_cast<float>(characterObject->GetCharacterAtk(jumpAttackCoefficient * 100)),
+           {0.5f * static_cast<float>(n) + 4, 3.6f}, 0.5f * characterObject->atkSpeed);
+    characterObject->OutlineOn(true);
+}
+
+void WeaponSwordObj::BulletOn() {
+    AddRangeAtkObj* bullet = nullptr;
+    if (!addRangeAtkList.empty()) {
+        bullet = addRangeAtkList.front();
+        addRangeAtkList.erase(addRangeAtkList.begin());
+    } else if (engine::GameObject* created = PrefabManager::Create(bulletPrefab, transform().parent() ? transform().parent()->gameObject() : nullptr)) {
+        bullet = created->GetComponent<AddRangeAtkObj>();
+        if (bullet) bullet->weaponObj = this;
+    }
+    if (!bullet) return;
+    bullet->transform().SetParent(transform().parent(), false);
+    bullet->transform().localScale = {kBulletScale, kBulletScale, kBulletScale};
+    bullet->transform().localPosition = transform().localPosition + kBulletOffset;
+    bullet->gameObject()->SetActive(true);
+    bullet->Init({1, 0, 0}, rangedAttackCoefficient * static_cast<float>(characterObject->GetBasicAttackAtk()), {7, 0}, 10, 0);
+    bullet->AnimationOn();
+}
+
+void WeaponSwordObj::ReturnBullet(AddRangeAtkObj* bullet) {
+    if (!bullet) return;
+    addRangeAtkList.push_back(bullet);
+    bullet->gameObject()->SetActive(false);
+}

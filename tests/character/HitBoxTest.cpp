@@ -1,0 +1,257 @@
+#include "CharacterFixture.h"
+
+#include "buffs/BuffData.h"
+#include "character/PlayerCrashAtk.h"
+#include "character/PlayerKnockbackAttack.h"
+#include "character/PlayerLongAtk.h"
+#include "character/PlayerShortAtk.h"
+#include "character/PlayerUpperAtk.h"
+#include "enemies/EnemyCollideSensor.h"
+#include "enemies/EnemyObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using AttackType = AttackEffectObject::AttackType;
+
+struct Hit {
+    float damage;
+    AttackType attackType;
+    int damageType;
+    engine::Vector2 knockback;
+};
+
+class RecordingEnemy : public EnemyObject {
+public:
+    std::vector<Hit> hits;
+    std::vector<engine::Vector3> pushes;
+    bool PlayerAttacked(float damage, AttackType attackType, int damageType, int, bool, engine::Vector2 knockback,
+                        int) override {
+        hits.push_back({damage, attackType, damageType, knockback});
+        return true;
+    }
+    void AddForce(engine::Vector3 force) override { pushes.push_back(force); }
+};
+
+// The character of the fixture with its hit boxes, and enemies whose body sensors note each hit.
+class HitBoxTest : public charactertest::CharacterTest {
+public:
+    template <typename Box>
+    Box* MakeBox(AttackType attackType, engine::Vector2 knockback, engine::Vector2 airKnockback) {
+        engine::GameObject* boxObject = engine::GameObject::Create("HitBox", object);
+        boxObject->layer = 8;
+        auto* collider = boxObject->AddComponent<engine::BoxCollider2D>();
+        collider->SetTrigger(true);
+        Box* box = boxObject->AddComponent<Box>();
+        box->attackType = attackType;
+        box->knockback = knockback;
+        box->airKnockback = airKnockback;
+        return box;
+    }
+
+    struct Enemy {
+        RecordingEnemy* enemy;
+        engine::Collider2D* body;
+    };
+    Enemy MakeEnemy(float x, bool grounded = true, const char* tag = "Enemy") {
+        engine::GameObject* root = engine::GameObject::Create("Enemy");
+        root->transform().SetPosition({x, 0, 0});
+        auto* enemy = root->AddComponent<RecordingEnemy>();
+        enemy->isGround = grounded;
+        engine::GameObject* bodyObject = engine::GameObject::Create("Body", root);
+        bodyObject->tag = tag;
+        bodyObject->layer = 7;
+        auto* sensor = bodyObject->AddComponent<EnemyCollideSensor>();
+        sensor->enemyObject = enemy;
+        enemy->bodyObj = bodyObject;
+        return {enemy, bodyObject->AddComponent<engine::BoxCollider2D>()};
+    }
+
+    void Multi1(int power) {
+        AddBuffObject<charactertest::CountingStageBuff>(static_cast<int>(BuffData::EFFECT::MULTI1));
+        auto row = std::make_shared<BuffData>();
+        row->uid = 14;
+        row->effect = BuffData::EFFECT::MULTI1;
+        row->power = power;
+        character->characterBuffDic[14] = row;
+    }
+};
+
+TEST_F(HitBoxTest, SwingDamageCriticalAndKnockback) {
+    struct Case {
+        const char* name;
+        float criticalRate;
+        int multi1;  // 0 for none
+        bool grounded;
+        std::vector<Hit> hits;
+    };
+    // Knock-back (4, 2) on the ground and (6, 3) in the air, speed factor 0.5: x times 1.5 times 1.1.
+    const Case cases[] = {
+        {"plain hit", 0, 0, true, {{200, AttackType::MELEE, 0, {6.6f, 2}}}},
+        {"critical doubles", 10000, 0, true, {{400, AttackType::MELEE, 1, {6.6f, 2}}}},
+        {"airborne enemy", 0, 0, false, {{200, AttackType::MELEE, 0, {9.9f, 3}}}},
+        {"multi-hit at 50", 0, 50, true, {{100, AttackType::MELEE, 0, {6.6f, 2}}, {100, AttackType::MELEE, 0, {0, 0}}}},
+        {"multi-hit critical", 10000, 50, true,
+         {{200, AttackType::MELEE, 1, {6.6f, 2}}, {200, AttackType::MELEE, 1, {0, 0}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeCharacter();
+        character->criticalRate = c.criticalRate;
+        if (c.multi1) Multi1(c.multi1);
+        auto* swing = MakeBox<PlayerShortAtk>(AttackType::MELEE, {4, 2}, {6, 3});
+        swing->characterObject = character;
+        swing->Init({1, 0, 0}, 200, {4, 3.2f}, 0.25f, 0);
+        swing->speedKnockback = 0.5f;
+        swing->ActiveEffect();
+        const Enemy target = MakeEnemy(2, c.grounded);
+        swing->OnTriggerEnter2D(target.body);
+        swing->OnTriggerEnter2D(target.body);  // leaving and entering again
+        ASSERT_EQ(target.enemy->hits.size(), c.hits.size());
+        for (size_t i = 0; i < c.hits.size(); ++i) {
+            EXPECT_FLOAT_EQ(target.enemy->hits[i].damage, c.hits[i].damage);
+            EXPECT_EQ(target.enemy->hits[i].attackType, c.hits[i].attackType);
+            EXPECT_EQ(target.enemy->hits[i].damageType, c.hits[i].damageType);
+            EXPECT_NEAR(target.enemy->hits[i].knockback.x, c.hits[i].knockback.x, 1e-4);
+            EXPECT_FLOAT_EQ(target.enemy->hits[i].knockback.y, c.hits[i].knockback.y);
+        }
+        const bool criticalSound = std::count(hooks.sounds.begin(), hooks.sounds.end(), 31) == 1;
+        EXPECT_EQ(criticalSound, c.criticalRate > 0);
+    }
+}
+
+TEST_F(HitBoxTest, ASwingEndsAfterItsTimeAndReArmingHitsAgain) {
+    auto* swing = MakeBox<PlayerShortAtk>(AttackType::MELEE, {4, 2}, {4, 2});
+    swing->characterObject = character;
+    swing->Init({1, 0, 0}, 50, {4, 3.2f}, 0.1f, 0);
+    swing->ActiveEffect();
+    app.RunSeconds(0.05);
+    EXPECT_TRUE(swing->gameObject()->activeSelf());
+    app.RunSeconds(0.1);
+    EXPECT_FALSE(swing->gameObject()->activeSelf()) << "no off-event needed";
+
+    const Enemy target = MakeEnemy(2);
+    swing->gameObject()->SetActive(true);
+    swing->Init({1, 0, 0}, 50, {4, 3.2f}, 0.1f, 0);
+    swing->OnTriggerEnter2D(target.body);
+    swing->Init({1, 0, 0}, 60, {4, 3.2f}, 0.1f, 0);
+    swing->OnTriggerEnter2D(target.body);
+    ASSERT_EQ(target.enemy->hits.size(), 2u) << "each activation hits the enemy once";
+    EXPECT_FLOAT_EQ(target.enemy->hits[1].damage, 60);
+}
+
+TEST_F(HitBoxTest, RisingSlashUsesTheArmedCriticalAndNoExtraFactor) {
+    auto* upper = MakeBox<PlayerUpperAtk>(AttackType::UPPER, {4, 2}, {6, 3});
+    upper->characterObject = character;
+    character->criticalRate = 10000;  // the box itself never rolls
+    upper->Init({1, 0, 0}, 120, {3.5f, 3}, 0.4f, 0);
+    upper->speedKnockback = 0.5f;
+    upper->critical = false;
+    const Enemy first = MakeEnemy(1);
+    upper->OnTriggerEnter2D(first.body);
+    upper->OnTriggerEnter2D(first.body);
+    ASSERT_EQ(first.enemy->hits.size(), 1u);
+    EXPECT_FLOAT_EQ(first.enemy->hits[0].damage, 120);
+    EXPECT_EQ(first.enemy->hits[0].damageType, 0);
+    EXPECT_FLOAT_EQ(first.enemy->hits[0].knockback.x, 6);
+
+    upper->critical = true;
+    const Enemy second = MakeEnemy(2);
+    upper->OnTriggerEnter2D(second.body);
+    ASSERT_EQ(second.enemy->hits.size(), 1u);
+    EXPECT_EQ(second.enemy->hits[0].damageType, 1);
+    EXPECT_FLOAT_EQ(second.enemy->hits[0].damage, 120) << "power is passed on unchanged";
+
+    upper->Inactive();
+    const Enemy late = MakeEnemy(3);
+    upper->OnTriggerEnter2D(late.body);
+    EXPECT_TRUE(late.enemy->hits.empty()) << "no damage once switched off";
+}
+
+TEST_F(HitBoxTest, ShotsPushByDistanceAndEndUnlessTheyPierce) {
+    struct Case {
+        const char* name;
+        bool pierce;
+        bool activeAfterFirst;
+    };
+    const Case cases[] = {{"plain shot", false, false}, {"piercing shot", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeCharacter();
+        auto* shot = MakeBox<PlayerLongAtk>(AttackType::RANGED, {2, 1}, {2, 1});
+        shot->userObj = object;
+        shot->pierce = c.pierce;
+        shot->Init({1, 0, 0}, 80, {10, 0}, 10, 0);
+        const Enemy near = MakeEnemy(5);
+        shot->OnTriggerEnter2D(near.body);
+        ASSERT_EQ(near.enemy->hits.size(), 1u);
+        EXPECT_FLOAT_EQ(near.enemy->hits[0].damage, 80);
+        EXPECT_FLOAT_EQ(near.enemy->hits[0].knockback.x, 3) << "1.5 times the push at half the range";
+        EXPECT_EQ(shot->gameObject()->activeSelf(), c.activeAfterFirst);
+        shot->OnTriggerEnter2D(near.body);
+        EXPECT_EQ(near.enemy->hits.size(), 1u);
+    }
+}
+
+TEST_F(HitBoxTest, AShotFliesItsRangeAndEnds) {
+    auto* shot = MakeBox<PlayerLongAtk>(AttackType::RANGED, {2, 1}, {2, 1});
+    shot->Init({1, 0, 0}, 80, {2, 0}, 10, 0);
+    app.RunSeconds(0.1);
+    EXPECT_TRUE(shot->gameObject()->activeSelf());
+    app.RunSeconds(0.2);
+    EXPECT_FALSE(shot->gameObject()->activeSelf());
+}
+
+TEST_F(HitBoxTest, CrashPushesAndNeverHurts) {
+    auto* crash = MakeBox<PlayerCrashAtk>(AttackType::DOWN, {0, 0}, {0, 0});
+    crash->characterObject = character;
+    crash->Init({1, 0, 0}, 500, {4, 2}, 0.3f, 0);
+    const Enemy behind = MakeEnemy(-2);
+    const Enemy ahead = MakeEnemy(0.5f);
+    const Enemy boss = MakeEnemy(1, true, "Boss");
+    for (const Enemy& e : {behind, ahead, boss}) crash->OnTriggerEnter2D(e.body);
+    EXPECT_TRUE(behind.enemy->hits.empty());
+    EXPECT_TRUE(ahead.enemy->hits.empty());
+    ASSERT_EQ(behind.enemy->pushes.size(), 1u);
+    EXPECT_FLOAT_EQ(behind.enemy->pushes[0].x, 12);
+    ASSERT_EQ(ahead.enemy->pushes.size(), 1u);
+    EXPECT_FLOAT_EQ(ahead.enemy->pushes[0].x, 8);
+    EXPECT_FLOAT_EQ(ahead.enemy->pushes[0].y, 6);
+    EXPECT_TRUE(boss.enemy->pushes.empty());
+}
+
+TEST_F(HitBoxTest, KnockbackBoxHitsOnEveryEntryAndNeverCriticals) {
+    character->criticalRate = 10000;
+    auto* push = MakeBox<PlayerKnockbackAttack>(AttackType::KNOCKBACK, {5, 2}, {5, 2});
+    push->SetCharacterObject(character);
+    push->Init({1, 0, 0}, 30, {3, 2}, 0.2f, 0);
+    push->ActiveEffect();
+    const Enemy target = MakeEnemy(1);
+    push->OnTriggerEnter2D(target.body);
+    push->OnTriggerEnter2D(target.body);
+    ASSERT_EQ(target.enemy->hits.size(), 2u);
+    EXPECT_EQ(target.enemy->hits[1].damageType, 0);
+    EXPECT_FLOAT_EQ(target.enemy->hits[1].knockback.x, 5.5f);
+    app.RunSeconds(0.3);
+    EXPECT_FALSE(push->gameObject()->activeSelf());
+}
+
+TEST_F(HitBoxTest, ASwingOnLayerEightReachesAnEnemyBodyThroughThePhysicsStep) {
+    object->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::Rigidbody2D::BodyType::Kinematic);
+    auto* swing = MakeBox<PlayerShortAtk>(AttackType::MELEE, {4, 2}, {4, 2});
+    swing->characterObject = character;
+    swing->Init({1, 0, 0}, 75, {4, 3.2f}, 1, 0);
+    swing->ActiveEffect();
+    const Enemy target = MakeEnemy(1);
+    auto* enemyBody = target.enemy->gameObject()->AddComponent<engine::Rigidbody2D>();
+    enemyBody->SetGravityScale(0);
+    app.RunFrames(3);
+    ASSERT_EQ(target.enemy->hits.size(), 1u);
+    EXPECT_FLOAT_EQ(target.enemy->hits[0].damage, 75);
+}
+
+}  // namespace
