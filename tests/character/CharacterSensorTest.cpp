@@ -201,7 +201,7 @@ TEST_F(CharacterSensorTest, OnlyGroundWallsAndBreakableBlocksStopTheRun) {
         character->isBlocked = false;
         character->frontSensor->SensorOn();
         engine::GameObject* thing = Surface(c.tag, 50, 0);
-        if (c.type != BT::NONE) thing->AddComponent<BlockObject>()->blockType = c.type;
+        if (c.type != BT::NONE) thing->AddComponent<WallBlockObj>()->blockType = c.type;
         character->frontSensor->OnTriggerEnter2D(thing->GetComponent<engine::BoxCollider2D>());
         EXPECT_EQ(character->isBlocked, c.stops);
         engine::GameObject::DestroyImmediate(thing);
