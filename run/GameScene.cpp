@@ -4,13 +4,17 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/content/Content.h"
 #include "engine/content/Templates.h"
 #include "engine/render/Camera.h"
 #include "run/GameManager.h"
 #include "run/GameSceneManager.h"
 #include "run/GameUI.h"
 #include "run/MapLimitObj.h"
+#include "run/RunLoadout.h"
 #include "run/StageRoot.h"
+
+#include <nlohmann/json.hpp>
 
 #include <array>
 
@@ -25,12 +29,25 @@ engine::GameObject* Part(engine::GameObject* root, const char* path) {
     return found != nullptr ? found->gameObject() : nullptr;
 }
 
+// The scene's template lists are content of their own, so that content can name its templates
+// without code; without that entry (or its component type) the lists stay empty.
+void AddPrefabManager(engine::GameObject* object) {
+    engine::Application* app = engine::Application::Current();
+    const nlohmann::json* entry = app->content().Find(kGameSceneComponents, "Game/PrefabManager");
+    const auto& types = app->templates().componentTypes();
+    if (entry != nullptr && types.Contains("PrefabManager") &&
+        types.Add(object, *entry, "Game/PrefabManager") != nullptr) {
+        return;
+    }
+    object->AddComponent<PrefabManager>();
+}
+
 void Link(engine::GameObject* root) {
     engine::GameObject* runObject = Part(root, "GameManager");
     auto* run = (runObject != nullptr ? runObject : root)->AddComponent<GameManager>();
+    (runObject != nullptr ? runObject : root)->AddComponent<RunLoadout>();
     auto* scene = root->AddComponent<GameSceneManager>();
-    // The scene's template lists; the sample content has no stage backgrounds yet.
-    if (auto* prefabs = Part(root, "PrefabManager")) prefabs->AddComponent<PrefabManager>();
+    if (auto* prefabs = Part(root, "PrefabManager")) AddPrefabManager(prefabs);
     if (auto* camera = Part(root, "MainCamera")) run->mainCamara = camera->AddComponent<engine::Camera>();
     if (auto* camera = Part(root, "UICamera")) run->uiCamara = camera->AddComponent<engine::Camera>();
     scene->uiRoot = Part(root, "UIRoot");

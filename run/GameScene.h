@@ -5,5 +5,7 @@
 // start step then sets the run up. Answers false (logged) when the template is missing.
 bool BuildGameScene();
 
-// The scene template the builder starts from.
+// The scene template the builder starts from, and the content kind holding the data of the scene's
+// own managers (the template registry's lists as "Game/PrefabManager").
 inline constexpr const char* kGameSceneTemplate = "Scene/Game";
+inline constexpr const char* kGameSceneComponents = "sceneComponents";

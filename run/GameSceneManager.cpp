@@ -15,6 +15,7 @@
 #include "online/LoginManager.h"
 #include "run/GameManager.h"
 #include "run/MapLimitObj.h"
+#include "run/RunLoadout.h"
 #include "run/StageData.h"
 #include "run/StageRoot.h"
 
@@ -47,11 +48,11 @@ void GameSceneManager::Start() {
     }
     run->SetGimminckDelayChange();
     if (run->stageData->mapType == StageData::MapType::GOLD) run->pause = true;
-    // Seam: the run loadout makes the character here and, unless a tutorial runs or the mode is 2,
-    // applies the equipment options, the daily effects in mode 4, and hands the character to the
-    // dash target sensor; the in-run screen then shows the run's values. Until it exists the run
-    // plays without a character.
+    // The character with its weapon, the equipment options and the daily effects.
+    if (run->runLoadout != nullptr) run->runLoadout->SetUp();
     playerObj = run->playerObj;
+    // Seam: the dash target sensor is given the character, and the in-run screen shows the run's
+    // values, once both exist.
     if (run->tutorialObj != nullptr) run->tutorialObj->CheckTutorial(TutorialObj::TutoCheck::START);
     SetMapLimit();
     StartCoroutine(GameStart(kOpeningDelay));

@@ -2,11 +2,14 @@
 // clock.
 #include "RunFixture.h"
 
+#include "client/ClientComponentTypes.h"
+#include "client/PrefabManager.h"
 #include "data/DBManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/SettingsStore.h"
+#include "engine/content/Templates.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
 #include "run/GameManager.h"
@@ -26,6 +29,7 @@ class SampleStage : public ::testing::Test {
 protected:
     SampleStage() : previous(SetSampleRoot()) {
         app = std::make_unique<engine::Application>();
+        RegisterClientComponentTypes(app->templates().componentTypes());
         store = engine::GameObject::Create("DBManager")->AddComponent<DBManager>();
         store->LoadAllTables();
         library = engine::GameObject::Create("MapManager")->AddComponent<MapManager>();
@@ -75,6 +79,8 @@ TEST_F(SampleStage, TheSceneTemplateLinksEveryRoot) {
     EXPECT_NE(scene->mapEffectRoot, nullptr);
     EXPECT_NE(scene->blackOutObj, nullptr);
     EXPECT_NE(run->mainCamara, nullptr);
+    EXPECT_NE(run->runLoadout, nullptr);
+    EXPECT_NE(PrefabManager::instance, nullptr);
     ASSERT_NE(scene->stageRoot, nullptr);
     for (std::size_t i = 0; i < scene->mapLimitObjs.size(); ++i) {
         SCOPED_TRACE(i);
