@@ -20,6 +20,8 @@
 #include "run/MapObject.h"
 #include "run/StageData.h"
 #include "run/StageRoot.h"
+#include "run/UnitObject.h"
+#include "engine/Time.h"
 
 #include <gtest/gtest.h>
 
@@ -55,11 +57,29 @@ protected:
         ASSERT_TRUE(BuildGameScene());
         run = GameManager::instance;
         ASSERT_NE(run, nullptr);
+        run->onMapChained = onMapChained;
         app->RunFrames(1);
         scene = run->gameSceneManager;
         ASSERT_NE(scene, nullptr);
     }
 
+    // Stands in for the character's sensors at its base place on screen: every next-map trigger
+    // is armed, and each frame tested against the character's x.
+    void RunWithTriggersAt(float characterX, double seconds) {
+        const double end = engine::Time::ToSeconds(engine::Time::UnscaledTicks()) + seconds;
+        while (engine::Time::ToSeconds(engine::Time::UnscaledTicks()) < end) {
+            app->RunFrames(1);
+            const auto maps = run->mapObjects;
+            for (MapObject* map : maps) {
+                if (map == nullptr || map->nextMapCheckObj == nullptr || !map->nextMapCheckObj->activeInHierarchy()) continue;
+                auto* trigger = map->nextMapCheckObj->GetComponent<NextMapCheckObj>();
+                if (!trigger->checkPositionOn) trigger->CharacterNear(false);
+                trigger->CheckPosition(characterX);
+            }
+        }
+    }
+
+    std::function<void(const std::string&, int)> onMapChained;
     std::filesystem::path previous;
     std::unique_ptr<engine::Application> app;
     DBManager* store = nullptr;
@@ -104,6 +124,36 @@ TEST_F(SampleStage, ChapterStageOpensOnItsStartMapAndScrolls) {
     EXPECT_TRUE(scene->stageRoot->moveOn);
     // 10 units a second from 0.1 s on.
     EXPECT_NEAR(scene->stageRoot->transform().localPosition.x, x - 29, 0.5f);
+}
+
+TEST_F(SampleStage, MapsChainAsTheStageScrollsAndOldMapsGoBackToThePools) {
+    std::vector<std::pair<std::string, int>> chained;
+    onMapChained = [&](const std::string& name, int slot) { chained.emplace_back(name, slot); };
+    Play(2);
+    RunWithTriggersAt(-5.5f, 40);
+    ASSERT_GE(chained.size(), 5u);
+    EXPECT_EQ(chained.front(), (std::pair<std::string, int>{run->stageData->startMap, 0}));
+    // Each slot in turn; a reward map shares the slot of the map before it.
+    for (std::size_t i = 1; i < chained.size(); ++i) {
+        SCOPED_TRACE(i);
+        const int step = chained[i].second - chained[i - 1].second;
+        EXPECT_TRUE(step == 0 || step == 1);
+        EXPECT_NE(library->GetMap(chained[i].first), nullptr);
+    }
+    // The stage ends on its end map once its slots are used.
+    EXPECT_EQ(chained.back().first, run->stageData->endMap);
+    EXPECT_EQ(chained.back().second, run->mapNum);
+    // Only the newest maps stay in the scene; the older ones gave their blocks back.
+    const auto& maps = run->mapObjects;
+    EXPECT_FALSE(maps.front()->gameObject()->activeSelf());
+    EXPECT_TRUE(maps.front()->blockObjectList.empty());
+    EXPECT_TRUE(maps.back()->gameObject()->activeSelf());
+    EXPECT_FALSE(maps.back()->blockObjectList.empty());
+    std::size_t pooled = 0;
+    for (int type = 0; type <= static_cast<int>(BlockData::BlockType::CLEARBLOCK); ++type) {
+        pooled += run->blockSaveListDic.Count(static_cast<BlockData::BlockType>(type));
+    }
+    EXPECT_GT(pooled, 0u);
 }
 
 }  // namespace
