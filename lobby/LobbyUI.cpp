@@ -2,10 +2,14 @@
 
 #include "engine/Input.h"
 #include "engine/SingleInstance.h"
+#include "online/LoginManager.h"
 
 LobbyUI* LobbyUI::instance = nullptr;
 
-void LobbyUI::Awake() { engine::ClaimInstance(instance, this, false); }
+void LobbyUI::Awake() {
+    // A push token that came since the last lobby is registered now.
+    if (engine::ClaimInstance(instance, this, false)) LoginManager::RegisterForPush();
+}
 
 void LobbyUI::OnDestroy() { engine::ReleaseInstance(instance, this); }
 

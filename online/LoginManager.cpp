@@ -19,6 +19,7 @@ constexpr const char* kGamesSignInDebugLogKey = "gamesSignInDebugLog";
 void LoginManager::Awake() {
     if (!engine::ClaimInstance(instance, this)) return;
     ConfigureGamesSignIn();
+    SetPlayerReviewReview();
 }
 
 void LoginManager::Start() {

@@ -52,6 +52,7 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void OnApplicationFocus(bool focus) override { appOn = focus; }
 
     // The current language number, 1 Korean, 2 English, ... 8 Spanish.
     static inline int language = 2;
@@ -387,6 +388,8 @@ public:
     engine::Routine CheckNotificationPermission();
     // Fetches the review information once per run.
     static void SetPlayerReviewReview();
+    // The app has the focus (no system dialog over it).
+    static inline bool appOn = true;
 
     // The review information asked for at start-up; 0 while there is none.
     static inline int reviewInfo = 0;
