@@ -104,8 +104,8 @@ private:
     int64_t step = 0;
 };
 
-// The same bodies in a plain b2World; the scroll moves each body under the stage by the root's
-// step (and wakes the dynamic ones), as any game on Box2D has to.
+// The same bodies in a plain b2World; the scroll moves each body under the stage with the root
+// (and wakes the dynamic ones), as any game on Box2D has to.
 class BareStage {
 public:
     BareStage() : world(b2Vec2(0, -9.81f)) {
@@ -167,14 +167,18 @@ public:
         for (int i = 0; i < kSettleSteps; ++i) Step();
     }
 
+    // Each body keeps its offset from the root, as the engine's transforms do, so that both worlds
+    // see the same positions to the bit. That matters here: the scroll of a step equals Box2D's
+    // margin around each shape, and a position a rounding apart decides whether a shape is put
+    // back in the broad-phase tree.
     void Step() {
         const float next = ScrollAt(step++);
-        const float delta = next - scroll;
+        const float before = scroll;
         scroll = next;
-        for (b2Body* b : carried) {
-            if (delta == 0) break;
+        for (size_t i = 0; next != before && i < carried.size(); ++i) {
+            b2Body* b = carried[i];
             b2Vec2 p = b->GetPosition();
-            p.x += delta;
+            p.x = i < kBlocks ? BlockX(static_cast<int>(i)) + next : (p.x - before) + next;
             b->SetTransform(p, b->GetAngle());
             if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
         }
