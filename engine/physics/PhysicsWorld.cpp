@@ -215,6 +215,7 @@ void PhysicsWorld::Remove(Collider2D* c) {
     SwapRemove(colliders, c);
     c->inWorld = false;
     ++c->generation;
+    ++departures;
     EndPairsOf(c);
 }
 

@@ -117,7 +117,8 @@ private:
     void Refilter(Collider2D* c);
     void RefilterAll();
     void EndPairsOf(Collider2D* c);
-    void Deliver(const Event& e, const ContactPoint2D* points);
+    // known: no collider has left the world since the event was queued, so both are still there.
+    void Deliver(const Event& e, const ContactPoint2D* points, bool known);
     static Pair MakePair(Collider2D* x, Collider2D* y, bool trigger);
     static void Identify(Pair& p);
     static Event ExitOf(Pair p);
@@ -141,6 +142,8 @@ private:
     std::vector<SortKey> order;
     std::vector<Pair> merged;
     std::vector<Event> events;
+    uint64_t departures = 0;         // colliders taken out of the world so far
+    uint64_t departuresAtQueue = 0;  // as the oldest undelivered event was queued
     std::vector<ContactPoint2D> eventPoints;
     std::vector<Event> delivering;
     std::vector<ContactPoint2D> deliveringPoints;

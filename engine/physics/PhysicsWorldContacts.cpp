@@ -193,6 +193,7 @@ void PhysicsWorld::MergeFixturePoints(Pair& m, size_t first, size_t end) {
 
 void PhysicsWorld::UpdatePairs() {
     // One entry per collider pair, in key order. Small keys sort faster than pairs.
+    if (events.empty()) departuresAtQueue = departures;
     order.clear();
     for (uint32_t i = 0; i < found.size(); ++i) order.push_back({found[i].key, (found[i].trigger ? 1u << 31 : 0u) | i});
     std::sort(order.begin(), order.end());
@@ -202,7 +203,7 @@ void PhysicsWorld::UpdatePairs() {
     for (size_t i = 0; i < order.size();) {
         size_t end = i + 1;
         while (end < order.size() && order[end].key == order[i].key && (order[end].rest >> 31) == (order[i].rest >> 31)) ++end;
-        Pair m = found[order[i].rest & 0x7fffffffu];
+        Pair& m = merged.emplace_back(found[order[i].rest & 0x7fffffffu]);
         if (end - i > 1) MergeFixturePoints(m, i, end);
         for (; t < touching.size() && touching[t] < m; ++t) events.push_back(ExitOf(touching[t]));
         m.lasting = t < touching.size() && touching[t].SameKey(m);
@@ -213,7 +214,6 @@ void PhysicsWorld::UpdatePairs() {
         } else {
             Identify(m);
         }
-        merged.push_back(m);
         i = end;
     }
     for (; t < touching.size(); ++t) events.push_back(ExitOf(touching[t]));
@@ -231,7 +231,7 @@ void PhysicsWorld::EndPairsOf(Collider2D* c) {
     });
     touching.erase(it, touching.end());
     // Delivered now: the collider may be gone by the next step.
-    for (const Event& e : ended) Deliver(e, nullptr);
+    for (const Event& e : ended) Deliver(e, nullptr, false);
 }
 
 // --- Delivery -------------------------------------------------------------------------------------
@@ -239,7 +239,10 @@ void PhysicsWorld::EndPairsOf(Collider2D* c) {
 void PhysicsWorld::DeliverCallbacks() {
     delivering.swap(events);
     deliveringPoints.swap(eventPoints);
-    for (size_t i = 0; i < delivering.size(); ++i) Deliver(delivering[i], deliveringPoints.data());
+    const uint64_t since = departuresAtQueue;
+    for (size_t i = 0; i < delivering.size(); ++i) {
+        Deliver(delivering[i], deliveringPoints.data(), departures == since);
+    }
     delivering.clear();
     deliveringPoints.clear();
 }
@@ -263,13 +266,13 @@ void ForEachComponent(GameObject* o, const char* where, F&& f) {
 
 }  // namespace
 
-void PhysicsWorld::Deliver(const Event& event, const ContactPoint2D* points) {
+void PhysicsWorld::Deliver(const Event& event, const ContactPoint2D* points, bool known) {
     const Pair& e = event.pair;
     Collider2D* a = e.a;
     Collider2D* b = e.b;
     // The registry tells whether the colliders still live (an event may outlast a frame); once they
     // are known to, their generation tells whether a callback has since taken one out of the world.
-    if (!StillThere(a, e.idA, e.generationA) || !StillThere(b, e.idB, e.generationB)) return;
+    if (!known && (!StillThere(a, e.idA, e.generationA) || !StillThere(b, e.idB, e.generationB))) return;
     auto there = [&] { return a->generation == e.generationA && b->generation == e.generationB; };
     const Phase phase = event.phase;
     if (e.trigger) {
