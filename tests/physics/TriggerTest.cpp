@@ -209,6 +209,46 @@ TEST_F(Triggers, CallbackMayDestroyEitherObject) {
     EXPECT_EQ(world().colliderCount(), 1u);
 }
 
+// A step's messages wait for the delivery; a collider taken out of the world meanwhile gets its
+// exit at once and none of the waiting ones, while the other pairs still get theirs.
+TEST_F(Triggers, WaitingMessagesSkipAColliderTakenOutBeforeDelivery) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject*, Collider2D*)> remove;
+    };
+    const Case cases[] = {
+        {"collider disabled", [](GameObject*, Collider2D* c) { c->SetEnabled(false); }},
+        {"collider disabled and enabled again", [](GameObject*, Collider2D* c) {
+             c->SetEnabled(false);
+             c->SetEnabled(true);
+         }},
+        {"object destroyed at once", [](GameObject* o, Collider2D*) { GameObject::DestroyImmediate(o); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        j.clear();
+        GameObject* zone = Make("zone", {0, 0});
+        Box(zone, {4, 4}, true);
+        Listen(zone);
+        GameObject* item = Make("item", {0, 0});
+        Body(item, BodyType::Kinematic);
+        Collider2D* itemCollider = Box(item, {0.5f, 0.5f});
+        GameObject* other = Make("other", {1, 0});
+        Body(other, BodyType::Kinematic);
+        Box(other, {0.5f, 0.5f});
+        Step();
+        ASSERT_EQ(Count("zone:TriggerEnter:item"), 1);
+        j.clear();
+        world().Step(engine::Time::FixedStepTicks());
+        c.remove(item, itemCollider);
+        world().DeliverCallbacks();
+        EXPECT_EQ(Count("zone:TriggerExit:item"), 1);
+        EXPECT_EQ(Count("zone:TriggerStay:item"), 0);
+        EXPECT_EQ(Count("zone:TriggerStay:other"), 1);
+        for (GameObject* o : {zone, item, other}) GameObject::DestroyImmediate(o);
+    }
+}
+
 TEST_F(Triggers, ResizingOrMovingWithinTheOverlapKeepsItGoing) {
     GameObject* zone = Make("zone", {0, 0});
     BoxCollider2D* box = Box(zone, {2, 2}, true);
