@@ -1,5 +1,5 @@
 // The stage world's costs. Goals: the map library reads the sample maps within 5 ms of wall time;
-// building a map from its record (with its blocks from the pool) within 0.2 ms.
+// building a map from its record (with its blocks from the pool) and chaining it within 0.2 ms.
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -10,6 +10,13 @@
 #include "run/MapData.h"
 #include "run/MapManager.h"
 #include "run/MapObject.h"
+#include "run/GameSceneManager.h"
+#include "run/StageRoot.h"
+#include "enemies/EnemyObject.h"
+#include "engine/SettingsStore.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "online/LoginManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,5 +62,49 @@ void BM_BuildMapFromRecord(benchmark::State& state) {
     state.counters["blocks"] = static_cast<double>(record->blockDataList->size());
 }
 BENCHMARK(BM_BuildMapFromRecord)->Unit(benchmark::kMicrosecond);
+
+// The next slot of a long stage chained as the character passes a trigger: the map with its blocks,
+// enemies and items from the pools, its reward map, and the release of the map three slots back.
+void BM_ChainMap(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
+    engine::Application app;
+    engine::GameObject::Create("DBManager")->AddComponent<DBManager>()->LoadAllTables();
+    auto* library = engine::GameObject::Create("MapManager")->AddComponent<MapManager>();
+    auto* run = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    auto* scene = engine::GameObject::Create("GameSceneManager", nullptr, false)->AddComponent<GameSceneManager>();
+    scene->stageRoot = engine::GameObject::Create("StageRoot")->AddComponent<StageRoot>();
+    scene->enemyRoot = engine::GameObject::Create("EnemyRoot");
+    app.RunFrames(1);
+    library->LoadMapTextResource();
+    // An enemy of every template index: a body with its box on a dynamic rigid body.
+    for (int index = 0; index < 64; ++index) {
+        run->enemyKinds.Register("Enemy/" + std::to_string(index), [](engine::GameObject* parent) {
+            auto* enemy = engine::GameObject::Create("Enemy", parent);
+            enemy->AddComponent<engine::Rigidbody2D>();
+            auto* body = engine::GameObject::Create("Body", enemy);
+            body->AddComponent<engine::BoxCollider2D>()->SetSize({1, 1});
+            enemy->AddComponent<EnemyObject>()->bodyObj = body;
+            return enemy;
+        });
+    }
+    run->gameSceneManager = scene;
+    LoginManager::stageMode = 1;
+    engine::SettingsStore::Main().SetInt("selectStage", 7);
+    run->Init();
+    run->SetStage();
+    run->mapNum = 1 << 30;
+    int chained = 0;
+    run->onMapChained = [&chained](const std::string&, int) { ++chained; };
+    for (auto _ : state) {
+        run->CreateMap();
+        state.PauseTiming();
+        app.Frame();
+        state.ResumeTiming();
+    }
+    state.counters["maps"] = benchmark::Counter(static_cast<double>(chained), benchmark::Counter::kAvgIterations);
+    state.counters["enemies"] = static_cast<double>(run->enemyList.size());
+}
+BENCHMARK(BM_ChainMap)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
