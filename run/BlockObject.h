@@ -21,8 +21,8 @@ public:
     bool collidePlayer = false;
 
     // The character's body touched the block (`collidePosition` is the contact normal, from the
-    // block toward the character), or a dash or wind field overlaps it.
-    virtual void Collide(CharacterObject* character, engine::Vector3 collidePosition) = 0;
+    // block toward the character), or a dash or wind field overlaps it. Plain ground does nothing.
+    virtual void Collide(CharacterObject* /*character*/, engine::Vector3 /*collidePosition*/) {}
     virtual void Attacked(float) {}
     BlockData::BlockType GetBlockType() const { return blockType; }
 
