@@ -15,11 +15,19 @@
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
 #include "engine/content/Templates.h"
+#include "engine/Input.h"
+#include "engine/devices/Devices.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIWidget.h"
+#include "engine/ui/UISystem.h"
 #include "online/AdsManager.h"
+#include "online/AgreementUI.h"
+#include "online/AnalyticsManager.h"
 #include "online/ExceptionLogCheck.h"
 #include "online/FallbackRewardedAds.h"
 #include "online/LoadingSceneController.h"
 #include "online/LoginManager.h"
+#include "online/LoginUI.h"
 #include "online/PrimaryRewardedAds.h"
 #include "online/ServerScriptManager.h"
 #include "online/StartSceneManager.h"
@@ -45,6 +53,17 @@
 namespace {
 
 void Print(const nlohmann::json& line) { std::cout << line.dump() << "\n" << std::flush; }
+
+// The scripted input: a tap on a button's place on the screen, some frames from now.
+void TapLater(engine::UIButton* button, int frames) {
+    const engine::Handle<engine::UIButton> target(button);
+    engine::MainThreadQueue::Main().PostAfterFrames(frames, [target] {
+        engine::UIButton* pressed = target.Get();
+        if (pressed == nullptr) return;
+        const engine::Vector3 at = pressed->gameObject()->transform().position();
+        engine::Input::TapPointer(engine::Application::Current()->ui().WorldToScreen(at));
+    });
+}
 
 // The "Start" scene: the managers that live for the whole run (made once, kept across scene
 // changes) and the scene's own controller. The scripted input taps the guest button of the login
@@ -76,7 +95,12 @@ void BuildStartScene(backend::Client& client) {
         auto* collector = engine::GameObject::Create("ExceptionLogCheck")->AddComponent<ExceptionLogCheck>();
         engine::GameObject::DontDestroyOnLoad(collector->gameObject());
     }
+    if (AnalyticsManager::instance == nullptr) {
+        engine::GameObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>();
+    }
     auto* start = engine::GameObject::Create("StartSceneManager")->AddComponent<StartSceneManager>();
+    start->loginUI = engine::GameObject::Create("LoginUI")->AddComponent<LoginUI>();
+    start->agreementUI = engine::GameObject::Create("AgreementUI")->AddComponent<AgreementUI>();
     // The scripted input taps the guest button once; a second login choice means the sign-in failed.
     start->onShowLoginChoice = [tapped = std::make_shared<bool>(false)] {
         if (*tapped) {
@@ -86,7 +110,9 @@ void BuildStartScene(backend::Client& client) {
         }
         *tapped = true;
         Print({{"event", "loginChoice"}, {"tap", "guest"}});
-        engine::MainThreadQueue::Main().Post([] { LoginManager::Login_AndroidDeviceID(); });
+        if (StartSceneManager* scene = StartSceneManager::instance; scene && scene->loginUI) {
+            TapLater(scene->loginUI->guestLoginButton, 1);
+        }
     };
 }
 
@@ -110,6 +136,8 @@ int Play(double maxSeconds, const StageRun& stageRun) {
         return 1;
     }
     backend.Clock().SetSource([] { return engine::Time::ToSeconds(engine::Time::UnscaledTicks()); });
+    // Games-account codes are checked with the device's games sign-in service.
+    backend.SetAuthCodeVerifier(engine::Devices::Main().gamesAuthVerifier);
     backend::EmbeddedClient client(backend);
     LoginManager::client = &client;
 
@@ -125,7 +153,10 @@ int Play(double maxSeconds, const StageRun& stageRun) {
     };
     LoginManager::onShowAgreement = [] {
         Print({{"event", "terms"}, {"tap", "agree"}});
-        engine::MainThreadQueue::Main().Post([] { LoginManager::AgreeTerms(); });
+        if (StartSceneManager* scene = StartSceneManager::instance; scene && scene->agreementUI) {
+            TapLater(scene->agreementUI->agreeAllButton, 1);
+            TapLater(scene->agreementUI->agreeButton, 3);
+        }
     };
     LoginManager::onVersionGateClosed = [](const std::string& message) {
         Print({{"event", "versionGate"}, {"message", message}});

@@ -114,7 +114,7 @@ void LoginManager::OnServerError(const backend::ErrorReport& error) {
 void LoginManager::Login() {
     if (!engine::Devices::Main().network->IsReachable()) {
         if (StartSceneManager* start = StartSceneManager::instance) {
-            if (start->onShowLoginChoice) start->onShowLoginChoice();
+            start->ShowLoginChoice();
             start->NetworkCheckPopupOn();
         }
         return;
@@ -262,7 +262,7 @@ void LoginManager::ShowLoginFailure() {
     if (start == nullptr) return;
     start->ShowLoginFailure();
     start->NetworkCheckPopupOn();
-    if (start->onShowLoginChoice) start->onShowLoginChoice();
+    start->ShowLoginChoice();
 }
 
 namespace {

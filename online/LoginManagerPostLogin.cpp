@@ -4,6 +4,7 @@
 #include "data/DBManager.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
+#include "online/AgreementUI.h"
 #include "online/FirstCheckFps.h"
 #include "online/LoadingSceneController.h"
 #include "online/StartSceneManager.h"
@@ -69,7 +70,10 @@ void LoginManager::LoadProfileAfterInventory() {
         FinishLogin();
         return;
     }
-    if (StartSceneManager::instance != nullptr) StartSceneManager::instance->ScreenPopupOff();
+    if (StartSceneManager* start = StartSceneManager::instance) {
+        start->ScreenPopupOff();
+        if (start->agreementUI != nullptr) start->agreementUI->UIOn();
+    }
     if (onShowAgreement) onShowAgreement();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/devices/Devices.h"
 #include "online/FirstCheckFps.h"
 #include "online/LoginManager.h"
+#include "online/LoginUI.h"
 #include "run/MapManager.h"
 
 namespace {
@@ -107,10 +108,15 @@ void StartSceneManager::LoginStart() {
     if (engine::SettingsStore::Main().GetInt("lastLogin", 0) < 1) {
         ScreenPopupOff();
         LoginManager::SetNewPlayer();
-        if (onShowLoginChoice) onShowLoginChoice();
+        ShowLoginChoice();
         return;
     }
     LoginManager::Login();
+}
+
+void StartSceneManager::ShowLoginChoice() {
+    if (loginUI != nullptr) loginUI->UIOn();
+    if (onShowLoginChoice) onShowLoginChoice();
 }
 
 void StartSceneManager::LoginButtonClick() {
@@ -221,7 +227,7 @@ engine::Routine StartSceneManager::CheckNetworkState() {
 void StartSceneManager::NetworkCheckPopupRetryOn() {
     if (Online()) return;
     ScreenPopupOff();
-    if (onShowLoginChoice) onShowLoginChoice();
+    ShowLoginChoice();
     StopRoutine(checkNetworkStateCoroutine);
     networkCheckPopupOpen = true;
 }

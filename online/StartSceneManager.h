@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+class AgreementUI;
 class FirstCheckFps;
+class LoginUI;
 
 // The controller of the "Start" scene: the frame rate, the title picture, the table and map loads
 // behind the progress bar, then the sign-in or the login choice. It owns the sign-in's on-screen
@@ -71,7 +73,12 @@ public:
     ScreenPopup screenPopupObj;
     ScreenPopup screenTextPopupObj;
     bool networkCheckPopupOpen = false;
-    // The login choice panel; shown by the sign-in when it must ask again.
+    // The login choice and the terms consent panels of the scene, when it has them.
+    LoginUI* loginUI = nullptr;
+    AgreementUI* agreementUI = nullptr;
+    // Shows the login choice; the sign-in shows it again when it must ask again.
+    void ShowLoginChoice();
+    // Called each time the login choice shows.
     std::function<void()> onShowLoginChoice;
 
 private:
