@@ -1,6 +1,8 @@
 #include "run/UnitObject.h"
 
+#include "character/CharacterObject.h"
 #include "engine/GameObject.h"
+#include "engine/physics/Collider2D.h"
 #include "run/GameManager.h"
 #include "run/MapData.h"
 #include "run/MapObject.h"
@@ -25,6 +27,19 @@ void NextMapCheckObj::CheckPosition(float characterX) {
     } else if (run->mapUseNum == parentMapObj->mapIndex + 1) {
         run->CreateMap();
         gameObject()->SetActive(false);
+    }
+}
+
+void NextMapCheckObj::Update() {
+    if (!checkPositionOn) return;
+    const GameManager* run = GameManager::instance;
+    if (run != nullptr && run->playerObj != nullptr) CheckPosition(run->playerObj->transform().position().x);
+}
+
+void NextMapNearCheck::OnTriggerEnter2D(engine::Collider2D* other) {
+    if (nextMapCheckObj == nullptr || other->gameObject()->tag != "Player") return;
+    if (const auto* character = other->gameObject()->GetComponentInParent<CharacterObject>()) {
+        nextMapCheckObj->CharacterNear(character->ignoreCheckPoint);
     }
 }
 

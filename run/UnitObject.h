@@ -4,6 +4,7 @@
 class MapObject;
 
 namespace engine {
+class Collider2D;
 class GameObject;
 }
 
@@ -28,6 +29,16 @@ public:
     // The character stands at world x: when armed and passed, the run adds the next map (a loop
     // map in a boss fight) and the trigger hides. A map that is no longer the newest stays armed.
     void CheckPosition(float characterX);
+    // Armed, it watches the run's character.
+    void Update() override;
+};
+
+// The area before a next-map trigger: the character's body entering it arms the trigger.
+class NextMapNearCheck : public engine::Component {
+public:
+    NextMapCheckObj* nextMapCheckObj = nullptr;
+
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
 };
 
 // The buff-shop stop (and the way into a boss fight on a boss map).

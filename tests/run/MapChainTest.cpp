@@ -8,6 +8,10 @@
 #include "run/BlockBase.h"
 #include "run/BossMapObj.h"
 #include "run/RewardMapObj.h"
+#include "run/UnitObject.h"
+#include "character/CharacterObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 
 #include <set>
 
@@ -300,6 +304,85 @@ TEST_F(MapChain, TheRewardMapAfterAMidBossFollowsTheLastLoopMap) {
     EXPECT_EQ(reward->chapter, run->chapter - 1);
     EXPECT_EQ(reward->GetMapData()->mapType, MapData::MapType::REWARD);
     EXPECT_FLOAT_EQ(reward->transform().position().x, run->nextMapStartPosition.x - 32);
+}
+
+TEST_F(MapChain, ANextMapTriggerChainsOnceTheCharacterPassesIt) {
+    struct Case {
+        const char* name;
+        bool armed;
+        bool ignore;
+        bool bossFight;
+        float characterX;
+        Names expected;  // chained after the start map
+        bool hidden;
+    };
+    // The start map's trigger stands at world x 0 - 12.2 (its record has no check point).
+    const Case cases[] = {
+        {"not armed", false, false, false, 0, {}, false},
+        {"not yet passed", true, false, false, -13, {}, false},
+        {"passed", true, false, false, -12.2f, {"201", "900"}, true},
+        {"ignoring check points", true, true, false, 0, {}, false},
+        {"in a mid-boss fight", true, false, true, 0, {"911"}, true},
+    };
+    Maps(1, {"201", "202"});
+    Maps(0, {"911"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewRun();
+        ChainStage(1, "0/201/202", 5, "2_801_911", "305");
+        Select(1, 1);
+        chained.clear();
+        run->SetBossOn(c.bossFight);
+        auto* trigger = run->mapObjects[0]->nextMapCheckObj->GetComponent<NextMapCheckObj>();
+        if (c.armed) trigger->CharacterNear(c.ignore);
+        trigger->CheckPosition(c.characterX);
+        EXPECT_EQ(ChainedNames(), c.expected);
+        EXPECT_EQ(trigger->gameObject()->activeSelf(), !c.hidden);
+    }
+}
+
+TEST_F(MapChain, ATriggerOfAnOlderMapNeverChainsTwice) {
+    Maps(1, {"201", "202", "203"});
+    ChainStage(1, "0/201/202/203", 5);
+    Select(1, 1);
+    Chain(1);
+    auto* old = run->mapObjects[0]->nextMapCheckObj->GetComponent<NextMapCheckObj>();
+    old->gameObject()->SetActive(true);
+    old->CharacterNear(false);
+    old->CheckPosition(100);
+    EXPECT_EQ(run->mapUseNum, 2);
+    EXPECT_TRUE(old->checkPositionOn);
+    // A reward map's trigger only hides.
+    auto* reward = run->lastRewardMapObject->nextMapCheckObj->GetComponent<NextMapCheckObj>();
+    reward->CharacterNear(false);
+    reward->CheckPosition(1000);
+    EXPECT_FALSE(reward->gameObject()->activeSelf());
+    EXPECT_EQ(run->mapUseNum, 2);
+}
+
+TEST_F(MapChain, MapsChainAsTheStageScrollsPastTheCharacter) {
+    runtest::MapFile start;
+    start.root["checkPointX"] = "6000";
+    MapFromFile(0, "100", start);
+    MapFromFile(1, "201", start);
+    ChainStage(1, "0/201/201/201", 5);
+    // The character's body, standing still on screen while the stage moves.
+    auto* body = engine::GameObject::Create("Player");
+    body->tag = "Player";
+    body->transform().localPosition = {-20, 0, 0};
+    body->AddComponent<engine::Rigidbody2D>()->SetGravityScale(0);
+    body->AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 1.6f});
+    run->playerObj = body->AddComponent<CharacterObject>();
+    Select(1, 1);
+    for (int frame = 0; frame < 300 && run->mapUseNum < 4; ++frame) {
+        stageRoot->transform().localPosition.x -= 0.5f;
+        app.RunFrames(1);
+    }
+    EXPECT_EQ(ChainedNames(), (Names{"100", "201", "900", "201", "900", "201", "900"}));
+    // Each map chained when the character stood at its predecessor's check point.
+    for (std::size_t i = 1; i < run->mapObjects.size(); ++i) {
+        EXPECT_FALSE(run->mapObjects[i - 1]->nextMapCheckObj->activeSelf()) << i;
+    }
 }
 
 }  // namespace
