@@ -118,6 +118,11 @@ void GameManager::ReleaseOldMaps(int slot) {
     if (MapObject* old = slot - kMapsKept < static_cast<int>(mapObjects.size()) ? mapObjects[static_cast<std::size_t>(slot - kMapsKept)] : nullptr) {
         old->SaveBlock();
         old->SaveItem();
+        // Its reward map goes with it; its blocks would otherwise never see the pool again.
+        for (RewardMapObj* reward : old->gameObject()->GetComponentsInChildren<RewardMapObj>(true)) {
+            reward->SaveBlock();
+            reward->SaveItem();
+        }
         old->gameObject()->SetActive(false);
     }
     const MapObject* edge = slot - 2 < static_cast<int>(mapObjects.size()) ? mapObjects[static_cast<std::size_t>(slot - 2)] : nullptr;

@@ -111,6 +111,9 @@ TEST_F(MapChain, OldMapsAndTheEnemiesLeftOfThemGoBackToThePools) {
     runtest::MapFile empty;
     empty.Block("NONE", 40, 2, 0, -4.2f);
     MapFromFile(1, "202", empty);
+    runtest::MapFile reward;
+    reward.Block("EDGE", 10, 1, 0, -4.2f);
+    MapFromFile(0, "900", reward);
     auto row = ChainStage(1, "0/201/202/202/202/201", 5);
     row->enemyUidListString = "150";
     row->SetEnemyUidList();
@@ -122,6 +125,9 @@ TEST_F(MapChain, OldMapsAndTheEnemiesLeftOfThemGoBackToThePools) {
     EXPECT_TRUE(run->mapObjects[1]->gameObject()->activeSelf());
     const auto enemies = run->mapObjects[1]->enemyList;
     const auto blocks = run->mapObjects[1]->blockObjectList;
+    const auto* firstReward = run->mapObjects[1]->gameObject()->GetComponentInChildren<RewardMapObj>(true);
+    ASSERT_NE(firstReward, nullptr);
+    BlockBase* rewardBlock = firstReward->blockObjectList.at(0);
     ASSERT_EQ(enemies.size(), 2u);
     Chain(1);  // slot 4: map 1 goes, with the two enemies left of map 2
     EXPECT_FALSE(run->mapObjects[1]->gameObject()->activeSelf());
@@ -130,6 +136,9 @@ TEST_F(MapChain, OldMapsAndTheEnemiesLeftOfThemGoBackToThePools) {
     for (EnemyObject* enemy : enemies) EXPECT_FALSE(enemy->gameObject()->activeSelf());
     EXPECT_EQ(run->enemySaveListDic.Count("150"), 2u);
     EXPECT_EQ(run->blockSaveListDic.Count(BlockData::BlockType::WALL), 1u);
+    // Map 1's reward map gave its blocks back with it, and the newest reward map took them.
+    EXPECT_TRUE(firstReward->blockObjectList.empty());
+    EXPECT_EQ(run->lastRewardMapObject->blockObjectList, std::vector<BlockBase*>{rewardBlock});
     EXPECT_TRUE(run->mapObjects[2]->gameObject()->activeSelf());
     EXPECT_TRUE(run->mapObjects[3]->gameObject()->activeSelf());
     // The next map with enemies takes the pooled ones and the pooled wall, oldest first.
