@@ -5,6 +5,7 @@
 #include "online/Dispatcher.h"
 #include "online/FallbackRewardedAds.h"
 #include "online/PrimaryRewardedAds.h"
+#include "run/GameManager.h"
 
 #include <string>
 
@@ -68,5 +69,6 @@ void AdsManager::FailShopAds() {
 
 void AdsManager::GetReward(AdsReward reward, int value) {
     adsOn = false;
+    if (reward == AdsReward::REVIVAL && GameManager::instance != nullptr) GameManager::instance->PopupRevivalSuccess();
     if (onReward) onReward(reward, value);
 }

@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 #include "engine/devices/Devices.h"
 #include "online/Dispatcher.h"
+#include "run/RevivalPopup.h"
 
 namespace {
 
@@ -153,7 +154,13 @@ void FallbackRewardedAds::OnShowComplete(const std::string& placement, Network::
     Dispatcher::instance().Invoke([kind, argument] {
         AdsManager* manager = AdsManager::instance;
         if (manager == nullptr) return;
-        if (kind == AdsReward::REVIVAL) engine::Time::SetTimeScale(1.0f);
+        if (kind == AdsReward::REVIVAL) {
+            if (RevivalPopup::instance != nullptr) {
+                RevivalPopup::instance->SetBeforeTimeScale();
+            } else {
+                engine::Time::SetTimeScale(1.0f);
+            }
+        }
         manager->GetReward(kind, argument);
     });
 }

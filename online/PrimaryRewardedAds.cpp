@@ -4,6 +4,7 @@
 #include "engine/MainThreadQueue.h"
 #include "engine/devices/Devices.h"
 #include "online/Dispatcher.h"
+#include "run/RevivalPopup.h"
 
 #include <cmath>
 
@@ -92,7 +93,11 @@ void PrimaryRewardedAds::OnReward(AdsReward reward, int value, const engine::Pri
         break;
     case AdsReward::REVIVAL:
         if (none) break;
-        if (manager->onRestoreRevivalTimeScale) manager->onRestoreRevivalTimeScale();
+        if (manager->onRestoreRevivalTimeScale) {
+            manager->onRestoreRevivalTimeScale();
+        } else if (RevivalPopup::instance != nullptr) {
+            RevivalPopup::instance->SetBeforeTimeScale();
+        }
         manager->GetReward(reward, value);
         break;
     default:

@@ -166,6 +166,9 @@ public:
     bool undying = false;
     bool deadTimerOn = false;
     int revivalCount = 0;
+    // The revival bought: the offer closes as taken, the character heals by the game setting
+    // "revival_healLife" percent of its maximum life and is invincible for 5 s.
+    void PopupRevivalSuccess();
     bool lifeCrisis = false;
 
     // Boss fight.

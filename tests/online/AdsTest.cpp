@@ -2,6 +2,8 @@
 #include "online/Dispatcher.h"
 #include "online/FallbackRewardedAds.h"
 #include "online/PrimaryRewardedAds.h"
+#include "run/GameManager.h"
+#include "run/RevivalPopup.h"
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -298,6 +300,39 @@ TEST(AdsPrimary, InitBeforeThePrimaryFinishedItsStartLoadsOnceItFinishes) {
     EXPECT_TRUE(primaryNet->loads.empty());
     app.RunFrames(15);
     EXPECT_EQ(primaryNet->loads.size(), 9u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdsTest, ARevivalAdGivesBackTheRunsOwnTimeScaleAndRevives) {
+    struct Case {
+        const char* name;
+        bool primaryReady;
+    };
+    const Case cases[] = {{"the primary network", true}, {"the fallback network", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        primaryNet->ready = c.primaryReady;
+        primaryNet->reward = {"REVIVAL", 1};
+        InitAndLoad();
+        auto* popup = engine::GameObject::Create("RevivalPopup")->AddComponent<RevivalPopup>();
+        auto* run = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        engine::Time::SetTimeScale(0.5f);  // the run was in slow motion
+        popup->StartTimer();
+        ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+        manager->RevivalAd();
+        app.RunSeconds(0.5);
+        EXPECT_EQ(engine::Time::timeScale(), 0.5f);
+        EXPECT_EQ(run->revivalCount, 1);
+        EXPECT_FALSE(popup->open);
+        EXPECT_TRUE(popup->revived);
+        engine::GameObject::DestroyImmediate(popup->gameObject());
+        engine::GameObject::DestroyImmediate(run->gameObject());
+        engine::Time::SetTimeScale(1.0f);
+        paid.clear();
+    }
 }
 
 }  // namespace
