@@ -19,4 +19,8 @@ public:
     void SetBossUid(std::string uid) { bossUid = std::move(uid); }
     engine::GameObject* GetBossObj() const { return bossObj; }
     void SetMidBoss(bool v) { midBoss = v; }
+
+private:
+    // The boss of the map's uid from the boss kinds, with the stage's strength.
+    void CreateBoss();
 };

@@ -5,7 +5,11 @@
 #include "client/PrefabManager.h"
 #include "engine/Random.h"
 #include "run/BossMapObj.h"
+#include "run/MapBase.h"
+#include "run/MapDecoObj.h"
 #include "run/StageItemObject.h"
+#include "run/TutorialPointData.h"
+#include "run/TutorialPointObj.h"
 #include "run/UnitObject.h"
 
 namespace {
@@ -151,6 +155,24 @@ TEST_F(MapPlacing, AnEnemyKindNobodyBuildsIsReportedOnceAndLeftOut) {
     EXPECT_EQ(reports, 1);
 }
 
+TEST_F(MapPlacing, AKindWithoutAFactoryComesFromATemplateOfItsName) {
+    EnemyRow("150", 100, 10)->index = 7;
+    app.templates().Register("Enemy/7", [](engine::GameObject* parent) {
+        auto* enemy = engine::GameObject::Create("Bat", parent);
+        enemy->AddComponent<EnemyObject>();
+        return enemy;
+    });
+    // A template that builds no enemy is reported and taken away again.
+    EnemyRow("101", 100, 10)->index = 8;
+    app.templates().Register("Enemy/8", [](engine::GameObject* parent) { return engine::GameObject::Create("Rock", parent); });
+    MapFile file;
+    file.Enemy("150", 4, -3.4f).Enemy("101", 8, -3.4f);
+    MapObject* map = Build(file, 1, {"150", "101"});
+    ASSERT_EQ(map->enemyList.size(), 1u);
+    EXPECT_EQ(map->enemyList[0]->gameObject()->name, "Bat0");
+    EXPECT_TRUE(logs.Contains("Enemy kind Enemy/8 builds no enemy"));
+}
+
 TEST_F(MapPlacing, TheRandomExtraEnemyNeedsABlockInTheWindow) {
     struct Case {
         const char* name;
@@ -282,6 +304,83 @@ TEST_F(MapPlacing, TriggersByMapType) {
             EXPECT_FLOAT_EQ(map->endMapCheckObj->transform().localPosition.x, 34);
         }
         EXPECT_EQ(map->nextMapCheckObj->GetComponent<UnitObject>()->parentMapObj, map);
+    }
+}
+
+TEST_F(MapPlacing, TutorialPointsAndDecorationsStandAtTheirRows) {
+    prefabs->mapObjectPrefabs = {"", "", "Deco/2"};
+    app.templates().Register("Deco/2", [](engine::GameObject* parent) { return engine::GameObject::Create("Lamp", parent); });
+    MapFile file;
+    file.root["tutorialPointListString"] =
+        R"([{"index":"0","tutorialIndex":"3","floor":"2000","xPosition":"5000","localX":"4000","localY":"-3400"}])";
+    file.root["mapObjListString"] =
+        R"([{"index":"2","floor":"2000","xPosition":"5000","localX":"7200","localY":"-2600"},)"
+        R"({"index":"1","floor":"2000","xPosition":"5000","localX":"9000","localY":"-2600"}])";
+    MapObject* map = Build(file);
+    map->SetTutorialPoint();
+    map->SetMapObj();
+    const engine::GameObject* blockRoot = map->GetComponent<MapBase>()->blockRoot;
+    const auto points = blockRoot->GetComponentsInChildren<TutorialPointObj>();
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0]->tutorialPointData->tutorialIndex, 3);
+    EXPECT_FLOAT_EQ(points[0]->transform().localPosition.x, 4);
+    EXPECT_FLOAT_EQ(points[0]->transform().localPosition.y, -3.4f);
+    const auto decorations = blockRoot->GetComponentsInChildren<MapDecoObj>();
+    ASSERT_EQ(decorations.size(), 1u);
+    EXPECT_EQ(decorations[0]->gameObject()->name, "Lamp");
+    EXPECT_FLOAT_EQ(decorations[0]->transform().localPosition.x, 7.2f);
+    // Decoration 1 has no template: said once, however often it is asked for.
+    map->SetMapObj();
+    int reports = 0;
+    for (const auto& line : logs.lines) reports += line.text.find("map decoration template 1") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(MapPlacing, ABossMapMakesItsBossFromTheBossKinds) {
+    struct Case {
+        const char* name;
+        bool registered;
+        bool midBoss;
+    };
+    const Case cases[] = {{"final boss", true, false}, {"mid boss", true, true}, {"a kind nobody builds", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewRun();
+        if (c.registered) {
+            run->enemyKinds.Register("Boss/1", [](engine::GameObject* parent) {
+                auto* boss = engine::GameObject::Create("Golem", parent);
+                boss->AddComponent<EnemyObject>();
+                return boss;
+            });
+        }
+        ChainStage(1, "1/100", 5, "-", "-1", "305");
+        Select(1, 1);
+        auto* root = app.templates().Instantiate(library->mapRootPrefab, stageRoot->gameObject());
+        auto* map = root->AddComponent<BossMapObj>();
+        map->Init();
+        map->mapIndex = 3;
+        map->SetMapData(MapManager::GetMapDataByTextAsset("801", MapFile().Text()));
+        map->SetStageEnemyUpgrade(20, 10, 5, 5);
+        map->bossUid = "305";
+        map->midBoss = c.midBoss;
+        map->endMapCheckObj->SetActive(true);
+        map->MapEventStart();
+        map->MapEventStart();
+        EXPECT_FALSE(map->endMapCheckObj->activeSelf());
+        if (!c.registered) {
+            EXPECT_EQ(map->bossObj, nullptr);
+            EXPECT_TRUE(logs.Contains("Boss/1"));
+            continue;
+        }
+        ASSERT_NE(map->bossObj, nullptr);
+        const auto* boss = map->bossObj->GetComponent<EnemyObject>();
+        EXPECT_EQ(boss->GetEnemyUid(), "305");
+        EXPECT_EQ(boss->life, D("121"));
+        EXPECT_EQ(boss->midBoss, c.midBoss);
+        EXPECT_EQ(boss->bossAppear, c.midBoss);
+        EXPECT_FLOAT_EQ(map->bossObj->transform().localPosition.x, c.midBoss ? -7.0f : 0.0f);
+        EXPECT_EQ(scene->enemyRoot->GetComponentsInChildren<EnemyObject>().size(), 1u) << "one boss however often it enters";
+        engine::GameObject::DestroyImmediate(map->bossObj);
     }
 }
 
