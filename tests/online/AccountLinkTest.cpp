@@ -1,4 +1,5 @@
 #include "engine/devices/LocalGameCenterSignIn.h"
+#include "engine/devices/LocalNetwork.h"
 #include "lobby/LobbyUI.h"
 #include "profile/Player.h"
 #include "tests/online/AccountFixture.h"
@@ -247,6 +248,40 @@ TEST_F(AccountLinkTest, SignOutReturnsToTheLoginChoice) {
     app.RunSeconds(2.0);
     EXPECT_EQ(loginChoices, 1);
     EXPECT_EQ(gatePassed, gates);
+}
+
+}  // namespace
+
+namespace {
+
+class PostLoginGateTest : public AccountTest {
+protected:
+    int PushStatistic() {
+        int value = -1;
+        client.GetPlayerStatistics(
+            {"Push"},
+            [&](const std::vector<backend::StatisticValue>& values) {
+                for (const auto& v : values) value = v.value;
+            },
+            {});
+        app.RunSeconds(0.5);
+        return value;
+    }
+};
+
+TEST_F(PostLoginGateTest, TheGateSendsTheSavedPushChoiceAndStopsTheNetworkWatchdog) {
+    Settings().SetInt("agree_push", 1);
+    Settings().SetInt("agree_push_night", 1);
+    // The consent is held open: the sign-in waits there with the device going offline.
+    LoginManager::onShowAgreement = [this] { ++agreements; };
+    SignInToSceneChoice();
+    ASSERT_EQ(agreements, 1);
+    EXPECT_EQ(PushStatistic(), 2);
+    auto* network = dynamic_cast<engine::LocalNetwork*>(engine::Devices::Main().network.get());
+    network->reachability = engine::Network::Reachability::NOT_REACHABLE;
+    app.RunSeconds(10.0);
+    EXPECT_EQ(loginChoices, 0) << "past the gate the watchdog no longer sends the player back";
+    network->reachability = engine::Network::Reachability::VIA_LOCAL_AREA;
 }
 
 }  // namespace
