@@ -5,10 +5,12 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "online/RetryBackoff.h"
+#include "online/ServerScriptManager.h"
 
 #include <nlohmann/json_fwd.hpp>
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,6 +24,9 @@ struct ItemInstance;
 struct ErrorReport;
 struct LoginResult;
 struct PlayerInfoPayload;
+struct StartPurchaseResult;
+struct PayForPurchaseResult;
+struct ConfirmPurchaseResult;
 }
 class ConfirmPurchaseData;
 class EquipmentData;
@@ -311,6 +316,39 @@ public:
     static inline int buyItemNum = 0;
     // Every granted item has its data: the profile load goes on.
     static inline std::function<void()> onStartingItemsGranted;
+
+    // ---- Interrupted grants: the profile's record and the account's local record file ----
+    // Resumes what the local record file and the profile hold; true when the file could not be
+    // read (logged and left as it is; the profile's record is still resumed).
+    static bool CheckRetryRandomBox();
+    // Resume the profile's record, or the local record first and then the profile's; each runs
+    // the step its flags show. Callers outside the sign-in run them through RunRecordedGrant.
+    static void RetryPurchase();
+    static void RetryPurchase_local();
+    // Writes the local record file: the local record held, else "-".
+    static bool SaveRetryRandomBox_local();
+    static void UpdateItemListSuccess_local();
+    static void UpdateItemListFail_local() {}
+    // The resumable steps: each stores the record in the profile and saves it to the server, and
+    // only then sends its request, so no request goes out before its record is kept.
+    using CSType = ServerScriptManager::CSType;
+    static void StartPurchase(CSType csType, std::vector<ConfirmPurchaseData> itemDataList, int payment, int price);
+    static void PayForPurchase(CSType csType, const backend::StartPurchaseResult& startResult,
+                               std::vector<ConfirmPurchaseData> itemDataList, int payment, int price);
+    static void ConfirmPurchase(CSType csType, const backend::PayForPurchaseResult& payResult,
+                                std::vector<ConfirmPurchaseData> itemDataList, int payment, int price);
+    static void ConfirmPurchase(CSType csType, const std::string& orderId, std::vector<ConfirmPurchaseData> itemDataList,
+                                int payment, int price);
+    static void ActStartPurchase();
+    static void ActPayForPurchase();
+    static void ActConfirmPurchase();
+    // Grants that write the profile's record run one at a time, since it holds one grant: a grant
+    // asked for while another runs waits for it. Every such grant calls RecordedGrantEnded once,
+    // at whichever end it reaches.
+    static void RunRecordedGrant(std::function<void()> grant);
+    static void RecordedGrantEnded();
+    static inline bool recordedGrantRunning = false;
+    static inline std::deque<std::function<void()>> waitingGrants;
 
     // Counts sign-in steps, so that only the wait of the latest one can time out.
     static inline int signInStep = 0;

@@ -67,6 +67,7 @@ void LoginManager::LoadProfileAfterInventory() {
         if (StartSceneManager* start = StartSceneManager::instance; start && start->firstCheckFps) {
             start->firstCheckFps->CheckFInish();
         }
+        CheckRetryRandomBox();
         FinishLogin();
         return;
     }
@@ -81,6 +82,7 @@ void LoginManager::AgreeTerms() {
     if (player == nullptr || instance == nullptr) return;
     player->SetAgreeTerms(1);
     instance->SavePlayerData();
+    CheckRetryRandomBox();
     FinishLogin();
 }
 

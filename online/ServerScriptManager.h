@@ -1,10 +1,12 @@
 #pragma once
 #include "engine/Component.h"
 #include "online/RetryBackoff.h"
+#include "profile/RetryRandomBoxData.h"
 
 #include <nlohmann/json_fwd.hpp>
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,7 +17,10 @@ struct DisplayNameResult;
 struct ErrorReport;
 struct LeaderboardResult;
 struct CatalogItem;
+struct PayForPurchaseResult;
+struct StartPurchaseResult;
 }
+class ConfirmPurchaseData;
 class EquipmentData;
 class ItemData;
 class Player;
@@ -112,6 +117,18 @@ public:
     void UpdateItemsCustomData(CSType csType, const std::vector<UpdateItemData>& list, Action successAction,
                                Action failAction);
 
+    // The zero-price grant of items dropped in a run. The profile's grant record is written before
+    // each step, so the next sign-in resumes a grant cut short; a record the profile still holds
+    // from an earlier grant is finished first. The grant reports its end to no one: nextAction
+    // is never run.
+    void StartPurchase(std::vector<ConfirmPurchaseData> itemDataList, Action nextAction);
+    // The second and third steps; `recorded` is false for a grant that found the profile's record
+    // taken by one that could not be finished.
+    void PayForPurchase(const backend::StartPurchaseResult& startResult, std::shared_ptr<RetryRandomBoxData> record,
+                        bool recorded);
+    void ConfirmPurchase(const backend::PayForPurchaseResult& payResult, std::shared_ptr<RetryRandomBoxData> record,
+                         bool recorded);
+
     // Fuse, fuse-all, transfer and removal.
     void ReforgeEquipment(const EquipmentData& mainItem, const EquipmentData& subItem1, const EquipmentData* subItem2,
                           Action successAction, Action failAction);
@@ -175,6 +192,7 @@ private:
     backend::Client* Client() const;
     void Execute(const std::string& functionName, const nlohmann::json& args, std::function<void()> onSuccess,
                  std::function<void(const backend::ErrorReport&)> onError);
+    void BeginGrant(std::vector<ConfirmPurchaseData> itemDataList, bool pendingFinished);
     engine::Routine AutoReforgeAll();
     engine::Routine RetrySeasonPassRecord(int buyPass, float wait);
     void SendSeasonPassRecord(int buyPass);

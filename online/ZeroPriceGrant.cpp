@@ -5,7 +5,13 @@
 #include "data/EnumNames.h"
 #include "data/EquipmentData.h"
 #include "engine/Log.h"
+#include "events/AchievementData.h"
+#include "online/LoginManager.h"
+#include "profile/Player.h"
+#include "shop/ShopData.h"
 #include "shop/ConfirmPurchaseData.h"
+
+#include <algorithm>
 
 backend::StartPurchaseRequest ZeroPriceGrant::StartRequest(const std::vector<ConfirmPurchaseData>& lines) {
     backend::StartPurchaseRequest request;
@@ -47,4 +53,53 @@ std::shared_ptr<EquipmentData> ZeroPriceGrant::MakeEquipment(const backend::Item
     item->SetLevel(1);
     item->SetEquipmentType(EnumOrFirst<EquipmentData::EquipmentType>(instance.itemClass));
     return item;
+}
+
+void ZeroPriceGrant::RaiseRarityCounters(int rarity) {
+    Player* player = LoginManager::player.get();
+    if (player == nullptr) return;
+    const int value = static_cast<int>(EquipmentData::BaseUpgradeRarity(static_cast<ItemData::Rarity>(rarity)));
+    constexpr int condition = static_cast<int>(AchievementData::ClearCondition::GETRARITYEQUIPMENT);
+    player->UpdateAchievement(condition, value);
+    player->UpdateMainQuestCount(condition, value);
+    player->UpdateEventAchievement(condition, value);
+    player->UpdateBingoAchievement(condition, value);
+}
+
+std::vector<ServerScriptManager::UpdateItemData> ZeroPriceGrant::TakeInstances(
+    std::vector<ConfirmPurchaseData>& lines, const std::vector<backend::ItemInstance>& instances,
+    const std::function<void()>& madeOne) {
+    std::vector<ServerScriptManager::UpdateItemData> records;
+    for (const backend::ItemInstance& instance : instances) {
+        const std::optional<int> rarity = TakeLine(lines, instance.itemId);
+        if (!rarity) continue;
+        RaiseRarityCounters(*rarity);
+        LoginManager::AddEquipment(MakeEquipment(instance, *rarity));
+        records.push_back({instance.itemInstanceId, *rarity, 1, 0});
+        if (madeOne) madeOne();
+    }
+    return records;
+}
+
+std::vector<ServerScriptManager::UpdateItemData> ZeroPriceGrant::RepairItemsWithoutData(
+    std::vector<ConfirmPurchaseData>& lines) {
+    std::vector<ServerScriptManager::UpdateItemData> records;
+    for (const auto& [instanceId, item] : LoginManager::lessDataEquipDic) {
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const ConfirmPurchaseData& l) {
+            return l.uid == item->uid && l.num > 0;
+        });
+        if (line == lines.end()) continue;
+        --line->num;
+        RaiseRarityCounters(line->rarity);
+        records.push_back({instanceId, line->rarity, 1, 0});
+    }
+    return records;
+}
+
+void ZeroPriceGrant::TakePrice(int payment, int price) {
+    switch (static_cast<ShopData::Payment>(payment)) {
+        case ShopData::Payment::JEWEL: LoginManager::UseJewel(price); break;
+        case ShopData::Payment::GOLD: LoginManager::UseGold(price); break;
+        default: break;
+    }
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include "online/ServerScriptManager.h"
+
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,4 +32,20 @@ public:
     // The owned equipment item of a confirmed instance: its row, the rarity, level 1, sub-step 0.
     // Nothing when the table store has no row of the item id.
     static std::shared_ptr<EquipmentData> MakeEquipment(const backend::ItemInstance& instance, int rarity);
+    // The profile's four GETRARITYEQUIPMENT counters, raised to the rarity on the upgrade scale;
+    // they keep the highest value reached.
+    static void RaiseRarityCounters(int rarity);
+    // A resumed grant's confirmation: each instance with a line is counted off it, raises the
+    // counters, becomes an owned item and gets one data record (level 1, upgrade 0); instances
+    // no line asks for are left alone. `madeOne` runs after each item made.
+    static std::vector<ServerScriptManager::UpdateItemData> TakeInstances(
+        std::vector<ConfirmPurchaseData>& lines, const std::vector<backend::ItemInstance>& instances,
+        const std::function<void()>& madeOne = {});
+    // A confirmation without instances (the order was confirmed before): the owned items still
+    // without data are matched to lines with items left, counted off them (lines stay, at zero)
+    // and get their data records.
+    static std::vector<ServerScriptManager::UpdateItemData> RepairItemsWithoutData(
+        std::vector<ConfirmPurchaseData>& lines);
+    // Takes a completed grant's price from the profile: gold or jewels, nothing for other payments.
+    static void TakePrice(int payment, int price);
 };

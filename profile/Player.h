@@ -2,6 +2,7 @@
 #include "data/OrderedDic.h"
 #include "engine/DateTime.h"
 #include "data/ItemData.h"
+#include "profile/RetryRandomBoxData.h"
 #include "shop/ConfirmPurchaseData.h"
 
 #include <array>
@@ -82,19 +83,7 @@ public:
         int level = 0;
         int upgrade = 0;
     };
-    // The item grant in progress; only the fields the save string carries are kept here, the
-    // purchase requests and their results come with the online services.
-    struct RetryRandomBoxData {
-        std::string playerId;
-        std::vector<ConfirmPurchaseData> itemsList;
-        std::string orderId;
-        std::string ProviderName;
-        int payment = 0;
-        int price = 0;
-        bool startPurchaseCheck = false;
-        bool payForPurchaseCheck = false;
-        bool confirmPurchaseCheck = false;
-    };
+    using RetryRandomBoxData = ::RetryRandomBoxData;
 
     using IntDic = OrderedDic<int, int>;
     using CountDic = OrderedDic<std::string, int>;

@@ -1,0 +1,437 @@
+// Resuming interrupted item grants: the account's local record file, the profile's record, and
+// the resumable steps that keep that record ahead of every request.
+#include "backend/Client.h"
+#include "backend/Types.h"
+#include "data/EquipmentData.h"
+#include "data/DBManager.h"
+#include "engine/Log.h"
+#include "equipment/InventoryUI.h"
+#include "lobby/LobbyUI.h"
+#include "online/LoginManager.h"
+#include "online/RetryRecordFile.h"
+#include "online/ZeroPriceGrant.h"
+#include "profile/Player.h"
+
+#include <utility>
+
+namespace {
+
+using CSType = ServerScriptManager::CSType;
+using Record = RetryRandomBoxData;
+using ItemRecords = std::vector<ServerScriptManager::UpdateItemData>;
+
+void ShowBlock(bool on) {
+    if (LobbyUI::instance != nullptr) LobbyUI::instance->blockObj = on;
+}
+
+void RebuildInventoryLists() {
+    if (LobbyUI::instance != nullptr && InventoryUI::instance != nullptr) InventoryUI::instance->SetItemList();
+}
+
+bool Pending(const std::shared_ptr<Record>& record) { return record != nullptr && record->HasItemsToMake(); }
+
+std::shared_ptr<Record> ProfileRecord() {
+    if (LoginManager::player == nullptr) return nullptr;
+    auto& record = LoginManager::player->retryRandomBoxData;
+    if (record == nullptr) record = std::make_shared<Record>();
+    return record;
+}
+
+void DropProfileRecord(const std::shared_ptr<Record>& record) {
+    if (LoginManager::player != nullptr && LoginManager::player->retryRandomBoxData == record) {
+        LoginManager::player->retryRandomBoxData.reset();
+    }
+}
+
+void DropLocalRecord() {
+    if (LoginManager::player != nullptr) LoginManager::player->retryRandomBoxData_local.reset();
+    LoginManager::SaveRetryRandomBox_local();
+}
+
+void LogReport(const backend::ErrorReport& error) { engine::Log::Error(error.GenerateErrorReport()); }
+
+// A step failed: the record stays as saved for the next sign-in.
+void Stopped(const backend::ErrorReport& error) {
+    LogReport(error);
+    ShowBlock(false);
+    LoginManager::RecordedGrantEnded();
+}
+
+void SaveProfile() {
+    if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData(false, {}, {}, false);
+}
+
+void UploadItemData(CSType csType, const ItemRecords& list, ServerScriptManager::Action success,
+                    ServerScriptManager::Action fail) {
+    if (ServerScriptManager::instance == nullptr) {
+        engine::Log::Error("item data of a resumed grant not sent: no server gateway");
+        if (fail) fail();
+        return;
+    }
+    ServerScriptManager::instance->UpdateItemsCustomData(csType, list, std::move(success), std::move(fail));
+}
+
+// Items repaired from a confirmation without instances have their data now: they join the
+// owned items.
+void CompleteRepairedItems(const ItemRecords& list) {
+    for (const auto& entry : list) {
+        if (LoginManager::equipDic.ContainsKey(entry.ItemInstanceId)) continue;
+        const auto* lessData = LoginManager::lessDataEquipDic.Find(entry.ItemInstanceId);
+        if (lessData == nullptr) continue;
+        const auto row = DBManager::instance ? DBManager::instance->GetEquipmentData((*lessData)->uid) : nullptr;
+        if (row == nullptr) {
+            engine::Log::Error("repaired item {} has no equipment row", (*lessData)->uid);
+            continue;
+        }
+        auto item = std::make_shared<EquipmentData>();
+        item->SetData(*row);
+        item->SetInstanceId(entry.ItemInstanceId);
+        item->SetRarity(static_cast<ItemData::Rarity>(entry.itemRarity));
+        item->SetUpgrade(entry.itemUpgrade);
+        item->SetUpgradeRarityByData();
+        item->SetStat();
+        item->SetLevel(entry.itemLevel);
+        item->SetEquipmentType((*lessData)->equipmentType);
+        LoginManager::equipDic.Set(entry.ItemInstanceId, std::move(item));
+        LoginManager::lessDataEquipDic.Remove(entry.ItemInstanceId);
+    }
+}
+
+// The profile's record confirmed by its resume.
+void ProfileResumeConfirmed(const std::shared_ptr<Record>& record, const backend::ConfirmPurchaseResult& confirm) {
+    LoginManager::reloadInventory = true;
+    LoginManager::inventoryRefresh = true;
+    ItemRecords list;
+    if (!confirm.items.empty()) {
+        LoginManager::buyItemCount = static_cast<int>(confirm.items.size());
+        list = ZeroPriceGrant::TakeInstances(record->itemsList, confirm.items);
+        RebuildInventoryLists();
+    } else {
+        list = ZeroPriceGrant::RepairItemsWithoutData(record->itemsList);
+    }
+    if (list.empty()) {
+        DropProfileRecord(record);
+        LoginManager::UpdateItemListSuccess();
+    } else {
+        CompleteRepairedItems(list);
+        ZeroPriceGrant::TakePrice(record->payment, record->price);
+        UploadItemData(CSType::retryRD1, list, &LoginManager::UpdateItemListSuccess, &LoginManager::UpdateItemListFail);
+    }
+    SaveProfile();
+    ShowBlock(false);
+    LoginManager::RecordedGrantEnded();
+}
+
+// The local record confirmed by its resume; the profile's record follows once this one is done.
+void LocalResumeConfirmed(const std::shared_ptr<Record>& local, const backend::ConfirmPurchaseResult& confirm) {
+    LoginManager::reloadInventory = true;
+    LoginManager::inventoryRefresh = true;
+    ItemRecords list;
+    if (!confirm.items.empty()) {
+        LoginManager::buyItemCount = static_cast<int>(confirm.items.size());
+        list = ZeroPriceGrant::TakeInstances(local->itemsList, confirm.items, RebuildInventoryLists);
+    } else {
+        list = ZeroPriceGrant::RepairItemsWithoutData(local->itemsList);
+    }
+    ShowBlock(false);
+    if (list.empty()) {
+        LoginManager::UpdateItemListSuccess_local();
+        return;
+    }
+    ZeroPriceGrant::TakePrice(local->payment, local->price);
+    UploadItemData(CSType::retryRD2, list, &LoginManager::UpdateItemListSuccess_local, [] {
+        LoginManager::UpdateItemListFail_local();
+        // The local record stays for the next sign-in, which repairs the items left without data.
+        LoginManager::RecordedGrantEnded();
+    });
+    SaveProfile();
+}
+
+// The local record's lines now live in the profile's record, which is saved: the file must not
+// hand them out again at the next sign-in.
+void TakeOverLocalRecord(const Record& record) {
+    if (record.csType != static_cast<int>(CSType::retryRD2)) return;
+    if (LoginManager::player == nullptr || LoginManager::player->retryRandomBoxData_local == nullptr) return;
+    DropLocalRecord();
+}
+
+// Saves the record to the server, then sends the step's request.
+void SaveThenSend(const std::shared_ptr<Record>& record, void (*followUp)(), bool dropOnFailedSave) {
+    ShowBlock(true);
+    if (LoginManager::instance == nullptr) {
+        engine::Log::Error("grant step not sent: no login manager to save its record");
+        ShowBlock(false);
+        LoginManager::RecordedGrantEnded();
+        return;
+    }
+    LoginManager::instance->SavePlayerData_Server(
+        Player::ServerTime(), false, followUp,
+        [record, dropOnFailedSave] {
+            engine::Log::Error("grant record not saved; the grant waits for the next sign-in");
+            // A record that only the local file holds stays there alone; the order started for it
+            // is left unpaid, so the next sign-in cannot make its items twice.
+            if (dropOnFailedSave) DropProfileRecord(record);
+            ShowBlock(false);
+            LoginManager::RecordedGrantEnded();
+        },
+        false);
+}
+
+void ResumableConfirmed(const std::shared_ptr<Record>& record, const backend::ConfirmPurchaseResult& confirm) {
+    LoginManager::reloadInventory = true;
+    LoginManager::inventoryRefresh = true;
+    LoginManager::buyItemCount = static_cast<int>(confirm.items.size());
+    const ItemRecords list = ZeroPriceGrant::TakeInstances(record->itemsList, confirm.items);
+    RebuildInventoryLists();
+    if (!list.empty()) {
+        ZeroPriceGrant::TakePrice(record->payment, record->price);
+        UploadItemData(static_cast<CSType>(record->csType), list, &LoginManager::UpdateItemListSuccess,
+                       &LoginManager::UpdateItemListFail);
+        DropProfileRecord(record);
+        SaveProfile();
+    }
+    ShowBlock(false);
+    LoginManager::RecordedGrantEnded();
+}
+
+}  // namespace
+
+// ---- Running one recorded grant at a time ----
+
+void LoginManager::RunRecordedGrant(std::function<void()> grant) {
+    if (!grant) return;
+    if (recordedGrantRunning) {
+        waitingGrants.push_back(std::move(grant));
+        return;
+    }
+    recordedGrantRunning = true;
+    grant();
+}
+
+void LoginManager::RecordedGrantEnded() {
+    recordedGrantRunning = false;
+    if (waitingGrants.empty()) return;
+    auto next = std::move(waitingGrants.front());
+    waitingGrants.pop_front();
+    recordedGrantRunning = true;
+    next();
+}
+
+// ---- Sign-in check and the two resumes ----
+
+bool LoginManager::CheckRetryRandomBox() {
+    if (player == nullptr) return false;
+    const RetryRecordFile::Content file = RetryRecordFile::Read(accountId);
+    switch (file.state) {
+        case RetryRecordFile::State::UNREADABLE:
+            // The file is left for a look; the profile's own record must not wait on it.
+            RunRecordedGrant(&RetryPurchase);
+            return true;
+        case RetryRecordFile::State::MISSING:
+            RunRecordedGrant(&RetryPurchase);
+            return false;
+        case RetryRecordFile::State::NOTHING:
+            player->retryRandomBoxData_local.reset();
+            RunRecordedGrant(&RetryPurchase);
+            return false;
+        case RetryRecordFile::State::RECORD:
+            if (file.record->playerId == accountId) {
+                player->retryRandomBoxData_local = file.record;
+                RunRecordedGrant(&RetryPurchase_local);
+                return false;
+            }
+            break;
+        case RetryRecordFile::State::NOT_RECORD: break;
+    }
+    player->retryRandomBoxData_local.reset();
+    SaveRetryRandomBox_local();
+    RunRecordedGrant(&RetryPurchase);
+    return false;
+}
+
+void LoginManager::RetryPurchase() {
+    const std::shared_ptr<Record> record = player != nullptr ? player->retryRandomBoxData : nullptr;
+    if (record == nullptr || record->itemsList.empty() || client == nullptr) {
+        RecordedGrantEnded();
+        return;
+    }
+    ShowBlock(true);
+    if (record->payForPurchaseCheck) {
+        client->ConfirmPurchase(
+            record->orderId, [record](const backend::ConfirmPurchaseResult& confirm) { ProfileResumeConfirmed(record, confirm); },
+            Stopped);
+    } else if (record->startPurchaseCheck) {
+        client->PayForPurchase(
+            {record->orderId, ZeroPriceGrant::kCurrency, record->ProviderName},
+            [record](const backend::PayForPurchaseResult& pay) {
+                ConfirmPurchase(CSType::retryRD1, pay, record->itemsList, record->payment, record->price);
+            },
+            [record](const backend::ErrorReport& error) {
+                // The order may have been paid before the interruption: confirm it anyway.
+                LogReport(error);
+                ConfirmPurchase(CSType::retryRD1, record->orderId, record->itemsList, record->payment, record->price);
+            });
+    } else {
+        client->StartPurchase(
+            ZeroPriceGrant::StartRequest(record->itemsList),
+            [record](const backend::StartPurchaseResult& start) {
+                PayForPurchase(CSType::retryRD1, start, record->itemsList, record->payment, record->price);
+            },
+            Stopped);
+    }
+}
+
+void LoginManager::RetryPurchase_local() {
+    const std::shared_ptr<Record> local = player != nullptr ? player->retryRandomBoxData_local : nullptr;
+    if (local == nullptr || client == nullptr) {
+        RetryPurchase();
+        return;
+    }
+    if (local->payForPurchaseCheck) {
+        ShowBlock(true);
+        client->ConfirmPurchase(
+            local->orderId, [local](const backend::ConfirmPurchaseResult& confirm) { LocalResumeConfirmed(local, confirm); },
+            [](const backend::ErrorReport& error) {
+                // Kept with its file: the next sign-in confirms it again.
+                LogReport(error);
+                ShowBlock(false);
+                RetryPurchase();
+            });
+        return;
+    }
+    // Its next steps keep their record in the profile, which holds one grant: a grant still
+    // pending there is finished first, and while it cannot be, this one waits in its file.
+    if (Pending(player->retryRandomBoxData)) {
+        waitingGrants.push_front([] {
+            if (player == nullptr || Pending(player->retryRandomBoxData)) {
+                engine::Log::Warning("the local grant record waits for the next sign-in: the profile's grant is pending");
+                RecordedGrantEnded();
+                return;
+            }
+            RetryPurchase_local();
+        });
+        RetryPurchase();
+        return;
+    }
+    auto dropAndResumeProfile = [](const backend::ErrorReport& error) {
+        LogReport(error);
+        ShowBlock(false);
+        DropLocalRecord();
+        RetryPurchase();
+    };
+    if (local->startPurchaseCheck) {
+        ShowBlock(true);
+        client->PayForPurchase(
+            {local->orderId, ZeroPriceGrant::kCurrency, local->ProviderName},
+            [local](const backend::PayForPurchaseResult& pay) {
+                ConfirmPurchase(CSType::retryRD2, pay, local->itemsList, local->payment, local->price);
+            },
+            dropAndResumeProfile);
+    } else {
+        client->StartPurchase(
+            ZeroPriceGrant::StartRequest(local->itemsList),
+            [local](const backend::StartPurchaseResult& start) {
+                PayForPurchase(CSType::retryRD2, start, local->itemsList, local->payment, local->price);
+            },
+            dropAndResumeProfile);
+    }
+}
+
+bool LoginManager::SaveRetryRandomBox_local() {
+    const Record* local = player != nullptr ? player->retryRandomBoxData_local.get() : nullptr;
+    return RetryRecordFile::Write(accountId, local);
+}
+
+void LoginManager::UpdateItemListSuccess_local() {
+    DropLocalRecord();
+    RetryPurchase();
+}
+
+// ---- Resumable steps ----
+
+void LoginManager::StartPurchase(CSType csType, std::vector<ConfirmPurchaseData> itemDataList, int payment, int price) {
+    const auto record = ProfileRecord();
+    if (record == nullptr) return RecordedGrantEnded();
+    record->playerId = accountId;
+    record->itemsList = std::move(itemDataList);
+    record->orderId.clear();
+    record->ProviderName.clear();
+    record->itemPurchaseRequests =
+        std::make_shared<backend::StartPurchaseRequest>(ZeroPriceGrant::StartRequest(record->itemsList));
+    record->payment = payment;
+    record->price = price;
+    record->startPurchaseCheck = record->payForPurchaseCheck = record->confirmPurchaseCheck = false;
+    record->csType = static_cast<int>(csType);
+    SaveThenSend(record, &ActStartPurchase, false);
+}
+
+void LoginManager::ActStartPurchase() {
+    const auto record = ProfileRecord();
+    if (record == nullptr || client == nullptr) return RecordedGrantEnded();
+    TakeOverLocalRecord(*record);
+    const backend::StartPurchaseRequest request =
+        record->itemPurchaseRequests ? *record->itemPurchaseRequests : ZeroPriceGrant::StartRequest(record->itemsList);
+    client->StartPurchase(
+        request,
+        [record](const backend::StartPurchaseResult& start) {
+            PayForPurchase(static_cast<CSType>(record->csType), start, record->itemsList, record->payment, record->price);
+        },
+        Stopped);
+}
+
+void LoginManager::PayForPurchase(CSType csType, const backend::StartPurchaseResult& startResult,
+                                  std::vector<ConfirmPurchaseData> itemDataList, int payment, int price) {
+    const auto record = ProfileRecord();
+    if (record == nullptr) return RecordedGrantEnded();
+    record->orderId = startResult.orderId;
+    record->ProviderName = ZeroPriceGrant::PickProvider(startResult);
+    record->startPurchaseCheck = true;
+    record->payForPurchaseCheck = record->confirmPurchaseCheck = false;
+    record->csType = static_cast<int>(csType);
+    record->itemsList = std::move(itemDataList);
+    record->startResult = std::make_shared<backend::StartPurchaseResult>(startResult);
+    record->payment = payment;
+    record->price = price;
+    SaveThenSend(record, &ActPayForPurchase, csType == CSType::retryRD2);
+}
+
+void LoginManager::ActPayForPurchase() {
+    const auto record = ProfileRecord();
+    if (record == nullptr || client == nullptr) return RecordedGrantEnded();
+    TakeOverLocalRecord(*record);
+    const std::string orderId = record->startResult ? record->startResult->orderId : record->orderId;
+    client->PayForPurchase(
+        {orderId, ZeroPriceGrant::kCurrency, record->ProviderName},
+        [record](const backend::PayForPurchaseResult& pay) {
+            ConfirmPurchase(static_cast<CSType>(record->csType), pay, record->itemsList, record->payment, record->price);
+        },
+        Stopped);
+}
+
+void LoginManager::ConfirmPurchase(CSType csType, const backend::PayForPurchaseResult& payResult,
+                                   std::vector<ConfirmPurchaseData> itemDataList, int payment, int price) {
+    ConfirmPurchase(csType, payResult.orderId, std::move(itemDataList), payment, price);
+}
+
+void LoginManager::ConfirmPurchase(CSType csType, const std::string& orderId,
+                                   std::vector<ConfirmPurchaseData> itemDataList, int payment, int price) {
+    const auto record = ProfileRecord();
+    if (record == nullptr) return RecordedGrantEnded();
+    record->startPurchaseCheck = record->payForPurchaseCheck = true;
+    record->confirmPurchaseCheck = false;
+    record->orderId = orderId;
+    record->itemsList = std::move(itemDataList);
+    record->payment = payment;
+    record->price = price;
+    record->csType = static_cast<int>(csType);
+    SaveThenSend(record, &ActConfirmPurchase, false);
+}
+
+void LoginManager::ActConfirmPurchase() {
+    const auto record = ProfileRecord();
+    if (record == nullptr || client == nullptr) return RecordedGrantEnded();
+    TakeOverLocalRecord(*record);
+    client->ConfirmPurchase(
+        record->orderId, [record](const backend::ConfirmPurchaseResult& confirm) { ResumableConfirmed(record, confirm); },
+        Stopped);
+}

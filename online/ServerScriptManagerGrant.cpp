@@ -1,0 +1,128 @@
+// The run's zero-price grant through the server gateway, with the profile's grant record kept up
+// to date at every step.
+#include "backend/Client.h"
+#include "backend/Types.h"
+#include "data/EquipmentData.h"
+#include "engine/Log.h"
+#include "online/LoginManager.h"
+#include "online/ServerScriptManager.h"
+#include "online/ZeroPriceGrant.h"
+#include "profile/Player.h"
+#include "shop/ShopData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <utility>
+
+namespace {
+
+// A failed step stops the grant; the saved record holds the last step sent.
+void Stopped(const backend::ErrorReport& error) {
+    engine::Log::Error(error.GenerateErrorReport());
+    LoginManager::RecordedGrantEnded();
+}
+
+void SaveRecord(bool recorded) {
+    if (recorded && LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData(false, {}, {}, false);
+}
+
+}  // namespace
+
+void ServerScriptManager::StartPurchase(std::vector<ConfirmPurchaseData> itemDataList, Action nextAction) {
+    (void)nextAction;
+    LoginManager::RunRecordedGrant([lines = std::move(itemDataList)]() mutable {
+        if (instance == nullptr) return LoginManager::RecordedGrantEnded();
+        instance->BeginGrant(std::move(lines), false);
+    });
+}
+
+void ServerScriptManager::BeginGrant(std::vector<ConfirmPurchaseData> itemDataList, bool pendingFinished) {
+    backend::Client* backendClient = Client();
+    if (backendClient == nullptr || LoginManager::player == nullptr) {
+        engine::Log::Error("item grant not started: no back end or no profile");
+        LoginManager::RecordedGrantEnded();
+        return;
+    }
+    auto& slot = LoginManager::player->retryRandomBoxData;
+    bool recorded = true;
+    if (slot != nullptr && slot->HasItemsToMake()) {
+        if (!pendingFinished) {
+            // The profile keeps one grant record: the grant it holds is finished before this one
+            // takes the record over.
+            LoginManager::waitingGrants.push_front([lines = std::move(itemDataList)]() mutable {
+                if (instance == nullptr) return LoginManager::RecordedGrantEnded();
+                instance->BeginGrant(std::move(lines), true);
+            });
+            LoginManager::RetryPurchase();
+            return;
+        }
+        engine::Log::Warning("item grant runs without a record: the profile's pending grant could not be finished");
+        recorded = false;
+    }
+    std::shared_ptr<RetryRandomBoxData> record = recorded ? slot : nullptr;
+    if (record == nullptr) record = std::make_shared<RetryRandomBoxData>();
+    if (recorded) slot = record;
+    record->itemsList = std::move(itemDataList);
+    record->playerId = LoginManager::accountId;
+    record->orderId.clear();
+    record->ProviderName.clear();
+    record->payment = static_cast<int>(ShopData::Payment::FREE);
+    record->price = 0;
+    record->startPurchaseCheck = record->payForPurchaseCheck = record->confirmPurchaseCheck = false;
+    SaveRecord(recorded);
+    backendClient->StartPurchase(
+        ZeroPriceGrant::StartRequest(record->itemsList),
+        [record, recorded](const backend::StartPurchaseResult& start) {
+            if (instance == nullptr) return LoginManager::RecordedGrantEnded();
+            instance->PayForPurchase(start, record, recorded);
+        },
+        Stopped);
+}
+
+void ServerScriptManager::PayForPurchase(const backend::StartPurchaseResult& startResult,
+                                         std::shared_ptr<RetryRandomBoxData> record, bool recorded) {
+    backend::Client* backendClient = Client();
+    if (backendClient == nullptr) return LoginManager::RecordedGrantEnded();
+    record->orderId = startResult.orderId;
+    record->ProviderName = ZeroPriceGrant::PickProvider(startResult);
+    record->startPurchaseCheck = true;
+    record->payForPurchaseCheck = record->confirmPurchaseCheck = false;
+    SaveRecord(recorded);
+    backendClient->PayForPurchase(
+        {record->orderId, ZeroPriceGrant::kCurrency, record->ProviderName},
+        [record, recorded](const backend::PayForPurchaseResult& pay) {
+            if (instance == nullptr) return LoginManager::RecordedGrantEnded();
+            instance->ConfirmPurchase(pay, record, recorded);
+        },
+        Stopped);
+}
+
+void ServerScriptManager::ConfirmPurchase(const backend::PayForPurchaseResult& payResult,
+                                          std::shared_ptr<RetryRandomBoxData> record, bool recorded) {
+    backend::Client* backendClient = Client();
+    if (backendClient == nullptr) return LoginManager::RecordedGrantEnded();
+    record->startPurchaseCheck = record->payForPurchaseCheck = true;
+    record->confirmPurchaseCheck = false;
+    SaveRecord(recorded);
+    backendClient->ConfirmPurchase(
+        payResult.orderId,
+        [record](const backend::ConfirmPurchaseResult& confirm) {
+            LoginManager::reloadInventory = true;
+            LoginManager::inventoryRefresh = true;
+            for (const backend::ItemInstance& item : confirm.items) {
+                const std::optional<int> taken = ZeroPriceGrant::TakeLine(record->itemsList, item.itemId);
+                const int rarity = taken.value_or(static_cast<int>(ItemData::Rarity::COMMON));
+                if (taken) {
+                    ZeroPriceGrant::RaiseRarityCounters(rarity);
+                    LoginManager::AddEquipment(ZeroPriceGrant::MakeEquipment(item, rarity));
+                }
+                const nlohmann::ordered_json args{{"itemRarity", rarity},
+                                                  {"itemLevel", 1},
+                                                  {"itemUpgrade", 0},
+                                                  {"ItemInstanceId", item.itemInstanceId}};
+                if (instance != nullptr) instance->Execute("itemCustomDataUpdate", args, {}, OnErrorShared);
+            }
+            LoginManager::RecordedGrantEnded();
+        },
+        Stopped);
+}

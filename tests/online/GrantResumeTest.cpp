@@ -1,0 +1,387 @@
+// Item grants that are cut short and resumed at the next sign-in, on the embedded back end with
+// injected failures.
+#include "backend/EmbeddedBackend.h"
+#include "backend/EmbeddedClient.h"
+#include "backend/Operation.h"
+#include "backend/Types.h"
+#include "engine/Base64.h"
+#include "engine/Files.h"
+#include "engine/Platform.h"
+#include "online/LoginManager.h"
+#include "online/RetryRecordFile.h"
+#include "online/ServerScriptManager.h"
+#include "shop/ShopData.h"
+#include "tests/profile/ProfileFixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace {
+
+using backend::FaultPlan;
+using backend::Operation;
+
+ConfirmPurchaseData Line(const char* uid, int num, int rarity) {
+    ConfirmPurchaseData line;
+    line.uid = uid;
+    line.num = num;
+    line.rarity = rarity;
+    return line;
+}
+
+// What an account owns of one item id: how many, and their rarities as the back end keeps them.
+struct Owned {
+    int count = 0;
+    std::multiset<std::string> rarities;
+    bool operator==(const Owned&) const = default;
+};
+
+void PrintTo(const Owned& owned, std::ostream* os) {
+    *os << owned.count << " of rarities";
+    for (const auto& r : owned.rarities) *os << ' ' << r;
+}
+
+// A signed-in account with a saved profile, the login manager and the server gateway; the test
+// stops the app where it likes and signs in again.
+class GrantResumeTest : public profiletest::ProfileTest {
+protected:
+    GrantResumeTest() : backend(":memory:"), client(backend) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "runslash-grant-XXXXXX").string();
+        folder = ::mkdtemp(pattern.data());
+        engine::Files::SetDataFolder(folder);
+        engine::Platform::Set(engine::Platform::Kind::DESKTOP);
+        std::ifstream seed(std::string(RUNSLASH_SOURCE_DIR) + "/Resources/Backend/seed.json");
+        std::stringstream text;
+        text << seed.rdbuf();
+        EXPECT_TRUE(backend.LoadSeed(text.str()).Ok());
+        store->equipmentDic = std::make_shared<RowDic<std::string, EquipmentData>>();
+        for (const char* uid : {"sword1", "sword2", "sword3", "armor1"}) {
+            auto row = std::make_shared<EquipmentData>();
+            row->uid = uid;
+            store->equipmentDic->Set(uid, row);
+        }
+        manager = engine::GameObject::Create("LoginManager")->AddComponent<LoginManager>();
+        gateway = engine::GameObject::Create("ServerScriptManager")->AddComponent<ServerScriptManager>();
+        LoginManager::client = &client;
+        NewAccount();
+    }
+
+    // Each case of a table plays on an account of its own, new and with a saved first profile.
+    void NewAccount() {
+        bool done = false;
+        const std::string device = "device-" + std::to_string(++accounts);
+        client.LoginWithCustomID({backend.Settings().titleId, device, true, {}}, [&](const auto&) { done = true; }, {});
+        app.RunFrames(2);
+        ASSERT_TRUE(done);
+        LoginManager::accountId = client.PlayerId();
+        LoginManager::player.reset();
+        LoginManager::equipDic.Clear();
+        LoginManager::lessDataEquipDic.Clear();
+        ASSERT_TRUE(manager->LoadPlayerData({}));
+        app.RunSeconds(1.0);
+    }
+    ~GrantResumeTest() override {
+        LoginManager::recordedGrantRunning = false;
+        LoginManager::waitingGrants.clear();
+        LoginManager::client = nullptr;
+        LoginManager::accountId.clear();
+        engine::Platform::Reset();
+        engine::Files::SetDataFolder({});
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+
+    std::vector<backend::ItemInstance> Inventory() {
+        std::vector<backend::ItemInstance> items;
+        client.GetUserInventory([&](const backend::InventoryResult& r) { items = r.inventory; }, {});
+        app.RunFrames(2);
+        return items;
+    }
+
+    std::map<std::string, Owned> OwnedOnServer() {
+        std::map<std::string, Owned> owned;
+        for (const auto& item : Inventory()) {
+            Owned& o = owned[item.itemId];
+            ++o.count;
+            const auto rarity = item.customData.find("itemRarity");
+            o.rarities.insert(rarity == item.customData.end() ? "none" : rarity->second);
+        }
+        return owned;
+    }
+
+    std::map<std::string, std::string> ServerData() {
+        std::map<std::string, std::string> data;
+        client.GetUserData({}, [&](const backend::UserDataResult& r) {
+            for (const auto& [key, record] : r.data) data[key] = record.value;
+        }, {});
+        app.RunFrames(2);
+        return data;
+    }
+
+    // The app stops (whatever ran in memory is gone) and the next start signs in again: the
+    // inventory, the profile merge, then the grant check.
+    bool CheckResult = false;
+    void SignInAgain() {
+        LoginManager::recordedGrantRunning = false;
+        LoginManager::waitingGrants.clear();
+        LoginManager::player.reset();
+        manager->LoadPlayerInventory(Inventory());
+        ASSERT_TRUE(manager->LoadPlayerData(ServerData()));
+        CheckResult = LoginManager::CheckRetryRandomBox();
+        app.RunSeconds(3.0);
+    }
+
+    std::string RecordFileText() const {
+        std::ifstream in(folder / "Data" / ("rrd" + LoginManager::accountId + ".json"), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return engine::Base64::Decode(text.str()).value_or("<not base64>");
+    }
+
+    void KeepPendingInProfile(std::vector<ConfirmPurchaseData> lines) {
+        auto record = std::make_shared<RetryRandomBoxData>();
+        record->playerId = LoginManager::accountId;
+        record->itemsList = std::move(lines);
+        record->payment = static_cast<int>(ShopData::Payment::FREE);
+        LoginManager::player->retryRandomBoxData = record;
+        manager->SavePlayerData();
+        app.RunSeconds(1.0);
+    }
+
+    static backend::ErrorReport Down() {
+        return backend::ErrorReport::Make(backend::ErrorCode::ServiceUnavailable, "down");
+    }
+
+    std::filesystem::path folder;
+    backend::EmbeddedBackend backend;
+    backend::EmbeddedClient client;
+    LoginManager* manager = nullptr;
+    ServerScriptManager* gateway = nullptr;
+    int accounts = 0;
+};
+
+const std::map<std::string, Owned> kDropGranted{{"sword2", {2, {"3", "3"}}}, {"armor1", {1, {"4"}}}};
+
+TEST_F(GrantResumeTest, AGrantCutShortAnywhereIsFinishedOnceAfterTheNextSignIn) {
+    struct Fault {
+        Operation op;
+        FaultPlan::Stage stage;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Fault> duringGrant;
+        std::vector<Fault> duringResume;
+        // Repaired items count their lines down to zero but do not drop them: the record goes
+        // with the resume after.
+        bool repaired = false;
+    };
+    const auto before = FaultPlan::Stage::BEFORE_WORK;
+    const auto after = FaultPlan::Stage::AFTER_WORK;
+    const Case cases[] = {
+        {"the start fails", {{Operation::START_PURCHASE, before}}, {}},
+        {"the start's answer is lost", {{Operation::START_PURCHASE, after}}, {}},
+        {"the pay fails", {{Operation::PAY_FOR_PURCHASE, before}}, {}},
+        {"the pay's answer is lost", {{Operation::PAY_FOR_PURCHASE, after}}, {}},
+        {"the order was paid, and the resumed pay fails: the stored order is confirmed",
+         {{Operation::PAY_FOR_PURCHASE, after}},
+         {{Operation::PAY_FOR_PURCHASE, before}}},
+        {"the confirm fails", {{Operation::CONFIRM_PURCHASE, before}}, {}},
+        {"the confirm's answer is lost: the items exist without data and are repaired",
+         {{Operation::CONFIRM_PURCHASE, after}},
+         {},
+         true},
+        {"the resume fails too, and the sign-in after it finishes the grant",
+         {{Operation::CONFIRM_PURCHASE, before}},
+         {{Operation::CONFIRM_PURCHASE, before}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewAccount();
+        client.Faults().Clear();
+        for (const Fault& f : c.duringGrant) client.Faults().FailNext(f.op, 1, Down(), f.stage);
+        gateway->StartPurchase({Line("sword2", 2, 3), Line("armor1", 1, 4)}, [] { ADD_FAILURE() << "never run"; });
+        app.RunSeconds(3.0);
+        ASSERT_FALSE(ServerData()["RetryRandomBoxData"].empty()) << "the record of the step last sent is saved";
+
+        for (const Fault& f : c.duringResume) client.Faults().FailNext(f.op, 1, Down(), f.stage);
+        SignInAgain();
+        if (!c.duringResume.empty() && c.duringResume[0].op == Operation::CONFIRM_PURCHASE) SignInAgain();
+        EXPECT_EQ(OwnedOnServer(), kDropGranted);
+        if (c.repaired) {
+            EXPECT_FALSE(LoginManager::player->retryRandomBoxData->HasItemsToMake());
+        } else {
+            EXPECT_EQ(ServerData()["RetryRandomBoxData"], "") << "the record is gone once the grant is done";
+        }
+        int made = 0;
+        for (const auto& [id, item] : LoginManager::equipDic) {
+            made += item->uid == "sword2" && item->GetRarity() == ItemData::Rarity::RARE;
+            made += item->uid == "armor1" && item->GetRarity() == ItemData::Rarity::HERO;
+        }
+        EXPECT_EQ(made, 3) << "the items are owned with their line's rarity";
+
+        SignInAgain();
+        EXPECT_EQ(OwnedOnServer(), kDropGranted) << "another sign-in grants nothing more";
+        EXPECT_EQ(ServerData()["RetryRandomBoxData"], "");
+        EXPECT_FALSE(LoginManager::recordedGrantRunning);
+    }
+}
+
+TEST_F(GrantResumeTest, AResumedGrantTakesItsPriceByPaymentOnce) {
+    struct Case {
+        const char* name;
+        ShopData::Payment payment;
+        int price;
+        int jewelTaken;
+        int goldTaken;
+    };
+    const Case cases[] = {
+        {"jewels", ShopData::Payment::JEWEL, 300, 300, 0},
+        {"gold", ShopData::Payment::GOLD, 500, 0, 500},
+        {"free", ShopData::Payment::FREE, 300, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewAccount();
+        LoginManager::player->AddJewel(1000);
+        LoginManager::player->AddGold(1000);
+        auto record = std::make_shared<RetryRandomBoxData>();
+        record->playerId = LoginManager::accountId;
+        record->itemsList = {Line("sword3", 1, 2)};
+        record->payment = static_cast<int>(c.payment);
+        record->price = c.price;
+        LoginManager::player->retryRandomBoxData = record;
+        manager->SavePlayerData();
+        app.RunSeconds(1.0);
+        const int jewel = LoginManager::player->GetJewel();
+        const int gold = LoginManager::player->GetGold();
+
+        SignInAgain();
+        EXPECT_EQ(LoginManager::player->GetJewel(), jewel - c.jewelTaken);
+        EXPECT_EQ(LoginManager::player->GetGold(), gold - c.goldTaken);
+        SignInAgain();
+        EXPECT_EQ(LoginManager::player->GetJewel(), jewel - c.jewelTaken) << "taken once";
+        EXPECT_EQ(LoginManager::player->GetGold(), gold - c.goldTaken);
+    }
+}
+
+TEST_F(GrantResumeTest, TheLocalRecordIsFinishedAfterThePendingProfileRecordAndNeverAgain) {
+    struct Case {
+        const char* name;
+        bool localStarted;  // the local record's start went through; its pay is next
+        std::vector<Operation> failDuringFirstSignIn;
+    };
+    const Case cases[] = {
+        {"both to start", false, {}},
+        {"the local one paid next", true, {}},
+        {"the profile's grant fails: the local one waits in its file", false, {Operation::START_PURCHASE}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewAccount();
+        KeepPendingInProfile({Line("sword1", 1, 2)});
+        RetryRandomBoxData local;
+        local.playerId = LoginManager::accountId;
+        local.itemsList = {Line("armor1", 2, 5)};
+        local.payment = static_cast<int>(ShopData::Payment::FREE);
+        if (c.localStarted) {
+            client.StartPurchase({"1", {{"armor1", 2}}}, [&](const backend::StartPurchaseResult& r) {
+                local.orderId = r.orderId;
+                local.ProviderName = r.paymentOptions.at(0).providerName;
+            }, {});
+            app.RunFrames(2);
+            local.startPurchaseCheck = true;
+        }
+        ASSERT_TRUE(RetryRecordFile::Write(LoginManager::accountId, &local));
+
+        for (Operation op : c.failDuringFirstSignIn) client.Faults().FailNext(op, 1, Down());
+        SignInAgain();
+        const std::map<std::string, Owned> both{{"sword1", {1, {"2"}}}, {"armor1", {2, {"5", "5"}}}};
+        if (!c.failDuringFirstSignIn.empty()) {
+            EXPECT_EQ(OwnedOnServer(), (std::map<std::string, Owned>{})) << "the local grant did not take the record";
+            EXPECT_NE(RecordFileText(), "-");
+            SignInAgain();
+        }
+        EXPECT_EQ(OwnedOnServer(), both);
+        EXPECT_EQ(RecordFileText(), "-") << "the local record is dropped once taken over";
+        EXPECT_EQ(ServerData()["RetryRandomBoxData"], "");
+        SignInAgain();
+        EXPECT_EQ(OwnedOnServer(), both) << "neither grant is made twice";
+    }
+}
+
+TEST_F(GrantResumeTest, TheSignInCheckReadsTheRecordFileInEachForm) {
+    RetryRandomBoxData other;
+    other.playerId = "someone-else";
+    other.itemsList = {Line("armor1", 1, 3)};
+    struct Case {
+        const char* name;
+        std::optional<std::string> fileText;  // as stored, before Base64; nothing: no file
+        bool reported;
+        std::string fileAfter;
+    };
+    const Case cases[] = {
+        {"no file", std::nullopt, false, "<none>"},
+        {"nothing pending", "-", false, "-"},
+        {"another account's record", RetryRecordFile::ToJson(other), false, "-"},
+        {"JSON that is no record", "[1,2]", false, "-"},
+        {"not JSON", "{broken", true, "{broken"},
+        {"a member of the wrong kind", R"({"playerId":"x","price":"lots"})", true, R"({"playerId":"x","price":"lots"})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewAccount();
+        const auto name = *LoginManager::RetryFileName(LoginManager::accountId);
+        if (c.fileText) {
+            ASSERT_TRUE(engine::Files::WriteText(name, engine::Base64::Encode(*c.fileText)));
+        }
+        KeepPendingInProfile({Line("sword1", 1, 1)});
+        SignInAgain();
+        EXPECT_EQ(CheckResult, c.reported);
+        EXPECT_EQ(OwnedOnServer(), (std::map<std::string, Owned>{{"sword1", {1, {"1"}}}}))
+            << "only the profile's record is resumed";
+        EXPECT_EQ(engine::Files::Exists(name) ? RecordFileText() : "<none>", c.fileAfter);
+    }
+}
+
+TEST_F(GrantResumeTest, TheRecordFileRoundTripsAndAnUnsafeIdNamesNoFile) {
+    RetryRandomBoxData record;
+    record.playerId = LoginManager::accountId;
+    record.itemsList = {Line("sword1", 2, 3), Line("armor1", 1, 5)};
+    record.orderId = "order-7";
+    record.ProviderName = "free";
+    record.payment = 3;
+    record.price = 300;
+    record.startPurchaseCheck = true;
+    ASSERT_TRUE(RetryRecordFile::Write(LoginManager::accountId, &record));
+    const auto back = RetryRecordFile::Read(LoginManager::accountId);
+    ASSERT_EQ(back.state, RetryRecordFile::State::RECORD);
+    EXPECT_EQ(RetryRecordFile::ToJson(*back.record), RetryRecordFile::ToJson(record));
+    EXPECT_EQ(back.record->itemsList.size(), 2u);
+    EXPECT_EQ(back.record->itemsList[1].rarity, 5);
+
+    EXPECT_FALSE(RetryRecordFile::Write("../outside", nullptr));
+    EXPECT_FALSE(std::filesystem::exists(folder.parent_path() / "rrd../outside.json"));
+    EXPECT_EQ(RetryRecordFile::Read("../outside").state, RetryRecordFile::State::MISSING);
+}
+
+TEST_F(GrantResumeTest, ARunGrantFinishesThePendingGrantBeforeTakingTheRecord) {
+    KeepPendingInProfile({Line("sword1", 1, 2)});
+    LoginManager::player->achievementDic.Set(20, 0);
+    gateway->StartPurchase({Line("armor1", 1, 5)}, {});
+    gateway->StartPurchase({Line("sword3", 1, 1)}, {});
+    app.RunSeconds(3.0);
+    EXPECT_EQ(OwnedOnServer(), (std::map<std::string, Owned>{
+                                   {"sword1", {1, {"2"}}}, {"armor1", {1, {"5"}}}, {"sword3", {1, {"1"}}}}));
+    EXPECT_EQ(*LoginManager::player->achievementDic.Find(20), 7) << "a LEGEND item counts as LEGEND on the upgrade scale";
+    manager->SavePlayerData();
+    app.RunSeconds(1.0);
+    EXPECT_EQ(ServerData()["RetryRandomBoxData"], "");
+    SignInAgain();
+    EXPECT_EQ(OwnedOnServer().size(), 3u);
+    EXPECT_EQ(OwnedOnServer()["sword1"].count, 1);
+}
+
+}  // namespace
