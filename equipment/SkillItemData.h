@@ -18,6 +18,12 @@ public:
 
     // Copies the skill-book row (not the instance id, rarity or options).
     void SetData(const SkillItemData& row);
+    // The extra options as stored with the owned book: "uid_value" entries joined by "/", the
+    // value in hundredths of a percent; empty without options.
+    std::string GetAdditionalOptionString() const;
+    // Replaces the options with those of the stored text; an uid the option table lacks gives an
+    // option with no name and no kind.
+    void SetAdditionalOption(const std::string& optionString);
     // The percent of the character's attack (or life) that the book's "attack" ("hp") options add.
     float GetOptionAtk(float characterAtk) const { return OptionSum("attack") * characterAtk / 100.0f; }
     float GetOptionHp(float characterHp) const { return OptionSum("hp") * characterHp / 100.0f; }

@@ -27,7 +27,9 @@ struct PlayerInfoPayload;
 struct StartPurchaseResult;
 struct PayForPurchaseResult;
 struct ConfirmPurchaseResult;
+struct CatalogItem;
 }
+class InvenPostData;
 class ConfirmPurchaseData;
 class EquipmentData;
 class EventCycleData;
@@ -168,7 +170,7 @@ public:
     // record by its own rule. Each source is read into a fresh profile; when the chosen one does
     // not read the other is used, and when neither does the sign-in stops (false) and nothing is
     // saved over the account's data.
-    bool LoadPlayerData(const std::map<std::string, std::string>& userData);
+    bool LoadPlayerData(const std::map<std::string, std::string>& userData, bool reload = false);
 
     // Equipment items whose per-item data is incomplete; the grant resumption completes them.
     static inline OrderedDic<std::string, std::shared_ptr<EquipmentData>> lessDataEquipDic;
@@ -176,7 +178,25 @@ public:
     // Rebuilds the owned-item maps from the back end's inventory and answers the starting swords
     // the account still needs ("sword1" to "sword3"), empty when the profile may load at once.
     // Granting them and going on to the profile are the sign-in's steps.
-    std::vector<std::string> LoadPlayerInventory(const std::vector<backend::ItemInstance>& items);
+    // The reload form after a change of account takes items with complete data without their
+    // table row and looks up no mail.
+    std::vector<std::string> LoadPlayerInventory(const std::vector<backend::ItemInstance>& items, bool reload = false);
+    // The reload forms after a change of account: the inventory, then the profile, read from the
+    // back end; the profile's merge prefers the server's tournament record on equal seasons.
+    static void LoadPlayerInventory();
+    static void LoadPlayerData();
+    // Runs the sign-in again from the server clock with a new profile that keeps the linked account.
+    static void Restart();
+
+    // Mail items of the inventory by instance id, and the mail catalog that says what they carry.
+    static inline OrderedDic<std::string, std::shared_ptr<InvenPostData>> invenPostList;
+    static inline OrderedDic<std::string, std::shared_ptr<backend::CatalogItem>> PostCatalogItem;
+    static inline std::vector<std::shared_ptr<backend::CatalogItem>> PostCatalogContainer;
+    // Reads the mail catalog and fills each inventory mail's items from its containers.
+    static void GetInvenPost();
+    // A skill book's rarity and options go to the back end.
+    static void SaveSkillBookCustomData(const SkillItemData& skillBook, const Action& successAction = {},
+                                        const Action& failAction = {});
 
     // Resumes equipment work that did not reach the back end, then saves (checked).
     void CheckChangeEquipment();
@@ -299,7 +319,9 @@ public:
     // The inventory of the sign-in, the starting swords a new account lacks, then the profile.
     static void SetPlayerAfterSetTimeServer();
     // The profile merge; then the terms at an account's first sign-in, else the first scene.
-    static void LoadProfileAfterInventory();
+    static void LoadProfileAfterInventory(bool reload = false);
+    // Grants the starting swords a profile load found missing, then goes on with `next`.
+    static void GrantStartingSwords(const std::vector<std::string>& missing, std::function<void()> next);
     // The player agreed to the terms: saved, then the first scene.
     static void AgreeTerms();
     // The first tutorial stage for a player who has not cleared it, else the lobby; a driver that

@@ -175,32 +175,10 @@ void LoginManager::UseAccountChangeResult(bool googleAccount) {
 }
 
 void LoginManager::ReloadAccountAfterChange() {
-    if (client == nullptr) return;
-    const auto fail = [](const backend::ErrorReport& error) {
-        SignInStepDone();
-        OnServerError(error);
-        ShowLoginFailure();
-    };
-    SignInStepStarted();
-    client->GetUserInventory(
-        [fail](const backend::InventoryResult& inventory) {
-            SignInStepStarted();
-            client->GetUserData(
-                {},
-                [inventory](const backend::UserDataResult& data) {
-                    // The held payload becomes the new account's items and data, so that a later
-                    // restart reloads this account and not the one before.
-                    if (loginResultPayload == nullptr) loginResultPayload = std::make_shared<backend::PlayerInfoPayload>();
-                    loginResultPayload->userInventory = inventory.inventory;
-                    loginResultPayload->userVirtualCurrency = inventory.virtualCurrency;
-                    loginResultPayload->userData = data.data;
-                    // Straight to the inventory and profile: the post-login gate belongs to a
-                    // full sign-in.
-                    SetPlayerAfterSetTimeServer();
-                },
-                fail);
-        },
-        fail);
+    // The reload forms read the new account's items and data and update the held sign-in result,
+    // so a later restart reloads this account and not the one before; they go straight to the
+    // inventory and profile, since the post-login gate belongs to a full sign-in.
+    LoadPlayerInventory();
 }
 
 void LoginManager::SignOut() {

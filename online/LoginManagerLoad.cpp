@@ -1,5 +1,7 @@
 // Loading the profile at sign-in: the local save file, the server copy, the merge and the
 // applying of one source.
+#include "backend/Client.h"
+#include "backend/Types.h"
 #include "data/Cell.h"
 #include "engine/Base64.h"
 #include "engine/Files.h"
@@ -156,7 +158,7 @@ void LoginManager::ApplySource(const SaveCopies& source, bool fromServer) {
     tail();
 }
 
-bool LoginManager::LoadPlayerData(const std::map<std::string, std::string>& userData) {
+bool LoginManager::LoadPlayerData(const std::map<std::string, std::string>& userData, bool reload) {
     const std::string id = player == nullptr ? std::string() : player->id;
     const std::string linked = player == nullptr ? std::string() : player->linkedAccountId;
     const auto displayName = player == nullptr ? std::optional<std::string>() : player->displayName;
@@ -236,14 +238,18 @@ bool LoginManager::LoadPlayerData(const std::map<std::string, std::string>& user
         }
         auto applyTournament = [&] {
             Player& p = *player;
-            if (localRecord.date == DateTime::MinValue() && serverRecord.date == DateTime::MinValue() &&
+            // A reload without a local file goes by the server's record alone.
+            const bool serverOnly = reload && !file && serverHasTier;
+            if (!serverOnly && localRecord.date == DateTime::MinValue() && serverRecord.date == DateTime::MinValue() &&
                 serverRecord.scores.empty()) {
                 p.InitTournamentTierData();
                 inUse.tournamentTier = p.GetTournamentTierNewString();
                 return;
             }
-            const bool localWins = localRecord.season > serverRecord.season ||
-                                   (localRecord.season == serverRecord.season && localRecord.date > serverRecord.date);
+            // Equal seasons: the later record at sign-in, the server's at a reload.
+            const bool localWins =
+                !serverOnly && (localRecord.season > serverRecord.season ||
+                                (!reload && localRecord.season == serverRecord.season && localRecord.date > serverRecord.date));
             // A record that does not read gives way to the other one, then to a new record.
             for (const std::string* record : {localWins ? &local.tournamentTier : &server.tournamentTier,
                                               localWins ? &server.tournamentTier : &local.tournamentTier}) {
@@ -290,4 +296,58 @@ bool LoginManager::LoadPlayerData(const std::map<std::string, std::string>& user
     }
     engine::SettingsStore::Main().SetInt("lastLogin", player->linkedAccountId.empty() ? 1 : 2);
     return true;
+}
+
+// ---- Reload forms after a change of account, and the restart ----
+
+namespace {
+
+// A reload step that fails ends the sign-in with its failure rather than leaving it waiting.
+void ReloadFailed(const backend::ErrorReport& error, const char* what) {
+    engine::Log::Error(std::string(what) + error.GenerateErrorReport());
+    LoginManager::SignInStepDone();
+    LoginManager::ShowSignInFailure();
+}
+
+}  // namespace
+
+void LoginManager::LoadPlayerInventory() {
+    if (client == nullptr || instance == nullptr) return;
+    SignInStepStarted();
+    client->GetUserInventory(
+        [](const backend::InventoryResult& inventory) {
+            if (instance == nullptr) return;
+            if (loginResultPayload == nullptr) loginResultPayload = std::make_shared<backend::PlayerInfoPayload>();
+            loginResultPayload->userInventory = inventory.inventory;
+            loginResultPayload->userVirtualCurrency = inventory.virtualCurrency;
+            const std::vector<std::string> missing = instance->LoadPlayerInventory(inventory.inventory, true);
+            if (missing.empty()) {
+                LoadPlayerData();
+                return;
+            }
+            // The swords' grant goes on with the user data the sign-in holds.
+            GrantStartingSwords(missing, [] { LoadProfileAfterInventory(true); });
+        },
+        [](const backend::ErrorReport& error) { ReloadFailed(error, ""); });
+}
+
+void LoginManager::LoadPlayerData() {
+    if (client == nullptr || instance == nullptr) return;
+    SignInStepStarted();
+    client->GetUserData(
+        {},
+        [](const backend::UserDataResult& data) {
+            if (loginResultPayload == nullptr) loginResultPayload = std::make_shared<backend::PlayerInfoPayload>();
+            loginResultPayload->userData = data.data;
+            LoadProfileAfterInventory(true);
+        },
+        [](const backend::ErrorReport& error) { ReloadFailed(error, "Got error retrieving user data: "); });
+}
+
+void LoginManager::Restart() {
+    restart = false;
+    const std::string linked = player != nullptr ? player->linkedAccountId : std::string();
+    SetNewPlayer();
+    player->linkedAccountId = linked;
+    LoadServerTimeAfterSignIn(FinishLoadServerTime);
 }

@@ -28,6 +28,10 @@ void LoginManager::SetPlayerAfterSetTimeServer() {
         LoadProfileAfterInventory();
         return;
     }
+    GrantStartingSwords(missing, [] { LoadProfileAfterInventory(); });
+}
+
+void LoginManager::GrantStartingSwords(const std::vector<std::string>& missing, std::function<void()> next) {
     std::vector<ConfirmPurchaseData> lines;
     for (const std::string& uid : missing) {
         ConfirmPurchaseData line;
@@ -36,21 +40,23 @@ void LoginManager::SetPlayerAfterSetTimeServer() {
         line.rarity = static_cast<int>(ItemData::Rarity::COMMON);
         lines.push_back(line);
     }
-    onStartingItemsGranted = [] {
+    onStartingItemsGranted = [next = std::move(next)] {
         onStartingItemsGranted = nullptr;
-        LoadProfileAfterInventory();
+        soltInventory = true;
+        soltSkillInventory = true;
+        next();
     };
     StartPurchase(std::move(lines));
 }
 
-void LoginManager::LoadProfileAfterInventory() {
+void LoginManager::LoadProfileAfterInventory(bool reload) {
     std::map<std::string, std::string> userData;
     if (loginResultPayload != nullptr && loginResultPayload->userData) {
         for (const auto& [key, record] : *loginResultPayload->userData) userData[key] = record.value;
     }
     bool loaded = false;
     try {
-        loaded = instance != nullptr && instance->LoadPlayerData(userData);
+        loaded = instance != nullptr && instance->LoadPlayerData(userData, reload);
     } catch (const std::exception& e) {
         // A profile that cannot be built must end the sign-in now, not leave it waiting.
         engine::Log::Exception(std::string("the profile load failed: ") + e.what());
@@ -64,7 +70,8 @@ void LoginManager::LoadProfileAfterInventory() {
     engine::SettingsStore::Main().Save();
     SignInStepDone();
     if (player != nullptr && player->GetAgreeTerms() != 0) {
-        if (StartSceneManager* start = StartSceneManager::instance; start && start->firstCheckFps) {
+        StartSceneManager* start = reload ? nullptr : StartSceneManager::instance;
+        if (start != nullptr && start->firstCheckFps) {
             start->firstCheckFps->CheckFInish();
         }
         CheckRetryRandomBox();

@@ -1,0 +1,31 @@
+#include "events/InvenPostData.h"
+
+#include "data/Cell.h"
+#include "engine/Log.h"
+#include "online/TimeServer.h"
+#include "profile/Player.h"
+
+void InvenPostData::AddItemId(const std::string& id, int count) {
+    if (int* held = itemIdDic.Find(id)) {
+        *held += count;
+        return;
+    }
+    itemIdDic.Set(id, count);
+}
+
+void InvenPostData::SetEquipInfo() {
+    const auto it = customData.find("Equipment");
+    if (it == customData.end()) return;
+    for (std::string& piece : Cell::Split(it->second)) equipStrings.push_back(std::move(piece));
+}
+
+bool InvenPostData::CheckRemain() const {
+    const auto it = customData.find("EndDate");
+    if (it == customData.end()) return true;
+    const auto end = TimeServer::GetDateTimeByString(it->second);
+    if (!end) {
+        engine::Log::Warning("mail {}: end date '{}' does not read", instanceId, it->second);
+        return false;
+    }
+    return *end > Player::ServerTime();
+}
