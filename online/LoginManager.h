@@ -185,7 +185,8 @@ public:
     // back end; the profile's merge prefers the server's tournament record on equal seasons.
     static void LoadPlayerInventory();
     static void LoadPlayerData();
-    // Runs the sign-in again from the server clock with a new profile that keeps the linked account.
+    // Runs the sign-in again from the server clock with a new profile that keeps the linked
+    // account, on the account's items and data read afresh.
     static void Restart();
 
     // Mail items of the inventory by instance id, and the mail catalog that says what they carry.

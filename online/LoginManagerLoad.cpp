@@ -349,5 +349,24 @@ void LoginManager::Restart() {
     const std::string linked = player != nullptr ? player->linkedAccountId : std::string();
     SetNewPlayer();
     player->linkedAccountId = linked;
-    LoadServerTimeAfterSignIn(FinishLoadServerTime);
+    if (client == nullptr) return;
+    // The sign-in result held in memory is as old as the sign-in: a new account's shows no saved
+    // data, and loading it again would make a first profile over the account's progress. The
+    // account's items and data are read afresh before the sign-in runs again.
+    SignInStepStarted();
+    client->GetUserInventory(
+        [](const backend::InventoryResult& inventory) {
+            SignInStepStarted();
+            client->GetUserData(
+                {},
+                [inventory](const backend::UserDataResult& data) {
+                    if (loginResultPayload == nullptr) loginResultPayload = std::make_shared<backend::PlayerInfoPayload>();
+                    loginResultPayload->userInventory = inventory.inventory;
+                    loginResultPayload->userVirtualCurrency = inventory.virtualCurrency;
+                    loginResultPayload->userData = data.data;
+                    LoadServerTimeAfterSignIn(FinishLoadServerTime);
+                },
+                [](const backend::ErrorReport& error) { ReloadFailed(error, "Got error retrieving user data: "); });
+        },
+        [](const backend::ErrorReport& error) { ReloadFailed(error, ""); });
 }
