@@ -148,7 +148,8 @@ void GameManager::CreateMap() {
     const int mode = LoginManager::stageMode;
     while (mapUseNum >= mapNum) {
         if (mode != 5) {
-            CreateEndMap();
+            // Once the end map stands, the stage has no slot left to fill.
+            if (mapUseNum == mapNum) CreateEndMap();
             return;
         }
         const int before = mapNum;

@@ -2,7 +2,10 @@
 // what goes back to the pools behind the newest maps.
 #include "ChainFixture.h"
 
+#include "data/DBManager.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/SettingsStore.h"
 #include "modes/NowTournamentSeason.h"
 #include "modes/TournamentData.h"
 #include "run/BlockBase.h"
@@ -13,6 +16,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -392,6 +396,67 @@ TEST_F(MapChain, MapsChainAsTheStageScrollsPastTheCharacter) {
     for (std::size_t i = 1; i < run->mapObjects.size(); ++i) {
         EXPECT_FALSE(run->mapObjects[i - 1]->nextMapCheckObj->activeSelf()) << i;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The sample pack's third stage: random maps by category, the mid boss "801" at slot 3, reward
+// maps, and the end map "101" with its boss.
+class SampleChain : public ::testing::Test {
+protected:
+    SampleChain() {
+        previous = engine::Resources::Root();
+        engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
+        engine::GameObject::Create("DBManager")->AddComponent<DBManager>()->LoadAllTables();
+        library = engine::GameObject::Create("MapManager")->AddComponent<MapManager>();
+        run = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        auto* scene = engine::GameObject::Create("GameSceneManager", nullptr, false)->AddComponent<GameSceneManager>();
+        scene->stageRoot = engine::GameObject::Create("StageRoot")->AddComponent<StageRoot>();
+        scene->enemyRoot = engine::GameObject::Create("EnemyRoot");
+        app.RunFrames(1);
+        library->LoadMapTextResource();
+        run->gameSceneManager = scene;
+        run->onMapChained = [this](const std::string& name, int slot) { chained.emplace_back(name, slot); };
+    }
+    ~SampleChain() override {
+        engine::Resources::SetRoot(previous);
+        LoginManager::stageMode = 1;
+    }
+
+    engine::Application app;
+    std::filesystem::path previous;
+    MapManager* library = nullptr;
+    GameManager* run = nullptr;
+    std::vector<std::pair<std::string, int>> chained;
+};
+
+TEST_F(SampleChain, TheThirdStageChainsToItsBossWithAMidBossOnTheWay) {
+    LoginManager::stageMode = 1;
+    engine::SettingsStore::Main().SetInt("selectStage", 3);
+    run->Init();
+    run->SetStage();
+    ASSERT_EQ(run->mapNum, 6);
+    for (int i = 0; i < 8; ++i) run->CreateMap();
+    std::vector<std::string> bySlot(7);
+    for (const auto& [name, slot] : chained) {
+        ASSERT_NE(library->GetMap(name), nullptr) << name;
+        if (name != "900") bySlot.at(static_cast<std::size_t>(slot)) = name;
+    }
+    EXPECT_EQ(bySlot[0], "100");
+    EXPECT_EQ(bySlot[3], "801");
+    EXPECT_EQ(bySlot[6], "101");
+    for (const int slot : {1, 2, 4, 5}) {
+        EXPECT_GE(MapManager::GetCategory(std::stoi(bySlot[static_cast<std::size_t>(slot)])), 1) << slot;
+    }
+    EXPECT_EQ(run->mapUseNum, 7);
+    ASSERT_NE(run->bossMapObj, nullptr);
+    EXPECT_EQ(run->bossMapObj->bossUid, "305");
+    // The calls past the end placed nothing more; the boss fight runs over the stage's loop map.
+    EXPECT_EQ(std::count_if(chained.begin(), chained.end(), [](const auto& c) { return c.first == "101"; }), 1);
+    run->CreateLoopMap();
+    EXPECT_EQ(chained.back().first, "910");
 }
 
 }  // namespace

@@ -137,6 +137,22 @@ TEST_F(MapPlacing, PlacedEnemiesCarryTheRunsBuffsAndLeaveTheMap) {
     EXPECT_EQ(run->enemyList, map->enemyList);
 }
 
+TEST_F(MapPlacing, AnEnemyLeftOutAtTheLeftEdgeGoesBackToItsPool) {
+    MapFile file;
+    file.Enemy("150", 4, -3.4f).Enemy("101", 8, -3.4f);
+    MapObject* map = Build(file, 1, {"150", "101"});
+    ASSERT_EQ(run->enemyList.size(), 2u);
+    EnemyObject* gone = map->enemyList[0];
+    gone->LeftOut();
+    EXPECT_FALSE(gone->gameObject()->activeSelf());
+    EXPECT_EQ(run->enemyList, std::vector<EnemyObject*>{map->enemyList[1]});
+    EXPECT_EQ(run->enemySaveListDic.Count(gone->GetEnemyUid()), 1u);
+    // The next slot of that uid takes it back, whole again.
+    MapObject* next = Build(file, 2, {gone->GetEnemyUid()});
+    EXPECT_EQ(next->enemyList.at(0), gone);
+    EXPECT_TRUE(gone->gameObject()->activeInHierarchy());
+}
+
 TEST_F(MapPlacing, AStageListMarkedEmptyPlacesNoSlotEnemies) {
     MapFile file;
     file.Block("NONE", 40, 2, 0, -4.2f).Enemy("150", 4, -3.4f).Enemy("999", 8, -3.4f);
