@@ -70,6 +70,7 @@ TEST_F(GrantResumeTest, AGrantCutShortAnywhereIsFinishedOnceAfterTheNextSignIn) 
             made += item->uid == "armor1" && item->GetRarity() == ItemData::Rarity::HERO;
         }
         EXPECT_EQ(made, 3) << "the items are owned with their line's rarity";
+        EXPECT_EQ(*LoginManager::player->achievementDic.Find(20), 4) << "the resume raises the rarity counters";
 
         SignInAgain();
         EXPECT_EQ(OwnedOnServer(), kDropGranted) << "another sign-in grants nothing more";
@@ -117,15 +118,26 @@ TEST_F(GrantResumeTest, AResumedGrantTakesItsPriceByPaymentOnce) {
 }
 
 TEST_F(GrantResumeTest, TheLocalRecordIsFinishedAfterThePendingProfileRecordAndNeverAgain) {
+    enum class LocalStep { START, PAY, CONFIRM };  // the local record's next step
     struct Case {
         const char* name;
-        bool localStarted;  // the local record's start went through; its pay is next
+        LocalStep next;
         std::vector<Operation> failDuringFirstSignIn;
+        std::map<std::string, Owned> afterFirstSignIn;  // when the first sign-in could not finish both
     };
+    const std::map<std::string, Owned> both{{"sword1", {1, {"2"}}}, {"armor1", {2, {"5", "5"}}}};
     const Case cases[] = {
-        {"both to start", false, {}},
-        {"the local one paid next", true, {}},
-        {"the profile's grant fails: the local one waits in its file", false, {Operation::START_PURCHASE}},
+        {"both to start", LocalStep::START, {}, both},
+        {"the local one paid next", LocalStep::PAY, {}, both},
+        {"the local one confirmed next, without the profile's record", LocalStep::CONFIRM, {}, both},
+        {"the profile's grant fails: the local one waits in its file",
+         LocalStep::START,
+         {Operation::START_PURCHASE},
+         {}},
+        {"the local confirm fails: the profile's record is still resumed",
+         LocalStep::CONFIRM,
+         {Operation::CONFIRM_PURCHASE},
+         {{"sword1", {1, {"2"}}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,7 +147,7 @@ TEST_F(GrantResumeTest, TheLocalRecordIsFinishedAfterThePendingProfileRecordAndN
         local.playerId = LoginManager::accountId;
         local.itemsList = {Line("armor1", 2, 5)};
         local.payment = static_cast<int>(ShopData::Payment::FREE);
-        if (c.localStarted) {
+        if (c.next != LocalStep::START) {
             client.StartPurchase({"1", {{"armor1", 2}}}, [&](const backend::StartPurchaseResult& r) {
                 local.orderId = r.orderId;
                 local.ProviderName = r.paymentOptions.at(0).providerName;
@@ -143,19 +155,24 @@ TEST_F(GrantResumeTest, TheLocalRecordIsFinishedAfterThePendingProfileRecordAndN
             app.RunFrames(2);
             local.startPurchaseCheck = true;
         }
+        if (c.next == LocalStep::CONFIRM) {
+            client.PayForPurchase({local.orderId, "FR", local.ProviderName}, {}, {});
+            app.RunFrames(2);
+            local.payForPurchaseCheck = true;
+        }
         ASSERT_TRUE(RetryRecordFile::Write(LoginManager::accountId, &local));
 
         for (Operation op : c.failDuringFirstSignIn) client.Faults().FailNext(op, 1, Down());
         SignInAgain();
-        const std::map<std::string, Owned> both{{"sword1", {1, {"2"}}}, {"armor1", {2, {"5", "5"}}}};
         if (!c.failDuringFirstSignIn.empty()) {
-            EXPECT_EQ(OwnedOnServer(), (std::map<std::string, Owned>{})) << "the local grant did not take the record";
-            EXPECT_NE(RecordFileText(), "-");
+            EXPECT_EQ(OwnedOnServer(), c.afterFirstSignIn);
+            EXPECT_NE(RecordFileText(), "-") << "the local record is kept for the next sign-in";
             SignInAgain();
         }
         EXPECT_EQ(OwnedOnServer(), both);
-        EXPECT_EQ(RecordFileText(), "-") << "the local record is dropped once taken over";
+        EXPECT_EQ(RecordFileText(), "-") << "the local record is dropped once done or taken over";
         EXPECT_EQ(ServerData()["RetryRandomBoxData"], "");
+        EXPECT_EQ(*LoginManager::player->achievementDic.Find(20), 7) << "LEGEND items count as LEGEND";
         SignInAgain();
         EXPECT_EQ(OwnedOnServer(), both) << "neither grant is made twice";
     }
