@@ -251,3 +251,22 @@ TEST_F(GrantResumeTest, ARunGrantFinishesThePendingGrantBeforeTakingTheRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GrantResumeTest, ARunGrantNeverReplacesAPendingRecordItCannotFinish) {
+    KeepPendingInProfile({Line("sword1", 1, 2)});
+    const std::string pending = LoginManager::player->GetRetryRandomBoxDataNewString();
+    client.Faults().FailNext(Operation::START_PURCHASE, 1, Down());
+    gateway->StartPurchase({Line("armor1", 1, 4)}, {});
+    app.RunSeconds(3.0);
+    EXPECT_EQ(OwnedOnServer(), (std::map<std::string, Owned>{{"armor1", {1, {"4"}}}}))
+        << "the new grant goes through without a record";
+    EXPECT_EQ(LoginManager::player->GetRetryRandomBoxDataNewString(), pending) << "the pending record is kept";
+    EXPECT_FALSE(LoginManager::recordedGrantRunning);
+
+    SignInAgain();
+    EXPECT_EQ(OwnedOnServer(), (std::map<std::string, Owned>{{"sword1", {1, {"2"}}}, {"armor1", {1, {"4"}}}}));
+}
+
+}  // namespace
