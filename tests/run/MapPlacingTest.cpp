@@ -254,7 +254,9 @@ TEST_F(MapPlacing, ItemsByStageKind) {
         EXPECT_EQ(item.mapObject, map);
         EXPECT_FLOAT_EQ(item.transform().localPosition.x, 6);
         // A coin worth 2 or more is drawn double.
-        if (c.placed == Type::GOLD) EXPECT_FLOAT_EQ(item.transform().localScale.x, 2);
+        if (c.placed == Type::GOLD) {
+            EXPECT_FLOAT_EQ(item.transform().localScale.x, 2);
+        }
     }
 }
 
@@ -313,7 +315,9 @@ TEST_F(MapPlacing, TriggersByMapType) {
         for (std::size_t i = 0; i < 4; ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(triggers[i]->activeSelf(), c.at[i] != kHidden);
-            if (c.at[i] != kHidden) EXPECT_FLOAT_EQ(triggers[i]->transform().localPosition.x, c.at[i]);
+            if (c.at[i] != kHidden) {
+                EXPECT_FLOAT_EQ(triggers[i]->transform().localPosition.x, c.at[i]);
+            }
         }
         // The end trigger waits at the end point, shown or not.
         if (std::string(c.type) == "END" || std::string(c.type) == "BOSS") {
