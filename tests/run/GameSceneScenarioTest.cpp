@@ -4,11 +4,14 @@
 
 #include "client/ClientComponentTypes.h"
 #include "client/PrefabManager.h"
+#include "character/CharacterObject.h"
 #include "data/DBManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/SettingsStore.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/content/Templates.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
@@ -154,6 +157,44 @@ TEST_F(SampleStage, MapsChainAsTheStageScrollsAndOldMapsGoBackToThePools) {
         pooled += run->blockSaveListDic.Count(static_cast<BlockData::BlockType>(type));
     }
     EXPECT_GT(pooled, 0u);
+}
+
+// The character's body at its place on screen, held there, so only the stage moves.
+CharacterObject* PlaceCharacterBody(engine::GameObject* parent, engine::Vector3 at) {
+    auto* object = engine::GameObject::Create("Player", parent, false);
+    object->tag = "Player";
+    auto* body = object->AddComponent<engine::Rigidbody2D>();
+    body->SetGravityScale(0);
+    body->SetConstraints(engine::Rigidbody2D::Constraints::FreezeAll);
+    object->AddComponent<engine::BoxCollider2D>()->SetSize({0.6f, 1.6f});
+    auto* character = object->AddComponent<CharacterObject>();
+    object->transform().SetPosition(at);
+    object->SetActive(true);
+    return character;
+}
+
+TEST_F(SampleStage, TheCharacterReachingNextMapTriggersChainsTheMaps) {
+    std::vector<int> slots;
+    onMapChained = [&](const std::string&, int slot) { slots.push_back(slot); };
+    Play(3);
+    run->playerObj = PlaceCharacterBody(scene->playerRoot, {-5.5f, 0, 0});
+    app->RunSeconds(8);
+    ASSERT_GE(slots.size(), 3u);
+    EXPECT_EQ(slots.front(), 0);
+    EXPECT_EQ(run->mapUseNum, slots.back() + 1);
+    // A trigger the character passed has hidden itself; the newest map's waits ahead of it.
+    EXPECT_FALSE(run->mapObjects[1]->nextMapCheckObj->activeSelf());
+    EXPECT_GT(run->mapObjects.back()->nextMapCheckObj->transform().position().x, -5.5f);
+}
+
+TEST_F(SampleStage, ACharacterIgnoringCheckPointsChainsNothing) {
+    std::vector<int> slots;
+    onMapChained = [&](const std::string&, int slot) { slots.push_back(slot); };
+    Play(3);
+    run->playerObj = PlaceCharacterBody(scene->playerRoot, {-5.5f, 0, 0});
+    run->playerObj->ignoreCheckPoint = true;
+    app->RunSeconds(10);
+    EXPECT_EQ(slots, (std::vector<int>{0}));
 }
 
 }  // namespace
