@@ -1,5 +1,6 @@
 #include "run/GameScene.h"
 
+#include "character/CharacterTemplates.h"
 #include "client/PrefabManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -80,6 +81,7 @@ void Link(engine::GameObject* root) {
 
 bool BuildGameScene() {
     auto& templates = engine::Application::Current()->templates();
+    RegisterCharacterTemplates(templates);
     if (!templates.Contains(kGameSceneTemplate)) {
         engine::Log::Error("The Game scene template {} is missing", kGameSceneTemplate);
         return false;

@@ -77,6 +77,7 @@ void RunLoadout::TakeSceneLinks() {
 }
 
 CharacterObject* RunLoadout::SetUp() {
+    Init();
     CreateCharacter();
     if (!HasTutorial() && LoginManager::stageMode != kGoldDungeon) SetEquip();
     if (LoginManager::stageMode == kDailyDungeon) SetDailyEffect();

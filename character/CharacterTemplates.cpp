@@ -1,0 +1,102 @@
+#include "character/CharacterTemplates.h"
+
+#include "buffs/AddRangeAtkObj.h"
+#include "character/AttackSensor.h"
+#include "character/CharacterCollideSensor.h"
+#include "character/FrontSensor.h"
+#include "character/GroundSensor.h"
+#include "character/PlayerCrashAtk.h"
+#include "character/PlayerObj.h"
+#include "character/PlayerShortAtk.h"
+#include "character/PlayerUpperAtk.h"
+#include "character/SafeSensor.h"
+#include "character/WeaponSwordObj.h"
+#include "engine/GameObject.h"
+#include "engine/content/Templates.h"
+
+#include <string>
+
+namespace {
+
+using AttackType = AttackEffectObject::AttackType;
+
+// The registry names (by character index, by control scheme) and the data templates they build.
+constexpr const char* kPlayer = "Player/0";
+constexpr const char* kPlayerData = "Character/Player";
+constexpr const char* kNoWeapon = "Weapon/0";
+constexpr const char* kNoWeaponData = "Weapon/None";
+constexpr const char* kSword = "Weapon/1";
+constexpr const char* kSwordData = "Weapon/Sword";
+constexpr const char* kSwordBullet = "Bullet/SwordWind";
+constexpr const char* kSwordBulletData = "Weapon/SwordBullet";
+
+template <typename T>
+T* AddTo(engine::GameObject* root, const char* child) {
+    engine::Transform* found = root->transform().Find(child);
+    return found ? found->gameObject()->AddComponent<T>() : nullptr;
+}
+
+// A sword box: the kind, and the push it gives an enemy on the ground and in the air.
+template <typename Box>
+Box* SwordBox(engine::GameObject* root, const char* child, AttackType attackType, engine::Vector2 knockback,
+              engine::Vector2 airKnockback) {
+    Box* box = AddTo<Box>(root, child);
+    if (!box) return nullptr;
+    box->attackType = attackType;
+    box->knockback = knockback;
+    box->airKnockback = airKnockback;
+    return box;
+}
+
+void PreparePlayer(engine::GameObject* root) {
+    root->AddComponent<CharacterCollideSensor>();
+    auto* character = root->AddComponent<PlayerObj>();
+    character->groundSensor = AddTo<GroundSensor>(root, "GroundSensor");
+    character->frontSensor = AddTo<FrontSensor>(root, "FrontSensor");
+    character->attackSensor = AddTo<AttackSensor>(root, "AttackSensor");
+    character->meleeAttackSensor = AddTo<AttackSensor>(root, "MeleeSensor");
+    if (character->meleeAttackSensor) character->meleeAttackSensor->attackType = AttackSensor::AttackType::MELEE;
+    character->safeSensor = AddTo<SafeSensor>(root, "SafeSensor");
+    character->attackEffectPos = {{1.8f, 1, 0}, {1.8f, 1, 0}, {2, 1, 0}};
+}
+
+void PrepareSword(engine::GameObject* root) {
+    auto* sword = root->AddComponent<WeaponSwordObj>();
+    sword->bulletPrefab = kSwordBullet;
+    sword->attackEffectPos = {{1.8f, 1, 0}, {1.8f, 1, 0}, {2, 1, 0}};
+    for (const char* step : {"Attack1", "Attack2", "Attack3"})
+        sword->atkEffectList.push_back(SwordBox<PlayerShortAtk>(root, step, AttackType::MELEE, {3, 2}, {2, 4}));
+    sword->jumpAtk1Effect = SwordBox<PlayerShortAtk>(root, "JumpAttack1", AttackType::JUMPMELEE, {2, -2}, {2, -4});
+    sword->jumpAtk2Effect = SwordBox<PlayerShortAtk>(root, "JumpAttack2", AttackType::JUMPMELEE, {2, -2}, {2, -4});
+    sword->jumpUpperAtkEffect = SwordBox<PlayerUpperAtk>(root, "JumpUpperAttack", AttackType::UPPER, {1, 8}, {1, 6});
+    sword->jumpFrontAtkEffect = SwordBox<PlayerShortAtk>(root, "JumpFrontAttack", AttackType::JUMPMELEE, {4, 3}, {4, 3});
+    sword->crashAtkEffect = SwordBox<PlayerCrashAtk>(root, "Crash", AttackType::DOWN, {0, 0}, {0, 0});
+}
+
+void PrepareSwordBullet(engine::GameObject* root) {
+    auto* bullet = root->AddComponent<AddRangeAtkObj>();
+    int i = 0;
+    for (const char* split : {"Split1", "Split2"}) {
+        AddRangeAtkObj* child = AddTo<AddRangeAtkObj>(root, split);
+        if (child) child->parentBullet = bullet;
+        bullet->divisionBullet[static_cast<size_t>(i++)] = child;
+    }
+}
+
+void PrepareNoWeapon(engine::GameObject* root) { root->AddComponent<WeaponObj>(); }
+
+void RegisterData(engine::Templates& templates, const char* name, const char* data, void (*prepare)(engine::GameObject*)) {
+    if (templates.Contains(name)) return;
+    templates.Register(name, [&templates, data, prepare](engine::GameObject* parent) {
+        return templates.InstantiateData(data, parent, prepare);
+    });
+}
+
+}  // namespace
+
+void RegisterCharacterTemplates(engine::Templates& templates) {
+    RegisterData(templates, kPlayer, kPlayerData, PreparePlayer);
+    RegisterData(templates, kNoWeapon, kNoWeaponData, PrepareNoWeapon);
+    RegisterData(templates, kSword, kSwordData, PrepareSword);
+    RegisterData(templates, kSwordBullet, kSwordBulletData, PrepareSwordBullet);
+}

@@ -1,0 +1,116 @@
+// The run loadout inside the "Game" scene built from its template over the sample pack.
+#include "RunFixture.h"
+
+#include "character/PlayerObj.h"
+#include "character/PlayerShortAtk.h"
+#include "character/PlayerUpperAtk.h"
+#include "character/WeaponSwordObj.h"
+#include "client/ClientComponentTypes.h"
+#include "data/DBManager.h"
+#include "data/EquipmentData.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SettingsStore.h"
+#include "online/LoginManager.h"
+#include "profile/Player.h"
+#include "run/GameManager.h"
+#include "run/GameScene.h"
+#include "run/GameSceneManager.h"
+#include "run/MapManager.h"
+#include "run/StageData.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SampleLoadout : public ::testing::Test {
+protected:
+    SampleLoadout() : previous(engine::Resources::Root()) {
+        engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
+        app = std::make_unique<engine::Application>();
+        // The scene's template lists are a client component in content.
+        RegisterClientComponentTypes(app->templates().componentTypes());
+        errorHandler = engine::Log::AddHandler([this](std::string_view m, std::string_view, engine::LogType t) {
+            if (t == engine::LogType::ERROR || t == engine::LogType::EXCEPTION) errors.emplace_back(m);
+        });
+        store = engine::GameObject::Create("DBManager")->AddComponent<DBManager>();
+        store->LoadAllTables();
+        engine::GameObject::Create("MapManager")->AddComponent<MapManager>()->LoadMapTextResource();
+        LoginManager::player = std::make_shared<Player>();
+        LoginManager::player->AddCharacterDic(store->characterDic->At(1));
+    }
+    ~SampleLoadout() override {
+        engine::Log::RemoveHandler(errorHandler);
+        LoginManager::player.reset();
+        LoginManager::stageMode = 1;
+        app.reset();
+        engine::Resources::SetRoot(previous);
+    }
+    void Play() {
+        const auto row = store->GetStageData(static_cast<int>(StageData::MapType::STAGE), 1);
+        ASSERT_NE(row, nullptr);
+        engine::SettingsStore::Main().SetInt("selectStage", row->uid);
+        LoginManager::stageMode = 1;
+        ASSERT_TRUE(BuildGameScene());
+        run = GameManager::instance;
+        ASSERT_NE(run, nullptr);
+        app->RunFrames(1);
+    }
+
+    std::filesystem::path previous;
+    std::unique_ptr<engine::Application> app;
+    std::vector<std::string> errors;
+    int errorHandler = 0;
+    DBManager* store = nullptr;
+    GameManager* run = nullptr;
+};
+
+TEST_F(SampleLoadout, TheSampleCharacterRunsWithTheSwordOfItsWeapon) {
+    auto sword = std::make_shared<EquipmentData>();
+    sword->SetData(*store->GetEquipmentData("sword1"));
+    sword->rarity = ItemData::Rarity::RARE;
+    LoginManager::player->SetEquip(static_cast<int>(EquipmentSlotType::WEAPON), sword);
+    Play();
+
+    auto* character = dynamic_cast<PlayerObj*>(run->playerObj);
+    ASSERT_NE(character, nullptr);
+    EXPECT_EQ(character->transform().parent(), &run->gameSceneManager->playerRoot->transform());
+    EXPECT_EQ(character->GetCharacter().uid, 1);
+    EXPECT_GT(character->GetMaxLife(), 0);
+    auto* scheme = dynamic_cast<WeaponSwordObj*>(character->weaponObj);
+    ASSERT_NE(scheme, nullptr);
+    EXPECT_FLOAT_EQ(scheme->dashCoefficient, 2) << "the sword's own set-up ran";
+    ASSERT_EQ(scheme->atkEffectList.size(), 3u);
+    for (AttackEffectObject* box : scheme->atkEffectList) {
+        auto* swing = dynamic_cast<PlayerShortAtk*>(box);
+        ASSERT_NE(swing, nullptr);
+        EXPECT_EQ(swing->characterObject, character);
+        EXPECT_EQ(swing->gameObject()->layer, 8);
+        EXPECT_EQ(swing->attackType, AttackEffectObject::AttackType::MELEE);
+    }
+    auto* upper = dynamic_cast<PlayerUpperAtk*>(scheme->jumpUpperAtkEffect);
+    ASSERT_NE(upper, nullptr);
+    EXPECT_EQ(upper->characterObject, character);
+    EXPECT_NE(character->groundSensor, nullptr);
+    EXPECT_NE(character->frontSensor, nullptr);
+    EXPECT_NE(character->meleeAttackSensor, nullptr);
+
+    // The sword's third step fires a sword bullet from its template.
+    scheme->BulletOn();
+    EXPECT_TRUE(scheme->addRangeAtkList.empty());
+    app->RunSeconds(2);
+    EXPECT_EQ(scheme->addRangeAtkList.size(), 1u) << "the bullet came back at the end of its flight";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(SampleLoadout, NoWeaponPlaysTheEmptyScheme) {
+    Play();
+    ASSERT_NE(run->playerObj, nullptr);
+    ASSERT_NE(run->playerObj->weaponObj, nullptr);
+    EXPECT_EQ(dynamic_cast<WeaponSwordObj*>(run->playerObj->weaponObj), nullptr);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
