@@ -69,6 +69,8 @@ protected:
     // Stands in for the character's sensors at its base place on screen: every next-map trigger
     // is armed, and each frame tested against the character's x.
     void RunWithTriggersAt(float characterX, double seconds) {
+        // The stand-in replaces the character, which would stop the scroll at the first wall.
+        if (run->playerObj != nullptr) run->playerObj->gameObject()->SetActive(false);
         const double end = engine::Time::ToSeconds(engine::Time::UnscaledTicks()) + seconds;
         while (engine::Time::ToSeconds(engine::Time::UnscaledTicks()) < end) {
             app->RunFrames(1);

@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/content/Templates.h"
 #include "engine/SettingsStore.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
