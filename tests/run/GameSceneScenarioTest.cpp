@@ -66,11 +66,15 @@ protected:
         ASSERT_NE(scene, nullptr);
     }
 
+    // Without taps the character stops the scroll at the first wall; scroll tests play without it.
+    void SetCharacterAside() {
+        if (run->playerObj != nullptr) run->playerObj->gameObject()->SetActive(false);
+    }
+
     // Stands in for the character's sensors at its base place on screen: every next-map trigger
     // is armed, and each frame tested against the character's x.
     void RunWithTriggersAt(float characterX, double seconds) {
-        // The stand-in replaces the character, which would stop the scroll at the first wall.
-        if (run->playerObj != nullptr) run->playerObj->gameObject()->SetActive(false);
+        SetCharacterAside();
         const double end = engine::Time::ToSeconds(engine::Time::UnscaledTicks()) + seconds;
         while (engine::Time::ToSeconds(engine::Time::UnscaledTicks()) < end) {
             app->RunFrames(1);
@@ -124,6 +128,7 @@ TEST_F(SampleStage, ChapterStageOpensOnItsStartMapAndScrolls) {
     EXPECT_EQ(start->mapName, run->stageData->startMap);
     EXPECT_FALSE(start->blockObjectList.empty());
     EXPECT_EQ(start->transform().parent(), &scene->stageRoot->transform());
+    SetCharacterAside();
     const float x = scene->stageRoot->transform().localPosition.x;
     app->RunSeconds(3);
     EXPECT_TRUE(scene->stageRoot->moveOn);
