@@ -184,6 +184,7 @@ TEST_F(SampleStage, TheCharacterReachingNextMapTriggersChainsTheMaps) {
     std::vector<int> slots;
     onMapChained = [&](const std::string&, int slot) { slots.push_back(slot); };
     Play(3);
+    SetCharacterAside();
     run->playerObj = PlaceCharacterBody(scene->playerRoot, {-5.5f, 0, 0});
     app->RunSeconds(8);
     ASSERT_GE(slots.size(), 3u);
@@ -198,6 +199,7 @@ TEST_F(SampleStage, ACharacterIgnoringCheckPointsChainsNothing) {
     std::vector<int> slots;
     onMapChained = [&](const std::string&, int slot) { slots.push_back(slot); };
     Play(3);
+    SetCharacterAside();
     run->playerObj = PlaceCharacterBody(scene->playerRoot, {-5.5f, 0, 0});
     run->playerObj->ignoreCheckPoint = true;
     app->RunSeconds(10);
