@@ -1,6 +1,8 @@
 #include "character/PlayerKnockbackAttack.h"
 
+#include "character/CharacterObject.h"
 #include "character/PlayerHit.h"
+#include "enemies/EnemyObject.h"
 #include "enemies/EnemyCollideSensor.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -35,4 +37,6 @@ void PlayerKnockbackAttack::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!sensor) return;
     sensor->PlayerAttacked(power, attackType, playerhit::kDamageTypeNone, 1, false, false, -1,
                            playerhit::Knockback(*this, *sensor, kKnockbackFactor));
+    if (characterObject && sensor->enemyObject && sensor->enemyObject->CheckImmune(false))
+        characterObject->JumpUpperAtkParticleOn(sensor->transform().position() + engine::Vector3{-0.2f, 0.4f, 0});
 }
