@@ -59,6 +59,9 @@ void LoginManager::Init() {
 }
 
 void LoginManager::ForgetAccount() {
+    // A grant still waiting was asked for by the account left; run later, it would write the
+    // next account's profile.
+    waitingGrants.clear();
     SetNewPlayer();
     equipDic.Clear();
     lessDataEquipDic.Clear();

@@ -250,6 +250,17 @@ TEST_F(AccountLinkTest, SignOutReturnsToTheLoginChoice) {
     EXPECT_EQ(gatePassed, gates);
 }
 
+TEST_F(AccountLinkTest, AGrantStillWaitingAtSignOutNeverRunsForTheNextAccount) {
+    SignInToSceneChoice();
+    LoginManager::recordedGrantRunning = true;
+    bool ran = false;
+    LoginManager::RunRecordedGrant([&] { ran = true; });
+    LoginManager::SignOut();
+    LoginManager::RecordedGrantEnded();
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(LoginManager::recordedGrantRunning);
+}
+
 }  // namespace
 
 namespace {
