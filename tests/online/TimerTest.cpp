@@ -28,6 +28,8 @@ protected:
         add("word_minute", "{0}m");
         add("word_second", "{0}s");
         add("word_end", "End");
+        // A start scene of an earlier test in this process may still hold the text service.
+        LoginManager::multiStringService.reset();
         strings = std::make_unique<MultiString>();
         strings->multiString = texts;
         LoginManager::language = 2;
