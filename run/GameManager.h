@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/DateTime.h"
 #include "engine/Decimal.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
@@ -7,6 +8,7 @@
 #include "run/BlockData.h"
 #include "run/RunPool.h"
 #include "run/StageItemData.h"
+#include "shop/ConfirmPurchaseData.h"
 
 #include <array>
 #include <functional>
@@ -18,6 +20,7 @@ class BlockBase;
 class BossMapObj;
 class CharacterObject;
 class EnemyObject;
+class GameResultUI;
 class GameSceneManager;
 class RunLoadout;
 class InfiniteModeData;
@@ -151,6 +154,8 @@ public:
     std::array<int, 6> scroll{};
     int scrollNum = 0;
     int scrollGetNum = 0;
+    int enemyKillCount = 0;
+    int bossKillCount = 0;
     int combo = 0;
     int infiniteSkip = 0;
     int infiniteSkillMax = 0;
@@ -218,6 +223,44 @@ public:
     bool clear = false;
     bool rewardOn = false;
     bool autoAttackCheck = true;
+
+    // Run end: the result screen may be left once the equipment grant is done.
+    bool getAllEquipment = false;
+    int infiniteModeDistance = 0;
+    int bestInfiniteDistance = 0;
+    // Infinite mode: the distance meter's level, its cumulative chapter counts per level and the
+    // chapter before its level's first.
+    int infiniteDistanceLevel = 0;
+    std::vector<int> infiniteChapterNumList;
+    int infiniteBeforeLevelChapter = -1;
+    // Made under the in-run screen when the result is first shown.
+    GameResultUI* gameResultUI = nullptr;
+    GameResultUI* ResultScreen();
+    // The run's end as granted: told once the profile has been saved.
+    struct RunResult {
+        bool win = false;
+        float mapProgress = 0;
+        int clearChapter = 0;
+        int distance = 0;
+        int gold = 0;
+        int boxGold = 0;
+        int jewels = 0;
+        int clearExp = 0;
+        int stageExp = 0;
+        std::vector<std::string> equipUids;
+        std::vector<int> equipRarities;
+        std::array<int, 6> stones{};
+        std::string bonusItemUid;
+        int bonusItemNum = 0;
+        std::string bonusEquipUid;
+        int bonusEquipRarity = 0;
+        bool dungeonEvent = false;
+    };
+    RunResult runResult;
+    std::function<void(const RunResult&)> onRunEnd;
+    // Hands the equipment lines of the run's end to the item grant and calls back once it ends; the
+    // gateway's zero-price chain unless a test or driver sets another.
+    std::function<void(std::vector<ConfirmPurchaseData>, std::function<void()>)> grantItems;
 
     // The creation step: claims the instance and sets the frame rate and the run's first values.
     void Awake() override;
@@ -311,7 +354,76 @@ public:
     // The scene's stage root, or none before the scene root is linked.
     StageRoot* TheStageRoot() const;
 
+    // ---- Run resources ----
+    void AddGold(int amount);
+    int GetGold() const { return gold; }
+    // Boss gold half a second after the boss dies, doubled in the daily dungeon.
+    void AddBossGold();
+    void AddSP(const engine::Decimal& amount);
+    bool UseSkillPoint(float useSp);
+    bool UseSkillPoint(int useSp);
+    // Takes the damage out of the skill points; answers the part they could not cover.
+    int UseManaShield(const engine::Decimal& damage);
+    void AddSkillStack();
+    void AddSkillStack(int n);
+    void UseSkillStack(int useStack);
+    void AddExp(int amount);
+    // The exp the next in-run level costs.
+    int LevelExp() const { return maxExp + level * levelAddExp; }
+    bool CheckLevelUpable() const { return exp >= LevelExp(); }
+    // Buys one level; answers whether the next one is affordable too.
+    bool UseExp();
+    int GetExp() const { return exp; }
+    void AddScroll(int type, int num);
+    void AddScrollNum(int num) { scrollNum += num; }
+    const std::array<int, 6>& GetScroll() const { return scroll; }
+    // An ordinary enemy leaves the run's last scroll to a boss.
+    bool CheckScrollDropable(bool boss) const { return scrollGetNum < scrollDropNum - (boss ? 0 : 1); }
+    int GetRemainScrollNum() const { return scrollDropNum - scrollGetNum; }
+    void AddScrollGetNum(int num) { scrollGetNum += num; }
+    void AddCollection(int amount) { collection += amount; }
+    void AddEnemyKill() { ++enemyKillCount; }
+    void AddBossKill() { ++bossKillCount; }
+    bool SkillAbleCheck() const;
+    // The skill button: the character's active skill, only while it may run.
+    void Skill();
+
+    // ---- Run end ----
+    // Ends the run once, as a win or a loss: records, then the rewards and the result screen.
+    void GameEnd(bool win);
+    // The treasure's end: a short slow-down, then a win.
+    void DelayedGameEnd();
+    void ClearChapter(int clear, int moveSpeed);
+    float GetMapProgress(bool bossStage, bool win) const;
+    void GetItemEnd();
+    static int GetClearGold() { return 0; }
+    static int GetClearExp() { return 100; }
+    // Share of the stage's full-clear exp the run earned; doubled for a daily-dungeon win, 1.3 for a loss.
+    int ClearExpReward(float progress, bool win) const;
+    // Equipment drops for the progress; draw is a number from 0 to 99.
+    int EquipDropCount(float progress, bool win, float abilityEquipDropUp, int draw) const;
+    // The scroll dungeon's slot of the day (1 weapon ... 6 necklace) for the server time; 0 on the
+    // game's Sunday, which begins at 05:00 like every game day.
+    static int ScrollDungeonSlot(engine::DateTime serverTime);
+    // The infinite-mode distance score; lastDistance when the chapter widths or the level table do
+    // not reach the current chapter yet.
+    static int InfiniteDistanceScore(int clearChapter, const std::vector<float>& chapterMapWidth, float rootX, int level,
+                                     const std::vector<int>& chapterNumList, int beforeLevelChapter, int lastDistance);
+
 private:
+    engine::Routine DelayedAddBossGold();
+    engine::Routine SlowEndEffect();
+    engine::Routine ResultOnDelayed(bool win);
+    // The run's rewards, granted to the profile; the result screen is told from runResult.
+    void GrantRewards(bool win);
+    void DrawBonusBoxes(RunResult& result, int& boxGold);
+    void GrantScrolls(RunResult& result, float scrollFactor);
+    std::vector<ConfirmPurchaseData> DrawEquipment(RunResult& result, float progress, bool win);
+    void ShowResult(bool win);
+    void StartItemGrant(std::vector<ConfirmPurchaseData> lines, std::function<void()> done);
+    void RecordRun(bool win);
+    engine::RoutineHandle resultRoutine;
+
     // Map chaining steps.
     template <typename T>
     T* PlaceMapRoot(const std::string& objectName);

@@ -344,11 +344,7 @@ void RunLoadout::GameEnd(bool win) { EndRun(win); }
 void RunLoadout::GameOver() { EndRun(false); }
 
 void RunLoadout::EndRun(bool win) {
-    GameManager* run = Run();
-    if (!run || !run->gamePlaying) return;
-    run->gamePlaying = false;
-    run->clear = win;
-    run->stop = true;
+    if (GameManager* run = Run()) run->GameEnd(win);
 }
 
 void RunLoadout::AttackEnd() {
@@ -367,8 +363,12 @@ void RunLoadout::MoveStart() {
 }
 
 int RunLoadout::UseManaShield(const engine::Decimal& damage) {
-    // No skill points are kept yet, so the shield covers nothing.
-    return damage.Truncate().ToInt32();
+    GameManager* run = Run();
+    return run ? run->UseManaShield(damage) : damage.Truncate().ToInt32();
+}
+
+void RunLoadout::AddSP(const engine::Decimal& amount) {
+    if (GameManager* run = Run()) run->AddSP(amount);
 }
 
 void RunLoadout::PlaySoundEffect(int index) {

@@ -88,6 +88,7 @@ public:
     void MoveStart() override;
     void SetBottomClearBlock(bool) override {}
     int UseManaShield(const engine::Decimal& damage) override;
+    void AddSP(const engine::Decimal& amount) override;
     void ShowDamageString(const std::string&, engine::Vector3, int) override {}
     void ShowHealString(int, engine::Vector3) override {}
     void DamagedEffectOn() override {}

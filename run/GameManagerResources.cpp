@@ -1,0 +1,103 @@
+#include "run/GameManager.h"
+
+#include "character/CharacterObject.h"
+#include "client/SoundManager.h"
+#include "enemies/EnemyObject.h"
+#include "engine/Log.h"
+#include "online/LoginManager.h"
+
+#include <algorithm>
+
+void GameManager::AddGold(int amount) { gold += amount; }
+
+void GameManager::AddBossGold() { StartCoroutine(DelayedAddBossGold()); }
+
+engine::Routine GameManager::DelayedAddBossGold() {
+    co_await engine::WaitForSeconds(0.5f);
+    AddGold(bossGold * (LoginManager::stageMode == 4 ? 2 : 1));
+}
+
+void GameManager::AddSP(const engine::Decimal& amount) {
+    sp += amount;
+    const engine::Decimal cap = engine::Decimal::FromFloat(maxSp);
+    if (sp > cap) sp = cap;
+}
+
+bool GameManager::UseSkillPoint(float useSp) {
+    const engine::Decimal cost = engine::Decimal::FromFloat(useSp);
+    if (sp < cost) return false;
+    sp -= cost;
+    return true;
+}
+
+bool GameManager::UseSkillPoint(int useSp) {
+    const engine::Decimal cost(useSp);
+    if (sp < cost) return false;
+    sp -= cost;
+    return true;
+}
+
+int GameManager::UseManaShield(const engine::Decimal& damage) {
+    if (sp >= damage) {
+        sp -= damage;
+        return 0;
+    }
+    const engine::Decimal uncovered = damage - sp;
+    sp = 0;
+    return uncovered.Truncate().ToInt32();
+}
+
+void GameManager::AddSkillStack() {
+    const engine::Decimal bar = engine::Decimal::FromFloat(maxSp);
+    while (skillStack < maxSkillStack && sp >= bar) {
+        sp -= bar;
+        ++skillStack;
+    }
+}
+
+void GameManager::AddSkillStack(int n) {
+    if (skillStack >= maxSkillStack) return;
+    skillStack += n;
+    if (skillStack >= maxSkillStack) {
+        skillStack = maxSkillStack;
+        sp = 0;
+    }
+}
+
+void GameManager::UseSkillStack(int useStack) { skillStack -= useStack; }
+
+void GameManager::AddExp(int amount) { exp += amount; }
+
+bool GameManager::UseExp() {
+    const int cost = LevelExp();
+    if (exp < cost) return false;
+    exp -= cost;
+    ++level;
+    if (playerObj != nullptr && playerObj->abilityLvUpRecover > 0) {
+        const int heal = playerObj->GetMaxLife() * playerObj->abilityLvUpRecover / 100;
+        playerObj->AddLife(static_cast<float>(heal));
+        playerObj->ShowHealEffect();
+        if (SoundManager::instance) SoundManager::instance->SoundPlay(SoundManager::SoundType::SE, 75);
+    }
+    return exp >= LevelExp();
+}
+
+void GameManager::AddScroll(int type, int num) {
+    if (type < 1 || type > static_cast<int>(scroll.size())) {
+        engine::Log::Error("Scroll of slot {} has no slot", type);
+        return;
+    }
+    scroll[type - 1] += num;
+}
+
+bool GameManager::SkillAbleCheck() const {
+    if (playerObj != nullptr && playerObj->GetOpening()) return false;
+    if (bossOn && bossObj != nullptr && !bossObj->bossAppear) return false;
+    return true;
+}
+
+void GameManager::Skill() {
+    if (!SkillAbleCheck() || !gamePlaying || stop) return;
+    if (playerObj == nullptr || playerObj->parryingSuccess) return;
+    playerObj->ActiveSkill();
+}
