@@ -36,6 +36,7 @@
 #include "lobby/LobbyUI.h"
 #include "profile/Player.h"
 #include "run/GameManager.h"
+#include "run/GameResultUI.h"
 #include "run/GameScene.h"
 #include "run/MapManager.h"
 #include "run/StageData.h"
@@ -63,6 +64,48 @@ void TapLater(engine::UIButton* button, int frames) {
         const engine::Vector3 at = pressed->gameObject()->transform().position();
         engine::Input::TapPointer(engine::Application::Current()->ui().WorldToScreen(at));
     });
+}
+
+// Taps the result screen's confirm button once its counting has finished.
+void TapResultWhenReady() {
+    engine::MainThreadQueue::Main().PostAfterFrames(10, [] {
+        GameManager* run = GameManager::instance;
+        GameResultUI* screen = run != nullptr ? run->gameResultUI : nullptr;
+        if (screen == nullptr) return;
+        if (!screen->effectEnd || !run->getAllEquipment) {
+            TapResultWhenReady();
+            return;
+        }
+        Print({{"event", "result"}, {"tap", "lobby"}});
+        TapLater(screen->lobbyButton, 1);
+    });
+}
+
+// The run's end as granted, and the profile as saved with it.
+void PrintRunEnd(const GameManager::RunResult& result) {
+    const GameManager* run = GameManager::instance;
+    const StageRoot* root = run != nullptr ? run->TheStageRoot() : nullptr;
+    nlohmann::json stones = nlohmann::json::array();
+    for (const int n : result.stones) stones.push_back(n);
+    Print({{"event", "runEnd"},
+           {"win", result.win},
+           {"clearChapter", result.clearChapter},
+           {"mapProgress", result.mapProgress},
+           {"distance", root != nullptr ? -root->transform().localPosition.x : 0.0f},
+           {"gold", result.gold},
+           {"boxGold", result.boxGold},
+           {"exp", result.clearExp + result.stageExp},
+           {"drops", {{"equipment", result.equipUids}, {"stones", stones}, {"bonusItem", result.bonusItemUid},
+                      {"bonusEquipment", result.bonusEquipUid}}}});
+    if (const auto& player = LoginManager::player) {
+        Print({{"event", "profileSaved"},
+               {"gold", player->GetGold()},
+               {"jewels", player->GetJewel()},
+               {"exp", player->exp},
+               {"level", player->level},
+               {"nowStage", player->nowStage}});
+    }
+    TapResultWhenReady();
 }
 
 // The "Start" scene: the managers that live for the whole run (made once, kept across scene
@@ -192,6 +235,7 @@ int Play(double maxSeconds, const StageRun& stageRun) {
                    {"time", engine::Time::time()},
                    {"mapWidth", run != nullptr ? run->mapWidth : 0.0f}});
         };
+        GameManager::instance->onRunEnd = PrintRunEnd;
     });
     // Built by its own subsystem; until then the driver reports it and leaves.
     engine::SceneManager::Register("Lobby", [] {});

@@ -244,8 +244,7 @@ void GameManager::StartItemGrant(std::vector<ConfirmPurchaseData> lines, std::fu
         engine::Log::Error("No item grant for {} run-end items", lines.size());
         return;
     }
-    (void)done;
-    engine::Log::Error("No item grant chain yet for {} run-end items", lines.size());
+    ServerScriptManager::instance->StartPurchase(std::move(lines), std::move(done));
 }
 
 void GameManager::GrantRewards(bool win) {

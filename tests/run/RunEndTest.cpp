@@ -1,0 +1,234 @@
+#include "RunFixture.h"
+#include "StageFixture.h"
+
+#include "shop/RandomBoxCatalogData.h"
+
+namespace {
+
+using runtest::StageFixture;
+
+// A chapter stage run over a profile, ended by the test.
+class RunEnd : public StageFixture {
+protected:
+    RunEnd() {
+        LoginManager::player = std::make_shared<Player>();
+        LoginManager::player->piggyBankLevel = -1;
+        store->randomBoxCatalogListDic = std::make_shared<ListIndex<std::string, RandomBoxCatalogData>>();
+        Setting("bonusBoxCatalog", "bonusBox");
+        auto row = Stage(7, StageData::MapType::STAGE, 3, "1/0/0");
+        row->clearExp = 100;
+        row->stageExp = 20;
+        Select(7, 1);
+        run->onRunEnd = [this](const GameManager::RunResult& result) {
+            ++ends;
+            last = result;
+        };
+    }
+    // The box catalog holds just this row, so every draw gives it.
+    void BoxRow(const std::string& category, const std::string& item, int num) {
+        auto row = std::make_shared<RandomBoxCatalogData>();
+        row->catalog = "bonusBox";
+        row->category = category;
+        row->itemUid = item;
+        row->num = num;
+        row->probability = 1;
+        row->pMin = 0;
+        row->pMax = 0;
+        auto& list = ListOf(*store->randomBoxCatalogListDic, std::string("bonusBox"));
+        list.clear();
+        list.push_back(row);
+    }
+    void EndAndWait(bool win) {
+        run->GameEnd(win);
+        app.RunSeconds(2.2);
+    }
+    Player& player() { return *LoginManager::player; }
+
+    int ends = 0;
+    GameManager::RunResult last;
+};
+
+TEST_F(RunEnd, TheFirstEndDecidesAndTheRewardsAreGrantedOnce) {
+    run->gold = 30;
+    run->clearChapter = run->mapNum;
+    run->GameEnd(true);
+    run->GameEnd(false);
+    EXPECT_TRUE(run->clear);
+    EXPECT_TRUE(run->stop);
+    app.RunSeconds(1.5);
+    EXPECT_EQ(ends, 0) << "the rewards wait two seconds";
+    app.RunSeconds(1.0);
+    run->GameEnd(true);
+    app.RunSeconds(2.5);
+    ASSERT_EQ(ends, 1);
+    EXPECT_TRUE(last.win);
+    EXPECT_EQ(player().GetGold(), 30);
+    EXPECT_EQ(last.clearExp + last.stageExp, 120);
+    EXPECT_EQ(player().exp, 120);
+    EXPECT_TRUE(run->getAllEquipment);
+}
+
+TEST_F(RunEnd, MapProgressCountsTheBossChapterOnlyOnAWin) {
+    struct Case {
+        int mapNum, cleared;
+        bool boss, win;
+        float progress;
+    };
+    const Case cases[] = {
+        {6, 3, true, false, 3.0f / 7}, {6, 6, true, true, 1.0f}, {5, 3, false, true, 0.6f}, {0, 0, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mapNum << " maps, " << c.cleared << " cleared");
+        run->mapNum = c.mapNum;
+        run->clearChapter = c.cleared;
+        EXPECT_FLOAT_EQ(run->GetMapProgress(c.boss, c.win), c.progress);
+    }
+}
+
+TEST_F(RunEnd, ClearExpAndEquipmentDropsFollowProgressAndTheDailyDungeon) {
+    struct Case {
+        int mode;
+        bool win;
+        float progress;
+        int clearExp;
+        int expected;
+    };
+    const Case exp[] = {{4, true, 1.0f, 100, 200}, {4, false, 0.5f, 100, 65}, {1, true, 0.6f, 100, 60},
+                        {1, false, 0.0f, 100, 0}};
+    for (const Case& c : exp) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " progress " << c.progress);
+        LoginManager::stageMode = c.mode;
+        run->clearExp = c.clearExp;
+        EXPECT_EQ(run->ClearExpReward(c.progress, c.win), c.expected);
+    }
+
+    struct Drop {
+        int mode;
+        bool win;
+        float progress;
+        float ability;
+        int draw;
+        int drops;
+    };
+    const Drop drops[] = {
+        {1, true, 1.0f, 0, 49, 3}, {1, true, 1.0f, 0, 50, 2},  {1, true, 1.0f, 29, 51, 3},  // ability 29 adds 2
+        {4, true, 0.5f, 0, 99, 2}, {4, false, 0.5f, 0, 0, 2},  {1, false, 0.0f, 0, 0, 0},
+    };
+    run->equipDrop = 250;
+    for (const Drop& d : drops) {
+        SCOPED_TRACE(testing::Message() << "mode " << d.mode << " draw " << d.draw << " ability " << d.ability);
+        LoginManager::stageMode = d.mode;
+        EXPECT_EQ(run->EquipDropCount(d.progress, d.win, d.ability, d.draw), d.drops);
+    }
+}
+
+TEST_F(RunEnd, TheScrollDungeonGivesTheStonesOfTheGameDay) {
+    using engine::DateTime;
+    struct Case {
+        DateTime at;
+        int slot;  // 0: spread over random slots
+    };
+    // 2027-01-05 is a Tuesday.
+    const Case cases[] = {
+        {DateTime::Of(2027, 1, 5, 3), 1},   // before 05:00 the day is still Monday
+        {DateTime::Of(2027, 1, 4, 3), 0},   // Monday 03:00 is still Sunday
+        {DateTime::Of(2027, 1, 3, 12), 0},  // Sunday
+        {DateTime::Of(2027, 1, 3, 4), 6},   // Sunday 04:00 is still Saturday
+        {DateTime::Of(2027, 1, 9, 5), 6},   // Saturday
+        {DateTime::Of(2027, 1, 5, 5), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "weekday " << static_cast<int>(c.at.WeekDay()) << " hour " << c.at.Hour());
+        EXPECT_EQ(GameManager::ScrollDungeonSlot(c.at), c.slot);
+    }
+}
+
+TEST_F(RunEnd, ScrollsOfAChapterStageAreSpreadOverSlotsAndAllGranted) {
+    run->scroll = {1, 0, 0, 0, 0, 2};
+    run->scrollNum = 4;
+    EndAndWait(false);
+    ASSERT_EQ(ends, 1);
+    int total = 0;
+    for (int slot = 1; slot <= 6; ++slot) {
+        EXPECT_EQ(player().GetUpgradeStone(slot), last.stones[slot - 1]);
+        total += player().GetUpgradeStone(slot);
+    }
+    EXPECT_EQ(total, 7);
+    EXPECT_GE(last.stones[0], 1);
+    EXPECT_GE(last.stones[5], 2);
+}
+
+TEST_F(RunEnd, BoxGoldComesOnlyWithGoldOfTheRun) {
+    struct Case {
+        int runGold;
+        int expected;
+    };
+    for (const Case c : {Case{0, 0}, Case{10, 510}}) {
+        SCOPED_TRACE(c.runGold);
+        run->clear = false;
+        player().SetGold(0);
+        ends = 0;
+        BoxRow("MONEY", "gold", 500);
+        run->bonusBoxGetNum = 1;
+        run->gold = c.runGold;
+        EndAndWait(true);
+        ASSERT_EQ(ends, 1);
+        EXPECT_EQ(player().GetGold(), c.expected);
+        EXPECT_EQ(last.bonusItemUid, "gold");
+    }
+}
+
+TEST_F(RunEnd, RandomUpGrantsCountTimesCountStonesAndShowsTheLastSlot) {
+    BoxRow("MATERIAL", "randomUp", 3);
+    run->bonusBoxGetNum = 1;
+    EndAndWait(true);
+    ASSERT_EQ(ends, 1);
+    int total = 0;
+    for (int slot = 1; slot <= 6; ++slot) {
+        EXPECT_EQ(player().GetUpgradeStone(slot) % 3, 0) << "slot " << slot;
+        total += player().GetUpgradeStone(slot);
+    }
+    EXPECT_EQ(total, 9);
+    EXPECT_EQ(last.bonusItemNum, 3);
+    const std::array<std::string, 6> names{"weaponUp", "armorUp", "gloveUp", "bootsUp", "ringUp", "necklaceUp"};
+    EXPECT_NE(std::find(names.begin(), names.end(), last.bonusItemUid), names.end()) << last.bonusItemUid;
+}
+
+TEST_F(RunEnd, InfiniteDistanceKeepsTheLastShownWhenTheMeterCannotMeasure) {
+    const std::vector<float> w{0, 40, 80, 120, 160, 200};
+    struct Case {
+        const char* name;
+        int cc;
+        std::vector<float> widths;
+        float x;
+        int level;
+        std::vector<int> levels;
+        int before;
+        int expected;
+    };
+    const Case cases[] = {
+        {"level 0, half through chapter 2 of 4", 1, w, -60, 0, {4}, -1, 625},
+        {"level 1, half through its second chapter", 4, w, -180, 1, {4, 8}, 3, 1375},
+        {"next chapter not laid out", 5, w, -210, 1, {4, 8}, 3, 777},
+        {"next chapter without a width", 1, {0, 40, 0}, -60, 0, {4}, -1, 777},
+        {"level past the table", 1, w, -60, 2, {4, 8}, 3, 777},
+        {"a level of no chapters", 1, w, -60, 1, {4, 4}, 3, 777},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(GameManager::InfiniteDistanceScore(c.cc, c.widths, c.x, c.level, c.levels, c.before, 777), c.expected);
+    }
+}
+
+TEST_F(RunEnd, AWonChapterStageEarnsItsClearedShareAndKeepsTheAutoAttackSwitch) {
+    run->enemyKillCount = 4;
+    run->clearChapter = 3;
+    ASSERT_EQ(run->mapNum, 6) << "five maps and the start map";
+    EndAndWait(true);
+    ASSERT_EQ(ends, 1);
+    EXPECT_FLOAT_EQ(last.mapProgress, 0.5f);
+    EXPECT_EQ(last.clearExp, 50);
+    EXPECT_EQ(engine::SettingsStore::Main().GetInt("AutoAttackOn", -1), 1);
+}
+
+}  // namespace
