@@ -21,8 +21,6 @@
 #include "run/StageData.h"
 #include "run/StageRoot.h"
 
-#include <cmath>
-
 using Effect = BuffData::EFFECT;
 using DailyEffect = DailyDungeonEffectData::Effect;
 
@@ -148,9 +146,7 @@ void RunLoadout::CreateCharacter() {
         const StageData& stage = *run->stageData;
         const bool hasBoss = stage.GetBossUid(LoginManager::stageMode) != "-1";
         character->SetAddKnockBackMaxMap(stage.mapNum + (hasBoss ? 1 : 0));
-        character->addKnockBackMap = 0;
-        if (character->weaponObj && character->addKnockBackMaxMap != 0)
-            character->weaponObj->SetAddKnockBackBySpeed(0, character->addKnockBackMaxMap);
+        character->SetAddKnockBackMap(0);
     }
     charNum = 0;
 }
