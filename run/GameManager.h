@@ -255,6 +255,11 @@ public:
         std::string bonusEquipUid;
         int bonusEquipRarity = 0;
         bool dungeonEvent = false;
+        // The piggy bank before the run's chapters went in; level -1 when nothing went in.
+        bool piggyBankAdded = false;
+        int piggyBankLevel = -1;
+        int piggyBankStack = 0;
+        int piggyBankAdd = 0;
     };
     RunResult runResult;
     std::function<void(const RunResult&)> onRunEnd;
@@ -417,6 +422,7 @@ private:
     // The run's rewards, granted to the profile; the result screen is told from runResult.
     void GrantRewards(bool win);
     void DrawBonusBoxes(RunResult& result, int& boxGold);
+    void FillPiggyBank(RunResult& result);
     void GrantScrolls(RunResult& result, float scrollFactor);
     std::vector<ConfirmPurchaseData> DrawEquipment(RunResult& result, float progress, bool win);
     void ShowResult(bool win);

@@ -262,6 +262,7 @@ void GameManager::GrantRewards(bool win) {
     const bool boss = stageData->GetBossUid(mode) != "-1";
     const float progress = GetMapProgress(boss, win);
     result.mapProgress = progress;
+    FillPiggyBank(result);
     result.clearExp = ClearExpReward(progress, win);
     result.stageExp = stageData->stageExp;
 
@@ -319,6 +320,21 @@ void GameManager::GrantRewards(bool win) {
     }
     // The screen may be left while the grant completes in the background.
     GetItemEnd();
+}
+
+void GameManager::FillPiggyBank(RunResult& result) {
+    Player* player = LoginManager::player.get();
+    constexpr auto kSeasonPass = static_cast<std::size_t>(Player::UnlockContents::SEASONPASS);
+    const bool unlocked = player->unlockList.size() > kSeasonPass && player->unlockList[kSeasonPass];
+    if (!unlocked || player->piggyBankLevel == -1 || player->CheckPiggyBankOn() ||
+        LoginManager::stageMode != kChapterMode || stageData->mapType == StageData::MapType::HARD) {
+        return;
+    }
+    result.piggyBankAdded = true;
+    result.piggyBankLevel = player->piggyBankLevel;
+    result.piggyBankStack = player->piggyBankStack;
+    result.piggyBankAdd = clearChapter;
+    player->AddPiggyBank(clearChapter);
 }
 
 void GameManager::DrawBonusBoxes(RunResult& result, int& boxGold) {
@@ -421,5 +437,6 @@ void GameManager::ShowResult(bool win) {
                     r.dungeonEvent);
     screen->SetDropItem(r.equipUids, r.equipRarities, r.stones, r.bonusItemUid, r.bonusItemNum, r.bonusEquipUid,
                         r.bonusEquipRarity);
+    screen->SetPiggyBankInfo(r.piggyBankAdded, r.piggyBankLevel, r.piggyBankStack, r.piggyBankAdd);
     screen->ResultTweenOn(mode == kInfiniteMode || mode == kTournamentMode ? true : win);
 }

@@ -1,6 +1,7 @@
 #include "RunFixture.h"
 #include "StageFixture.h"
 
+#include "online/TimeServer.h"
 #include "shop/RandomBoxCatalogData.h"
 
 namespace {
@@ -11,6 +12,8 @@ using runtest::StageFixture;
 class RunEnd : public StageFixture {
 protected:
     RunEnd() {
+        clock = engine::GameObject::Create("TimeServer")->AddComponent<TimeServer>();
+        clock->local = true;
         LoginManager::player = std::make_shared<Player>();
         LoginManager::player->piggyBankLevel = -1;
         store->randomBoxCatalogListDic = std::make_shared<ListIndex<std::string, RandomBoxCatalogData>>();
@@ -44,6 +47,7 @@ protected:
     }
     Player& player() { return *LoginManager::player; }
 
+    TimeServer* clock = nullptr;
     int ends = 0;
     GameManager::RunResult last;
 };
@@ -229,6 +233,42 @@ TEST_F(RunEnd, AWonChapterStageEarnsItsClearedShareAndKeepsTheAutoAttackSwitch) 
     EXPECT_FLOAT_EQ(last.mapProgress, 0.5f);
     EXPECT_EQ(last.clearExp, 50);
     EXPECT_EQ(engine::SettingsStore::Main().GetInt("AutoAttackOn", -1), 1);
+}
+
+TEST_F(RunEnd, AChapterStageFillsThePiggyBankOnceTheSeasonPassIsUnlocked) {
+    struct Case {
+        const char* name;
+        bool unlocked;
+        int level;
+        int mode;
+        bool added;
+        int stackAfter;
+    };
+    const Case cases[] = {
+        {"unlocked chapter stage", true, 0, 1, true, 13},
+        {"season pass locked", false, 0, 1, false, 10},
+        {"no piggy bank", true, -1, 1, false, 10},
+        {"daily dungeon", true, 0, 4, false, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ends = 0;
+        run->clear = false;
+        run->clearChapter = 3;
+        LoginManager::stageMode = c.mode;
+        player().unlockList.assign(8, false);
+        player().unlockList[static_cast<std::size_t>(Player::UnlockContents::SEASONPASS)] = c.unlocked;
+        player().piggyBankStackMax = {100, 200, 300};
+        player().piggyBankLevel = c.level;
+        player().piggyBankStack = 10;
+        EndAndWait(true);
+        ASSERT_EQ(ends, 1);
+        EXPECT_EQ(last.piggyBankAdded, c.added);
+        EXPECT_EQ(last.piggyBankLevel, c.added ? 0 : -1);
+        EXPECT_EQ(last.piggyBankStack, c.added ? 10 : 0);
+        EXPECT_EQ(last.piggyBankAdd, c.added ? 3 : 0);
+        EXPECT_EQ(player().piggyBankStack, c.stackAfter);
+    }
 }
 
 }  // namespace
