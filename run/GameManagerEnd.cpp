@@ -391,8 +391,7 @@ void GameManager::GrantScrolls(RunResult& result, float scrollFactor) {
             scroll[day - 1] += scrollNum;
             player->GetUpgradeStone(day, scrollNum);
             AddProgress(*player, Condition::GETSCROLL, scrollNum);
-            // Only the slot of the day is granted: the slots picked up in the run went into it.
-            result.stones[day - 1] = scroll[day - 1];
+            result.stones = scroll;
             scrollNum = 0;
             return;
         }

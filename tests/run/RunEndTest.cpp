@@ -147,6 +147,41 @@ TEST_F(RunEnd, TheScrollDungeonGivesTheStonesOfTheGameDay) {
     }
 }
 
+TEST_F(RunEnd, TheScrollDungeonOnTheServerClockGrantsTheDaysSlotOrSpreads) {
+    struct Case {
+        const char* name;
+        engine::DateTime at;
+        int daySlot;  // 0: spread
+    };
+    const Case cases[] = {
+        {"Tuesday 03:30", engine::DateTime::Of(2027, 1, 5, 3, 30), 1},
+        {"Monday 03:30", engine::DateTime::Of(2027, 1, 4, 3, 30), 0},
+    };
+    auto row = Stage(9, StageData::MapType::SCROLL, 1, "1/0/0");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Select(9, 3);
+        ends = 0;
+        player().upgradeStone = {};
+        // The local clock runs on the machine's, moved by whole minutes onto the case's time.
+        clock->addDay = clock->addHour = 0;
+        clock->addMinute = static_cast<int>((c.at - engine::DateTime::Now()).TotalMinutes());
+        run->scroll = {1, 0, 0, 0, 0, 0};
+        run->scrollNum = 4;
+        EndAndWait(true);
+        ASSERT_EQ(ends, 1);
+        int total = 0;
+        for (int slot = 1; slot <= 6; ++slot) total += player().GetUpgradeStone(slot);
+        if (c.daySlot != 0) {
+            EXPECT_EQ(player().GetUpgradeStone(c.daySlot), 4) << "the day's slot gets the run's scrolls";
+            EXPECT_EQ(total, 4);
+            EXPECT_EQ(last.stones[c.daySlot - 1], 5) << "the screen shows the slot with them";
+        } else {
+            EXPECT_EQ(total, 5);
+        }
+    }
+}
+
 TEST_F(RunEnd, ScrollsOfAChapterStageAreSpreadOverSlotsAndAllGranted) {
     run->scroll = {1, 0, 0, 0, 0, 2};
     run->scrollNum = 4;
