@@ -6,6 +6,7 @@
 #include "buffs/StageBuffEffectObject.h"
 #include "character/CharacterObject.h"
 #include "character/CharacterRunHooks.h"
+#include "character/DashObj.h"
 #include "character/EffectObj.h"
 #include "character/FrontSensor.h"
 #include "character/SkillObject.h"
@@ -295,11 +296,11 @@ void CharacterObject::prefromJump() {
 // ---------------------------------------------------------------------------------------------
 // Dash and rush
 
-bool CharacterObject::DashStart(int /*dashCount*/) {
+bool CharacterObject::DashStart(int dashCount) {
     if (!dashOn && !(Now() - lastDash > dashDelay)) return false;
     AllAttackOff();
     dashOn = true;
-    // The dash trail's own hit box comes with the player hit boxes.
+    if (dashObject) dashObject->DashOn(dashCount);
     PlayState("Dash");
     // The contact lists are not filled during a dash, so nothing is hit twice.
     for (const engine::Handle<EnemyCollideSensor>& handle : enemyCollideSensorList) {
@@ -320,6 +321,7 @@ void CharacterObject::DashStop() {
     if (m_rigidbody) m_rigidbody->SetGravityScale(gravityScale);
     lastDash = Now();
     dashOn = false;
+    if (dashObject) dashObject->DashOff();
 }
 
 void CharacterObject::BlockedEnemyDash() {

@@ -1,6 +1,7 @@
 #include "MovementFixture.h"
 
 #include "buffs/BuffData.h"
+#include "character/DashObj.h"
 
 #include <memory>
 
@@ -191,6 +192,10 @@ TEST_F(CharacterActionTest, ADashHitsTouchingEnemiesOnceAndIgnoresTheCoolDownWhi
     auto* sensor = root->AddComponent<EnemyCollideSensor>();
     sensor->enemyObject = enemy;
     character->enemyCollideSensorList.emplace_back(sensor);
+    character->dashObject = engine::GameObject::Create("Dash", object)->AddComponent<DashObj>();
+    engine::GameObject* trail = engine::GameObject::Create("Trail", object);
+    trail->SetActive(false);
+    character->dashObject->dashObject = trail;
     character->atk = 30;
     character->buffAtk = 100;  // the dash hits with the plain attack
     character->dashDelay = 5;
@@ -198,6 +203,7 @@ TEST_F(CharacterActionTest, ADashHitsTouchingEnemiesOnceAndIgnoresTheCoolDownWhi
     EXPECT_FALSE(character->DashStart(0)) << "inside the cool-down";
     character->dashDelay = 0;
     EXPECT_TRUE(character->DashStart(0));
+    EXPECT_TRUE(trail->activeSelf());
     EXPECT_EQ(enemy->hits, std::vector<float>{30});
     EXPECT_TRUE(character->enemyCollideSensorList.empty());
     character->dashDelay = 5;
@@ -205,6 +211,7 @@ TEST_F(CharacterActionTest, ADashHitsTouchingEnemiesOnceAndIgnoresTheCoolDownWhi
     EXPECT_EQ(enemy->hits.size(), 1u);
     character->DashStop();
     EXPECT_FALSE(character->dashOn);
+    EXPECT_FALSE(trail->activeSelf());
     EXPECT_FALSE(character->CheckDashCoolTime());
 }
 
