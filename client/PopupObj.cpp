@@ -46,7 +46,7 @@ void PopupObj::BindParts() {
 
 void PopupObj::OnDestroy() {
     if (LobbyUI::instance != nullptr) LobbyUI::instance->RemoveEscActionList(CloseAction());
-    if (GameUI::instance != nullptr) GameUI::instance->RemoveEscActionList(CloseAction());
+    if (GameUI::instance != nullptr) GameUI::instance->DelEscActionList(CloseAction());
 }
 
 void PopupObj::UIOn() {
@@ -63,7 +63,7 @@ void PopupObj::UIOff() {
     if (LobbyUI::instance != nullptr) {
         LobbyUI::instance->RemoveEscActionList(CloseAction());
     } else if (GameUI::instance != nullptr) {
-        GameUI::instance->RemoveEscActionList(CloseAction());
+        GameUI::instance->DelEscActionList(CloseAction());
     }
 }
 

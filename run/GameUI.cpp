@@ -1,12 +1,354 @@
 #include "run/GameUI.h"
 
+#include "character/CharacterObject.h"
+#include "client/MultiStringLabel.h"
+#include "client/PopupManager.h"
+#include "client/SoundManager.h"
+#include "client/TextPopup.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/SettingsStore.h"
 #include "engine/SingleInstance.h"
+#include "engine/Time.h"
+#include "engine/anim/TweenAlpha.h"
+#include "engine/anim/TweenColor.h"
+#include "engine/anim/TweenPosition.h"
+#include "engine/content/Templates.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UISprite.h"
+#include "online/LoadingSceneController.h"
+#include "run/GameManager.h"
+#include "run/PauseUI.h"
 
-void GameUI::Awake() { engine::ClaimInstance(instance, this, false); }
+using engine::Action;
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+constexpr int kWarningSound = 88;
+constexpr float kFlashSeconds = 0.8f;
+constexpr float kTextPopupSeconds = 1.5f;
+// The right-hand slot: the face in use sits at 0, the other one below the screen.
+constexpr Vector3 kFaceShown{0, 0, 0};
+constexpr Vector3 kFaceAway{0, -450, 0};
+
+GameObject* Child(const GameObject* root, std::string_view path) {
+    engine::Transform* found = root->transform().Find(path);
+    return found ? found->gameObject() : nullptr;
+}
+
+template <typename T>
+T* ChildComponent(const GameObject* root, std::string_view path) {
+    GameObject* child = Child(root, path);
+    return child ? child->GetComponent<T>() : nullptr;
+}
+
+void SetSprite(engine::UISprite* sprite, std::string_view name) {
+    if (sprite) sprite->SetSpriteName(name);
+}
+
+void SetShown(GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void Slide(engine::TweenPosition* tween, Vector3 from, Vector3 to) {
+    if (!tween) return;
+    tween->from = from;
+    tween->to = to;
+    tween->ResetToBeginning();
+    tween->PlayForward();
+}
+
+// A button's press, release or click runs the screen's handler.
+void Bind(engine::UIButton* button, engine::UIEventList engine::UIButton::*list, GameUI* screen, void (GameUI::*handler)()) {
+    if (button) (button->*list).Add(Action::Of(screen, handler));
+}
+
+bool RunPaused() { return GameManager::instance && GameManager::instance->pause; }
+bool RunPlaying() { return GameManager::instance && GameManager::instance->gamePlaying; }
+CharacterObject* Player() { return GameManager::instance ? GameManager::instance->playerObj : nullptr; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Creation
+
+void GameUI::Awake() {
+    if (!engine::ClaimInstance(instance, this, false)) return;
+    escActionList.Clear();
+    if (fixedBuffUid.empty()) fixedBuffUid.assign(3, 0);
+    BindParts();
+    WireButtons();
+
+    jumpActive = true;
+    AutoAttackClick();
+
+    SetShown(attackButtonSprite ? attackButtonSprite->gameObject() : nullptr, false);
+    SetShown(rightJumpButtonSprite ? rightJumpButtonSprite->gameObject() : nullptr, false);
+    SetShown(jumpButtonSprite ? jumpButtonSprite->gameObject() : nullptr, false);
+    SetShown(autoAttackButton, false);
+    MultiStringLabel::AddToAllLabels(gameObject());
+
+    buttonMode = 0;
+    textPopupList.clear();
+    pauseEndDelay = 1;
+    pauseDelayOn = false;
+}
 
 void GameUI::OnDestroy() { engine::ReleaseInstance(instance, this); }
 
+void GameUI::BindParts() {
+    GameObject* panel = Child(gameObject(), "Panel");
+    if (!panel) {
+        panel = engine::Application::Current()->templates().Instantiate(kTemplate, gameObject());
+        if (!panel) return;  // the registry has reported it
+        panel->name = "Panel";
+    }
+    pauseButton = ChildComponent<engine::UIButton>(panel, "PauseButton");
+    pauseButtonCooltime = ChildComponent<engine::UISprite>(panel, "PauseButton/Cooltime");
+    damagedEffectObj = Child(panel, "DamagedEffect");
+    if (damagedEffectObj) {
+        damagedEffectTween[0] = damagedEffectObj->GetComponent<engine::TweenColor>();
+        damagedEffectTween[1] = ChildComponent<engine::TweenColor>(damagedEffectObj, "Edge");
+    }
+    redSkin = Child(panel, "RedSkin");
+    redTimerSkin = Child(panel, "RedTimerSkin");
+    warningObj = Child(panel, "Warning");
+    warningTween = warningObj ? warningObj->GetComponent<engine::TweenAlpha>() : nullptr;
+    if (warningTween) warningTween->AddOnFinished(Action::Of(this, &GameUI::WarningEnd));
+    attackButton = Child(panel, "AttackButton");
+    attackButtonSprite = ChildComponent<engine::UISprite>(panel, "AttackButton/Attack");
+    rightJumpButtonSprite = ChildComponent<engine::UISprite>(panel, "AttackButton/Jump");
+    rightAttackButtonTween = ChildComponent<engine::TweenPosition>(panel, "AttackButton/Attack");
+    rightJumpButtonTween = ChildComponent<engine::TweenPosition>(panel, "AttackButton/Jump");
+    jumpButtonSprite = ChildComponent<engine::UISprite>(panel, "JumpButton/Face");
+    autoAttackButton = Child(panel, "AutoAttackButton");
+    autoAttackButtonOn = Child(panel, "AutoAttackButton/On");
+    autoAttackButtonOff = Child(panel, "AutoAttackButton/Off");
+    spGauge = Child(panel, "SpGauge");
+    skillButton = ChildComponent<engine::UIButton>(panel, "SkillButton");
+    skillButtonActiveEffect = Child(panel, "SkillButton/ActiveEffect");
+    textPopupRoot = Child(panel, "TextPopupRoot");
+    if (GameObject* pause = Child(panel, "PauseUI")) {
+        pauseUI = pause->GetComponent<PauseUI>();
+        if (!pauseUI) pauseUI = pause->AddComponent<PauseUI>();
+        pauseUI->gameUI = this;
+    }
+}
+
+void GameUI::WireButtons() {
+    GameObject* panel = Child(gameObject(), "Panel");
+    if (!panel) return;
+    using B = engine::UIButton;
+    auto* attack = ChildComponent<B>(panel, "AttackButton");
+    Bind(attack, &B::onPress, this, &GameUI::AttackButtonClick);
+    Bind(attack, &B::onRelease, this, &GameUI::AttackButtonRelease);
+    auto* jump = ChildComponent<B>(panel, "JumpButton");
+    Bind(jump, &B::onPress, this, &GameUI::JumpButtonClick);
+    Bind(jump, &B::onRelease, this, &GameUI::JumpButtonRelease);
+    Bind(ChildComponent<B>(panel, "GuardButton"), &B::onPress, this, &GameUI::GaurdButtonPress);
+    Bind(pauseButton, &B::onClick, this, &GameUI::PauseButtonClick);
+    Bind(ChildComponent<B>(panel, "AutoAttackButton"), &B::onClick, this, &GameUI::AutoAttackClick);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Taps
+
+void GameUI::Attack() {
+    if (RunPaused() || !RunPlaying()) return;
+    if (CharacterObject* player = Player()) player->InputAttack();
+}
+
+void GameUI::AttackButtonClick() {
+    // With auto attack on, the right-hand button is a jump button.
+    if (autoAttackOn) {
+        JumpButtonClick();
+        SetSprite(rightJumpButtonSprite, "btn_jump_02");
+    } else {
+        Attack();
+        SetSprite(attackButtonSprite, "btn_attack_02");
+    }
+}
+
+void GameUI::AttackButtonRelease() {
+    if (autoAttackOn) SetSprite(rightJumpButtonSprite, "btn_jump_01");
+    else SetSprite(attackButtonSprite, "btn_attack_01");
+}
+
+void GameUI::AttackButtonClick2() { SetSprite(attackButtonSprite, "btn_attack_02"); }
+
+void GameUI::JumpButtonClick() {
+    if (RunPaused() || !jumpActive || !RunPlaying()) return;
+    SetSprite(jumpButtonSprite, "btn_jump_02");
+    if (CharacterObject* player = Player()) player->InputJump();
+}
+
+void GameUI::JumpButton2Click() {
+    if (RunPaused() || !jumpActive || !RunPlaying()) return;
+    SetSprite(jumpButtonSprite, "btn_jump_02");
+}
+
+void GameUI::JumpButtonRelease() { SetSprite(jumpButtonSprite, "btn_jump_01"); }
+
+void GameUI::GaurdButtonPress() {
+    if (RunPaused() || !RunPlaying()) return;
+    if (CharacterObject* player = Player()) player->InputGuard();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Auto attack
+
+void GameUI::AutoAttackClick() {
+    if (!autoAttackOn) {
+        attackRepeatCoroutine = StartCoroutine(AttackRepeat());
+        autoAttackOn = true;
+        Slide(rightAttackButtonTween, kFaceShown, kFaceAway);
+        Slide(rightJumpButtonTween, kFaceAway, kFaceShown);
+    } else {
+        StopCoroutine(attackRepeatCoroutine);
+        attackRepeatCoroutine = {};
+        autoAttackOn = false;
+        Slide(rightAttackButtonTween, kFaceAway, kFaceShown);
+        Slide(rightJumpButtonTween, kFaceShown, kFaceAway);
+    }
+    SetShown(autoAttackButtonOn, autoAttackOn);
+    SetShown(autoAttackButtonOff, !autoAttackOn);
+}
+
+engine::Routine GameUI::AttackRepeat() {
+    for (;;) {
+        Attack();
+        co_await engine::WaitForSeconds(autoAttackDelay);
+    }
+}
+
+void GameUI::RestartAttackRepeat() {
+    StopCoroutine(attackRepeatCoroutine);
+    attackRepeatCoroutine = {};
+    if (GameManager::instance && GameManager::instance->autoAttackCheck)
+        attackRepeatCoroutine = StartCoroutine(AttackRepeat());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Back key and pause
+
 void GameUI::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) escActionList.RunFirst();
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+    if (GameManager::instance && GameManager::instance->tutorialObj) return;
+    // Each panel takes its own close off the stack when it really closes.
+    if (escActionList.empty()) PauseButtonClick();
+    else escActionList.RunFirst();
+}
+
+void GameUI::PauseButtonClick() {
+    // The buff shop and the result screen also refuse the pause while open; both come with their
+    // panels.
+    if (pauseDelayOn || !GameManager::instance) return;
+    GameManager& run = *GameManager::instance;
+    if (run.pause) {
+        run.pause = false;
+        if (pauseUI) pauseUI->PauseUIOff();
+        RestoreRunTimeScale();
+    } else {
+        run.pause = true;
+        if (pauseUI) pauseUI->PauseUIOn();
+        if (SoundManager::instance) SoundManager::instance->PauseAllSound(true);
+        engine::Time::SetTimeScale(0);
+    }
+}
+
+void GameUI::PauseEndChedk() { StartCoroutine(PauseDelayCheck()); }
+
+engine::Routine GameUI::PauseDelayCheck() {
+    if (pauseDelayOn) co_return;
+    pauseDelayOn = true;
+    float t = 1;
+    while (t > 0) {
+        t -= engine::Time::deltaTime() / pauseEndDelay;
+        if (pauseButtonCooltime) pauseButtonCooltime->SetFillAmount(t);
+        co_await engine::WaitFrames(1);
+    }
+    pauseDelayOn = false;
+}
+
+void GameUI::RestoreRunTimeScale() {
+    engine::Time::SetTimeScale(GameManager::instance ? GameManager::instance->timeScale : 1);
+}
+
+void GameUI::ExitButtonClick() {
+    engine::Time::SetTimeScale(1);
+    engine::SettingsStore::Main().SetInt("AutoAttackOn", autoAttackOn ? 1 : 0);
+    if (SoundManager::instance) SoundManager::instance->StopAllSound();
+    LoadingSceneController::LoadScene("Lobby", "");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Screen parts the run drives
+
+void GameUI::SetSkillButton(bool on) {
+    if (skillButton) skillButton->SetNormalSprite(on ? "btn_skill_on" : "btn_skill_off");
+    SetShown(skillButtonActiveEffect, on);
+}
+
+void GameUI::SetUIPosition() {
+    if (attackButton) attackButton->transform().localPosition = {1118, -400, 1};
+}
+
+void GameUI::WarningStart(const Action& endAction) {
+    if (SoundManager::instance) SoundManager::instance->SoundPlay(SoundManager::SoundType::SE, kWarningSound);
+    warningEndAction = endAction;
+    SetShown(warningObj, true);
+    if (warningTween) {
+        warningTween->ResetToBeginning();
+        warningTween->PlayForward();
+    }
+}
+
+void GameUI::WarningEnd() {
+    SetShown(warningObj, false);
+    const Action end = warningEndAction;
+    end();
+}
+
+void GameUI::DamagedEffectOn() {
+    StopCoroutine(damagedEffectCoroutine);
+    damagedEffectCoroutine = StartCoroutine(DamagedEffect());
+}
+
+engine::Routine GameUI::DamagedEffect() {
+    SetShown(damagedEffectObj, true);
+    for (engine::TweenColor* tween : damagedEffectTween) {
+        if (!tween) continue;
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+    co_await engine::WaitForSeconds(kFlashSeconds);
+    SetShown(damagedEffectObj, false);
+}
+
+void GameUI::ShowTextPopup(const std::string& message, Vector3 startPosition, Vector3 endPosition) {
+    TextPopup* popup = nullptr;
+    for (TextPopup* pooled : textPopupList) {
+        if (pooled && !pooled->gameObject()->activeSelf()) {
+            popup = pooled;
+            popup->gameObject()->SetActive(true);
+            break;
+        }
+    }
+    if (!popup) {
+        if (!PopupManager::instance) return;
+        GameObject* object = engine::Application::Current()->templates().Instantiate(
+            PopupManager::instance->textPopupPrefab, textPopupRoot ? textPopupRoot : gameObject());
+        if (!object) return;
+        object->transform().localScale = Vector3::One();
+        popup = object->GetComponent<TextPopup>();
+        if (!popup) popup = object->AddComponent<TextPopup>();
+        textPopupList.push_back(popup);
+    }
+    popup->SetBody(message);
+    popup->SetColor(1, 1, 1, 1);
+    popup->SetTween(startPosition, endPosition, kTextPopupSeconds);
+    popup->UIOn();
 }

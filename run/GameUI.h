@@ -1,20 +1,116 @@
 #pragma once
 #include "client/EscActionList.h"
+#include "engine/Action.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
 
-// The run screen. Only its back-key list is here yet; the HUD comes with the run.
+#include <array>
+#include <string>
+#include <vector>
+
+class PauseUI;
+class TextPopup;
+
+namespace engine {
+class GameObject;
+class TweenAlpha;
+class TweenColor;
+class TweenPosition;
+class UIButton;
+class UISprite;
+}  // namespace engine
+
+// The screen of a run: turns taps and the back key into calls on the character and the run
+// controller, runs the auto attack, the pause with its cool-down and the run's back-key stack.
+// Its panel comes from the template kTemplate unless the screen's object already holds one.
 class GameUI : public engine::Component {
 public:
+    static constexpr const char* kTemplate = "UI/GameUI";
+
     static inline GameUI* instance = nullptr;
     static GameUI* s_instance() { return instance; }
 
+    PauseUI* pauseUI = nullptr;
+    engine::UIButton* pauseButton = nullptr;
+    engine::UISprite* pauseButtonCooltime = nullptr;
+    engine::GameObject* damagedEffectObj = nullptr;
+    std::array<engine::TweenColor*, 2> damagedEffectTween{};
+    engine::GameObject* redSkin = nullptr;
+    engine::GameObject* redTimerSkin = nullptr;
+    engine::GameObject* warningObj = nullptr;
+    engine::TweenAlpha* warningTween = nullptr;
+    engine::UISprite* jumpButtonSprite = nullptr;
+    engine::UISprite* attackButtonSprite = nullptr;
+    engine::UISprite* rightJumpButtonSprite = nullptr;
+    engine::GameObject* attackButton = nullptr;
+    engine::TweenPosition* rightAttackButtonTween = nullptr;
+    engine::TweenPosition* rightJumpButtonTween = nullptr;
+    engine::GameObject* autoAttackButton = nullptr;
+    engine::GameObject* autoAttackButtonOn = nullptr;
+    engine::GameObject* autoAttackButtonOff = nullptr;
+    engine::GameObject* spGauge = nullptr;
+    engine::UIButton* skillButton = nullptr;
+    engine::GameObject* skillButtonActiveEffect = nullptr;
+    engine::Action warningEndAction;
+    engine::GameObject* textPopupRoot = nullptr;
+    std::vector<TextPopup*> textPopupList;
+    engine::RoutineHandle damagedEffectCoroutine;
+    engine::RoutineHandle attackRepeatCoroutine;
+    bool autoAttackOn = false;
+    bool jumpActive = true;
+    int buttonsUse = 0;
+    float autoAttackDelay = 0.1f;
+    int buttonMode = 0;
+    std::vector<int> fixedBuffUid;
+    float pauseEndDelay = 1;
+    bool pauseDelayOn = false;
+    // The closes of the open panels and popups, the newest first.
+    EscActionList escActionList;
+
     void Awake() override;
     void OnDestroy() override;
-    // The back key runs the first close of the back-key list.
+    // The back key runs the newest close, or pauses when nothing is open.
     void Update() override;
 
-    // The closes of the open popups and panels, the newest first.
-    EscActionList escActionList;
+    // --- button handlers ---
+    void Attack();
+    void AttackButtonClick();
+    void AttackButtonRelease();
+    void AttackButtonClick2();
+    void JumpButtonClick();
+    void JumpButton2Click();
+    void JumpButtonRelease();
+    void GaurdButtonPress();
+    void PauseButtonClick();
+    void AutoAttackClick();
+    void PauseEndChedk();
+
+    // --- the back-key stack ---
     void AddEscActionList(const engine::Action& action) { escActionList.Add(action); }
-    void RemoveEscActionList(const engine::Action& action) { escActionList.Remove(action); }
+    void DelEscActionList(const engine::Action& action) { escActionList.Remove(action); }
+
+    // An attack at once and the repeat from there, when the run lets the auto attack restart.
+    void RestartAttackRepeat();
+    void SetAutoAttackDelay(float seconds) { autoAttackDelay = seconds; }
+    void SetSkillButton(bool on);
+    void SetUIPosition();
+    void WarningStart(const engine::Action& endAction);
+    void WarningEnd();
+    // The hit flash; a new hit restarts its full length.
+    void DamagedEffectOn();
+    void ShowTextPopup(const std::string& message, engine::Vector3 startPosition, engine::Vector3 endPosition);
+    // Leaves the run for the lobby without result or reward.
+    void ExitButtonClick();
+    void GameOver() {}
+
+    engine::Routine AttackRepeat();
+    engine::Routine PauseDelayCheck();
+    engine::Routine DamagedEffect();
+
+private:
+    void BindParts();
+    void WireButtons();
+    // Back to the run's own speed, which slow-motion effects change.
+    static void RestoreRunTimeScale();
 };

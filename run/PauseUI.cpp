@@ -1,0 +1,92 @@
+#include "run/PauseUI.h"
+
+#include "client/PopupManager.h"
+#include "client/PopupObj.h"
+#include "data/MultiString.h"
+#include "client/SoundManager.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "online/LoginManager.h"
+#include "profile/Player.h"
+#include "run/GameManager.h"
+#include "run/GameUI.h"
+
+namespace {
+
+engine::GameObject* Child(const engine::GameObject* root, std::string_view path) {
+    engine::Transform* found = root->transform().Find(path);
+    return found ? found->gameObject() : nullptr;
+}
+
+// The first stage tutorial runs until "stage_1" is cleared; the run cannot be left before.
+bool FirstTutorialCleared() {
+    const std::shared_ptr<Player>& player = LoginManager::player;
+    if (!player) return false;
+    const Player::TutorialClear* entry = player->tutorialClearDic.Find("stage_1");
+    return entry && entry->clear;
+}
+
+std::string Text(const std::string& code) {
+    return MultiString::instance != nullptr ? MultiString::instance->GetString(code) : code;
+}
+
+}  // namespace
+
+void PauseUI::Awake() {
+    if (!ui) ui = Child(gameObject(), "UI");
+    if (!lobbyButtonObj) lobbyButtonObj = Child(gameObject(), "UI/LobbyButton");
+    if (lobbyButtonObj) {
+        lobbyButtonObj->SetActive(FirstTutorialCleared());
+        if (auto* button = lobbyButtonObj->GetComponent<engine::UIButton>())
+            button->onClick.Add(engine::Action::Of(this, &PauseUI::LobbyButtonClick));
+    }
+    if (engine::GameObject* resume = Child(gameObject(), "UI/ContinueButton")) {
+        if (auto* button = resume->GetComponent<engine::UIButton>())
+            button->onClick.Add(engine::Action::Of(this, &PauseUI::PauseUIOff));
+    }
+    buffPause = false;
+}
+
+bool PauseUI::IsOpen() const { return ui && ui->activeSelf(); }
+
+void PauseUI::PauseUIOn() {
+    if (gameUI) gameUI->AddEscActionList(engine::Action::Of(this, &PauseUI::PauseUIOff));
+    if (ui) ui->SetActive(true);
+}
+
+void PauseUI::BuffPauseUIOn() {
+    buffPause = true;
+    if (ui) ui->SetActive(true);
+}
+
+void PauseUI::PauseUIOff() {
+    if (!buffPause) {
+        if (GameManager::instance) GameManager::instance->pause = false;
+        if (SoundManager::instance) SoundManager::instance->PauseAllSound(false);
+        engine::Time::SetTimeScale(GameManager::instance ? GameManager::instance->timeScale : 1);
+        if (gameUI) gameUI->PauseEndChedk();
+    }
+    buffPause = false;
+    if (ui) ui->SetActive(false);
+    if (gameUI) gameUI->DelEscActionList(engine::Action::Of(this, &PauseUI::PauseUIOff));
+}
+
+void PauseUI::LobbyButtonClick() {
+    if (!lobbyPopup) {
+        if (!PopupManager::instance) return;
+        lobbyPopup = PopupManager::instance->CreateNormalPopup(2);
+        if (!lobbyPopup) return;
+        lobbyPopup->transform().SetParent(&transform(), false);
+        lobbyPopup->transform().localScale = engine::Vector3::One();
+        lobbyPopup->SetTitle(Text("word_notice"));
+        lobbyPopup->SetBody(Text("message_warning_stageOut"));
+        if (lobbyPopup->bodyLabel) lobbyPopup->bodyLabel->SetColor(engine::Color::White());
+        lobbyPopup->SetButton1Text(Text("word_cancel"));
+        lobbyPopup->SetButton2Text(Text("word_lobby"));
+        GameUI* screen = gameUI;
+        lobbyPopup->SetButton2Action([screen] { if (screen) screen->ExitButtonClick(); });
+    }
+    lobbyPopup->UIOn();
+}
