@@ -15,7 +15,14 @@ void CharacterAnimationEvents::Awake() {
     RegisterAnimationEvent("ReserveJump", [this] { if (auto* c = Character()) c->ReserveJump(); });
     RegisterAnimationEvent("AttackOn", [this](int index) { if (auto* c = Character()) c->AttackOn(index); });
     RegisterAnimationEvent("AttackOff", [this](int index) { if (auto* c = Character()) c->AttackOff(index); });
+    RegisterAnimationEvent("JumpAttackOn", [this] { if (auto* c = Character()) c->JumpAttackOn(); });
+    RegisterAnimationEvent("JumpAttackOff", [this] { if (auto* c = Character()) c->JumpAttackOff(); });
     RegisterAnimationEvent("JumpAttack2On", [this] { if (auto* c = Character()) c->JumpAttack2On(); });
+    RegisterAnimationEvent("JumpAttack2Off", [this] { if (auto* c = Character()) c->JumpAttack2Off(); });
+    RegisterAnimationEvent("JumpUpperAttackOn", [this] { if (auto* c = Character()) c->JumpUpperAttackOn(); });
+    RegisterAnimationEvent("JumpUpperAttackOff", [this] { if (auto* c = Character()) c->JumpUpperAttackOff(); });
+    RegisterAnimationEvent("JumpFrontAttackOn", [this] { if (auto* c = Character()) c->JumpFrontAttackOn(); });
+    RegisterAnimationEvent("JumpFrontAttackOff", [this] { if (auto* c = Character()) c->JumpFrontAttackOff(); });
     RegisterAnimationEvent("RushFinish", [this] { if (auto* c = Character()) c->RushFinish(); });
 }
 
