@@ -276,7 +276,7 @@ bool GameResultUI::GameDayChanged(engine::DateTime start, engine::DateTime now) 
 void GameResultUI::ConfirmButtonClick() {
     engine::Time::SetTimeScale(1);
     if (!GetAllEquipment() || !effectEnd) return;
-    if (GameUI::instance != nullptr) GameUI::instance->RemoveEscActionList(confirmAction);
+    if (GameUI::instance != nullptr) GameUI::instance->DelEscActionList(confirmAction);
     if (SoundManager::instance) SoundManager::instance->StopAllSound();
     const engine::DateTime now =
         TimeServer::instance != nullptr ? TimeServer::instance->GetServerTime() : LoginManager::stageStartTime;

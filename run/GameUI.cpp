@@ -19,6 +19,7 @@
 #include "engine/ui/UISprite.h"
 #include "online/LoadingSceneController.h"
 #include "run/GameManager.h"
+#include "run/GameResultUI.h"
 #include "run/PauseUI.h"
 
 using engine::Action;
@@ -243,10 +244,10 @@ void GameUI::Update() {
 }
 
 void GameUI::PauseButtonClick() {
-    // The buff shop and the result screen also refuse the pause while open; both come with their
-    // panels.
+    // The buff shop also refuses the pause while open; it comes with its panel.
     if (pauseDelayOn || !GameManager::instance) return;
     GameManager& run = *GameManager::instance;
+    if (run.gameResultUI && run.gameResultUI->ui && run.gameResultUI->ui->activeSelf()) return;
     if (run.pause) {
         run.pause = false;
         if (pauseUI) pauseUI->PauseUIOff();

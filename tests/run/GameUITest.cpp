@@ -13,6 +13,7 @@
 #include "online/LoginManager.h"
 #include "profile/Player.h"
 #include "run/GameManager.h"
+#include "run/GameResultUI.h"
 #include "run/GameUI.h"
 #include "run/PauseUI.h"
 
@@ -290,6 +291,22 @@ TEST_F(GameUITest, EveryHitRestartsTheFlash) {
     EXPECT_TRUE(screen->damagedEffectObj->activeSelf()) << "1.2 s after the first hit, 0.7 after the second";
     app.RunSeconds(0.2);
     EXPECT_FALSE(screen->damagedEffectObj->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameUITest, TheOpenResultScreenRefusesThePause) {
+    MakeScreen();
+    auto* result = GameObject::Create("GameResultUI")->AddComponent<GameResultUI>();
+    result->ui = GameObject::Create("ResultPanel", result->gameObject());
+    run->gameResultUI = result;
+    screen->PauseButtonClick();
+    EXPECT_FALSE(run->pause);
+    result->ui->SetActive(false);
+    screen->PauseButtonClick();
+    EXPECT_TRUE(run->pause);
 }
 
 }  // namespace
