@@ -30,6 +30,7 @@ void SettingsStore::EnsureLoaded() {
     loaded = true;
     dirty = false;
     values.clear();
+    savedText.clear();
     const auto text = Files::ReadText(fileName);
     if (!text) return;
     const auto json = nlohmann::json::parse(*text, nullptr, false);
@@ -56,6 +57,8 @@ void SettingsStore::EnsureLoaded() {
             Log::Warning("Settings: skipped the malformed key \"{}\"", key);
         }
     }
+    // Skipped keys are left in the file until a change rewrites it.
+    savedText = FileText();
 }
 
 template <typename T>
@@ -68,8 +71,12 @@ const T* SettingsStore::Find(std::string_view key) {
 void SettingsStore::Put(std::string_view key, Value value) {
     EnsureLoaded();
     const auto it = values.find(key);
-    if (it == values.end()) values.emplace(std::string(key), std::move(value));
-    else it->second = std::move(value);
+    if (it == values.end()) {
+        values.emplace(std::string(key), std::move(value));
+    } else {
+        if (it->second == value) return;
+        it->second = std::move(value);
+    }
     dirty = true;
 }
 
@@ -112,8 +119,7 @@ void SettingsStore::DeleteAll() {
     dirty = true;
 }
 
-bool SettingsStore::Save() {
-    EnsureLoaded();
+std::string SettingsStore::FileText() const {
     nlohmann::json keys = nlohmann::json::object();
     for (const auto& [key, value] : values) {
         if (const auto* i = std::get_if<int32_t>(&value)) keys[key] = {{INT_TAG, *i}};
@@ -122,8 +128,17 @@ bool SettingsStore::Save() {
     }
     const nlohmann::json file = {{"keys", std::move(keys)}};
     // Text keeps invalid UTF-8 as replacement characters rather than refusing the whole file.
-    if (!Files::WriteText(fileName, file.dump(1, '\t', false, nlohmann::json::error_handler_t::replace))) {
-        return false;
+    return file.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool SettingsStore::Save() {
+    EnsureLoaded();
+    if (!dirty) return true;
+    // Changes that were undone before the save leave the file as it is.
+    std::string text = FileText();
+    if (text != savedText) {
+        if (!Files::WriteText(fileName, text)) return false;
+        savedText = std::move(text);
     }
     dirty = false;
     return true;

@@ -9,8 +9,9 @@ namespace engine {
 
 // The device's local key-value settings: each key holds one int, float or text value. Changes
 // stay in memory until Save(), which replaces the store's one JSON file in the data folder
-// atomically. Reading a key as another type than it holds answers the default, as a missing key.
-// Main thread only.
+// atomically. Each save is a flushed write, so a Save() that would put back what the file already
+// holds writes nothing. Reading a key as another type than it holds answers the default, as a
+// missing key. Main thread only.
 class SettingsStore {
 public:
     explicit SettingsStore(std::string fileName = "settings.json");
@@ -29,6 +30,7 @@ public:
     void DeleteAll();
 
     // Answers false (and logs) when the file could not be written; the values stay in memory.
+    // Nothing is written when the values are those last read from or written to the file.
     bool Save();
     // Drops unsaved changes and reads the file again, as after the data folder changed.
     void Reload();
@@ -41,9 +43,12 @@ private:
     template <typename T>
     const T* Find(std::string_view key);
     void Put(std::string_view key, Value value);
+    std::string FileText() const;
 
     std::string fileName;
     std::map<std::string, Value, std::less<>> values;
+    // The file's text as this store last read or wrote it; empty when there was no file.
+    std::string savedText;
     bool loaded = false;
     bool dirty = false;
 };

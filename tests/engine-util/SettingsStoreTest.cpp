@@ -150,3 +150,79 @@ TEST_F(SettingsStoreTest, AFailedSaveKeepsTheValuesAndTheOldFile) {
 }
 
 }  // namespace
+
+// Every save is a flushed write, so one that would put back what the file holds must not write.
+TEST_F(SettingsStoreTest, SavesWriteOnlyWhatChangesTheFile) {
+    struct Case {
+        const char* name;
+        void (*change)(SettingsStore&);
+        bool written;
+    };
+    const Case cases[] = {
+        {"nothing", [](SettingsStore&) {}, false},
+        {"the same values again",
+         [](SettingsStore& s) {
+             s.SetInt("language", 3);
+             s.SetFloat("volume", 0.5f);
+             s.SetString("name", "a");
+         },
+         false},
+        {"a change undone",
+         [](SettingsStore& s) {
+             s.SetInt("language", 4);
+             s.DeleteKey("name");
+             s.SetInt("language", 3);
+             s.SetString("name", "a");
+         },
+         false},
+        {"a missing key deleted", [](SettingsStore& s) { s.DeleteKey("absent"); }, false},
+        {"a value changed", [](SettingsStore& s) { s.SetInt("language", 4); }, true},
+        {"a float changed", [](SettingsStore& s) { s.SetFloat("volume", 0.25f); }, true},
+        {"the same number as another type", [](SettingsStore& s) { s.SetFloat("language", 3.0f); }, true},
+        {"a key deleted", [](SettingsStore& s) { s.DeleteKey("name"); }, true},
+        {"a key added", [](SettingsStore& s) { s.SetInt("seOn", 0); }, true},
+        {"everything deleted", [](SettingsStore& s) { s.DeleteAll(); }, true},
+    };
+    // Written by hand, so any write by the store shows as a different text.
+    const std::string handWritten =
+        R"({"keys":{"language":{"int":3},"name":{"text":"a"},"volume":{"float":0.5}}})";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteRaw("settings.json", handWritten);
+        SettingsStore store;
+        c.change(store);
+        ASSERT_TRUE(store.Save());
+        EXPECT_FALSE(store.HasUnsavedChanges());
+        EXPECT_EQ(ReadRaw("settings.json") != handWritten, c.written);
+        SettingsStore again;
+        EXPECT_EQ(again.GetInt("language"), store.GetInt("language"));
+        EXPECT_EQ(again.HasKey("name"), store.HasKey("name"));
+        EXPECT_EQ(again.GetFloat("volume"), store.GetFloat("volume"));
+        EXPECT_EQ(again.HasKey("seOn"), store.HasKey("seOn"));
+    }
+}
+
+TEST_F(SettingsStoreTest, ASaveAfterItsOwnWriteComparesWithWhatItWrote) {
+    SettingsStore store;
+    store.SetInt("lastLogin", 1);
+    ASSERT_TRUE(store.Save());
+    const std::string marker = R"({"keys":{"lastLogin":{"int":1}}})";
+    WriteRaw("settings.json", marker);
+    store.SetInt("lastLogin", 2);
+    store.SetInt("lastLogin", 1);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(ReadRaw("settings.json"), marker) << "the file already held these values";
+    store.SetInt("lastLogin", 2);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(SettingsStore().GetInt("lastLogin"), 2);
+}
+
+TEST_F(SettingsStoreTest, AFailedSaveIsTriedAgainOnTheNextSave) {
+    std::filesystem::create_directories(folder / "blocked.json" / "x");
+    SettingsStore store("blocked.json");
+    store.SetInt("language", 2);
+    EXPECT_FALSE(store.Save());
+    std::filesystem::remove_all(folder / "blocked.json");
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(SettingsStore("blocked.json").GetInt("language"), 2);
+}
