@@ -181,6 +181,7 @@ int Play(double maxSeconds, const StageRun& stageRun) {
     backend.Clock().SetSource([] { return engine::Time::ToSeconds(engine::Time::UnscaledTicks()); });
     // Games-account codes are checked with the device's games sign-in service.
     backend.SetAuthCodeVerifier(engine::Devices::Main().gamesAuthVerifier);
+    backend.SetGameCenterVerifier(engine::Devices::Main().gameCenterAuthVerifier);
     backend::EmbeddedClient client(backend);
     LoginManager::client = &client;
 

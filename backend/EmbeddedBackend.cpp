@@ -155,6 +155,9 @@ void EmbeddedBackend::Migrate() {
 }
 
 void EmbeddedBackend::SetAuthCodeVerifier(std::shared_ptr<const engine::GamesAuthVerifier> v) { verifier = std::move(v); }
+void EmbeddedBackend::SetGameCenterVerifier(std::shared_ptr<const engine::GamesAuthVerifier> v) {
+    gameCenterVerifier = std::move(v);
+}
 
 void EmbeddedBackend::SetTournamentRunner(std::shared_ptr<TournamentRunner> r) { runner = std::move(r); }
 

@@ -67,6 +67,8 @@ public:
     // Games-account sign-ins and links are accepted only with a code this verifier knows; without
     // one they are refused.
     void SetAuthCodeVerifier(std::shared_ptr<const engine::GamesAuthVerifier> verifier);
+    // The same for game-center sign-ins, whose codes the game center issues.
+    void SetGameCenterVerifier(std::shared_ptr<const engine::GamesAuthVerifier> verifier);
     void SetTournamentRunner(std::shared_ptr<TournamentRunner> runner);
     TournamentRunner* Runner() const { return runner.get(); }
     void RegisterScript(const std::string& name, Script script, bool testerOnly = false);
@@ -165,6 +167,7 @@ private:
     Database db;
     ServerClock clock;
     std::shared_ptr<const engine::GamesAuthVerifier> verifier;
+    std::shared_ptr<const engine::GamesAuthVerifier> gameCenterVerifier;
     std::shared_ptr<TournamentRunner> runner;
     std::map<std::string, ScriptEntry> scripts;
     // Sessions live only in memory: a ticket is a secret and is never stored.

@@ -46,6 +46,13 @@ Result<LoginResult> EmbeddedBackend::Login(IdentityKind kind, const LoginRequest
             if (!verified) return ErrorReport::Make(ErrorCode::InvalidGoogleToken, "the server auth code was not accepted");
             identity = verified->userId;
             email = verified->email;
+        } else if (kind == IdentityKind::GAME_CENTER) {
+            const auto verified = gameCenterVerifier ? gameCenterVerifier->IdentityOf(request.identity) : std::nullopt;
+            if (!verified) {
+                return ErrorReport::Make(ErrorCode::InvalidGameCenterAuthentication,
+                                         "the game center's auth code was not accepted");
+            }
+            identity = verified->userId;
         }
 
         Database::Transaction tx(db);

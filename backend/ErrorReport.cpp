@@ -32,6 +32,7 @@ const char* ErrorCodeName(ErrorCode code) {
         case ErrorCode::AccountNotFound: return "AccountNotFound";
         case ErrorCode::InvalidTitleId: return "InvalidTitleId";
         case ErrorCode::InvalidGoogleToken: return "InvalidGoogleToken";
+        case ErrorCode::InvalidGameCenterAuthentication: return "InvalidGameCenterAuthentication";
         case ErrorCode::AccountAlreadyLinked: return "AccountAlreadyLinked";
         case ErrorCode::LinkedAccountAlreadyClaimed: return "LinkedAccountAlreadyClaimed";
         case ErrorCode::LinkedIdentifierNotFound: return "LinkedIdentifierNotFound";

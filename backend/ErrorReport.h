@@ -13,6 +13,7 @@ enum class ErrorCode {
     AccountNotFound = 1001,
     InvalidTitleId = 1004,
     InvalidGoogleToken = 1008,
+    InvalidGameCenterAuthentication = 1009,
     AccountAlreadyLinked = 1011,
     LinkedAccountAlreadyClaimed = 1012,
     LinkedIdentifierNotFound = 1014,

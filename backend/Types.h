@@ -106,7 +106,7 @@ struct PlayerInfoPayload {
 
 struct LoginRequest {
     std::string titleId;
-    // The device id, custom id, games-account server auth code or game-center player id.
+    // The device id, custom id, or the server auth code of the games account or the game center.
     std::string identity;
     bool createAccount = false;
     PlayerInfoRequest infoRequest;

@@ -403,7 +403,7 @@ void LoginManager::SignInGameCenter(bool interactive) {
     info.getUserAccountInfo = true;
     SignInStepStarted();
     client->LoginWithGameCenter(
-        {titleId, engine::Devices::Main().gameCenter->LocalPlayerId(), true, info},
+        {titleId, engine::Devices::Main().gameCenter->ServerAuthCode(), true, info},
         [interactive](const backend::LoginResult& result) {
             if (interactive) newGoogleAccount = false;
             SaveLoginKind(2);

@@ -40,7 +40,7 @@ void Devices::Reset() {
     primaryAds = std::make_unique<LocalPrimaryAdNetwork>();
     fallbackAds = std::make_unique<LocalFallbackAdNetwork>();
     forum = std::make_unique<LocalForumKit>();
-    gameCenter = std::make_unique<LocalGameCenterSignIn>();
+    UseGameCenter(std::make_shared<LocalGameCenterSignIn>());
     UseGamesSignIn(std::make_shared<LocalGamesSignIn>());
     UseStore(std::make_shared<LocalPurchaseStore>());
 }
@@ -48,6 +48,11 @@ void Devices::Reset() {
 void Devices::UseGamesSignIn(std::shared_ptr<LocalGamesSignIn> service) {
     gamesSignIn = service;
     gamesAuthVerifier = std::move(service);
+}
+
+void Devices::UseGameCenter(std::shared_ptr<LocalGameCenterSignIn> service) {
+    gameCenter = service;
+    gameCenterAuthVerifier = std::move(service);
 }
 
 void Devices::UseStore(std::shared_ptr<LocalPurchaseStore> service) {

@@ -21,12 +21,14 @@
 
 namespace engine {
 
+class LocalGameCenterSignIn;
 class LocalGamesSignIn;
 class LocalPurchaseStore;
 
 // The device services the game calls, each a local stand-in until a test puts its own in the
-// slot. The sign-in service and the store share their stand-in with the verifier the back end
-// asks, so they are held shared; replace both halves together (UseGamesSignIn, UseStore).
+// slot. The sign-in services and the store share their stand-in with the verifier the back end
+// asks, so they are held shared; replace both halves together (UseGamesSignIn, UseGameCenter,
+// UseStore).
 struct Devices {
     Devices();
     ~Devices();
@@ -37,6 +39,7 @@ struct Devices {
     void Reset();
 
     void UseGamesSignIn(std::shared_ptr<LocalGamesSignIn> service);
+    void UseGameCenter(std::shared_ptr<LocalGameCenterSignIn> service);
     void UseStore(std::shared_ptr<LocalPurchaseStore> service);
 
     std::unique_ptr<DeviceInfo> info;
@@ -51,7 +54,8 @@ struct Devices {
     std::unique_ptr<PrimaryAdNetwork> primaryAds;
     std::unique_ptr<FallbackAdNetwork> fallbackAds;
     std::unique_ptr<ForumKit> forum;
-    std::unique_ptr<GameCenterSignIn> gameCenter;
+    std::shared_ptr<GameCenterSignIn> gameCenter;
+    std::shared_ptr<GamesAuthVerifier> gameCenterAuthVerifier;
     std::shared_ptr<GamesSignIn> gamesSignIn;
     std::shared_ptr<GamesAuthVerifier> gamesAuthVerifier;
     std::shared_ptr<PurchaseStore> store;

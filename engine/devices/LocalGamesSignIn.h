@@ -1,11 +1,8 @@
 #pragma once
-#include "engine/Random.h"
+#include "engine/devices/AuthCodeBook.h"
 #include "engine/devices/CallbackDelivery.h"
 #include "engine/devices/GamesAuthVerifier.h"
 #include "engine/devices/GamesSignIn.h"
-
-#include <map>
-#include <mutex>
 
 namespace engine {
 
@@ -14,7 +11,7 @@ namespace engine {
 // good until the identity signs out. Answers arrive through `delivery`.
 class LocalGamesSignIn : public GamesSignIn, public GamesAuthVerifier {
 public:
-    explicit LocalGamesSignIn(uint64_t codeSeed = 1) : codeRandom(codeSeed) {}
+    explicit LocalGamesSignIn(uint64_t codeSeed = 1) : codes("4/", codeSeed) {}
 
     void Configure(const Config& config) override { configured = config; }
     void SetDebugLog(bool on) override { debugLog = on; }
@@ -26,14 +23,16 @@ public:
     std::string Email() const override { return authenticated ? email : std::string(); }
     std::string UserId() const override { return authenticated ? identity : std::string(); }
 
-    bool Verify(std::string_view userId, std::string_view code) const override;
-    std::optional<Identity> IdentityOf(std::string_view code) const override;
+    bool Verify(std::string_view userId, std::string_view code) const override { return codes.Verify(userId, code); }
+    std::optional<Identity> IdentityOf(std::string_view code) const override { return codes.IdentityOf(code); }
 
     // A code for any player, as the platform would issue after that player signed in; for
     // tests of the back end.
-    std::string IssueCode(std::string_view userId, std::string_view userEmail = {});
+    std::string IssueCode(std::string_view userId, std::string_view userEmail = {}) {
+        return codes.Issue(userId, userEmail);
+    }
     // Codes of the player stop verifying.
-    void Revoke(std::string_view userId);
+    void Revoke(std::string_view userId) { codes.Revoke(userId); }
 
     std::string identity = "games-player-0001";
     std::string email = "player0001@example.com";
@@ -49,9 +48,7 @@ public:
 private:
     bool authenticated = false;
     std::string currentCode;
-    mutable std::mutex mutex;  // the codes; the back end may check them from another thread
-    std::map<std::string, Identity, std::less<>> codes;
-    Random codeRandom;
+    AuthCodeBook codes;
 };
 
 }  // namespace engine

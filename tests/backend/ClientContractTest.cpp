@@ -6,6 +6,7 @@
 #include "backend/EmbeddedClient.h"
 
 #include "engine/MainThreadQueue.h"
+#include "engine/devices/LocalGameCenterSignIn.h"
 #include "engine/devices/LocalGamesSignIn.h"
 
 #include <fstream>
@@ -34,6 +35,7 @@ public:
         const auto seeded = backend.LoadSeed(ReadSeed());
         EXPECT_TRUE(seeded.Ok()) << (seeded.Ok() ? "" : seeded.Error().GenerateErrorReport());
         backend.SetAuthCodeVerifier(signIn);
+        backend.SetGameCenterVerifier(gameCenter);
         backend.Clock().SetSource([this] { return seconds; });
     }
     std::unique_ptr<Client> NewDevice() override { return std::make_unique<backend::EmbeddedClient>(backend, queue); }
@@ -45,6 +47,7 @@ public:
     std::string IssueAuthCode(const std::string& userId, const std::string& email) override {
         return signIn->IssueCode(userId, email);
     }
+    std::string IssueGameCenterCode(const std::string& playerId) override { return gameCenter->IssueCode(playerId); }
     void MarkTester(const std::string& playerId) override {
         auto testers = backend.Settings().testerPlayerIds;
         testers.insert(playerId);
@@ -56,6 +59,7 @@ private:
     backend::EmbeddedBackend backend;
     engine::MainThreadQueue queue;
     std::shared_ptr<engine::LocalGamesSignIn> signIn = std::make_shared<engine::LocalGamesSignIn>();
+    std::shared_ptr<engine::LocalGameCenterSignIn> gameCenter = std::make_shared<engine::LocalGameCenterSignIn>();
     std::int64_t frame = 0;
     double seconds = 0;
 };
@@ -162,20 +166,29 @@ protected:
 // --- Sign-in and identities -------------------------------------------------------------------
 
 TEST_P(ClientContract, EverySignInKindCreatesOrRefusesByItsFlag) {
+    enum class Proof { ITSELF, GAMES_CODE, GAME_CENTER_CODE };
     struct Case {
         const char* name;
         backend::IdentityKind kind;
-        bool games;
+        Proof proof;
     };
-    const Case cases[] = {{"device id", backend::IdentityKind::ANDROID_DEVICE, false},
-                          {"custom id", backend::IdentityKind::CUSTOM, false},
-                          {"games account", backend::IdentityKind::GOOGLE, true},
-                          {"iOS device id", backend::IdentityKind::IOS_DEVICE, false},
-                          {"game center", backend::IdentityKind::GAME_CENTER, false}};
+    const Case cases[] = {{"device id", backend::IdentityKind::ANDROID_DEVICE, Proof::ITSELF},
+                          {"custom id", backend::IdentityKind::CUSTOM, Proof::ITSELF},
+                          {"games account", backend::IdentityKind::GOOGLE, Proof::GAMES_CODE},
+                          {"iOS device id", backend::IdentityKind::IOS_DEVICE, Proof::ITSELF},
+                          {"game center", backend::IdentityKind::GAME_CENTER, Proof::GAME_CENTER_CODE}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string identity = std::string("identity of ") + c.name;
-        const auto code = [&] { return c.games ? harness->IssueAuthCode(identity, "p@example.com") : identity; };
+        // Code-based kinds get a fresh code per sign-in, all naming the same identity.
+        const auto code = [&] {
+            switch (c.proof) {
+                case Proof::GAMES_CODE: return harness->IssueAuthCode(identity, "p@example.com");
+                case Proof::GAME_CENTER_CODE: return harness->IssueGameCenterCode(identity);
+                case Proof::ITSELF: break;
+            }
+            return identity;
+        };
         auto device = harness->NewDevice();
         const auto refused = Login(*device, c.kind, Request(code(), false));
         EXPECT_EQ(refused.ErrorCode(), static_cast<int>(ErrorCode::AccountNotFound));
@@ -190,14 +203,31 @@ TEST_P(ClientContract, EverySignInKindCreatesOrRefusesByItsFlag) {
     }
 }
 
-TEST_P(ClientContract, SignInRefusesAForeignTitleAndAnUnissuedAuthCode) {
+TEST_P(ClientContract, SignInRefusesAForeignTitleAndCodesItsProviderDidNotIssue) {
     auto device = harness->NewDevice();
     auto wrongTitle = Request("device-1", true);
     wrongTitle.titleId = "ANOTHER";
     EXPECT_EQ(Login(*device, backend::IdentityKind::ANDROID_DEVICE, wrongTitle).ErrorCode(),
               static_cast<int>(ErrorCode::InvalidTitleId));
-    EXPECT_EQ(Login(*device, backend::IdentityKind::GOOGLE, Request("made-up-code", true)).ErrorCode(),
-              static_cast<int>(ErrorCode::InvalidGoogleToken));
+    struct Case {
+        const char* name;
+        backend::IdentityKind kind;
+        std::string code;
+        ErrorCode refusal;
+    };
+    const Case cases[] = {
+        {"a made-up games code", backend::IdentityKind::GOOGLE, "made-up-code", ErrorCode::InvalidGoogleToken},
+        {"a game-center code as a games code", backend::IdentityKind::GOOGLE, harness->IssueGameCenterCode("G:7"),
+         ErrorCode::InvalidGoogleToken},
+        {"a bare game-center player id", backend::IdentityKind::GAME_CENTER, "G:7",
+         ErrorCode::InvalidGameCenterAuthentication},
+        {"a games code as a game-center code", backend::IdentityKind::GAME_CENTER,
+         harness->IssueAuthCode("G:7", "p@example.com"), ErrorCode::InvalidGameCenterAuthentication},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Login(*device, c.kind, Request(c.code, true)).ErrorCode(), static_cast<int>(c.refusal));
+    }
 }
 
 TEST_P(ClientContract, SignInReturnsOnlyTheAccountDataAsked) {

@@ -14,7 +14,7 @@
 namespace contract {
 
 // What the contract tests need of a back end besides its Client: devices, frames, and the few
-// set-up steps that a real service does out of band (issuing games auth codes, marking testers).
+// set-up steps that a real service does out of band (issuing auth codes, marking testers).
 class ContractHarness {
 public:
     virtual ~ContractHarness() = default;
@@ -25,6 +25,8 @@ public:
     virtual std::string TitleId() const = 0;
     // A server auth code that the games sign-in provider issued for this identity.
     virtual std::string IssueAuthCode(const std::string& userId, const std::string& email) = 0;
+    // A server auth code that the game center issued for this local player.
+    virtual std::string IssueGameCenterCode(const std::string& playerId) = 0;
     virtual void MarkTester(const std::string& playerId) = 0;
     // Universal time the back end reports now.
     virtual backend::UtcMillis ServerNow() = 0;

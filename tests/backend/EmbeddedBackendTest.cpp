@@ -1,6 +1,8 @@
 #include "backend/EmbeddedBackend.h"
 
 #include "engine/Resources.h"
+#include "engine/devices/LocalGameCenterSignIn.h"
+#include "engine/devices/LocalGamesSignIn.h"
 
 #include <nlohmann/json.hpp>
 
@@ -243,6 +245,40 @@ TEST(EmbeddedBackend, RefusesAFileThatIsNoDatabase) {
     const auto file = dir.path / "garbage.db";
     std::ofstream(file) << std::string(4096, 'g');
     EXPECT_THROW(backend::EmbeddedBackend{file.string()}, backend::DatabaseError);
+}
+
+// The back end cannot tell a made-up identity from a real one by itself: without the provider's
+// verifier, a code-based sign-in is refused rather than trusted.
+TEST(EmbeddedBackendTest, CodeSignInsAreRefusedUntilTheirProvidersVerifierIsSet) {
+    auto games = std::make_shared<engine::LocalGamesSignIn>();
+    auto center = std::make_shared<engine::LocalGameCenterSignIn>();
+    struct Case {
+        const char* name;
+        backend::IdentityKind kind;
+        std::string code;
+        backend::ErrorCode refusal;
+    };
+    const Case cases[] = {
+        {"games account", backend::IdentityKind::GOOGLE, games->IssueCode("g-1", "g1@example.com"),
+         backend::ErrorCode::InvalidGoogleToken},
+        {"game center", backend::IdentityKind::GAME_CENTER, center->IssueCode("G:1"),
+         backend::ErrorCode::InvalidGameCenterAuthentication},
+    };
+    backend::EmbeddedBackend b(":memory:");
+    ASSERT_TRUE(b.LoadSeed(ReadSeed()).Ok());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const backend::LoginRequest request{b.Settings().titleId, c.code, true, {}};
+        const auto refused = b.Login(c.kind, request);
+        ASSERT_FALSE(refused.Ok());
+        EXPECT_EQ(refused.Error().Code(), c.refusal);
+    }
+    b.SetAuthCodeVerifier(games);
+    b.SetGameCenterVerifier(center);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(b.Login(c.kind, {b.Settings().titleId, c.code, true, {}}).Ok());
+    }
 }
 
 }  // namespace

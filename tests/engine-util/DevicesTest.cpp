@@ -3,6 +3,7 @@
 #include "engine/devices/LocalAnalytics.h"
 #include "engine/devices/LocalClipboard.h"
 #include "engine/devices/LocalFallbackAdNetwork.h"
+#include "engine/devices/LocalGameCenterSignIn.h"
 #include "engine/devices/LocalGamesSignIn.h"
 #include "engine/devices/LocalNotificationPermission.h"
 #include "engine/devices/LocalNotificationScheduler.h"
@@ -187,6 +188,37 @@ TEST_F(DevicesTest, ASignInIssuesACodeTheBackEndVerifies) {
     EXPECT_FALSE(verifier.IdentityOf(code).has_value());
 }
 
+TEST_F(DevicesTest, TheGameCenterIssuesACodeForItsLocalPlayerAtEachAuthentication) {
+    LocalGameCenterSignIn center;
+    center.playerId = "G:42";
+    EXPECT_EQ(center.ServerAuthCode(), "");
+    EXPECT_EQ(center.LocalPlayerId(), "");
+
+    std::optional<bool> answer;
+    center.Authenticate([&](bool ok) { answer = ok; });
+    NextFrame();
+    ASSERT_EQ(answer, true);
+    EXPECT_EQ(center.LocalPlayerId(), "G:42");
+    const std::string code = center.ServerAuthCode();
+    const GamesAuthVerifier& verifier = center;
+    EXPECT_TRUE(verifier.Verify("G:42", code));
+    EXPECT_FALSE(verifier.Verify("G:43", code)) << "a code proves one player only";
+    ASSERT_TRUE(verifier.IdentityOf(code).has_value());
+    EXPECT_EQ(verifier.IdentityOf(code)->userId, "G:42");
+
+    center.Authenticate(nullptr);
+    const std::string next = center.ServerAuthCode();
+    EXPECT_NE(next, code);
+    EXPECT_TRUE(verifier.Verify("G:42", next));
+    EXPECT_FALSE(verifier.IdentityOf(code).has_value()) << "a new authentication retires the earlier code";
+
+    LocalGameCenterSignIn refusing;
+    refusing.authenticateSucceeds = false;
+    refusing.Authenticate(nullptr);
+    EXPECT_EQ(refusing.ServerAuthCode(), "");
+    EXPECT_FALSE(refusing.IdentityOf(code).has_value()) << "providers share no codes";
+}
+
 TEST_F(DevicesTest, AFailedSignInIssuesNoCode) {
     LocalGamesSignIn signIn;
     signIn.authenticateSucceeds = false;
@@ -323,6 +355,10 @@ TEST_F(DevicesTest, TheHolderStartsWithLocalStandInsAndTestsReplaceThem) {
     devices.UseGamesSignIn(signIn);
     const std::string code = signIn->IssueCode("replaced");
     EXPECT_TRUE(devices.gamesAuthVerifier->Verify("replaced", code)) << "the back end asks the same service";
+    auto center = std::make_shared<LocalGameCenterSignIn>();
+    devices.UseGameCenter(center);
+    const std::string centerCode = center->IssueCode("G:1");
+    EXPECT_TRUE(devices.gameCenterAuthVerifier->Verify("G:1", centerCode));
 
     auto clipboard = std::make_unique<LocalClipboard>();
     auto* mine = clipboard.get();
@@ -333,6 +369,7 @@ TEST_F(DevicesTest, TheHolderStartsWithLocalStandInsAndTestsReplaceThem) {
     devices.Reset();
     EXPECT_EQ(devices.clipboard->GetText(), "");
     EXPECT_FALSE(devices.gamesAuthVerifier->Verify("replaced", code));
+    EXPECT_FALSE(devices.gameCenterAuthVerifier->Verify("G:1", centerCode));
     EXPECT_EQ(&Devices::Main(), &Devices::Main());
 }
 

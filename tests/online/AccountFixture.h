@@ -33,6 +33,7 @@ protected:
         games = std::make_shared<engine::LocalGamesSignIn>();
         engine::Devices::Main().UseGamesSignIn(games);
         backend.SetAuthCodeVerifier(games);
+        backend.SetGameCenterVerifier(engine::Devices::Main().gameCenterAuthVerifier);
         std::ifstream seed(std::string(RUNSLASH_SOURCE_DIR) + "/Resources/Backend/seed.json");
         std::stringstream text;
         text << seed.rdbuf();

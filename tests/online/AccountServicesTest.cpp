@@ -8,6 +8,7 @@
 #include "profile/SaveText.h"
 #include "shop/SeasonPassData.h"
 #include "engine/SettingsStore.h"
+#include "engine/devices/LocalGameCenterSignIn.h"
 #include "online/LoadingSceneController.h"
 #include "tests/profile/ProfileFixture.h"
 
@@ -206,7 +207,9 @@ TEST_F(AccountServicesTest, TheMultiLoginGuardStopsOnlyALaterDevice) {
 }
 
 TEST_F(AccountServicesTest, DeletionUnlinksTheGameCenterThenRemovesTheAccountAndReturnsToTheStart) {
-    backend::LoginRequest request{backend.Settings().titleId, "G:42", true, {}};
+    auto center = std::make_shared<engine::LocalGameCenterSignIn>();
+    backend.SetGameCenterVerifier(center);
+    backend::LoginRequest request{backend.Settings().titleId, center->IssueCode("G:42"), true, {}};
     bool done = false;
     client.LoginWithGameCenter(request, [&](const auto&) { done = true; }, {});
     app.RunUntil([&] { return done; }, 1.0);
@@ -216,10 +219,12 @@ TEST_F(AccountServicesTest, DeletionUnlinksTheGameCenterThenRemovesTheAccountAnd
     app.RunSeconds(2.0);
     EXPECT_EQ(engine::SettingsStore::Main().GetInt("lastLogin", -1), 0);
     EXPECT_EQ(LoadingSceneController::nextScene, "Start");
-    bool refused = false;
-    client.LoginWithGameCenter({backend.Settings().titleId, "G:42", false, {}}, {}, [&](const auto&) { refused = true; });
+    int refusal = 0;
+    client.LoginWithGameCenter({backend.Settings().titleId, center->IssueCode("G:42"), false, {}}, {},
+                               [&](const backend::ErrorReport& error) { refusal = error.error; });
     app.RunSeconds(0.5);
-    EXPECT_TRUE(refused) << "the game center identity no longer signs in";
+    EXPECT_EQ(refusal, static_cast<int>(backend::ErrorCode::AccountNotFound))
+        << "the game center identity no longer signs in";
 }
 
 TEST_F(AccountServicesTest, AFailedDeletionStepLetsTheScreenComeBack) {
