@@ -154,7 +154,7 @@ public:
     AttackSensor* attackSensor = nullptr;
     AttackSensor* meleeAttackSensor = nullptr;
     AttackSensor* rangedAttackSensor = nullptr;
-    engine::GameObject* getItemEffectPrefab = nullptr;
+    std::string getItemEffectPrefab;  // template name
     std::vector<GetItemEffect*> getItemEffectList;
     SkillObject* skillObject = nullptr;
     SubSkillObject* subSkillObject1 = nullptr;
@@ -486,6 +486,16 @@ public:
     void HealButton() { AddLife(5000); }
     void DamageButton() { AddLife(-100); }
 #endif
+
+    // --- pickups (CharacterObjectPickup.cpp) ---
+    // Heals hp percent of the maximum life, with the recovery buff and ability on top.
+    void GetHPPotion(int hp);
+    // Adds sp percent of the run's maximum skill points and the recovery buff's flat points.
+    void GetSPPotion(int sp);
+    void GetExp(int exp);
+    // One pick-up sparkle there, reusing an idle one when there is one.
+    void GetItemEffectOn(engine::Vector3 position);
+    void GetItemEffectOff(GetItemEffect* effect);
 
     // --- buffs on the character: the effect objects held by effect number ---
     bool ActiveEquipmentBuff(int effect);

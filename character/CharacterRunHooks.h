@@ -72,4 +72,6 @@ public:
     virtual void CameraShakeStart(float duration, float strength) { (void)duration, (void)strength; }
     // Run resources: skill points gained from buffs.
     virtual void AddSP(const engine::Decimal& amount) { (void)amount; }
+    virtual float MaxSP() const { return 200; }
+    virtual void AddExp(int amount) { (void)amount; }
 };

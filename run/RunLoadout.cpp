@@ -367,6 +367,12 @@ void RunLoadout::AddSP(const engine::Decimal& amount) {
     if (GameManager* run = Run()) run->AddSP(amount);
 }
 
+float RunLoadout::MaxSP() const { return Run() ? Run()->GetMaxSP() : 200; }
+
+void RunLoadout::AddExp(int amount) {
+    if (GameManager* run = Run()) run->AddExp(amount);
+}
+
 void RunLoadout::PlaySoundEffect(int index) {
     if (SoundManager::instance) SoundManager::instance->SoundPlay(SoundManager::SoundType::SE, index);
 }

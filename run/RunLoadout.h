@@ -89,6 +89,8 @@ public:
     void SetBottomClearBlock(bool) override {}
     int UseManaShield(const engine::Decimal& damage) override;
     void AddSP(const engine::Decimal& amount) override;
+    float MaxSP() const override;
+    void AddExp(int amount) override;
     void ShowDamageString(const std::string&, engine::Vector3, int) override {}
     void ShowHealString(int, engine::Vector3) override {}
     void DamagedEffectOn() override {}
