@@ -70,11 +70,12 @@ void AgreementUI::AgreeButtonClick() {
     engine::SettingsStore& settings = engine::SettingsStore::Main();
     settings.SetInt("agree_push", toggles[PUSH]->value() ? 1 : 0);
     settings.SetInt("agree_push_night", toggles[NIGHT_PUSH]->value() ? 1 : 0);
-    settings.Save();
     UIOff();
     if (toggles[PUSH]->value()) LoginManager::CheckPermission();
     // Agreed and saved with the profile, then the first scene.
     LoginManager::AgreeTerms();
+    // After the first scene's own settings, so one flushed write holds both; `this` may be gone.
+    settings.Save();
 }
 
 bool AgreementUI::KoreanPages() {
