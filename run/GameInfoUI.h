@@ -1,0 +1,68 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Decimal.h"
+
+#include <string>
+
+namespace engine {
+class GameObject;
+class UILabel;
+class UIProgressBar;
+}  // namespace engine
+
+// The in-run info bar: life, skill points, experience and level, gold, stars, enemies, the wind
+// field, the tournament score and the boss life bar. The run controller and the character write
+// the values; this only shows them. Built in code when the screen gives no bar.
+class GameInfoUI : public engine::Component {
+public:
+    engine::GameObject* lifeObj = nullptr;
+    engine::UIProgressBar* lifeProgressBar = nullptr;
+    engine::UILabel* lifeLabel = nullptr;
+    engine::UIProgressBar* spProgressBar = nullptr;
+    engine::UILabel* spLabel = nullptr;
+    engine::GameObject* expObj = nullptr;
+    engine::UIProgressBar* expProgressBar = nullptr;
+    engine::GameObject* expMaxEffect = nullptr;
+    engine::UILabel* expLabel = nullptr;
+    engine::UILabel* levelLabel = nullptr;
+    engine::UILabel* distanceLabel = nullptr;
+    engine::UILabel* starLabel = nullptr;
+    engine::UILabel* enemyLabel = nullptr;
+    engine::GameObject* goldObj = nullptr;
+    engine::UILabel* goldLabel = nullptr;
+    engine::GameObject* tournamentScoreObj = nullptr;
+    engine::UILabel* tournamentScoreLabel = nullptr;
+    engine::GameObject* windFieldObj = nullptr;
+    engine::UIProgressBar* windFieldProgressBar = nullptr;
+    engine::UILabel* windFieldLabel = nullptr;
+    engine::GameObject* bossLifeObj = nullptr;
+    engine::GameObject* bossLimitlessLifeObj = nullptr;
+    engine::UIProgressBar* bossLifeProgressBar = nullptr;
+    engine::UILabel* bossLifeLabel = nullptr;
+
+    // The skill point bar is full at this many points, whatever the maximum.
+    static constexpr int kSpBarFull = 100;
+
+    void Awake() override;
+
+    // The values a run starts with.
+    void SetInfo();
+    void SetLifeLabel(const engine::Decimal& life, int max);
+    void SetSPLabel(const engine::Decimal& sp, int max);
+    void SetExpLabel(int value, int max);
+    void SetWindFieldLabel(int value, int max);
+    void SetStarLabel(int value, int max);
+    void SetEnemyLabel(int value, int max);
+    void SetGoldLabel(int value);
+    void SetLevelLabel(int level);
+    void SetDistanceLabel(int value);
+    void SetTournamentScoreLabel(int value);
+    void SetBossUIOn();
+    void SetBossUIOff();
+    void SetNormalMode();
+    void SetInfiniteMode();
+
+private:
+    void Build();
+    static std::string Pair(int value, int max);
+};
