@@ -11,6 +11,7 @@
 #include "data/EquipmentData.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ui/UIButton.h"
 #include "modes/DailyDungeonEffectData.h"
 #include "modes/DailyDungeonEffectObj.h"
 #include "modes/InfiniteModeData.h"
@@ -18,6 +19,7 @@
 #include "profile/Player.h"
 #include "run/GameManager.h"
 #include "run/GameSceneManager.h"
+#include "run/GameUI.h"
 #include "run/StageData.h"
 #include "run/StageRoot.h"
 
@@ -395,4 +397,23 @@ void RunLoadout::CharacterFrontEmpty(bool empty) {
     } else if (!stageRoot->knockBackOn) {
         stageRoot->MoveStart();
     }
+}
+
+// The in-run screen's side of the character: its hit flash, its skill button and its auto attack.
+void RunLoadout::DamagedEffectOn() {
+    if (GameUI::instance) GameUI::instance->DamagedEffectOn();
+}
+
+void RunLoadout::SetSkillButtonVisible(bool visible) {
+    skillButtonVisible = visible;
+    if (GameUI::instance && GameUI::instance->skillButton) GameUI::instance->skillButton->gameObject()->SetActive(visible);
+}
+
+void RunLoadout::SetAutoAttackDelay(float seconds) {
+    autoAttackDelay = seconds;
+    if (GameUI::instance) GameUI::instance->SetAutoAttackDelay(seconds);
+}
+
+void RunLoadout::RestartAttackRepeat() {
+    if (GameUI::instance) GameUI::instance->RestartAttackRepeat();
 }

@@ -93,13 +93,14 @@ public:
     void AddExp(int amount) override;
     void ShowDamageString(const std::string&, engine::Vector3, int) override {}
     void ShowHealString(int, engine::Vector3) override {}
-    void DamagedEffectOn() override {}
+    void DamagedEffectOn() override;
     void SetLifeLabel(const engine::Decimal&, int) override {}
     void PlaySoundEffect(int index) override;
     void Vibrate() override {}
     engine::GameObject* StageRoot() override;
-    void SetSkillButtonVisible(bool visible) override { skillButtonVisible = visible; }
-    void SetAutoAttackDelay(float seconds) override { autoAttackDelay = seconds; }
+    void SetSkillButtonVisible(bool visible) override;
+    void SetAutoAttackDelay(float seconds) override;
+    void RestartAttackRepeat() override;
     void SetAbilityResetCount(int, int) override {}
     bool Paused() const override;
     bool BossWarningOn() const override;

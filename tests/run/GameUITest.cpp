@@ -15,6 +15,7 @@
 #include "run/GameManager.h"
 #include "run/GameResultUI.h"
 #include "run/GameUI.h"
+#include "run/RunLoadout.h"
 #include "run/PauseUI.h"
 
 #include <filesystem>
@@ -307,6 +308,26 @@ TEST_F(GameUITest, TheOpenResultScreenRefusesThePause) {
     result->ui->SetActive(false);
     screen->PauseButtonClick();
     EXPECT_TRUE(run->pause);
+}
+
+}  // namespace
+
+namespace {
+
+// The character reaches the screen through the run loadout's side of it.
+TEST_F(GameUITest, TheCharacterPacesAndFlashesTheScreenThroughTheLoadout) {
+    MakeScreen();
+    auto* loadout = run->gameObject()->AddComponent<RunLoadout>();
+    CharacterRunHooks& hooks = *loadout;
+    hooks.SetAutoAttackDelay(0.7f);
+    EXPECT_EQ(screen->autoAttackDelay, 0.7f);
+    hooks.DamagedEffectOn();
+    EXPECT_TRUE(screen->damagedEffectObj->activeSelf());
+    hooks.SetSkillButtonVisible(false);
+    EXPECT_FALSE(screen->skillButton->gameObject()->activeSelf());
+    const int before = player->attacks;
+    hooks.RestartAttackRepeat();
+    EXPECT_EQ(player->attacks, before + 1);
 }
 
 }  // namespace
