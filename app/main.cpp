@@ -1,3 +1,4 @@
+#include "app/AutoPlay.h"
 #include "backend/EmbeddedBackend.h"
 #include "backend/EmbeddedClient.h"
 #include "client/AtlasManager.h"
@@ -221,12 +222,15 @@ int Play(double maxSeconds, const StageRun& stageRun) {
         };
     }
     int mapsChained = 0;
+    // A run is played through the in-run screen's buttons.
+    AutoPlay autoPlay;
     engine::SceneManager::Register("Start", [&client] { BuildStartScene(client); });
     engine::SceneManager::Register("Loading", [] {
         engine::GameObject::Create("LoadingSceneController")->AddComponent<LoadingSceneController>();
     });
-    engine::SceneManager::Register("Game", [&mapsChained] {
+    engine::SceneManager::Register("Game", [&mapsChained, &autoPlay] {
         if (!BuildGameScene() || GameManager::instance == nullptr) return;
+        autoPlay.Start();
         GameManager::instance->onMapChained = [&mapsChained](const std::string& mapName, int slot) {
             ++mapsChained;
             const GameManager* run = GameManager::instance;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Action.h"
 #include "engine/Component.h"
 #include "engine/DateTime.h"
 #include "engine/Decimal.h"
@@ -393,6 +394,15 @@ public:
     // The skill button: the character's active skill, only while it may run.
     void Skill();
 
+    // ---- Reward pauses ----
+    // The buff shop opens; the stage and the character stop and time stands still until it closes.
+    void RewardOn(bool free, const engine::Action& closeAction);
+    // The buff shop as a shop; in infinite mode past the first chapter the background set moves on.
+    void RewardShopOn(int startStage, const engine::Action& closeAction);
+    void MultiRewardOn(const engine::Action& closeAction);
+    // A reward screen has closed: the stage and the character move again at time scale 1.
+    void RewardOff();
+
     // ---- Run end ----
     // Ends the run once, as a win or a loss: records, then the rewards and the result screen.
     void GameEnd(bool win);
@@ -416,6 +426,8 @@ public:
                                      const std::vector<int>& chapterNumList, int beforeLevelChapter, int lastDistance);
 
 private:
+    // The stage and the character stop and time stands still.
+    void HoldForReward();
     engine::Routine DelayedAddBossGold();
     engine::Routine SlowEndEffect();
     engine::Routine ResultOnDelayed(bool win);

@@ -1,5 +1,6 @@
 #include "run/GameUI.h"
 
+#include "buffs/BuffShopUI.h"
 #include "character/CharacterObject.h"
 #include "client/MultiStringLabel.h"
 #include "client/PopupManager.h"
@@ -352,4 +353,28 @@ void GameUI::ShowTextPopup(const std::string& message, Vector3 startPosition, Ve
     popup->SetColor(1, 1, 1, 1);
     popup->SetTween(startPosition, endPosition, kTextPopupSeconds);
     popup->UIOn();
+}
+
+BuffShopUI* GameUI::BuffShop() {
+    if (buffShopUI != nullptr) return buffShopUI;
+    engine::GameObject* object = engine::GameObject::Create("BuffShopUI", gameObject());
+    buffShopUI = object->AddComponent<BuffShopUI>();
+    buffShopUI->gameUI = this;
+    return buffShopUI;
+}
+
+void GameUI::RewardUIOn(bool free, const engine::Action& closeAction) {
+    BuffShopUI* shop = BuffShop();
+    shop->SetBuff(free);
+    shop->UIOn(closeAction);
+}
+
+void GameUI::MultiRewardUIOn(const engine::Action& closeAction) {
+    BuffShopUI* shop = BuffShop();
+    shop->SetMultiBuff();
+    shop->UIOn(closeAction);
+}
+
+void GameUI::RewardFinish() {
+    if (GameManager::instance != nullptr) GameManager::instance->RewardOff();
 }

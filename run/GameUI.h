@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class BuffShopUI;
 class PauseUI;
 class TextPopup;
 
@@ -103,6 +104,15 @@ public:
     // Leaves the run for the lobby without result or reward.
     void ExitButtonClick();
     void GameOver() {}
+
+    // The buff shop, made under the screen when first opened.
+    BuffShopUI* buffShopUI = nullptr;
+    BuffShopUI* BuffShop();
+    // Opens the buff shop for one pick, or for ten free offers.
+    void RewardUIOn(bool free, const engine::Action& closeAction);
+    void MultiRewardUIOn(const engine::Action& closeAction);
+    // A reward screen has closed: the run goes on.
+    void RewardFinish();
 
     engine::Routine AttackRepeat();
     engine::Routine PauseDelayCheck();

@@ -15,6 +15,7 @@
 #include "run/MapDecoObjData.h"
 #include "run/StageItemData.h"
 #include "run/TutorialPointData.h"
+#include "run/StageItemShopObject.h"
 #include "run/TutorialPointObj.h"
 
 #include <nlohmann/json.hpp>
@@ -46,6 +47,7 @@ void MapManager::Awake() {
     if (!templates.Contains(mapRootPrefab)) templates.Register(mapRootPrefab, MapBase::CreateTemplate);
     if (!templates.Contains(blockBasePrefab)) templates.Register(blockBasePrefab, BlockBase::CreateTemplate);
     if (!templates.Contains(tutorialPointPrefab)) templates.Register(tutorialPointPrefab, TutorialPointObj::CreateTemplate);
+    if (!templates.Contains(StageItemShopObject::kTemplate)) templates.Register(StageItemShopObject::kTemplate, StageItemShopObject::CreateTemplate);
 }
 
 void MapManager::OnDestroy() { engine::ReleaseInstance(instance, this); }

@@ -1,0 +1,43 @@
+#include "run/GameManager.h"
+
+#include "buffs/BuffShopUI.h"
+#include "character/CharacterObject.h"
+#include "engine/Time.h"
+#include "online/LoginManager.h"
+#include "run/GameUI.h"
+#include "run/StageRoot.h"
+
+void GameManager::HoldForReward() {
+    if (StageRoot* root = TheStageRoot()) root->MoveStop();
+    if (playerObj != nullptr) {
+        playerObj->RunStop();
+        playerObj->StopShakeCamera();
+    }
+    pause = true;
+    engine::Time::SetTimeScale(0);
+}
+
+void GameManager::RewardOn(bool free, const engine::Action& closeAction) {
+    if (GameUI::instance != nullptr) GameUI::instance->RewardUIOn(free, closeAction);
+    HoldForReward();
+}
+
+void GameManager::RewardShopOn(int, const engine::Action& closeAction) {
+    if (LoginManager::stageMode == 5 && clearChapter >= 1) infiniteBGIndex = infiniteBGIndex >= 5 ? 0 : infiniteBGIndex + 1;
+    if (GameUI::instance != nullptr) GameUI::instance->BuffShop()->shopOn = true;
+    RewardOn(false, closeAction);
+}
+
+void GameManager::MultiRewardOn(const engine::Action& closeAction) {
+    rewardOn = true;
+    if (GameUI::instance != nullptr) GameUI::instance->MultiRewardUIOn(closeAction);
+    HoldForReward();
+}
+
+void GameManager::RewardOff() {
+    rewardOn = false;
+    if (StageRoot* root = TheStageRoot()) root->MoveStart();
+    if (playerObj != nullptr) playerObj->RunStart();
+    pause = false;
+    engine::Time::SetTimeScale(1);
+}

@@ -1,0 +1,73 @@
+#include "run/StageItemShopObject.h"
+
+#include "character/CharacterObject.h"
+#include "engine/GameObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "lobby/TutorialObj.h"
+#include "online/LoginManager.h"
+#include "run/GameManager.h"
+#include "run/MapData.h"
+#include "run/MapObject.h"
+
+namespace {
+
+constexpr int kGoldDungeonMode = 2;
+constexpr int kScrollDungeonMode = 3;
+
+}  // namespace
+
+void StageItemShopObject::Awake() {
+    itemType = StageItemData::ItemType::SHOP;
+    if (effectAnimator != nullptr) effectAnimator->Play("Buffdori");
+}
+
+void StageItemShopObject::OnEnable() {
+    if (boxCollider2D != nullptr) boxCollider2D->SetEnabled(true);
+}
+
+void StageItemShopObject::GetItem() {
+    GameManager* run = GameManager::instance;
+    CharacterObject* character = run != nullptr ? run->playerObj : nullptr;
+    const bool startMap = mapObject != nullptr && mapObject->GetStartMap();
+    if (character != nullptr) {
+        if (startMap) {
+            character->opening = false;
+            character->control = true;
+            character->reward = false;
+        } else if (mapObject != nullptr && mapObject->GetMapData() != nullptr &&
+                   mapObject->GetMapData()->mapType == MapData::MapType::REWARD) {
+            character->reward = false;
+        }
+    }
+    if (run != nullptr) {
+        if (run->tutorialObj != nullptr) run->tutorialObj->CheckTutorial(TutorialObj::TutoCheck::BUFFSHOP);
+        switch (LoginManager::stageMode) {
+            case kGoldDungeonMode:
+                break;
+            case kScrollDungeonMode:
+                run->MultiRewardOn({});
+                break;
+            default:
+                run->RewardShopOn(startMap ? 1 : 0, {});
+                break;
+        }
+    }
+    // Touched once: the stop stays in sight, but nothing reaches it again.
+    if (boxCollider2D != nullptr) boxCollider2D->SetEnabled(false);
+}
+
+engine::GameObject* StageItemShopObject::CreateTemplate(engine::GameObject* parent) {
+    auto* object = engine::GameObject::Create("ShopItem", parent, false);
+    object->tag = "Item";
+    auto* box = object->AddComponent<engine::BoxCollider2D>();
+    // As tall as the screen, so the character cannot jump over the stop.
+    box->SetSize({1.6f, 20});
+    box->SetTrigger(true);
+    auto* item = object->AddComponent<StageItemShopObject>();
+    item->boxCollider2D = box;
+    item->iconSprite = engine::GameObject::Create("Icon", object)->AddComponent<engine::SpriteRenderer>();
+    object->SetActive(true);
+    return object;
+}
