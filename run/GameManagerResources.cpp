@@ -5,10 +5,20 @@
 #include "enemies/EnemyObject.h"
 #include "engine/Log.h"
 #include "online/LoginManager.h"
+#include "run/GameInfoUI.h"
+#include "run/GameUI.h"
 
 #include <algorithm>
 
-void GameManager::AddGold(int amount) { gold += amount; }
+namespace {
+// The in-run screen's info bar, when the run has a screen.
+GameInfoUI* InfoBar() { return GameUI::instance != nullptr ? GameUI::instance->gameInfoUI : nullptr; }
+}  // namespace
+
+void GameManager::AddGold(int amount) {
+    gold += amount;
+    if (GameInfoUI* info = InfoBar()) info->SetGoldLabel(gold);
+}
 
 void GameManager::AddBossGold() { StartCoroutine(DelayedAddBossGold()); }
 
@@ -21,6 +31,7 @@ void GameManager::AddSP(const engine::Decimal& amount) {
     sp += amount;
     const engine::Decimal cap = engine::Decimal::FromFloat(maxSp);
     if (sp > cap) sp = cap;
+    if (GameInfoUI* info = InfoBar()) info->SetSPLabel(sp, static_cast<int>(maxSp));
 }
 
 bool GameManager::UseSkillPoint(float useSp) {
@@ -66,13 +77,20 @@ void GameManager::AddSkillStack(int n) {
 
 void GameManager::UseSkillStack(int useStack) { skillStack -= useStack; }
 
-void GameManager::AddExp(int amount) { exp += amount; }
+void GameManager::AddExp(int amount) {
+    exp += amount;
+    if (GameInfoUI* info = InfoBar()) info->SetExpLabel(exp, LevelExp());
+}
 
 bool GameManager::UseExp() {
     const int cost = LevelExp();
     if (exp < cost) return false;
     exp -= cost;
     ++level;
+    if (GameInfoUI* info = InfoBar()) {
+        info->SetExpLabel(exp, LevelExp());
+        info->SetLevelLabel(level);
+    }
     if (playerObj != nullptr && playerObj->abilityLvUpRecover > 0) {
         const int heal = playerObj->GetMaxLife() * playerObj->abilityLvUpRecover / 100;
         playerObj->AddLife(static_cast<float>(heal));

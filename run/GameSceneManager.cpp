@@ -13,7 +13,9 @@
 #include "lobby/TutorialObj.h"
 #include "online/LoadingSceneController.h"
 #include "online/LoginManager.h"
+#include "run/GameInfoUI.h"
 #include "run/GameManager.h"
+#include "run/GameUI.h"
 #include "run/MapLimitObj.h"
 #include "run/RunLoadout.h"
 #include "run/StageData.h"
@@ -23,6 +25,7 @@ namespace {
 
 // The stage without map gimmicks.
 constexpr int kStageWithoutGimmicks = 1003;
+constexpr int kInfiniteMode = 5;
 constexpr int kOpeningRunnerTemplate = 17;
 
 // Chapter backgrounds 2 to 5 have their own music; every other background plays the first track.
@@ -51,8 +54,15 @@ void GameSceneManager::Start() {
     // The character with its weapon, the equipment options and the daily effects.
     if (run->runLoadout != nullptr) run->runLoadout->SetUp();
     playerObj = run->playerObj;
-    // Seam: the dash target sensor is given the character, and the in-run screen shows the run's
-    // values, once both exist.
+    // Seam: the dash target sensor is given the character once both exist.
+    if (GameUI* screen = GameUI::instance; screen != nullptr && screen->gameInfoUI != nullptr) {
+        screen->SetGameInfo();
+        if (LoginManager::stageMode == kInfiniteMode) {
+            screen->gameInfoUI->SetInfiniteMode();
+        } else {
+            screen->gameInfoUI->SetNormalMode();
+        }
+    }
     if (run->tutorialObj != nullptr) run->tutorialObj->CheckTutorial(TutorialObj::TutoCheck::START);
     SetMapLimit();
     StartCoroutine(GameStart(kOpeningDelay));

@@ -19,6 +19,8 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
 #include "online/LoadingSceneController.h"
+#include "run/BossTimer.h"
+#include "run/GameInfoUI.h"
 #include "run/GameManager.h"
 #include "run/GameResultUI.h"
 #include "run/PauseUI.h"
@@ -45,6 +47,15 @@ template <typename T>
 T* ChildComponent(const GameObject* root, std::string_view path) {
     GameObject* child = Child(root, path);
     return child ? child->GetComponent<T>() : nullptr;
+}
+
+// The named part of the panel, made in code when the panel's template has none.
+template <typename T>
+T* PartOf(GameObject* panel, const char* name) {
+    GameObject* object = Child(panel, name);
+    if (!object) object = GameObject::Create(name, panel);
+    T* part = object->GetComponent<T>();
+    return part ? part : object->AddComponent<T>();
 }
 
 void SetSprite(engine::UISprite* sprite, std::string_view name) {
@@ -101,6 +112,10 @@ void GameUI::Awake() {
 
 void GameUI::OnDestroy() { engine::ReleaseInstance(instance, this); }
 
+void GameUI::SetGameInfo() {
+    if (gameInfoUI) gameInfoUI->SetInfo();
+}
+
 void GameUI::BindParts() {
     GameObject* panel = Child(gameObject(), "Panel");
     if (!panel) {
@@ -138,6 +153,8 @@ void GameUI::BindParts() {
         if (!pauseUI) pauseUI = pause->AddComponent<PauseUI>();
         pauseUI->gameUI = this;
     }
+    gameInfoUI = PartOf<GameInfoUI>(panel, "GameInfoUI");
+    bossTimer = PartOf<BossTimer>(panel, "BossTimer");
 }
 
 void GameUI::WireButtons() {

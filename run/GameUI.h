@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+class BossTimer;
 class BuffShopUI;
+class GameInfoUI;
 class PauseUI;
 class TextPopup;
 
@@ -33,6 +35,9 @@ public:
     static GameUI* s_instance() { return instance; }
 
     PauseUI* pauseUI = nullptr;
+    // The info bar and the boss countdown: the screen's "GameInfoUI" and "BossTimer", made when absent.
+    GameInfoUI* gameInfoUI = nullptr;
+    BossTimer* bossTimer = nullptr;
     engine::UIButton* pauseButton = nullptr;
     engine::UISprite* pauseButtonCooltime = nullptr;
     engine::GameObject* damagedEffectObj = nullptr;
@@ -70,6 +75,8 @@ public:
     EscActionList escActionList;
 
     void Awake() override;
+    // The info bar's start values.
+    void SetGameInfo();
     void OnDestroy() override;
     // The back key runs the newest close, or pauses when nothing is open.
     void Update() override;

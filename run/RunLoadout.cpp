@@ -17,6 +17,7 @@
 #include "modes/InfiniteModeData.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
+#include "run/GameInfoUI.h"
 #include "run/GameManager.h"
 #include "run/GameSceneManager.h"
 #include "run/GameUI.h"
@@ -367,6 +368,10 @@ int RunLoadout::UseManaShield(const engine::Decimal& damage) {
 
 void RunLoadout::AddSP(const engine::Decimal& amount) {
     if (GameManager* run = Run()) run->AddSP(amount);
+}
+
+void RunLoadout::SetLifeLabel(const engine::Decimal& life, int maxLife) {
+    if (GameUI::instance != nullptr && GameUI::instance->gameInfoUI != nullptr) GameUI::instance->gameInfoUI->SetLifeLabel(life, maxLife);
 }
 
 float RunLoadout::MaxSP() const { return Run() ? Run()->GetMaxSP() : 200; }

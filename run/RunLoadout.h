@@ -94,7 +94,7 @@ public:
     void ShowDamageString(const std::string&, engine::Vector3, int) override {}
     void ShowHealString(int, engine::Vector3) override {}
     void DamagedEffectOn() override;
-    void SetLifeLabel(const engine::Decimal&, int) override {}
+    void SetLifeLabel(const engine::Decimal& life, int maxLife) override;
     void PlaySoundEffect(int index) override;
     void Vibrate() override {}
     engine::GameObject* StageRoot() override;

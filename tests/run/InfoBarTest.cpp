@@ -8,6 +8,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "run/BossTimer.h"
 #include "run/GameInfoUI.h"
+#include "run/GameUI.h"
 
 #include <string>
 
@@ -146,6 +147,32 @@ TEST_F(InfoBar, BossBarStartsEmptyWithTheEndlessMarkOnlyForATournamentsFinalBoss
         EXPECT_FALSE(info->bossLifeObj->activeSelf());
     }
     run->bossObj = nullptr;
+}
+
+TEST_F(InfoBar, TheRunsResourcesReachTheScreensInfoBar) {
+    Setting("stageLevelMaxExp", "100");
+    Setting("stageLevelAddExp", "50");
+    run->Init();
+    auto* screenObject = engine::GameObject::Create("GameUI");
+    engine::GameObject::Create("Panel", screenObject);
+    auto* screen = screenObject->AddComponent<GameUI>();
+    ASSERT_NE(screen->gameInfoUI, nullptr);
+    ASSERT_NE(screen->bossTimer, nullptr);
+    GameInfoUI* bar = screen->gameInfoUI;
+
+    run->AddGold(7);
+    run->AddGold(5);
+    EXPECT_EQ(bar->goldLabel->text(), "12");
+    run->AddSP(D("42.5"));
+    EXPECT_EQ(bar->spLabel->text(), "42 / 200");
+    run->AddExp(130);
+    EXPECT_EQ(bar->expLabel->text(), "130 / 100");
+    EXPECT_TRUE(bar->expMaxEffect->activeSelf());
+    run->UseExp();
+    EXPECT_EQ(bar->expLabel->text(), "30 / 150");
+    EXPECT_EQ(bar->levelLabel->text(), "1");
+    EXPECT_FALSE(bar->expMaxEffect->activeSelf());
+    engine::GameObject::DestroyImmediate(screenObject);
 }
 
 TEST(BossTimerFormat, WholeSecondsAndAtMostOneDecimalDigit) {
