@@ -13,6 +13,10 @@
 namespace {
 // The in-run screen's info bar, when the run has a screen.
 GameInfoUI* InfoBar() { return GameUI::instance != nullptr ? GameUI::instance->gameInfoUI : nullptr; }
+
+void ShowSP(const engine::Decimal& sp, float maxSp) {
+    if (GameInfoUI* info = InfoBar()) info->SetSPLabel(sp, static_cast<int>(maxSp));
+}
 }  // namespace
 
 void GameManager::AddGold(int amount) {
@@ -31,13 +35,14 @@ void GameManager::AddSP(const engine::Decimal& amount) {
     sp += amount;
     const engine::Decimal cap = engine::Decimal::FromFloat(maxSp);
     if (sp > cap) sp = cap;
-    if (GameInfoUI* info = InfoBar()) info->SetSPLabel(sp, static_cast<int>(maxSp));
+    ShowSP(sp, maxSp);
 }
 
 bool GameManager::UseSkillPoint(float useSp) {
     const engine::Decimal cost = engine::Decimal::FromFloat(useSp);
     if (sp < cost) return false;
     sp -= cost;
+    ShowSP(sp, maxSp);
     return true;
 }
 
@@ -45,16 +50,19 @@ bool GameManager::UseSkillPoint(int useSp) {
     const engine::Decimal cost(useSp);
     if (sp < cost) return false;
     sp -= cost;
+    ShowSP(sp, maxSp);
     return true;
 }
 
 int GameManager::UseManaShield(const engine::Decimal& damage) {
     if (sp >= damage) {
         sp -= damage;
+        ShowSP(sp, maxSp);
         return 0;
     }
     const engine::Decimal uncovered = damage - sp;
     sp = 0;
+    ShowSP(sp, maxSp);
     return uncovered.Truncate().ToInt32();
 }
 

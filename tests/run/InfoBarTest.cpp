@@ -165,6 +165,10 @@ TEST_F(InfoBar, TheRunsResourcesReachTheScreensInfoBar) {
     EXPECT_EQ(bar->goldLabel->text(), "12");
     run->AddSP(D("42.5"));
     EXPECT_EQ(bar->spLabel->text(), "42 / 200");
+    run->UseSkillPoint(20);
+    EXPECT_EQ(bar->spLabel->text(), "22 / 200");
+    run->UseManaShield(D("30"));
+    EXPECT_EQ(bar->spLabel->text(), "0 / 200");
     run->AddExp(130);
     EXPECT_EQ(bar->expLabel->text(), "130 / 100");
     EXPECT_TRUE(bar->expMaxEffect->activeSelf());
