@@ -515,6 +515,10 @@ public:
     void AddBuffAtkSpeed(float value) { buffAtkSpd += value; }
     void AddDebuffBasicAtk(int value) { debuffBasicAtk += value; }
     void AddBuffElementDamage(int value) { buffElementDamage += value; }
+    // After a survived fall or a revival in a pit: the wing lifts the character back to its place.
+    void WingBuffActive();
+    engine::Routine WingBuff();
+    void UseAbilityRevival() { --abilityRevival; }
     // Fires the sword aura for a combo step and answers its stacks (0 without it).
     int ActiveSwordAura(int step);
 

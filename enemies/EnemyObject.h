@@ -96,4 +96,7 @@ public:
     virtual void LeftOut();
     virtual void OverTurnOff();
     virtual void TimeStop(bool stop);
+    // A boss holds still while the character revives and fights on afterwards.
+    virtual void BossStop() {}
+    virtual void BossActive() {}
 };

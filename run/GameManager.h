@@ -172,13 +172,35 @@ public:
     bool undying = false;
     bool deadTimerOn = false;
     int revivalCount = 0;
-    // The revival bought: the offer closes as taken, the character heals by the game setting
-    // "revival_healLife" percent of its maximum life and is invincible for 5 s.
-    void PopupRevivalSuccess();
     bool lifeCrisis = false;
+    // What answers a death, in the order they are tried.
+    enum class RevivalSource { NONE, EQUIPMENT_BUFF, STAGE_BUFF, ABILITY, POPUP };
+    static RevivalSource ChooseRevivalSource(bool equipmentRevivalOn, bool stageRevivalOn, int abilityRevival,
+                                             int revivalCount);
+    // A fifth of the maximum life, all of it on a hard stage. On other stages trap endurance and
+    // a wing that fired take their percents off; together past 100 % they leave 0, never a heal.
+    static int FallCost(int maxLife, bool hard, int endureTrap, bool wingFired, int wingPower);
+    // The character fell into a pit (fall) or its life ran out.
+    void CharacterDead(bool fall);
+    // The revival bought: the offer closes as taken, the character heals by the game setting
+    // "revival_healLife" percent of its maximum life and is invincible for 5 s, then revives.
+    void PopupRevivalSuccess();
+    // The revival offer declined: the run is lost.
+    void PopupRevivalFail();
+    // Boss fights: the sliver of life the last automatic tick left lasts 2 s unless healed.
+    engine::Routine DeadTimerStart();
+    // The red low-life edge; the boss time-out's edge stays while it shows.
+    void SetLifeCrisis(bool on);
+    // The clear blocks of the current and the previous map cover the pits while on.
+    void SetClearBlock(bool on);
+    // The red screen edges of low life and of the boss time-out.
+    bool redSkinOn = false;
+    bool redTimerSkinOn = false;
 
     // Boss fight.
     bool bossOn = false;
+    // The boss fight scrolls the stage.
+    bool moveBoss = false;
     float bossAutoDamage = 0;
     float bossTimer = 120;
     bool bossWarningOn = false;
@@ -428,6 +450,16 @@ public:
 private:
     // The stage and the character stop and time stands still.
     void HoldForReward();
+    // Falls, death and revival.
+    void CharacterFall();
+    void CharacterDeath();
+    // The run ends lost: the end, the life shown empty, the game-over screen.
+    void RunLost();
+    engine::Routine UndyingEnd(float seconds);
+    engine::Routine DelayedRevivalPopupOn();
+    engine::Routine DelayedRevival(float delay, std::function<void()> revivalAction);
+    engine::RoutineHandle undyingRoutine;
+
     engine::Routine DelayedAddBossGold();
     engine::Routine SlowEndEffect();
     engine::Routine ResultOnDelayed(bool win);

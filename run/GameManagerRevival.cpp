@@ -6,7 +6,7 @@
 #include "run/RevivalPopup.h"
 
 void GameManager::PopupRevivalSuccess() {
-    if (RevivalPopup::instance != nullptr) RevivalPopup::instance->UIOff(true);
+    if (RevivalPopup::instance != nullptr) RevivalPopup::instance->RevivalSuccess();
     ++revivalCount;
     if (playerObj == nullptr) return;
     const DBManager* store = DBManager::s_instance();
@@ -14,4 +14,5 @@ void GameManager::PopupRevivalSuccess() {
     const int percent = row == nullptr ? 0 : row->GetIntValue();
     playerObj->AddLife(static_cast<float>(playerObj->GetMaxLife()) * static_cast<float>(percent) / 100.0f);
     playerObj->InvincibleOn(5.0f, 0.0f);
+    StartCoroutine(DelayedRevival(1, {}));
 }

@@ -1,22 +1,130 @@
 #include "run/RevivalPopup.h"
 
+#include "data/MultiString.h"
+#include "engine/Action.h"
+#include "engine/GameObject.h"
 #include "engine/SingleInstance.h"
 #include "engine/Time.h"
+#include "engine/ui/UILabel.h"
+#include "online/AdsManager.h"
+#include "online/LoginManager.h"
+#include "online/TimeServer.h"
+#include "profile/Player.h"
+#include "run/GameManager.h"
+#include "run/GameUI.h"
+
+#include <string>
+
+namespace {
+
+engine::UILabel* MakeLabel(const std::string& name, engine::GameObject* parent) {
+    return engine::GameObject::Create(name, parent)->AddComponent<engine::UILabel>();
+}
+
+std::string Text(const std::string& code) {
+    return MultiString::instance != nullptr ? MultiString::instance->GetString(code) : code;
+}
+
+engine::DateTime SaveTime() {
+    return TimeServer::instance != nullptr ? TimeServer::instance->GetServerTime() : engine::DateTime::Now();
+}
+
+}  // namespace
 
 void RevivalPopup::Awake() { engine::ClaimInstance(instance, this, false); }
 
-void RevivalPopup::OnDestroy() { engine::ReleaseInstance(instance, this); }
+void RevivalPopup::OnDestroy() {
+    if (GameUI* screen = GameUI::instance) screen->DelEscActionList(engine::Action::Of(this, &RevivalPopup::CloseButtonClick));
+    engine::ReleaseInstance(instance, this);
+}
 
-void RevivalPopup::StartTimer() {
-    beforeTimeScale = engine::Time::timeScale();
-    engine::Time::SetTimeScale(0);
+void RevivalPopup::Start() {
+    if (ui == nullptr) BuildPanel();
+    const Player* player = LoginManager::player.get();
+    adSprite = player != nullptr && player->removeAdsOn ? "pack_ad" : "pack_ad_02";
+    timerOn = false;
+    limitTime = GameManager::GetSettingInt("revival_limitTime");
+    jewel = GameManager::GetSettingInt("revival_jewel");
+    if (jewelPriceLabel != nullptr) jewelPriceLabel->SetText(std::to_string(jewel));
+    if (timerLabel != nullptr) timerLabel->SetText(std::to_string(limitTime));
+}
+
+void RevivalPopup::BuildPanel() {
+    ui = engine::GameObject::Create("RevivalUI", gameObject());
+    timerLabel = MakeLabel("TimerLabel", ui);
+    jewelPriceLabel = MakeLabel("JewelPriceLabel", ui);
+    ui->SetActive(false);
+}
+
+void RevivalPopup::UIOn() {
+    if (ui != nullptr) ui->SetActive(true);
     open = true;
+    revived = false;
+    if (GameUI* screen = GameUI::instance) screen->AddEscActionList(engine::Action::Of(this, &RevivalPopup::CloseButtonClick));
+    CheckJewel();
+}
+
+void RevivalPopup::TimerOn() {
+    timerOn = true;
+    beforeTimescale = engine::Time::timeScale();
+    engine::Time::SetTimeScale(0);
+}
+
+void RevivalPopup::CheckJewel() {
+    if (jewelPriceLabel == nullptr) return;
+    const Player* player = LoginManager::player.get();
+    const bool affordable = player != nullptr && player->GetJewel() >= jewel;
+    jewelPriceLabel->SetColor(affordable ? engine::Color{1, 1, 1, 1} : engine::Color{1, 0, 0, 1});
+}
+
+void RevivalPopup::JewelButtonClick() {
+    Player* player = LoginManager::player.get();
+    if (player != nullptr && player->GetJewel() >= jewel && timerOn) {
+        timerOn = false;
+        player->AddJewel(-jewel);
+        // The payment is kept before the revival runs, whatever happens next.
+        if (LoginManager* login = LoginManager::instance) login->SavePlayerData_Local(SaveTime());
+        UIOff();
+        revived = true;
+        if (GameManager* run = GameManager::instance) run->PopupRevivalSuccess();
+        return;
+    }
+    if (GameUI* screen = GameUI::instance) screen->ShowTextPopup(Text("message_notEnough_jewel"), {0, 0, 0}, {0, 100, 0});
+}
+
+void RevivalPopup::ADButtonClick() {
+    const Player* player = LoginManager::player.get();
+    if (player != nullptr && player->removeAdsOn) {
+        timerOn = false;
+        UIOff();
+        revived = true;
+        if (GameManager* run = GameManager::instance) run->PopupRevivalSuccess();
+        return;
+    }
+    // The ad service gives the time scale back and revives when the ad pays out.
+    if (AdsManager* ads = AdsManager::instance) ads->RevivalAd();
+}
+
+void RevivalPopup::CloseButtonClick() { RevivalFail(); }
+
+void RevivalPopup::RevivalSuccess() {
+    timerOn = false;
+    if (open) UIOff();
+    revived = true;
+}
+
+void RevivalPopup::RevivalFail() {
+    timerOn = false;
+    if (GameManager* run = GameManager::instance) run->PopupRevivalFail();
+    UIOff();
     revived = false;
 }
 
-void RevivalPopup::SetBeforeTimeScale() { engine::Time::SetTimeScale(beforeTimeScale); }
+void RevivalPopup::SetBeforeTimeScale() { engine::Time::SetTimeScale(beforeTimescale); }
 
-void RevivalPopup::UIOff(bool success) {
+void RevivalPopup::UIOff() {
+    engine::Time::SetTimeScale(beforeTimescale);
+    if (ui != nullptr) ui->SetActive(false);
     open = false;
-    revived = success;
+    if (GameUI* screen = GameUI::instance) screen->DelEscActionList(engine::Action::Of(this, &RevivalPopup::CloseButtonClick));
 }

@@ -1,24 +1,54 @@
 #pragma once
 #include "engine/Component.h"
 
-// The run's revival offer. While its timer runs the time scale is 0; the scale it replaced comes
-// back when the offer ends either way. Only what the ads and the revival call is here yet; the
-// popup's own screen comes with the run's result screens.
+#include <string>
+
+namespace engine {
+class UILabel;
+}
+
+// The run's revival offer: pay jewels, watch a rewarded ad (or revive at once with ad removal
+// owned), or give up the run. While it is open the time scale is 0; the scale it replaced comes
+// back on every way out. Built in code when the scene gives no panel.
 class RevivalPopup : public engine::Component {
 public:
     static inline RevivalPopup* instance = nullptr;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
+    // Shows the offer, puts giving up on the back key and colours the price.
+    void UIOn();
     // Opens the offer: keeps the time scale and stops the run's time.
-    void StartTimer();
+    void TimerOn();
+    void JewelButtonClick();
+    void ADButtonClick();
+    // The close button and the back key: the run is lost.
+    void CloseButtonClick();
+    // Closes the offer after a revival by any way.
+    void RevivalSuccess();
+    void RevivalFail();
     // The time scale from before the offer.
     void SetBeforeTimeScale();
-    // Closes the offer, as taken or not.
-    void UIOff(bool success);
+    // Gives the time scale back, hides the offer and takes giving up off the back key.
+    void UIOff();
+    // White when the profile can pay the price, red otherwise.
+    void CheckJewel();
 
-    float beforeTimeScale = 1.0f;
+    engine::GameObject* ui = nullptr;
+    engine::UILabel* timerLabel = nullptr;
+    engine::UILabel* jewelPriceLabel = nullptr;
+    // The ad button's face, a sprite name of the content.
+    std::string adSprite;
+    bool timerOn = false;
+    int limitTime = 0;
+    int jewel = 0;
+    float beforeTimescale = 1.0f;
+    // Whether the offer is showing, and whether it last closed with a revival.
     bool open = false;
     bool revived = false;
+
+private:
+    void BuildPanel();
 };

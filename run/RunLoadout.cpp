@@ -318,7 +318,7 @@ bool RunLoadout::DeadTimerOn() const { return Run() && Run()->deadTimerOn; }
 bool RunLoadout::LifeCrisis() const { return Run() && Run()->lifeCrisis; }
 
 void RunLoadout::SetLifeCrisis(bool on) {
-    if (GameManager* run = Run()) run->lifeCrisis = on;
+    if (GameManager* run = Run()) run->SetLifeCrisis(on);
 }
 
 bool RunLoadout::HasTutorial() const { return Run() && Run()->tutorialObj; }
@@ -328,14 +328,19 @@ void RunLoadout::SetDeadTimerOn(bool on) {
 }
 
 engine::Routine RunLoadout::DeadTimerStart() {
-    // The boss fight's dead timer belongs to the boss flow; without it the tick that would kill
-    // leaves the character at its last life and the timer flag set.
-    co_return;
+    if (GameManager* run = Run()) return run->DeadTimerStart();
+    return []() -> engine::Routine { co_return; }();
 }
 
 void RunLoadout::CharacterDead(bool fall) {
     engine::Log::Info("Character dead{}", fall ? " (fall)" : "");
-    EndRun(false);
+    if (GameManager* run = Run()) {
+        run->CharacterDead(fall);
+    }
+}
+
+void RunLoadout::SetClearBlock(bool solid) {
+    if (GameManager* run = Run()) run->SetClearBlock(solid);
 }
 
 void RunLoadout::GameEnd(bool win) { EndRun(win); }

@@ -84,7 +84,7 @@ public:
     void PlayerHit() override {}
     void PlayerHitRecover() override {}
     void AttackEnd() override;
-    void SetClearBlock(bool) override {}
+    void SetClearBlock(bool solid) override;
     void MoveStart() override;
     void SetBottomClearBlock(bool) override {}
     int UseManaShield(const engine::Decimal& damage) override;

@@ -320,7 +320,7 @@ TEST_F(AdsTest, ARevivalAdGivesBackTheRunsOwnTimeScaleAndRevives) {
         auto* popup = engine::GameObject::Create("RevivalPopup")->AddComponent<RevivalPopup>();
         auto* run = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         engine::Time::SetTimeScale(0.5f);  // the run was in slow motion
-        popup->StartTimer();
+        popup->TimerOn();
         ASSERT_EQ(engine::Time::timeScale(), 0.0f);
         manager->RevivalAd();
         app.RunSeconds(0.5);
