@@ -519,6 +519,8 @@ public:
     void WingBuffActive();
     engine::Routine WingBuff();
     void UseAbilityRevival() { --abilityRevival; }
+    // Automatic damage per second, applied while autoDamageOn is set.
+    void AddAutoDamage(float perSecond) { autoDamage += perSecond; }
     // Fires the sword aura for a combo step and answers its stacks (0 without it).
     int ActiveSwordAura(int step);
 

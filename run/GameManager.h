@@ -205,6 +205,33 @@ public:
     float bossTimer = 120;
     bool bossWarningOn = false;
     bool bossTimeOut = false;
+    bool midBossFight = false;
+    bool gimmickOn = true;
+    bool shopOn = false;
+    int tournametBossAutoDamage = 0;
+    float tournametBossAutoDamageUpTime = 0;
+    // The boss approach: the character walks to the boss place, then the warning.
+    void EnterBossMap();
+    // The warning, once; the boss comes in when it ends (at once while the run screen has none).
+    void BossStageReady();
+    void BossAppear();
+    // Each boss when its entrance ends: the fight and its timer begin.
+    void BossMapRunStart(bool midBoss, bool run);
+    void BossTimerOn();
+    // The boss timer ran out: automatic damage on the character until the boss dies.
+    void TimeOver();
+    // A late mid boss's death ends the time-out's damage.
+    void BossTimerOff();
+    void ClearBoss(bool midBoss, int bossChapter);
+    // The automatic damage per second of a time-out outside the tournament's final boss.
+    static int TimeOutDamage(int maxLife, int stageNumber);
+    // The tournament final boss's damage per second after whole seconds of time-out.
+    static float TournamentTimeOutDamage(float autoDamage, int seconds);
+    // Reward stops: the buff shop or the multi-reward screen hold the run with time frozen.
+    void RewardOn(bool free, std::function<void()> closeAction);
+    void RewardShopOn(int startStage, std::function<void()> closeAction);
+    void MultiRewardOn(std::function<void()> closeAction);
+    void RewardOff();
 
     // Tournament score.
     int tournamentEnemyScore = 0;
@@ -459,6 +486,8 @@ private:
     engine::Routine DelayedRevivalPopupOn();
     engine::Routine DelayedRevival(float delay, std::function<void()> revivalAction);
     engine::RoutineHandle undyingRoutine;
+    engine::Routine TournamentAddTimeoutDamage();
+    engine::RoutineHandle timeoutDamageRoutine;
 
     engine::Routine DelayedAddBossGold();
     engine::Routine SlowEndEffect();

@@ -1,0 +1,200 @@
+// Boss fights: the approach, the entrance, the timer and its time-out, the end of a fight; and
+// the reward stops that hold the run while their screens are open.
+#include "character/CharacterObject.h"
+#include "enemies/EnemyData.h"
+#include "enemies/EnemyObject.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "online/LoginManager.h"
+#include "profile/Player.h"
+#include "run/BossMapObj.h"
+#include "run/BossTimer.h"
+#include "run/GameManager.h"
+#include "run/MapObject.h"
+#include "run/StageData.h"
+#include "run/StageRoot.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kInfiniteMode = 5;
+constexpr int kTournamentMode = 6;
+constexpr float kMidBossTime = 120;
+constexpr float kTournamentFinalBossTime = 30;
+
+bool Tournament() { return LoginManager::stageMode == kTournamentMode; }
+
+}  // namespace
+
+int GameManager::TimeOutDamage(int maxLife, int stageNumber) {
+    const int divisor = stageNumber > 90 ? 50 : 100;
+    return std::max(1, maxLife / divisor);
+}
+
+float GameManager::TournamentTimeOutDamage(float autoDamage, int seconds) {
+    return autoDamage + static_cast<float>(seconds) * std::trunc(autoDamage);
+}
+
+void GameManager::EnterBossMap() {
+    bossOn = true;
+    if (playerObj != nullptr) playerObj->EnterBossMap();
+    CreateLoopMap();
+    BossStageReady();
+}
+
+void GameManager::BossStageReady() {
+    if (bossWarningOn) return;
+    bossWarningOn = true;
+    stop = true;
+    if (playerObj != nullptr) playerObj->SetInvincibleOn(true);
+    gimmickOn = false;
+    // The warning screen comes with the run screen; until then the boss comes in at once.
+    BossAppear();
+}
+
+void GameManager::BossAppear() {
+    bossWarningOn = false;
+    stop = false;
+    if (playerObj != nullptr) playerObj->SetInvincibleOn(false);
+    const int current = mapUseNum - 1;
+    MapObject* map = current >= 0 && current < static_cast<int>(mapObjects.size()) ? mapObjects[current] : nullptr;
+    if (map == nullptr) return;
+    map->MapEventStart();
+    // A boss kind nobody registered brings no boss: the map plays as one without a boss.
+    if (auto* bossMap = dynamic_cast<BossMapObj*>(map); bossMap != nullptr && bossMap->bossObj == nullptr) {
+        engine::Log::Warning("Boss map {} has no boss to bring in", bossMap->mapName);
+        bossOn = false;
+        if (StageRoot* root = TheStageRoot()) root->MoveStart();
+    }
+}
+
+void GameManager::BossMapRunStart(bool midBoss, bool run) {
+    midBossFight = midBoss;
+    moveBoss = run;
+    if (bossObj != nullptr && bossObj->enemyData != nullptr && tutorialObj == nullptr) {
+        if (Player* player = LoginManager::player.get(); player && player->CheckFirstAppearEnemy(bossObj->enemyData->uid)) {
+            player->SetEnemyFirstAppear(bossObj->enemyData->uid);
+        }
+    }
+    if (playerObj != nullptr) playerObj->control = true;
+    if (Tournament()) {
+        if (midBoss) {
+            bossAutoDamage = static_cast<float>(TimeOutDamage(playerObj ? playerObj->GetMaxLife() : 0, stage));
+            bossTimer = kMidBossTime;
+        } else {
+            bossAutoDamage = stageData != nullptr ? stageData->autoDamage : 0;
+            bossTimer = kTournamentFinalBossTime;
+        }
+    }
+    BossTimerOn();
+    if (run) {
+        if (StageRoot* root = TheStageRoot()) root->MoveStart();
+    }
+}
+
+void GameManager::BossTimerOn() {
+    bossTimeOut = false;
+    if (BossTimer* timer = BossTimer::instance) {
+        timer->SetTimer(bossTimer, [this] { TimeOver(); });
+        timer->TimerOn();
+    }
+}
+
+void GameManager::TimeOver() {
+    bossTimeOut = true;
+    redSkinOn = true;
+    redTimerSkinOn = true;
+    if (playerObj != nullptr) {
+        playerObj->autoDamageOn = true;
+        if (!Tournament() || midBossFight) {
+            playerObj->AddAutoDamage(static_cast<float>(TimeOutDamage(playerObj->GetMaxLife(), stage)));
+        } else {
+            tournametBossAutoDamageUpTime = engine::Time::fixedTime();
+            tournametBossAutoDamage = static_cast<int>(bossAutoDamage);
+            playerObj->AddAutoDamage(bossAutoDamage);
+            StopCoroutine(timeoutDamageRoutine);
+            timeoutDamageRoutine = StartCoroutine(TournamentAddTimeoutDamage());
+        }
+    }
+    if (BossTimer* timer = BossTimer::instance) timer->SetText("word_timeOut");
+}
+
+engine::Routine GameManager::TournamentAddTimeoutDamage() {
+    if (!Tournament() || midBossFight) co_return;
+    while (!clear) {
+        if (playerObj != nullptr && engine::Time::fixedTime() >= tournametBossAutoDamageUpTime + 1) {
+            playerObj->AddAutoDamage(static_cast<float>(tournametBossAutoDamage));
+            tournametBossAutoDamageUpTime = engine::Time::fixedTime();
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+void GameManager::BossTimerOff() {
+    bossTimeOut = false;
+    redSkinOn = false;
+    redTimerSkinOn = false;
+    if (playerObj == nullptr) return;
+    playerObj->autoDamageOn = false;
+    if (Tournament()) {
+        playerObj->AddAutoDamage(-bossAutoDamage);
+    } else {
+        playerObj->AddAutoDamage(-static_cast<float>(TimeOutDamage(playerObj->GetMaxLife(), stage)));
+    }
+}
+
+void GameManager::ClearBoss(bool midBoss, int bossChapter) {
+    if (!midBoss) {
+        if (StageRoot* root = TheStageRoot()) root->MoveStop();
+        if (playerObj != nullptr) {
+            playerObj->RunStop();
+            playerObj->StopAllEvent();
+            playerObj->SetInvincibleOn(true);
+            playerObj->gameEnd = true;
+        }
+        ClearChapter(chapter + infiniteChapter, 0);
+        GameEnd(true);
+        return;
+    }
+    if (BossTimer* timer = BossTimer::instance) timer->TimerOff();
+    const int index = infiniteChapter + chapter - 1;
+    if (index >= 0 && index < static_cast<int>(chapterMapWidth.size())) chapterMapWidth[index] += loopMapWidth;
+    ClearChapter(bossChapter + infiniteChapter, 0);
+    gimmickOn = true;
+    if (LoginManager::stageMode == kInfiniteMode) ResetStage();
+}
+
+void GameManager::RewardOn(bool free, std::function<void()> closeAction) {
+    // The buff shop screen comes with the buff shop; it calls RewardOff through the run screen.
+    (void)free;
+    (void)closeAction;
+    if (StageRoot* root = TheStageRoot()) root->MoveStop();
+    if (playerObj != nullptr) {
+        playerObj->RunStop();
+        playerObj->StopShakeCamera();
+    }
+    pause = true;
+    engine::Time::SetTimeScale(0);
+}
+
+void GameManager::RewardShopOn(int /*startStage*/, std::function<void()> closeAction) {
+    if (LoginManager::stageMode == kInfiniteMode && clearChapter >= 1) infiniteBGIndex = (infiniteBGIndex + 1) % 6;
+    shopOn = true;
+    RewardOn(false, std::move(closeAction));
+}
+
+void GameManager::MultiRewardOn(std::function<void()> closeAction) {
+    rewardOn = true;
+    RewardOn(false, std::move(closeAction));
+}
+
+void GameManager::RewardOff() {
+    rewardOn = false;
+    if (StageRoot* root = TheStageRoot()) root->MoveStart();
+    if (playerObj != nullptr) playerObj->RunStart();
+    pause = false;
+    engine::Time::SetTimeScale(1);
+}

@@ -1,0 +1,128 @@
+#include "RunFixture.h"
+#include "StageFixture.h"
+
+#include "character/CharacterObject.h"
+#include "engine/Time.h"
+#include "run/BossTimer.h"
+
+#include <cmath>
+
+namespace {
+
+using runtest::StageFixture;
+
+TEST(BossTimeOut, DamagePerSecondIsAShareOfTheLifeAndAtLeastOne) {
+    struct Case {
+        int maxLife, stage, damage;
+    };
+    const Case cases[] = {{1500, 40, 15}, {1500, 90, 15}, {1500, 95, 30}, {80, 40, 1}, {0, 95, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.maxLife << " life, stage " << c.stage);
+        EXPECT_EQ(GameManager::TimeOutDamage(c.maxLife, c.stage), c.damage);
+    }
+}
+
+TEST(BossTimeOut, TheTournamentFinalBossDamageGrowsByItsWholePartEachSecond) {
+    const float expected[] = {12.5f, 24.5f, 36.5f};
+    for (int seconds = 0; seconds < 3; ++seconds) {
+        EXPECT_FLOAT_EQ(GameManager::TournamentTimeOutDamage(12.5f, seconds), expected[seconds]) << seconds;
+    }
+}
+
+// A stage run with a character of 1500 life and the boss timer.
+class BossFight : public StageFixture {
+protected:
+    BossFight() {
+        LoginManager::player = std::make_shared<Player>();
+        LoginManager::player->piggyBankLevel = -1;
+        auto row = Stage(7, StageData::MapType::STAGE, 40, "1/0/0");
+        row->autoDamage = 12.5f;
+        Select(7, 1);
+        run->stage = 40;
+        timer = engine::GameObject::Create("BossTimer")->AddComponent<BossTimer>();
+        character = engine::GameObject::Create("Player")->AddComponent<CharacterObject>();
+        character->Init();
+        character->maxLife = engine::Decimal(1500);
+        character->life = engine::Decimal(1500);
+        run->playerObj = character;
+        app.RunFrames(1);
+    }
+    BossTimer* timer = nullptr;
+    CharacterObject* character = nullptr;
+};
+
+TEST_F(BossFight, TheTimerLengthByModeAndBoss) {
+    struct Case {
+        const char* name;
+        int mode;
+        bool midBoss;
+        float seconds;
+    };
+    const Case cases[] = {{"chapter mid boss", 1, true, 120},
+                          {"chapter final boss", 1, false, 120},
+                          {"tournament mid boss", 6, true, 120},
+                          {"tournament final boss", 6, false, 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoginManager::stageMode = c.mode;
+        run->bossTimer = 120;
+        run->BossMapRunStart(c.midBoss, false);
+        EXPECT_FLOAT_EQ(timer->remaining, c.seconds);
+        EXPECT_TRUE(timer->running);
+        EXPECT_FALSE(run->bossTimeOut);
+        EXPECT_TRUE(character->control);
+    }
+}
+
+TEST_F(BossFight, ATimeOutPutsAutomaticDamageOnUntilALateMidBossDies) {
+    run->BossMapRunStart(true, false);
+    app.RunSeconds(119.5);
+    EXPECT_FALSE(run->bossTimeOut);
+    EXPECT_FALSE(character->autoDamageOn);
+    app.RunSeconds(1);
+    EXPECT_TRUE(run->bossTimeOut);
+    EXPECT_TRUE(character->autoDamageOn);
+    EXPECT_FLOAT_EQ(character->autoDamage, 15);
+    EXPECT_EQ(timer->label, "word_timeOut");
+    EXPECT_TRUE(run->redSkinOn && run->redTimerSkinOn);
+
+    // The low-life edge leaves the time-out's skins as they are.
+    run->SetLifeCrisis(false);
+    EXPECT_TRUE(run->redSkinOn && run->redTimerSkinOn);
+
+    run->BossTimerOff();
+    EXPECT_FALSE(run->bossTimeOut);
+    EXPECT_FALSE(character->autoDamageOn);
+    EXPECT_FLOAT_EQ(character->autoDamage, 0);
+}
+
+TEST_F(BossFight, TheTournamentFinalBossTimeOutGrowsEverySecondOfThePhysicsClock) {
+    LoginManager::stageMode = 6;
+    run->BossMapRunStart(false, false);
+    app.RunSeconds(30.05);
+    ASSERT_TRUE(run->bossTimeOut);
+    EXPECT_FLOAT_EQ(character->autoDamage, 12.5f);
+    character->autoDamageOn = false;  // the growth alone, without the life it would take
+    app.RunSeconds(1.05);
+    EXPECT_FLOAT_EQ(character->autoDamage, 24.5f);
+    app.RunSeconds(1.0);
+    EXPECT_FLOAT_EQ(character->autoDamage, 36.5f);
+}
+
+TEST_F(BossFight, TheTimerStandsWhileARewardStopFreezesTheRun) {
+    run->BossMapRunStart(true, false);
+    app.RunSeconds(10);
+    const float left = timer->remaining;
+    run->RewardOn(false, {});
+    EXPECT_TRUE(run->pause);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    app.RunSeconds(5);
+    EXPECT_FLOAT_EQ(timer->remaining, left);
+    run->RewardOff();
+    EXPECT_FALSE(run->pause);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    app.RunSeconds(1);
+    EXPECT_LT(timer->remaining, left);
+}
+
+}  // namespace
