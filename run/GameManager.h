@@ -19,6 +19,7 @@
 
 class BlockBase;
 class BossMapObj;
+class BossTimer;
 class CharacterObject;
 class EnemyObject;
 class GameResultUI;
@@ -58,6 +59,8 @@ public:
     // Set once the run loadout has made the character.
     CharacterObject* playerObj = nullptr;
     EnemyObject* bossObj = nullptr;
+    // The boss countdown of the info bar.
+    BossTimer* bossTimerUI = nullptr;
     // The character, its weapon and the run's buffs.
     RunLoadout* runLoadout = nullptr;
 

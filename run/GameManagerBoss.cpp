@@ -1,8 +1,10 @@
 // Boss fights: the approach, the entrance, the timer and its time-out, the end of a fight; and
 // the reward stops that hold the run while their screens are open.
 #include "character/CharacterObject.h"
+#include "data/MultiString.h"
 #include "enemies/EnemyData.h"
 #include "enemies/EnemyObject.h"
+#include "engine/Action.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -26,6 +28,10 @@ constexpr float kMidBossTime = 120;
 constexpr float kTournamentFinalBossTime = 30;
 
 bool Tournament() { return LoginManager::stageMode == kTournamentMode; }
+
+std::string Text(const std::string& code) {
+    return MultiString::instance != nullptr ? MultiString::instance->GetString(code) : code;
+}
 
 }  // namespace
 
@@ -97,9 +103,9 @@ void GameManager::BossMapRunStart(bool midBoss, bool run) {
 
 void GameManager::BossTimerOn() {
     bossTimeOut = false;
-    if (BossTimer* timer = BossTimer::instance) {
-        timer->SetTimer(bossTimer, [this] { TimeOver(); });
-        timer->TimerOn();
+    if (bossTimerUI != nullptr) {
+        bossTimerUI->SetTimer(bossTimer, engine::Action::Of(this, &GameManager::TimeOver));
+        bossTimerUI->TimerOn();
     }
 }
 
@@ -119,7 +125,7 @@ void GameManager::TimeOver() {
             timeoutDamageRoutine = StartCoroutine(TournamentAddTimeoutDamage());
         }
     }
-    if (BossTimer* timer = BossTimer::instance) timer->SetText("word_timeOut");
+    if (bossTimerUI != nullptr) bossTimerUI->SetTimerLabel(Text("word_timeOut"));
 }
 
 engine::Routine GameManager::TournamentAddTimeoutDamage() {
@@ -159,7 +165,7 @@ void GameManager::ClearBoss(bool midBoss, int bossChapter) {
         GameEnd(true);
         return;
     }
-    if (BossTimer* timer = BossTimer::instance) timer->TimerOff();
+    if (bossTimerUI != nullptr) bossTimerUI->TimerOff();
     const int index = infiniteChapter + chapter - 1;
     if (index >= 0 && index < static_cast<int>(chapterMapWidth.size())) chapterMapWidth[index] += loopMapWidth;
     ClearChapter(bossChapter + infiniteChapter, 0);

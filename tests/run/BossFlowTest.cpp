@@ -3,6 +3,7 @@
 
 #include "character/CharacterObject.h"
 #include "engine/Time.h"
+#include "engine/ui/UILabel.h"
 #include "run/BossTimer.h"
 
 #include <cmath>
@@ -45,7 +46,11 @@ protected:
         character->maxLife = engine::Decimal(1500);
         character->life = engine::Decimal(1500);
         run->playerObj = character;
+        run->bossTimerUI = timer;
         app.RunFrames(1);
+    }
+    float Left() const { return timer->endTime - engine::Time::fixedTime(); }
+    std::string Label() const { return timer->timerLabel->text();
     }
     BossTimer* timer = nullptr;
     CharacterObject* character = nullptr;
@@ -67,8 +72,8 @@ TEST_F(BossFight, TheTimerLengthByModeAndBoss) {
         LoginManager::stageMode = c.mode;
         run->bossTimer = 120;
         run->BossMapRunStart(c.midBoss, false);
-        EXPECT_FLOAT_EQ(timer->remaining, c.seconds);
-        EXPECT_TRUE(timer->running);
+        EXPECT_FLOAT_EQ(timer->endTime - timer->startTime, c.seconds);
+        EXPECT_TRUE(timer->timerOn);
         EXPECT_FALSE(run->bossTimeOut);
         EXPECT_TRUE(character->control);
     }
@@ -83,7 +88,7 @@ TEST_F(BossFight, ATimeOutPutsAutomaticDamageOnUntilALateMidBossDies) {
     EXPECT_TRUE(run->bossTimeOut);
     EXPECT_TRUE(character->autoDamageOn);
     EXPECT_FLOAT_EQ(character->autoDamage, 15);
-    EXPECT_EQ(timer->label, "word_timeOut");
+    EXPECT_EQ(Label(), "word_timeOut");
     EXPECT_TRUE(run->redSkinOn && run->redTimerSkinOn);
 
     // The low-life edge leaves the time-out's skins as they are.
@@ -112,17 +117,17 @@ TEST_F(BossFight, TheTournamentFinalBossTimeOutGrowsEverySecondOfThePhysicsClock
 TEST_F(BossFight, TheTimerStandsWhileARewardStopFreezesTheRun) {
     run->BossMapRunStart(true, false);
     app.RunSeconds(10);
-    const float left = timer->remaining;
+    const float left = Left();
     run->RewardOn(false, {});
     EXPECT_TRUE(run->pause);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     app.RunSeconds(5);
-    EXPECT_FLOAT_EQ(timer->remaining, left);
+    EXPECT_NEAR(Left(), left, 0.03f);
     run->RewardOff();
     EXPECT_FALSE(run->pause);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     app.RunSeconds(1);
-    EXPECT_LT(timer->remaining, left);
+    EXPECT_LT(Left(), left - 0.5f);
 }
 
 }  // namespace
