@@ -210,7 +210,6 @@ public:
     bool bossTimeOut = false;
     bool midBossFight = false;
     bool gimmickOn = true;
-    bool shopOn = false;
     int tournametBossAutoDamage = 0;
     float tournametBossAutoDamageUpTime = 0;
     // The boss approach: the character walks to the boss place, then the warning.
@@ -230,11 +229,6 @@ public:
     static int TimeOutDamage(int maxLife, int stageNumber);
     // The tournament final boss's damage per second after whole seconds of time-out.
     static float TournamentTimeOutDamage(float autoDamage, int seconds);
-    // Reward stops: the buff shop or the multi-reward screen hold the run with time frozen.
-    void RewardOn(bool free, std::function<void()> closeAction);
-    void RewardShopOn(int startStage, std::function<void()> closeAction);
-    void MultiRewardOn(std::function<void()> closeAction);
-    void RewardOff();
 
     // Tournament score.
     int tournamentEnemyScore = 0;

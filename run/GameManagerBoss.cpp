@@ -1,5 +1,4 @@
-// Boss fights: the approach, the entrance, the timer and its time-out, the end of a fight; and
-// the reward stops that hold the run while their screens are open.
+// Boss fights: the approach, the entrance, the timer and its time-out, the end of a fight.
 #include "character/CharacterObject.h"
 #include "data/MultiString.h"
 #include "enemies/EnemyData.h"
@@ -171,36 +170,4 @@ void GameManager::ClearBoss(bool midBoss, int bossChapter) {
     ClearChapter(bossChapter + infiniteChapter, 0);
     gimmickOn = true;
     if (LoginManager::stageMode == kInfiniteMode) ResetStage();
-}
-
-void GameManager::RewardOn(bool free, std::function<void()> closeAction) {
-    // The buff shop screen comes with the buff shop; it calls RewardOff through the run screen.
-    (void)free;
-    (void)closeAction;
-    if (StageRoot* root = TheStageRoot()) root->MoveStop();
-    if (playerObj != nullptr) {
-        playerObj->RunStop();
-        playerObj->StopShakeCamera();
-    }
-    pause = true;
-    engine::Time::SetTimeScale(0);
-}
-
-void GameManager::RewardShopOn(int /*startStage*/, std::function<void()> closeAction) {
-    if (LoginManager::stageMode == kInfiniteMode && clearChapter >= 1) infiniteBGIndex = (infiniteBGIndex + 1) % 6;
-    shopOn = true;
-    RewardOn(false, std::move(closeAction));
-}
-
-void GameManager::MultiRewardOn(std::function<void()> closeAction) {
-    rewardOn = true;
-    RewardOn(false, std::move(closeAction));
-}
-
-void GameManager::RewardOff() {
-    rewardOn = false;
-    if (StageRoot* root = TheStageRoot()) root->MoveStart();
-    if (playerObj != nullptr) playerObj->RunStart();
-    pause = false;
-    engine::Time::SetTimeScale(1);
 }
