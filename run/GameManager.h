@@ -59,7 +59,7 @@ public:
     // Set once the run loadout has made the character.
     CharacterObject* playerObj = nullptr;
     EnemyObject* bossObj = nullptr;
-    // The boss countdown of the info bar.
+    // The boss countdown; the in-run screen's when none is linked.
     BossTimer* bossTimerUI = nullptr;
     // The character, its weapon and the run's buffs.
     RunLoadout* runLoadout = nullptr;

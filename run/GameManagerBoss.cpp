@@ -12,6 +12,7 @@
 #include "run/BossMapObj.h"
 #include "run/BossTimer.h"
 #include "run/GameManager.h"
+#include "run/GameUI.h"
 #include "run/MapObject.h"
 #include "run/StageData.h"
 #include "run/StageRoot.h"
@@ -27,6 +28,12 @@ constexpr float kMidBossTime = 120;
 constexpr float kTournamentFinalBossTime = 30;
 
 bool Tournament() { return LoginManager::stageMode == kTournamentMode; }
+
+// The countdown linked on the run controller, else the in-run screen's.
+BossTimer* Countdown(BossTimer* linked) {
+    if (linked != nullptr) return linked;
+    return GameUI::instance != nullptr ? GameUI::instance->bossTimer : nullptr;
+}
 
 std::string Text(const std::string& code) {
     return MultiString::instance != nullptr ? MultiString::instance->GetString(code) : code;
@@ -102,9 +109,9 @@ void GameManager::BossMapRunStart(bool midBoss, bool run) {
 
 void GameManager::BossTimerOn() {
     bossTimeOut = false;
-    if (bossTimerUI != nullptr) {
-        bossTimerUI->SetTimer(bossTimer, engine::Action::Of(this, &GameManager::TimeOver));
-        bossTimerUI->TimerOn();
+    if (BossTimer* countdown = Countdown(bossTimerUI)) {
+        countdown->SetTimer(bossTimer, engine::Action::Of(this, &GameManager::TimeOver));
+        countdown->TimerOn();
     }
 }
 
@@ -124,7 +131,7 @@ void GameManager::TimeOver() {
             timeoutDamageRoutine = StartCoroutine(TournamentAddTimeoutDamage());
         }
     }
-    if (bossTimerUI != nullptr) bossTimerUI->SetTimerLabel(Text("word_timeOut"));
+    if (BossTimer* countdown = Countdown(bossTimerUI)) countdown->SetTimerLabel(Text("word_timeOut"));
 }
 
 engine::Routine GameManager::TournamentAddTimeoutDamage() {
@@ -164,7 +171,7 @@ void GameManager::ClearBoss(bool midBoss, int bossChapter) {
         GameEnd(true);
         return;
     }
-    if (bossTimerUI != nullptr) bossTimerUI->TimerOff();
+    if (BossTimer* countdown = Countdown(bossTimerUI)) countdown->TimerOff();
     const int index = infiniteChapter + chapter - 1;
     if (index >= 0 && index < static_cast<int>(chapterMapWidth.size())) chapterMapWidth[index] += loopMapWidth;
     ClearChapter(bossChapter + infiniteChapter, 0);
