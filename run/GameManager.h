@@ -388,6 +388,9 @@ public:
     void RemoveEnemyList(EnemyObject* enemy);
     // Tournaments always end on a boss; other stages when their mode's boss uid names one.
     bool StageHasBoss() const;
+    // A boss that can come: the stage has one and somebody builds its kind. The triggers treat a
+    // boss nobody builds as no boss, so such a stage ends at its end map.
+    bool StageBossPlayable() const;
     // The scene's parent of placed enemies, or none before the scene root is linked.
     engine::GameObject* EnemyRoot() const;
 

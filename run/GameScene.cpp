@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/content/Content.h"
 #include "engine/content/Templates.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "run/GameManager.h"
 #include "run/GameSceneManager.h"
@@ -71,6 +72,8 @@ void Link(engine::GameObject* root) {
         if (object == nullptr) continue;
         auto* limit = object->AddComponent<MapLimitObj>();
         limit->location = static_cast<MapLimitObj::Location>(i);
+        // Sized with its picture by the scene root.
+        if (object->GetComponent<engine::BoxCollider2D>() == nullptr) object->AddComponent<engine::BoxCollider2D>()->SetTrigger(true);
         engine::Transform* sprite = object->transform().Find("Sprite");
         limit->spriteObj = sprite != nullptr ? sprite->gameObject() : nullptr;
         scene->mapLimitObjs[i] = limit;

@@ -5,6 +5,7 @@
 #include "client/SoundManager.h"
 #include "data/DBManager.h"
 #include "engine/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
@@ -85,6 +86,7 @@ void GameSceneManager::SetMapLimit() {
         if (limit == nullptr) return;
         if (move) limit->transform().localPosition = position;
         if (limit->spriteObj != nullptr) limit->spriteObj->transform().localScale = scale;
+        if (auto* area = limit->GetComponent<engine::BoxCollider2D>()) area->SetSize({scale.x, scale.y});
     };
     place(MapLimitObj::Location::TOP, {0, 9, 0}, true, {(visibleWidth + 400) / 100, 1, 1});
     place(MapLimitObj::Location::BOTTOM, {0, -(visibleHeight + 600) / 200, 0}, true, {(visibleWidth + 2800) / 100, 1, 1});

@@ -9,6 +9,16 @@ namespace {
 
 constexpr float kNearCheckWidth = 8;
 constexpr float kNearCheckHeight = 40;
+// Triggers the character reaches span the screen's height, so a jump never passes over them.
+constexpr float kTriggerWidth = 0.4f;
+
+engine::BoxCollider2D* TriggerBox(engine::GameObject* object, float width, float offsetX) {
+    auto* area = object->AddComponent<engine::BoxCollider2D>();
+    area->SetSize({width, kNearCheckHeight});
+    area->SetOffset({offsetX, 0});
+    area->SetTrigger(true);
+    return area;
+}
 
 }  // namespace
 
@@ -27,10 +37,20 @@ engine::GameObject* MapBase::CreateTemplate(engine::GameObject* parent) {
     area->SetTrigger(true);
     near->AddComponent<NextMapNearCheck>()->nextMapCheckObj = nextMap;
     base->stopPointObj = engine::GameObject::Create("StopPoint", root);
-    base->stopPointObj->AddComponent<StopMapCheck>()->unitType = UnitObject::UnitType::STOPMAP;
+    auto* stop = base->stopPointObj->AddComponent<StopMapCheck>();
+    stop->unitType = UnitObject::UnitType::STOPMAP;
+    stop->rewardObj = engine::GameObject::Create("RewardSign", base->stopPointObj);
+    stop->characterNearCheckObj = engine::GameObject::Create("NearCheck", base->stopPointObj);
+    TriggerBox(stop->characterNearCheckObj, kNearCheckWidth, -kNearCheckWidth / 2);
+    stop->characterNearCheckObj->AddComponent<StopMapNearCheck>()->stopMapCheck = stop;
+    stop->characterArriveCheckObj = engine::GameObject::Create("ArriveCheck", base->stopPointObj);
+    TriggerBox(stop->characterArriveCheckObj, kTriggerWidth, 0);
+    stop->characterArriveCheckObj->AddComponent<StopMapArriveCheck>()->stopMapCheck = stop;
     base->endPointObj = engine::GameObject::Create("EndPoint", root);
+    TriggerBox(base->endPointObj, kTriggerWidth, 0);
     base->endPointObj->AddComponent<EndMapCheckObj>()->unitType = UnitObject::UnitType::ENDMAP;
     base->mapClearObj = engine::GameObject::Create("MapClear", root);
+    TriggerBox(base->mapClearObj, kTriggerWidth, 0);
     base->mapClearObj->AddComponent<MapClearCheck>();
     base->blockRoot = engine::GameObject::Create("BlockRoot", root);
     base->enemyRoot = engine::GameObject::Create("EnemyRoot", root);

@@ -2,6 +2,7 @@
 #include "engine/Component.h"
 
 namespace engine {
+class Collider2D;
 class GameObject;
 }
 
@@ -13,4 +14,10 @@ public:
 
     Location location = Location::TOP;
     engine::GameObject* spriteObj = nullptr;
+
+    // The top stops a rise and the jumps; the bottom and the left are a fatal fall for the
+    // character; the left takes an enemy out of the play.
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void OnTriggerStay2D(engine::Collider2D* other) override;
+    void OnTriggerExit2D(engine::Collider2D* other) override;
 };

@@ -2,10 +2,41 @@
 
 #include "character/CharacterObject.h"
 #include "engine/GameObject.h"
+#include "client/SoundManager.h"
 #include "engine/physics/Collider2D.h"
+#include "lobby/TutorialObj.h"
+#include "online/LoginManager.h"
+#include "run/StageData.h"
 #include "run/GameManager.h"
 #include "run/MapData.h"
 #include "run/MapObject.h"
+
+namespace {
+
+constexpr int kInfiniteMode = 5;
+constexpr float kWaitRewardSeconds = 0.2f;
+
+// The character whose body touched a trigger, or none for anything else.
+CharacterObject* CharacterOf(engine::Collider2D* other) {
+    if (other == nullptr || other->gameObject()->tag != "Player") return nullptr;
+    return other->gameObject()->GetComponentInParent<CharacterObject>();
+}
+
+MapData::MapType TypeOf(const MapObject* map) {
+    return map != nullptr && map->GetMapData() != nullptr ? map->GetMapData()->mapType : MapData::MapType::NONE;
+}
+
+bool BossAhead(const MapObject* map) {
+    return TypeOf(map) == MapData::MapType::BOSS && GameManager::instance != nullptr &&
+           GameManager::instance->StageBossPlayable();
+}
+
+// The map is the newest of the chain: no later map was placed after it.
+bool NewestMap(const MapObject* map) {
+    return map != nullptr && GameManager::instance != nullptr && GameManager::instance->mapUseNum == map->mapIndex + 1;
+}
+
+}  // namespace
 
 void NextMapCheckObj::CharacterNear(bool ignore) {
     checkPositionOn = true;
@@ -37,10 +68,111 @@ void NextMapCheckObj::Update() {
 }
 
 void NextMapNearCheck::OnTriggerEnter2D(engine::Collider2D* other) {
-    if (nextMapCheckObj == nullptr || other->gameObject()->tag != "Player") return;
-    if (const auto* character = other->gameObject()->GetComponentInParent<CharacterObject>()) {
-        nextMapCheckObj->CharacterNear(character->ignoreCheckPoint);
+    if (nextMapCheckObj == nullptr) return;
+    if (const auto* character = CharacterOf(other)) nextMapCheckObj->CharacterNear(character->ignoreCheckPoint);
+}
+
+void StopMapCheck::Start() {
+    const GameManager* run = GameManager::instance;
+    const bool keep = BossAhead(parentMapObj) && run != nullptr && run->playerObj != nullptr &&
+                      run->playerObj->abilityBuffBeforeBoss > 0;
+    if (!keep && rewardObj != nullptr) rewardObj->SetActive(false);
+}
+
+void StopMapCheck::ShowSign() {
+    if (rewardObj == nullptr) return;
+    rewardObj->transform().localPosition = {0, 3.6f, 0};
+    rewardObj->SetActive(true);
+}
+
+void StopMapCheck::CharacterNear() {
+    ShowSign();
+    // Seam: the minimap marks the shop here once it has shop points.
+    if (characterNearCheckObj != nullptr) characterNearCheckObj->SetActive(false);
+}
+
+void StopMapCheck::CharacterArrive(engine::Collider2D* other) {
+    CharacterObject* character = CharacterOf(other);
+    GameManager* run = GameManager::instance;
+    if (character == nullptr || run == nullptr || character->ignoreCheckPoint || run->clear) return;
+    if (BossAhead(parentMapObj)) {
+        if (character->abilityRecoverBeforeBoss >= 1) {
+            const int heal = static_cast<int>(static_cast<float>(character->GetMaxLife()) *
+                                              static_cast<float>(run->GetExp()) / 200.0f);
+            run->AddExp(-run->GetExp());
+            character->AddLife(static_cast<float>(heal));
+            if (SoundManager::instance) SoundManager::instance->SoundPlay(SoundManager::SoundType::SE, 75);
+        }
+        if (character->abilityBuffBeforeBoss < 1) {
+            AbilityBossBuffShopEnd();
+        } else {
+            run->RewardShopOn(0, engine::Action::Of(this, &StopMapCheck::AbilityBossBuffShopEnd));
+        }
+        return;
     }
+    if (TypeOf(parentMapObj) != MapData::MapType::REWARD || rewardObj == nullptr || !rewardObj->activeSelf()) return;
+    if (run->rewardOn) {
+        StartCoroutine(WaitRewardOn());
+        return;
+    }
+    if (run->tutorialObj != nullptr) run->tutorialObj->CheckTutorial(TutorialObj::TutoCheck::BUFFSHOP);
+    run->RewardShopOn(0, {});
+    gameObject()->SetActive(false);
+}
+
+void StopMapCheck::AbilityBossBuffShopEnd() {
+    if (GameManager::instance == nullptr || !GameManager::instance->StageBossPlayable()) return;
+    // Seam: the boss approach starts here once the boss flow is in.
+    gameObject()->SetActive(false);
+}
+
+engine::Routine StopMapCheck::WaitRewardOn() {
+    do {
+        co_await engine::WaitForSeconds(kWaitRewardSeconds);
+    } while (GameManager::instance != nullptr && GameManager::instance->rewardOn);
+    if (GameManager::instance == nullptr) co_return;
+    GameManager::instance->RewardShopOn(0, {});
+    gameObject()->SetActive(false);
+}
+
+void StopMapNearCheck::OnTriggerEnter2D(engine::Collider2D* other) {
+    if (stopMapCheck != nullptr && CharacterOf(other) != nullptr) stopMapCheck->CharacterNear();
+}
+
+void StopMapArriveCheck::OnTriggerEnter2D(engine::Collider2D* other) {
+    if (stopMapCheck != nullptr) stopMapCheck->CharacterArrive(other);
+}
+
+void EndMapCheckObj::OnTriggerEnter2D(engine::Collider2D* other) {
+    CharacterObject* character = CharacterOf(other);
+    GameManager* run = GameManager::instance;
+    if (character == nullptr || run == nullptr) return;
+    if (TypeOf(parentMapObj) == MapData::MapType::REWARD) {
+        character->reward = false;
+        gameObject()->SetActive(false);
+        return;
+    }
+    if (character->ignoreCheckPoint) return;
+    // A gold dungeon runs on until the character is caught; its end only stops the jumps.
+    if (run->stageData != nullptr && run->stageData->mapType == StageData::MapType::GOLD) {
+        character->jumpDisable = true;
+        return;
+    }
+    if (!NewestMap(parentMapObj)) return;
+    run->GameEnd(true);
+    gameObject()->SetActive(false);
+}
+
+void MapClearCheck::OnTriggerEnter2D(engine::Collider2D* other) {
+    CharacterObject* character = CharacterOf(other);
+    GameManager* run = GameManager::instance;
+    if (character == nullptr || run == nullptr || character->ignoreCheckPoint || parentMapObj == nullptr) return;
+    const MapData::MapType type = TypeOf(parentMapObj);
+    const bool counts = type == MapData::MapType::REWARD ||
+                        (type == MapData::MapType::NONE && LoginManager::stageMode == kInfiniteMode);
+    if (!counts) return;
+    run->ClearChapter(parentMapObj->chapter, parentMapObj->GetMapData()->moveSpeed);
+    gameObject()->SetActive(false);
 }
 
 void StopMapCheck::SetSprite() {
@@ -48,8 +180,9 @@ void StopMapCheck::SetSprite() {
     const MapData::MapType type = parentMapObj->GetMapData()->mapType;
     if (type != MapData::MapType::BOSS) {
         rewardObj->SetActive(type == MapData::MapType::REWARD);
-    } else if (GameManager::instance == nullptr || !GameManager::instance->StageHasBoss()) {
+    } else if (GameManager::instance == nullptr || !GameManager::instance->StageBossPlayable()) {
         rewardObj->SetActive(false);
+    } else if (GameManager::instance->playerObj != nullptr && GameManager::instance->playerObj->abilityBuffBeforeBoss > 0) {
+        ShowSign();
     }
-    // A boss stop shows its sign only for the before-boss abilities, which set it themselves.
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/Routine.h"
 
 class MapObject;
 
@@ -45,16 +46,49 @@ public:
 class StopMapCheck : public UnitObject {
 public:
     engine::GameObject* rewardObj = nullptr;
+    engine::GameObject* characterNearCheckObj = nullptr;
+    engine::GameObject* characterArriveCheckObj = nullptr;
 
+    // The sign stays only before a boss the character's abilities prepare for.
+    void Start() override;
     // The sign over the stop by the parent map's type.
     void SetSprite();
+    // The character comes near: the sign shows; the near sensor has done its part.
+    void CharacterNear();
+    // The character arrives: a reward map's buff shop, or the way into a boss fight.
+    void CharacterArrive(engine::Collider2D* other);
+    void AbilityBossBuffShopEnd();
+    // A reward map reached while a shop is still open opens its own once that one has closed.
+    engine::Routine WaitRewardOn();
+
+private:
+    void ShowSign();
+};
+
+class StopMapNearCheck : public engine::Component {
+public:
+    StopMapCheck* stopMapCheck = nullptr;
+
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
+};
+
+class StopMapArriveCheck : public engine::Component {
+public:
+    StopMapCheck* stopMapCheck = nullptr;
+
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
 };
 
 // Ends a stage without a boss.
 class EndMapCheckObj : public UnitObject {
 public:
     engine::GameObject* spriteObj = nullptr;
+
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
 };
 
 // Counts a cleared chapter.
-class MapClearCheck : public UnitObject {};
+class MapClearCheck : public UnitObject {
+public:
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
+};

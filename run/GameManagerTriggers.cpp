@@ -1,0 +1,19 @@
+#include "run/GameManager.h"
+
+#include "data/DBManager.h"
+#include "engine/Application.h"
+#include "engine/content/Templates.h"
+#include "enemies/EnemyData.h"
+#include "online/LoginManager.h"
+#include "run/StageData.h"
+
+bool GameManager::StageBossPlayable() const {
+    if (!StageHasBoss()) return false;
+    // A tournament's boss is this week's, not the stage row's.
+    if (LoginManager::stageMode == 6 || stageData == nullptr) return true;
+    const auto row = DBManager::instance != nullptr ? DBManager::instance->GetEnemyData(stageData->GetBossUid(LoginManager::stageMode))
+                                                    : nullptr;
+    if (row == nullptr) return false;
+    const std::string kind = EnemyKindRegistry::BossKind(row->index);
+    return enemyKinds.Contains(kind) || engine::Application::Current()->templates().Contains(kind);
+}
