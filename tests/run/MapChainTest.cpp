@@ -390,6 +390,8 @@ TEST_F(MapChain, MapsChainAsTheStageScrollsPastTheCharacter) {
     for (int frame = 0; frame < 300 && run->mapUseNum < 4; ++frame) {
         stageRoot->transform().localPosition.x -= 0.5f;
         app.RunFrames(1);
+        // The reward maps' shops are left at once, as the player would.
+        if (run->pause) run->RewardOff();
     }
     EXPECT_EQ(ChainedNames(), (Names{"100", "201", "900", "201", "900", "201", "900"}));
     // Each map chained when the character stood at its predecessor's check point.

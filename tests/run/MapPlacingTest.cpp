@@ -296,7 +296,8 @@ TEST_F(MapPlacing, TriggersByMapType) {
         {"ordinary, infinite", "NONE", 5, "-1", {kHidden, 6, kHidden, 32}},
         {"start", "START", 1, "-1", {kHidden, 6, kHidden, kHidden}},
         {"end", "END", 1, "-1", {kHidden, kHidden, kHidden, kHidden}},
-        {"boss map with a boss", "BOSS", 1, "305", {6, kHidden, kHidden, kHidden}},
+        // No boss kind is built here: a named boss nobody builds plays as no boss.
+        {"boss map of a boss nobody builds", "BOSS", 1, "305", {6, kHidden, 34, kHidden}},
         {"boss map of a stage without a boss", "BOSS", 1, "-", {6, kHidden, 34, kHidden}},
         {"boss map in a tournament", "BOSS", 6, "-1", {6, kHidden, kHidden, kHidden}},
         {"reward", "REWARD", 1, "-1", {0, 0, kHidden, 32}},
