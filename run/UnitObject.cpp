@@ -122,7 +122,7 @@ void StopMapCheck::CharacterArrive(engine::Collider2D* other) {
 
 void StopMapCheck::AbilityBossBuffShopEnd() {
     if (GameManager::instance == nullptr || !GameManager::instance->StageBossPlayable()) return;
-    // Seam: the boss approach starts here once the boss flow is in.
+    GameManager::instance->EnterBossMap();
     gameObject()->SetActive(false);
 }
 
