@@ -120,23 +120,16 @@ void WeaponObj::AttackOff(int index) {
 void WeaponObj::JumpAtk1On() {
     if (Active(jumpUpperAtkEffect)) jumpUpperAtkEffect->Inactive();
     if (Active(jumpFrontAtkEffect)) jumpFrontAtkEffect->Inactive();
-    if (!jumpAtk1Effect) return;
-    const int n = characterObject->ActiveSwordAura(0);
-    if (characterObject->m_rigidbody) {
-        characterObject->m_rigidbody->SetVelocity({0, -15});
-        characterObject->m_rigidbody->SetGravityScale(3);
-    }
-    bool critical = false;
-    const float factor = CriticalFactor(critical);
-    ArmBox(jumpAtk1Effect, jumpAtk1Effect->transform().localPosition,
-           jumpAttackCoefficient * static_cast<float>(characterObject->GetBasicAttackAtk()) * factor,
-           {0.5f * static_cast<float>(n) + 3, 3.6f}, 0.5f * characterObject->atkSpeed);
+    ArmDownwardJumpAttack(jumpAtk1Effect);
 }
 
 void WeaponObj::JumpAtk1Off() { Deactivate(jumpAtk1Effect); }
 
-void WeaponObj::JumpAtk2On() {
-    if (!jumpAtk2Effect) return;
+void WeaponObj::JumpAtk2On() { ArmDownwardJumpAttack(jumpAtk2Effect); }
+
+// Both air attacks drive the character down and widen with the sword aura.
+void WeaponObj::ArmDownwardJumpAttack(AttackEffectObject* box) {
+    if (!box) return;
     const int n = characterObject->ActiveSwordAura(0);
     if (characterObject->m_rigidbody) {
         characterObject->m_rigidbody->SetVelocity({0, -15});
@@ -144,7 +137,7 @@ void WeaponObj::JumpAtk2On() {
     }
     bool critical = false;
     const float factor = CriticalFactor(critical);
-    ArmBox(jumpAtk2Effect, jumpAtk2Effect->transform().localPosition,
+    ArmBox(box, box->transform().localPosition,
            jumpAttackCoefficient * static_cast<float>(characterObject->GetBasicAttackAtk()) * factor,
            {0.5f * static_cast<float>(n) + 3, 3.6f}, 0.5f * characterObject->atkSpeed);
 }

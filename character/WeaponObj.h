@@ -96,6 +96,7 @@ protected:
     // The character's action ends: no pre-input, no cancel window, no current action.
     void CharacterActionStop() const;
     void RestoreGravity() const;
+    void ArmDownwardJumpAttack(AttackEffectObject* box);
     bool CharacterRising() const;
     float Now() const;
 };

@@ -17,6 +17,24 @@ std::array<float, 2> Thousandths(const std::array<int, 2>& values) {
     return {static_cast<float>(values[0]) / 1000.0f, static_cast<float>(values[1]) / 1000.0f};
 }
 
+// The first two values of a "/" setting; missing ones read 0, a malformed setting is logged.
+template <typename T, typename Parse>
+std::array<T, 2> ReadSettingPair(const std::string& key, Parse parse, const char* what) {
+    std::array<T, 2> pair{};
+    const auto row = DBManager::instance != nullptr ? DBManager::instance->GetGameSettingData(key) : nullptr;
+    if (row == nullptr) {
+        engine::Log::Error("Game setting {} is missing", key);
+        return pair;
+    }
+    try {
+        const auto parts = Cell::Split(row->value);
+        for (std::size_t i = 0; i < 2 && i < parts.size(); ++i) pair[i] = parse(parts[i]);
+    } catch (const std::exception&) {
+        engine::Log::Error("Game setting {} is not two {}: {}", key, what, row->value);
+    }
+    return pair;
+}
+
 }  // namespace
 
 void GameManager::Awake() {
@@ -157,19 +175,11 @@ float GameManager::GetSettingFloat(const std::string& key) {
 }
 
 std::array<int, 2> GameManager::GetSettingIntPair(const std::string& key) {
-    std::array<int, 2> pair{};
-    const auto row = DBManager::instance != nullptr ? DBManager::instance->GetGameSettingData(key) : nullptr;
-    if (row == nullptr) {
-        engine::Log::Error("Game setting {} is missing", key);
-        return pair;
-    }
-    try {
-        const auto parts = Cell::Split(row->value);
-        for (std::size_t i = 0; i < 2 && i < parts.size(); ++i) pair[i] = Cell::ParseInt(parts[i]);
-    } catch (const std::exception&) {
-        engine::Log::Error("Game setting {} is not two integers: {}", key, row->value);
-    }
-    return pair;
+    return ReadSettingPair<int>(key, &Cell::ParseInt, "integers");
+}
+
+std::array<float, 2> GameManager::GetSettingPair(const std::string& key) {
+    return ReadSettingPair<float>(key, &Cell::ParseFloat, "numbers");
 }
 
 engine::Routine GameManager::MapGimmick() {

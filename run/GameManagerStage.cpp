@@ -290,19 +290,3 @@ void GameManager::SetGimminckDelayChange() {
                       static_cast<float>(section * (stage / cycle) + ((stage % cycle) % section));
     for (std::size_t i = 0; i < 2; ++i) gimmick_delay[i] = std::max(delay[i] - cut, limit[i]);
 }
-
-std::array<float, 2> GameManager::GetSettingPair(const std::string& key) {
-    std::array<float, 2> pair{};
-    const auto row = DBManager::instance != nullptr ? DBManager::instance->GetGameSettingData(key) : nullptr;
-    if (row == nullptr) {
-        engine::Log::Error("Game setting {} is missing", key);
-        return pair;
-    }
-    try {
-        const auto parts = Cell::Split(row->value);
-        for (std::size_t i = 0; i < 2 && i < parts.size(); ++i) pair[i] = Cell::ParseFloat(parts[i]);
-    } catch (const std::exception&) {
-        engine::Log::Error("Game setting {} is not two numbers: {}", key, row->value);
-    }
-    return pair;
-}
