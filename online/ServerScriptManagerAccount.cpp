@@ -39,6 +39,24 @@ backend::ProfileConstraints NameAndAvatar() {
 
 void LoadStartScene() { LoadingSceneController::LoadScene("Start", ""); }
 
+// A failure is reported at once; the lobby's own action hears of it only while the lobby exists.
+auto LobbyFailure(ServerScriptManager::Action failAction) {
+    return [failAction = std::move(failAction)](const backend::ErrorReport& error) {
+        ServerScriptManager::OnServerError(error);
+        if (failAction && LobbyExists()) failAction();
+    };
+}
+
+// A failed step of the account deletion brings the deletion popup down.
+auto DeletionFailure(engine::Handle<ServerScriptManager> self) {
+    return [self](const backend::ErrorReport& error) {
+        ServerScriptManager::OnServerError(error);
+        if (ServerScriptManager* gateway = self.Get(); gateway && gateway->onDeleteAccountFailed) {
+            gateway->onDeleteAccountFailed();
+        }
+    };
+}
+
 }  // namespace
 
 void ServerScriptManager::UpdatePlayerStatistics(const std::string& statisticName, int score, Action finishAction) {
@@ -84,10 +102,7 @@ void ServerScriptManager::GetLeaderBoard(const std::string& leaderboardName, int
         [finishAction = std::move(finishAction)](const backend::LeaderboardResult& result) {
             if (finishAction && LobbyExists()) finishAction(result);
         },
-        [failAction = std::move(failAction)](const backend::ErrorReport& error) {
-            OnServerError(error);
-            if (failAction && LobbyExists()) failAction();
-        });
+        LobbyFailure(std::move(failAction)));
 }
 
 void ServerScriptManager::GetLeaderBoardMyIndex(const std::string& leaderboardName, LeaderboardAction finishAction,
@@ -103,10 +118,7 @@ void ServerScriptManager::GetLeaderBoardMyIndex(const std::string& leaderboardNa
         [finishAction = std::move(finishAction)](const backend::LeaderboardResult& result) {
             if (finishAction && LobbyExists()) finishAction(result);
         },
-        [failAction = std::move(failAction)](const backend::ErrorReport& error) {
-            OnServerError(error);
-            if (failAction && LobbyExists()) failAction();
-        });
+        LobbyFailure(std::move(failAction)));
 }
 
 void ServerScriptManager::ChangeDisplayName(const std::string& displayName,
@@ -224,12 +236,7 @@ void ServerScriptManager::DeleteAccount() {
                 gateway->UnlinkDevice();
             }
         },
-        [self](const backend::ErrorReport& error) {
-            OnServerError(error);
-            if (ServerScriptManager* gateway = self.Get(); gateway && gateway->onDeleteAccountFailed) {
-                gateway->onDeleteAccountFailed();
-            }
-        });
+        DeletionFailure(self));
 }
 
 void ServerScriptManager::UnlinkGameCenter(bool linkDevice) {
@@ -246,12 +253,7 @@ void ServerScriptManager::UnlinkGameCenter(bool linkDevice) {
                 LoadStartScene();
             }
         },
-        [self](const backend::ErrorReport& error) {
-            OnServerError(error);
-            if (ServerScriptManager* gateway = self.Get(); gateway && gateway->onDeleteAccountFailed) {
-                gateway->onDeleteAccountFailed();
-            }
-        });
+        DeletionFailure(self));
 }
 
 void ServerScriptManager::UnlinkDevice() {
@@ -265,12 +267,7 @@ void ServerScriptManager::UnlinkDevice() {
             engine::Log::Info("account deletion: the account is deleted");
             LoadStartScene();
         },
-        [self](const backend::ErrorReport& error) {
-            OnServerError(error);
-            if (ServerScriptManager* gateway = self.Get(); gateway && gateway->onDeleteAccountFailed) {
-                gateway->onDeleteAccountFailed();
-            }
-        });
+        DeletionFailure(self));
 }
 
 std::string ServerScriptManager::SeasonPassCatalogVersion() {
@@ -293,8 +290,5 @@ void ServerScriptManager::GetSeasonPassCalalog(
         [successAction = std::move(successAction)](const std::vector<backend::CatalogItem>& catalog) {
             if (successAction && LobbyExists()) successAction(catalog);
         },
-        [failAction = std::move(failAction)](const backend::ErrorReport& error) {
-            OnServerError(error);
-            if (failAction && LobbyExists()) failAction();
-        });
+        LobbyFailure(std::move(failAction)));
 }
