@@ -6,10 +6,6 @@
 #include "character/FrontSensorRules.h"
 #include "engine/physics/BoxCollider2D.h"
 
-namespace {
-const engine::Vector3 kBlockedPlace{0.56f, 0.5f, 0};
-}
-
 CharacterObject* FrontSensor::Root() {
     if (!m_root) m_root = GetComponentInParent<CharacterObject>();
     return m_root;
@@ -27,10 +23,7 @@ bool FrontSensor::CheckFrontBlocked() {
     if (!CollideList.empty() || !CollideEnemyList.empty()) return true;
     if (!root) return false;
     if (root->bossOn && root->stopBoss) return true;
-    root->RunStart();
-    root->RunAnimationOn();
-    root->SetIsBlocked(false);
-    if (root->runHooks) root->runHooks->CharacterFrontEmpty(true);
+    frontsensor::RunOn(*root);
     return false;
 }
 
@@ -52,7 +45,7 @@ void FrontSensor::OnTriggerEnter2D(engine::Collider2D* other) {
     CharacterObject* root = Root();
     engine::GameObject* object = other->gameObject();
     if (!sensorOn || !root || !frontsensor::Stops(object) || frontsensor::Contains(CollideList, object)) return;
-    transform().localPosition = kBlockedPlace;
+    transform().localPosition = frontsensor::kBlockedPlace;
     CollideList.push_back(object);
     root->SetIsBlocked(true);
     if (root->runHooks) root->runHooks->CharacterFrontEmpty(false);
@@ -64,11 +57,6 @@ void FrontSensor::OnTriggerExit2D(engine::Collider2D* other) {
     if (!sensorOn || !root || !frontsensor::Clears(object)) return;
     frontsensor::Remove(CollideList, object);
     if (!CollideList.empty() || !CollideEnemyList.empty()) return;
-    if (!root->parryingSuccess) {
-        root->SetIsBlocked(false);
-        root->RunStart();
-        root->CheckRunStartSpeed();
-    }
-    if (root->runHooks) root->runHooks->CharacterFrontEmpty(true);
+    frontsensor::WayLeft(*root);
     root->SetNormalState();
 }

@@ -5,10 +5,6 @@
 #include "character/CharacterRunHooks.h"
 #include "character/FrontSensorRules.h"
 
-namespace {
-const engine::Vector3 kBlockedPlace{0.56f, 0.5f, 0};
-}
-
 CharacterObject* RushFrontSensor::Root() {
     if (!m_root) m_root = GetComponentInParent<CharacterObject>();
     return m_root;
@@ -23,10 +19,7 @@ void RushFrontSensor::CheckFrontBlocked() {
     CharacterObject* root = Root();
     if (!root || !CollideList.empty() || !CollideEnemyList.empty()) return;
     if (root->bossOn && root->stopBoss) return;
-    root->RunStart();
-    root->RunAnimationOn();
-    root->SetIsBlocked(false);
-    if (root->runHooks) root->runHooks->CharacterFrontEmpty(true);
+    frontsensor::RunOn(*root);
 }
 
 void RushFrontSensor::OnTriggerEnter2D(engine::Collider2D* other) {
@@ -35,7 +28,7 @@ void RushFrontSensor::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!root) return;
     if (frontsensor::Stops(object)) {
         if (frontsensor::Contains(CollideList, object)) return;
-        transform().localPosition = kBlockedPlace;
+        transform().localPosition = frontsensor::kBlockedPlace;
         CollideList.push_back(object);
         root->SetIsBlocked(true);
         if (root->runHooks) root->runHooks->CharacterFrontEmpty(false);
@@ -57,10 +50,5 @@ void RushFrontSensor::OnTriggerExit2D(engine::Collider2D* other) {
     else if (object->tag == "Enemy") frontsensor::Remove(CollideEnemyList, object);
     else return;
     if (!CollideList.empty() || !CollideEnemyList.empty()) return;
-    if (!root->parryingSuccess) {
-        root->SetIsBlocked(false);
-        root->RunStart();
-        root->CheckRunStartSpeed();
-    }
-    if (root->runHooks) root->runHooks->CharacterFrontEmpty(true);
+    frontsensor::WayLeft(*root);
 }
