@@ -493,6 +493,10 @@ private:
     static void SplitAvatar();
     static void SignInGoogleWithCode(bool interactive);
     static void SignInGameCenter(bool interactive);
+    // Signs in through a provider already authenticated for a saved games login, else after
+    // authenticating; a failed authentication shows the failure, or without a start scene asks again.
+    template <typename Provider>
+    static void SignInThrough(Provider& provider, void (*signIn)(bool interactive), void (*retry)(), const char* who);
     static void UseAccountChangeResult(bool googleAccount);
     static void ReloadAccountAfterChange();
     // Drops the profile and the owned items of the account signed in before.

@@ -278,30 +278,36 @@ void SaveLoginKind(int kind) {
 
 }  // namespace
 
+template <typename Provider>
+void LoginManager::SignInThrough(Provider& provider, void (*signIn)(bool interactive), void (*retry)(),
+                                 const char* who) {
+    if (SavedKindIsGames() && provider.IsAuthenticated()) {
+        signIn(false);
+        return;
+    }
+    SignInStepStarted();
+    provider.Authenticate([signIn, retry, who](bool success) {
+        if (success) {
+            signIn(true);
+            return;
+        }
+        SignInStepDone();
+        engine::Log::Warning("{} did not authenticate", who);
+        if (StartSceneManager::instance == nullptr) {
+            retry();
+        } else {
+            ShowLoginFailure();
+        }
+    });
+}
+
 void LoginManager::Login_Google() {
     if (StartSceneManager::instance != nullptr) StartSceneManager::instance->ShowSignInMessages();
     if (changeLoginResult != nullptr) {
         UseAccountChangeResult(true);
         return;
     }
-    if (SavedKindIsGames() && Games().IsAuthenticated()) {
-        SignInGoogleWithCode(false);
-        return;
-    }
-    SignInStepStarted();
-    Games().Authenticate([](bool success) {
-        if (success) {
-            SignInGoogleWithCode(true);
-            return;
-        }
-        SignInStepDone();
-        engine::Log::Warning("the games account did not authenticate");
-        if (StartSceneManager::instance == nullptr) {
-            Login_Google();
-        } else {
-            ShowLoginFailure();
-        }
-    });
+    SignInThrough(Games(), &SignInGoogleWithCode, &Login_Google, "the games account");
 }
 
 void LoginManager::SignInGoogleWithCode(bool interactive) {
@@ -373,25 +379,8 @@ void LoginManager::Login_IOSGameCenter() {
         UseAccountChangeResult(false);
         return;
     }
-    engine::GameCenterSignIn& center = *engine::Devices::Main().gameCenter;
-    if (SavedKindIsGames() && center.IsAuthenticated()) {
-        SignInGameCenter(false);
-        return;
-    }
-    SignInStepStarted();
-    center.Authenticate([](bool success) {
-        if (success) {
-            SignInGameCenter(true);
-            return;
-        }
-        SignInStepDone();
-        engine::Log::Warning("the game center player did not authenticate");
-        if (StartSceneManager::instance == nullptr) {
-            Login_IOSGameCenter();
-        } else {
-            ShowLoginFailure();
-        }
-    });
+    SignInThrough(*engine::Devices::Main().gameCenter, &SignInGameCenter, &Login_IOSGameCenter,
+                  "the game center player");
 }
 
 void LoginManager::SignInGameCenter(bool interactive) {
