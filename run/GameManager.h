@@ -170,6 +170,14 @@ public:
     bool dashOn = false;
     bool dashAttackOn = false;
     bool dashAttackFinish = true;
+    // Physics time at which the last dash began.
+    float lastDash = 0;
+    // A dash: the character's own dash and the dash-speed scroll. With no added time it lasts
+    // until DashStop; a dash already on, or refused by the character's cool-down, starts nothing.
+    void Dash(float duration);
+    void DashStop();
+    engine::Routine DashStart(float addTime);
+    engine::RoutineHandle dashRoutine;
 
     // Falls, death and revival.
     bool undying = false;

@@ -15,6 +15,7 @@
 #include "engine/anim/TweenAlpha.h"
 #include "engine/anim/TweenColor.h"
 #include "engine/anim/TweenPosition.h"
+#include "engine/anim/TweenScale.h"
 #include "engine/content/Templates.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
@@ -23,6 +24,7 @@
 #include "run/GameInfoUI.h"
 #include "run/GameManager.h"
 #include "run/GameResultUI.h"
+#include "run/GameUIButtons.h"
 #include "run/PauseUI.h"
 
 using engine::Action;
@@ -37,6 +39,8 @@ constexpr float kTextPopupSeconds = 1.5f;
 // The right-hand slot: the face in use sits at 0, the other one below the screen.
 constexpr Vector3 kFaceShown{0, 0, 0};
 constexpr Vector3 kFaceAway{0, -450, 0};
+constexpr engine::Color kGuideOn{1, 0, 0, 0.7f};
+constexpr engine::Color kGuideOff{1, 1, 1, 0.7f};
 
 GameObject* Child(const GameObject* root, std::string_view path) {
     engine::Transform* found = root->transform().Find(path);
@@ -148,6 +152,7 @@ void GameUI::BindParts() {
     skillButton = ChildComponent<engine::UIButton>(panel, "SkillButton");
     skillButtonActiveEffect = Child(panel, "SkillButton/ActiveEffect");
     textPopupRoot = Child(panel, "TextPopupRoot");
+    jumpInputGuide = Child(panel, "JumpInputGuide");
     if (GameObject* pause = Child(panel, "PauseUI")) {
         pauseUI = pause->GetComponent<PauseUI>();
         if (!pauseUI) pauseUI = pause->AddComponent<PauseUI>();
@@ -155,6 +160,22 @@ void GameUI::BindParts() {
     }
     gameInfoUI = PartOf<GameInfoUI>(panel, "GameInfoUI");
     bossTimer = PartOf<BossTimer>(panel, "BossTimer");
+    BindLayouts(panel);
+}
+
+void GameUI::BindLayouts(GameObject* panel) {
+    // The normal layout's buttons stand on the panel itself, where the taps find them.
+    auto* normal = panel->GetComponent<GameUIButtons>();
+    if (!normal) normal = panel->AddComponent<GameUIButtons>();
+    normal->onScreenPanel = true;
+    gameUIButtons[0] = normal;
+    const char* const own[] = {"TimingButtons", "StruggleButtons"};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* object = Child(panel, own[i]);
+        if (!object) continue;
+        auto* layout = object->GetComponent<GameUIButtons>();
+        gameUIButtons[i + 1] = layout ? layout : object->AddComponent<GameUIButtons>();
+    }
 }
 
 void GameUI::WireButtons() {
@@ -168,6 +189,7 @@ void GameUI::WireButtons() {
     Bind(jump, &B::onPress, this, &GameUI::JumpButtonClick);
     Bind(jump, &B::onRelease, this, &GameUI::JumpButtonRelease);
     Bind(ChildComponent<B>(panel, "GuardButton"), &B::onPress, this, &GameUI::GaurdButtonPress);
+    Bind(skillButton, &B::onPress, this, &GameUI::SkillButtonClick);
     Bind(pauseButton, &B::onClick, this, &GameUI::PauseButtonClick);
     Bind(ChildComponent<B>(panel, "AutoAttackButton"), &B::onClick, this, &GameUI::AutoAttackClick);
 }
@@ -216,6 +238,15 @@ void GameUI::GaurdButtonPress() {
     if (CharacterObject* player = Player()) player->InputGuard();
 }
 
+void GameUI::SkillButtonClick() {
+    if (RunPaused() || !GameManager::instance) return;
+    GameManager::instance->Skill();
+}
+
+void GameUI::DashButtonClick() {
+    if (GameManager::instance) GameManager::instance->Dash(0);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Auto attack
 
@@ -262,8 +293,8 @@ void GameUI::Update() {
 }
 
 void GameUI::PauseButtonClick() {
-    // The buff shop also refuses the pause while open; it comes with its panel.
     if (pauseDelayOn || !GameManager::instance) return;
+    if (buffShopUI && buffShopUI->IsOpen()) return;
     GameManager& run = *GameManager::instance;
     if (run.gameResultUI && run.gameResultUI->ui && run.gameResultUI->ui->activeSelf()) return;
     if (run.pause) {
@@ -313,6 +344,64 @@ void GameUI::SetSkillButton(bool on) {
 
 void GameUI::SetUIPosition() {
     if (attackButton) attackButton->transform().localPosition = {1118, -400, 1};
+}
+
+void GameUI::SetButtonMode(int mode) {
+    buttonMode = mode;
+    ShowLayout(mode);
+}
+
+void GameUI::SetControlMode(int mode) {
+    struct Layout {
+        int buttons;
+        Vector3 gauge;
+    };
+    static constexpr Layout kLayouts[] = {
+        {0, {236, -415, 0}}, {0, {530, -130, 0}}, {1, {236, -415, 0}}, {2, {236, -415, 0}}};
+    if (mode >= 1 && mode <= 4) {
+        const Layout& layout = kLayouts[mode - 1];
+        buttonsUse = layout.buttons;
+        if (spGauge) spGauge->transform().localPosition = layout.gauge;
+    }
+    ShowLayout(buttonsUse);
+}
+
+void GameUI::ShowLayout(int index) {
+    // Hide first: the normal layout brings back what it hid only when it is the one shown.
+    for (int i = 0; i < static_cast<int>(gameUIButtons.size()); ++i) {
+        if (gameUIButtons[i] && i != index) gameUIButtons[i]->SetShown(false);
+    }
+    if (index >= 0 && index < static_cast<int>(gameUIButtons.size()) && gameUIButtons[index])
+        gameUIButtons[index]->SetShown(true);
+}
+
+void GameUI::SwitchJumpInputGuide(bool on) {
+    if (!jumpInputGuide) return;
+    if (auto* sprite = jumpInputGuide->GetComponent<engine::UISprite>()) sprite->SetColor(on ? kGuideOn : kGuideOff);
+    auto* scale = jumpInputGuide->GetComponent<engine::TweenScale>();
+    if (on) {
+        if (scale) {
+            scale->from = Vector3::One();
+            scale->to = Vector3{1.1f, 1.1f, 1.1f};
+            scale->ResetToBeginning();
+            scale->PlayForward();
+        }
+        return;
+    }
+    if (auto* alpha = jumpInputGuide->GetComponent<engine::TweenAlpha>()) alpha->SetEnabled(false);
+    if (scale) scale->SetEnabled(false);
+    jumpInputGuide->transform().localScale = Vector3::One();
+}
+
+void GameUI::TimingJumpInputSuccess() {
+    if (!jumpInputGuide) return;
+    if (auto* sprite = jumpInputGuide->GetComponent<engine::UISprite>()) sprite->SetColor(kGuideOff);
+    if (auto* scale = jumpInputGuide->GetComponent<engine::TweenScale>()) {
+        scale->from = jumpInputGuide->transform().localScale;
+        scale->to = Vector3{0.9f, 0.9f, 0.9f};
+        scale->ResetToBeginning();
+        scale->PlayForward();
+    }
 }
 
 void GameUI::WarningStart(const Action& endAction) {

@@ -11,6 +11,7 @@
 
 class BossTimer;
 class BuffShopUI;
+class GameUIButtons;
 class GameInfoUI;
 class PauseUI;
 class TextPopup;
@@ -20,6 +21,7 @@ class GameObject;
 class TweenAlpha;
 class TweenColor;
 class TweenPosition;
+class TweenScale;
 class UIButton;
 class UISprite;
 }  // namespace engine
@@ -33,6 +35,9 @@ public:
 
     static inline GameUI* instance = nullptr;
     static GameUI* s_instance() { return instance; }
+
+    // The button layouts: 0 normal, 1 timing challenge, 2 struggle.
+    std::array<GameUIButtons*, 3> gameUIButtons{};
 
     PauseUI* pauseUI = nullptr;
     // The info bar and the boss countdown: the screen's "GameInfoUI" and "BossTimer", made when absent.
@@ -59,6 +64,7 @@ public:
     engine::UIButton* skillButton = nullptr;
     engine::GameObject* skillButtonActiveEffect = nullptr;
     engine::Action warningEndAction;
+    engine::GameObject* jumpInputGuide = nullptr;
     engine::GameObject* textPopupRoot = nullptr;
     std::vector<TextPopup*> textPopupList;
     engine::RoutineHandle damagedEffectCoroutine;
@@ -93,6 +99,8 @@ public:
     void PauseButtonClick();
     void AutoAttackClick();
     void PauseEndChedk();
+    void SkillButtonClick();
+    void DashButtonClick();
 
     // --- the back-key stack ---
     void AddEscActionList(const engine::Action& action) { escActionList.Add(action); }
@@ -103,6 +111,13 @@ public:
     void SetAutoAttackDelay(float seconds) { autoAttackDelay = seconds; }
     void SetSkillButton(bool on);
     void SetUIPosition();
+    // The layouts: SetButtonMode shows the one of an index (the boss fights switch them), SetControlMode
+    // the one of a control mode with its skill point gauge place.
+    void SetButtonMode(int mode);
+    void SetControlMode(int mode);
+    // The guide that tells the player to jump during a boss pattern: red and pulsing while on.
+    void SwitchJumpInputGuide(bool on);
+    void TimingJumpInputSuccess();
     void WarningStart(const engine::Action& endAction);
     void WarningEnd();
     // The hit flash; a new hit restarts its full length.
@@ -127,6 +142,8 @@ public:
 
 private:
     void BindParts();
+    void BindLayouts(engine::GameObject* panel);
+    void ShowLayout(int index);
     void WireButtons();
     // Back to the run's own speed, which slow-motion effects change.
     static void RestoreRunTimeScale();

@@ -1,6 +1,6 @@
 // The in-run screen: taps to the character, auto attack, pause with its cool-down and the
 // run's back-key stack.
-#include "tests/engine/EngineFixture.h"
+#include "GameUIFixture.h"
 
 #include "character/CharacterObject.h"
 #include "engine/Input.h"
@@ -26,52 +26,8 @@
 namespace {
 
 using engine::GameObject;
-
-// The character as the screen sees it: only its taps, counted.
-class TapCounter : public CharacterObject {
-public:
-    int attacks = 0, jumps = 0, guards = 0;
-    void InputAttack() override { ++attacks; }
-    void InputJump() override { ++jumps; }
-    void InputGuard() override { ++guards; }
-};
-
-// A run controller, a character and the screen built from the sample pack's template.
-class GameUITest : public enginetest::EngineTest {
-protected:
-    void SetUp() override {
-        savedRoot = engine::Resources::Root();
-        engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
-        app.content().LoadFolder("Content");
-        run = GameObject::Create("GameManager")->AddComponent<GameManager>();
-        run->gamePlaying = true;
-        player = GameObject::Create("Player")->AddComponent<TapCounter>();
-        run->playerObj = player;
-    }
-    void TearDown() override {
-        LoginManager::player.reset();
-        engine::Resources::SetRoot(savedRoot);
-    }
-
-    GameUI* MakeScreen() {
-        screen = GameObject::Create("GameUI")->AddComponent<GameUI>();
-        return screen;
-    }
-    engine::UIButton* Button(const char* path) {
-        engine::Transform* found = screen->transform().Find(std::string("Panel/") + path);
-        return found ? found->gameObject()->GetComponent<engine::UIButton>() : nullptr;
-    }
-    void BackKey() {
-        engine::Input::TapKey(engine::KeyCode::Escape);
-        app.RunFrames(2);  // down in the first, up in the second
-    }
-    bool PauseOpen() const { return screen->pauseUI && screen->pauseUI->IsOpen(); }
-
-    std::filesystem::path savedRoot;
-    GameManager* run = nullptr;
-    TapCounter* player = nullptr;
-    GameUI* screen = nullptr;
-};
+using runtest::GameUITest;
+using runtest::TapCounter;
 
 TEST_F(GameUITest, CreationLinksThePanelAndSwitchesAutoAttackOn) {
     MakeScreen();

@@ -1,0 +1,46 @@
+#include "run/GameUIButtons.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/UIButton.h"
+
+namespace {
+
+engine::GameObject* Child(const engine::GameObject* root, std::string_view path) {
+    engine::Transform* found = root->transform().Find(path);
+    return found ? found->gameObject() : nullptr;
+}
+
+}  // namespace
+
+void GameUIButtons::Awake() {
+    if (onScreenPanel) return;
+    if (!jumpButton) jumpButton = Child(gameObject(), "JumpButton");
+    if (!attackButton) attackButton = Child(gameObject(), "AttackButton");
+    if (!guardButton) guardButton = Child(gameObject(), "GuardButton");
+    if (!spGauge) spGauge = Child(gameObject(), "SpGauge");
+    if (!skillButton) {
+        if (engine::GameObject* skill = Child(gameObject(), "SkillButton")) skillButton = skill->GetComponent<engine::UIButton>();
+    }
+}
+
+void GameUIButtons::SetShown(bool shown) {
+    if (!onScreenPanel) {
+        gameObject()->SetActive(shown);
+        return;
+    }
+    if (shown == !partsHidden) return;
+    if (!shown) {
+        engine::GameObject* skill = skillButton ? skillButton->gameObject() : nullptr;
+        for (engine::GameObject* part : {jumpButton, attackButton, guardButton, spGauge, skill}) {
+            if (part == nullptr || !part->activeSelf()) continue;
+            part->SetActive(false);
+            hiddenParts.push_back(part);
+        }
+    } else {
+        for (engine::GameObject* part : hiddenParts) part->SetActive(true);
+        hiddenParts.clear();
+    }
+    partsHidden = !shown;
+}
+
+bool GameUIButtons::IsShown() const { return onScreenPanel ? !partsHidden : gameObject()->activeSelf(); }
