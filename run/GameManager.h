@@ -21,6 +21,7 @@ class BlockBase;
 class BossMapObj;
 class BossTimer;
 class CharacterObject;
+class DamageRoot;
 class EnemyObject;
 class GameResultUI;
 class GameSceneManager;
@@ -266,6 +267,16 @@ public:
 
     // Effects.
     bool bulletTimeOn = false;
+    // The floating numbers, made when the first one shows.
+    DamageRoot* damageRoot = nullptr;
+    DamageRoot* DamageNumbers();
+    // A number of at least 1 at a world position; a critical one shakes the camera.
+    void ShowDamage(engine::Vector3 position, float damage, int damageType);
+    void ShowDamageString(engine::Vector3 position, const std::string& damageString, int damageType);
+    void ShowHealString(engine::Vector3 position, const std::string& healString, int damageType);
+    // The first-appearance card of an enemy (0), a boss (1), a map gimmick (2) or an item (3); time
+    // stands still until it is closed.
+    void ShowNewAppearInfo(int type, const std::string& uid);
     bool dailySkillMaster = false;
 
     // Run state.

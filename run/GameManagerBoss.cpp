@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "lobby/TutorialObj.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
 #include "run/BossMapObj.h"
@@ -63,8 +64,12 @@ void GameManager::BossStageReady() {
     stop = true;
     if (playerObj != nullptr) playerObj->SetInvincibleOn(true);
     gimmickOn = false;
-    // The warning screen comes with the run screen; until then the boss comes in at once.
-    BossAppear();
+    // Without a run screen there is no warning to wait for.
+    if (GameUI::instance != nullptr) {
+        GameUI::instance->WarningStart(engine::Action::Of(this, &GameManager::BossAppear));
+    } else {
+        BossAppear();
+    }
 }
 
 void GameManager::BossAppear() {
@@ -89,6 +94,7 @@ void GameManager::BossMapRunStart(bool midBoss, bool run) {
     if (bossObj != nullptr && bossObj->enemyData != nullptr && tutorialObj == nullptr) {
         if (Player* player = LoginManager::player.get(); player && player->CheckFirstAppearEnemy(bossObj->enemyData->uid)) {
             player->SetEnemyFirstAppear(bossObj->enemyData->uid);
+            ShowNewAppearInfo(1, bossObj->enemyData->uid);
         }
     }
     if (playerObj != nullptr) playerObj->control = true;
@@ -105,6 +111,7 @@ void GameManager::BossMapRunStart(bool midBoss, bool run) {
     if (run) {
         if (StageRoot* root = TheStageRoot()) root->MoveStart();
     }
+    if (tutorialObj != nullptr) tutorialObj->CheckTutorial(TutorialObj::TutoCheck::BOSSAPPEAR);
 }
 
 void GameManager::BossTimerOn() {
@@ -167,6 +174,8 @@ void GameManager::ClearBoss(bool midBoss, int bossChapter) {
             playerObj->SetInvincibleOn(true);
             playerObj->gameEnd = true;
         }
+        // A tutorial that takes the boss's end over goes on with the scene itself.
+        if (tutorialObj != nullptr && tutorialObj->CheckTutorial(TutorialObj::TutoCheck::BOSSEND)) return;
         ClearChapter(chapter + infiniteChapter, 0);
         GameEnd(true);
         return;

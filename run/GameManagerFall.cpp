@@ -13,7 +13,9 @@
 #include "engine/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "run/GameInfoUI.h"
 #include "run/GameManager.h"
+#include "run/GameUI.h"
 #include "run/MapObject.h"
 #include "run/RevivalPopup.h"
 #include "run/StageRoot.h"
@@ -160,7 +162,12 @@ void GameManager::CharacterDeath() {
 
 void GameManager::RunLost() {
     GameEnd(false);
-    if (playerObj != nullptr) playerObj->life = engine::Decimal(0);
+    if (playerObj != nullptr) {
+        playerObj->life = engine::Decimal(0);
+        if (GameUI::instance != nullptr && GameUI::instance->gameInfoUI != nullptr)
+            GameUI::instance->gameInfoUI->SetLifeLabel(playerObj->life, playerObj->GetMaxLife());
+    }
+    if (GameUI::instance != nullptr) GameUI::instance->GameOver();
     gamePlaying = false;
 }
 

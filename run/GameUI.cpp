@@ -25,6 +25,7 @@
 #include "run/GameManager.h"
 #include "run/GameResultUI.h"
 #include "run/GameUIButtons.h"
+#include "run/NewInfoUI.h"
 #include "run/PauseUI.h"
 
 using engine::Action;
@@ -160,6 +161,7 @@ void GameUI::BindParts() {
     }
     gameInfoUI = PartOf<GameInfoUI>(panel, "GameInfoUI");
     bossTimer = PartOf<BossTimer>(panel, "BossTimer");
+    newInfoUI = PartOf<NewInfoUI>(panel, "NewInfoUI");
     BindLayouts(panel);
 }
 

@@ -12,6 +12,7 @@
 class BossTimer;
 class BuffShopUI;
 class GameUIButtons;
+class NewInfoUI;
 class GameInfoUI;
 class PauseUI;
 class TextPopup;
@@ -43,6 +44,8 @@ public:
     // The info bar and the boss countdown: the screen's "GameInfoUI" and "BossTimer", made when absent.
     GameInfoUI* gameInfoUI = nullptr;
     BossTimer* bossTimer = nullptr;
+    // The first-appearance card: the screen's "NewInfoUI", made when absent.
+    NewInfoUI* newInfoUI = nullptr;
     engine::UIButton* pauseButton = nullptr;
     engine::UISprite* pauseButtonCooltime = nullptr;
     engine::GameObject* damagedEffectObj = nullptr;
@@ -125,6 +128,7 @@ public:
     void ShowTextPopup(const std::string& message, engine::Vector3 startPosition, engine::Vector3 endPosition);
     // Leaves the run for the lobby without result or reward.
     void ExitButtonClick();
+    // A lost run: the screen has nothing of its own to show for it.
     void GameOver() {}
 
     // The buff shop, made under the screen when first opened.

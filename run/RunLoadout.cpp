@@ -12,11 +12,13 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/UIButton.h"
+#include "lobby/TutorialObj.h"
 #include "modes/DailyDungeonEffectData.h"
 #include "modes/DailyDungeonEffectObj.h"
 #include "modes/InfiniteModeData.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
+#include "run/DamageObj.h"
 #include "run/GameInfoUI.h"
 #include "run/GameManager.h"
 #include "run/GameSceneManager.h"
@@ -323,6 +325,18 @@ void RunLoadout::SetLifeCrisis(bool on) {
 
 bool RunLoadout::HasTutorial() const { return Run() && Run()->tutorialObj; }
 
+bool RunLoadout::TutorialHoldsDeath() {
+    return HasTutorial() && Run()->tutorialObj->CheckTutorial(TutorialObj::TutoCheck::DEAD);
+}
+
+void RunLoadout::ShowDamageString(const std::string& text, engine::Vector3 position, int damageType) {
+    if (GameManager* run = Run()) run->ShowDamageString(position, text, damageType);
+}
+
+void RunLoadout::ShowHealString(int value, engine::Vector3 position) {
+    if (GameManager* run = Run()) run->ShowHealString(position, std::to_string(value), static_cast<int>(DamageObj::DamageType::HEAL));
+}
+
 void RunLoadout::SetDeadTimerOn(bool on) {
     if (GameManager* run = Run()) run->deadTimerOn = on;
 }
@@ -345,7 +359,9 @@ void RunLoadout::SetClearBlock(bool solid) {
 
 void RunLoadout::GameEnd(bool win) { EndRun(win); }
 
-void RunLoadout::GameOver() { EndRun(false); }
+void RunLoadout::GameOver() {
+    if (GameUI::instance) GameUI::instance->GameOver();
+}
 
 void RunLoadout::EndRun(bool win) {
     if (GameManager* run = Run()) run->GameEnd(win);

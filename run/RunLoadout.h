@@ -77,7 +77,8 @@ public:
     bool LifeCrisis() const override;
     void SetLifeCrisis(bool on) override;
     bool HasTutorial() const override;
-    bool TutorialHoldsDeath() override { return false; }
+    // A running tutorial may take the character's death over.
+    bool TutorialHoldsDeath() override;
     void CharacterDead(bool fall) override;
     void GameEnd(bool win) override;
     void GameOver() override;
@@ -91,8 +92,8 @@ public:
     void AddSP(const engine::Decimal& amount) override;
     float MaxSP() const override;
     void AddExp(int amount) override;
-    void ShowDamageString(const std::string&, engine::Vector3, int) override {}
-    void ShowHealString(int, engine::Vector3) override {}
+    void ShowDamageString(const std::string& text, engine::Vector3 position, int damageType) override;
+    void ShowHealString(int value, engine::Vector3 position) override;
     void DamagedEffectOn() override;
     void SetLifeLabel(const engine::Decimal& life, int maxLife) override;
     void PlaySoundEffect(int index) override;

@@ -7,6 +7,7 @@
 #include "lobby/TutorialObj.h"
 #include "online/LoginManager.h"
 #include "run/StageData.h"
+#include "run/DamageObj.h"
 #include "run/GameManager.h"
 #include "run/MapData.h"
 #include "run/MapObject.h"
@@ -100,7 +101,10 @@ void StopMapCheck::CharacterArrive(engine::Collider2D* other) {
             const int heal = static_cast<int>(static_cast<float>(character->GetMaxLife()) *
                                               static_cast<float>(run->GetExp()) / 200.0f);
             run->AddExp(-run->GetExp());
+            run->ShowHealString(transform().position() + engine::Vector3{0, 2.5f, 0}, std::to_string(heal),
+                                static_cast<int>(DamageObj::DamageType::HEAL));
             character->AddLife(static_cast<float>(heal));
+            character->ShowHealEffect();
             if (SoundManager::instance) SoundManager::instance->SoundPlay(SoundManager::SoundType::SE, 75);
         }
         if (character->abilityBuffBeforeBoss < 1) {
