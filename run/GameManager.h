@@ -28,6 +28,7 @@ class GameSceneManager;
 class RunLoadout;
 class InfiniteModeData;
 class MapData;
+class MapEnemySensor;
 class MapObject;
 class RewardMapObj;
 class StageData;
@@ -64,6 +65,8 @@ public:
     BossTimer* bossTimerUI = nullptr;
     // The character, its weapon and the run's buffs.
     RunLoadout* runLoadout = nullptr;
+    // Gathers the enemies for the map-wide skill; shown only while that skill runs.
+    MapEnemySensor* mapEnemySensor = nullptr;
 
     // Map chain.
     engine::Vector3 mapStartPosition{-12.2f, 0, 0};
@@ -405,6 +408,9 @@ public:
     void BonusBoxGimmickCheck();
     void AddEnemyList(EnemyObject* enemy);
     void RemoveEnemyList(EnemyObject* enemy);
+    // The map-wide skill: the sensor starts empty when shown and gathers what comes into its area.
+    void MapEnemySensorOn();
+    void MapEnemySensorOff();
     // Tournaments always end on a boss; other stages when their mode's boss uid names one.
     bool StageHasBoss() const;
     // A boss that can come: the stage has one and somebody builds its kind. The triggers treat a

@@ -4,7 +4,9 @@
 #include "engine/Application.h"
 #include "engine/content/Templates.h"
 #include "enemies/EnemyData.h"
+#include "engine/GameObject.h"
 #include "online/LoginManager.h"
+#include "run/MapEnemySensor.h"
 #include "run/StageData.h"
 
 bool GameManager::StageBossPlayable() const {
@@ -16,4 +18,14 @@ bool GameManager::StageBossPlayable() const {
     if (row == nullptr) return false;
     const std::string kind = EnemyKindRegistry::BossKind(row->index);
     return enemyKinds.Contains(kind) || engine::Application::Current()->templates().Contains(kind);
+}
+
+void GameManager::MapEnemySensorOn() {
+    if (mapEnemySensor == nullptr) return;
+    mapEnemySensor->gameObject()->SetActive(true);
+    mapEnemySensor->Init();
+}
+
+void GameManager::MapEnemySensorOff() {
+    if (mapEnemySensor != nullptr) mapEnemySensor->gameObject()->SetActive(false);
 }

@@ -12,6 +12,7 @@
 #include "run/GameManager.h"
 #include "run/GameSceneManager.h"
 #include "run/GameUI.h"
+#include "run/MapEnemySensor.h"
 #include "run/MapLimitObj.h"
 #include "run/RunLoadout.h"
 #include "run/StageRoot.h"
@@ -65,6 +66,10 @@ void Link(engine::GameObject* root) {
     scene->bossMoveRoot = Part(root, "ObjectRoot/BossMoveRoot");
     scene->mapEffectRoot = Part(root, "ObjectRoot/MapEffectRoot");
     scene->blackOutObj = Part(root, "BlackOut");
+    if (auto* sensor = Part(root, "ObjectRoot/MapEnemySensor")) {
+        run->mapEnemySensor = sensor->AddComponent<MapEnemySensor>();
+        sensor->SetActive(false);
+    }
     constexpr std::array<const char*, 4> limits{"ObjectRoot/MapLimits/Top", "ObjectRoot/MapLimits/Bottom",
                                                 "ObjectRoot/MapLimits/Left", "ObjectRoot/MapLimits/Right"};
     for (std::size_t i = 0; i < limits.size(); ++i) {

@@ -18,6 +18,7 @@
 #include "run/GameManager.h"
 #include "run/GameScene.h"
 #include "run/GameSceneManager.h"
+#include "run/MapEnemySensor.h"
 #include "run/MapLimitObj.h"
 #include "run/MapManager.h"
 #include "run/MapObject.h"
@@ -110,6 +111,8 @@ TEST_F(SampleStage, TheSceneTemplateLinksEveryRoot) {
     EXPECT_NE(run->mainCamara, nullptr);
     EXPECT_NE(run->runLoadout, nullptr);
     EXPECT_NE(PrefabManager::instance, nullptr);
+    ASSERT_NE(run->mapEnemySensor, nullptr);
+    EXPECT_FALSE(run->mapEnemySensor->gameObject()->activeSelf()) << "shown only while the map-wide skill runs";
     ASSERT_NE(scene->stageRoot, nullptr);
     for (std::size_t i = 0; i < scene->mapLimitObjs.size(); ++i) {
         SCOPED_TRACE(i);
