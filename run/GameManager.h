@@ -476,6 +476,9 @@ public:
     void MultiRewardOn(const engine::Action& closeAction);
     // A reward screen has closed: the stage and the character move again at time scale 1.
     void RewardOff();
+    // Infinite mode, after the shop: the recent maps and the last reward map take the level's
+    // background set for their blocks.
+    void ChangeMapBlock();
 
     // ---- Run end ----
     // Ends the run once, as a win or a loss: records, then the rewards and the result screen.

@@ -5,7 +5,11 @@
 #include "engine/Time.h"
 #include "online/LoginManager.h"
 #include "run/GameUI.h"
+#include "run/MapObject.h"
+#include "run/RewardMapObj.h"
 #include "run/StageRoot.h"
+
+#include <algorithm>
 
 void GameManager::HoldForReward() {
     if (StageRoot* root = TheStageRoot()) root->MoveStop();
@@ -40,4 +44,14 @@ void GameManager::RewardOff() {
     if (playerObj != nullptr) playerObj->RunStart();
     pause = false;
     engine::Time::SetTimeScale(1);
+}
+
+void GameManager::ChangeMapBlock() {
+    const auto reskin = [this](MapObject* map) {
+        if (map == nullptr) return;
+        map->SetMapBG(infiniteBGIndex);
+        map->ChangeBlockSprite();
+    };
+    for (std::size_t i = static_cast<std::size_t>(std::max(0, chapter - 2)); i < mapObjects.size(); ++i) reskin(mapObjects[i]);
+    reskin(lastRewardMapObject);
 }

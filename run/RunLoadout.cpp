@@ -1,5 +1,6 @@
 #include "run/RunLoadout.h"
 
+#include "buffs/BuffShopUI.h"
 #include "buffs/EquipmentBuffData.h"
 #include "buffs/EquipmentBuffEffectObject.h"
 #include "buffs/StageBuffData.h"
@@ -307,7 +308,10 @@ void RunLoadout::AddDailyDungenEffect(const DailyDungeonEffectData& row) {
         case DailyEffect::CONCENTRATEDFIRE:
             if (run) run->enemyBulletSpeedBuff += static_cast<float>(row.value1);
             break;
-        case DailyEffect::BINARYCHOICE: showTwoBuff = true; break;
+        case DailyEffect::BINARYCHOICE:
+            showTwoBuff = true;
+            if (GameUI::instance != nullptr) GameUI::instance->BuffShop()->SetBuffNum(2);
+            break;
         default: break;
     }
 }
