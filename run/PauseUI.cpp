@@ -8,10 +8,12 @@
 #include "engine/Time.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "lobby/OptionUI.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
 #include "run/GameManager.h"
 #include "run/GameUI.h"
+#include "run/StageBuffUI.h"
 
 namespace {
 
@@ -46,6 +48,16 @@ void PauseUI::Awake() {
         if (auto* button = resume->GetComponent<engine::UIButton>())
             button->onClick.Add(engine::Action::Of(this, &PauseUI::PauseUIOff));
     }
+    if (engine::GameObject* option = Child(gameObject(), "UI/OptionButton")) {
+        if (auto* button = option->GetComponent<engine::UIButton>())
+            button->onClick.Add(engine::Action::Of(this, &PauseUI::OptionButtonClick));
+    }
+    if (!stageBuffUI && ui) {
+        engine::GameObject* grid = Child(ui, "StageBuffUI");
+        if (!grid) grid = engine::GameObject::Create("StageBuffUI", ui);
+        stageBuffUI = grid->GetComponent<StageBuffUI>();
+        if (!stageBuffUI) stageBuffUI = grid->AddComponent<StageBuffUI>();
+    }
     buffPause = false;
 }
 
@@ -54,11 +66,13 @@ bool PauseUI::IsOpen() const { return ui && ui->activeSelf(); }
 void PauseUI::PauseUIOn() {
     if (gameUI) gameUI->AddEscActionList(engine::Action::Of(this, &PauseUI::PauseUIOff));
     if (ui) ui->SetActive(true);
+    if (stageBuffUI) stageBuffUI->SetBuffIcon();
 }
 
 void PauseUI::BuffPauseUIOn() {
     buffPause = true;
     if (ui) ui->SetActive(true);
+    if (stageBuffUI) stageBuffUI->SetBuffIcon();
 }
 
 void PauseUI::PauseUIOff() {
@@ -69,6 +83,7 @@ void PauseUI::PauseUIOff() {
         if (gameUI) gameUI->PauseEndChedk();
     }
     buffPause = false;
+    if (stageBuffUI && stageBuffUI->buffInfoObj) stageBuffUI->buffInfoObj->SetActive(false);
     if (ui) ui->SetActive(false);
     if (gameUI) gameUI->DelEscActionList(engine::Action::Of(this, &PauseUI::PauseUIOff));
 }
@@ -89,4 +104,9 @@ void PauseUI::LobbyButtonClick() {
         lobbyPopup->SetButton2Action([screen] { if (screen) screen->ExitButtonClick(); });
     }
     lobbyPopup->UIOn();
+}
+
+void PauseUI::OptionButtonClick() {
+    if (!optionUI) optionUI = engine::GameObject::Create("OptionUI", gameObject())->AddComponent<OptionUI>();
+    optionUI->UIOn();
 }

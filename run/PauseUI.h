@@ -2,7 +2,9 @@
 #include "engine/Component.h"
 
 class GameUI;
+class OptionUI;
 class PopupObj;
+class StageBuffUI;
 
 namespace engine {
 class GameObject;
@@ -14,6 +16,10 @@ class PauseUI : public engine::Component {
 public:
     GameUI* gameUI = nullptr;
     engine::GameObject* ui = nullptr;
+    // The run's stage buffs, refreshed at each opening: the panel's "UI/StageBuffUI", made when absent.
+    StageBuffUI* stageBuffUI = nullptr;
+    // The run's own settings panel, made under this panel on first use.
+    OptionUI* optionUI = nullptr;
     engine::GameObject* lobbyButtonObj = nullptr;
     PopupObj* lobbyPopup = nullptr;
     bool buffPause = false;
@@ -25,5 +31,6 @@ public:
     void PauseUIOff();
     // Asks before leaving the run; the popup is made on first use.
     void LobbyButtonClick();
+    void OptionButtonClick();
     bool IsOpen() const;
 };

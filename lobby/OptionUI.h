@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/Action.h"
+#include "engine/Component.h"
+
+namespace engine {
+class GameObject;
+class UIButton;
+}  // namespace engine
+
+// The settings panel. The lobby holds one and the in-run pause panel its own; an open panel's
+// close sits on the back-key stack of the lobby, or of the in-run screen when there is no lobby.
+// Only opening and closing are here yet; the settings themselves come with the lobby's settings.
+class OptionUI : public engine::Component {
+public:
+    engine::GameObject* ui = nullptr;
+    engine::UIButton* closeButton = nullptr;
+
+    // Takes its "UI" child and its "UI/CloseButton", made when absent.
+    void Awake() override;
+    void UIOn();
+    void UIOff();
+    bool IsOpen() const;
+
+private:
+    // The stack the close went on, so it comes off the same one.
+    bool onLobbyStack = false;
+};
