@@ -40,59 +40,58 @@ int EnemyIndex(const std::string& uid) {
     return row != nullptr ? row->index : -1;
 }
 
+// One picture of a card: the sprite, the width it is fitted to and its place.
+struct Picture {
+    std::optional<SpriteManager::Sprite> sprite;
+    int width = 0;
+    engine::Vector3 position;
+};
+
 struct Card {
     std::string name, explain;
-    std::optional<SpriteManager::Sprite> sprite, sprite2;
-    int width = 0, width2 = 0;
-    engine::Vector3 position, position2;
+    Picture first, second;
     bool superArmor = false;
 };
 
+using SpriteOf = std::optional<SpriteManager::Sprite> (SpriteManager::*)(int) const;
+using WidthOf = int (SpriteManager::*)(int) const;
+using PlaceOf = engine::Vector3 (SpriteManager::*)(int) const;
+
+// Nothing without a sprite registry in the scene.
+Picture PictureOf(SpriteOf sprite, WidthOf width, PlaceOf place, int index) {
+    const SpriteManager* sprites = SpriteManager::instance;
+    if (sprites == nullptr) return {};
+    return {(sprites->*sprite)(index), (sprites->*width)(index), (sprites->*place)(index)};
+}
+
 // Nothing for a uid that gets no card.
 std::optional<Card> CardOf(int type, const std::string& uid) {
-    const SpriteManager* sprites = SpriteManager::instance;
+    using S = SpriteManager;
     Card card;
     switch (type) {
-        case ENEMY: {
+        case ENEMY:
             if (UidNumber(uid) > kLastCardUid) return std::nullopt;
             card.name = Text("word_enemy_name_" + uid);
             card.explain = Text("message_enemy_explain_" + uid);
-            const int index = EnemyIndex(uid);
-            if (sprites != nullptr) {
-                card.sprite = sprites->GetEnemySprites(index);
-                card.width = sprites->GetEnemyWidth(index);
-                card.position = sprites->GetEnemyPosition(index);
-            }
+            card.first = PictureOf(&S::GetEnemySprites, &S::GetEnemyWidth, &S::GetEnemyPosition, EnemyIndex(uid));
             card.superArmor = uid == "103" || uid == "104" || uid == "201";
             return card;
-        }
         case BOSS: {
             if (UidNumber(uid) > kLastCardUid || uid == kBossWithoutCard) return std::nullopt;
             card.name = Text("word_enemy_name_" + uid);
             card.explain = Text("message_enemy_explain_" + uid);
             const int index = EnemyIndex(uid);
-            if (sprites != nullptr) {
-                card.sprite = sprites->GetBossSprites(index);
-                card.width = sprites->GetBossWidth(index);
-                card.position = sprites->GetBossPosition(index);
-                card.sprite2 = sprites->GetBossSubSprites(index);
-                card.width2 = sprites->GetBossSubWidth(index);
-                card.position2 = sprites->GetBossSubPosition(index);
-            }
+            card.first = PictureOf(&S::GetBossSprites, &S::GetBossWidth, &S::GetBossPosition, index);
+            card.second = PictureOf(&S::GetBossSubSprites, &S::GetBossSubWidth, &S::GetBossSubPosition, index);
             return card;
         }
         case MAP_GIMMICK: {
             card.name = Text("word_mapGimmick_name_" + uid);
             card.explain = Text("message_mapGimmick_explain_" + uid);
             const int index = UidNumber(uid);
-            if (sprites != nullptr) {
-                card.sprite = sprites->GetMapGimmickSprites(index);
-                card.width = sprites->GetMapGimmickWidth(index);
-                card.position = sprites->GetMapGimmickPosition(index);
-                card.sprite2 = sprites->GetMapGimmickSubSprites(index);
-                card.width2 = sprites->GetMapGimmickSubWidth(index);
-                card.position2 = sprites->GetMapGimmickSubPosition(index);
-            }
+            card.first = PictureOf(&S::GetMapGimmickSprites, &S::GetMapGimmickWidth, &S::GetMapGimmickPosition, index);
+            card.second =
+                PictureOf(&S::GetMapGimmickSubSprites, &S::GetMapGimmickSubWidth, &S::GetMapGimmickSubPosition, index);
             card.superArmor = uid == "3";
             return card;
         }
@@ -100,8 +99,8 @@ std::optional<Card> CardOf(int type, const std::string& uid) {
             if (uid != "heart") return std::nullopt;
             card.name = Text("word_heart_name");
             card.explain = Text("message_heart_explain");
-            if (sprites != nullptr) card.sprite = sprites->GetItemSprites(0);
-            card.width = kItemPictureWidth;
+            if (SpriteManager::instance != nullptr) card.first.sprite = SpriteManager::instance->GetItemSprites(0);
+            card.first.width = kItemPictureWidth;
             return card;
         default:
             return card;
@@ -137,8 +136,8 @@ void GameManager::ShowNewAppearInfo(int type, const std::string& uid) {
     if (panel == nullptr) return;
     const std::optional<Card> card = CardOf(type, uid);
     if (!card) return;
-    panel->SetInfo(card->name, card->explain, card->sprite, card->width, card->position, card->sprite2, card->width2,
-                   card->position2, card->superArmor);
+    panel->SetInfo(card->name, card->explain, card->first.sprite, card->first.width, card->first.position,
+                   card->second.sprite, card->second.width, card->second.position, card->superArmor);
     panel->UIOn();
     engine::Time::SetTimeScale(0);
 }

@@ -88,7 +88,9 @@ void NewInfoUI::SetInfo(const std::string& name, const std::string& explain,
                         engine::Vector3 spritePosition2, bool superArmor) {
     nameLabel->SetText(name);
     explainLabel->SetText(explain);
+    // No picture leaves none of the last card's behind.
     if (sprite) Fit(*iconSprite1, *sprite, width);
+    else iconSprite1->SetSpriteName("");
     iconSprite1->transform().localPosition = spritePosition1 + kIconLift;
     iconSprite2->gameObject()->SetActive(sprite2.has_value());
     if (sprite2) {

@@ -3,6 +3,8 @@
 #include "GameUIFixture.h"
 
 #include "buffs/BuffShopUI.h"
+#include "client/SpriteManager.h"
+#include "data/DBManager.h"
 #include "enemies/EnemyData.h"
 #include "enemies/EnemyObject.h"
 #include "engine/Time.h"
@@ -144,6 +146,41 @@ TEST_F(BossEntranceTest, TheCardOfEachKind) {
         EXPECT_EQ(screen->newInfoUI->nameLabel->text(), c.nameCode);
         EXPECT_EQ(screen->newInfoUI->outlineOn, c.superArmor);
     }
+}
+
+TEST_F(BossEntranceTest, TheCardFitsThePicturesOfTheKindsRow) {
+    auto* store = GameObject::Create("DBManager")->AddComponent<DBManager>();
+    store->enemyDic = std::make_shared<RowDic<std::string, EnemyData>>();
+    auto row = std::make_shared<EnemyData>();
+    row->uid = "301";
+    row->index = 1;
+    store->enemyDic->Set("301", row);
+    auto* sprites = GameObject::Create("SpriteManager")->AddComponent<SpriteManager>();
+    const SpriteManager::Sprite wide{"UI", "gauge_bg"};   // 400 x 32
+    const SpriteManager::Sprite tall{"UI", "btn_jump"};   // 200 x 200
+    sprites->bossSprite = {tall, wide};
+    sprites->bossWidth = {0, 300};
+    sprites->bossPosition = {{}, {10, 20, 0}};
+    sprites->bossSubSprite = {tall, tall};
+    sprites->bossSubWidth = {0, 150};
+    sprites->bossSubPosition = {{}, {-40, 0, 0}};
+
+    run->ShowNewAppearInfo(1, "301");
+    const NewInfoUI& card = *screen->newInfoUI;
+    EXPECT_EQ(card.iconSprite1->spriteName(), "gauge_bg");
+    EXPECT_EQ(card.iconSprite1->width(), 300) << "the longer side takes the width";
+    EXPECT_EQ(card.iconSprite1->height(), 24);
+    EXPECT_EQ(card.iconSprite1->transform().localPosition, (engine::Vector3{10, 148, 0}));
+    EXPECT_TRUE(card.iconSprite2->gameObject()->activeSelf());
+    EXPECT_EQ(card.iconSprite2->height(), 150);
+    EXPECT_EQ(card.iconSprite2->transform().localPosition, (engine::Vector3{-40, 0, 0}));
+    EXPECT_EQ(card.iconShader, card.basicShader);
+
+    screen->newInfoUI->ui->SetActive(false);
+    run->ShowNewAppearInfo(0, "104");
+    EXPECT_FALSE(card.iconSprite2->gameObject()->activeSelf()) << "an enemy has one picture";
+    EXPECT_EQ(card.iconSprite1->spriteName(), "") << "this enemy's row has no picture";
+    EXPECT_EQ(card.iconShader, card.superArmorShader);
 }
 
 TEST_F(BossEntranceTest, TheCardClosesOnlyOnceItHasOpened) {
