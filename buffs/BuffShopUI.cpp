@@ -125,12 +125,16 @@ void BuffShopUI::FinishFadeOut() {
     run->ChangeMapBlock();
 }
 
-bool BuffShopUI::IsOpen() const { return ui != nullptr && ui->activeSelf(); }
+bool BuffShopUI::IsOpen() const {
+    // Coming up behind its cover it already holds the run: the screen's pause must not resume it.
+    return (ui != nullptr && ui->activeSelf()) || (fadeOutObj != nullptr && fadeOutObj->activeSelf());
+}
 
 void BuffShopUI::UIOff() {
     // A second close (the button and the back key in one frame) must not resume the run twice.
     if (!IsOpen()) return;
-    ui->SetActive(false);
+    if (ui != nullptr) ui->SetActive(false);
+    if (fadeOutTween != nullptr) fadeOutTween->SetEnabled(false);
     if (fadeOutObj != nullptr) fadeOutObj->SetActive(false);
     shopOn = false;
     PauseSounds(false);

@@ -59,6 +59,7 @@ public:
     void UIOff();
     // The shop's own pause: the pause panel over the shop, leaving the run stopped as it is.
     void PauseButtonClick();
+    // Shown, or coming up behind the cover.
     bool IsOpen() const;
 
 private:

@@ -178,10 +178,14 @@ TEST_F(InfiniteShop, ANewLevelsShopOpensBehindTheCoverThatChangesTheBackground) 
         } else {
             run->RewardShopOn(0, {});
         }
-        EXPECT_EQ(shop->IsOpen(), !c.covered);
+        EXPECT_EQ(shop->ui->activeSelf(), !c.covered);
+        EXPECT_EQ(shop->fadeOutObj->activeSelf(), c.covered);
+        // Behind its cover the shop already holds the run: the screen's pause cannot resume it.
+        screen->PauseButtonClick();
+        EXPECT_TRUE(run->pause);
         EXPECT_EQ(engine::Time::timeScale(), 0);
         app.RunSeconds(BuffShopUI::kFadeSeconds + 0.1);
-        EXPECT_TRUE(shop->IsOpen());
+        EXPECT_TRUE(shop->ui->activeSelf());
         EXPECT_EQ(Picture(0), c.picture);
         EXPECT_EQ(Picture(1), "start") << "a layer of no depth keeps its pictures";
         EXPECT_EQ(MapStyles(), c.mapStyles);
