@@ -10,6 +10,7 @@
 #include "run/BlockObject.h"
 #include "run/GameSceneManager.h"
 #include "run/GameUIButtons.h"
+#include "run/MapObject.h"
 #include "run/StageRoot.h"
 
 namespace {
@@ -75,12 +76,21 @@ protected:
         scene->playerRootBossDashPosition = {-2, 0, 0};
         scene->playerRoot->transform().localPosition = scene->playerRootPosition;
         run->gameSceneManager = scene;
+        // The current map with a clear block over its pit.
+        auto* map = GameObject::Create("Map")->AddComponent<MapObject>();
+        GameObject* cover = GameObject::Create("ClearBlock", map->gameObject());
+        pitCover = cover->AddComponent<engine::BoxCollider2D>();
+        pitCover->SetTrigger(true);
+        map->clearBlockList.push_back(cover->AddComponent<ClearBlockObj>());
+        run->mapObjects.push_back(map);
+        run->mapUseNum = 1;
         MakeScreen();
     }
     Vector3 PlayerRoot() const { return scene->playerRoot->transform().localPosition; }
 
     StageRoot* stage = nullptr;
     engine::BoxCollider2D* floor = nullptr;
+    engine::BoxCollider2D* pitCover = nullptr;
     GameSceneManager* scene = nullptr;
 };
 
@@ -91,14 +101,14 @@ TEST_F(DashTest, DashButtonStartsADashUnlessOneRunsOrTheCharacterRefuses) {
         int dashes;
         bool dashOn, dashSpeed, scrollMoving;
         Vector3 playerRoot;
-        bool floorSolid;
+        bool floorSolid, pitCovered;
     };
     const Case cases[] = {
-        {"dash", false, false, false, 1, true, true, true, {-5, 0, 0}, true},
-        {"dash in a boss fight", true, false, false, 1, true, true, false, {-2, 0, 0}, true},
-        {"refused by the cool-down", false, true, false, 0, false, false, false, {-5, 0, 0}, false},
-        {"refused at a boss keeps the boss-dash place", true, true, false, 0, false, false, false, {-2, 0, 0}, false},
-        {"a dash already runs", false, false, true, 0, true, false, false, {-5, 0, 0}, false},
+        {"dash", false, false, false, 1, true, true, true, {-5, 0, 0}, true, true},
+        {"dash in a boss fight", true, false, false, 1, true, true, false, {-2, 0, 0}, true, true},
+        {"refused by the cool-down", false, true, false, 0, false, false, false, {-5, 0, 0}, false, true},
+        {"refused at a boss keeps the boss-dash place", true, true, false, 0, false, false, false, {-2, 0, 0}, false, true},
+        {"a dash already runs", false, false, true, 0, true, false, false, {-5, 0, 0}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,6 +116,7 @@ TEST_F(DashTest, DashButtonStartsADashUnlessOneRunsOrTheCharacterRefuses) {
         stage->SetMoveSpeed(8);
         stage->MoveStop();
         floor->SetTrigger(true);
+        pitCover->SetTrigger(true);
         player->dashes = 0;
         player->refuseDash = c.refused;
         run->bossOn = c.bossOn;
@@ -119,6 +130,7 @@ TEST_F(DashTest, DashButtonStartsADashUnlessOneRunsOrTheCharacterRefuses) {
         EXPECT_EQ(stage->moveOn, c.scrollMoving);
         EXPECT_EQ(PlayerRoot(), c.playerRoot);
         EXPECT_EQ(!floor->isTrigger(), c.floorSolid);
+        EXPECT_EQ(!pitCover->isTrigger(), c.pitCovered);
     }
 }
 
