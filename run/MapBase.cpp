@@ -1,6 +1,7 @@
 #include "run/MapBase.h"
 
 #include "engine/GameObject.h"
+#include "engine/anim/TweenPosition.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "run/UnitObject.h"
@@ -11,6 +12,9 @@ constexpr float kNearCheckWidth = 8;
 constexpr float kNearCheckHeight = 40;
 // Triggers the character reaches span the screen's height, so a jump never passes over them.
 constexpr float kTriggerWidth = 0.4f;
+constexpr float kSignY = 3.6f;
+constexpr float kSignBob = 0.3f;
+constexpr float kSignBobSeconds = 0.6f;
 
 engine::BoxCollider2D* TriggerBox(engine::GameObject* object, float width, float offsetX) {
     auto* area = object->AddComponent<engine::BoxCollider2D>();
@@ -40,6 +44,13 @@ engine::GameObject* MapBase::CreateTemplate(engine::GameObject* parent) {
     auto* stop = base->stopPointObj->AddComponent<StopMapCheck>();
     stop->unitType = UnitObject::UnitType::STOPMAP;
     stop->rewardObj = engine::GameObject::Create("RewardSign", base->stopPointObj);
+    // The sign bobs over the stop from where it is shown.
+    stop->rewardObjTween = stop->rewardObj->AddComponent<engine::TweenPosition>();
+    stop->rewardObjTween->from = {0, kSignY, 0};
+    stop->rewardObjTween->to = {0, kSignY + kSignBob, 0};
+    stop->rewardObjTween->duration = kSignBobSeconds;
+    stop->rewardObjTween->style = engine::Tweener::Style::PING_PONG;
+    stop->rewardObjTween->SetEnabled(false);
     stop->characterNearCheckObj = engine::GameObject::Create("NearCheck", base->stopPointObj);
     TriggerBox(stop->characterNearCheckObj, kNearCheckWidth, -kNearCheckWidth / 2);
     stop->characterNearCheckObj->AddComponent<StopMapNearCheck>()->stopMapCheck = stop;

@@ -3,6 +3,7 @@
 #include "character/CharacterObject.h"
 #include "engine/GameObject.h"
 #include "client/SoundManager.h"
+#include "engine/anim/TweenPosition.h"
 #include "engine/physics/Collider2D.h"
 #include "lobby/TutorialObj.h"
 #include "online/LoginManager.h"
@@ -84,6 +85,10 @@ void StopMapCheck::ShowSign() {
     if (rewardObj == nullptr) return;
     rewardObj->transform().localPosition = {0, 3.6f, 0};
     rewardObj->SetActive(true);
+    if (rewardObjTween != nullptr) {
+        rewardObjTween->ResetToBeginning();
+        rewardObjTween->PlayForward();
+    }
 }
 
 void StopMapCheck::CharacterNear() {

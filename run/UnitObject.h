@@ -7,6 +7,7 @@ class MapObject;
 namespace engine {
 class Collider2D;
 class GameObject;
+class TweenPosition;
 }
 
 // A map trigger: knows the map it belongs to. The kinds below move the run along when the
@@ -46,6 +47,7 @@ public:
 class StopMapCheck : public UnitObject {
 public:
     engine::GameObject* rewardObj = nullptr;
+    engine::TweenPosition* rewardObjTween = nullptr;
     engine::GameObject* characterNearCheckObj = nullptr;
     engine::GameObject* characterArriveCheckObj = nullptr;
 

@@ -163,6 +163,24 @@ TEST_F(MapTriggers, RewardStopOpensTheShopAndWaitsForAnOpenOne) {
     EXPECT_FALSE(map->stopMapCheckObj->activeSelf());
 }
 
+TEST_F(MapTriggers, TheSignShowsOverTheStopAndBobsFromThere) {
+    Build(Type::REWARD, false);
+    auto* stop = map->stopMapCheckObj->GetComponent<StopMapCheck>();
+    app.RunFrames(1);
+    ASSERT_FALSE(stop->rewardObj->activeSelf()) << "hidden until the character comes near";
+    stop->rewardObj->transform().localPosition = {1, 9, 0};
+    stop->CharacterNear();
+    ASSERT_TRUE(stop->rewardObj->activeSelf());
+    EXPECT_FALSE(stop->characterNearCheckObj->activeSelf());
+    const engine::Vector3 shown = stop->rewardObj->transform().localPosition;
+    EXPECT_FLOAT_EQ(shown.x, 0);
+    EXPECT_FLOAT_EQ(shown.y, 3.6f);
+    app.RunSeconds(0.3);
+    const float y = stop->rewardObj->transform().localPosition.y;
+    EXPECT_GT(y, 3.6f);
+    EXPECT_LT(y, 4.0f);
+}
+
 TEST_F(MapTriggers, PlayAreaLimitsByLocation) {
     auto* rigid = body->AddComponent<engine::Rigidbody2D>();
     character->m_rigidbody = rigid;
