@@ -391,9 +391,9 @@ void CharacterObject::AllAttackOff() {
     for (AttackEffectObject* box : atkEffectList) {
         if (box) box->gameObject()->SetActive(false);
     }
-    for (AttackEffectObject* box : {jumpAtkEffect, jumpAtk2Effect, jumpUpperAtkEffect, jumpFrontAtkEffect}) {
-        if (box) box->gameObject()->SetActive(false);
-    }
+    JumpAttackOff();
+    // With a weapon scheme the rising box is the weapon's, so the switch goes to the weapon.
+    JumpUpperAttackOff();
     ActionStop();
 }
 

@@ -374,7 +374,7 @@ public:
     virtual void AttackOn(int index);
     virtual void AttackOn();
     virtual void JumpAttack2On();
-    // Every ground and air hit box off, and the action state cleared.
+    // The ground boxes and the jump switches off (the rising one through the weapon), then the action state cleared.
     void AllAttackOff();
 
     // --- the windows of the action clips, opened and closed by their clip events ---

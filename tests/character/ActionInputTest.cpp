@@ -31,6 +31,18 @@ public:
     void GuardClick() override { acts->push_back("GuardClick"); }
     void AttackDown() override { acts->push_back("AttackDown"); }
     void AttackUp() override { acts->push_back("AttackUp"); }
+    void JumpUpperAtkOff() override { acts->push_back("JumpUpperAtkOff"); }
+};
+
+// A hit box whose switch-off through Inactive is noted apart from a plain deactivation.
+class NotedBox : public AttackEffectObject {
+public:
+    int inactives = 0;
+    void ActiveEffect() override {}
+    void Inactive() override {
+        ++inactives;
+        AttackEffectObject::Inactive();
+    }
 };
 
 constexpr const char* kContent = R"({
@@ -278,16 +290,51 @@ TEST_F(ActionInputTest, GuardAndAttackButtonGoToTheWeapon) {
 }
 
 TEST_F(ActionInputTest, AllAttackOffStopsTheAction) {
-    Make();
-    character->nowAction = NOWACTION::UPPER;
-    Event("ActionOn");
-    Event("PreinputOn");
-    character->InputAttack();
-    character->AllAttackOff();
-    EXPECT_FALSE(character->actionOn);
-    EXPECT_FALSE(character->preInputOn);
-    EXPECT_EQ(character->preInput, INPUT::NONE);
-    EXPECT_EQ(character->nowAction, NOWACTION::NONE);
+    for (const bool withWeapon : {false, true}) {
+        SCOPED_TRACE(withWeapon ? "with a weapon" : "without a weapon");
+        Make(withWeapon);
+        character->nowAction = NOWACTION::UPPER;
+        Event("ActionOn");
+        Event("PreinputOn");
+        character->InputAttack();
+        character->AllAttackOff();
+        EXPECT_FALSE(character->actionOn);
+        EXPECT_FALSE(character->preInputOn);
+        EXPECT_EQ(character->preInput, INPUT::NONE);
+        EXPECT_EQ(character->nowAction, NOWACTION::NONE);
+    }
+}
+
+// The jump switches decide what AllAttackOff ends: the rising box is the weapon's once the
+// character has one, and the weapon restores what its own switch-off restores.
+TEST_F(ActionInputTest, AllAttackOffGoesThroughTheJumpSwitches) {
+    auto box = [this](const char* name) { return engine::GameObject::Create(name, object)->AddComponent<NotedBox>(); };
+    for (const bool withWeapon : {false, true}) {
+        SCOPED_TRACE(withWeapon ? "with a weapon" : "without a weapon");
+        Make(withWeapon);
+        NotedBox* ground = box("Ground");
+        NotedBox* jump = box("Jump");
+        NotedBox* upper = box("Upper");
+        character->atkEffectList = {ground};
+        character->jumpAtkEffect = jump;
+        character->jumpUpperAtkEffect = upper;
+        body->SetGravityScale(0);
+
+        character->AllAttackOff();
+
+        EXPECT_FALSE(ground->gameObject()->activeSelf());
+        EXPECT_FALSE(jump->gameObject()->activeSelf());
+        if (withWeapon) {
+            // The character's own rising box is left to the weapon's switch.
+            EXPECT_EQ(acts, std::vector<std::string>{"JumpUpperAtkOff"});
+            EXPECT_EQ(upper->inactives, 0);
+            EXPECT_TRUE(upper->gameObject()->activeSelf());
+        } else {
+            EXPECT_TRUE(acts.empty());
+            EXPECT_EQ(upper->inactives, 1);
+            EXPECT_FLOAT_EQ(body->gravityScale(), character->gravityScale);
+        }
+    }
 }
 
 TEST_F(ActionInputTest, SetNormalStateByWhereTheCharacterIs) {
