@@ -393,7 +393,8 @@ TEST_F(ActionInputTest, SetNormalStateByWhereTheCharacterIs) {
 
 namespace {
 
-// The sample pack's attack clip, played by the animator on the virtual clock.
+// The sample pack's attack clips, played by the animator on the virtual clock: the combo steps
+// hold the input in their windows, the basic attack only arms its box and ends.
 class ShippedAttackClipTest : public ActionInputTest {
 protected:
     void SetUp() override {
@@ -404,41 +405,55 @@ protected:
     }
     void TearDown() override { engine::Resources::SetRoot(savedRoot); }
 
-    void StartAttack() {
+    void StartComboStep() {
         Make(true, "character");
-        animator->SetFloat("NormalAttackSpeed", 1);  // the clip at its own length
+        animator->SetFloat("NormalAttackSpeed1", 1);  // the clip at its own length
         character->isGrounded = true;
         character->nowAction = NOWACTION::ATTACK;  // as the weapon's combo sets it
-        animator->Play("Attack");
+        animator->Play("Attack1");
     }
 
     std::filesystem::path savedRoot;
 };
 
-TEST_F(ShippedAttackClipTest, ATapInTheBufferWindowActsOnceTheClipLetsGo) {
-    StartAttack();
-    app.RunSeconds(0.05);
+TEST_F(ShippedAttackClipTest, ATapInTheBufferWindowCarriesTheComboOn) {
+    StartComboStep();
+    app.RunSeconds(0.1);
     character->InputAttack();
     EXPECT_TRUE(acts.empty()) << "the clip holds the input at first";
     EXPECT_EQ(character->preInput, INPUT::NONE);
-    app.RunSeconds(0.15);
+    app.RunSeconds(0.4);
     character->InputAttack();
     EXPECT_EQ(character->preInput, INPUT::ATTACK);
     EXPECT_TRUE(acts.empty());
-    app.RunSeconds(0.2);
-    EXPECT_EQ(acts, std::vector<std::string>{"Attack"});
+    app.RunSeconds(0.55);
+    EXPECT_EQ(acts, std::vector<std::string>{"WeaponAttack"}) << "the clip's end hands the tap to the weapon";
     EXPECT_EQ(character->preInput, INPUT::NONE);
     for (const Line& line : logs) EXPECT_NE(line.type, engine::LogType::WARNING) << line.text;
 }
 
-TEST_F(ShippedAttackClipTest, TheClipEndsInTheRun) {
-    StartAttack();
-    app.RunSeconds(0.4);
-    character->InputJump();
-    EXPECT_EQ(acts, std::vector<std::string>{"Jump"}) << "the cancel window acts at once";
-    app.RunSeconds(0.2);
+TEST_F(ShippedAttackClipTest, TheComboStepEndsInTheRun) {
+    StartComboStep();
+    app.RunSeconds(1.1);
+    EXPECT_TRUE(acts.empty());
+    EXPECT_FALSE(character->actionOn);
     EXPECT_EQ(character->nowAction, NOWACTION::NONE);
     EXPECT_EQ(animator->GetCurrentAnimatorStateInfo().name, "Run");
+}
+
+// The sample character plays its run over any other state each frame, so a basic attack cut
+// short must leave no window open behind it.
+TEST_F(ShippedAttackClipTest, ABasicAttackCutShortLocksNoInput) {
+    Make(true, "character");
+    animator->SetFloat("NormalAttackSpeed", 1);
+    character->isGrounded = true;
+    animator->Play("Attack");
+    app.RunSeconds(0.2);
+    animator->Play("Run");
+    app.RunSeconds(0.5);
+    character->InputJump();
+    character->InputAttack();
+    EXPECT_EQ(acts, (std::vector<std::string>{"Jump", "Attack"}));
 }
 
 }  // namespace

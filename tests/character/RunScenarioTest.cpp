@@ -1,0 +1,296 @@
+// The character in the "Game" scene over the sample pack: it runs the sample maps, jumps their
+// gaps, attacks through the in-run screen's buttons and meets their traps, on the virtual clock.
+#include "buffs/BuffShopUI.h"
+#include "character/CharacterObject.h"
+#include "character/WeaponObj.h"
+#include "client/ClientComponentTypes.h"
+#include "data/DBManager.h"
+#include "data/EquipmentData.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Resources.h"
+#include "engine/SettingsStore.h"
+#include "engine/Time.h"
+#include "engine/anim/Animator.h"
+#include "engine/content/Templates.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UISystem.h"
+#include "online/LoginManager.h"
+#include "profile/Player.h"
+#include "run/BlockBase.h"
+#include "run/BlockObject.h"
+#include "run/GameManager.h"
+#include "run/GameScene.h"
+#include "run/GameUI.h"
+#include "run/MapManager.h"
+#include "run/MapObject.h"
+#include "run/StageData.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <set>
+#include <utility>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float kNothing = std::numeric_limits<float>::infinity();
+constexpr float kGroundTop = -3.8f;  // where the sample maps' ground is walked on
+
+// What a player sees ahead of the character's front, in world units.
+struct Ahead {
+    float gap = kNothing;   // to the first place with no ground under the running line
+    float trap = kNothing;  // to the left edge of the nearest trap
+    bool breakable = false; // the block in the way breaks under attacks
+};
+
+class CharacterRun : public ::testing::Test {
+protected:
+    enum class Traps { JUMP_OVER, LAND_ON };
+
+    CharacterRun() : previous(engine::Resources::Root()) {
+        engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
+        app = std::make_unique<engine::Application>();
+        RegisterClientComponentTypes(app->templates().componentTypes());
+        store = engine::GameObject::Create("DBManager")->AddComponent<DBManager>();
+        store->LoadAllTables();
+        engine::GameObject::Create("MapManager")->AddComponent<MapManager>()->LoadMapTextResource();
+        LoginManager::player = std::make_shared<Player>();
+        // The starting sword, whose scheme swings at the attack taps.
+        const auto sword = store->GetEquipmentData("sword1");
+        EXPECT_NE(sword, nullptr);
+        if (sword != nullptr) {
+            auto equipped = std::make_shared<EquipmentData>(EquipmentData::CopyOf(*sword));
+            equipped->rarity = ItemData::Rarity::COMMON;
+            LoginManager::player->SetEquip(static_cast<int>(EquipmentSlotType::WEAPON), equipped);
+        }
+    }
+    ~CharacterRun() override {
+        LoginManager::player.reset();
+        LoginManager::stageMode = 1;
+        app.reset();
+        engine::Time::SetTimeScale(1);
+        engine::Resources::SetRoot(previous);
+    }
+
+    // Chapter stage 1 with the sample maps named, in that order, after its start map.
+    void Play(const std::vector<std::string>& maps) {
+        const auto row = store->GetStageData(static_cast<int>(StageData::MapType::STAGE), 1);
+        ASSERT_NE(row, nullptr);
+        row->fixedMap = true;
+        row->randomMap = false;
+        row->mapList = maps;
+        engine::SettingsStore::Main().SetInt("selectStage", row->uid);
+        LoginManager::stageMode = 1;
+        ASSERT_TRUE(BuildGameScene());
+        run = GameManager::instance;
+        ASSERT_NE(run, nullptr);
+        app->RunFrames(1);
+        character = run->playerObj;
+        ASSERT_NE(character, nullptr);
+        ASSERT_NE(character->weaponObj, nullptr);
+        ASSERT_FALSE(character->weaponObj->atkEffectList.empty()) << "the sword scheme";
+        screen = GameUI::instance;
+        ASSERT_NE(screen, nullptr);
+        // The player attacks by hand, so the right-hand button is the attack button.
+        if (screen->autoAttackOn) screen->AutoAttackClick();
+        for (const char* path : {"JumpButton", "AttackButton"}) ASSERT_NE(Button(path), nullptr) << path;
+    }
+
+    engine::UIButton* Button(const char* path) const {
+        engine::Transform* found = screen->transform().Find(std::string("Panel/") + path);
+        return found ? found->gameObject()->GetComponent<engine::UIButton>() : nullptr;
+    }
+
+    // A finger on the button: down now, up the next frame; one finger, so taps wait their turn.
+    void Tap(engine::UIButton* button) {
+        engine::Input::TapPointer(app->ui().WorldToScreen(button->transform().position()));
+        tapWait = 2;
+    }
+
+    Ahead Look() const {
+        Ahead ahead;
+        const engine::Vector3 feet = character->transform().position();
+        for (float dx = 0.4f; dx < 3.0f && ahead.gap == kNothing; dx += 0.2f) {
+            bool ground = false;
+            for (const engine::RaycastHit2D& hit : engine::Physics2D::RaycastAll({feet.x + dx, feet.y + 0.2f}, {0, -1}, 1.0f)) {
+                const std::string& tag = hit.collider->gameObject()->tag;
+                ground = ground || tag == "Ground" || tag == "Block";
+            }
+            if (!ground) ahead.gap = dx;
+        }
+        for (const MapObject* map : run->mapObjects) {
+            for (const BlockBase* block : map->blockObjectList) {
+                const auto* trap = block->GetComponent<TrapBlockObj>();
+                if (trap == nullptr || !trap->gameObject()->activeInHierarchy()) continue;
+                const float d = trap->GetComponent<engine::BoxCollider2D>()->bounds().min().x - feet.x;
+                if (d > -0.5f && d < ahead.trap) ahead.trap = d;
+            }
+        }
+        for (const engine::RaycastHit2D& hit : engine::Physics2D::RaycastAll({feet.x, feet.y + 0.6f}, {1, 0}, 1.5f)) {
+            const auto* block = hit.collider->gameObject()->GetComponent<BlockObject>();
+            ahead.breakable = ahead.breakable || (block != nullptr && block->GetBlockType() == BlockData::BlockType::BREAK);
+        }
+        return ahead;
+    }
+
+    // Above a gap in the ground, in the air or on a platform that spans it.
+    bool OverAGap() const {
+        const engine::Vector3 at = character->transform().position();
+        for (const engine::RaycastHit2D& hit : engine::Physics2D::RaycastAll({at.x, at.y}, {0, -1}, 8.0f)) {
+            if (hit.collider->gameObject()->tag == "Ground") return false;
+        }
+        return true;
+    }
+
+    // One frame of the player: leave the shop, jump gaps and blocks, attack breakable walls
+    // and on a steady beat, and meet the traps as asked.
+    void PlayFrame(Traps traps) {
+        app->RunFrames(1);
+        ++frame;
+        if (tapWait > 0) --tapWait;
+        const float life = character->life.ToFloat();
+        if (lastLife - life >= 1) {
+            hits.push_back(static_cast<int>(lastLife - life + 0.5f));
+            hitHeights.push_back(character->transform().position().y);
+        }
+        lastLife = life;
+        if (character->m_Anim != nullptr) states.insert(character->m_Anim->GetCurrentAnimatorStateInfo(0).name);
+        for (AttackEffectObject* box : character->weaponObj->atkEffectList) {
+            if (box != nullptr && box->gameObject()->activeSelf()) ++swingFrames;
+        }
+        if (OverAGap()) ++overGapFrames;
+        if (tapWait > 0) return;
+        if (BuffShopUI* shop = screen->buffShopUI; shop != nullptr && shop->IsOpen()) {
+            Tap(shop->closeButton);
+            return;
+        }
+        if (!character->control || !character->isGrounded) return;
+        const Ahead ahead = Look();
+        // A jump from here comes down about ten units on, at the scroll's speed.
+        const bool trapJump = traps == Traps::JUMP_OVER ? ahead.trap < 1.0f : ahead.trap > 8.4f && ahead.trap < 9.8f;
+        if (character->isBlocked && ahead.breakable) {
+            Tap(Button("AttackButton"));
+        } else if (character->isBlocked || ahead.gap < 1.2f || trapJump) {
+            Tap(Button("JumpButton"));
+        } else if (frame % 9 == 0 && ahead.gap > 3 && !TrapInTheWayOfAnAttack(traps, ahead.trap)) {
+            Tap(Button("AttackButton"));
+        }
+    }
+
+    // An attack's clip would hold a jump the trap asks for.
+    static bool TrapInTheWayOfAnAttack(Traps traps, float trap) {
+        return traps == Traps::JUMP_OVER ? trap < 3 : trap > 7 && trap < 11;
+    }
+
+    void PlayUntil(Traps traps, const std::function<bool()>& done, int frames) {
+        for (int i = 0; i < frames && !done(); ++i) PlayFrame(traps);
+    }
+
+    // The map whose ground spans the character's place, or "" between maps.
+    std::string MapUnder() const {
+        const float x = character->transform().position().x;
+        for (const MapObject* map : run->mapObjects) {
+            float left = kNothing, right = -kNothing;
+            for (const BlockBase* block : map->blockObjectList) {
+                if (block->gameObject()->tag != "Ground" || !block->gameObject()->activeInHierarchy()) continue;
+                const engine::Bounds bounds = block->GetComponent<engine::BoxCollider2D>()->bounds();
+                left = std::min(left, bounds.min().x);
+                right = std::max(right, bounds.max().x);
+            }
+            if (left <= x && x <= right) return map->mapName;
+        }
+        return "";
+    }
+
+    // The breakable walls of a map: how many it has and how many still stand.
+    std::pair<int, int> Walls(const std::string& mapName) const {
+        std::pair<int, int> walls{0, 0};
+        for (const MapObject* map : run->mapObjects) {
+            if (map->mapName != mapName) continue;
+            for (const BlockBase* block : map->blockObjectList) {
+                if (block->GetComponent<BreakBlockObj>() == nullptr) continue;
+                ++walls.first;
+                if (block->gameObject()->activeSelf()) ++walls.second;
+            }
+        }
+        return walls;
+    }
+
+    std::filesystem::path previous;
+    std::unique_ptr<engine::Application> app;
+    DBManager* store = nullptr;
+    GameManager* run = nullptr;
+    CharacterObject* character = nullptr;
+    GameUI* screen = nullptr;
+    int frame = 0;
+    int tapWait = 0;
+    float lastLife = 1000;
+    std::vector<int> hits;  // every loss of a life point or more, in whole points
+    std::vector<float> hitHeights;  // where the feet were at each
+    std::set<std::string> states;
+    int swingFrames = 0;
+    int overGapFrames = 0;
+};
+
+TEST_F(CharacterRun, TheCharacterTemplatePlaysEveryStateTheCharacterCodeAsksFor) {
+    Play({"301"});
+    const engine::Animator* animator = character->m_Anim;
+    ASSERT_NE(animator, nullptr);
+    // The states the character, its sword scheme and the run play on the character's animator.
+    const char* played[] = {"Idle", "Run", "RunStart", "Jump", "JumpDown", "Dash", "Attack", "Attack1",
+                            "Attack2", "Attack3", "JumpUpperAttack", "JumpFrontAttack", "Guard", "Parrying",
+                            "ParryingRanged", "Die", "Revival"};
+    for (const char* state : played) EXPECT_TRUE(animator->HasState(0, state)) << state;
+}
+
+TEST_F(CharacterRun, TheCharacterRunsTheMapsJumpsTheGapsAttacksAndSurvivesATrap) {
+    Play({"301", "402"});
+    PlayUntil(Traps::JUMP_OVER, [&] { return Look().trap < 12; }, 30 * 30);
+    ASSERT_LT(Look().trap, 12) << "map 402's first trap ahead";
+    // Map 301: a gap to jump, and walls that break under the sword or are jumped.
+    EXPECT_GT(overGapFrames, 0) << "the character crossed the gap";
+    EXPECT_GT(swingFrames, 0) << "attack taps swing the sword";
+    const auto [walls, standing] = Walls("301");
+    EXPECT_EQ(walls, 2);
+    EXPECT_LT(standing, walls) << "the sword breaks the wall in the way";
+    EXPECT_TRUE(hits.empty()) << "no fall and no trap on the way";
+
+    // Map 402: its first trap takes a quarter of the life, once.
+    PlayUntil(Traps::LAND_ON, [&] { return !hits.empty(); }, 30 * 20);
+    ASSERT_EQ(hits, std::vector<int>{250});
+    EXPECT_GT(hitHeights.front(), kGroundTop + 0.5f) << "on top of the trap, not squeezed off the screen";
+    EXPECT_GT(character->life.ToFloat(), 700);
+    PlayUntil(Traps::JUMP_OVER, [&] { return MapUnder() == run->stageData->endMap; }, 30 * 40);
+    EXPECT_EQ(MapUnder(), run->stageData->endMap) << "the run reaches its end map";
+    EXPECT_EQ(hits, std::vector<int>{250});
+    EXPECT_GT(character->life, engine::Decimal(0));
+    EXPECT_EQ(states.count("Die"), 0u);
+}
+
+TEST_F(CharacterRun, ATrapTakingTheLastLifeKillsTheCharacter) {
+    Play({"402"});
+    PlayUntil(Traps::JUMP_OVER, [&] { return character->control; }, 30 * 5);
+    ASSERT_TRUE(character->control);
+    character->life = engine::Decimal(100);
+    lastLife = 100;
+    PlayUntil(Traps::LAND_ON, [&] { return !hits.empty(); }, 30 * 30);
+    ASSERT_EQ(hits, std::vector<int>{100}) << "a quarter of the life is more than is left";
+    EXPECT_GT(hitHeights.front(), kGroundTop + 0.5f) << "on top of the trap";
+    EXPECT_EQ(character->life, engine::Decimal(0));
+    // The run holds for the death's answer: the revival offer, or the end of the run.
+    EXPECT_TRUE(run->stop);
+    EXPECT_FALSE(character->run);
+}
+
+}  // namespace
