@@ -5,29 +5,168 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/MainThreadQueue.h"
+#include "engine/Time.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISystem.h"
+#include "run/GameManager.h"
+#include "run/GameResultUI.h"
+#include "run/GameSceneManager.h"
 #include "run/GameUI.h"
+#include "run/RevivalPopup.h"
+#include "run/StageRoot.h"
+
+namespace {
+
+engine::UIButton* ButtonAt(const engine::GameObject* root, std::string_view path) {
+    if (root == nullptr) return nullptr;
+    const engine::Transform* found = root->transform().Find(path);
+    return found != nullptr ? found->gameObject()->GetComponent<engine::UIButton>() : nullptr;
+}
+
+bool Shown(const engine::UIButton* button) {
+    return button != nullptr && button->gameObject()->activeInHierarchy() && button->interactable();
+}
+
+// With the auto attack on, the right-hand button is a jump button: attack taps wait for the
+// auto-attack toggle to show its off mark.
+bool AutoAttackOn(const engine::GameObject* panel) {
+    const engine::Transform* mark = panel != nullptr ? panel->transform().Find("AutoAttackButton/On") : nullptr;
+    return mark != nullptr && mark->gameObject()->activeSelf();
+}
+
+double Seconds() { return engine::Time::ToSeconds(engine::Time::UnscaledTicks()); }
+
+}  // namespace
+
+AutoPlay::~AutoPlay() { *alive = false; }
 
 void AutoPlay::Start() {
     if (started) return;
     started = true;
-    engine::MainThreadQueue::Main().Post([this] { Frame(); });
+    engine::MainThreadQueue::Main().Post([this, alive = alive] {
+        if (*alive) Frame();
+    });
 }
 
-void AutoPlay::Tap(engine::UIButton* button) {
+bool AutoPlay::Tap(engine::UIButton* button) {
     // A tap is a press and a release a frame later; a press in between would hold the pointer.
-    if (tapWait > 0 || button == nullptr || !button->gameObject()->activeInHierarchy()) return;
+    if (tapWait > 0 || !Shown(button)) return false;
     tapWait = kTapFrames;
     const engine::Vector3 at = button->gameObject()->transform().position();
     engine::Input::TapPointer(engine::Application::Current()->ui().WorldToScreen(at));
+    return true;
 }
 
 void AutoPlay::Frame() {
-    engine::MainThreadQueue::Main().Post([this] { Frame(); });
+    engine::MainThreadQueue::Main().Post([this, alive = alive] {
+        if (*alive) Frame();
+    });
     if (tapWait > 0) --tapWait;
     GameUI* screen = GameUI::instance;
-    if (screen == nullptr) return;
+    if (screen == nullptr) {
+        view.reset();
+        return;
+    }
+    const GameManager* run = GameManager::instance;
+    if (GameResultUI* result = run != nullptr ? run->gameResultUI : nullptr;
+        result != nullptr && result->ui != nullptr && result->ui->activeInHierarchy()) {
+        LeaveResult(*result);
+        return;
+    }
+    if (RevivalPopup* popup = RevivalPopup::instance; popup != nullptr && popup->ui != nullptr && popup->ui->activeInHierarchy()) {
+        AnswerRevival(*popup);
+        return;
+    }
+    revivalSeen = -1;
     // No offers to choose from yet: the shop is left at once.
-    if (BuffShopUI* shop = screen->buffShopUI; shop != nullptr && shop->IsOpen()) Tap(shop->closeButton);
+    if (BuffShopUI* shop = screen->buffShopUI; shop != nullptr && shop->IsOpen()) {
+        Tap(shop->closeButton);
+        return;
+    }
+    PlayRun(*screen);
+}
+
+bool AutoPlay::SeeTheWay(float& runnerX) {
+    const GameManager* run = GameManager::instance;
+    const GameSceneManager* scene = run != nullptr ? run->gameSceneManager : nullptr;
+    if (scene == nullptr || scene->stageRoot == nullptr || scene->playerRoot == nullptr) return false;
+    engine::GameObject* root = scene->stageRoot->gameObject();
+    if (!view || stageRoot.Get() != root) {
+        stageRoot = root;
+        view.emplace(root);
+    }
+    // The character keeps its place on screen: the player root's.
+    runnerX = scene->playerRoot->transform().position().x;
+    return true;
+}
+
+void AutoPlay::PlayRun(GameUI& screen) {
+    const engine::Transform* panelAt = screen.transform().Find("Panel");
+    const engine::GameObject* panel = panelAt != nullptr ? panelAt->gameObject() : nullptr;
+    engine::UIButton* jump = ButtonAt(panel, "JumpButton");
+    engine::UIButton* attack = ButtonAt(panel, "AttackButton");
+    const double now = engine::Time::time();
+
+    float runnerX = 0;
+    if (SeeTheWay(runnerX)) {
+        const MapAheadView::Ahead ahead = view->Look(runnerX, sight.range);
+        // A tap can fall into the part of an attack that drops input, so taps repeat while the
+        // edge or the rise is ahead; a tap with no jump left does nothing. The repeats stop after
+        // a few, so one edge never spends more than the jumps there are.
+        const float blockLead = ahead.blockHeight <= sight.lowBlockHeight ? sight.lowBlockLead : sight.highBlockLead;
+        const bool gapNear = ahead.gap && *ahead.gap <= sight.gapLead &&
+                             (*ahead.gap > 0.0f || !ahead.gapEnd || *ahead.gapEnd > sight.farSideNear);
+        const bool blockNear = ahead.block && *ahead.block <= blockLead;
+        const bool need = gapNear || blockNear;
+        // The taps are spent once the edge has passed, or once the runner is down again still
+        // facing it (a wall that stopped the run).
+        if ((!need && now - lastNeed > sight.retapEvery * 2) || now - lastJump > sight.airTime) needTaps = 0;
+        if (need) lastNeed = now;
+        const bool wantJump = need && needTaps < sight.tapsPerEdge && now - lastJump >= sight.retapEvery;
+        if (wantJump && Tap(jump)) {
+            lastJump = now;
+            ++needTaps;
+            ++jumpTaps;
+            return;
+        }
+    }
+    if (!AutoAttackOn(panel) && now - lastAttack >= sight.attackEvery && Tap(attack)) {
+        lastAttack = now;
+        ++attackTaps;
+    }
+}
+
+void AutoPlay::AnswerRevival(RevivalPopup& popup) {
+    const double now = Seconds();
+    if (revivalSeen < 0) revivalSeen = now;
+    engine::UIButton* jewel = ButtonAt(popup.ui, "JewelButton");
+    engine::UIButton* ad = ButtonAt(popup.ui, "ADButton");
+    engine::UIButton* close = ButtonAt(popup.ui, "CloseButton");
+    // The price shows red when the jewels do not reach it.
+    const engine::UILabel* price = popup.jewelPriceLabel;
+    const bool affordable = price != nullptr && price->color().g > 0.5f;
+    // Pay if the price is met, else watch the ad; an offer still open a second later is given up.
+    const double open = now - revivalSeen;
+    if (open < 1.0) {
+        if (affordable && Shown(jewel)) {
+            if (Tap(jewel)) revivalTaken = true;
+        } else if (Shown(ad) && open > 0.2) {
+            if (Tap(ad)) revivalTaken = true;
+        }
+        return;
+    }
+    if (Tap(close)) {
+        revivalTaken = false;
+        revivalRefused = true;
+    }
+}
+
+void AutoPlay::LeaveResult(GameResultUI& result) {
+    engine::UIButton* skip = result.skipButton;
+    if (!skipTapped && Shown(skip)) {
+        if (Tap(skip)) skipTapped = true;
+        return;
+    }
+    Tap(result.lobbyButton);
 }

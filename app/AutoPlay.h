@@ -1,23 +1,87 @@
 #pragma once
+#include "app/MapAheadView.h"
+#include "engine/Object.h"
+
+#include <memory>
+
+#include <optional>
+
+class GameResultUI;
+class GameUI;
+class RevivalPopup;
 
 namespace engine {
+class GameObject;
 class UIButton;
-}
+}  // namespace engine
 
-// The main job's player: it taps the in-run screen's buttons as a player would, once a frame,
-// and looks at nothing of the run but those buttons.
+// The main job's player: once a frame it looks at the way ahead and taps the in-run screen's
+// buttons as a player would: jump before gaps and walls, attack on a cadence, take the revival
+// offer, leave the shop and the result screen. It reads nothing of the run but those screens'
+// buttons and the way ahead.
 class AutoPlay {
 public:
-    // Taps from the next frame on, for as long as the program runs.
+    // How far ahead the player looks from the runner's place, and how it answers what it sees.
+    struct Sight {
+        float range = 6;
+        // Jump taps begin this far before a gap's edge, and before a rise (a low rise, up to
+        // lowBlockHeight, later than a high one).
+        float gapLead = 4.0f;
+        float lowBlockLead = 3.0f;
+        float highBlockLead = 3.5f;
+        float lowBlockHeight = 1.0f;
+        // Over a gap whose far side is this close the jump will make it: no more taps.
+        float farSideNear = 1.0f;
+        // Seconds between repeated jump taps, and how many one edge or rise gets at most.
+        float retapEvery = 0.16f;
+        int tapsPerEdge = 3;
+        // Seconds a jump keeps the runner in the air at most.
+        float airTime = 1.4f;
+        // Seconds between attack taps.
+        float attackEvery = 0.3f;
+    };
+
+    AutoPlay() = default;
+    explicit AutoPlay(const Sight& sight) : sight(sight) {}
+    AutoPlay(const AutoPlay&) = delete;
+    AutoPlay& operator=(const AutoPlay&) = delete;
+    ~AutoPlay();
+
+    // Plays from the next frame on, until destroyed.
     void Start();
+
+    // What it did, for the main job's lines and for tests.
+    int jumpTaps = 0;
+    int attackTaps = 0;
+    bool revivalTaken = false;
+    bool revivalRefused = false;
 
 private:
     void Frame();
-    void Tap(engine::UIButton* button);
+    void PlayRun(GameUI& screen);
+    void AnswerRevival(RevivalPopup& popup);
+    void LeaveResult(GameResultUI& result);
+    // Taps a shown button; false while the pointer is still busy with the last tap.
+    bool Tap(engine::UIButton* button);
+    // The runner's place, and the way ahead of it, for the scene being played.
+    bool SeeTheWay(float& runnerX);
 
     static constexpr int kTapFrames = 3;
 
+    Sight sight;
     bool started = false;
-    // Frames before the pointer may tap again.
+    // Set when this player is gone, so a frame posted before cannot reach it.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     int tapWait = 0;
+    engine::Handle<engine::GameObject> stageRoot;
+    std::optional<MapAheadView> view;
+    // Scaled game time of the last jump tap and of the last look that wanted a jump, and the taps
+    // given to the edge or rise in sight.
+    double lastJump = -1e9;
+    double lastNeed = -1e9;
+    int needTaps = 0;
+    double lastAttack = -1e9;
+    // Unscaled time the revival offer was first seen, and whether the price was tried.
+    double revivalSeen = -1;
+    bool skipTapped = false;
 };

@@ -39,6 +39,7 @@
 #include "run/GameManager.h"
 #include "run/GameResultUI.h"
 #include "run/GameScene.h"
+#include "run/MapData.h"
 #include "run/MapManager.h"
 #include "run/StageData.h"
 #include "run/StageRoot.h"
@@ -67,21 +68,6 @@ void TapLater(engine::UIButton* button, int frames) {
     });
 }
 
-// Taps the result screen's confirm button once its counting has finished.
-void TapResultWhenReady() {
-    engine::MainThreadQueue::Main().PostAfterFrames(10, [] {
-        GameManager* run = GameManager::instance;
-        GameResultUI* screen = run != nullptr ? run->gameResultUI : nullptr;
-        if (screen == nullptr) return;
-        if (!screen->effectEnd || !run->getAllEquipment) {
-            TapResultWhenReady();
-            return;
-        }
-        Print({{"event", "result"}, {"tap", "lobby"}});
-        TapLater(screen->lobbyButton, 1);
-    });
-}
-
 // The run's end as granted, and the profile as saved with it.
 void PrintRunEnd(const GameManager::RunResult& result) {
     const GameManager* run = GameManager::instance;
@@ -106,7 +92,6 @@ void PrintRunEnd(const GameManager::RunResult& result) {
                {"level", player->level},
                {"nowStage", player->nowStage}});
     }
-    TapResultWhenReady();
 }
 
 // The "Start" scene: the managers that live for the whole run (made once, kept across scene
@@ -163,8 +148,8 @@ void BuildStartScene(backend::Client& client) {
 // What `play --stage N` does once the stage runs: how long and how many maps at most.
 struct StageRun {
     int stage = 0;
-    double seconds = 120;
-    int maxMaps = 12;
+    double seconds = 300;
+    int maxMaps = 60;
 };
 
 int Play(double maxSeconds, const StageRun& stageRun) {
@@ -222,16 +207,18 @@ int Play(double maxSeconds, const StageRun& stageRun) {
         };
     }
     int mapsChained = 0;
+    // A tutorial stage's boss waits for the boss and tutorial subsystems: the play stops at its map.
+    bool tutorialBossStop = false;
     // A run is played through the in-run screen's buttons.
     AutoPlay autoPlay;
     engine::SceneManager::Register("Start", [&client] { BuildStartScene(client); });
     engine::SceneManager::Register("Loading", [] {
         engine::GameObject::Create("LoadingSceneController")->AddComponent<LoadingSceneController>();
     });
-    engine::SceneManager::Register("Game", [&mapsChained, &autoPlay] {
+    engine::SceneManager::Register("Game", [&mapsChained, &autoPlay, &tutorialBossStop] {
         if (!BuildGameScene() || GameManager::instance == nullptr) return;
         autoPlay.Start();
-        GameManager::instance->onMapChained = [&mapsChained](const std::string& mapName, int slot) {
+        GameManager::instance->onMapChained = [&mapsChained, &tutorialBossStop](const std::string& mapName, int slot) {
             ++mapsChained;
             const GameManager* run = GameManager::instance;
             Print({{"event", "mapChained"},
@@ -239,6 +226,16 @@ int Play(double maxSeconds, const StageRun& stageRun) {
                    {"slot", slot},
                    {"time", engine::Time::time()},
                    {"mapWidth", run != nullptr ? run->mapWidth : 0.0f}});
+            const auto record = MapManager::instance != nullptr ? MapManager::instance->GetMap(mapName) : nullptr;
+            const bool tutorial = run != nullptr && run->stageData != nullptr &&
+                                  run->stageData->mapType == StageData::MapType::TUTORIAL;
+            if (tutorial && record != nullptr && record->mapType == MapData::MapType::BOSS && !tutorialBossStop) {
+                tutorialBossStop = true;
+                Print({{"event", "stop"},
+                       {"reason", "tutorialBoss"},
+                       {"map", mapName},
+                       {"message", "the tutorial stage's boss map waits for the boss and tutorial subsystems"}});
+            }
         };
         GameManager::instance->onRunEnd = PrintRunEnd;
     });
@@ -253,16 +250,21 @@ int Play(double maxSeconds, const StageRun& stageRun) {
         const std::string& scene = engine::SceneManager::ActiveScene();
         return scene == "Lobby" || scene == "Game";
     };
+    const auto now = [] { return engine::Time::ToSeconds(engine::Time::UnscaledTicks()); };
     bool done = application.RunUntil(arrived, maxSeconds) && !application.quitRequested();
-    if (done && stageRun.stage > 0 && engine::SceneManager::ActiveScene() == "Game") {
-        const double runEnd = engine::Time::ToSeconds(engine::Time::UnscaledTicks()) + stageRun.seconds;
+    if (done && engine::SceneManager::ActiveScene() == "Game") {
+        // The run is played to its result and back out of the scene, to a stop, or to the limits.
+        const double runEnd = now() + stageRun.seconds;
         application.RunUntil(
             [&] {
-                return application.quitRequested() || mapsChained >= stageRun.maxMaps ||
-                       engine::SceneManager::ActiveScene() != "Game" ||
-                       engine::Time::ToSeconds(engine::Time::UnscaledTicks()) >= runEnd;
+                return application.quitRequested() || tutorialBossStop || mapsChained >= stageRun.maxMaps ||
+                       engine::SceneManager::ActiveScene() != "Game" || now() >= runEnd;
             },
             stageRun.seconds + 1);
+        if (!application.quitRequested() && engine::SceneManager::ActiveScene() == "Loading") {
+            application.RunUntil(
+                [&] { return application.quitRequested() || engine::SceneManager::ActiveScene() != "Loading"; }, 60);
+        }
         done = !application.quitRequested();
     }
     nlohmann::json summary{{"event", "summary"},
@@ -271,9 +273,11 @@ int Play(double maxSeconds, const StageRun& stageRun) {
                            {"signedIn", signedIn},
                            {"stage", engine::SettingsStore::Main().GetInt("selectStage", 0)},
                            {"ownedEquipment", LoginManager::equipDic.Count()}};
-    if (stageRun.stage > 0) {
+    if (stageRun.stage > 0 || mapsChained > 0) {
         summary["mapsChained"] = mapsChained;
-        summary["stageRefused"] = stageRefused;
+        summary["jumpTaps"] = autoPlay.jumpTaps;
+        if (stageRun.stage > 0) summary["stageRefused"] = stageRefused;
+        if (tutorialBossStop) summary["stoppedAt"] = "tutorialBoss";
         if (const GameManager* run = GameManager::instance) {
             summary["stageMode"] = LoginManager::stageMode;
             summary["stageNumber"] = run->stage;
