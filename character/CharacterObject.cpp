@@ -411,7 +411,8 @@ void CharacterObject::CharacterDamaged(GameObject* attackEnemyObj, const Decimal
     const Vector3 textPlace = transform().position() + Vector3{0, kDamageTextHeight, 0};
     Decimal d = damage;
     if (autoTick) {
-        if (runHooks && runHooks->DeadTimerOn()) return;
+        // A dead character's death has been reported; a further tick would report it again.
+        if (life <= Decimal(0) || (runHooks && runHooks->DeadTimerOn())) return;
     } else {
         if (weaponObj && weaponObj->InvincibleCheck(attackType)) return;
         if (life <= Decimal(0) || dashOn || jumpItemOn || invincibleOn) return;

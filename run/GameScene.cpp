@@ -14,6 +14,7 @@
 #include "run/GameUI.h"
 #include "run/MapEnemySensor.h"
 #include "run/MapLimitObj.h"
+#include "run/RevivalPopup.h"
 #include "run/RunLoadout.h"
 #include "run/StageRoot.h"
 
@@ -55,6 +56,7 @@ void Link(engine::GameObject* root) {
     if (auto* camera = Part(root, "UICamera")) run->uiCamara = camera->AddComponent<engine::Camera>();
     scene->uiRoot = Part(root, "UIRoot");
     if (auto* screen = Part(root, "UIRoot/GameUI")) scene->gameUI = screen->AddComponent<GameUI>();
+    if (auto* popup = Part(root, "UIRoot/RevivalPopup")) popup->AddComponent<RevivalPopup>();
     scene->objectRoot = Part(root, "ObjectRoot");
     if (auto* stage = Part(root, "ObjectRoot/StageRoot")) {
         scene->stageRoot = stage->AddComponent<StageRoot>();

@@ -56,6 +56,7 @@ void GameSceneManager::Start() {
     if (run->runLoadout != nullptr) run->runLoadout->SetUp();
     playerObj = run->playerObj;
     // Seam: the dash target sensor is given the character once both exist.
+    if (GameUI* screen = GameUI::instance; screen != nullptr && run->bossTimerUI == nullptr) run->bossTimerUI = screen->bossTimer;
     if (GameUI* screen = GameUI::instance; screen != nullptr && screen->gameInfoUI != nullptr) {
         screen->SetGameInfo();
         if (LoginManager::stageMode == kInfiniteMode) {

@@ -5,9 +5,12 @@
 #include "engine/GameObject.h"
 #include "engine/SingleInstance.h"
 #include "engine/Time.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "online/AdsManager.h"
 #include "online/LoginManager.h"
+#include "online/StartScreenParts.h"
 #include "online/TimeServer.h"
 #include "profile/Player.h"
 #include "run/GameManager.h"
@@ -17,8 +20,13 @@
 
 namespace {
 
-engine::UILabel* MakeLabel(const std::string& name, engine::GameObject* parent) {
-    return engine::GameObject::Create(name, parent)->AddComponent<engine::UILabel>();
+// Above the in-run screen and its buff shop.
+constexpr int kPanelDepth = 40;
+
+engine::UILabel* MakeLabel(const std::string& name, engine::GameObject* parent, engine::Vector3 at) {
+    engine::GameObject* object = engine::GameObject::Create(name, parent);
+    object->transform().localPosition = at;
+    return object->AddComponent<engine::UILabel>();
 }
 
 std::string Text(const std::string& code) {
@@ -41,7 +49,7 @@ void RevivalPopup::OnDestroy() {
 void RevivalPopup::Start() {
     if (ui == nullptr) BuildPanel();
     const Player* player = LoginManager::player.get();
-    adSprite = player != nullptr && player->removeAdsOn ? "pack_ad" : "pack_ad_02";
+    if (adSprite != nullptr) adSprite->SetSpriteName(player != nullptr && player->removeAdsOn ? "pack_ad" : "pack_ad_02");
     timerOn = false;
     limitTime = GameManager::GetSettingInt("revival_limitTime");
     jewel = GameManager::GetSettingInt("revival_jewel");
@@ -50,9 +58,17 @@ void RevivalPopup::Start() {
 }
 
 void RevivalPopup::BuildPanel() {
-    ui = engine::GameObject::Create("RevivalUI", gameObject());
-    timerLabel = MakeLabel("TimerLabel", ui);
-    jewelPriceLabel = MakeLabel("JewelPriceLabel", ui);
+    ui = StartScreenParts::Panel("RevivalUI", gameObject(), kPanelDepth);
+    timerLabel = MakeLabel("TimerLabel", ui, {0, 250, 0});
+    engine::UIButton* pay = StartScreenParts::Button("JewelButton", ui, {-250, -150, 0}, "word_continue");
+    jewelPriceLabel = MakeLabel("JewelPriceLabel", pay->gameObject(), {0, -40, 0});
+    pay->onClick.Add(engine::Action::Of(this, &RevivalPopup::JewelButtonClick));
+    engine::UIButton* ad = StartScreenParts::Button("ADButton", ui, {250, -150, 0}, "word_ad");
+    adSprite = engine::GameObject::Create("Face", ad->gameObject())->AddComponent<engine::UISprite>();
+    adSprite->SetAtlas("UI");
+    ad->onClick.Add(engine::Action::Of(this, &RevivalPopup::ADButtonClick));
+    engine::UIButton* close = StartScreenParts::Button("CloseButton", ui, {700, 350, 0}, "word_close", 120, 120);
+    close->onClick.Add(engine::Action::Of(this, &RevivalPopup::CloseButtonClick));
     ui->SetActive(false);
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 #include "engine/Component.h"
 
-#include <string>
-
 namespace engine {
 class UILabel;
-}
+class UISprite;
+}  // namespace engine
 
 // The run's revival offer: pay jewels, watch a rewarded ad (or revive at once with ad removal
 // owned), or give up the run. While it is open the time scale is 0; the scale it replaced comes
-// back on every way out. Built in code when the scene gives no panel.
+// back on every way out. Built in code when the scene gives no panel: "RevivalUI" with its labels
+// and the buttons JewelButton, ADButton and CloseButton.
 class RevivalPopup : public engine::Component {
 public:
     static inline RevivalPopup* instance = nullptr;
@@ -39,8 +39,8 @@ public:
     engine::GameObject* ui = nullptr;
     engine::UILabel* timerLabel = nullptr;
     engine::UILabel* jewelPriceLabel = nullptr;
-    // The ad button's face, a sprite name of the content.
-    std::string adSprite;
+    // The ad button's face.
+    engine::UISprite* adSprite = nullptr;
     bool timerOn = false;
     int limitTime = 0;
     int jewel = 0;

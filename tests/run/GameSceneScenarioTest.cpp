@@ -1,6 +1,7 @@
 // The "Game" scene built from its template over the sample pack, played headless on the virtual
 // clock.
 #include "RunFixture.h"
+#include "SampleStageFixture.h"
 
 #include "client/ClientComponentTypes.h"
 #include "client/PrefabManager.h"
@@ -22,6 +23,8 @@
 #include "run/MapLimitObj.h"
 #include "run/MapManager.h"
 #include "run/MapObject.h"
+#include "run/GameUI.h"
+#include "run/RevivalPopup.h"
 #include "run/StageData.h"
 #include "run/StageRoot.h"
 #include "run/UnitObject.h"
@@ -31,72 +34,7 @@
 
 namespace {
 
-class SampleStage : public ::testing::Test {
-protected:
-    SampleStage() : previous(SetSampleRoot()) {
-        app = std::make_unique<engine::Application>();
-        RegisterClientComponentTypes(app->templates().componentTypes());
-        store = engine::GameObject::Create("DBManager")->AddComponent<DBManager>();
-        store->LoadAllTables();
-        library = engine::GameObject::Create("MapManager")->AddComponent<MapManager>();
-        library->LoadMapTextResource();
-        LoginManager::player = std::make_shared<Player>();
-    }
-    ~SampleStage() override {
-        LoginManager::player.reset();
-        LoginManager::stageMode = 1;
-        app.reset();
-        engine::Resources::SetRoot(previous);
-    }
-    static std::filesystem::path SetSampleRoot() {
-        auto root = engine::Resources::Root();
-        engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
-        return root;
-    }
-    void Play(int chapterStage) {
-        const auto row = store->GetStageData(static_cast<int>(StageData::MapType::STAGE), chapterStage);
-        ASSERT_NE(row, nullptr);
-        engine::SettingsStore::Main().SetInt("selectStage", row->uid);
-        LoginManager::stageMode = 1;
-        ASSERT_TRUE(BuildGameScene());
-        run = GameManager::instance;
-        ASSERT_NE(run, nullptr);
-        run->onMapChained = onMapChained;
-        app->RunFrames(1);
-        scene = run->gameSceneManager;
-        ASSERT_NE(scene, nullptr);
-    }
-
-    // Without taps the character stops the scroll at the first wall; scroll tests play without it.
-    void SetCharacterAside() {
-        if (run->playerObj != nullptr) run->playerObj->gameObject()->SetActive(false);
-    }
-
-    // Stands in for the character's sensors at its base place on screen: every next-map trigger
-    // is armed, and each frame tested against the character's x.
-    void RunWithTriggersAt(float characterX, double seconds) {
-        SetCharacterAside();
-        const double end = engine::Time::ToSeconds(engine::Time::UnscaledTicks()) + seconds;
-        while (engine::Time::ToSeconds(engine::Time::UnscaledTicks()) < end) {
-            app->RunFrames(1);
-            const auto maps = run->mapObjects;
-            for (MapObject* map : maps) {
-                if (map == nullptr || map->nextMapCheckObj == nullptr || !map->nextMapCheckObj->activeInHierarchy()) continue;
-                auto* trigger = map->nextMapCheckObj->GetComponent<NextMapCheckObj>();
-                if (!trigger->checkPositionOn) trigger->CharacterNear(false);
-                trigger->CheckPosition(characterX);
-            }
-        }
-    }
-
-    std::function<void(const std::string&, int)> onMapChained;
-    std::filesystem::path previous;
-    std::unique_ptr<engine::Application> app;
-    DBManager* store = nullptr;
-    MapManager* library = nullptr;
-    GameManager* run = nullptr;
-    GameSceneManager* scene = nullptr;
-};
+using runtest::SampleStage;
 
 TEST_F(SampleStage, TheSceneTemplateLinksEveryRoot) {
     Play(1);
@@ -113,6 +51,10 @@ TEST_F(SampleStage, TheSceneTemplateLinksEveryRoot) {
     EXPECT_NE(PrefabManager::instance, nullptr);
     ASSERT_NE(run->mapEnemySensor, nullptr);
     EXPECT_FALSE(run->mapEnemySensor->gameObject()->activeSelf()) << "shown only while the map-wide skill runs";
+    ASSERT_NE(RevivalPopup::instance, nullptr);
+    EXPECT_EQ(RevivalPopup::instance->gameObject()->transform().parent(), &scene->uiRoot->transform());
+    EXPECT_NE(run->bossTimerUI, nullptr);
+    EXPECT_EQ(run->bossTimerUI, scene->gameUI->bossTimer);
     ASSERT_NE(scene->stageRoot, nullptr);
     for (std::size_t i = 0; i < scene->mapLimitObjs.size(); ++i) {
         SCOPED_TRACE(i);
