@@ -1,5 +1,6 @@
 // Boss fights: the approach, the entrance, the timer and its time-out, the end of a fight.
 #include "character/CharacterObject.h"
+#include "client/SoundManager.h"
 #include "data/MultiString.h"
 #include "enemies/EnemyData.h"
 #include "enemies/EnemyObject.h"
@@ -12,7 +13,9 @@
 #include "profile/Player.h"
 #include "run/BossMapObj.h"
 #include "run/BossTimer.h"
+#include "run/GameInfoUI.h"
 #include "run/GameManager.h"
+#include "run/GameSceneManager.h"
 #include "run/GameUI.h"
 #include "run/MapObject.h"
 #include "run/StageData.h"
@@ -30,14 +33,18 @@ constexpr float kTournamentFinalBossTime = 30;
 
 bool Tournament() { return LoginManager::stageMode == kTournamentMode; }
 
-// The countdown linked on the run controller, else the in-run screen's.
-BossTimer* Countdown(BossTimer* linked) {
-    if (linked != nullptr) return linked;
-    return GameUI::instance != nullptr ? GameUI::instance->bossTimer : nullptr;
-}
-
 std::string Text(const std::string& code) {
     return MultiString::instance != nullptr ? MultiString::instance->GetString(code) : code;
+}
+
+// After a mid boss the stage's own track comes back, unless it still plays.
+void RestoreStageMusic() {
+    SoundManager* sound = SoundManager::instance;
+    const int track = GameSceneManager::StageMusicTrack();
+    if (sound == nullptr || track < 0) return;
+    if (sound->GetPlayedBGM() != sound->GetSound(SoundManager::SoundType::BGM, track)) {
+        sound->SoundPlay(SoundManager::SoundType::BGM, track, true);
+    }
 }
 
 }  // namespace
@@ -64,6 +71,7 @@ void GameManager::BossStageReady() {
     stop = true;
     if (playerObj != nullptr) playerObj->SetInvincibleOn(true);
     gimmickOn = false;
+    if (gameSceneManager != nullptr) gameSceneManager->StopMapGimmickRoutine();
     // Without a run screen there is no warning to wait for.
     if (GameUI::instance != nullptr) {
         GameUI::instance->WarningStart(engine::Action::Of(this, &GameManager::BossAppear));
@@ -81,7 +89,7 @@ void GameManager::BossAppear() {
     if (map == nullptr) return;
     map->MapEventStart();
     // A boss kind nobody registered brings no boss: the map plays as one without a boss.
-    if (auto* bossMap = dynamic_cast<BossMapObj*>(map); bossMap != nullptr && bossMap->bossObj == nullptr) {
+    if (auto* bossMap = dynamic_cast<BossMapObj*>(map); bossMap != nullptr && bossMap->GetBossObj() == nullptr) {
         engine::Log::Warning("Boss map {} has no boss to bring in", bossMap->mapName);
         bossOn = false;
         if (StageRoot* root = TheStageRoot()) root->MoveStart();
@@ -116,9 +124,9 @@ void GameManager::BossMapRunStart(bool midBoss, bool run) {
 
 void GameManager::BossTimerOn() {
     bossTimeOut = false;
-    if (BossTimer* countdown = Countdown(bossTimerUI)) {
-        countdown->SetTimer(bossTimer, engine::Action::Of(this, &GameManager::TimeOver));
-        countdown->TimerOn();
+    if (bossTimerUI != nullptr) {
+        bossTimerUI->SetTimer(bossTimer, engine::Action::Of(this, &GameManager::TimeOver));
+        bossTimerUI->TimerOn();
     }
 }
 
@@ -138,7 +146,7 @@ void GameManager::TimeOver() {
             timeoutDamageRoutine = StartCoroutine(TournamentAddTimeoutDamage());
         }
     }
-    if (BossTimer* countdown = Countdown(bossTimerUI)) countdown->SetTimerLabel(Text("word_timeOut"));
+    if (bossTimerUI != nullptr) bossTimerUI->SetTimerLabel(Text("word_timeOut"));
 }
 
 engine::Routine GameManager::TournamentAddTimeoutDamage() {
@@ -180,10 +188,13 @@ void GameManager::ClearBoss(bool midBoss, int bossChapter) {
         GameEnd(true);
         return;
     }
-    if (BossTimer* countdown = Countdown(bossTimerUI)) countdown->TimerOff();
+    if (bossTimerUI != nullptr) bossTimerUI->TimerOff();
     const int index = infiniteChapter + chapter - 1;
     if (index >= 0 && index < static_cast<int>(chapterMapWidth.size())) chapterMapWidth[index] += loopMapWidth;
+    RestoreStageMusic();
     ClearChapter(bossChapter + infiniteChapter, 0);
+    if (GameUI::instance != nullptr && GameUI::instance->gameInfoUI != nullptr) GameUI::instance->gameInfoUI->SetBossUIOff();
     gimmickOn = true;
+    if (gameSceneManager != nullptr) gameSceneManager->StartMapGimmickRoutine();
     if (LoginManager::stageMode == kInfiniteMode) ResetStage();
 }

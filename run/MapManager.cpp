@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/content/Templates.h"
 #include "run/BlockBase.h"
+#include "run/BossMapObj.h"
 #include "run/MapBase.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -15,7 +16,9 @@
 #include "run/MapDecoObjData.h"
 #include "run/StageItemData.h"
 #include "run/TutorialPointData.h"
+#include "run/RewardMapObj.h"
 #include "run/StageItemShopObject.h"
+#include "run/StageRewardItemObj.h"
 #include "run/TutorialPointObj.h"
 
 #include <nlohmann/json.hpp>
@@ -48,6 +51,9 @@ void MapManager::Awake() {
     if (!templates.Contains(blockBasePrefab)) templates.Register(blockBasePrefab, BlockBase::CreateTemplate);
     if (!templates.Contains(tutorialPointPrefab)) templates.Register(tutorialPointPrefab, TutorialPointObj::CreateTemplate);
     if (!templates.Contains(StageItemShopObject::kTemplate)) templates.Register(StageItemShopObject::kTemplate, StageItemShopObject::CreateTemplate);
+    StageRewardItemObj::RegisterTemplate(templates);
+    BossMapObj::RegisterAuraTemplate(templates);
+    if (!templates.Contains(RewardMapObj::kTemplate)) templates.Register(RewardMapObj::kTemplate, RewardMapObj::CreateTemplate);
 }
 
 void MapManager::OnDestroy() { engine::ReleaseInstance(instance, this); }

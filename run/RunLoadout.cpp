@@ -415,6 +415,12 @@ bool RunLoadout::Paused() const { return Run() && Run()->pause; }
 
 bool RunLoadout::BossWarningOn() const { return Run() && Run()->bossWarningOn; }
 
+void RunLoadout::BossStageReady() {
+    // Standing at the boss place calls this every step: only a boss fight whose boss has not come
+    // in yet is started from here.
+    if (GameManager* run = Run(); run != nullptr && run->bossOn && run->bossObj == nullptr) run->BossStageReady();
+}
+
 bool RunLoadout::DashAttackFinish() const { return !Run() || Run()->dashAttackFinish; }
 
 bool RunLoadout::RunStopped() const { return Run() && Run()->stop; }

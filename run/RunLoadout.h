@@ -105,6 +105,7 @@ public:
     void SetAbilityResetCount(int, int) override {}
     bool Paused() const override;
     bool BossWarningOn() const override;
+    void BossStageReady() override;
     bool DashAttackFinish() const override;
     bool RunStopped() const override;
     void CharacterFrontEmpty(bool empty) override;

@@ -389,19 +389,19 @@ TEST_F(MapPlacing, ABossMapMakesItsBossFromTheBossKinds) {
         map->MapEventStart();
         EXPECT_FALSE(map->endMapCheckObj->activeSelf());
         if (!c.registered) {
-            EXPECT_EQ(map->bossObj, nullptr);
+            EXPECT_EQ(map->GetBossObj(), nullptr);
             EXPECT_TRUE(logs.Contains("Boss/1"));
             continue;
         }
-        ASSERT_NE(map->bossObj, nullptr);
-        const auto* boss = map->bossObj->GetComponent<EnemyObject>();
+        ASSERT_NE(map->GetBossObj(), nullptr);
+        const auto* boss = map->GetBossObj()->GetComponent<EnemyObject>();
         EXPECT_EQ(boss->GetEnemyUid(), "305");
         EXPECT_EQ(boss->life, D("121"));
         EXPECT_EQ(boss->midBoss, c.midBoss);
         EXPECT_EQ(boss->bossAppear, c.midBoss);
-        EXPECT_FLOAT_EQ(map->bossObj->transform().localPosition.x, c.midBoss ? -7.0f : 0.0f);
+        EXPECT_FLOAT_EQ(map->GetBossObj()->transform().localPosition.x, c.midBoss ? -7.0f : 0.0f);
         EXPECT_EQ(scene->enemyRoot->GetComponentsInChildren<EnemyObject>().size(), 1u) << "one boss however often it enters";
-        engine::GameObject::DestroyImmediate(map->bossObj);
+        engine::GameObject::DestroyImmediate(map->GetBossObj());
     }
 }
 
