@@ -1,5 +1,6 @@
 #include "run/RevivalPopup.h"
 
+#include "client/MultiStringLabel.h"
 #include "data/MultiString.h"
 #include "engine/Action.h"
 #include "engine/GameObject.h"
@@ -69,6 +70,10 @@ void RevivalPopup::BuildPanel() {
     ad->onClick.Add(engine::Action::Of(this, &RevivalPopup::ADButtonClick));
     engine::UIButton* close = StartScreenParts::Button("CloseButton", ui, {700, 350, 0}, "word_close", 120, 120);
     close->onClick.Add(engine::Action::Of(this, &RevivalPopup::CloseButtonClick));
+    // The buttons' words in the player's language; the two numbers are written as they are.
+    for (engine::UIButton* button : {pay, ad, close}) {
+        if (engine::Transform* word = button->transform().Find("Label")) MultiStringLabel::AddToAllLabels(word->gameObject());
+    }
     ui->SetActive(false);
 }
 
