@@ -58,6 +58,12 @@ bool AutoPlay::Tap(engine::UIButton* button) {
     return true;
 }
 
+bool AutoPlay::TapOn(const char* screen, const char* name, engine::UIButton* button) {
+    if (!Tap(button)) return false;
+    if (onTap) onTap(screen, name);
+    return true;
+}
+
 void AutoPlay::Frame() {
     engine::MainThreadQueue::Main().Post([this, alive = alive] {
         if (*alive) Frame();
@@ -74,14 +80,16 @@ void AutoPlay::Frame() {
         LeaveResult(*result);
         return;
     }
+    skipTapped = false;
     if (RevivalPopup* popup = RevivalPopup::instance; popup != nullptr && popup->ui != nullptr && popup->ui->activeInHierarchy()) {
         AnswerRevival(*popup);
         return;
     }
     revivalSeen = -1;
+    revivalPaid = revivalAd = false;
     // No offers to choose from yet: the shop is left at once.
     if (BuffShopUI* shop = screen->buffShopUI; shop != nullptr && shop->IsOpen()) {
-        Tap(shop->closeButton);
+        TapOn("buffShop", "close", shop->closeButton);
         return;
     }
     PlayRun(*screen);
@@ -146,17 +154,26 @@ void AutoPlay::AnswerRevival(RevivalPopup& popup) {
     // The price shows red when the jewels do not reach it.
     const engine::UILabel* price = popup.jewelPriceLabel;
     const bool affordable = price != nullptr && price->color().g > 0.5f;
-    // Pay if the price is met, else watch the ad; an offer still open a second later is given up.
-    const double open = now - revivalSeen;
-    if (open < 1.0) {
-        if (affordable && Shown(jewel)) {
-            if (Tap(jewel)) revivalTaken = true;
-        } else if (Shown(ad) && open > 0.2) {
-            if (Tap(ad)) revivalTaken = true;
+    // Pay when the price is met, else watch the ad, each once; an offer still open a second
+    // (real time: the run's clock stands while it is open) after the last try is given up.
+    if (!revivalPaid && affordable && Shown(jewel)) {
+        if (TapOn("revival", "jewel", jewel)) {
+            revivalPaid = true;
+            revivalTaken = true;
+            revivalSeen = now;
         }
         return;
     }
-    if (Tap(close)) {
+    if (!revivalAd && Shown(ad)) {
+        if (TapOn("revival", "ad", ad)) {
+            revivalAd = true;
+            revivalTaken = true;
+            revivalSeen = now;
+        }
+        return;
+    }
+    if (now - revivalSeen < kOfferPatience) return;
+    if (TapOn("revival", "close", close)) {
         revivalTaken = false;
         revivalRefused = true;
     }
@@ -165,8 +182,10 @@ void AutoPlay::AnswerRevival(RevivalPopup& popup) {
 void AutoPlay::LeaveResult(GameResultUI& result) {
     engine::UIButton* skip = result.skipButton;
     if (!skipTapped && Shown(skip)) {
-        if (Tap(skip)) skipTapped = true;
+        if (TapOn("result", "skip", skip)) skipTapped = true;
         return;
     }
-    Tap(result.lobbyButton);
+    // The confirm waits for the run's grant; a refused one is tried again now and then.
+    const double now = Seconds();
+    if (now - lastConfirm >= kOfferPatience && TapOn("result", "lobby", result.lobbyButton)) lastConfirm = now;
 }

@@ -2,6 +2,7 @@
 #include "app/MapAheadView.h"
 #include "engine/Object.h"
 
+#include <functional>
 #include <memory>
 
 #include <optional>
@@ -50,6 +51,9 @@ public:
     // Plays from the next frame on, until destroyed.
     void Start();
 
+    // Told of every tap on a screen other than the in-run buttons: the screen and the button.
+    std::function<void(const char* screen, const char* button)> onTap;
+
     // What it did, for the main job's lines and for tests.
     int jumpTaps = 0;
     int attackTaps = 0;
@@ -63,10 +67,14 @@ private:
     void LeaveResult(GameResultUI& result);
     // Taps a shown button; false while the pointer is still busy with the last tap.
     bool Tap(engine::UIButton* button);
+    // The same, told to onTap when it is made.
+    bool TapOn(const char* screen, const char* name, engine::UIButton* button);
     // The runner's place, and the way ahead of it, for the scene being played.
     bool SeeTheWay(float& runnerX);
 
     static constexpr int kTapFrames = 3;
+    // Real seconds an open offer or a refused confirm is given before the next try.
+    static constexpr double kOfferPatience = 1.0;
 
     Sight sight;
     bool started = false;
@@ -81,7 +89,10 @@ private:
     double lastNeed = -1e9;
     int needTaps = 0;
     double lastAttack = -1e9;
-    // Unscaled time the revival offer was first seen, and whether the price was tried.
+    // Real time the revival offer was seen or last tried, and which of its ways were tried.
     double revivalSeen = -1;
+    bool revivalPaid = false;
+    bool revivalAd = false;
     bool skipTapped = false;
+    double lastConfirm = -1e9;
 };

@@ -211,6 +211,9 @@ int Play(double maxSeconds, const StageRun& stageRun) {
     bool tutorialBossStop = false;
     // A run is played through the in-run screen's buttons.
     AutoPlay autoPlay;
+    autoPlay.onTap = [](const char* screen, const char* button) {
+        Print({{"event", "tap"}, {"screen", screen}, {"button", button}, {"time", engine::Time::time()}});
+    };
     engine::SceneManager::Register("Start", [&client] { BuildStartScene(client); });
     engine::SceneManager::Register("Loading", [] {
         engine::GameObject::Create("LoadingSceneController")->AddComponent<LoadingSceneController>();
