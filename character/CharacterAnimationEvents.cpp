@@ -24,6 +24,12 @@ void CharacterAnimationEvents::Awake() {
     RegisterAnimationEvent("JumpFrontAttackOn", [this] { if (auto* c = Character()) c->JumpFrontAttackOn(); });
     RegisterAnimationEvent("JumpFrontAttackOff", [this] { if (auto* c = Character()) c->JumpFrontAttackOff(); });
     RegisterAnimationEvent("RushFinish", [this] { if (auto* c = Character()) c->RushFinish(); });
+    RegisterAnimationEvent("ParryingOn", [this] { if (auto* c = Character()) c->ParryingOn(); });
+    RegisterAnimationEvent("ParryingOff", [this] { if (auto* c = Character()) c->ParryingOff(); });
+    RegisterAnimationEvent("GuardEnd", [this] { if (auto* c = Character()) c->GuardEnd(); });
+    RegisterAnimationEvent("ParryingAtkEffectOn", [this] { if (auto* c = Character()) c->ParryingAtkEffectOn(); });
+    RegisterAnimationEvent("ParryingEnd", [this] { if (auto* c = Character()) c->ParryingEnd(); });
+    RegisterAnimationEvent("RangedParryingEnd", [this] { if (auto* c = Character()) c->RangedParryingEnd(); });
 }
 
 CharacterObject* CharacterAnimationEvents::Character() {

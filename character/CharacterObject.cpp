@@ -431,7 +431,7 @@ void CharacterObject::CharacterDamaged(GameObject* attackEnemyObj, const Decimal
             if (attackType == AttackType::RUSH && nowAction == NOWACTION::UPPER) return;
             if (isParrying) {
                 rangedParryingTarget = attackEnemyObj;
-                parryingType = attackType;
+                StartCoroutine(Parrying(attackType));
                 return;
             }
             if (CheckDodge()) {

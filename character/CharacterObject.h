@@ -80,7 +80,8 @@ public:
     bool isGuard = false;
     bool isParrying = false;
     AttackType parryingType = AttackType::NONE;
-    engine::GameObject* rangedParryingTarget = nullptr;
+    // A handle: the attacker may be gone by the time the counter fires.
+    engine::Handle<engine::GameObject> rangedParryingTarget;
     bool parryingSuccess = false;
     bool ignoreCheckPoint = false;
     bool OnceJumpRayCheck = false;
@@ -138,7 +139,7 @@ public:
     AttackEffectObject* jumpFrontAtkEffect = nullptr;
     AttackEffectObject* crashAtkEffect = nullptr;
     PlayerParryingAtk* parryingAtkEffect = nullptr;
-    engine::GameObject* rangedParryingAtkEffect = nullptr;
+    std::string rangedParryingAtkEffect;  // template name
     engine::ParticleSystem* jumpAtkParticle = nullptr;
     std::string jumpUpperAtkParticleEffect;  // template name
     std::vector<EffectObj*> jumpUpperAtkParticleEffectList;
@@ -353,8 +354,8 @@ public:
     virtual void prefromJump();
     virtual void CheckInput();
     virtual void Attack();
-    virtual void Guard() {}
-    virtual void GuardEnd() {}
+    virtual void Guard();
+    virtual void GuardEnd();
     virtual void JumpFrontAttack() {}
     virtual void DownAttack() {}
     virtual void Jump();
@@ -389,6 +390,27 @@ public:
     void SetPreInputOff();
     void SetPreInputOn() { preInputOn = true; }
     void ActionStop();
+
+    // --- guard and parry (CharacterObjectParry.cpp) ---
+    void ParryingOn() { isParrying = true; }
+    void ParryingOff() { isParrying = false; }
+    // A parried melee or ranged hit: time slows, the screen blacks out, the run stops, and the
+    // parry clip plays; any other hit in the window is absorbed without a parry.
+    engine::Routine Parrying(AttackType attackType);
+    // The parry clip's counter: a shot back at a ranged attacker, or the melee counter box.
+    void ParryingAtkEffectOn();
+    engine::Routine ParryingEnemyPulling();
+    // Ends the parry; the enemies the melee counter box caught take the counter damage.
+    void ParryingEnd();
+    void ParryingSlow(bool on);
+    void RangedParryingEnd() {}
+    // Twice the attack sum, raised by the parry buff's percent.
+    int GetParryingDamage() const;
+
+    // --- skills ---
+    // A passive main skill fires on skill-point gains and on melee hits, never over a running skill.
+    void PassiveSkillOn();
+    void PassiveSkillOn(EnemyObject* target);
 
     // --- physics step and movement (CharacterObjectMovement.cpp) ---
     // Keeps the character at its place on screen: the walk to the boss place, the push back,
@@ -523,6 +545,11 @@ public:
     void AddAutoDamage(float perSecond) { autoDamage += perSecond; }
     // Fires the sword aura for a combo step and answers its stacks (0 without it).
     int ActiveSwordAura(int step);
+    // A double jump drops a meteor: through the meteor master when held, else the next meteor
+    // buff in turn, when its cool-down lets it.
+    void ActiveMeteor();
+    void AddMeteorBuff(MeteorBuffObj* meteor) { meteorList.push_back(meteor); }
+    const std::vector<MeteorBuffObj*>& GetMeteorList() const { return meteorList; }
 
     // --- small accessors ---
     bool GetOpening() const { return opening; }

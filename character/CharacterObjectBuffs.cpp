@@ -2,6 +2,8 @@
 
 #include "buffs/EquipmentBuffData.h"
 #include "buffs/EquipmentBuffEffectObject.h"
+#include "buffs/MeteorBuffObj.h"
+#include "buffs/MeteorMasterBuffObj.h"
 #include "buffs/StageBuffData.h"
 #include "buffs/StageBuffEffectObject.h"
 #include "client/PrefabManager.h"
@@ -189,6 +191,27 @@ int CharacterObject::ActiveSwordAura(int step) {
     if (!aura) return 0;
     aura->BuffEffect(step);
     return aura->overlap;
+}
+
+void CharacterObject::ActiveMeteor() {
+    if (meteorList.empty()) return;
+    // The meteor falls one down for every two across, to the height of -6.5.
+    const engine::Vector3 start = transform().position() + engine::Vector3{0.3f, 0.5f, 0};
+    const engine::Vector3 target{start.x + 2 * (start.y + 6.5f), -6.5f, 0};
+    if (GameObject* held = BuffObject(static_cast<int>(Effect::METEORMASTER))) {
+        if (auto* master = held->GetComponent<MeteorMasterBuffObj>()) {
+            master->SetTargetPosition(start, target);
+            master->BuffEffect();
+        }
+        return;
+    }
+    // A meteor still cooling down passes its turn: this jump drops nothing.
+    meteorCount = (meteorCount + 1) % static_cast<int>(meteorList.size());
+    MeteorBuffObj* meteor = meteorList[static_cast<size_t>(meteorCount)];
+    if (meteor && meteor->CheckCooltime()) {
+        meteor->SetTargetPosition(start, target);
+        meteor->BuffEffect();
+    }
 }
 
 void CharacterObject::ActiveBuff(int effect, GameObject* target) {

@@ -67,6 +67,8 @@ public:
     virtual void CharacterFrontEmpty(bool /*empty*/) {}
     // The in-run screen's auto attack starts over (an enemy came into melee reach).
     virtual void RestartAttackRepeat() {}
+    // The scene's black-out cover, shown while a parry plays out.
+    virtual void SetBlackOut(bool on) { (void)on; }
 
     // Shakes the camera while vibration is on in the settings.
     virtual void CameraShakeStart(float duration, float strength) { (void)duration, (void)strength; }

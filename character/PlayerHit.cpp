@@ -1,5 +1,6 @@
 #include "character/PlayerHit.h"
 
+#include "bosses/SmallSlimeBoss.h"
 #include "buffs/BuffData.h"
 #include "character/CharacterObject.h"
 #include "character/CharacterRunHooks.h"
@@ -55,6 +56,13 @@ void PlayHitEffects(AttackEffectObject& box, engine::Collider2D* collider, Chara
         box.slashAnimator->gameObject()->SetActive(true);
         box.slashAnimator->Play("FX_Comm_Hit_02", -1, 0);
     }
+}
+
+SmallSlimeBoss* SlimePartOf(engine::Collider2D* collider) {
+    if (!collider) return nullptr;
+    engine::GameObject* object = collider->gameObject();
+    if (auto* sensor = object->GetComponent<EnemyCollideSensor>()) return sensor->smallSlimeBoss;
+    return object->GetComponentInParent<SmallSlimeBoss>();
 }
 
 bool HitBlock(engine::Collider2D* collider, float power) {

@@ -4,6 +4,7 @@
 
 class CharacterObject;
 class EnemyCollideSensor;
+class SmallSlimeBoss;
 
 namespace engine {
 class Collider2D;
@@ -24,6 +25,9 @@ engine::Vector2 Knockback(const AttackEffectObject& box, const EnemyCollideSenso
 // The first-contact visuals of an activation, played where the collider is.
 void PlayHitEffects(AttackEffectObject& box, engine::Collider2D* collider, CharacterObject* character,
                     float shakeTime, float shakeStrength);
+// The slime boss part a collider stands for: the part its sensor links, or, without a sensor,
+// the part it belongs to.
+SmallSlimeBoss* SlimePartOf(engine::Collider2D* collider);
 // Hands a block its hit; false when the collider is no block.
 bool HitBlock(engine::Collider2D* collider, float power);
 // The power of each MULTI1 hit, or a negative value without the buff.

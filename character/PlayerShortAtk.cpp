@@ -1,8 +1,10 @@
 #include "character/PlayerShortAtk.h"
 
+#include "bosses/SmallSlimeBoss.h"
 #include "character/CharacterObject.h"
 #include "character/PlayerHit.h"
 #include "enemies/EnemyCollideSensor.h"
+#include "enemies/EnemyLongAtk.h"
 #include "enemies/EnemyObject.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -15,6 +17,7 @@ namespace {
 constexpr int kAttackExplosion = 72;
 constexpr int kFireImpact = 53;
 constexpr int kPurifyAttack = 127;
+constexpr int kHitBullet = 77;
 constexpr float kKnockbackFactor = 1.1f;
 }  // namespace
 
@@ -47,11 +50,29 @@ void PlayerShortAtk::Update() {
 
 void PlayerShortAtk::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!other) return;
-    if (playerhit::IsEnemyTag(*other->gameObject())) {
-        if (EnemyCollideSensor* sensor = playerhit::SensorOf(other)) HitEnemy(other, *sensor);
+    engine::GameObject* object = other->gameObject();
+    if (playerhit::IsEnemyTag(*object)) {
+        EnemyCollideSensor* sensor = playerhit::SensorOf(other);
+        if (sensor && std::find(hitEnemyList.begin(), hitEnemyList.end(), sensor) != hitEnemyList.end()) return;
+        if (SmallSlimeBoss* slime = playerhit::SlimePartOf(other)) {
+            HitSlime(*slime);
+        } else if (sensor) {
+            HitEnemy(other, *sensor);
+        }
         return;
     }
     if (playerhit::HitBlock(other, power)) return;
+    if (object->tag == "EnemyParts") {
+        if (SmallSlimeBoss* slime = playerhit::SlimePartOf(other)) HitSlime(*slime);
+        return;
+    }
+    if (characterObject && object->GetComponent<EnemyLongAtk>()) characterObject->ActiveEquipmentBuff(kHitBullet, object);
+}
+
+void PlayerShortAtk::HitSlime(SmallSlimeBoss& slime) {
+    const bool isCritical = characterObject && characterObject->CheckCritical();
+    slime.Attacked(power, attackType, isCritical ? playerhit::kDamageTypeCritical : playerhit::kDamageTypeNone, 1, false,
+                   {0, 0}, -1);
 }
 
 void PlayerShortAtk::HitEnemy(engine::Collider2D* other, EnemyCollideSensor& sensor) {
@@ -71,6 +92,7 @@ void PlayerShortAtk::HitEnemy(engine::Collider2D* other, EnemyCollideSensor& sen
         fireImpactOn = true;
         if (characterObject) characterObject->ActiveEquipmentBuff(kFireImpact);
     }
+    if (characterObject && characterObject->checkPassiveAttack) characterObject->PassiveSkillOn(sensor.enemyObject);
 
     const engine::Vector2 k = playerhit::Knockback(*this, sensor, (speedKnockback + 1) * kKnockbackFactor);
     const float factor = isCritical ? characterObject->GetCritialDatameEfficient() : 1.0f;

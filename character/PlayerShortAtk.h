@@ -5,6 +5,7 @@
 
 class CharacterObject;
 class EnemyCollideSensor;
+class SmallSlimeBoss;
 class SpriteAnimation;
 
 // The melee swing: combo steps, jump attacks, the jump-front attack. Hits each enemy once per
@@ -28,4 +29,5 @@ public:
 
 private:
     void HitEnemy(engine::Collider2D* other, EnemyCollideSensor& sensor);
+    void HitSlime(SmallSlimeBoss& slime);
 };

@@ -1,5 +1,6 @@
 #include "character/PlayerUpperAtk.h"
 
+#include "bosses/SmallSlimeBoss.h"
 #include "character/CharacterObject.h"
 #include "character/PlayerHit.h"
 #include "enemies/EnemyCollideSensor.h"
@@ -33,6 +34,8 @@ void PlayerUpperAtk::Init(engine::Vector3 direction_, float power_, engine::Vect
     enemyList.clear();
     enemyKnockbackList.clear();
     hitEnemyList.clear();
+    slimeList.clear();
+    hitSlimeList.clear();
     auto* box = GetComponent<engine::BoxCollider2D>();
     if (box) box->SetSize(range);
     if (initPosition) transform().localPosition = {range.x * 0.5f + 0.5f, transform().localPosition.y, 0};
@@ -53,24 +56,46 @@ void PlayerUpperAtk::Inactive() {
     gameObject()->SetActive(false);
 }
 
+void PlayerUpperAtk::ShowUpperHitEffect(engine::Collider2D* other) {
+    if (hitCount >= UpperHitEffectCount()) return;
+    if (engine::GameObject* effect = upperHitEffects[static_cast<size_t>(hitCount)]) {
+        effect->transform().SetPosition(other->transform().position());
+        effect->SetActive(true);
+        if (auto* particles = effect->GetComponent<engine::ParticleSystem>()) particles->Play();
+    }
+}
+
+void PlayerUpperAtk::AdvanceHitCount() {
+    const int effects = UpperHitEffectCount();
+    if (effects > 0) hitCount = (hitCount + 1) % effects;
+}
+
+void PlayerUpperAtk::HitSlime(engine::Collider2D* other, SmallSlimeBoss& slime) {
+    slimeList.push_back(&slime);
+    if (Contains(hitSlimeList, &slime)) return;
+    hitSlimeList.push_back(&slime);
+    ShowUpperHitEffect(other);
+    slime.Attacked(power, attackType, critical ? playerhit::kDamageTypeCritical : playerhit::kDamageTypeNone, 1, false,
+                   {0, 0}, -1);
+    AdvanceHitCount();
+}
+
 void PlayerUpperAtk::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!other || !damageOn) return;
     if (playerhit::HitBlock(other, power)) return;
-    if (!playerhit::IsEnemyTag(*other->gameObject())) return;
-    EnemyCollideSensor* sensor = playerhit::SensorOf(other);
+    const engine::GameObject& object = *other->gameObject();
+    const bool enemyTag = playerhit::IsEnemyTag(object);
+    EnemyCollideSensor* sensor = enemyTag ? playerhit::SensorOf(other) : nullptr;
+    // A slime boss part: an enemy's collider without a sensor, or a part of the boss.
+    if ((enemyTag && !sensor) || object.tag == "EnemyParts") {
+        if (SmallSlimeBoss* slime = playerhit::SlimePartOf(other)) HitSlime(other, *slime);
+        return;
+    }
     if (!sensor) return;
     enemyList.push_back(sensor);
     if (Contains(hitEnemyList, sensor)) return;
     hitEnemyList.push_back(sensor);
-
-    const int effects = UpperHitEffectCount();
-    if (hitCount < effects) {
-        if (engine::GameObject* effect = upperHitEffects[static_cast<size_t>(hitCount)]) {
-            effect->transform().SetPosition(other->transform().position());
-            effect->SetActive(true);
-            if (auto* particles = effect->GetComponent<engine::ParticleSystem>()) particles->Play();
-        }
-    }
+    ShowUpperHitEffect(other);
 
     engine::Vector2 k{0, 0};
     if (sensor->enemyObject) {
@@ -98,7 +123,7 @@ void PlayerUpperAtk::OnTriggerEnter2D(engine::Collider2D* other) {
         sensor->PlayerAttacked(power, attackType, damageType, 1, false, false, -1, k);
     }
     playerhit::FireDeath(characterObject, *sensor);
-    if (effects > 0) hitCount = (hitCount + 1) % effects;
+    AdvanceHitCount();
 }
 
 void PlayerUpperAtk::OnTriggerExit2D(engine::Collider2D* other) {

@@ -7,6 +7,7 @@
 
 class CharacterObject;
 class EnemyCollideSensor;
+class SmallSlimeBoss;
 
 // The rising slash: hits each enemy once while `damageOn`, with the critical its owner rolled,
 // and lasts until it is switched off.
@@ -17,6 +18,8 @@ public:
     std::vector<EnemyCollideSensor*> enemyList;
     std::vector<EnemyCollideSensor*> hitEnemyList;
     std::vector<EnemyCollideSensor*> enemyKnockbackList;
+    std::vector<SmallSlimeBoss*> slimeList;
+    std::vector<SmallSlimeBoss*> hitSlimeList;
     engine::RoutineHandle slowCoroutine;
     std::array<engine::GameObject*, 3> upperHitEffects{};
     bool damageOn = false;
@@ -34,4 +37,8 @@ public:
 
 private:
     int UpperHitEffectCount() const;
+    // The next of the upper hit effects, played where the collider is.
+    void ShowUpperHitEffect(engine::Collider2D* other);
+    void AdvanceHitCount();
+    void HitSlime(engine::Collider2D* other, SmallSlimeBoss& slime);
 };

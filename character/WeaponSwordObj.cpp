@@ -245,7 +245,7 @@ void WeaponSwordObj::Jump() {
         }
         JumpUpperAtkOff();
         if (!c.dashOn) {
-            // The meteor buffs, which would launch here, are not in the game yet.
+            c.ActiveMeteor();
             Sound(kSoundAirJumpAttack);
             c.lastAttackType = 2;
             c.nowAction = Action::UPPER;

@@ -83,6 +83,8 @@ public:
                                 int /*hitCount*/, bool /*magic*/, engine::Vector2 /*knockback*/, int /*debuffUid*/) {
         return false;
     }
+    // Plain damage, without the hit's reaction; the kinds bring it.
+    virtual void Damaged(float /*damage*/, int /*damageType*/, bool /*magic*/, bool /*immune*/, int /*debuffUid*/) {}
     // Shrugs off magic (magic true) or physical hits.
     virtual bool CheckImmune(bool /*magic*/) const { return false; }
     // A push without damage.

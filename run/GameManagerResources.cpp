@@ -35,6 +35,7 @@ void GameManager::AddSP(const engine::Decimal& amount) {
     sp += amount;
     const engine::Decimal cap = engine::Decimal::FromFloat(maxSp);
     if (sp > cap) sp = cap;
+    if (playerObj != nullptr && playerObj->checkPassiveMana && !playerObj->skillOn) playerObj->PassiveSkillOn();
     ShowSP(sp, maxSp);
 }
 

@@ -450,6 +450,11 @@ void RunLoadout::SetAutoAttackDelay(float seconds) {
     if (GameUI::instance) GameUI::instance->SetAutoAttackDelay(seconds);
 }
 
+void RunLoadout::SetBlackOut(bool on) {
+    const GameSceneManager* scene = Run() ? Run()->gameSceneManager : nullptr;
+    if (scene && scene->blackOutObj) scene->blackOutObj->SetActive(on);
+}
+
 void RunLoadout::RestartAttackRepeat() {
     if (GameUI::instance) GameUI::instance->RestartAttackRepeat();
 }

@@ -102,6 +102,7 @@ public:
     void SetSkillButtonVisible(bool visible) override;
     void SetAutoAttackDelay(float seconds) override;
     void RestartAttackRepeat() override;
+    void SetBlackOut(bool on) override;
     void SetAbilityResetCount(int, int) override {}
     bool Paused() const override;
     bool BossWarningOn() const override;

@@ -69,6 +69,8 @@ public:
     void PlaySoundEffect(int index) override { sounds.push_back(index); }
     void Vibrate() override { ++vibrations; }
     engine::GameObject* StageRoot() override { return nullptr; }
+    bool blackOut = false;
+    void SetBlackOut(bool on) override { blackOut = on; }
     void SetSkillButtonVisible(bool) override {}
     void SetAutoAttackDelay(float) override {}
     void SetAbilityResetCount(int, int) override {}
@@ -92,7 +94,8 @@ public:
 };
 
 constexpr const char* kCharacterContent = R"({
-  "clips": {"hero/Idle": {"length": 1.0, "loop": true}, "hero/Jump": {"length": 1.0}, "hero/Die": {"length": 1.0}},
+  "clips": {"hero/Idle": {"length": 1.0, "loop": true}, "hero/Jump": {"length": 1.0}, "hero/Die": {"length": 1.0},
+            "hero/Guard": {"length": 0.5}, "hero/Parrying": {"length": 0.6}, "hero/ParryingRanged": {"length": 0.6}},
   "controllers": {
     "hero": {
       "default": "Idle",
@@ -105,7 +108,8 @@ constexpr const char* kCharacterContent = R"({
         "ParryingSpeed": {"type": "float", "default": 1.0}
       },
       "states": [{"name": "Idle", "clip": "hero/Idle"}, {"name": "Jump", "clip": "hero/Jump"},
-                 {"name": "Die", "clip": "hero/Die"}]
+                 {"name": "Die", "clip": "hero/Die"}, {"name": "Guard", "clip": "hero/Guard"},
+                 {"name": "Parrying", "clip": "hero/Parrying"}, {"name": "ParryingRanged", "clip": "hero/ParryingRanged"}]
     }
   }
 })";

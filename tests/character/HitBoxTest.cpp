@@ -1,12 +1,15 @@
 #include "CharacterFixture.h"
 
+#include "bosses/SmallSlimeBoss.h"
 #include "buffs/BuffData.h"
+#include "character/SkillObject.h"
 #include "character/PlayerCrashAtk.h"
 #include "character/PlayerKnockbackAttack.h"
 #include "character/PlayerLongAtk.h"
 #include "character/PlayerShortAtk.h"
 #include "character/PlayerUpperAtk.h"
 #include "enemies/EnemyCollideSensor.h"
+#include "enemies/EnemyLongAtk.h"
 #include "enemies/EnemyObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -35,6 +38,29 @@ public:
         return true;
     }
     void AddForce(engine::Vector3 force) override { pushes.push_back(force); }
+};
+
+class RecordingSlime : public SmallSlimeBoss {
+public:
+    std::vector<Hit> hits;
+    void Attacked(float power, AttackType attackType, int damageType, int, bool, engine::Vector2 knockback, int) override {
+        hits.push_back({power, attackType, damageType, knockback});
+    }
+};
+
+class CountingSkill : public SkillObject {
+public:
+    int uses = 0;
+    std::vector<engine::GameObject*> targets;
+    void UseSkill() override { ++uses; }
+    void UseSkill(engine::GameObject* target) override { targets.push_back(target); }
+};
+
+// An equipment buff that notes the objects it was fired at.
+class TargetNotingBuff : public charactertest::CountingEquipmentBuff {
+public:
+    std::vector<engine::GameObject*> targets;
+    void BuffEffect(engine::GameObject* target) override { targets.push_back(target); }
 };
 
 // The character of the fixture with its hit boxes, and enemies whose body sensors note each hit.
@@ -252,6 +278,119 @@ TEST_F(HitBoxTest, ASwingOnLayerEightReachesAnEnemyBodyThroughThePhysicsStep) {
     app.RunFrames(3);
     ASSERT_EQ(target.enemy->hits.size(), 1u);
     EXPECT_FLOAT_EQ(target.enemy->hits[0].damage, 75);
+}
+
+// The slime boss's parts take the hit through their own entry, whichever way they are reached,
+// and never through an enemy body sensor.
+TEST_F(HitBoxTest, SlimeBossPartsTakeSwingsAndRisingSlashesThroughTheirOwnEntry) {
+    enum class Reach { PART_WITHOUT_SENSOR, SENSOR_LINKING_A_PART, ENEMY_PARTS_TAG };
+    struct Case {
+        const char* name;
+        Reach reach;
+        bool rising;
+    };
+    const Case cases[] = {
+        {"swing, part without a sensor", Reach::PART_WITHOUT_SENSOR, false},
+        {"swing, sensor linking a part", Reach::SENSOR_LINKING_A_PART, false},
+        {"swing, a part tagged as enemy parts", Reach::ENEMY_PARTS_TAG, false},
+        {"rising slash, part without a sensor", Reach::PART_WITHOUT_SENSOR, true},
+        {"rising slash, a part tagged as enemy parts", Reach::ENEMY_PARTS_TAG, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeCharacter();
+        engine::GameObject* slimeRoot = engine::GameObject::Create("Slime");
+        auto* slime = slimeRoot->AddComponent<RecordingSlime>();
+        engine::GameObject* part = engine::GameObject::Create("Part", slimeRoot);
+        part->tag = c.reach == Reach::ENEMY_PARTS_TAG ? "EnemyParts" : "Enemy";
+        auto* collider = part->AddComponent<engine::BoxCollider2D>();
+        RecordingEnemy* linked = nullptr;
+        if (c.reach == Reach::SENSOR_LINKING_A_PART) {
+            auto* sensor = part->AddComponent<EnemyCollideSensor>();
+            linked = engine::GameObject::Create("Linked")->AddComponent<RecordingEnemy>();
+            sensor->enemyObject = linked;
+            sensor->smallSlimeBoss = slime;
+        }
+        AttackEffectObject* box = nullptr;
+        if (c.rising) {
+            auto* upper = MakeBox<PlayerUpperAtk>(AttackType::UPPER, {1, 8}, {1, 6});
+            upper->characterObject = character;
+            box = upper;
+        } else {
+            auto* swing = MakeBox<PlayerShortAtk>(AttackType::MELEE, {3, 2}, {2, 4});
+            swing->characterObject = character;
+            box = swing;
+        }
+        box->Init({1, 0, 0}, 120, {4, 3.2f}, 1, 0);
+        box->ActiveEffect();
+
+        box->OnTriggerEnter2D(collider);
+        if (c.rising) box->OnTriggerEnter2D(collider);  // once per activation
+
+        ASSERT_EQ(slime->hits.size(), 1u);
+        EXPECT_FLOAT_EQ(slime->hits[0].damage, 120);
+        EXPECT_EQ(slime->hits[0].attackType, box->attackType);
+        EXPECT_FLOAT_EQ(slime->hits[0].knockback.x, 0);
+        if (linked) {
+            EXPECT_TRUE(linked->hits.empty()) << "the linked enemy is not hit besides";
+        }
+    }
+}
+
+TEST_F(HitBoxTest, ASwingThroughAnEnemyBulletFiresTheHitBulletBuffAtIt) {
+    auto* buff = AddBuffObject<TargetNotingBuff>(77);
+    auto* swing = MakeBox<PlayerShortAtk>(AttackType::MELEE, {3, 2}, {2, 4});
+    swing->characterObject = character;
+    swing->Init({1, 0, 0}, 50, {4, 3.2f}, 1, 0);
+    swing->ActiveEffect();
+    engine::GameObject* bullet = engine::GameObject::Create("Bullet");
+    bullet->AddComponent<EnemyLongAtk>();
+    engine::GameObject* stone = engine::GameObject::Create("Stone");
+    swing->OnTriggerEnter2D(stone->AddComponent<engine::BoxCollider2D>());
+    swing->OnTriggerEnter2D(bullet->AddComponent<engine::BoxCollider2D>());
+    EXPECT_EQ(buff->targets, std::vector<engine::GameObject*>{bullet});
+    // The rising slash leaves bullets alone.
+    auto* upper = MakeBox<PlayerUpperAtk>(AttackType::UPPER, {1, 8}, {1, 6});
+    upper->characterObject = character;
+    upper->Init({1, 0, 0}, 50, {4, 3}, 1, 0);
+    upper->OnTriggerEnter2D(bullet->GetComponent<engine::BoxCollider2D>());
+    EXPECT_EQ(buff->targets.size(), 1u);
+}
+
+// A passive main skill fires with the enemy a swing hits, and never over a running skill.
+TEST_F(HitBoxTest, ASwingFiresThePassiveSkillAtTheEnemyItHits) {
+    struct Case {
+        const char* name;
+        bool checkPassiveAttack, passiveRow, skillOn;
+        bool fires;
+    };
+    const Case cases[] = {
+        {"passive skill on attack", true, true, false, true},
+        {"no passive on attack", false, true, false, false},
+        {"an active skill row", true, false, false, false},
+        {"a skill already running", true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeCharacter();
+        auto* skill = engine::GameObject::Create("Skill", object)->AddComponent<CountingSkill>();
+        character->skillObject = skill;
+        character->skill.passive = c.passiveRow;
+        character->checkPassiveAttack = c.checkPassiveAttack;
+        character->skillOn = c.skillOn;
+        auto* swing = MakeBox<PlayerShortAtk>(AttackType::MELEE, {3, 2}, {2, 4});
+        swing->characterObject = character;
+        swing->Init({1, 0, 0}, 50, {4, 3.2f}, 1, 0);
+        swing->ActiveEffect();
+        const Enemy target = MakeEnemy(1);
+        swing->OnTriggerEnter2D(target.body);
+        EXPECT_EQ(target.enemy->hits.size(), 1u);
+        EXPECT_EQ(skill->targets, c.fires ? std::vector<engine::GameObject*>{target.enemy->gameObject()}
+                                         : std::vector<engine::GameObject*>{});
+        EXPECT_EQ(skill->uses, 0);
+        character->PassiveSkillOn();
+        EXPECT_EQ(skill->uses, c.passiveRow && !c.skillOn ? 1 : 0) << "a skill-point gain's entry";
+    }
 }
 
 }  // namespace

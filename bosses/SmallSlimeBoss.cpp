@@ -1,0 +1,3 @@
+#include "bosses/SmallSlimeBoss.h"
+
+void SmallSlimeBoss::Attacked(float, AttackEffectObject::AttackType, int, int, bool, engine::Vector2, int) {}

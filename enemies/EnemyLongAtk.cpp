@@ -1,0 +1,3 @@
+#include "enemies/EnemyLongAtk.h"
+
+void EnemyLongAtk::ActiveEffect() {}
