@@ -93,6 +93,12 @@ void GameManager::BossAppear() {
         engine::Log::Warning("Boss map {} has no boss to bring in", bossMap->mapName);
         bossOn = false;
         if (StageRoot* root = TheStageRoot()) root->MoveStart();
+        // The character took the approach; it runs on as after a boss, under the player's hand.
+        if (playerObj != nullptr) {
+            playerObj->bossOn = false;
+            playerObj->control = true;
+            playerObj->RunStart();
+        }
     }
 }
 

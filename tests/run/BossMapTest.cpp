@@ -184,6 +184,10 @@ TEST_F(BossMap, ABossKindNobodyBuildsLeavesThePlayAreaAndTheScrollAsTheyAre) {
     EXPECT_FALSE(run->GetBossOn());
     EXPECT_FALSE(timer->timerOn);
     EXPECT_TRUE(stageRoot->moveOn);
+    // The approach took the character's hand; without a fight it is given back.
+    EXPECT_FALSE(character->bossOn);
+    EXPECT_TRUE(character->control);
+    EXPECT_TRUE(character->run);
 }
 
 TEST_F(BossMap, ReachingTheBossPlaceStartsAFightOnlyWhileItsBossIsNotIn) {
