@@ -1,30 +1,18 @@
 // The driver's player on the sample pack's chapter stages, in the "Game" scene built from its
-// template, on the virtual clock: through the in-run screen's buttons alone the run reaches its
-// end, and the result screen leads out of the scene.
+// template, on the virtual clock: through the screens' buttons alone the run reaches its end, the
+// revival offer is answered, and the result screen leads out of the scene.
 #include "app/AutoPlay.h"
+#include "tests/run/SampleStageFixture.h"
 
-#include "client/ClientComponentTypes.h"
-#include "data/DBManager.h"
-#include "engine/Application.h"
-#include "engine/GameObject.h"
+#include "character/AttackEffectObject.h"
+#include "character/CharacterObject.h"
 #include "engine/Random.h"
-#include "engine/Resources.h"
 #include "engine/SceneManager.h"
-#include "engine/SettingsStore.h"
 #include "engine/Time.h"
-#include "engine/content/Templates.h"
-#include "online/LoginManager.h"
-#include "profile/Player.h"
-#include "run/GameManager.h"
-#include "run/GameResultUI.h"
-#include "run/GameScene.h"
-#include "run/MapData.h"
-#include "run/MapManager.h"
-#include "run/StageData.h"
+#include "run/RevivalPopup.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,22 +20,44 @@
 
 namespace {
 
-class DriverRun : public ::testing::Test {
+class DriverRun : public runtest::SampleStage {
 protected:
-    DriverRun() : previous(engine::Resources::Root()) {
-        engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
-        Boot();
+    DriverRun() {
+        // Where the result screen's confirm leads.
+        engine::SceneManager::Register("Loading", [] {});
+        engine::SceneManager::Register("Lobby", [] {});
     }
     ~DriverRun() override {
         player.reset();
-        LoginManager::player.reset();
-        LoginManager::stageMode = 1;
-        app.reset();
-        engine::Resources::SetRoot(previous);
+        engine::Time::SetTimeScale(1);
     }
 
-    // A fresh engine with the sample pack's tables and maps and a new profile, on seed 7.
-    void Boot() {
+    // Chapter stage n as the lobby starts it, on seed 7, with the driver's player at the buttons.
+    void PlayWithTheDriver(int chapterStage) {
+        engine::Random::Global().Seed(7);
+        chained.clear();
+        ended.reset();
+        taps.clear();
+        onMapChained = [this](const std::string& name, int) { chained.push_back(name); };
+        Play(chapterStage);
+        run->onRunEnd = [this](const GameManager::RunResult& result) { ended = result; };
+        // The equipment grant answers at once, as the back end would a moment later.
+        run->grantItems = [](std::vector<ConfirmPurchaseData>, std::function<void()> done) { done(); };
+        player = std::make_unique<AutoPlay>();
+        player->onTap = [this](const char* screen, const char* button) { taps.push_back(std::string(screen) + "/" + button); };
+        player->Start();
+    }
+
+    // Frames until the result has led out of the scene (which takes the run with it), or the game
+    // time is up.
+    void RunToTheEnd(double seconds) {
+        const double end = engine::Time::time() + seconds;
+        while (engine::Time::time() < end && !(ended && GameManager::instance == nullptr)) app->RunFrames(1);
+    }
+
+    // A fresh engine from the start, as a new run of the main job has: the last scene gone, the
+    // tables and maps loaded again, a new profile.
+    void Restart() {
         player.reset();
         app.reset();
         app = std::make_unique<engine::Application>();
@@ -57,49 +67,17 @@ protected:
         library = engine::GameObject::Create("MapManager")->AddComponent<MapManager>();
         library->LoadMapTextResource();
         LoginManager::player = std::make_shared<Player>();
-        engine::Random::Global().Seed(7);
-        // Where the result screen's confirm leads.
-        engine::SceneManager::Register("Loading", [] {});
-        engine::SceneManager::Register("Lobby", [] {});
-        chained.clear();
-        ended.reset();
+        engine::Time::SetTimeScale(1);
     }
 
-    // Chapter stage n as the lobby starts it, with the driver's player at the buttons.
-    void Play(int chapterStage) {
-        const auto row = store->GetStageData(static_cast<int>(StageData::MapType::STAGE), chapterStage);
-        ASSERT_NE(row, nullptr);
-        engine::SettingsStore::Main().SetInt("selectStage", row->uid);
-        LoginManager::stageMode = 1;
-        ASSERT_TRUE(BuildGameScene());
-        run = GameManager::instance;
-        ASSERT_NE(run, nullptr);
-        run->onMapChained = [this](const std::string& name, int) { chained.push_back(name); };
-        run->onRunEnd = [this](const GameManager::RunResult& result) { ended = result; };
-        // The equipment grant answers at once, as the back end would a moment later.
-        run->grantItems = [](std::vector<ConfirmPurchaseData>, std::function<void()> done) { done(); };
-        player = std::make_unique<AutoPlay>();
-        player->Start();
-    }
-
-    // Frames until the run has ended and the scene was left, or the game time is up.
-    void RunToTheEnd(double seconds) {
-        const double end = engine::Time::time() + seconds;
-        while (engine::Time::time() < end && engine::SceneManager::ActiveScene() != "Loading") app->RunFrames(1);
-    }
-
-    std::filesystem::path previous;
-    std::unique_ptr<engine::Application> app;
-    DBManager* store = nullptr;
-    MapManager* library = nullptr;
-    GameManager* run = nullptr;
     std::unique_ptr<AutoPlay> player;
     std::vector<std::string> chained;
+    std::vector<std::string> taps;
     std::optional<GameManager::RunResult> ended;
 };
 
 TEST_F(DriverRun, AChapterStageIsPlayedToItsEndAndTheResultLeadsOut) {
-    Play(1);
+    PlayWithTheDriver(1);
     RunToTheEnd(120);
     ASSERT_TRUE(ended.has_value()) << chained.size() << " maps chained, the run did not end";
     EXPECT_TRUE(ended->win);
@@ -108,6 +86,9 @@ TEST_F(DriverRun, AChapterStageIsPlayedToItsEndAndTheResultLeadsOut) {
     EXPECT_EQ(chained.front(), "100");
     EXPECT_EQ(chained.back(), "101");
     EXPECT_GT(player->jumpTaps, 0);
+    ASSERT_GE(taps.size(), 2u);
+    EXPECT_EQ(taps[taps.size() - 2], "result/skip");
+    EXPECT_EQ(taps.back(), "result/lobby");
     EXPECT_EQ(engine::SceneManager::ActiveScene(), "Loading");
 }
 
@@ -115,20 +96,61 @@ TEST_F(DriverRun, TheSameSeedPlaysTheSameRun) {
     struct Trace {
         std::vector<std::string> maps;
         int jumps = 0;
-        float distance = 0;
+        float progress = 0;
     };
     std::vector<Trace> traces;
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
-        if (pass > 0) Boot();
-        Play(3);
+        if (pass > 0) Restart();
+        PlayWithTheDriver(3);
         RunToTheEnd(60);
         ASSERT_TRUE(ended.has_value());
         traces.push_back({chained, player->jumpTaps, ended->mapProgress});
     }
     EXPECT_EQ(traces[0].maps, traces[1].maps);
     EXPECT_EQ(traces[0].jumps, traces[1].jumps);
-    EXPECT_FLOAT_EQ(traces[0].distance, traces[1].distance);
+    EXPECT_FLOAT_EQ(traces[0].progress, traces[1].progress);
+}
+
+TEST_F(DriverRun, TheRevivalOfferIsTakenWhenItCanBeElseGivenUp) {
+    struct Case {
+        const char* name;
+        int jewels;
+        bool adRemoval;
+        std::vector<std::string> taps;
+        bool revived;
+    };
+    // The price is the sample settings' 50 jewels; no ad network is set up, so a plain ad never pays.
+    const std::vector<Case> cases{
+        {"the jewels pay", 50, false, {"revival/jewel"}, true},
+        {"ad removal revives by the ad button", 0, true, {"revival/ad"}, true},
+        {"no jewels and no ad: given up", 49, false, {"revival/ad", "revival/close"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        LoginManager::player->jewel = c.jewels;
+        LoginManager::player->removeAdsOn = c.adRemoval;
+        PlayWithTheDriver(1);
+        app->RunSeconds(1);
+        CharacterObject* character = run->playerObj;
+        ASSERT_NE(character, nullptr);
+        character->SetInvincibleOn(false);
+        character->CharacterDamaged(nullptr, character->maxLife * engine::Decimal(10), false,
+                                    AttackEffectObject::AttackType::TRAP, false, false);
+        ASSERT_EQ(character->GetLife(), engine::Decimal(0));
+        // The offer comes 1.5 s after the death; a refused one is given a second before closing.
+        app->RunSeconds(3.6);
+        std::vector<std::string> revivalTaps;
+        for (const std::string& tap : taps) {
+            if (tap.rfind("revival/", 0) == 0) revivalTaps.push_back(tap);
+        }
+        EXPECT_EQ(revivalTaps, c.taps);
+        EXPECT_FALSE(RevivalPopup::instance->ui->activeSelf());
+        EXPECT_EQ(run->revivalCount, c.revived ? 1 : 0);
+        EXPECT_EQ(run->clear, !c.revived) << "a refused offer loses the run";
+        EXPECT_EQ(player->revivalRefused, !c.revived);
+    }
 }
 
 }  // namespace
