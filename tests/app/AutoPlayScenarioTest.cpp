@@ -4,8 +4,6 @@
 #include "app/AutoPlay.h"
 #include "tests/run/SampleStageFixture.h"
 
-#include "character/AttackEffectObject.h"
-#include "character/CharacterObject.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -55,18 +53,10 @@ protected:
         while (engine::Time::time() < end && !(ended && GameManager::instance == nullptr)) app->RunFrames(1);
     }
 
-    // A fresh engine from the start, as a new run of the main job has: the last scene gone, the
-    // tables and maps loaded again, a new profile.
+    // A fresh engine from the start, as a new run of the main job has.
     void Restart() {
         player.reset();
-        app.reset();
-        app = std::make_unique<engine::Application>();
-        RegisterClientComponentTypes(app->templates().componentTypes());
-        store = engine::GameObject::Create("DBManager")->AddComponent<DBManager>();
-        store->LoadAllTables();
-        library = engine::GameObject::Create("MapManager")->AddComponent<MapManager>();
-        library->LoadMapTextResource();
-        LoginManager::player = std::make_shared<Player>();
+        Boot();
         engine::Time::SetTimeScale(1);
     }
 
@@ -133,12 +123,7 @@ TEST_F(DriverRun, TheRevivalOfferIsTakenWhenItCanBeElseGivenUp) {
         LoginManager::player->removeAdsOn = c.adRemoval;
         PlayWithTheDriver(1);
         app->RunSeconds(1);
-        CharacterObject* character = run->playerObj;
-        ASSERT_NE(character, nullptr);
-        character->SetInvincibleOn(false);
-        character->CharacterDamaged(nullptr, character->maxLife * engine::Decimal(10), false,
-                                    AttackEffectObject::AttackType::TRAP, false, false);
-        ASSERT_EQ(character->GetLife(), engine::Decimal(0));
+        KillTheCharacter();
         // The offer comes 1.5 s after the death; a refused one is given a second before closing.
         app->RunSeconds(3.6);
         std::vector<std::string> revivalTaps;

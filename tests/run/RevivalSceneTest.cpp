@@ -21,12 +21,7 @@ protected:
     }
     // The character dies to a hit; the scene's offer comes 1.5 s later.
     void DieAndWaitForTheOffer() {
-        CharacterObject* character = run->playerObj;
-        ASSERT_NE(character, nullptr);
-        character->SetInvincibleOn(false);
-        character->CharacterDamaged(nullptr, character->maxLife * engine::Decimal(10), false,
-                                    AttackEffectObject::AttackType::TRAP, false, false);
-        ASSERT_EQ(character->GetLife(), engine::Decimal(0));
+        KillTheCharacter();
         app->RunSeconds(1.4);
         ASSERT_FALSE(RevivalPopup::instance->ui->activeSelf());
         app->RunSeconds(0.2);

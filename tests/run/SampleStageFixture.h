@@ -1,5 +1,6 @@
 #pragma once
 #include "client/ClientComponentTypes.h"
+#include "character/AttackEffectObject.h"
 #include "character/CharacterObject.h"
 #include "data/DBManager.h"
 #include "engine/Application.h"
@@ -30,7 +31,10 @@ namespace runtest {
 // The "Game" scene built from its template over the sample pack's tables and maps.
 class SampleStage : public ::testing::Test {
 protected:
-    SampleStage() : previous(SetSampleRoot()) {
+    SampleStage() : previous(SetSampleRoot()) { Boot(); }
+    // A fresh engine with the tables and maps loaded and a new profile, as a new start of the game.
+    void Boot() {
+        app.reset();
         app = std::make_unique<engine::Application>();
         RegisterClientComponentTypes(app->templates().componentTypes());
         store = engine::GameObject::Create("DBManager")->AddComponent<DBManager>();
@@ -62,6 +66,16 @@ protected:
         app->RunFrames(1);
         scene = run->gameSceneManager;
         ASSERT_NE(scene, nullptr);
+    }
+
+    // The character dies to a hit far beyond its life.
+    void KillTheCharacter() {
+        CharacterObject* character = run->playerObj;
+        ASSERT_NE(character, nullptr);
+        character->SetInvincibleOn(false);
+        character->CharacterDamaged(nullptr, character->maxLife * engine::Decimal(10), false,
+                                    AttackEffectObject::AttackType::TRAP, false, false);
+        ASSERT_EQ(character->GetLife(), engine::Decimal(0));
     }
 
     // Without taps the character stops the scroll at the first wall; scroll tests play without it.
