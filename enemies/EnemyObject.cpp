@@ -1,6 +1,7 @@
 #include "enemies/EnemyObject.h"
 
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "online/LoginManager.h"
@@ -30,11 +31,19 @@ void EnemyObject::Awake() {
     if (animator == nullptr) animator = GetComponent<engine::Animator>();
 }
 
+void EnemyObject::FixedUpdate() {
+    if (!goOut) return;
+    engine::Vector3 place = transform().position();
+    place.x -= kGoOutSpeed * engine::Time::deltaTime();
+    transform().SetPosition(place);
+}
+
 void EnemyObject::SetData(std::shared_ptr<EnemyData> row) { enemyData = std::move(row); }
 
 void EnemyObject::Init() {
     dead = false;
     deadHit = false;
+    goOut = false;
     overTurn = false;
     bossAppear = false;
     atkBuff = hpBuff = bulletSpeedBuff = 0;

@@ -56,8 +56,13 @@ public:
     bool timeStop = false;
     // Set by code that makes a boss without a row (the character's tests, for one).
     bool isBoss = false;
+    // Walking off the screen to the left, out of a boss's way.
+    bool goOut = false;
+    static constexpr float kGoOutSpeed = 6;
 
     void Awake() override;
+    // The walk off the screen of an enemy sent out.
+    void FixedUpdate() override;
 
     virtual void SetData(std::shared_ptr<EnemyData> row);
     // (Re)initialises the enemy; the map re-arms a pooled enemy before calling it.
@@ -96,6 +101,8 @@ public:
     virtual void EnactiveObj() {}
     // Left the play area at the left edge: off the live list, back to its pool, hidden.
     virtual void LeftOut();
+    // Leaves the screen to the left before a boss fight.
+    virtual void GoOut() { goOut = true; }
     virtual void OverTurnOff();
     virtual void TimeStop(bool stop);
     // A boss holds still while the character revives and fights on afterwards.

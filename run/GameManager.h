@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ class BossTimer;
 class CharacterObject;
 class DamageRoot;
 class EnemyObject;
+class EquipmentBuffData;
 class GameResultUI;
 class GameSceneManager;
 class RunLoadout;
@@ -31,6 +33,7 @@ class MapData;
 class MapEnemySensor;
 class MapObject;
 class RewardMapObj;
+class StageBuffData;
 class StageData;
 class StageRoot;
 class TutorialObj;
@@ -208,9 +211,10 @@ public:
     void SetLifeCrisis(bool on);
     // The clear blocks of the current and the previous map cover the pits while on.
     void SetClearBlock(bool on);
-    // The red screen edges of low life and of the boss time-out.
+    // The red screen edges of low life and of the boss time-out, as the in-run screen shows them.
     bool redSkinOn = false;
     bool redTimerSkinOn = false;
+    void ShowRedSkins();
 
     // Boss fight.
     bool bossOn = false;
@@ -408,6 +412,9 @@ public:
     void BonusBoxGimmickCheck();
     void AddEnemyList(EnemyObject* enemy);
     void RemoveEnemyList(EnemyObject* enemy);
+    // Before a boss: the live enemies walk off the screen (those already far left are switched
+    // off) and the live list is emptied.
+    void ClearEnemy();
     // The map-wide skill: the sensor starts empty when shown and gathers what comes into its area.
     void MapEnemySensorOn();
     void MapEnemySensorOff();
@@ -461,9 +468,15 @@ public:
     bool CheckScrollDropable(bool boss) const { return scrollGetNum < scrollDropNum - (boss ? 0 : 1); }
     int GetRemainScrollNum() const { return scrollDropNum - scrollGetNum; }
     void AddScrollGetNum(int num) { scrollGetNum += num; }
-    void AddCollection(int amount) { collection += amount; }
+    void AddCollection(int amount);
     void AddEnemyKill() { ++enemyKillCount; }
     void AddBossKill() { ++bossKillCount; }
+    // The buffs the run owns, kept by the run's loadout; empty before it exists.
+    const std::map<int, std::shared_ptr<StageBuffData>>& GetStageBuffDic() const;
+    const std::map<int, std::shared_ptr<EquipmentBuffData>>& GetEquipmentBuffDic() const;
+    std::shared_ptr<StageBuffData> GetStageBuff(int uid) const;
+    void RemoveStageBuff(int uid);
+    void RemoveEquipmentBuff(int uid);
     bool SkillAbleCheck() const;
     // The skill button: the character's active skill, only while it may run.
     void Skill();

@@ -30,6 +30,8 @@ constexpr int kInfiniteMode = 5;
 constexpr int kTournamentMode = 6;
 constexpr float kMidBossTime = 120;
 constexpr float kTournamentFinalBossTime = 30;
+// The music hurries while the time-out's damage runs.
+constexpr float kTimeOutPitch = 1.2f;
 
 bool Tournament() { return LoginManager::stageMode == kTournamentMode; }
 
@@ -72,6 +74,8 @@ void GameManager::BossStageReady() {
     if (playerObj != nullptr) playerObj->SetInvincibleOn(true);
     gimmickOn = false;
     if (gameSceneManager != nullptr) gameSceneManager->StopMapGimmickRoutine();
+    // The field is cleared before the boss can come in, so the boss is never sent away with it.
+    ClearEnemy();
     // Without a run screen there is no warning to wait for.
     if (GameUI::instance != nullptr) {
         GameUI::instance->WarningStart(engine::Action::Of(this, &GameManager::BossAppear));
@@ -140,6 +144,8 @@ void GameManager::TimeOver() {
     bossTimeOut = true;
     redSkinOn = true;
     redTimerSkinOn = true;
+    ShowRedSkins();
+    if (SoundManager::instance) SoundManager::instance->SetBgmPitch(kTimeOutPitch);
     if (playerObj != nullptr) {
         playerObj->autoDamageOn = true;
         if (!Tournament() || midBossFight) {
@@ -170,6 +176,8 @@ void GameManager::BossTimerOff() {
     bossTimeOut = false;
     redSkinOn = false;
     redTimerSkinOn = false;
+    ShowRedSkins();
+    if (SoundManager::instance) SoundManager::instance->SetBgmPitch(1);
     if (playerObj == nullptr) return;
     playerObj->autoDamageOn = false;
     if (Tournament()) {

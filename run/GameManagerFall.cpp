@@ -242,6 +242,14 @@ void GameManager::SetLifeCrisis(bool on) {
     if (bossTimeOut) return;
     redSkinOn = on;
     if (on) redTimerSkinOn = false;
+    ShowRedSkins();
+}
+
+void GameManager::ShowRedSkins() {
+    GameUI* screen = GameUI::instance;
+    if (screen == nullptr) return;
+    if (screen->redSkin != nullptr) screen->redSkin->SetActive(redSkinOn);
+    if (screen->redTimerSkin != nullptr) screen->redTimerSkin->SetActive(redTimerSkinOn);
 }
 
 void GameManager::SetClearBlock(bool on) {

@@ -60,6 +60,20 @@ void GameManager::RemoveEnemyList(EnemyObject* enemy) {
     if (it != enemyList.end()) enemyList.erase(it);
 }
 
+void GameManager::ClearEnemy() {
+    constexpr float kFarLeftX = -15;
+    const std::vector<EnemyObject*> live = std::move(enemyList);
+    enemyList.clear();
+    for (EnemyObject* enemy : live) {
+        if (enemy == nullptr || !enemy->gameObject()->activeInHierarchy()) continue;
+        if (enemy->transform().position().x < kFarLeftX) {
+            enemy->gameObject()->SetActive(false);
+        } else {
+            enemy->GoOut();
+        }
+    }
+}
+
 bool GameManager::StageHasBoss() const {
     const int mode = LoginManager::stageMode;
     return mode == 6 || (stageData != nullptr && !IsNoBoss(stageData->GetBossUid(mode)));

@@ -5,10 +5,13 @@
 #include "enemies/EnemyObject.h"
 #include "engine/Log.h"
 #include "online/LoginManager.h"
+#include "run/DamageObj.h"
 #include "run/GameInfoUI.h"
 #include "run/GameUI.h"
+#include "run/RunLoadout.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 // The in-run screen's info bar, when the run has a screen.
@@ -82,13 +85,17 @@ void GameManager::AddSkillStack(int n) {
         skillStack = maxSkillStack;
         sp = 0;
     }
+    ShowSP(sp, maxSp);
 }
 
 void GameManager::UseSkillStack(int useStack) { skillStack -= useStack; }
 
 void GameManager::AddExp(int amount) {
     exp += amount;
-    if (GameInfoUI* info = InfoBar()) info->SetExpLabel(exp, LevelExp());
+    if (GameInfoUI* info = InfoBar()) {
+        info->SetExpLabel(exp, LevelExp());
+        info->SetLevelLabel(level + 1);
+    }
 }
 
 bool GameManager::UseExp() {
@@ -98,10 +105,12 @@ bool GameManager::UseExp() {
     ++level;
     if (GameInfoUI* info = InfoBar()) {
         info->SetExpLabel(exp, LevelExp());
-        info->SetLevelLabel(level);
+        info->SetLevelLabel(level + 1);
     }
     if (playerObj != nullptr && playerObj->abilityLvUpRecover > 0) {
         const int heal = playerObj->GetMaxLife() * playerObj->abilityLvUpRecover / 100;
+        ShowHealString(transform().position() + engine::Vector3{0, 2.5f, 0}, std::to_string(heal),
+                       static_cast<int>(DamageObj::DamageType::HEAL));
         playerObj->AddLife(static_cast<float>(heal));
         playerObj->ShowHealEffect();
         if (SoundManager::instance) SoundManager::instance->SoundPlay(SoundManager::SoundType::SE, 75);
@@ -115,6 +124,35 @@ void GameManager::AddScroll(int type, int num) {
         return;
     }
     scroll[type - 1] += num;
+}
+
+void GameManager::AddCollection(int amount) {
+    collection += amount;
+    if (GameInfoUI* info = InfoBar()) info->SetStarLabel(collection, maxCollection);
+}
+
+const std::map<int, std::shared_ptr<StageBuffData>>& GameManager::GetStageBuffDic() const {
+    static const std::map<int, std::shared_ptr<StageBuffData>> none;
+    return runLoadout != nullptr ? runLoadout->stageBuffDic : none;
+}
+
+const std::map<int, std::shared_ptr<EquipmentBuffData>>& GameManager::GetEquipmentBuffDic() const {
+    static const std::map<int, std::shared_ptr<EquipmentBuffData>> none;
+    return runLoadout != nullptr ? runLoadout->equipmentBuffDic : none;
+}
+
+std::shared_ptr<StageBuffData> GameManager::GetStageBuff(int uid) const {
+    const auto& owned = GetStageBuffDic();
+    const auto it = owned.find(uid);
+    return it != owned.end() ? it->second : nullptr;
+}
+
+void GameManager::RemoveStageBuff(int uid) {
+    if (runLoadout != nullptr) runLoadout->stageBuffDic.erase(uid);
+}
+
+void GameManager::RemoveEquipmentBuff(int uid) {
+    if (runLoadout != nullptr) runLoadout->equipmentBuffDic.erase(uid);
 }
 
 bool GameManager::SkillAbleCheck() const {

@@ -2,9 +2,13 @@
 #include "StageFixture.h"
 
 #include "character/CharacterObject.h"
+#include "client/SoundManager.h"
+#include "enemies/EnemyObject.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/UILabel.h"
 #include "run/BossTimer.h"
+#include "run/GameUI.h"
 
 #include <cmath>
 
@@ -128,6 +132,80 @@ TEST_F(BossFight, TheTimerStandsWhileARewardStopFreezesTheRun) {
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     app.RunSeconds(1);
     EXPECT_LT(Left(), left - 0.5f);
+}
+
+// The time-out as the player sees and hears it: the red edges of the in-run screen and the music's pace.
+TEST_F(BossFight, ATimeOutShowsBothRedEdgesAndHurriesTheMusicUntilItEnds) {
+    auto* screenObject = engine::GameObject::Create("GameUI");
+    auto* panel = engine::GameObject::Create("Panel", screenObject);
+    engine::GameObject::Create("RedSkin", panel)->SetActive(false);
+    engine::GameObject::Create("RedTimerSkin", panel)->SetActive(false);
+    auto* screen = screenObject->AddComponent<GameUI>();
+    ASSERT_NE(screen->redSkin, nullptr);
+    ASSERT_NE(screen->redTimerSkin, nullptr);
+    auto* sound = engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+    ASSERT_NE(sound->bgmAudio, nullptr);
+
+    run->BossMapRunStart(true, false);
+    run->TimeOver();
+    EXPECT_TRUE(screen->redSkin->activeSelf());
+    EXPECT_TRUE(screen->redTimerSkin->activeSelf());
+    EXPECT_FLOAT_EQ(sound->bgmAudio->pitch, 1.2f);
+    run->SetLifeCrisis(false);
+    EXPECT_TRUE(screen->redSkin->activeSelf());
+
+    run->BossTimerOff();
+    EXPECT_FALSE(screen->redSkin->activeSelf());
+    EXPECT_FALSE(screen->redTimerSkin->activeSelf());
+    EXPECT_FLOAT_EQ(sound->bgmAudio->pitch, 1.0f);
+
+    // Outside a time-out the low-life edge comes and goes alone.
+    run->SetLifeCrisis(true);
+    EXPECT_TRUE(screen->redSkin->activeSelf());
+    EXPECT_FALSE(screen->redTimerSkin->activeSelf());
+    run->SetLifeCrisis(false);
+    EXPECT_FALSE(screen->redSkin->activeSelf());
+
+    engine::GameObject::DestroyImmediate(sound->gameObject());
+    engine::GameObject::DestroyImmediate(screenObject);
+}
+
+// The boss warning clears the field: enemies walk off to the left, those far left are switched off.
+TEST_F(BossFight, TheBossWarningSendsTheLiveEnemiesAway) {
+    struct Case {
+        const char* name;
+        float x;
+        bool active;
+        bool shownAfter;
+        bool goesOut;
+    };
+    const Case cases[] = {
+        {"on screen", 3, true, true, true},
+        {"just inside the left", -14.9f, true, true, true},
+        {"far left", -15.5f, true, false, false},
+        {"already switched off", 2, false, false, false},
+    };
+    std::vector<EnemyObject*> enemies;
+    for (const Case& c : cases) {
+        auto* enemy = engine::GameObject::Create(c.name)->AddComponent<EnemyObject>();
+        enemy->transform().SetPosition({c.x, 0, 0});
+        enemy->gameObject()->SetActive(c.active);
+        run->AddEnemyList(enemy);
+        enemies.push_back(enemy);
+    }
+    run->BossStageReady();
+    EXPECT_TRUE(run->enemyList.empty());
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(enemies[i]->gameObject()->activeSelf(), c.shownAfter);
+        EXPECT_EQ(enemies[i]->goOut, c.goesOut);
+    }
+    // Sent out, an enemy walks left at its own pace.
+    const float before = enemies[0]->transform().position().x;
+    app.RunSeconds(1);
+    EXPECT_NEAR(enemies[0]->transform().position().x, before - EnemyObject::kGoOutSpeed, 0.05f);
+    EXPECT_FLOAT_EQ(enemies[3]->transform().position().x, 2);
 }
 
 }  // namespace

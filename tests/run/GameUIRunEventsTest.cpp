@@ -304,6 +304,22 @@ TEST_F(DamageNumberTest, EachKindHasItsColourSizeAndTimings) {
     }
 }
 
+TEST_F(DamageNumberTest, ALevelBoughtWithTheLevelUpRecoveryHealsAndShowsItAboveTheRunController) {
+    run->transform().SetPosition({4, 1, 0});
+    run->maxExp = 100;
+    run->exp = 100;
+    player->maxLife = engine::Decimal(999);
+    player->life = engine::Decimal(500);
+    player->abilityLvUpRecover = 10;
+    EXPECT_FALSE(run->UseExp());
+    EXPECT_EQ(player->life, engine::Decimal(599));
+    ASSERT_EQ(Numbers().activeObjs.size(), 1u);
+    EXPECT_EQ(Last()->textMesh->text, "99");
+    EXPECT_EQ(Last()->textMesh->color, (engine::Color{0, 1, 0, 1}));
+    EXPECT_FLOAT_EQ(Last()->transform().position().x, 4);
+    EXPECT_FLOAT_EQ(Last()->transform().position().y, 3.5f);
+}
+
 TEST_F(DamageNumberTest, AHealNumberRisesLongerThanADamageNumber) {
     run->ShowHealString({0, 0, 0}, "25", static_cast<int>(DamageObj::DamageType::HEAL));
     DamageObj* heal = Last();

@@ -171,11 +171,17 @@ TEST_F(InfoBar, TheRunsResourcesReachTheScreensInfoBar) {
     EXPECT_EQ(bar->spLabel->text(), "0 / 200");
     run->AddExp(130);
     EXPECT_EQ(bar->expLabel->text(), "130 / 100");
+    EXPECT_EQ(bar->levelLabel->text(), "1") << "the run's level 0 reads as level 1";
     EXPECT_TRUE(bar->expMaxEffect->activeSelf());
     run->UseExp();
     EXPECT_EQ(bar->expLabel->text(), "30 / 150");
-    EXPECT_EQ(bar->levelLabel->text(), "1");
+    EXPECT_EQ(bar->levelLabel->text(), "2");
     EXPECT_FALSE(bar->expMaxEffect->activeSelf());
+    run->AddCollection(3);
+    EXPECT_EQ(bar->starLabel->text(), "3 / 10");
+    run->sp = 150;
+    run->AddSkillStack(3);
+    EXPECT_EQ(bar->spLabel->text(), "0 / 200") << "a full stack row empties the skill points";
     engine::GameObject::DestroyImmediate(screenObject);
 }
 

@@ -1,6 +1,12 @@
 #include "RunFixture.h"
 #include "StageFixture.h"
 
+#include "buffs/EquipmentBuffData.h"
+#include "buffs/StageBuffData.h"
+#include "character/CharacterObject.h"
+#include "character/SkillObject.h"
+#include "run/RunLoadout.h"
+
 namespace {
 
 using runtest::StageFixture;
@@ -116,6 +122,71 @@ TEST_F(RunResources, BossGoldComesHalfASecondLaterAndDoubleInTheDailyDungeon) {
         app.RunSeconds(0.4);
         EXPECT_EQ(run->GetGold(), mode == 4 ? 80 : 40);
     }
+}
+
+// A skill kind that only counts its uses.
+class CountingSkill : public SkillObject {
+public:
+    int uses = 0;
+    void UseSkill() override { ++uses; }
+};
+
+TEST_F(RunResources, ASkillPointGainFiresAPassiveSkillOnlyWhenItMayRun) {
+    struct Case {
+        const char* name;
+        bool checkPassiveMana;
+        bool passiveRow;
+        bool skillRunning;
+        int uses;
+    };
+    const Case cases[] = {
+        {"passive skill that feeds on skill points", true, true, false, 1},
+        {"the character does not feed on skill points", false, true, false, 0},
+        {"an active skill row", true, false, false, 0},
+        {"a skill already running", true, true, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* character = engine::GameObject::Create("Player")->AddComponent<CharacterObject>();
+        auto* skill = character->gameObject()->AddComponent<CountingSkill>();
+        CharacterSkillData row;
+        row.passive = c.passiveRow;
+        character->SetCharacterSkill(row);
+        character->skillObject = skill;
+        character->checkPassiveMana = c.checkPassiveMana;
+        character->skillOn = c.skillRunning;
+        run->playerObj = character;
+        run->sp = 0;
+        run->AddSP(10);
+        EXPECT_EQ(skill->uses, c.uses);
+        EXPECT_EQ(run->GetSP(), Decimal(10));
+        run->playerObj = nullptr;
+        engine::GameObject::DestroyImmediate(character->gameObject());
+    }
+}
+
+TEST_F(RunResources, TheOwnedBuffsAreTheLoadoutsAndCanBeDropped) {
+    EXPECT_TRUE(run->GetStageBuffDic().empty()) << "no loadout yet";
+    EXPECT_EQ(run->GetStageBuff(5), nullptr);
+    run->RemoveStageBuff(5);
+
+    auto* loadout = run->gameObject()->AddComponent<RunLoadout>();
+    run->runLoadout = loadout;
+    auto stageBuff = std::make_shared<StageBuffData>();
+    stageBuff->uid = 5;
+    loadout->stageBuffDic[5] = stageBuff;
+    auto equipmentBuff = std::make_shared<EquipmentBuffData>();
+    equipmentBuff->uid = 79;
+    loadout->equipmentBuffDic[79] = equipmentBuff;
+
+    EXPECT_EQ(run->GetStageBuff(5), stageBuff);
+    EXPECT_EQ(run->GetStageBuff(6), nullptr);
+    EXPECT_EQ(run->GetEquipmentBuffDic().size(), 1u);
+    run->RemoveStageBuff(6);
+    run->RemoveStageBuff(5);
+    run->RemoveEquipmentBuff(79);
+    EXPECT_TRUE(run->GetStageBuffDic().empty());
+    EXPECT_TRUE(run->GetEquipmentBuffDic().empty());
 }
 
 }  // namespace
