@@ -210,4 +210,47 @@ TEST_F(MapTriggers, PlayAreaLimitsByLocation) {
     }
 }
 
+// The stop before a boss: the recovery ability spends the run's experience on life, then the buff
+// ability opens a shop whose close leads into the fight, or the fight begins at once.
+TEST_F(MapTriggers, TheStopBeforeABossHealsWithTheRunsExperienceThenLeadsIntoTheFight) {
+    struct Case {
+        const char* name;
+        int recoverBeforeBoss;
+        int buffBeforeBoss;
+        int lifeAfter;
+        int expAfter;
+        bool shopOpen;
+        bool fightBegun;
+    };
+    const Case cases[] = {
+        {"recovery, then the fight", 1, 0, 650, 0, false, true},
+        {"recovery, then the shop", 1, 1, 650, 0, true, false},
+        {"neither ability", 0, 0, 500, 30, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(Type::BOSS, false, 6);  // a tournament always ends on a boss
+        run->bossOn = run->bossWarningOn = run->pause = false;
+        engine::Time::SetTimeScale(1);
+        character->maxLife = engine::Decimal(1000);
+        character->life = engine::Decimal(500);
+        character->abilityRecoverBeforeBoss = c.recoverBeforeBoss;
+        character->abilityBuffBeforeBoss = c.buffBeforeBoss;
+        run->exp = 30;
+        auto* stop = map->stopMapCheckObj->GetComponent<StopMapCheck>();
+        map->stopMapCheckObj->SetActive(true);
+        stop->CharacterArrive(touch);
+        EXPECT_EQ(character->life, engine::Decimal(c.lifeAfter));
+        EXPECT_EQ(run->GetExp(), c.expAfter);
+        EXPECT_EQ(run->pause, c.shopOpen);
+        EXPECT_EQ(run->bossOn, c.fightBegun);
+        EXPECT_EQ(map->stopMapCheckObj->activeSelf(), !c.fightBegun);
+        if (c.shopOpen) {
+            screen->buffShopUI->UIOff();
+            EXPECT_TRUE(run->bossOn) << "the shop's close leads into the fight";
+            EXPECT_FALSE(map->stopMapCheckObj->activeSelf());
+        }
+    }
+}
+
 }  // namespace
