@@ -50,6 +50,7 @@
 #include <algorithm>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -209,6 +210,8 @@ int Play(double maxSeconds, const StageRun& stageRun) {
     int mapsChained = 0;
     // A tutorial stage's boss waits for the boss and tutorial subsystems: the play stops at its map.
     bool tutorialBossStop = false;
+    // How the run ended, once it has.
+    std::optional<bool> runWon;
     // A run is played through the in-run screen's buttons.
     AutoPlay autoPlay;
     autoPlay.onTap = [](const char* screen, const char* button) {
@@ -218,7 +221,7 @@ int Play(double maxSeconds, const StageRun& stageRun) {
     engine::SceneManager::Register("Loading", [] {
         engine::GameObject::Create("LoadingSceneController")->AddComponent<LoadingSceneController>();
     });
-    engine::SceneManager::Register("Game", [&mapsChained, &autoPlay, &tutorialBossStop] {
+    engine::SceneManager::Register("Game", [&mapsChained, &autoPlay, &tutorialBossStop, &runWon] {
         if (!BuildGameScene() || GameManager::instance == nullptr) return;
         autoPlay.Start();
         GameManager::instance->onMapChained = [&mapsChained, &tutorialBossStop](const std::string& mapName, int slot) {
@@ -240,7 +243,10 @@ int Play(double maxSeconds, const StageRun& stageRun) {
                        {"message", "the tutorial stage's boss map waits for the boss and tutorial subsystems"}});
             }
         };
-        GameManager::instance->onRunEnd = PrintRunEnd;
+        GameManager::instance->onRunEnd = [&runWon](const GameManager::RunResult& result) {
+            runWon = result.win;
+            PrintRunEnd(result);
+        };
     });
     // Built by its own subsystem; until then the driver reports it and leaves.
     engine::SceneManager::Register("Lobby", [] {});
@@ -281,6 +287,7 @@ int Play(double maxSeconds, const StageRun& stageRun) {
         summary["jumpTaps"] = autoPlay.jumpTaps;
         if (stageRun.stage > 0) summary["stageRefused"] = stageRefused;
         if (tutorialBossStop) summary["stoppedAt"] = "tutorialBoss";
+        if (runWon) summary["result"] = *runWon ? "win" : "loss";
         if (const GameManager* run = GameManager::instance) {
             summary["stageMode"] = LoginManager::stageMode;
             summary["stageNumber"] = run->stage;
@@ -290,6 +297,7 @@ int Play(double maxSeconds, const StageRun& stageRun) {
     }
     if (const auto& player = LoginManager::player) {
         summary["gold"] = player->GetGold();
+        summary["level"] = player->level;
         summary["jewels"] = player->GetJewel();
         summary["agreeTerms"] = player->GetAgreeTerms();
         if (stageRun.stage > 0) summary["stamina"] = player->stamina;
