@@ -199,8 +199,10 @@ int Play(double maxSeconds, const StageRun& stageRun) {
     if (stageRun.stage > 0) {
         LoginManager::onFinishLogin = [&stageRun, &stageRefused] {
             const bool started = LobbyUI::StartChapterStage(stageRun.stage);
+            // The profile's gold as the run starts: a returning account shows what earlier runs kept.
+            const Player* player = LoginManager::player.get();
             Print({{"event", "stageStart"}, {"stage", stageRun.stage}, {"started", started},
-                   {"refusal", LobbyUI::lastRefusal}});
+                   {"refusal", LobbyUI::lastRefusal}, {"gold", player != nullptr ? player->GetGold() : 0}});
             if (!started) {
                 stageRefused = true;
                 engine::Application::Current()->Quit();
