@@ -7,6 +7,8 @@
 #include "character/GroundSensor.h"
 #include "character/PlayerCrashAtk.h"
 #include "character/PlayerObj.h"
+#include "character/PlayerParryingAtk.h"
+#include "character/RangedParryingAtk.h"
 #include "character/PlayerShortAtk.h"
 #include "character/PlayerUpperAtk.h"
 #include "character/SafeSensor.h"
@@ -29,6 +31,8 @@ constexpr const char* kSword = "Weapon/1";
 constexpr const char* kSwordData = "Weapon/Sword";
 constexpr const char* kSwordBullet = "Bullet/SwordWind";
 constexpr const char* kSwordBulletData = "Weapon/SwordBullet";
+constexpr const char* kRangedParrying = "Bullet/RangedParrying";
+constexpr const char* kRangedParryingData = "Character/RangedParryingAtk";
 
 template <typename T>
 T* AddTo(engine::GameObject* root, const char* child) {
@@ -57,6 +61,8 @@ void PreparePlayer(engine::GameObject* root) {
     character->meleeAttackSensor = AddTo<AttackSensor>(root, "MeleeSensor");
     if (character->meleeAttackSensor) character->meleeAttackSensor->attackType = AttackSensor::AttackType::MELEE;
     character->safeSensor = AddTo<SafeSensor>(root, "SafeSensor");
+    character->parryingAtkEffect = AddTo<PlayerParryingAtk>(root, "ParryingAtk");
+    character->rangedParryingAtkEffect = kRangedParrying;
     character->attackEffectPos = {{1.8f, 1, 0}, {1.8f, 1, 0}, {2, 1, 0}};
 }
 
@@ -85,6 +91,8 @@ void PrepareSwordBullet(engine::GameObject* root) {
 
 void PrepareNoWeapon(engine::GameObject* root) { root->AddComponent<WeaponObj>(); }
 
+void PrepareRangedParrying(engine::GameObject* root) { root->AddComponent<RangedParryingAtk>(); }
+
 void RegisterData(engine::Templates& templates, const char* name, const char* data, void (*prepare)(engine::GameObject*)) {
     if (templates.Contains(name)) return;
     templates.Register(name, [&templates, data, prepare](engine::GameObject* parent) {
@@ -99,4 +107,5 @@ void RegisterCharacterTemplates(engine::Templates& templates) {
     RegisterData(templates, kNoWeapon, kNoWeaponData, PrepareNoWeapon);
     RegisterData(templates, kSword, kSwordData, PrepareSword);
     RegisterData(templates, kSwordBullet, kSwordBulletData, PrepareSwordBullet);
+    RegisterData(templates, kRangedParrying, kRangedParryingData, PrepareRangedParrying);
 }

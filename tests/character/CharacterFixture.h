@@ -9,6 +9,10 @@
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
+#include "enemies/EnemyCollideSensor.h"
+#include "enemies/EnemyObject.h"
+#include "engine/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
 
 #include <string>
 #include <vector>
@@ -75,6 +79,26 @@ public:
     void SetAutoAttackDelay(float) override {}
     void SetAbilityResetCount(int, int) override {}
 };
+
+// An enemy of kind E at x, with the body (tagged as asked) whose sensor every player hit enters.
+template <typename E>
+struct EnemyWithBody {
+    E* enemy;
+    engine::Collider2D* body;
+};
+
+template <typename E>
+EnemyWithBody<E> MakeEnemyWithBody(float x, const char* tag = "Enemy") {
+    engine::GameObject* root = engine::GameObject::Create("Enemy");
+    root->transform().SetPosition({x, 0, 0});
+    auto* enemy = root->AddComponent<E>();
+    engine::GameObject* bodyObject = engine::GameObject::Create("Body", root);
+    bodyObject->tag = tag;
+    bodyObject->layer = 7;
+    bodyObject->AddComponent<EnemyCollideSensor>()->enemyObject = enemy;
+    enemy->bodyObj = bodyObject;
+    return {enemy, bodyObject->AddComponent<engine::BoxCollider2D>()};
+}
 
 // Buff effect objects that count what the character asks of them.
 class CountingStageBuff : public StageBuffEffectObject {

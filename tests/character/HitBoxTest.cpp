@@ -79,22 +79,11 @@ public:
         return box;
     }
 
-    struct Enemy {
-        RecordingEnemy* enemy;
-        engine::Collider2D* body;
-    };
-    Enemy MakeEnemy(float x, bool grounded = true, const char* tag = "Enemy") {
-        engine::GameObject* root = engine::GameObject::Create("Enemy");
-        root->transform().SetPosition({x, 0, 0});
-        auto* enemy = root->AddComponent<RecordingEnemy>();
-        enemy->isGround = grounded;
-        engine::GameObject* bodyObject = engine::GameObject::Create("Body", root);
-        bodyObject->tag = tag;
-        bodyObject->layer = 7;
-        auto* sensor = bodyObject->AddComponent<EnemyCollideSensor>();
-        sensor->enemyObject = enemy;
-        enemy->bodyObj = bodyObject;
-        return {enemy, bodyObject->AddComponent<engine::BoxCollider2D>()};
+    using Enemy = charactertest::EnemyWithBody<RecordingEnemy>;
+    static Enemy MakeEnemy(float x, bool grounded = true, const char* tag = "Enemy") {
+        const Enemy made = charactertest::MakeEnemyWithBody<RecordingEnemy>(x, tag);
+        made.enemy->isGround = grounded;
+        return made;
     }
 
     void Multi1(int power) {

@@ -57,20 +57,8 @@ public:
         character->parryingAtkEffect = box->AddComponent<PlayerParryingAtk>();
     }
 
-    struct Enemy {
-        CountingEnemy* enemy;
-        engine::Collider2D* body;
-    };
-    Enemy MakeEnemy(float x) {
-        engine::GameObject* root = engine::GameObject::Create("Enemy");
-        root->transform().SetPosition({x, 0, 0});
-        auto* enemy = root->AddComponent<CountingEnemy>();
-        engine::GameObject* bodyObject = engine::GameObject::Create("Body", root);
-        bodyObject->tag = "Enemy";
-        bodyObject->AddComponent<EnemyCollideSensor>()->enemyObject = enemy;
-        enemy->bodyObj = bodyObject;
-        return {enemy, bodyObject->AddComponent<engine::BoxCollider2D>()};
-    }
+    using Enemy = charactertest::EnemyWithBody<CountingEnemy>;
+    static Enemy MakeEnemy(float x) { return charactertest::MakeEnemyWithBody<CountingEnemy>(x); }
 
     void HitInTheWindow(engine::GameObject* attacker, AttackType attackType) {
         character->isParrying = true;

@@ -1,45 +1,29 @@
 // The character in the "Game" scene over the sample pack: it runs the sample maps, jumps their
 // gaps, attacks through the in-run screen's buttons and meets their traps, on the virtual clock.
+#include "tests/run/SampleStageFixture.h"
+
 #include "buffs/BuffShopUI.h"
 #include "character/CharacterObject.h"
+#include "character/PlayerParryingAtk.h"
+#include "character/RangedParryingAtk.h"
 #include "character/WeaponObj.h"
-#include "client/ClientComponentTypes.h"
-#include "data/DBManager.h"
 #include "data/EquipmentData.h"
-#include "engine/Application.h"
-#include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/Resources.h"
-#include "engine/SettingsStore.h"
-#include "engine/Time.h"
 #include "engine/anim/Animator.h"
-#include "engine/content/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISystem.h"
-#include "online/LoginManager.h"
-#include "profile/Player.h"
 #include "run/BlockBase.h"
 #include "run/BlockObject.h"
-#include "run/GameManager.h"
-#include "run/GameScene.h"
 #include "run/GameUI.h"
-#include "run/MapManager.h"
-#include "run/MapObject.h"
-#include "run/StageData.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <functional>
 #include <limits>
-#include <memory>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -54,18 +38,11 @@ struct Ahead {
     bool breakable = false; // the block in the way breaks under attacks
 };
 
-class CharacterRun : public ::testing::Test {
+class CharacterRun : public runtest::SampleStage {
 protected:
     enum class Traps { JUMP_OVER, LAND_ON };
 
-    CharacterRun() : previous(engine::Resources::Root()) {
-        engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
-        app = std::make_unique<engine::Application>();
-        RegisterClientComponentTypes(app->templates().componentTypes());
-        store = engine::GameObject::Create("DBManager")->AddComponent<DBManager>();
-        store->LoadAllTables();
-        engine::GameObject::Create("MapManager")->AddComponent<MapManager>()->LoadMapTextResource();
-        LoginManager::player = std::make_shared<Player>();
+    CharacterRun() {
         // The starting sword, whose scheme swings at the attack taps.
         const auto sword = store->GetEquipmentData("sword1");
         EXPECT_NE(sword, nullptr);
@@ -75,13 +52,7 @@ protected:
             LoginManager::player->SetEquip(static_cast<int>(EquipmentSlotType::WEAPON), equipped);
         }
     }
-    ~CharacterRun() override {
-        LoginManager::player.reset();
-        LoginManager::stageMode = 1;
-        app.reset();
-        engine::Time::SetTimeScale(1);
-        engine::Resources::SetRoot(previous);
-    }
+    ~CharacterRun() override { engine::Time::SetTimeScale(1); }
 
     // Chapter stage 1 with the sample maps named, in that order, after its start map.
     void Play(const std::vector<std::string>& maps) {
@@ -90,12 +61,7 @@ protected:
         row->fixedMap = true;
         row->randomMap = false;
         row->mapList = maps;
-        engine::SettingsStore::Main().SetInt("selectStage", row->uid);
-        LoginManager::stageMode = 1;
-        ASSERT_TRUE(BuildGameScene());
-        run = GameManager::instance;
-        ASSERT_NE(run, nullptr);
-        app->RunFrames(1);
+        SampleStage::Play(1);
         character = run->playerObj;
         ASSERT_NE(character, nullptr);
         ASSERT_NE(character->weaponObj, nullptr);
@@ -227,10 +193,6 @@ protected:
         return walls;
     }
 
-    std::filesystem::path previous;
-    std::unique_ptr<engine::Application> app;
-    DBManager* store = nullptr;
-    GameManager* run = nullptr;
     CharacterObject* character = nullptr;
     GameUI* screen = nullptr;
     int frame = 0;
@@ -252,6 +214,15 @@ TEST_F(CharacterRun, TheCharacterTemplatePlaysEveryStateTheCharacterCodeAsksFor)
                             "Attack2", "Attack3", "JumpUpperAttack", "JumpFrontAttack", "Guard", "Parrying",
                             "ParryingRanged", "Die", "Revival"};
     for (const char* state : played) EXPECT_TRUE(animator->HasState(0, state)) << state;
+}
+
+TEST_F(CharacterRun, TheCharacterTemplateCarriesBothParryCounters) {
+    Play({"301"});
+    ASSERT_NE(character->parryingAtkEffect, nullptr);
+    EXPECT_FALSE(character->parryingAtkEffect->gameObject()->activeSelf()) << "on only during a parry";
+    engine::GameObject* shot = app->templates().Instantiate(character->rangedParryingAtkEffect, nullptr);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_NE(shot->GetComponent<RangedParryingAtk>(), nullptr);
 }
 
 TEST_F(CharacterRun, TheCharacterRunsTheMapsJumpsTheGapsAttacksAndSurvivesATrap) {

@@ -56,19 +56,8 @@ public:
         bullet->Init({1, 0, 0}, 40, {10, 0}, 10, 0);
     }
 
-    struct Enemy {
-        CountingEnemy* enemy;
-        engine::Collider2D* body;
-    };
-    Enemy MakeEnemy(float x) {
-        engine::GameObject* root = engine::GameObject::Create("Enemy");
-        root->transform().SetPosition({x, 0, 0});
-        auto* enemy = root->AddComponent<CountingEnemy>();
-        engine::GameObject* body = engine::GameObject::Create("Body", root);
-        body->tag = "Enemy";
-        body->AddComponent<EnemyCollideSensor>()->enemyObject = enemy;
-        return {enemy, body->AddComponent<engine::BoxCollider2D>()};
-    }
+    using Enemy = charactertest::EnemyWithBody<CountingEnemy>;
+    static Enemy MakeEnemy(float x) { return charactertest::MakeEnemyWithBody<CountingEnemy>(x); }
 
     CountingScheme* scheme = nullptr;
     AddRangeAtkObj* bullet = nullptr;

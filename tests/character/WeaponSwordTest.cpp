@@ -2,6 +2,7 @@
 
 #include "buffs/AddRangeAtkObj.h"
 #include "buffs/BuffData.h"
+#include "buffs/MeteorBuffObj.h"
 #include "character/PlayerShortAtk.h"
 #include "character/PlayerUpperAtk.h"
 #include "character/WeaponSwordObj.h"
@@ -269,7 +270,13 @@ TEST_F(WeaponSwordTest, KnockBackBySpeedCapsAtFortyMaps) {
 
 TEST_F(WeaponSwordTest, JumpsAndTheAirJump) {
     character->jumpable = true;
+    auto* meteor = engine::GameObject::Create("Meteor", object)->AddComponent<MeteorBuffObj>();
+    meteor->buffOn = true;
+    meteor->lastBuffTime = -10;
+    meteor->delay = 1;
+    character->AddMeteorBuff(meteor);
     sword->Jump();
+    EXPECT_EQ(meteor->lastBuffTime, -10) << "a ground jump drops no meteor";
     EXPECT_EQ(character->currentJumpCount, 1);
     EXPECT_EQ(character->nowAction, Action::UPPER);
     EXPECT_EQ(character->lastAttackType, 2);
@@ -279,6 +286,7 @@ TEST_F(WeaponSwordTest, JumpsAndTheAirJump) {
     EXPECT_EQ(character->currentJumpCount, 2);
     EXPECT_NEAR(body->velocity().y, character->jumpForce * 0.75f, 1e-3) << "the air jump has less force";
     EXPECT_EQ(hooks.sounds.back(), 19);
+    EXPECT_EQ(meteor->lastBuffTime, engine::Time::fixedTime()) << "the air jump drops the meteor";
     const float before = body->velocity().y;
     sword->Jump();
     EXPECT_EQ(character->currentJumpCount, 2) << "two jumps at most";
