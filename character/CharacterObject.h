@@ -518,6 +518,11 @@ public:
     // One pick-up sparkle there, reusing an idle one when there is one.
     void GetItemEffectOn(engine::Vector3 position);
     void GetItemEffectOff(GetItemEffect* effect);
+    // The dash and jump items and the full wind-field gauge. Their dash, jump window and wind field
+    // come with the dash skill; until then taking them changes nothing on the character.
+    void GetDashItem() {}
+    void GetJumpItem() {}
+    void StartInfiniteWindField() {}
 
     // --- buffs on the character: the effect objects held by effect number ---
     bool ActiveEquipmentBuff(int effect);

@@ -38,3 +38,16 @@ std::string MultiString::GetString(const std::string& code, int language, bool& 
     if (texts->size() >= static_cast<std::size_t>(kEnglish)) return (*texts)[kEnglish - 1];
     return code;
 }
+
+std::string MultiString::Text(const std::string& code) { return instance != nullptr ? instance->GetString(code) : code; }
+
+std::string MultiString::Format(std::string text, std::initializer_list<std::string> values) {
+    int index = 0;
+    for (const std::string& value : values) {
+        const std::string place = "{" + std::to_string(index++) + "}";
+        for (std::size_t at = text.find(place); at != std::string::npos; at = text.find(place, at + value.size())) {
+            text.replace(at, place.size(), value);
+        }
+    }
+    return text;
+}

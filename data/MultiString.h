@@ -1,6 +1,7 @@
 #pragma once
 #include "data/OrderedDic.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,4 +28,9 @@ public:
     std::string GetString(const std::string& code, bool& found) const;
     // The same for an explicit language number (1 Korean, 2 English, ... 8 Spanish).
     std::string GetString(const std::string& code, int language, bool& found) const;
+
+    // The text of a code through the instance; the code itself while there is no text table.
+    static std::string Text(const std::string& code);
+    // A table text with its numbered places ("{0}", "{1}", ...) filled in order.
+    static std::string Format(std::string text, std::initializer_list<std::string> values);
 };

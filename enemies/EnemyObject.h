@@ -108,4 +108,6 @@ public:
     // A boss holds still while the character revives and fights on afterwards.
     virtual void BossStop() {}
     virtual void BossActive() {}
+    // A boss's reaction to the end of the run.
+    virtual void GameEnd() {}
 };

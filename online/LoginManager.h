@@ -97,6 +97,8 @@ public:
     static inline std::string tutorialName;
     static inline bool tutorialRetry = false;
     static inline bool tutorialOn = false;
+    // A won run asks the lobby to show the review request.
+    static inline bool reviewOn = false;
     // Server time at which the run being played started.
     static inline engine::DateTime stageStartTime;
     // 0 outside the developer's boss tests.

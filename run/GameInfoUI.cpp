@@ -3,11 +3,17 @@
 #include "character/CharacterObject.h"
 #include "enemies/EnemyObject.h"
 #include "engine/GameObject.h"
+#include "engine/anim/TweenColor.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
 #include "online/LoginManager.h"
 #include "online/StartScreenParts.h"
+#include "run/DistanceUI.h"
 #include "run/GameManager.h"
+#include "run/MinimapObj.h"
+#include "run/RunLoadout.h"
+#include "run/SkillStackObj.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -15,6 +21,8 @@
 namespace {
 
 constexpr int kTournamentMode = 6;
+// One mark per stack the run can hold.
+constexpr int kSkillStackMarks = 3;
 
 engine::GameObject* Section(const std::string& name, engine::GameObject* parent, engine::Vector3 at) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
@@ -46,6 +54,14 @@ void GameInfoUI::Build() {
     engine::GameObject* ui = StartScreenParts::Panel("InfoBar", gameObject(), 10);
     lifeObj = Section("Life", ui, {-700, 480, 0});
     lifeProgressBar = Bar("LifeProgressBar", lifeObj);
+    auto* lifeBarSprite = engine::GameObject::Create("Foreground", lifeProgressBar->gameObject())->AddComponent<engine::UISprite>();
+    lifeProgressBar->SetForeground(lifeBarSprite);
+    lifeTween = lifeBarSprite->gameObject()->AddComponent<engine::TweenColor>();
+    lifeTween->from = engine::Color::White();
+    lifeTween->to = {1, 0.2f, 0.2f, 1};
+    lifeTween->duration = 0.5f;
+    lifeTween->style = engine::Tweener::Style::PING_PONG;
+    lifeTween->SetEnabled(false);
     lifeLabel = Label("LifeLabel", lifeObj);
     engine::GameObject* spObj = Section("SP", ui, {-700, 420, 0});
     spProgressBar = Bar("SPProgressBar", spObj);
@@ -69,6 +85,10 @@ void GameInfoUI::Build() {
     bossLifeProgressBar = Bar("BossLifeProgressBar", bossLifeObj);
     bossLifeLabel = Label("BossLifeLabel", bossLifeObj);
     bossLimitlessLifeObj = Section("BossLimitlessLife", bossLifeObj, {0, 0, 0});
+    engine::GameObject* stacks = Section("SkillStacks", ui, {-400, 420, 0});
+    for (int i = 0; i < kSkillStackMarks; ++i) skillStacks.push_back(SkillStackObj::Create(stacks, i));
+    minimapObj = Section("Minimap", ui, {0, 480, 0})->AddComponent<MinimapObj>();
+    distanceUI = distanceLabel->gameObject()->AddComponent<DistanceUI>();
     expMaxEffect->SetActive(false);
     windFieldObj->SetActive(false);
     tournamentScoreObj->SetActive(false);
@@ -123,8 +143,53 @@ void GameInfoUI::SetLevelLabel(int level) { levelLabel->SetText(fmt::format("{}"
 void GameInfoUI::SetDistanceLabel(int value) { distanceLabel->SetText(fmt::format("{}", value)); }
 void GameInfoUI::SetTournamentScoreLabel(int value) { tournamentScoreLabel->SetText(fmt::format("{}", value)); }
 
+void GameInfoUI::SetSkillStack(int stack) {
+    for (int i = 0; i < static_cast<int>(skillStacks.size()); ++i) {
+        SkillStackObj* mark = skillStacks[static_cast<std::size_t>(i)];
+        if (mark == nullptr) continue;
+        const bool shown = mark->gameObject()->activeSelf();
+        if (i < stack) {
+            // A mark still shrinking from a spent stack grows back, or it would hide a stack held.
+            if (mark->state != SkillStackObj::GROWING && (!shown || mark->state == SkillStackObj::SHRINKING)) {
+                mark->gameObject()->SetActive(true);
+                mark->TweenStart(false);
+            }
+        } else if (shown && mark->state != SkillStackObj::SHRINKING) {
+            mark->TweenStart(true);
+        }
+    }
+}
+
+void GameInfoUI::LifeTweenOn() {
+    if (lifeTween == nullptr) return;
+    lifeTween->Play(true);
+    lifeTween->ResetToBeginning();
+}
+
+void GameInfoUI::LifeTweenOff() {
+    if (lifeTween != nullptr) lifeTween->SetEnabled(false);
+    if (engine::UIWidget* bar = lifeProgressBar != nullptr ? lifeProgressBar->foregroundWidget() : nullptr) {
+        bar->SetColor(engine::Color::White());
+    }
+}
+
+void GameInfoUI::MinimapOn() {
+    if (minimapObj != nullptr) minimapObj->PlayerPointCheckStart();
+}
+
+void GameInfoUI::DistanceOn() {
+    if (distanceUI != nullptr) distanceUI->PlayerPointCheckStart();
+}
+
 void GameInfoUI::SetBossUIOn() {
-    const EnemyObject* boss = GameManager::instance != nullptr ? GameManager::instance->bossObj : nullptr;
+    if (minimapObj != nullptr) {
+        minimapObj->PlayerPointCheckStop();
+        minimapObj->gameObject()->SetActive(false);
+    }
+    GameManager* run = GameManager::instance;
+    // Intuition hides the boss's life as well as the character's.
+    if (run != nullptr && run->runLoadout != nullptr && run->runLoadout->intuitionOn) return;
+    const EnemyObject* boss = run != nullptr ? run->bossObj : nullptr;
     // A tournament's final boss never runs out of life: its bar fills with the damage instead.
     const bool endless = LoginManager::stageMode == kTournamentMode && boss != nullptr && !boss->midBoss;
     bossLifeProgressBar->SetValue(endless ? 0.0f : 1.0f);
@@ -132,7 +197,14 @@ void GameInfoUI::SetBossUIOn() {
     bossLifeObj->SetActive(true);
 }
 
-void GameInfoUI::SetBossUIOff() { bossLifeObj->SetActive(false); }
+void GameInfoUI::SetBossUIOff() {
+    if (minimapObj != nullptr) minimapObj->gameObject()->SetActive(true);
+    bossLifeObj->SetActive(false);
+    if (minimapObj != nullptr) {
+        minimapObj->SetPlayerPointPosition();
+        minimapObj->PlayerPointCheckStart();
+    }
+}
 
 void GameInfoUI::SetNormalMode() {
     goldObj->SetActive(true);

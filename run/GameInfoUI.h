@@ -3,19 +3,28 @@
 #include "engine/Decimal.h"
 
 #include <string>
+#include <vector>
+
+class DistanceUI;
+class MinimapObj;
+class SkillStackObj;
 
 namespace engine {
 class GameObject;
+class TweenColor;
 class UILabel;
 class UIProgressBar;
 }  // namespace engine
 
 // The in-run info bar: life, skill points, experience and level, gold, stars, enemies, the wind
-// field, the tournament score and the boss life bar. The run controller and the character write
+// field, the tournament score, the skill stack marks, the minimap or distance meter and the boss
+// life bar. The run controller and the character write
 // the values; this only shows them. Built in code when the screen gives no bar.
 class GameInfoUI : public engine::Component {
 public:
     engine::GameObject* lifeObj = nullptr;
+    // The life bar's blink while a boss fight has run out of time.
+    engine::TweenColor* lifeTween = nullptr;
     engine::UIProgressBar* lifeProgressBar = nullptr;
     engine::UILabel* lifeLabel = nullptr;
     engine::UIProgressBar* spProgressBar = nullptr;
@@ -35,6 +44,9 @@ public:
     engine::GameObject* windFieldObj = nullptr;
     engine::UIProgressBar* windFieldProgressBar = nullptr;
     engine::UILabel* windFieldLabel = nullptr;
+    std::vector<SkillStackObj*> skillStacks;
+    DistanceUI* distanceUI = nullptr;
+    MinimapObj* minimapObj = nullptr;
     engine::GameObject* bossLifeObj = nullptr;
     engine::GameObject* bossLimitlessLifeObj = nullptr;
     engine::UIProgressBar* bossLifeProgressBar = nullptr;
@@ -57,6 +69,13 @@ public:
     void SetLevelLabel(int level);
     void SetDistanceLabel(int value);
     void SetTournamentScoreLabel(int value);
+    // Shows the first stack marks, growing in the new ones and shrinking away the spent ones.
+    void SetSkillStack(int stack);
+    // The blink starts over from its beginning; off, the bar is plain opaque white again.
+    void LifeTweenOn();
+    void LifeTweenOff();
+    void MinimapOn();
+    void DistanceOn();
     void SetBossUIOn();
     void SetBossUIOff();
     void SetNormalMode();

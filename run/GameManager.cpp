@@ -101,6 +101,8 @@ void GameManager::Init() {
     levelAddExp = GetSettingInt("stageLevelAddExp");
     exp = 0;
     maxExp = GetSettingInt("stageLevelMaxExp");
+    ShowExpAndLevel();
+    windField = 0;
     scroll = {};
     scrollNum = 0;
 

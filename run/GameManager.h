@@ -171,7 +171,8 @@ public:
     int infiniteSkip = 0;
     int infiniteSkillMax = 0;
 
-    // Dash and wind field.
+    // Dash and wind field: the wind energy gathered and the energy that fills the gauge.
+    int windField = 0;
     int infiniteWindFieldMax = 0;
     int dashCount = 0;
     bool dashOn = false;
@@ -246,10 +247,18 @@ public:
     // The tournament final boss's damage per second after whole seconds of time-out.
     static float TournamentTimeOutDamage(float autoDamage, int seconds);
 
-    // Tournament score.
+    // Tournament score: the damage dealt, as three counters whose sum is the run's score.
     int tournamentEnemyScore = 0;
     int tournamentMidBossScore = 0;
     int tournamentBossScore = 0;
+    void AddTournamentBossScore(int add);
+    void AddTournamentEnemyScore(int add);
+    void AddTournamentMidBossScore(int add);
+    void SetTournamentScoreUI();
+    int GetTournamentResultScore() const { return tournamentEnemyScore + tournamentMidBossScore + tournamentBossScore; }
+    // The week's best run scores, highest first and at most five, with the score put in after the
+    // equal ones already there.
+    static void FileTournamentScore(std::vector<int>& bestScores, int score);
 
     // Map gimmicks: the first delay and the delay range in seconds, and the random ranges of the
     // rock, water and meteor gimmicks (seconds and world units).
@@ -469,6 +478,9 @@ public:
     int GetRemainScrollNum() const { return scrollDropNum - scrollGetNum; }
     void AddScrollGetNum(int num) { scrollGetNum += num; }
     void AddCollection(int amount);
+    // Wind energy: a full gauge carries the character in a wind field unless one or a dash runs;
+    // what is left over stays in the gauge.
+    void AddWindFieldItem(int value);
     void AddEnemyKill() { ++enemyKillCount; }
     void AddBossKill() { ++bossKillCount; }
     // The buffs the run owns, kept by the run's loadout; empty before it exists.
@@ -503,6 +515,9 @@ public:
     void GetItemEnd();
     static int GetClearGold() { return 0; }
     static int GetClearExp() { return 100; }
+    // The gold dungeon's gold for the coins collected: by the map count of the stage the player has
+    // reached, over the setting "stage_gold_divide" (0 gives none).
+    static int GoldDungeonGold(int collected);
     // Share of the stage's full-clear exp the run earned; doubled for a daily-dungeon win, 1.3 for a loss.
     int ClearExpReward(float progress, bool win) const;
     // Equipment drops for the progress; draw is a number from 0 to 99.
@@ -516,6 +531,8 @@ public:
                                      const std::vector<int>& chapterNumList, int beforeLevelChapter, int lastDistance);
 
 private:
+    // The exp of the level being bought and the level shown from 1.
+    void ShowExpAndLevel();
     // The stage and the character stop and time stands still.
     void HoldForReward();
     // Falls, death and revival.
@@ -542,6 +559,8 @@ private:
     void ShowResult(bool win);
     void StartItemGrant(std::vector<ConfirmPurchaseData> lines, std::function<void()> done);
     void RecordRun(bool win);
+    // Files the run's score among the week's best, outside the hours the week is counted.
+    void RecordTournamentScore();
     engine::RoutineHandle resultRoutine;
 
     // Map chaining steps.

@@ -146,6 +146,7 @@ void GameManager::TimeOver() {
     redTimerSkinOn = true;
     ShowRedSkins();
     if (SoundManager::instance) SoundManager::instance->SetBgmPitch(kTimeOutPitch);
+    if (GameInfoUI* info = GameUI::instance != nullptr ? GameUI::instance->gameInfoUI : nullptr) info->LifeTweenOn();
     if (playerObj != nullptr) {
         playerObj->autoDamageOn = true;
         if (!Tournament() || midBossFight) {
@@ -178,6 +179,7 @@ void GameManager::BossTimerOff() {
     redTimerSkinOn = false;
     ShowRedSkins();
     if (SoundManager::instance) SoundManager::instance->SetBgmPitch(1);
+    if (GameInfoUI* info = GameUI::instance != nullptr ? GameUI::instance->gameInfoUI : nullptr) info->LifeTweenOff();
     if (playerObj == nullptr) return;
     playerObj->autoDamageOn = false;
     if (Tournament()) {

@@ -1,5 +1,6 @@
 #include "run/GameManager.h"
 
+#include "buffs/BuffData.h"
 #include "character/CharacterObject.h"
 #include "data/DBManager.h"
 #include "data/EquipmentData.h"
@@ -16,6 +17,8 @@
 #include "online/ServerScriptManager.h"
 #include "online/TimeServer.h"
 #include "profile/Player.h"
+#include "run/BossTimer.h"
+#include "run/GameInfoUI.h"
 #include "run/GameResultUI.h"
 #include "run/GameSceneManager.h"
 #include "run/GameUI.h"
@@ -39,6 +42,9 @@ constexpr int kInfiniteMode = 5;
 constexpr int kTournamentMode = 6;
 
 constexpr std::array<const char*, 6> kStoneItems{"weaponUp", "armorUp", "gloveUp", "bootsUp", "ringUp", "necklaceUp"};
+constexpr int kBerserker = static_cast<int>(BuffData::EFFECT::BERSERKER);
+// The stage the player has reached asks for the store's review from here on.
+constexpr int kReviewStage = 10;
 
 // The four progress counters of the profile: event, bingo, achievements and the main quest.
 void AddProgress(Player& player, Condition condition, int amount) {
@@ -92,8 +98,12 @@ void GameManager::GameEnd(bool win) {
         playerObj->MoveStop(false);
         playerObj->autoDamageOn = false;
         playerObj->SetInvincibleOn(true);
+        playerObj->StopCoroutine(playerObj->deadTimerCoroutine);
+        playerObj->deadTimerCoroutine = {};
     }
     deadTimerOn = false;
+    StopCoroutine(timeoutDamageRoutine);
+    timeoutDamageRoutine = {};
 
     if (LoginManager::stageMode == kInfiniteMode) {
         const StageRoot* root = TheStageRoot();
@@ -106,8 +116,21 @@ void GameManager::GameEnd(bool win) {
             player->infiniteModeDistance = std::max(player->infiniteModeDistance, infiniteModeDistance);
         }
     }
+    if (win && playerObj != nullptr) {
+        const auto berserker = playerObj->buffObjDic.find(kBerserker);
+        if (berserker != playerObj->buffObjDic.end() && berserker->second != nullptr) berserker->second->SetActive(false);
+    }
     RecordRun(win);
+    if (bossObj != nullptr) {
+        bossObj->GameEnd();
+        if (bossTimerUI != nullptr) bossTimerUI->TimerStop();
+    }
     if (tutorialObj != nullptr) tutorialObj->CheckTutorial(TutorialObj::TutoCheck::GAMECLEAR);
+    // Seam: the bonus box's routine stops here too once the bonus box has one.
+    if (gameSceneManager != nullptr) {
+        gameSceneManager->StopCoroutine(gameSceneManager->mapGimmickRoutine);
+        gameSceneManager->mapGimmickRoutine = {};
+    }
 
     resultRoutine = StartCoroutine(ResultOnDelayed(win));
     engine::SettingsStore::Main().SetInt("AutoAttackOn", autoAttackCheck ? 1 : 0);
@@ -145,6 +168,9 @@ void GameManager::RecordRun(bool win) {
             player->dailyDungeonClear = 1;
             player->AddDailyDungeonCount(-1);
         }
+        break;
+    case kTournamentMode:
+        RecordTournamentScore();
         break;
     default:
         break;
@@ -186,6 +212,12 @@ void GameManager::GetItemEnd() {
     }
 }
 
+int GameManager::GoldDungeonGold(int collected) {
+    const auto row = NowStageRow();
+    const int divide = GetSettingInt("stage_gold_divide");
+    return divide != 0 ? collected * ((row != nullptr ? row->mapNum : 0) + 1) / divide : 0;
+}
+
 int GameManager::ClearExpReward(float progress, bool win) const {
     return static_cast<int>(progress * static_cast<float>(clearExp) * DailyFactor(win));
 }
@@ -222,7 +254,14 @@ int GameManager::InfiniteDistanceScore(int cc, const std::vector<float>& w, floa
 }
 
 engine::Routine GameManager::ResultOnDelayed(bool win) {
+    const Player* player = LoginManager::player.get();
+    if (win && player != nullptr && player->nowStage >= kReviewStage && player->reviewOn == 0) LoginManager::reviewOn = true;
     co_await engine::WaitForSeconds(1.0f);
+    if (LoginManager::stageMode == kGoldDungeonMode) {
+        if (GameInfoUI* info = GameUI::instance != nullptr ? GameUI::instance->gameInfoUI : nullptr) {
+            info->SetGoldLabel(GoldDungeonGold(gold));
+        }
+    }
     co_await engine::WaitForSeconds(1.0f);
     GrantRewards(win);
     if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData(false);
@@ -272,9 +311,7 @@ void GameManager::GrantRewards(bool win) {
     int g = 0;
     if (mode != kScrollDungeonMode && gold >= 1) {
         if (mode == kGoldDungeonMode) {
-            const auto row = NowStageRow();
-            const int divide = GetSettingInt("stage_gold_divide");
-            g = divide != 0 ? gold * ((row != nullptr ? row->mapNum : 0) + 1) / divide : 0;
+            g = GoldDungeonGold(gold);
             if (DungeonEventOn(1)) {
                 player->AddDungeonEventCount(1);
                 g *= 2;

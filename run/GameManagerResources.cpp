@@ -86,16 +86,24 @@ void GameManager::AddSkillStack(int n) {
         sp = 0;
     }
     ShowSP(sp, maxSp);
+    if (GameInfoUI* info = InfoBar()) info->SetSkillStack(skillStack);
 }
 
-void GameManager::UseSkillStack(int useStack) { skillStack -= useStack; }
+void GameManager::UseSkillStack(int useStack) {
+    skillStack -= useStack;
+    if (GameInfoUI* info = InfoBar()) info->SetSkillStack(skillStack);
+}
 
-void GameManager::AddExp(int amount) {
-    exp += amount;
+void GameManager::ShowExpAndLevel() {
     if (GameInfoUI* info = InfoBar()) {
         info->SetExpLabel(exp, LevelExp());
         info->SetLevelLabel(level + 1);
     }
+}
+
+void GameManager::AddExp(int amount) {
+    exp += amount;
+    ShowExpAndLevel();
 }
 
 bool GameManager::UseExp() {
@@ -103,10 +111,7 @@ bool GameManager::UseExp() {
     if (exp < cost) return false;
     exp -= cost;
     ++level;
-    if (GameInfoUI* info = InfoBar()) {
-        info->SetExpLabel(exp, LevelExp());
-        info->SetLevelLabel(level + 1);
-    }
+    ShowExpAndLevel();
     if (playerObj != nullptr && playerObj->abilityLvUpRecover > 0) {
         const int heal = playerObj->GetMaxLife() * playerObj->abilityLvUpRecover / 100;
         ShowHealString(transform().position() + engine::Vector3{0, 2.5f, 0}, std::to_string(heal),
@@ -153,6 +158,16 @@ void GameManager::RemoveStageBuff(int uid) {
 
 void GameManager::RemoveEquipmentBuff(int uid) {
     if (runLoadout != nullptr) runLoadout->equipmentBuffDic.erase(uid);
+}
+
+void GameManager::AddWindFieldItem(int value) {
+    windField += value;
+    const bool windFieldRuns = playerObj != nullptr && playerObj->infiniteWindFieldOn;
+    if (windField >= infiniteWindFieldMax && !windFieldRuns && !dashOn) {
+        windField -= infiniteWindFieldMax;
+        if (playerObj != nullptr) playerObj->StartInfiniteWindField();
+    }
+    if (GameInfoUI* info = InfoBar()) info->SetWindFieldLabel(windField, infiniteWindFieldMax);
 }
 
 bool GameManager::SkillAbleCheck() const {

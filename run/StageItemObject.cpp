@@ -15,6 +15,7 @@ namespace {
 constexpr int kSoundGold = 84;
 constexpr int kSoundPotion = 85;
 constexpr int kSoundExp = 86;
+constexpr int kSoundWindField = 173;
 constexpr int kGoldAttack = static_cast<int>(BuffData::EFFECT::GOLDATTACK);
 }  // namespace
 
@@ -135,5 +136,33 @@ void StageItemExpObj::GetItem() {
         player->GetExp(value);
         player->GetItemEffectOn(transform().position());
     }
+    Pool();
+}
+
+void StageItemDashObj::Awake() { PlayEffectState(effectAnimator, "item_winddash"); }
+
+void StageItemDashObj::GetItem() {
+    moveOn = false;
+    if (CharacterObject* player = Player()) player->GetDashItem();
+    Pool();
+}
+
+void StageItemJumpObj::Awake() { PlayEffectState(effectAnimator, "item_winddash"); }
+
+void StageItemJumpObj::GetItem() {
+    moveOn = false;
+    if (CharacterObject* player = Player()) player->GetJumpItem();
+    Pool();
+}
+
+void StageItemWindFieldObj::Awake() {
+    itemType = StageItemData::ItemType::WINDFIELD;
+    transform().localScale = {1, 1, 1};
+}
+
+void StageItemWindFieldObj::GetItem() {
+    moveOn = false;
+    PlaySound(kSoundWindField);
+    if (GameManager* run = GameManager::instance) run->AddWindFieldItem(value * perItem);
     Pool();
 }

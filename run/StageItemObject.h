@@ -88,11 +88,32 @@ public:
     void GetItem() override;
 };
 
+// The dash and jump items keep the type their template gives them.
+class StageItemDashObj : public StageItemObject {
+public:
+    engine::Animator* effectAnimator = nullptr;
+
+    void Awake() override;
+    // A free dash through everything in front.
+    void GetItem() override;
+};
+
+class StageItemJumpObj : public StageItemObject {
+public:
+    engine::Animator* effectAnimator = nullptr;
+
+    void Awake() override;
+    // A throw high up that strikes the enemies on the way.
+    void GetItem() override;
+};
+
+// Infinite mode's wind energy, which the maps put where coins and orbs would be.
 class StageItemWindFieldObj : public StageItemObject {
 public:
     // Wind energy per unit of value.
     int perItem = 0;
 
-    void GetItem() override {}
+    void Awake() override;
+    void GetItem() override;
     void SetPerItem(int v) { perItem = v; }
 };

@@ -1,0 +1,56 @@
+// Tournament scoring: the damage the player deals, shown during the run and filed at its end.
+#include "run/GameManager.h"
+
+#include "online/LoginManager.h"
+#include "online/TimeServer.h"
+#include "profile/Player.h"
+#include "run/GameInfoUI.h"
+#include "run/GameUI.h"
+
+#include <algorithm>
+
+namespace {
+// The week's best runs that count.
+constexpr std::size_t kBestScores = 5;
+
+// Thursday 01:00 to 04:59 the week's standings are being counted: no run is filed then.
+bool CountingHours(engine::DateTime now) {
+    return now.WeekDay() == engine::DayOfWeek::Thursday && now.Hour() >= 1 && now.Hour() <= 4;
+}
+}  // namespace
+
+void GameManager::AddTournamentBossScore(int add) {
+    tournamentBossScore += add;
+    SetTournamentScoreUI();
+}
+
+void GameManager::AddTournamentEnemyScore(int add) {
+    tournamentEnemyScore += add;
+    SetTournamentScoreUI();
+}
+
+void GameManager::AddTournamentMidBossScore(int add) {
+    tournamentMidBossScore += add;
+    SetTournamentScoreUI();
+}
+
+void GameManager::SetTournamentScoreUI() {
+    if (GameUI::instance != nullptr && GameUI::instance->gameInfoUI != nullptr) {
+        GameUI::instance->gameInfoUI->SetTournamentScoreLabel(GetTournamentResultScore());
+    }
+}
+
+void GameManager::FileTournamentScore(std::vector<int>& bestScores, int score) {
+    const auto at = std::find_if(bestScores.begin(), bestScores.end(), [score](int best) { return best < score; });
+    bestScores.insert(at, score);
+    if (bestScores.size() > kBestScores) bestScores.resize(kBestScores);
+}
+
+void GameManager::RecordTournamentScore() {
+    Player* player = LoginManager::player.get();
+    if (player == nullptr || TimeServer::instance == nullptr) return;
+    if (CountingHours(TimeServer::instance->GetServerTime())) return;
+    FileTournamentScore(player->tournamentScoreList, GetTournamentResultScore());
+    // Seam: the sum of the best runs goes to the tier's leaderboard (and is then remembered as the
+    // last one sent) once the account side can post it.
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/Component.h"
+
+// The stage's minimap on the info bar. Only its tracking switch is here so far: the bar of maps,
+// the check point marks and the player point that slides along come with the minimap itself.
+class MinimapObj : public engine::Component {
+public:
+    bool checkOn = false;
+
+    void PlayerPointCheckStart() { checkOn = true; }
+    void PlayerPointCheckStop() { checkOn = false; }
+    // Puts the player point where the run stands, without waiting for the tracking.
+    void SetPlayerPointPosition() {}
+};
