@@ -14,6 +14,7 @@
 #include "lobby/TutorialObj.h"
 #include "online/LoadingSceneController.h"
 #include "online/LoginManager.h"
+#include "run/DailyInfoUI.h"
 #include "run/GameInfoUI.h"
 #include "run/GameManager.h"
 #include "run/GameUI.h"
@@ -102,6 +103,10 @@ engine::Routine GameSceneManager::GameStart(float delay) {
     const StageData::MapType type = run->stageData->mapType;
     if (type == StageData::MapType::DAILY) {
         // The daily information popup shows the day's effects; closing it starts the run.
+        if (GameUI* screen = GameUI::instance; screen != nullptr && screen->dailyInfoUI != nullptr) {
+            screen->dailyInfoUI->UIOn();
+            screen->dailyInfoUI->SetDailyInfo();
+        }
         co_return;
     }
     if (type == StageData::MapType::GOLD) {
@@ -156,8 +161,14 @@ void GameSceneManager::StartRun(bool fromPopup) {
 }
 
 void GameSceneManager::ShowProgressDisplay() {
-    // Seam: the info bar shows the distance meter in infinite mode, else the minimap when the stage
-    // has maps; neither exists yet.
+    GameUI* screen = GameUI::instance;
+    GameManager* run = GameManager::instance;
+    if (screen == nullptr || screen->gameInfoUI == nullptr || run == nullptr || run->stageData == nullptr) return;
+    if (LoginManager::stageMode == kInfiniteMode) {
+        screen->gameInfoUI->DistanceOn();
+    } else if (run->stageData->mapNum > 0) {
+        screen->gameInfoUI->MinimapOn();
+    }
 }
 
 void GameSceneManager::StartMapGimmickRoutine() {

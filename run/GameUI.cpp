@@ -21,6 +21,8 @@
 #include "engine/ui/UISprite.h"
 #include "online/LoadingSceneController.h"
 #include "run/BossTimer.h"
+#include "run/BuffInfoUI.h"
+#include "run/DailyInfoUI.h"
 #include "run/GameInfoUI.h"
 #include "run/GameManager.h"
 #include "run/GameResultUI.h"
@@ -161,6 +163,8 @@ void GameUI::BindParts() {
     }
     gameInfoUI = PartOf<GameInfoUI>(panel, "GameInfoUI");
     bossTimer = PartOf<BossTimer>(panel, "BossTimer");
+    buffInfoUI = PartOf<BuffInfoUI>(panel, "BuffInfoUI");
+    dailyInfoUI = PartOf<DailyInfoUI>(panel, "DailyInfoUI");
     newInfoUI = PartOf<NewInfoUI>(panel, "NewInfoUI");
     BindLayouts(panel);
 }

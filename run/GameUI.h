@@ -10,10 +10,12 @@
 #include <vector>
 
 class BossTimer;
+class BuffInfoUI;
 class BuffShopUI;
+class DailyInfoUI;
 class GameUIButtons;
-class NewInfoUI;
 class GameInfoUI;
+class NewInfoUI;
 class PauseUI;
 class TextPopup;
 
@@ -44,6 +46,9 @@ public:
     // The info bar and the boss countdown: the screen's "GameInfoUI" and "BossTimer", made when absent.
     GameInfoUI* gameInfoUI = nullptr;
     BossTimer* bossTimer = nullptr;
+    // The info panels: a buff just taken and the daily dungeon's effects.
+    BuffInfoUI* buffInfoUI = nullptr;
+    DailyInfoUI* dailyInfoUI = nullptr;
     // The first-appearance card: the screen's "NewInfoUI", made when absent.
     NewInfoUI* newInfoUI = nullptr;
     engine::UIButton* pauseButton = nullptr;
