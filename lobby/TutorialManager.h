@@ -23,6 +23,10 @@ public:
         END = 13
     };
 
+    // The template of a lobby tutorial, by its name ("Tutorial/firstDead"); the caller checks that
+    // the template exists.
+    static std::string GetLobbyTutorialPrefab(TutorialList name);
+
     // The template of a stage tutorial ("stage" and its number), or "" for any other kind; the
     // caller checks that the template exists.
     static std::string GetStageTutorialPrefab(const std::string& type, int index) {
@@ -38,3 +42,7 @@ struct EnumNames<TutorialManager::TutorialList> {
         "unlockAchievement", "unlockSeasonPass", "unlockPatrol", "unlockSpecialDungeon", "firstDead",
         "unlockInfiniteDungeon", "unlockHardMode", "unlockTournament", "unlockAddStage1"};
 };
+
+inline std::string TutorialManager::GetLobbyTutorialPrefab(TutorialList name) {
+    return "Tutorial/" + std::string(EnumName(name));
+}

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SettingsStore.h"
+#include "engine/ui/UILabel.h"
 #include "enemies/EnemyObject.h"
 #include "events/EventAchievementData.h"
 #include "events/EventCycleData.h"
@@ -318,6 +319,9 @@ void GameManager::GrantRewards(bool win) {
                 result.dungeonEvent = true;
             }
         } else if (mode == kDailyDungeonMode) {
+            if (GameResultUI* screen = ResultScreen(); screen != nullptr && screen->dailyBunusLabel != nullptr) {
+                screen->dailyBunusLabel->SetText("");
+            }
             g = win ? gold * 2 : static_cast<int>(static_cast<float>(gold) * 1.3f);
         } else {
             g = gold;

@@ -1,18 +1,32 @@
 #include "run/GameResultUI.h"
 
+#include "engine/Application.h"
+#include "engine/content/Templates.h"
 #include "client/SoundManager.h"
+#include "data/DBManager.h"
+#include "data/GameSettingData.h"
+#include "data/MultiString.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/anim/TweenScale.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "lobby/TutorialManager.h"
+#include "lobby/TutorialObj.h"
+#include "modes/TournamentData.h"
 #include "online/LoadingSceneController.h"
 #include "online/LoginManager.h"
 #include "online/StartScreenParts.h"
 #include "online/TimeServer.h"
+#include "profile/Player.h"
 #include "run/GameManager.h"
+#include "run/GameResultPiggyBankEffect.h"
 #include "run/GameUI.h"
 #include "run/StageData.h"
+
+#include <algorithm>
+#include <sstream>
 
 #include <fmt/format.h>
 
@@ -30,6 +44,51 @@ engine::UILabel* MakeLabel(const std::string& name, engine::GameObject* parent, 
 
 bool GetAllEquipment() { return GameManager::instance == nullptr || GameManager::instance->getAllEquipment; }
 
+engine::GameObject* Section(const char* name, engine::GameObject* parent) {
+    return engine::GameObject::Create(name, parent);
+}
+
+// A mark that pops in with a scale tween, hidden until then.
+engine::GameObject* Mark(const char* name, engine::GameObject* parent, engine::Vector3 at, engine::TweenScale*& tween) {
+    engine::GameObject* object = MakeLabel(name, parent, at)->gameObject();
+    tween = object->AddComponent<engine::TweenScale>();
+    tween->from = {0.1f, 0.1f, 1};
+    tween->duration = 0.2f;
+    tween->SetEnabled(false);
+    object->SetActive(false);
+    return object;
+}
+
+void Restart(engine::TweenScale* tween) {
+    if (tween == nullptr) return;
+    tween->Play(true);
+    tween->ResetToBeginning();
+}
+
+void Show(engine::GameObject* object, bool shown) {
+    if (object != nullptr) object->SetActive(shown);
+}
+
+// The integers of a "/" list.
+std::vector<int> IntList(const std::string& text) {
+    std::vector<int> values;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, '/');) {
+        try {
+            values.push_back(std::stoi(part));
+        } catch (const std::exception&) {
+            values.push_back(0);
+        }
+    }
+    return values;
+}
+
+std::string Setting(const char* key) {
+    const DBManager* store = DBManager::instance;
+    const auto row = store != nullptr ? store->GetGameSettingData(key) : nullptr;
+    return row != nullptr ? row->value : std::string();
+}
+
 }  // namespace
 
 void GameResultUI::Awake() {
@@ -41,13 +100,35 @@ void GameResultUI::Awake() {
     loseTitle->GetComponent<engine::UILabel>()->SetText("Lose");
     stageLabel = MakeLabel("StageLabel", ui, {0, 330, 0});
     resultLabel = MakeLabel("ResultLabel", ui, {0, 250, 0});
-    progressLabel = MakeLabel("ProgressLabel", ui, {0, 150, 0});
+    normalModeObj = Section("NormalMode", ui);
+    hardModeObj = Section("HardMode", ui);
+    infiniteModeObj = Section("InfiniteMode", ui);
+    tournamentModeObj = Section("TournamentMode", ui);
+    progressLabel = MakeLabel("ProgressLabel", normalModeObj, {0, 150, 0});
+    hardProgressLabel = MakeLabel("HardProgressLabel", hardModeObj, {0, 150, 0});
+    distanceLabel = MakeLabel("DistanceLabel", infiniteModeObj, {0, 150, 0});
+    bestDistanceLabel = MakeLabel("BestDistanceLabel", infiniteModeObj, {300, 150, 0});
+    bestDistanceTween = bestDistanceLabel->gameObject()->AddComponent<engine::TweenScale>();
+    bestDistanceTween->from = {1.3f, 1.3f, 1};
+    bestDistanceTween->duration = 0.2f;
+    bestDistanceTween->SetEnabled(false);
+    bestIcon = Mark("BestIcon", infiniteModeObj, {300, 200, 0}, bestIconTween);
+    dungeonEventBonusObj = Mark("DungeonEventBonus", ui, {-80, 50, 0}, dungeonEventBonusTween);
+    dungeonEventBonusObj->GetComponent<engine::UILabel>()->SetText("x2");
+    dungeonEventIcon = Section("DungeonEventIcon", ui);
+    dailyBunusIcon = Mark("DailyBonusIcon", ui, {0, 200, 0}, dailyBunusIconTween);
+    dailyBunusLabel = MakeLabel("DailyBonusLabel", dailyBunusIcon, {0, -40, 0});
     goldLabel = MakeLabel("GoldLabel", ui, {-200, 50, 0});
     expLabel = MakeLabel("ExpLabel", ui, {200, 50, 0});
     dropItemRoot = engine::GameObject::Create("DropItemRoot", ui);
     dropItemRoot->transform().localPosition = {0, -120, 0};
     skipButton = StartScreenParts::Button("SkipButton", ui, {600, -400, 0}, "word_skip", 240, 100);
     lobbyButton = StartScreenParts::Button("LobbyButton", ui, {0, -400, 0}, "word_confirm");
+    engine::GameObject* piggyBank = Section("PiggyBankEffect", ui);
+    piggyBank->transform().localPosition = {0, -200, 0};
+    gameResultPiggyBankEffect = piggyBank->AddComponent<GameResultPiggyBankEffect>();
+    gameResultPiggyBankEffect->gameResultUI = this;
+    piggyBank->SetActive(false);
     skipButton->onClick.Add(engine::Action::Of(this, &GameResultUI::SkipButtonClick));
     lobbyButton->onClick.Add(engine::Action::Of(this, &GameResultUI::ConfirmButtonClick));
     confirmAction = engine::Action::Of(this, &GameResultUI::ConfirmButtonClick);
@@ -80,31 +161,60 @@ void GameResultUI::SetData(const std::shared_ptr<StageData>& stageData, bool run
     goldEvent = false;
     effectEnd = false;
 
+    Show(dungeonEventIcon, false);
+
     using MapType = StageData::MapType;
+    const auto Text = [](const char* code) { return MultiString::Text(code); };
     const MapType type = stageData != nullptr ? stageData->mapType : MapType::STAGE;
     mapType = static_cast<int>(type);
     const std::string stageNumber = "Stage " + std::to_string(stageData != nullptr ? stageData->stage : 0);
     switch (type) {
-    case MapType::DAILY: stageLabel->SetText("word_DailyDungeon"); break;
+    case MapType::DAILY:
+        stageLabel->SetText(Text("word_DailyDungeon"));
+        ShowSection(normalModeObj);
+        Show(dailyBunusIcon, true);
+        Restart(dailyBunusIconTween);
+        break;
     case MapType::GOLD:
-        stageLabel->SetText("word_GoldDungeon");
+        stageLabel->SetText(Text("word_GoldDungeon"));
+        ShowSection(normalModeObj);
         progressLabel->SetText(win ? "CLEAR" : "FAIL");
         goldEvent = dungeonEvent;
         break;
     case MapType::SCROLL:
-        stageLabel->SetText("word_StoneDungeon");
+        stageLabel->SetText(Text("word_StoneDungeon"));
+        ShowSection(normalModeObj);
         progressLabel->SetText(win ? "CLEAR" : "FAIL");
         break;
-    case MapType::INFINITE: stageLabel->SetText("word_infiniteDungeon"); break;
+    case MapType::INFINITE:
+        stageLabel->SetText(Text("word_infiniteDungeon"));
+        ShowSection(infiniteModeObj);
+        bestDistanceLabel->SetText(fmt::format("{} M", bestInfiniteDistance));
+        break;
     case MapType::TEST: stageLabel->SetText("Test"); break;
-    case MapType::TOURNAMENT: stageLabel->SetText("word_tournament"); break;
-    default: stageLabel->SetText(stageNumber); break;
+    case MapType::HARD:
+        stageLabel->SetText(stageNumber);
+        ShowSection(hardModeObj);
+        break;
+    case MapType::TOURNAMENT:
+        stageLabel->SetText(Text("word_tournament"));
+        ShowSection(normalModeObj);
+        break;
+    default:
+        stageLabel->SetText(stageNumber);
+        ShowSection(normalModeObj);
+        break;
     }
 
     const int mode = LoginManager::stageMode;
-    if (mode == 5) resultLabel->SetText("Result");
-    else if (mode == 6) resultLabel->SetText("word_season");
-    else resultLabel->SetText(win ? "Win" : "Lose");
+    if (mode == 5) {
+        resultLabel->SetText("Result");
+    } else if (mode == 6) {
+        const int season = LoginManager::nowTournament != nullptr ? LoginManager::nowTournament->season : 0;
+        resultLabel->SetText(MultiString::Format(Text("word_season"), {std::to_string(season)}));
+    } else {
+        resultLabel->SetText(win ? "Win" : "Lose");
+    }
 
     goldLabel->SetText("0");
     expLabel->SetText("0");
@@ -178,30 +288,51 @@ engine::Routine GameResultUI::Sequence() {
     co_await ExpCountingOn();
 }
 
+void GameResultUI::ShowSection(engine::GameObject* section) {
+    for (engine::GameObject* each : {normalModeObj, hardModeObj, infiniteModeObj, tournamentModeObj}) {
+        Show(each, each == section);
+    }
+}
+
+engine::Routine GameResultUI::CountMaps(engine::UILabel* label) {
+    for (int i = 0; i <= clearMap; ++i) {
+        label->SetText(fmt::format("{} / {}", i, maxMap));
+        co_await engine::WaitForSeconds(0.01f);
+    }
+    label->SetText(fmt::format("{} / {}", clearMap, maxMap));
+    co_await engine::WaitForSeconds(0.2f);
+}
+
 engine::Routine GameResultUI::ProgressCountingOn() {
     using MapType = StageData::MapType;
     switch (static_cast<MapType>(mapType)) {
     case MapType::STAGE:
     case MapType::DAILY:
-    case MapType::TUTORIAL:
-    case MapType::HARD:
-        for (int i = 0; i <= clearMap; ++i) {
-            progressLabel->SetText(fmt::format("{} / {}", i, maxMap));
-            co_await engine::WaitForSeconds(0.01f);
-        }
-        progressLabel->SetText(fmt::format("{} / {}", clearMap, maxMap));
-        co_await engine::WaitForSeconds(0.2f);
-        break;
+    case MapType::TUTORIAL: co_await CountMaps(progressLabel); break;
+    case MapType::HARD: co_await CountMaps(hardProgressLabel); break;
     case MapType::INFINITE: {
         int step = 1;
         while (clearMap / (10 * step) > 1) step *= 10;
         for (int j = 0; j <= clearMap; j += step) {
-            progressLabel->SetText(fmt::format("{} M", j));
+            distanceLabel->SetText(fmt::format("{} M", j));
             co_await engine::WaitForSeconds(0.01f);
         }
-        progressLabel->SetText(fmt::format("{} M", clearMap));
+        distanceLabel->SetText(fmt::format("{} M", clearMap));
         co_await engine::WaitForSeconds(0.2f);
-        if (clearMap > bestInfiniteDistance) co_await engine::WaitForSeconds(0.2f);
+        if (clearMap > bestInfiniteDistance) {
+            Show(bestIcon, true);
+            Restart(bestIconTween);
+            bestDistanceLabel->SetText(fmt::format("{} M", clearMap));
+            Restart(bestDistanceTween);
+            co_await engine::WaitForSeconds(0.2f);
+        }
+        break;
+    }
+    case MapType::TOURNAMENT: {
+        const int score = GameManager::instance != nullptr ? GameManager::instance->GetTournamentResultScore() : 0;
+        co_await CountUp(progressLabel, score);
+        progressLabel->SetText(std::to_string(score));
+        co_await engine::WaitForSeconds(0.2f);
         break;
     }
     default: co_await engine::WaitForSeconds(0.2f); break;
@@ -213,7 +344,10 @@ engine::Routine GameResultUI::GoldCountingOn() {
     co_await CountUp(goldLabel, dropGold + stageGold + clearGold);
     if (goldEvent) {
         co_await engine::WaitForSeconds(0.2f);
-        co_await engine::WaitForSeconds(0.8f);
+        Show(dungeonEventBonusObj, true);
+        Restart(dungeonEventBonusTween);
+        co_await engine::WaitForSeconds(0.5f);
+        co_await engine::WaitForSeconds(0.3f);
     } else {
         co_await engine::WaitForSeconds(0.3f);
     }
@@ -232,12 +366,13 @@ engine::Routine GameResultUI::ExpCountingOn() {
     co_await GetItemEffect();
 }
 
-void GameResultUI::AddCell(const std::string& uid, int num, bool bonus) {
+engine::GameObject* GameResultUI::AddCell(const std::string& uid, int num, bool bonus) {
     engine::GameObject* cell = engine::GameObject::Create(fmt::format("DropItem{}", itemCount), dropItemRoot);
     cell->transform().localPosition = {static_cast<float>(itemCount) * 140 - 340, 0, 0};
     cell->AddComponent<engine::UILabel>()->SetText(fmt::format("{} x{}{}", uid, num, bonus ? " bonus" : ""));
     dropCells.push_back(cell);
     ++itemCount;
+    return cell;
 }
 
 engine::Routine GameResultUI::GetItemEffect() {
@@ -253,15 +388,82 @@ engine::Routine GameResultUI::GetItemEffect() {
         co_await engine::WaitForSeconds(0.21f);
     }
     co_await engine::WaitForSeconds(0.2f);
+    const bool eventBadge = mapType == static_cast<int>(StageData::MapType::SCROLL) && dungeonEvent;
     for (std::size_t j = 0; j < scrolls.size(); ++j) {
         if (scrolls[j] < 1) continue;
-        AddCell(kStoneItems[j], scrolls[j], false);
+        engine::GameObject* cell = AddCell(kStoneItems[j], scrolls[j], false);
+        if (eventBadge) {
+            engine::UILabel* badge = MakeLabel("DungeonEventBonus", cell, {40, 40, 0});
+            badge->SetText("x2");
+            badge->transform().localScale = {1, 1, 1};
+        }
         co_await engine::WaitForSeconds(0.2f);
     }
     co_await engine::WaitForSeconds(0.2f);
     skipButton->gameObject()->SetActive(false);
-    lobbyButton->gameObject()->SetActive(true);
+    if (addPiggyBank) {
+        PiggyBankEffectOn();
+    } else {
+        ShowConfirmButton();
+    }
+    FirstDeathTutorial();
     effectEnd = true;
+}
+
+void GameResultUI::ShowConfirmButton() { lobbyButton->gameObject()->SetActive(true); }
+
+void GameResultUI::FirstDeathTutorial() {
+    const GameManager* run = GameManager::instance;
+    const Player* player = LoginManager::player.get();
+    if (win || player == nullptr || player->firstDead != 0 || LoginManager::stageMode == 6) return;
+    if (run != nullptr && run->tutorialObj != nullptr) return;
+    const std::string prefab = TutorialManager::GetLobbyTutorialPrefab(TutorialManager::TutorialList::firstDead);
+    engine::Application* app = engine::Application::Current();
+    if (app == nullptr || !app->templates().Contains(prefab)) {
+        engine::Log::Warning("The first-death tutorial {} is not in the content", prefab);
+        return;
+    }
+    engine::GameObject* parent = GameUI::instance != nullptr ? GameUI::instance->gameObject() : gameObject();
+    engine::GameObject* made = app->templates().Instantiate(prefab, parent);
+    TutorialObj* tutorial = made != nullptr ? made->GetComponent<TutorialObj>() : nullptr;
+    if (tutorial == nullptr) {
+        engine::Log::Warning("The first-death tutorial {} has no template with a tutorial", prefab);
+        if (made != nullptr) engine::GameObject::Destroy(made);
+        return;
+    }
+    made->transform().localPosition = {0, 0, 0};
+    made->transform().localScale = {1, 1, 1};
+    tutorial->Init();
+    tutorial->CheckTutorial(TutorialObj::TutoCheck::DEAD);
+    LoginManager::tutorialOn = true;
+}
+
+bool GameResultUI::PiggyBankLevelInfo(const std::string& stackMaxList, const std::string& rewardList, int level,
+                                      int& stackMax, int& rewardMin, int& rewardMax) {
+    const std::vector<int> limits = IntList(stackMaxList);
+    const std::vector<int> rewards = IntList(rewardList);
+    const auto has = [](const std::vector<int>& list, int at) { return at >= 0 && static_cast<std::size_t>(at) < list.size(); };
+    if (!has(limits, level) || !has(rewards, level)) return false;
+    stackMax = limits[static_cast<std::size_t>(level)];
+    rewardMin = level >= 1 ? rewards[static_cast<std::size_t>(level - 1)] : 0;
+    rewardMax = rewards[static_cast<std::size_t>(level)];
+    return true;
+}
+
+void GameResultUI::PiggyBankEffectOn() {
+    int stackMax = 0, rewardMin = 0, rewardMax = 0;
+    if (gameResultPiggyBankEffect == nullptr ||
+        !PiggyBankLevelInfo(Setting("piggyBankStackMax"), Setting("piggyBankReward"), piggyBankLevel, stackMax, rewardMin,
+                            rewardMax)) {
+        // A level the settings do not list has no gauge to fill.
+        engine::Log::Error("The piggy bank settings list no level {}", piggyBankLevel);
+        ShowConfirmButton();
+        return;
+    }
+    gameResultPiggyBankEffect->gameObject()->SetActive(true);
+    const int after = std::min(piggyBankStack + piggyBankAddCount, stackMax);
+    gameResultPiggyBankEffect->SetInfo(piggyBankLevel, piggyBankStack, after, stackMax, rewardMin, rewardMax);
+    gameResultPiggyBankEffect->EffectOn();
 }
 
 void GameResultUI::GrantFinished() {

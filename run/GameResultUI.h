@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+class GameResultPiggyBankEffect;
 class StageData;
 namespace engine {
+class TweenScale;
 class UIButton;
 class UILabel;
 }  // namespace engine
@@ -37,6 +39,14 @@ public:
     void SkipButtonClick() {}
     // The run's equipment grant has ended: the confirm button may be used.
     void GrantFinished();
+    // The piggy bank fills by what the run put in, then the confirm button shows.
+    void PiggyBankEffectOn();
+    void ShowConfirmButton();
+    // The gauge's numbers for a bank level: the stack limit and the reward between its two
+    // levels, from the "/" lists of the settings "piggyBankStackMax" and "piggyBankReward". False
+    // when either list has no entry for the level.
+    static bool PiggyBankLevelInfo(const std::string& stackMaxList, const std::string& rewardList, int level,
+                                   int& stackMax, int& rewardMin, int& rewardMax);
 
     // The values a digit-by-digit count shows on its way to the target, units first: 352 shows
     // 1, 2, 12, 22, ..., 52, 152, 252, 352. Nothing for 0.
@@ -49,6 +59,11 @@ public:
     static constexpr const char* kStartScene = "Start";
 
     engine::GameObject* ui = nullptr;
+    // One section shows, by the stage's map type.
+    engine::GameObject* normalModeObj = nullptr;
+    engine::GameObject* hardModeObj = nullptr;
+    engine::GameObject* infiniteModeObj = nullptr;
+    engine::GameObject* tournamentModeObj = nullptr;
     engine::GameObject* winTitle = nullptr;
     engine::GameObject* loseTitle = nullptr;
     engine::UILabel* stageLabel = nullptr;
@@ -59,6 +74,21 @@ public:
     engine::GameObject* dropItemRoot = nullptr;
     engine::UIButton* skipButton = nullptr;
     engine::UIButton* lobbyButton = nullptr;
+    // The dungeon event's bonus mark; each stone cell of a scroll dungeon run with it has one too.
+    engine::GameObject* dungeonEventBonusObj = nullptr;
+    engine::TweenScale* dungeonEventBonusTween = nullptr;
+    engine::GameObject* dungeonEventIcon = nullptr;
+    engine::GameObject* dailyBunusIcon = nullptr;
+    engine::TweenScale* dailyBunusIconTween = nullptr;
+    engine::UILabel* dailyBunusLabel = nullptr;
+    // Infinite mode: the best distance before the run, the distance run, and the new-best mark.
+    engine::UILabel* bestDistanceLabel = nullptr;
+    engine::TweenScale* bestDistanceTween = nullptr;
+    engine::UILabel* distanceLabel = nullptr;
+    engine::GameObject* bestIcon = nullptr;
+    engine::TweenScale* bestIconTween = nullptr;
+    engine::UILabel* hardProgressLabel = nullptr;
+    GameResultPiggyBankEffect* gameResultPiggyBankEffect = nullptr;
 
     bool effectEnd = false;
     int mapType = 0;
@@ -92,7 +122,11 @@ private:
     engine::Routine GoldCountingOn();
     engine::Routine ExpCountingOn();
     engine::Routine GetItemEffect();
-    void AddCell(const std::string& uid, int num, bool bonus);
+    engine::Routine CountMaps(engine::UILabel* label);
+    engine::GameObject* AddCell(const std::string& uid, int num, bool bonus);
+    void ShowSection(engine::GameObject* section);
+    // A first lost run outside tournaments starts the first-death tutorial over the screen.
+    void FirstDeathTutorial();
 
     engine::Action confirmAction;
     engine::RoutineHandle sequence;

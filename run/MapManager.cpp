@@ -17,7 +17,7 @@
 #include "run/StageItemData.h"
 #include "run/TutorialPointData.h"
 #include "run/RewardMapObj.h"
-#include "run/StageItemShopObject.h"
+#include "run/StageItemTemplates.h"
 #include "run/StageRewardItemObj.h"
 #include "run/TutorialPointObj.h"
 
@@ -45,12 +45,12 @@ std::string TemplateAt(const std::vector<std::string>& list, int index) {
 
 void MapManager::Awake() {
     if (!engine::ClaimInstance(instance, this)) return;
-    // The map root and the block are code templates unless the content brings its own.
+    // The map root, the block and the stage items are code templates unless the content brings its own.
     auto& templates = engine::Application::Current()->templates();
     if (!templates.Contains(mapRootPrefab)) templates.Register(mapRootPrefab, MapBase::CreateTemplate);
     if (!templates.Contains(blockBasePrefab)) templates.Register(blockBasePrefab, BlockBase::CreateTemplate);
     if (!templates.Contains(tutorialPointPrefab)) templates.Register(tutorialPointPrefab, TutorialPointObj::CreateTemplate);
-    if (!templates.Contains(StageItemShopObject::kTemplate)) templates.Register(StageItemShopObject::kTemplate, StageItemShopObject::CreateTemplate);
+    RegisterStageItemTemplates(templates);
     StageRewardItemObj::RegisterTemplate(templates);
     BossMapObj::RegisterAuraTemplate(templates);
     if (!templates.Contains(RewardMapObj::kTemplate)) templates.Register(RewardMapObj::kTemplate, RewardMapObj::CreateTemplate);

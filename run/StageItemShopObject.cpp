@@ -4,7 +4,6 @@
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/SpriteRenderer.h"
 #include "lobby/TutorialObj.h"
 #include "online/LoginManager.h"
 #include "run/GameManager.h"
@@ -56,18 +55,4 @@ void StageItemShopObject::GetItem() {
     }
     // Touched once: the stop stays in sight, but nothing reaches it again.
     if (boxCollider2D != nullptr) boxCollider2D->SetEnabled(false);
-}
-
-engine::GameObject* StageItemShopObject::CreateTemplate(engine::GameObject* parent) {
-    auto* object = engine::GameObject::Create("ShopItem", parent, false);
-    object->tag = "Item";
-    auto* box = object->AddComponent<engine::BoxCollider2D>();
-    // As tall as the screen, so the character cannot jump over the stop.
-    box->SetSize({1.6f, 20});
-    box->SetTrigger(true);
-    auto* item = object->AddComponent<StageItemShopObject>();
-    item->boxCollider2D = box;
-    item->iconSprite = engine::GameObject::Create("Icon", object)->AddComponent<engine::SpriteRenderer>();
-    object->SetActive(true);
-    return object;
 }

@@ -11,7 +11,7 @@ class GameObject;
 // map it is where the character takes over from the opening. It stays where it is once touched.
 class StageItemShopObject : public StageItemObject {
 public:
-    // The code template's name, for the content's stage item list.
+    // The template's name, for the content's stage item list.
     static constexpr const char* kTemplate = "Map/ShopItem";
 
     engine::BoxCollider2D* boxCollider2D = nullptr;
@@ -21,7 +21,4 @@ public:
     // A map that places the stop again (a pooled one) makes it touchable again.
     void OnEnable() override;
     void GetItem() override;
-
-    // A tagged trigger box with the stop's sign; maps take it when the content brings none.
-    static engine::GameObject* CreateTemplate(engine::GameObject* parent);
 };
