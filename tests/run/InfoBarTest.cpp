@@ -4,11 +4,17 @@
 #include "character/CharacterObject.h"
 #include "enemies/EnemyObject.h"
 #include "engine/Time.h"
+#include "engine/anim/TweenColor.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIWidget.h"
 #include "run/BossTimer.h"
+#include "run/DistanceUI.h"
 #include "run/GameInfoUI.h"
 #include "run/GameUI.h"
+#include "run/MinimapObj.h"
+#include "run/RunLoadout.h"
+#include "run/SkillStackObj.h"
 
 #include <string>
 
@@ -183,6 +189,126 @@ TEST_F(InfoBar, TheRunsResourcesReachTheScreensInfoBar) {
     run->AddSkillStack(3);
     EXPECT_EQ(bar->spLabel->text(), "0 / 200") << "a full stack row empties the skill points";
     engine::GameObject::DestroyImmediate(screenObject);
+}
+
+TEST_F(InfoBar, SkillStackMarksGrowInAndShrinkAwayWithTheStack) {
+    // Each step sets the stack, lets the marks' tweens run (or not) and reads every mark: shown
+    // ('+'), hidden ('.'), and growing (g), shrinking (s) or at rest (r).
+    struct Step {
+        const char* name;
+        int stack;
+        bool settle;
+        const char* marks;
+    } const steps[] = {
+        {"two stacks grow in", 2, false, "+g +g .r"},
+        {"and come to rest", 2, true, "+r +r .r"},
+        {"one spent: the second shrinks", 1, false, "+r +s .r"},
+        {"regained before it has gone: it grows back", 2, false, "+r +g .r"},
+        {"and stays", 2, true, "+r +r .r"},
+        {"a stack held is not grown again", 2, false, "+r +r .r"},
+        {"all spent", 0, true, ".r .r .r"},
+        {"more than the marks shows them all", 5, true, "+r +r +r"},
+    };
+    ASSERT_EQ(info->skillStacks.size(), 3u);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        info->SetSkillStack(step.stack);
+        if (step.settle) app.RunFrames(30);
+        std::string marks;
+        for (const SkillStackObj* mark : info->skillStacks) {
+            if (!marks.empty()) marks += ' ';
+            marks += mark->gameObject()->activeSelf() ? '+' : '.';
+            marks += "rgs"[mark->state];
+        }
+        EXPECT_EQ(marks, step.marks);
+    }
+}
+
+TEST_F(InfoBar, TheBossBarTakesTheMinimapsPlaceAndIntuitionHidesIt) {
+    auto* loadout = engine::GameObject::Create("Loadout")->AddComponent<RunLoadout>();
+    run->runLoadout = loadout;
+    for (const bool intuition : {false, true}) {
+        SCOPED_TRACE(intuition ? "with intuition" : "without intuition");
+        loadout->intuitionOn = intuition;
+        info->MinimapOn();
+        info->SetBossUIOn();
+        EXPECT_FALSE(info->minimapObj->checkOn);
+        EXPECT_FALSE(info->minimapObj->gameObject()->activeSelf());
+        EXPECT_EQ(info->bossLifeObj->activeSelf(), !intuition);
+        info->SetBossUIOff();
+        EXPECT_TRUE(info->minimapObj->checkOn);
+        EXPECT_TRUE(info->minimapObj->gameObject()->activeSelf());
+        EXPECT_FALSE(info->bossLifeObj->activeSelf());
+    }
+    run->runLoadout = nullptr;
+}
+
+TEST_F(InfoBar, TheSceneStartTracksTheMinimapOrInInfiniteModeTheDistance) {
+    info->DistanceOn();
+    EXPECT_TRUE(info->distanceUI->checkOn);
+    EXPECT_FALSE(info->minimapObj->checkOn);
+    info->MinimapOn();
+    EXPECT_TRUE(info->minimapObj->checkOn);
+}
+
+class InfoBarOnScreen : public InfoBar {
+protected:
+    InfoBarOnScreen() {
+        screenObject = engine::GameObject::Create("GameUI");
+        engine::GameObject::Create("Panel", screenObject);
+        bar = screenObject->AddComponent<GameUI>()->gameInfoUI;
+    }
+    ~InfoBarOnScreen() override { engine::GameObject::DestroyImmediate(screenObject); }
+    engine::GameObject* screenObject = nullptr;
+    GameInfoUI* bar = nullptr;
+};
+
+TEST_F(InfoBarOnScreen, TheLifeBarBlinksFromTheTimeOutUntilTheTimeOutEnds) {
+    ASSERT_NE(bar, nullptr);
+    run->TimeOver();
+    EXPECT_TRUE(bar->lifeTween->enabled());
+    app.RunFrames(10);
+    engine::UIWidget* sprite = bar->lifeProgressBar->foregroundWidget();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_NE(sprite->color().g, 1.0f) << "the blink tints the bar";
+    run->BossTimerOff();
+    EXPECT_FALSE(bar->lifeTween->enabled());
+    EXPECT_EQ(sprite->color().r, 1.0f);
+    EXPECT_EQ(sprite->color().g, 1.0f);
+    EXPECT_EQ(sprite->color().a, 1.0f);
+}
+
+TEST_F(InfoBarOnScreen, StarsWindEnergyAndTheTournamentScoreReachTheBar) {
+    run->AddCollection(2);
+    run->AddCollection(1);
+    EXPECT_EQ(bar->starLabel->text(), "3 / 10");
+
+    run->infiniteWindFieldMax = 100;
+    struct Step {
+        const char* name;
+        bool dashOn;
+        int gain;
+        int left;
+    } const steps[] = {
+        {"filling", false, 60, 60},
+        {"a full gauge is spent, the rest stays", false, 50, 10},
+        {"during a dash the energy piles up past the gauge", true, 95, 105},
+        {"the next gain after the dash spends it", false, 5, 10},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        run->dashOn = step.dashOn;
+        run->AddWindFieldItem(step.gain);
+        EXPECT_EQ(run->windField, step.left);
+        EXPECT_EQ(bar->windFieldLabel->text(), std::to_string(step.left) + " / 100");
+    }
+    run->dashOn = false;
+
+    run->AddTournamentBossScore(1000);
+    run->AddTournamentEnemyScore(200);
+    run->AddTournamentMidBossScore(30);
+    EXPECT_EQ(run->GetTournamentResultScore(), 1230);
+    EXPECT_EQ(bar->tournamentScoreLabel->text(), "1230");
 }
 
 TEST(BossTimerFormat, WholeSecondsAndAtMostOneDecimalDigit) {

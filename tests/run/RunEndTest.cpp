@@ -1,8 +1,15 @@
 #include "RunFixture.h"
 #include "StageFixture.h"
 
+#include "buffs/BuffData.h"
+#include "character/CharacterObject.h"
+#include "enemies/EnemyObject.h"
 #include "online/TimeServer.h"
+#include "engine/ui/UILabel.h"
+#include "run/BossTimer.h"
 #include "shop/RandomBoxCatalogData.h"
+
+#include <cmath>
 
 namespace {
 
@@ -304,6 +311,109 @@ TEST_F(RunEnd, AChapterStageFillsThePiggyBankOnceTheSeasonPassIsUnlocked) {
         EXPECT_EQ(last.piggyBankAdd, c.added ? 3 : 0);
         EXPECT_EQ(player().piggyBankStack, c.stackAfter);
     }
+}
+
+TEST(TournamentScore, TheRunsScoreIsFiledAmongTheWeeksFiveBest) {
+    struct Case {
+        const char* name;
+        std::vector<int> before;
+        int score;
+        std::vector<int> after;
+    } const cases[] = {
+        {"first run of the week", {}, 600, {600}},
+        {"placed in order, the sixth dropped", {900, 700, 500, 300, 100}, 600, {900, 700, 600, 500, 300}},
+        {"below all five: nothing changes", {900, 700, 500, 300, 100}, 50, {900, 700, 500, 300, 100}},
+        {"an equal score goes after the equal ones", {900, 600, 300}, 600, {900, 600, 600, 300}},
+        {"fewer than five keep the low score", {900}, 50, {900, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> best = c.before;
+        GameManager::FileTournamentScore(best, c.score);
+        EXPECT_EQ(best, c.after);
+    }
+}
+
+TEST_F(RunEnd, ATournamentRunIsFiledOutsideThursdaysCountingHours) {
+    struct Case {
+        const char* name;
+        engine::DateTime at;
+        bool filed;
+    } const cases[] = {
+        {"Thursday 03:59", engine::DateTime::Of(2027, 1, 7, 3, 59), false},
+        {"Thursday 05:00", engine::DateTime::Of(2027, 1, 7, 5, 0), true},
+        {"Wednesday 03:00", engine::DateTime::Of(2027, 1, 6, 3, 0), true},
+    };
+    Stage(11, StageData::MapType::TOURNAMENT, 1, "1/0/0");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Select(11, 6);
+        player().tournamentScoreList = {500};
+        run->tournamentBossScore = run->tournamentEnemyScore = run->tournamentMidBossScore = 0;
+        clock->addDay = clock->addHour = 0;
+        // Rounded up, so the clock stands in the case's minute.
+        clock->addMinute = static_cast<int>(std::ceil((c.at - engine::DateTime::Now()).TotalMinutes()));
+        run->AddTournamentBossScore(700);
+        run->GameEnd(true);
+        EXPECT_EQ(player().tournamentScoreList, c.filed ? std::vector<int>({700, 500}) : std::vector<int>({500}));
+    }
+}
+
+TEST_F(RunEnd, TheEndStopsTheBossItsTimerAndTheBerserkersRageOnAWin) {
+    class Boss : public EnemyObject {
+    public:
+        void GameEnd() override { ++ends; }
+        int ends = 0;
+    };
+    auto* boss = engine::GameObject::Create("Boss")->AddComponent<Boss>();
+    run->bossObj = boss;
+    auto* timer = engine::GameObject::Create("BossTimer")->AddComponent<BossTimer>();
+    run->bossTimerUI = timer;
+    timer->SetTimer(30);
+    timer->TimerOn();
+    app.RunFrames(3);
+    auto* character = engine::GameObject::Create("Player")->AddComponent<CharacterObject>();
+    auto* rage = engine::GameObject::Create("Berserker");
+    character->buffObjDic[static_cast<int>(BuffData::EFFECT::BERSERKER)] = rage;
+    run->playerObj = character;
+
+    run->GameEnd(true);
+    run->GameEnd(true);
+    EXPECT_EQ(boss->ends, 1);
+    EXPECT_FALSE(timer->timerOn);
+    const std::string shown = timer->timerLabel->text();
+    EXPECT_FALSE(shown.empty());
+    app.RunFrames(3);
+    EXPECT_EQ(timer->timerLabel->text(), shown) << "the last reading stays";
+    EXPECT_FALSE(rage->activeSelf());
+    run->playerObj = nullptr;
+    run->bossObj = nullptr;
+    run->bossTimerUI = nullptr;
+}
+
+TEST_F(RunEnd, AWonRunFromStageTenOnAsksOnceForTheReview) {
+    struct Case {
+        const char* name;
+        int nowStage;
+        int shown;
+        bool win;
+        bool asked;
+    } const cases[] = {
+        {"stage 10 won", 10, 0, true, true},
+        {"stage 9 won", 9, 0, true, false},
+        {"stage 10 lost", 10, 0, false, false},
+        {"the review already shown", 12, 1, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Select(7, 1);
+        LoginManager::reviewOn = false;
+        player().nowStage = c.nowStage;
+        player().reviewOn = c.shown;
+        EndAndWait(c.win);
+        EXPECT_EQ(LoginManager::reviewOn, c.asked);
+    }
+    LoginManager::reviewOn = false;
 }
 
 }  // namespace
