@@ -6,9 +6,16 @@
 #include "buffs/BuffData.h"
 #include "character/CharacterObject.h"
 #include "character/GetItemEffect.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/content/Content.h"
 #include "engine/content/Templates.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/Resources.h"
+#include "engine/render/SpriteRenderer.h"
 #include "run/StageItemObject.h"
+#include "run/StageItemShopObject.h"
+#include "run/StageItemTemplates.h"
 
 #include <memory>
 
@@ -220,6 +227,82 @@ TEST_F(Pickup, SparklesAreReusedOnceTheyHaveStopped) {
     EXPECT_EQ(character->getItemEffectList.size(), 1u);
     app.RunSeconds(1);
     EXPECT_EQ(character->getItemEffectList.size(), 2u);
+}
+
+TEST_F(Pickup, WindEnergyFillsTheGaugeByItsValueTimesItsEnergyPerUnit) {
+    run->infiniteWindFieldMax = 100;
+    auto* wind = Item<StageItemWindFieldObj>(3);
+    wind->SetPerItem(4);
+    EXPECT_EQ(wind->itemType, Type::WINDFIELD);
+    wind->GetItem();
+    EXPECT_EQ(run->windField, 12);
+    EXPECT_EQ(effectsMade, 0);
+    EXPECT_FALSE(wind->gameObject()->activeSelf());
+    EXPECT_EQ(run->GetSavedMapItem(Type::WINDFIELD), wind->gameObject());
+}
+
+class ItemTemplates : public Pickup {
+protected:
+    ItemTemplates() { RegisterStageItemTemplates(app.templates()); }
+};
+
+TEST_F(ItemTemplates, EveryKindBuildsATaggedTriggerWithItsBehaviourAndType) {
+    struct Case {
+        const char* name;
+        Type type;
+        bool (*isKind)(const StageItemObject*);
+    } const cases[] = {
+        {"Map/GoldItem", Type::GOLD, [](const StageItemObject* i) { return dynamic_cast<const StageItemGoldObj*>(i) != nullptr; }},
+        {"Map/PotionItem", Type::POTION, [](const StageItemObject* i) { return dynamic_cast<const StageItemPotionObject*>(i) != nullptr; }},
+        {"Map/CollectionItem", Type::COLLECTION,
+         [](const StageItemObject* i) { return dynamic_cast<const StageItemCollectionObject*>(i) != nullptr; }},
+        {"Map/ShopItem", Type::SHOP, [](const StageItemObject* i) { return dynamic_cast<const StageItemShopObject*>(i) != nullptr; }},
+        {"Map/SPItem", Type::SP, [](const StageItemObject* i) { return dynamic_cast<const StageItemSPObj*>(i) != nullptr; }},
+        {"Map/DashItem", Type::DASH, [](const StageItemObject* i) { return dynamic_cast<const StageItemDashObj*>(i) != nullptr; }},
+        {"Map/JumpItem", Type::JUMP, [](const StageItemObject* i) { return dynamic_cast<const StageItemJumpObj*>(i) != nullptr; }},
+        {"Map/ExpItem", Type::EXP, [](const StageItemObject* i) { return dynamic_cast<const StageItemExpObj*>(i) != nullptr; }},
+        {"Map/WindFieldItem", Type::WINDFIELD,
+         [](const StageItemObject* i) { return dynamic_cast<const StageItemWindFieldObj*>(i) != nullptr; }},
+    };
+    for (const bool fromContent : {false, true}) {
+        if (fromContent) {
+            // The content's data templates, as the sample content gives them.
+            const auto previous = engine::Resources::Root();
+            engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
+            const int loaded = app.content().LoadFolder("Content");
+            engine::Resources::SetRoot(previous);
+            ASSERT_GT(loaded, 0);
+            ASSERT_NE(app.content().Find(engine::Content::kTemplates, "Item/Gold"), nullptr);
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (fromContent ? " from the content" : " without content"));
+            engine::GameObject* object = app.templates().Instantiate(c.name, nullptr);
+            ASSERT_NE(object, nullptr);
+            EXPECT_TRUE(object->activeSelf());
+            EXPECT_EQ(object->tag, "Item");
+            const auto* collider = object->GetComponent<engine::Collider2D>();
+            ASSERT_NE(collider, nullptr);
+            EXPECT_TRUE(collider->isTrigger());
+            const auto* item = object->GetComponent<StageItemObject>();
+            ASSERT_NE(item, nullptr);
+            EXPECT_TRUE(c.isKind(item));
+            EXPECT_EQ(item->itemType, c.type);
+            EXPECT_NE(item->iconSprite, nullptr);
+            engine::GameObject::DestroyImmediate(object);
+        }
+    }
+}
+
+TEST_F(ItemTemplates, DashAndJumpItemsGoBackToThePoolUnderTheirType) {
+    for (const auto& [name, type] : {std::pair{"Map/DashItem", Type::DASH}, std::pair{"Map/JumpItem", Type::JUMP}}) {
+        SCOPED_TRACE(name);
+        auto* item = app.templates().Instantiate(name, nullptr)->GetComponent<StageItemObject>();
+        item->SetMoveOn(true, 1);
+        item->GetItem();
+        EXPECT_FALSE(item->moveOn);
+        EXPECT_FALSE(item->gameObject()->activeSelf());
+        EXPECT_EQ(run->GetSavedMapItem(type), item->gameObject());
+    }
 }
 
 }  // namespace
