@@ -40,6 +40,9 @@ public:
     bool free = false;
     // Deals made in this run.
     int getBuffCount = 0;
+    // The rerolls per run the profile's ability gives, and those left; set when the character is set up.
+    int abilityResetMaxCount = 0;
+    int abilityResetCount = 0;
 
     void Awake() override;
 

@@ -14,12 +14,12 @@ public:
     std::string name;
     int rarity = 0;
     AttackType attackType = AttackType::NONE;
-    float atk = 0;
+    int atk = 0;
     float lvUpAtk = 0;
     float atkRange = 0;
     float atkSpeed = 0;
     float atkDelay = 0;
-    float hp = 0;
+    int hp = 0;
     float lvUpHp = 0;
     float critical = 0;
     float dodge = 0;
@@ -36,8 +36,8 @@ public:
     void SetRarity(int value) { rarity = value; }
     AttackType GetAttackType() const { return attackType; }
     void SetAttackType(AttackType value) { attackType = value; }
-    float GetAtk() const { return atk; }
-    void SetAtk(float value) { atk = value; }
+    int GetAtk() const { return atk; }
+    void SetAtk(int value) { atk = value; }
     float GetLvUpAtk() const { return lvUpAtk; }
     void SetLvUpAtk(float value) { lvUpAtk = value; }
     float GetAtkRange() const { return atkRange; }
@@ -46,8 +46,8 @@ public:
     void SetAtkSpeed(float value) { atkSpeed = value; }
     float GetAtkDelay() const { return atkDelay; }
     void SetAtkDelay(float value) { atkDelay = value; }
-    float GetHP() const { return hp; }
-    void SetHP(float value) { hp = value; }
+    int GetHP() const { return hp; }
+    void SetHP(int value) { hp = value; }
     float GetLvUpHP() const { return lvUpHp; }
     void SetLvUpHP(float value) { lvUpHp = value; }
     float GetCritical() const { return critical; }

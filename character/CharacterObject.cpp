@@ -7,11 +7,14 @@
 #include "buffs/StageBuffEffectObject.h"
 #include "character/CharacterAnimationEvents.h"
 #include "character/CharacterRunHooks.h"
+#include "character/DashObj.h"
+#include "character/GroundSensor.h"
 #include "character/SafeSensor.h"
 #include "character/SkillObject.h"
 #include "character/SubSkillObject.h"
 #include "character/WeaponObj.h"
 #include "data/DBManager.h"
+#include "data/ItemData.h"
 #include "enemies/EnemyObject.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -25,6 +28,7 @@
 #include "equipment/SkillItemData.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
+#include "run/BlockObject.h"
 
 #include <string>
 
@@ -160,8 +164,8 @@ void CharacterObject::Init() {
     } else {
         if (player) {
             if (auto row = player->GetCharacter(player->characterUse[0])) {
-                atk = static_cast<int>(row->atk);
-                baseLife = Decimal(static_cast<int>(row->hp));
+                atk = row->atk;
+                baseLife = Decimal(row->hp);
             }
         }
         maxLife = baseLife.Truncate();
@@ -182,11 +186,19 @@ void CharacterObject::Init() {
     DBManager* db = DBManager::instance;
     if (skillObject && db) {
         if (auto row = db->GetCharacterSkillData(kSkillRowMain)) {
-            row->SetRarityPower(3);
+            row->SetRarityPower(static_cast<int>(ItemData::Rarity::RARE));
             SetCharacterSkill(*row);
             skillObject->characterObject = this;
             skillObject->Init(row);
             if (row->passive && runHooks) runHooks->SetSkillButtonVisible(false);
+        } else if (const int fixed = tutorial ? runHooks->TutorialFixedSkillUid() : -1; fixed != -1) {
+            // A tutorial that forces a skill teaches it at its plain power; its button stays.
+            if (auto forced = db->GetCharacterSkillData(fixed)) {
+                forced->SetRarityPower(static_cast<int>(ItemData::Rarity::COMMON));
+                SetCharacterSkill(*forced);
+                skillObject->characterObject = this;
+                skillObject->Init(forced);
+            }
         }
     }
 
@@ -224,6 +236,7 @@ void CharacterObject::Init() {
             dashSkillObject->characterObject = this;
         }
     }
+    if (dashObject) dashObject->Init(character.atk);
 
     if (player) {
         abilityAtk = player->abilityAtk;
@@ -545,6 +558,8 @@ engine::Routine CharacterObject::HitInvincible(bool guard, bool knockback) {
     const bool superArmor = weaponObj && weaponObj->SuperArmorCheck();
     if (knockback && !moveOn && !guard && !superAmorOn && !superArmor) {
         if (runHooks) runHooks->PlayerHit();
+    } else if (guard) {
+        JumpUpperAtkParticleOn(transform().position() + Vector3{0.5f, 1, 0});
     }
     stiffOn = true;
     invincibleOn = true;
@@ -573,7 +588,7 @@ engine::Routine CharacterObject::HitInvincible(bool guard, bool knockback) {
     if (guard) {
         if (!stopBoss) {
             if (runHooks) runHooks->MoveStart();
-            run = true;
+            RunStart();
         }
     } else if (!stopBoss && life > Decimal(0)) {
         if (runHooks) runHooks->PlayerHitRecover();
@@ -584,6 +599,14 @@ engine::Routine CharacterObject::HitInvincible(bool guard, bool knockback) {
     if (bodySpriteRenderer) bodySpriteRenderer->SetColor(engine::Color::White());
     invincibleOn = false;
     if (runHooks) runHooks->SetClearBlock(false);
+    ReleaseTriggeredClearBlock();
+}
+
+void CharacterObject::ReleaseTriggeredClearBlock() {
+    // A clear block stood on while invincible stops holding the character once that ends.
+    if (!groundSensor || !groundSensor->triggeredClearBlock || dashOn) return;
+    groundSensor->triggeredClearBlock->SetBlock(false);
+    groundSensor->triggeredClearBlock = nullptr;
 }
 
 engine::Routine CharacterObject::StartInvincible(float time, float startDelay) {
@@ -611,6 +634,7 @@ engine::Routine CharacterObject::StartInvincible(float time, float startDelay) {
         runHooks->SetBottomClearBlock(false);
         runHooks->SetClearBlock(false);
     }
+    ReleaseTriggeredClearBlock();
 }
 
 void CharacterObject::InvincibleOn(float time, float startDelay) {

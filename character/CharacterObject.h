@@ -575,6 +575,8 @@ protected:
     engine::Routine OutlineChange();
     // The hit reaction's shared clearing of the action state.
     void ClearActionState();
+    // The end of an invincibility lets go of the clear block the ground sensor found under it.
+    void ReleaseTriggeredClearBlock();
     void SetLowLifeWarning();
     void UpdateLifeLabel();
     engine::GameObject* BuffObject(int effect) const;

@@ -26,6 +26,8 @@ public:
     // A running tutorial that keeps the character alive answers true.
     virtual bool HasTutorial() const = 0;
     virtual bool TutorialHoldsDeath() = 0;
+    // The skill row a running tutorial forces on the character, -1 for none.
+    virtual int TutorialFixedSkillUid() const { return -1; }
 
     virtual void CharacterDead(bool fall) = 0;
     virtual void GameEnd(bool win) = 0;

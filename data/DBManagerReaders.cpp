@@ -90,12 +90,12 @@ void DBManager::AddCharacterRow(const TableRow& row) {
     data->name = row.Text("NAME");
     data->rarity = row.Int("RARITY");
     data->attackType = row.Enum<CharacterData::AttackType>("ATTACKTYPE");
-    data->atk = static_cast<float>(row.Int("ATK"));
+    data->atk = row.Int("ATK");
     data->lvUpAtk = row.Thousandths("LVUPATK");
     data->atkRange = row.Thousandths("ATKRANGE");
     data->atkSpeed = row.Thousandths("ATKSPEED");
     data->atkDelay = row.Thousandths("ATKDELAY");
-    data->hp = static_cast<float>(row.Int("HP"));
+    data->hp = row.Int("HP");
     data->lvUpHp = row.Thousandths("LVUPHP");
     data->critical = row.Float("CRITICAL");
     data->dodge = row.Float("DODGE");

@@ -92,6 +92,8 @@ public:
     static inline std::array<int, 2> dailyDungenBuff{};
     // The run's base scroll speed: 10, or 8 when the options screen switched it.
     static inline int moveSpeedTest = 10;
+    // The vibration option: the phone's pulses do nothing while it is off. On until the settings say otherwise.
+    static inline bool vibrateOn = true;
     // The stage tutorial the next run carries ("" for none), run again when retried even if cleared;
     // tutorialOn is set once it starts.
     static inline std::string tutorialName;

@@ -12,6 +12,8 @@
 #include "data/EquipmentData.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/devices/Devices.h"
+#include "engine/devices/Vibration.h"
 #include "engine/ui/UIButton.h"
 #include "lobby/TutorialObj.h"
 #include "modes/DailyDungeonEffectData.h"
@@ -19,6 +21,7 @@
 #include "modes/InfiniteModeData.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
+#include "run/BlockObject.h"
 #include "run/DamageObj.h"
 #include "run/GameInfoUI.h"
 #include "run/GameManager.h"
@@ -40,6 +43,7 @@ constexpr int kDailyDungeon = 4;
 constexpr int kInfiniteMode = 5;
 constexpr int kTournament = 6;
 const engine::Vector3 kCharacterPlace{-6, -2.53f, 0};
+constexpr int kVibrationMilliseconds = 200;
 
 // The equipment slots whose options the run applies, in order.
 constexpr EquipmentSlotType kOptionSlots[] = {EquipmentSlotType::WEAPON, EquipmentSlotType::ARMOR,
@@ -303,7 +307,11 @@ void RunLoadout::AddDailyDungenEffect(const DailyDungeonEffectData& row) {
         case DailyEffect::FIREPROOFSUIT:
             if (run) run->enemyElementImmune[0] = true;
             break;
-        case DailyEffect::INTUITION: intuitionOn = true; break;
+        case DailyEffect::INTUITION:
+            intuitionOn = true;
+            if (GameUI::instance != nullptr && GameUI::instance->gameInfoUI != nullptr && GameUI::instance->gameInfoUI->lifeObj != nullptr)
+                GameUI::instance->gameInfoUI->lifeObj->SetActive(false);
+            break;
         case DailyEffect::IRONWALLDEFENSE: ironWallDefense = true; break;
         case DailyEffect::CONCENTRATEDFIRE:
             if (run) run->enemyBulletSpeedBuff += static_cast<float>(row.value1);
@@ -331,6 +339,41 @@ bool RunLoadout::HasTutorial() const { return Run() && Run()->tutorialObj; }
 
 bool RunLoadout::TutorialHoldsDeath() {
     return HasTutorial() && Run()->tutorialObj->CheckTutorial(TutorialObj::TutoCheck::DEAD);
+}
+
+int RunLoadout::TutorialFixedSkillUid() const { return HasTutorial() ? Run()->tutorialObj->fixedSkillUid : -1; }
+
+void RunLoadout::PlayerHit() {
+    if (!stageRoot) return;
+    stageRoot->MoveStop();
+    if (playerObj) playerObj->RunStop();
+    if (!stageRoot->stopBoss) stageRoot->KnockBack();
+}
+
+void RunLoadout::PlayerHitRecover() {
+    if (stageRoot) stageRoot->MoveStart();
+    if (!playerObj) return;
+    playerObj->RunStart();
+    playerObj->SetNormalState();
+    // A dash or a charge keeps the scroll's speed of its own.
+    if (playerObj->dashOn || playerObj->chargeOn) return;
+    if (stageRoot && !stageRoot->stopBoss) stageRoot->SetMoveMode(::StageRoot::MOVETYPE::RUN);
+}
+
+void RunLoadout::SetBottomClearBlock(bool on) {
+    if (stageRoot && stageRoot->bottomClearBlock) stageRoot->bottomClearBlock->SetBlock(on);
+}
+
+void RunLoadout::Vibrate() {
+    if (!LoginManager::vibrateOn) return;
+    if (engine::Vibration* vibration = engine::Devices::Main().vibration.get()) vibration->Vibrate(kVibrationMilliseconds);
+}
+
+void RunLoadout::SetAbilityResetCount(int count, int maxCount) {
+    if (GameUI::instance == nullptr) return;
+    BuffShopUI* shop = GameUI::instance->BuffShop();
+    shop->abilityResetCount = count;
+    shop->abilityResetMaxCount = maxCount;
 }
 
 void RunLoadout::ShowDamageString(const std::string& text, engine::Vector3 position, int damageType) {

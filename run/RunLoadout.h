@@ -79,15 +79,18 @@ public:
     bool HasTutorial() const override;
     // A running tutorial may take the character's death over.
     bool TutorialHoldsDeath() override;
+    int TutorialFixedSkillUid() const override;
     void CharacterDead(bool fall) override;
     void GameEnd(bool win) override;
     void GameOver() override;
-    void PlayerHit() override {}
-    void PlayerHitRecover() override {}
+    // A hit stops the scroll and the run and drifts the stage back, unless a boss holds it.
+    void PlayerHit() override;
+    // The hit is over: the scroll and the run go on.
+    void PlayerHitRecover() override;
     void AttackEnd() override;
     void SetClearBlock(bool solid) override;
     void MoveStart() override;
-    void SetBottomClearBlock(bool) override {}
+    void SetBottomClearBlock(bool on) override;
     int UseManaShield(const engine::Decimal& damage) override;
     void AddSP(const engine::Decimal& amount) override;
     float MaxSP() const override;
@@ -97,13 +100,13 @@ public:
     void DamagedEffectOn() override;
     void SetLifeLabel(const engine::Decimal& life, int maxLife) override;
     void PlaySoundEffect(int index) override;
-    void Vibrate() override {}
+    void Vibrate() override;
     engine::GameObject* StageRoot() override;
     void SetSkillButtonVisible(bool visible) override;
     void SetAutoAttackDelay(float seconds) override;
     void RestartAttackRepeat() override;
     void SetBlackOut(bool on) override;
-    void SetAbilityResetCount(int, int) override {}
+    void SetAbilityResetCount(int count, int maxCount) override;
     bool Paused() const override;
     bool BossWarningOn() const override;
     void BossStageReady() override;

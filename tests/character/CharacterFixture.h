@@ -28,6 +28,8 @@ public:
     bool lifeCrisis = false;
     bool tutorial = false;
     bool tutorialHoldsDeath = false;
+    int fixedSkillUid = -1;  // the running tutorial's forced skill
+    bool skillButtonVisible = true;
     int manaShieldAnswer = 0;
 
     std::vector<std::string> damageTexts;
@@ -54,6 +56,7 @@ public:
     void SetLifeCrisis(bool on) override { lifeCrisis = on; }
     bool HasTutorial() const override { return tutorial; }
     bool TutorialHoldsDeath() override { return tutorialHoldsDeath; }
+    int TutorialFixedSkillUid() const override { return tutorial ? fixedSkillUid : -1; }
     void CharacterDead(bool fall) override { deaths.push_back(fall); }
     void GameEnd(bool) override { ++gameEnds; }
     void GameOver() override {}
@@ -75,7 +78,7 @@ public:
     engine::GameObject* StageRoot() override { return nullptr; }
     bool blackOut = false;
     void SetBlackOut(bool on) override { blackOut = on; }
-    void SetSkillButtonVisible(bool) override {}
+    void SetSkillButtonVisible(bool visible) override { skillButtonVisible = visible; }
     void SetAutoAttackDelay(float) override {}
     void SetAbilityResetCount(int, int) override {}
 };

@@ -1,5 +1,7 @@
 #include "CharacterFixture.h"
 
+#include "character/DashObj.h"
+#include "character/SkillObject.h"
 #include "character/SubSkillObject.h"
 #include "data/DBManager.h"
 #include "equipment/SkillItemData.h"
@@ -12,6 +14,11 @@ using charactertest::D;
 using engine::Decimal;
 
 namespace {
+
+class PlainSkill : public SkillObject {
+public:
+    void UseSkill() override {}
+};
 
 // A profile whose character has 100 life and 10 attack, and skill books whose sub skills exist.
 class CharacterSetUpTest : public charactertest::CharacterTest {
@@ -105,6 +112,68 @@ TEST_F(CharacterSetUpTest, ATutorialUsesTheRowAlone) {
     InitWithSubSkills();
     EXPECT_EQ(character->GetAtk(), 10);
     EXPECT_EQ(character->maxLife, Decimal(110));
+}
+
+// The main skill is row 7 at the rare power; only without it does a tutorial's forced skill
+// stand in, at its plain power, and only a passive row hides the skill button.
+TEST_F(CharacterSetUpTest, MainSkillRowAndTheTutorialsForcedSkill) {
+    struct Case {
+        const char* name;
+        bool row7;
+        bool row7Passive;
+        bool tutorial;
+        int fixedSkillUid;
+        int expectedUid;  // 0: no skill set up
+        float expectedPower;
+        bool buttonShown;
+    };
+    const Case cases[] = {
+        {"row 7 at the rare power", true, false, false, -1, 7, 30, true},
+        {"row 7 wins over a forced skill", true, false, true, 8, 7, 30, true},
+        {"a passive row 7 hides the button", true, true, false, -1, 7, 30, false},
+        {"forced skill at the plain power", false, false, true, 8, 8, 5, true},
+        {"no row 7 and no tutorial", false, false, false, 8, 0, 0, true},
+        {"a tutorial forcing nothing", false, false, true, -1, 0, 0, true},
+        {"a forced skill without its row", false, false, true, 9, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->characterSkillDic = std::make_shared<RowDic<int, CharacterSkillData>>();
+        auto skillRow = [this](int uid, int power, float rarePower, bool passive) {
+            auto row = std::make_shared<CharacterSkillData>();
+            row->uid = uid;
+            row->power = power;
+            row->rarePower = rarePower;
+            row->passive = passive;
+            store->characterSkillDic->Set(uid, row);
+        };
+        if (c.row7) skillRow(7, 3, 30, c.row7Passive);
+        skillRow(8, 5, 50, false);
+        MakeCharacter();
+        hooks.tutorial = c.tutorial;
+        hooks.fixedSkillUid = c.fixedSkillUid;
+        auto* skill = engine::GameObject::Create("Skill", object)->AddComponent<PlainSkill>();
+        character->skillObject = skill;
+        character->character = *hero;
+        character->Init();
+        EXPECT_EQ(character->hasSkill, c.expectedUid != 0);
+        EXPECT_EQ(skill->skillData ? skill->skillData->uid : 0, c.expectedUid);
+        if (c.expectedUid != 0) {
+            EXPECT_EQ(character->GetCharacterSkill().uid, c.expectedUid);
+            EXPECT_FLOAT_EQ(skill->skillData->GetRarityPower(), c.expectedPower);
+            EXPECT_EQ(skill->characterObject, character);
+        }
+        EXPECT_EQ(hooks.skillButtonVisible, c.buttonShown);
+    }
+}
+
+TEST_F(CharacterSetUpTest, TheDashTrailCarriesTheRowsAttack) {
+    hero->atk = 42;
+    auto* dash = engine::GameObject::Create("Dash", object)->AddComponent<DashObj>();
+    character->dashObject = dash;
+    character->character = *hero;
+    character->Init();
+    EXPECT_EQ(dash->power, 42);
 }
 
 TEST_F(CharacterSetUpTest, SetCharacterSizeIgnoresZero) {

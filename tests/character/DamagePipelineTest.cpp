@@ -2,6 +2,10 @@
 
 #include "buffs/BuffData.h"
 #include "buffs/EndureTrapBuffObj.h"
+#include "character/EffectObj.h"
+#include "character/GroundSensor.h"
+#include "run/BlockObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "enemies/EnemyObject.h"
 
 #include <functional>
@@ -251,6 +255,74 @@ TEST_F(DamagePipelineTest, InvincibilityAfterAHit) {
         EXPECT_TRUE(character->invincibleOn);
         app.RunSeconds(0.2);
         EXPECT_FALSE(character->invincibleOn);
+    }
+}
+
+// A guarded hit sparks where it lands instead of knocking back, and 0.2 s later the character
+// runs again with its run's bookkeeping (skill-point recovery) started over.
+TEST_F(DamagePipelineTest, AGuardedHitSparksAndRunsAgain) {
+    struct Case {
+        const char* name;
+        bool guard;
+        bool stopBoss;
+        bool sparked;
+        bool runsAfter;
+    };
+    const Case cases[] = {
+        {"plain hit", false, false, false, false},
+        {"guarded hit", true, false, true, true},
+        {"guarded hit held by a boss", true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeCharacter();
+        auto* spark = engine::GameObject::Create("Spark", object, false)->AddComponent<EffectObj>();
+        character->AddJumpUpperAtkParticleList(spark);
+        character->isGuard = c.guard;
+        character->stopBoss = c.stopBoss;
+        character->run = character->spRecoverOn = false;
+        object->transform().localPosition = {2, 3, 0};
+        character->CharacterDamaged(nullptr, Decimal(100), false, AttackType::MELEE, false, false);
+        EXPECT_EQ(spark->gameObject()->activeSelf(), c.sparked);
+        if (c.sparked) {
+            EXPECT_EQ(spark->transform().position(), (engine::Vector3{2.5f, 4, 0}));
+        }
+        app.RunSeconds(0.25);
+        EXPECT_EQ(character->run, c.runsAfter);
+        EXPECT_EQ(character->spRecoverOn, c.runsAfter);
+    }
+}
+
+// Stood on while invincible, a clear block turns passable again when the invincibility ends,
+// unless the character is dashing across it.
+TEST_F(DamagePipelineTest, TheEndOfInvincibilityLetsGoOfTheClearBlock) {
+    struct Case {
+        const char* name;
+        bool timed;  // the timed invincibility rather than the hit's
+        bool dashing;
+        bool released;
+    };
+    const Case cases[] = {
+        {"after a hit", false, false, true},
+        {"after a timed invincibility", true, false, true},
+        {"while dashing", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeCharacter();
+        character->groundSensor = engine::GameObject::Create("GroundSensor", object)->AddComponent<GroundSensor>();
+        engine::GameObject* blockObject = engine::GameObject::Create("ClearBlock");
+        auto* box = blockObject->AddComponent<engine::BoxCollider2D>();
+        auto* block = blockObject->AddComponent<ClearBlockObj>();
+        block->SetBlock(true);
+        character->groundSensor->triggeredClearBlock = block;
+        if (c.timed) character->InvincibleOn(0.5f, 0);
+        else character->CharacterDamaged(nullptr, Decimal(100), false, AttackType::MELEE, false, false);
+        character->dashOn = c.dashing;
+        app.RunSeconds(3);
+        EXPECT_FALSE(character->invincibleOn);
+        EXPECT_EQ(box->isTrigger(), c.released);
+        EXPECT_EQ(character->groundSensor->triggeredClearBlock == nullptr, c.released);
     }
 }
 

@@ -1,7 +1,14 @@
 #include "LoadoutFixture.h"
 
+#include "buffs/BuffShopUI.h"
 #include "buffs/StageBuffEffectObject.h"
 #include "engine/GameObject.h"
+#include "engine/devices/Devices.h"
+#include "engine/devices/LocalVibration.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "run/BlockObject.h"
+#include "run/GameInfoUI.h"
+#include "run/GameUI.h"
 #include "lobby/TutorialObj.h"
 #include "modes/DailyDungeonEffectData.h"
 #include "run/StageRoot.h"
@@ -292,6 +299,97 @@ TEST_F(LoadoutTest, TheDailyDungeonAppliesTheDaysTwoEffects) {
     ASSERT_NE(loadout->SetUp(), nullptr);
     EXPECT_TRUE(run->enemyElementImmune[1]);
     EXPECT_TRUE(loadout->showTwoBuff);
+}
+
+// A hit stops the scroll and the run and drifts the stage back; its end starts both again and
+// puts the scroll back to its run speed, unless a boss holds the scroll or a dash keeps its own.
+TEST_F(LoadoutTest, AHitStopsTheScrollAndItsEndResumesIt) {
+    struct Case {
+        const char* name;
+        bool stopBoss;
+        bool dashing;
+        bool drifts;
+        bool scrollsAfter;
+        StageRoot::MOVETYPE modeAfter;
+    };
+    const Case cases[] = {
+        {"plain hit", false, false, true, true, StageRoot::MOVETYPE::RUN},
+        {"held by a boss", true, false, false, false, StageRoot::MOVETYPE::ATTACK1},
+        {"ending during a dash", false, true, true, true, StageRoot::MOVETYPE::ATTACK1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* stage = engine::GameObject::Create("StageRoot")->AddComponent<StageRoot>();
+        loadout->stageRoot = stage;
+        ASSERT_NE(loadout->SetUp(), nullptr);
+        CharacterObject* character = loadout->playerObj;
+        stage->MoveStart();
+        stage->SetMoveMode(StageRoot::MOVETYPE::ATTACK1);
+        stage->stopBoss = c.stopBoss;
+        character->run = true;
+
+        loadout->PlayerHit();
+        EXPECT_FALSE(stage->moveOn);
+        EXPECT_FALSE(character->run);
+        EXPECT_EQ(stage->knockBackOn, c.drifts);
+
+        character->dashOn = c.dashing;
+        loadout->PlayerHitRecover();
+        EXPECT_EQ(stage->moveOn, c.scrollsAfter);
+        EXPECT_TRUE(character->run);
+        EXPECT_EQ(stage->GetMoveType(), c.modeAfter);
+        engine::GameObject::DestroyImmediate(character->gameObject());
+        engine::GameObject::DestroyImmediate(stage->gameObject());
+    }
+}
+
+TEST_F(LoadoutTest, AVibrationPulseOnlyWithTheOptionOn) {
+    for (bool option : {true, false}) {
+        SCOPED_TRACE(option ? "option on" : "option off");
+        engine::Devices::Main().Reset();
+        LoginManager::vibrateOn = option;
+        loadout->Vibrate();
+        auto* vibration = dynamic_cast<engine::LocalVibration*>(engine::Devices::Main().vibration.get());
+        ASSERT_NE(vibration, nullptr);
+        EXPECT_EQ(vibration->pulses, option ? std::vector<int>{200} : std::vector<int>{});
+    }
+    LoginManager::vibrateOn = true;
+}
+
+// The stage's bottom clear block holds the character up for as long as a timed invincibility lasts.
+TEST_F(LoadoutTest, TimedInvincibilityMakesTheBottomClearBlockSolid) {
+    auto* stage = engine::GameObject::Create("StageRoot")->AddComponent<StageRoot>();
+    loadout->stageRoot = stage;
+    engine::GameObject* blockObject = engine::GameObject::Create("BottomClearBlock", stage->gameObject());
+    auto* box = blockObject->AddComponent<engine::BoxCollider2D>();
+    stage->bottomClearBlock = blockObject->AddComponent<ClearBlockObj>();
+    stage->bottomClearBlock->SetBlock(false);
+    ASSERT_NE(loadout->SetUp(), nullptr);
+
+    loadout->playerObj->InvincibleOn(0.5f, 0);
+    EXPECT_FALSE(box->isTrigger());
+    app.RunSeconds(0.6);
+    EXPECT_TRUE(box->isTrigger());
+}
+
+// The character's set-up hands the screen what the run shows: the buff shop's rerolls from the
+// profile's ability, and no life display under the daily effect INTUITION.
+TEST_F(LoadoutTest, SetUpHandsTheScreenTheRerollsAndIntuitionHidesLife) {
+    engine::GameObject* screenObject = engine::GameObject::Create("GameUI");
+    engine::GameObject::Create("Panel", screenObject);
+    GameUI* screen = screenObject->AddComponent<GameUI>();
+    LoginManager::player->abilityBuffReset = 2;
+    ASSERT_NE(loadout->SetUp(), nullptr);
+    EXPECT_EQ(screen->BuffShop()->abilityResetCount, 2);
+    EXPECT_EQ(screen->BuffShop()->abilityResetMaxCount, 2);
+
+    ASSERT_NE(screen->gameInfoUI, nullptr);
+    ASSERT_NE(screen->gameInfoUI->lifeObj, nullptr);
+    EXPECT_TRUE(screen->gameInfoUI->lifeObj->activeSelf());
+    DailyDungeonEffectData row;
+    row.effect = DailyDungeonEffectData::Effect::INTUITION;
+    loadout->AddDailyDungenEffect(row);
+    EXPECT_FALSE(screen->gameInfoUI->lifeObj->activeSelf());
 }
 
 }  // namespace
