@@ -10,6 +10,8 @@ public:
     float lastBuffTime = 0;
     // Set while the meteor master fires this meteor instead.
     bool stop = false;
+    // The stage stands still; the character sets it as the scroll stops and starts.
+    bool screenFixed = false;
     engine::Vector3 startPosition;
     engine::Vector3 targetPosition;
 

@@ -17,7 +17,7 @@ void AttackEffectObject::Init(engine::Vector3 direction_, float power_, engine::
     speedBuff = false;
 }
 
-void AttackEffectObject::Inactive() { gameObject()->SetActive(false); }
+void AttackEffectObject::Inactive() {}
 
 void AttackEffectObject::SetSlashAnimatorSpeed(float value) {
     if (slashAnimator) slashAnimator->SetFloat("HitSpeed", value);

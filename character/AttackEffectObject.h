@@ -57,6 +57,7 @@ public:
 
     // Arms the box: where it starts, what it carries, and fresh per-activation flags.
     virtual void Init(engine::Vector3 direction, float power, engine::Vector2 range, float speed, float angle);
+    // Ends the box early; only the kinds that can be cut short do anything.
     virtual void Inactive();
     virtual void ActiveEffect() = 0;
     virtual void Stop(bool value) { stop = value; }

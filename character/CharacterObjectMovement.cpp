@@ -1,5 +1,6 @@
 // The character's own per-step work: the stage scrolls past it, so it only keeps or regains its
 // place on screen (local x = 0 under the character root, +x the running direction).
+#include "buffs/MeteorBuffObj.h"
 #include "buffs/StageBuffEffectObject.h"
 #include "character/CharacterObject.h"
 #include "character/CharacterRunHooks.h"
@@ -28,6 +29,8 @@ constexpr float kBossPushAir = 12;
 constexpr float kRunBackPush = 20;
 constexpr float kMoveBackSpeed = 8;
 constexpr float kGlideStep = 0.03f;
+constexpr int kFirstMeteorBuff = 20;
+constexpr int kLastMeteorBuff = 22;
 
 float TowardZero(float x) { return x < 0 ? 1.0f : -1.0f; }
 
@@ -261,7 +264,12 @@ void CharacterObject::CheckScreenFixed() {
     const bool scrolling = stage && stage->moveOn;
     if (screenFixedCheck != scrolling) return;
     screenFixedCheck = !scrolling;
-    // The meteor buffs (stage buffs 20 to 22) take the switch once they exist on the character.
+    // The meteor buffs (stage buffs 20 to 22) aim by whether the screen stands.
+    for (const auto& [effect, object] : buffObjDic) {
+        auto* buff = object ? object->GetComponent<StageBuffEffectObject>() : nullptr;
+        if (!buff || buff->uid < kFirstMeteorBuff || buff->uid > kLastMeteorBuff) continue;
+        if (auto* meteor = dynamic_cast<MeteorBuffObj*>(buff)) meteor->screenFixed = screenFixedCheck;
+    }
 }
 
 void CharacterObject::EnterBossMap() {

@@ -1,5 +1,6 @@
 #include "run/StageRoot.h"
 
+#include "character/CharacterObject.h"
 #include "engine/Time.h"
 #include "online/LoginManager.h"
 #include "run/BackgroungLoop.h"
@@ -36,6 +37,7 @@ void StageRoot::MoveStart() {
     for (auto* loop : backgroungLoops) {
         if (loop != nullptr) loop->MoveStart();
     }
+    TellCharacter();
 }
 
 void StageRoot::MoveStop() {
@@ -43,6 +45,12 @@ void StageRoot::MoveStop() {
     for (auto* loop : backgroungLoops) {
         if (loop != nullptr) loop->MoveStop();
     }
+    TellCharacter();
+}
+
+void StageRoot::TellCharacter() {
+    if (GameManager::instance != nullptr && GameManager::instance->playerObj != nullptr)
+        GameManager::instance->playerObj->CheckScreenFixed();
 }
 
 void StageRoot::SetMoveMode(MOVETYPE type) {

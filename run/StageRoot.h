@@ -115,6 +115,8 @@ public:
     void SetBackstepMoveSpeed(float v) { backstepMoveSpeed = v; }
 
 private:
+    // Whether the screen stands, for what the character aims by it.
+    void TellCharacter();
     // The background loops' factor for a speed: 1.3 times it over the run speed (at least 1).
     void SetBGAccelFromSpeed(float speed);
 };

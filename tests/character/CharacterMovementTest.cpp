@@ -1,5 +1,6 @@
 #include "MovementFixture.h"
 
+#include "buffs/MeteorBuffObj.h"
 #include "character/WeaponObj.h"
 
 using charactertest::MovementTest;
@@ -184,6 +185,41 @@ TEST_F(CharacterMovementTest, GroundWithinReachBelowIsFound) {
     object->transform().localPosition.y = 3;
     EXPECT_FALSE(character->CheckNearGround(1));
     EXPECT_TRUE(character->CheckNearGround(3.5f));
+}
+
+// The meteor buffs (stage buffs 20 to 22) learn whether the screen stands each time the scroll
+// stops or starts; a repeated report of the same state changes nothing.
+TEST_F(CharacterMovementTest, TheMeteorBuffsLearnWhetherTheScreenStands) {
+    auto meteorWithUid = [this](int effect, int uid) {
+        engine::GameObject* buffObject = engine::GameObject::Create("Meteor" + std::to_string(uid), object);
+        character->buffObjDic[effect] = buffObject;
+        auto* meteor = buffObject->AddComponent<MeteorBuffObj>();
+        meteor->uid = uid;
+        return meteor;
+    };
+    MeteorBuffObj* meteor = meteorWithUid(60, 21);
+    MeteorBuffObj* other = meteorWithUid(61, 30);
+    struct Step {
+        const char* name;
+        bool scrolling;
+        bool fixed;
+    };
+    const Step steps[] = {
+        {"the scroll stops", false, true},
+        {"stopped again", false, true},
+        {"the scroll starts", true, false},
+        {"stops once more", false, true},
+    };
+    character->screenFixedCheck = false;  // as reported while the scroll ran
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.scrolling) stageRoot->MoveStart();
+        else stageRoot->MoveStop();
+        character->CheckScreenFixed();
+        EXPECT_EQ(character->screenFixedCheck, step.fixed);
+        EXPECT_EQ(meteor->screenFixed, step.fixed);
+        EXPECT_FALSE(other->screenFixed) << "only stage buffs 20 to 22 are meteors";
+    }
 }
 
 TEST_F(CharacterMovementTest, EnteringTheBossMapTakesTheControlAway) {

@@ -232,6 +232,23 @@ TEST_F(WeaponSwordTest, BulletsAreReusedInTheOrderTheyCameBack) {
     EXPECT_EQ(bullets, 3) << "a new bullet only when none is idle";
 }
 
+// Cutting a box short is the rising slash's own: the forward jump attack's box, ended by its clip,
+// still swings out its time, while the rising one stops at once.
+TEST_F(WeaponSwordTest, OnlyTheRisingBoxIsCutShort) {
+    sword->JumpFrontAtkOn();
+    AttackEffectObject* front = sword->jumpFrontAtkEffect;
+    ASSERT_TRUE(front->gameObject()->activeSelf());
+    sword->JumpFrontAtkOff();
+    EXPECT_TRUE(front->gameObject()->activeSelf());
+    app.RunSeconds(0.5 * character->atkSpeed + 0.05);
+    EXPECT_FALSE(front->gameObject()->activeSelf()) << "its swing time is up";
+
+    sword->JumpUpperAtkOn();
+    ASSERT_TRUE(sword->jumpUpperAtkEffect->gameObject()->activeSelf());
+    sword->JumpUpperAtkOff();
+    EXPECT_FALSE(sword->jumpUpperAtkEffect->gameObject()->activeSelf());
+}
+
 TEST_F(WeaponSwordTest, SwordAuraWidensTheBoxes) {
     Buff(Effect::SWORDAURA, 2);
     sword->AttackOn(1);
