@@ -193,15 +193,11 @@ void GameManager::StartStageTutorial() {
         return;
     }
     engine::GameObject* parent = gameSceneManager != nullptr ? gameSceneManager->uiRoot : nullptr;
-    engine::GameObject* object = templates.Instantiate(prefab, parent);
-    tutorialObj = object != nullptr ? object->GetComponent<TutorialObj>() : nullptr;
+    tutorialObj = TutorialObj::Place(templates, prefab, parent);
     if (tutorialObj == nullptr) {
         engine::Log::Error("SetStage: tutorial template {} builds no tutorial", prefab);
-        if (object != nullptr) engine::GameObject::Destroy(object);
         return;
     }
-    object->transform().localPosition = {0, 0, 0};
-    object->transform().localScale = {1, 1, 1};
     tutorialObj->tutorialName = EnumOrFirst<TutorialManager::TutorialList>(name);
     tutorialObj->Init();
 }

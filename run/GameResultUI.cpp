@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/content/Templates.h"
 #include "client/SoundManager.h"
+#include "data/Cell.h"
 #include "data/DBManager.h"
 #include "data/GameSettingData.h"
 #include "data/MultiString.h"
@@ -26,7 +27,6 @@
 #include "run/StageData.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include <fmt/format.h>
 
@@ -67,20 +67,6 @@ void Restart(engine::TweenScale* tween) {
 
 void Show(engine::GameObject* object, bool shown) {
     if (object != nullptr) object->SetActive(shown);
-}
-
-// The integers of a "/" list.
-std::vector<int> IntList(const std::string& text) {
-    std::vector<int> values;
-    std::stringstream in(text);
-    for (std::string part; std::getline(in, part, '/');) {
-        try {
-            values.push_back(std::stoi(part));
-        } catch (const std::exception&) {
-            values.push_back(0);
-        }
-    }
-    return values;
 }
 
 std::string Setting(const char* key) {
@@ -424,15 +410,11 @@ void GameResultUI::FirstDeathTutorial() {
         return;
     }
     engine::GameObject* parent = GameUI::instance != nullptr ? GameUI::instance->gameObject() : gameObject();
-    engine::GameObject* made = app->templates().Instantiate(prefab, parent);
-    TutorialObj* tutorial = made != nullptr ? made->GetComponent<TutorialObj>() : nullptr;
+    TutorialObj* tutorial = TutorialObj::Place(app->templates(), prefab, parent);
     if (tutorial == nullptr) {
         engine::Log::Warning("The first-death tutorial {} has no template with a tutorial", prefab);
-        if (made != nullptr) engine::GameObject::Destroy(made);
         return;
     }
-    made->transform().localPosition = {0, 0, 0};
-    made->transform().localScale = {1, 1, 1};
     tutorial->Init();
     tutorial->CheckTutorial(TutorialObj::TutoCheck::DEAD);
     LoginManager::tutorialOn = true;
@@ -440,8 +422,13 @@ void GameResultUI::FirstDeathTutorial() {
 
 bool GameResultUI::PiggyBankLevelInfo(const std::string& stackMaxList, const std::string& rewardList, int level,
                                       int& stackMax, int& rewardMin, int& rewardMax) {
-    const std::vector<int> limits = IntList(stackMaxList);
-    const std::vector<int> rewards = IntList(rewardList);
+    std::vector<int> limits, rewards;
+    try {
+        limits = Cell::SplitInts(stackMaxList);
+        rewards = Cell::SplitInts(rewardList);
+    } catch (const std::exception&) {
+        return false;
+    }
     const auto has = [](const std::vector<int>& list, int at) { return at >= 0 && static_cast<std::size_t>(at) < list.size(); };
     if (!has(limits, level) || !has(rewards, level)) return false;
     stackMax = limits[static_cast<std::size_t>(level)];
