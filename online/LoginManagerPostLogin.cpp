@@ -8,6 +8,7 @@
 #include "online/FirstCheckFps.h"
 #include "online/LoadingSceneController.h"
 #include "online/StartSceneManager.h"
+#include "online/TimeServer.h"
 #include "profile/Player.h"
 #include "run/StageData.h"
 #include "shop/ConfirmPurchaseData.h"
@@ -109,6 +110,8 @@ void LoginManager::FinishLogin() {
         }
         engine::SettingsStore::Main().SetInt("selectStage", firstTutorialStage);
         engine::SettingsStore::Main().Save();
+        // The result screen compares this with the game day at its end, as for a lobby start.
+        if (TimeServer::instance != nullptr) stageStartTime = TimeServer::instance->GetServerTime();
         LoadingSceneController::LoadScene("Game", "Start");
         return;
     }

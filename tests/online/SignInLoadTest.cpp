@@ -5,7 +5,9 @@
 
 #include "equipment/SkillItemData.h"
 #include "events/InvenPostData.h"
+#include "online/TimeServer.h"
 #include "profile/Player.h"
+#include "run/GameResultUI.h"
 
 #include <nlohmann/json.hpp>
 
@@ -150,6 +152,15 @@ TEST_F(SignInLoadTest, TheReloadFormPrefersTheServersTournamentRecord) {
 }
 
 class SignInRestartTest : public onlinetest::AccountTest {};
+
+TEST_F(SignInRestartTest, ANewPlayerSentToTheTutorialStageStartsTheRunOnTheServerClock) {
+    LoginManager::stageStartTime = engine::DateTime::MinValue();
+    SignInToSceneChoice();
+    ASSERT_EQ(LoadingSceneController::nextScene, "Game");
+    ASSERT_NE(TimeServer::instance, nullptr);
+    EXPECT_FALSE(GameResultUI::GameDayChanged(LoginManager::stageStartTime, TimeServer::instance->GetServerTime()))
+        << "the result screen would send the player to the start scene";
+}
 
 TEST_F(SignInRestartTest, ARestartRunsTheSignInAgainWithANewProfileThatKeepsTheLinkedAccount) {
     SignInToSceneChoice();
