@@ -63,48 +63,70 @@ void BM_BuildMapFromRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildMapFromRecord)->Unit(benchmark::kMicrosecond);
 
+// A long stage's run controller over the sample maps, its scene roots and an enemy of every
+// template index (a body with its box on a dynamic rigid body), with slots enough never to end.
+struct LongStage {
+    engine::Application app;
+    GameManager* run = nullptr;
+    int chained = 0;
+
+    LongStage() {
+        engine::Log::SetEnabled(false);
+        engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
+        engine::GameObject::Create("DBManager")->AddComponent<DBManager>()->LoadAllTables();
+        auto* library = engine::GameObject::Create("MapManager")->AddComponent<MapManager>();
+        run = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        auto* scene = engine::GameObject::Create("GameSceneManager", nullptr, false)->AddComponent<GameSceneManager>();
+        scene->stageRoot = engine::GameObject::Create("StageRoot")->AddComponent<StageRoot>();
+        scene->enemyRoot = engine::GameObject::Create("EnemyRoot");
+        app.RunFrames(1);
+        library->LoadMapTextResource();
+        for (int index = 0; index < 64; ++index) {
+            run->enemyKinds.Register("Enemy/" + std::to_string(index), [](engine::GameObject* parent) {
+                auto* enemy = engine::GameObject::Create("Enemy", parent);
+                enemy->AddComponent<engine::Rigidbody2D>();
+                auto* body = engine::GameObject::Create("Body", enemy);
+                body->AddComponent<engine::BoxCollider2D>()->SetSize({1, 1});
+                enemy->AddComponent<EnemyObject>()->bodyObj = body;
+                return enemy;
+            });
+        }
+        run->gameSceneManager = scene;
+        LoginManager::stageMode = 1;
+        engine::SettingsStore::Main().SetInt("selectStage", 7);
+        run->Init();
+        run->SetStage();
+        run->mapNum = 1 << 30;
+        run->onMapChained = [this](const std::string&, int) { ++chained; };
+    }
+};
+
 // The next slot of a long stage chained as the character passes a trigger: the map with its blocks,
 // enemies and items from the pools, its reward map, and the release of the map three slots back.
 void BM_ChainMap(benchmark::State& state) {
-    engine::Log::SetEnabled(false);
-    engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
-    engine::Application app;
-    engine::GameObject::Create("DBManager")->AddComponent<DBManager>()->LoadAllTables();
-    auto* library = engine::GameObject::Create("MapManager")->AddComponent<MapManager>();
-    auto* run = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    auto* scene = engine::GameObject::Create("GameSceneManager", nullptr, false)->AddComponent<GameSceneManager>();
-    scene->stageRoot = engine::GameObject::Create("StageRoot")->AddComponent<StageRoot>();
-    scene->enemyRoot = engine::GameObject::Create("EnemyRoot");
-    app.RunFrames(1);
-    library->LoadMapTextResource();
-    // An enemy of every template index: a body with its box on a dynamic rigid body.
-    for (int index = 0; index < 64; ++index) {
-        run->enemyKinds.Register("Enemy/" + std::to_string(index), [](engine::GameObject* parent) {
-            auto* enemy = engine::GameObject::Create("Enemy", parent);
-            enemy->AddComponent<engine::Rigidbody2D>();
-            auto* body = engine::GameObject::Create("Body", enemy);
-            body->AddComponent<engine::BoxCollider2D>()->SetSize({1, 1});
-            enemy->AddComponent<EnemyObject>()->bodyObj = body;
-            return enemy;
-        });
-    }
-    run->gameSceneManager = scene;
-    LoginManager::stageMode = 1;
-    engine::SettingsStore::Main().SetInt("selectStage", 7);
-    run->Init();
-    run->SetStage();
-    run->mapNum = 1 << 30;
-    int chained = 0;
-    run->onMapChained = [&chained](const std::string&, int) { ++chained; };
+    LongStage stage;
     for (auto _ : state) {
-        run->CreateMap();
+        stage.run->CreateMap();
         state.PauseTiming();
-        app.Frame();
+        stage.app.Frame();
         state.ResumeTiming();
     }
-    state.counters["maps"] = benchmark::Counter(static_cast<double>(chained), benchmark::Counter::kAvgIterations);
-    state.counters["enemies"] = static_cast<double>(run->enemyList.size());
+    state.counters["maps"] = benchmark::Counter(static_cast<double>(stage.chained), benchmark::Counter::kAvgIterations);
+    state.counters["enemies"] = static_cast<double>(stage.run->enemyList.size());
 }
 BENCHMARK(BM_ChainMap)->Unit(benchmark::kMicrosecond);
+
+// A frame of the same stage once this many maps have been chained and released behind the
+// character: what a long infinite run keeps of the maps it passed must not slow the frame down.
+void BM_FrameAfterReleasedMaps(benchmark::State& state) {
+    LongStage stage;
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        stage.run->CreateMap();
+        stage.app.Frame();
+    }
+    for (auto _ : state) stage.app.Frame();
+    state.counters["maps"] = static_cast<double>(stage.chained);
+}
+BENCHMARK(BM_FrameAfterReleasedMaps)->Arg(10)->Arg(720)->Arg(2880)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -170,9 +170,9 @@ void Application::Frame() {
     }
 
     RunPendingStarts();
-    ForEachComponent(&Component::Update);
+    ForEachComponent(kUpdateCallback, &Component::Update);
     routines->ResumeDue(false);
-    ForEachComponent(&Component::LateUpdate);
+    ForEachComponent(kLateUpdateCallback, &Component::LateUpdate);
 
     animationSystem->Tick();
     audioSystem->Tick();
@@ -187,7 +187,7 @@ void Application::Frame() {
 void Application::FixedStep() {
     Time::S().inFixedStep = true;
     RunPendingStarts();
-    ForEachComponent(&Component::FixedUpdate);
+    ForEachComponent(kFixedUpdateCallback, &Component::FixedUpdate);
     physicsWorld->Step(Time::FixedStepTicks());
     physicsWorld->DeliverCallbacks();
     ++detail::RoutineTask::FixedStepCounter();
@@ -224,6 +224,11 @@ void Application::EndOfFrame() {
     if (updateListHasHoles) {
         updateList.erase(std::remove(updateList.begin(), updateList.end(), nullptr), updateList.end());
         for (size_t i = 0; i < updateList.size(); ++i) updateList[i]->updateSlot = static_cast<int>(i);
+        for (size_t which = 0; which < kFrameCallbackCount; ++which) {
+            auto& list = frameLists[which];
+            list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+            for (size_t i = 0; i < list.size(); ++i) list[i]->frameSlots[which] = static_cast<int>(i);
+        }
         updateListHasHoles = false;
     }
 }
@@ -281,10 +286,11 @@ void Application::Invoke(Component* c, void (Component::*callback)()) {
     Guard("component callback", [&] { (c->*callback)(); });
 }
 
-void Application::ForEachComponent(void (Component::*callback)()) {
-    const size_t n = updateList.size();  // components added now start later
+void Application::ForEachComponent(FrameCallback which, void (Component::*callback)()) {
+    const auto& list = frameLists[which];
+    const size_t n = list.size();  // components added now start later
     for (size_t i = 0; i < n; ++i) {
-        Component* c = updateList[i];
+        Component* c = list[i];
         if (c && c->started && c->isActiveAndEnabled()) Invoke(c, callback);
     }
 }
@@ -305,6 +311,11 @@ void Application::RunPendingStarts() {
 void Application::OnComponentAttached(Component* c) {
     c->updateSlot = static_cast<int>(updateList.size());
     updateList.push_back(c);
+    for (size_t which = 0; which < kFrameCallbackCount; ++which) {
+        if ((c->frameCallbacks & (1u << which)) == 0) continue;
+        c->frameSlots[which] = static_cast<int>(frameLists[which].size());
+        frameLists[which].push_back(c);
+    }
 }
 
 void Application::OnComponentDestroyed(Component* c) {
@@ -312,6 +323,14 @@ void Application::OnComponentDestroyed(Component* c) {
         updateList[static_cast<size_t>(c->updateSlot)] == c) {
         updateList[static_cast<size_t>(c->updateSlot)] = nullptr;
         updateListHasHoles = true;
+    }
+    for (size_t which = 0; which < kFrameCallbackCount; ++which) {
+        auto& list = frameLists[which];
+        const int slot = c->frameSlots[which];
+        if (slot >= 0 && static_cast<size_t>(slot) < list.size() && list[static_cast<size_t>(slot)] == c) {
+            list[static_cast<size_t>(slot)] = nullptr;
+            updateListHasHoles = true;
+        }
     }
     pendingStart.erase(std::remove(pendingStart.begin(), pendingStart.end(), c), pendingStart.end());
     c->Unregister();

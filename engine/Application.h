@@ -1,9 +1,11 @@
 #pragma once
+#include "engine/FrameCallback.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
 
+#include <array>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -98,7 +100,7 @@ private:
     template <typename F>
     void Broadcast(const char* where, F&& notice);
     void RunPendingStarts();
-    void ForEachComponent(void (Component::*callback)());
+    void ForEachComponent(FrameCallback which, void (Component::*callback)());
     void EndOfFrame();
 
     std::unique_ptr<PhysicsWorld> physicsWorld;
@@ -113,6 +115,8 @@ private:
 
     std::vector<Component*> updateList;  // creation order; holes are compacted at the end of a frame
     bool updateListHasHoles = false;
+    // Per frame callback, the components whose type has it, in creation order; holes as above.
+    std::array<std::vector<Component*>, kFrameCallbackCount> frameLists;
     std::vector<Component*> pendingStart;
     std::vector<GameObject*> rootObjects;
     struct DelayedDestroy {

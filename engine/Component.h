@@ -1,7 +1,12 @@
 #pragma once
+#include "engine/FrameCallback.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+
+#include <array>
+#include <cstdint>
+#include <type_traits>
 
 namespace engine {
 
@@ -75,7 +80,25 @@ private:
     bool enableNotified = false;  // OnEnable ran and OnDisable is owed
     bool destroying = false;
     int updateSlot = -1;
+    // Bit per FrameCallback the type overrides, and the component's place in each of the frame
+    // loop's lists.
+    uint8_t frameCallbacks = 0;
+    std::array<int, kFrameCallbackCount> frameSlots{-1, -1, -1};
     int routineCount = 0;
 };
+
+namespace detail {
+// The frame loop only visits components whose type declares the callback somewhere below Component:
+// `&T::Update` names the class that last declared it.
+template <typename T>
+constexpr uint8_t FrameCallbacksOf() {
+    using Callback = void (Component::*)();
+    uint8_t bits = 0;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Callback>) bits |= 1u << kFixedUpdateCallback;
+    if constexpr (!std::is_same_v<decltype(&T::Update), Callback>) bits |= 1u << kUpdateCallback;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Callback>) bits |= 1u << kLateUpdateCallback;
+    return bits;
+}
+}  // namespace detail
 
 }  // namespace engine

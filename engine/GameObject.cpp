@@ -96,9 +96,10 @@ void GameObject::SetActive(bool active) {
     RefreshActivation(this);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, uint8_t frameCallbacks) {
     Component* c = component.get();
     c->owner = this;
+    c->frameCallbacks = frameCallbacks;
     components.push_back(std::move(component));
     Application& app = App();
     app.OnComponentAttached(c);

@@ -2,6 +2,7 @@
 #include "engine/Object.h"
 #include "engine/Transform.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,13 @@
 namespace engine {
 
 class Component;
+
+namespace detail {
+// The per-step and per-frame callbacks a component type overrides (FrameCallback bits); defined
+// with Component.
+template <typename T>
+constexpr uint8_t FrameCallbacksOf();
+}  // namespace detail
 
 // A scene object: name, tag, layer, active flag, transform and components.
 class GameObject final : public Object {
@@ -35,7 +43,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
-        Attach(std::move(owned));
+        Attach(std::move(owned), detail::FrameCallbacksOf<T>());
         return raw;
     }
     template <typename T>
@@ -102,7 +110,8 @@ private:
     explicit GameObject(std::string name_);
 
     static bool IsGone(const Component* c);
-    void Attach(std::unique_ptr<Component> component);
+    // `frameCallbacks`: which of FixedUpdate, Update and LateUpdate the component's type overrides.
+    void Attach(std::unique_ptr<Component> component, uint8_t frameCallbacks);
     // Runs a hierarchy change and then the activation callbacks it causes.
     static void Reparent(GameObject* object, const std::function<void()>& change);
 

@@ -228,3 +228,42 @@ TEST_F(ObjectLifecycle, WhatADyingObjectGainsInItsOnDestroyGoesWithIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Per-frame callbacks declared at different depths below Component.
+class Ticks : public engine::Component {
+public:
+    explicit Ticks(Journal* journal_, std::string label_) : journal(journal_), label(std::move(label_)) {}
+    void Update() override { journal->push_back(label + ":Update"); }
+    Journal* journal;
+    std::string label;
+};
+class InheritsTicks : public Ticks {
+public:
+    using Ticks::Ticks;
+};
+class TicksLate : public InheritsTicks {
+public:
+    using InheritsTicks::InheritsTicks;
+    void LateUpdate() override { journal->push_back(label + ":LateUpdate"); }
+};
+
+TEST_F(ObjectLifecycle, FrameCallbacksReachOverridesDeclaredAtAnyDepthInCreationOrder) {
+    auto* go = GameObject::Create("a");
+    go->AddComponent<TicksLate>(&j, "late");
+    go->AddComponent<InheritsTicks>(&j, "inherits");
+    auto* gone = go->AddComponent<Ticks>(&j, "gone");
+    go->AddComponent<Ticks>(&j, "plain");
+    app.Frame();
+    EXPECT_EQ(j, (Journal{"late:Update", "inherits:Update", "gone:Update", "plain:Update", "late:LateUpdate"}));
+    // A destroyed one leaves no gap, and later ones join at the end.
+    GameObject::Destroy(gone);
+    app.Frame();
+    go->AddComponent<Ticks>(&j, "new");
+    j.clear();
+    app.Frame();
+    EXPECT_EQ(j, (Journal{"late:Update", "inherits:Update", "plain:Update", "new:Update", "late:LateUpdate"}));
+}
+
+}  // namespace

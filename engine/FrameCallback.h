@@ -1,0 +1,11 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+namespace engine {
+
+// The callbacks the frame loop calls on every active component whose type has them.
+enum FrameCallback : uint8_t { kFixedUpdateCallback = 0, kUpdateCallback = 1, kLateUpdateCallback = 2 };
+inline constexpr std::size_t kFrameCallbackCount = 3;
+
+}  // namespace engine
