@@ -1,40 +1,39 @@
 // The run as the player meets it: the "Game" scene of the sample pack built from its template,
 // played through the in-run screen's buttons on the virtual clock.
-#include "buffs/BuffShopUI.h"
+#include "app/AutoPlay.h"
 #include "character/CharacterObject.h"
 #include "client/ClientComponentTypes.h"
+#include "client/PrefabManager.h"
 #include "data/DBManager.h"
+#include "enemies/EnemyCollideSensor.h"
+#include "enemies/EnemyObject.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
 #include "engine/content/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "client/PrefabManager.h"
-#include "enemies/EnemyCollideSensor.h"
-#include "enemies/EnemyObject.h"
-#include "run/StageItemObject.h"
-#include "engine/ui/UIButton.h"
-#include "engine/ui/UISystem.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
 #include "run/GameManager.h"
-#include "run/GameResultUI.h"
 #include "run/GameScene.h"
 #include "run/GameSceneManager.h"
-#include "run/GameUI.h"
 #include "run/MapManager.h"
 #include "run/StageData.h"
+#include "run/StageItemObject.h"
 #include "run/StageRoot.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -65,14 +64,20 @@ public:
         engine::GameObject::Create("MapManager")->AddComponent<MapManager>()->LoadMapTextResource();
         LoginManager::player = std::make_shared<Player>();
         app->templates().Register(kGoldTemplate, MakeGold);
+        engine::Random::Global().Seed(7);
+        // Where the result screen's confirm leads.
+        engine::SceneManager::Register("Loading", [] {});
+        engine::SceneManager::Register("Lobby", [] {});
     }
     ~SampleGame() {
+        player.reset();
         LoginManager::player.reset();
         LoginManager::stageMode = 1;
         app.reset();
     }
 
-    // Answers the run controller of chapter stage `number`, its scene set up on the first frame.
+    // Answers the run controller of chapter stage `number`, its scene set up on the first frame and
+    // the driver's player at the in-run screen's buttons.
     GameManager* Open(int number) {
         const auto row = DBManager::instance->GetStageData(static_cast<int>(StageData::MapType::STAGE), number);
         if (row == nullptr) return nullptr;
@@ -84,53 +89,17 @@ public:
         const auto gold = static_cast<std::size_t>(StageItemData::ItemType::GOLD);
         if (items.size() <= gold) items.resize(gold + 1);
         items[gold] = kGoldTemplate;
+        GameManager* run = GameManager::instance;
+        // The equipment grant answers at once, as the back end would a moment later.
+        run->grantItems = [](std::vector<ConfirmPurchaseData>, std::function<void()> done) { done(); };
+        player = std::make_unique<AutoPlay>();
+        player->Start();
         app->RunFrames(1);
-        return GameManager::instance;
+        return run;
     }
 
     std::unique_ptr<engine::Application> app;
-};
-
-// A player that taps the in-run screen's buttons: the buff shop's close, jump while the character
-// stands at a wall, attack on a cadence.
-class ScriptedTaps {
-public:
-    void Frame() {
-        if (tapWait > 0 && --tapWait > 0) return;
-        GameUI* screen = GameUI::instance;
-        GameManager* run = GameManager::instance;
-        if (screen == nullptr || run == nullptr) return;
-        if (BuffShopUI* shop = screen->buffShopUI; shop != nullptr && shop->IsOpen()) {
-            Tap(shop->closeButton);
-            return;
-        }
-        CharacterObject* character = run->playerObj;
-        StageRoot* stage = run->TheStageRoot();
-        if (character == nullptr || stage == nullptr) return;
-        const double now = engine::Time::time();
-        if (stage->isBlocked && now - lastJump > 0.25) {
-            if (Tap(Button(screen, "Panel/JumpButton"))) lastJump = now;
-            return;
-        }
-        if (now - lastAttack > 0.3 && Tap(Button(screen, "Panel/AttackButton"))) lastAttack = now;
-    }
-
-
-private:
-    static engine::UIButton* Button(GameUI* screen, const char* path) {
-        engine::Transform* found = screen->transform().Find(path);
-        return found != nullptr ? found->gameObject()->GetComponent<engine::UIButton>() : nullptr;
-    }
-    bool Tap(engine::UIButton* button) {
-        if (button == nullptr || !button->gameObject()->activeInHierarchy()) return false;
-        engine::Input::TapPointer(engine::Application::Current()->ui().WorldToScreen(button->transform().position()));
-        tapWait = 3;
-        return true;
-    }
-
-    int tapWait = 0;
-    double lastJump = -1e9;
-    double lastAttack = -1e9;
+    std::unique_ptr<AutoPlay> player;
 };
 
 // A flying body that moves to and fro in front of the character, its body sensor tagged as an enemy's,
@@ -175,55 +144,62 @@ void AddWalkers(engine::GameObject* parent, int count) {
     }
 }
 
-// One frame of a chapter run in full swing: the character running and attacking through the
-// in-run screen, 30 walking bodies with their sensors around it, the maps' coins picked up and
-// counted on the info bar, maps chaining. Each run is opened again (untimed) once it has run
-// 8 seconds past the buff-shop stop or comes to a stand.
+// One frame of a chapter run in full swing: the character running, jumping and attacking through
+// the in-run screen, 30 moving bodies with their sensors around it, the maps' coins picked up and
+// counted on the info bar, maps chaining. Goal: 0.1 ms or less (Release). Each run is opened again
+// (untimed) once it has run 8 seconds past the buff-shop stop, has ended, or its scroll has stood
+// still for 2 seconds ("stands").
 void BM_BusyRunFrame(benchmark::State& state) {
     std::unique_ptr<SampleGame> game;
-    ScriptedTaps taps;
     GameManager* run = nullptr;
     double until = 0;
-    int64_t frames = 0;
+    double movedAt = 0;
+    float lastX = 0;
+    bool ended = false;
     int64_t runs = 0;
-    int64_t standing = 0;
+    int64_t stands = 0;
+    int64_t gold = 0;
     const auto open = [&] {
+        if (run != nullptr) gold += run->gold;
         game.reset();
         game = std::make_unique<SampleGame>();
         run = game->Open(1);
-        taps = ScriptedTaps();
+        ended = false;
+        run->onRunEnd = [&ended](const GameManager::RunResult&) { ended = true; };
         // Through the opening and the start map's stop.
         game->app->RunUntil([&] {
-            taps.Frame();
             return run->playerObj != nullptr && run->playerObj->control && run->TheStageRoot()->moveOn &&
                    run->TheStageRoot()->transform().localPosition.x < -1;
         }, 30);
         AddWalkers(run->gameSceneManager->enemyRoot, 30);
-        until = Now() + 8;
+        until = movedAt = Now();
+        until += 8;
         ++runs;
     };
     open();
     for (auto _ : state) {
-        taps.Frame();
         game->app->Frame();
-        ++frames;
-        if (Now() >= until || run->stop || run->TheStageRoot()->isBlocked) {
+        const float x = run->TheStageRoot()->transform().localPosition.x;
+        if (x != lastX) movedAt = Now();
+        lastX = x;
+        const bool stand = Now() - movedAt > 2;
+        if (Now() >= until || ended || stand) {
             state.PauseTiming();
-            standing += run->TheStageRoot()->isBlocked;
+            stands += stand;
             open();
             state.ResumeTiming();
         }
     }
     state.counters["runs"] = static_cast<double>(runs);
-    state.counters["gold"] = static_cast<double>(run->gold);
-    state.counters["standing"] = static_cast<double>(standing);
+    state.counters["goldPerRun"] = static_cast<double>(gold) / static_cast<double>(runs);
+    state.counters["stands"] = static_cast<double>(stands);
 }
 BENCHMARK(BM_BusyRunFrame)->Unit(benchmark::kMicrosecond);
 
-// Chapter stage N of the sample pack from its opening to the run's end, played through the in-run
-// screen on the virtual clock. Goal: 500 game seconds or more per second of wall time ("rate").
-// A run that comes to a stand for good (the character held at a wall for 20 s) or plays 10 minutes
-// stops there; "ended" tells how many runs reached their end.
+// Chapter stage N of the sample pack from its opening through the run's end to the result screen's
+// confirm, played by the driver's player on the virtual clock. Goal: 500 game seconds or more per
+// second of wall time ("rate"). A run that comes to a stand for good (the scroll held for 20 s) or
+// plays 10 minutes stops there; "ended" tells how many runs reached their end.
 void BM_ChapterStageOnTheVirtualClock(benchmark::State& state) {
     const int number = static_cast<int>(state.range(0));
     double gameSeconds = 0;
@@ -237,15 +213,13 @@ void BM_ChapterStageOnTheVirtualClock(benchmark::State& state) {
             state.SkipWithError("the stage did not open");
             return;
         }
-        ScriptedTaps taps;
         bool ended = false;
         run->onRunEnd = [&ended](const GameManager::RunResult&) { ended = true; };
         const double start = Now();
         double movedAt = start;
         float lastX = 0;
         state.ResumeTiming();
-        while (!ended && Now() - start < 600 && Now() - movedAt < 20) {
-            taps.Frame();
+        while (engine::SceneManager::ActiveScene() != "Loading" && Now() - start < 600 && Now() - movedAt < 20) {
             game->app->Frame();
             const float x = run->TheStageRoot()->transform().localPosition.x;
             if (x != lastX) movedAt = Now();
