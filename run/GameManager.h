@@ -242,6 +242,8 @@ public:
     // A late mid boss's death ends the time-out's damage.
     void BossTimerOff();
     void ClearBoss(bool midBoss, int bossChapter);
+    // A mid boss that cannot be made is passed as beaten, so its stage goes on.
+    void PassMidBoss(BossMapObj& map);
     // The automatic damage per second of a time-out outside the tournament's final boss.
     static int TimeOutDamage(int maxLife, int stageNumber);
     // The tournament final boss's damage per second after whole seconds of time-out.
@@ -432,6 +434,10 @@ public:
     // A boss that can come: the stage has one and somebody builds its kind. The triggers treat a
     // boss nobody builds as no boss, so such a stage ends at its end map.
     bool StageBossPlayable() const;
+    // The boss-map triggers' "the stage has a boss" for this map: a mid-boss map's fight is met
+    // whenever the stage has a boss (a mid boss that cannot be made is passed at its entrance);
+    // any other boss map's only when its boss can come.
+    bool BossMapHasBoss(const MapObject* map) const;
     // The scene's parent of placed enemies, or none before the scene root is linked.
     engine::GameObject* EnemyRoot() const;
 

@@ -92,18 +92,45 @@ void GameManager::BossAppear() {
     MapObject* map = current >= 0 && current < static_cast<int>(mapObjects.size()) ? mapObjects[current] : nullptr;
     if (map == nullptr) return;
     map->MapEventStart();
-    // A boss kind nobody registered brings no boss: the map plays as one without a boss.
-    if (auto* bossMap = dynamic_cast<BossMapObj*>(map); bossMap != nullptr && bossMap->GetBossObj() == nullptr) {
-        engine::Log::Warning("Boss map {} has no boss to bring in", bossMap->mapName);
-        bossOn = false;
-        if (StageRoot* root = TheStageRoot()) root->MoveStart();
-        // The character took the approach; it runs on as after a boss, under the player's hand.
-        if (playerObj != nullptr) {
-            playerObj->bossOn = false;
-            playerObj->control = true;
-            playerObj->RunStart();
-        }
+    auto* bossMap = dynamic_cast<BossMapObj*>(map);
+    if (bossMap == nullptr || bossMap->GetBossObj() != nullptr) return;
+    if (bossMap->midBoss) {
+        PassMidBoss(*bossMap);
+        return;
     }
+    // A final boss that cannot be made: the stage ends at its end trigger, as one without a boss.
+    engine::Log::Warning("Boss map {} has no boss to bring in", bossMap->mapName);
+    bossOn = false;
+    if (StageRoot* root = TheStageRoot()) root->MoveStart();
+    // The character took the approach; it runs on as after a boss, under the player's hand.
+    if (playerObj != nullptr) {
+        playerObj->bossOn = false;
+        playerObj->control = true;
+        playerObj->RunStart();
+    }
+    bossMap->EndMapCheckObjOn();
+}
+
+void GameManager::PassMidBoss(BossMapObj& map) {
+    engine::Log::Warning("Mid-boss map {}: boss {} cannot be made; the run goes on as after its defeat", map.mapName, map.bossUid);
+    // What the mid boss's death does for the run: the reward map after the loop maps and the
+    // scroll free again; the loop map's next-map trigger then fills the next slot.
+    CreateRewardMap(true);
+    bossOn = false;
+    if (StageRoot* root = TheStageRoot()) {
+        root->stopBoss = false;
+        root->MoveStart();
+    }
+    // The approach left the character at its base place: it runs on there with the scroll, under
+    // the player's hand again, as no fight starts to give it back.
+    if (playerObj != nullptr) {
+        playerObj->bossOn = false;
+        playerObj->stopBoss = false;
+        playerObj->control = true;
+        playerObj->RunStart();
+    }
+    if (bossTimeOut) BossTimerOff();
+    ClearBoss(true, map.chapter);
 }
 
 void GameManager::BossMapRunStart(bool midBoss, bool run) {

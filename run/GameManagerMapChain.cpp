@@ -209,11 +209,12 @@ bool GameManager::CreateMidBossMap(int s) {
     }
     BossMapObj* map = PlaceMapRoot<BossMapObj>({});
     if (map == nullptr) return false;
+    // Its triggers are placed as a mid boss's.
+    if (!bossUid.empty()) map->bossUid = bossUid;
+    map->midBoss = true;
     BuildBossMap(*map, s, record);
     map->chapter = chapter + infiniteChapter;
     map->startMap = false;
-    if (!bossUid.empty()) map->bossUid = bossUid;
-    map->midBoss = true;
     mapObjects.push_back(map);
     SwitchOff(map->shopObj);
     loopMapObjects.clear();

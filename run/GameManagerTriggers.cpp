@@ -6,6 +6,7 @@
 #include "enemies/EnemyData.h"
 #include "engine/GameObject.h"
 #include "online/LoginManager.h"
+#include "run/BossMapObj.h"
 #include "run/MapEnemySensor.h"
 #include "run/StageData.h"
 
@@ -18,6 +19,11 @@ bool GameManager::StageBossPlayable() const {
     if (row == nullptr) return false;
     const std::string kind = EnemyKindRegistry::BossKind(row->index);
     return enemyKinds.Contains(kind) || engine::Application::Current()->templates().Contains(kind);
+}
+
+bool GameManager::BossMapHasBoss(const MapObject* map) const {
+    const auto* bossMap = dynamic_cast<const BossMapObj*>(map);
+    return bossMap != nullptr && bossMap->midBoss ? StageHasBoss() : StageBossPlayable();
 }
 
 void GameManager::MapEnemySensorOn() {

@@ -195,7 +195,7 @@ void MapObject::SetPoint() {
             Show(mapClearObj, false);
             break;
         case MapData::MapType::BOSS: {
-            const bool boss = GameManager::instance != nullptr && GameManager::instance->StageBossPlayable();
+            const bool boss = GameManager::instance != nullptr && GameManager::instance->BossMapHasBoss(this);
             Place(stopMapCheckObj, checkX, true);
             if (auto* stop = stopMapCheckObj != nullptr ? stopMapCheckObj->GetComponent<StopMapCheck>() : nullptr) stop->SetSprite();
             Show(nextMapCheckObj, false);

@@ -30,7 +30,7 @@ MapData::MapType TypeOf(const MapObject* map) {
 
 bool BossAhead(const MapObject* map) {
     return TypeOf(map) == MapData::MapType::BOSS && GameManager::instance != nullptr &&
-           GameManager::instance->StageBossPlayable();
+           GameManager::instance->BossMapHasBoss(map);
 }
 
 // The map is the newest of the chain: no later map was placed after it.
@@ -130,7 +130,7 @@ void StopMapCheck::CharacterArrive(engine::Collider2D* other) {
 }
 
 void StopMapCheck::AbilityBossBuffShopEnd() {
-    if (GameManager::instance == nullptr || !GameManager::instance->StageBossPlayable()) return;
+    if (!BossAhead(parentMapObj)) return;
     GameManager::instance->EnterBossMap();
     gameObject()->SetActive(false);
 }
@@ -189,7 +189,7 @@ void StopMapCheck::SetSprite() {
     const MapData::MapType type = parentMapObj->GetMapData()->mapType;
     if (type != MapData::MapType::BOSS) {
         rewardObj->SetActive(type == MapData::MapType::REWARD);
-    } else if (GameManager::instance == nullptr || !GameManager::instance->StageBossPlayable()) {
+    } else if (GameManager::instance == nullptr || !GameManager::instance->BossMapHasBoss(parentMapObj)) {
         rewardObj->SetActive(false);
     } else if (GameManager::instance->playerObj != nullptr && GameManager::instance->playerObj->abilityBuffBeforeBoss > 0) {
         ShowSign();
