@@ -1,71 +1,44 @@
 // The run loadout inside the "Game" scene built from its template over the sample pack.
 #include "RunFixture.h"
+#include "SampleStageFixture.h"
 
 #include "character/PlayerObj.h"
 #include "character/PlayerShortAtk.h"
 #include "character/PlayerUpperAtk.h"
 #include "character/WeaponSwordObj.h"
-#include "client/ClientComponentTypes.h"
 #include "data/DBManager.h"
 #include "data/EquipmentData.h"
-#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/content/Templates.h"
-#include "engine/SettingsStore.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
 #include "run/GameManager.h"
-#include "run/GameScene.h"
 #include "run/GameSceneManager.h"
-#include "run/MapManager.h"
-#include "run/StageData.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class SampleLoadout : public ::testing::Test {
+// Errors are counted from before the engine starts, the table and map loads included.
+class ErrorLines {
 protected:
-    SampleLoadout() : previous(engine::Resources::Root()) {
-        engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
-        app = std::make_unique<engine::Application>();
-        // The scene's template lists are a client component in content.
-        RegisterClientComponentTypes(app->templates().componentTypes());
-        errorHandler = engine::Log::AddHandler([this](std::string_view m, std::string_view, engine::LogType t) {
+    ErrorLines() {
+        handler = engine::Log::AddHandler([this](std::string_view m, std::string_view, engine::LogType t) {
             if (t == engine::LogType::ERROR || t == engine::LogType::EXCEPTION) errors.emplace_back(m);
         });
-        store = engine::GameObject::Create("DBManager")->AddComponent<DBManager>();
-        store->LoadAllTables();
-        engine::GameObject::Create("MapManager")->AddComponent<MapManager>()->LoadMapTextResource();
-        LoginManager::player = std::make_shared<Player>();
-        LoginManager::player->AddCharacterDic(store->characterDic->At(1));
     }
-    ~SampleLoadout() override {
-        engine::Log::RemoveHandler(errorHandler);
-        LoginManager::player.reset();
-        LoginManager::stageMode = 1;
-        app.reset();
-        engine::Resources::SetRoot(previous);
-    }
-    void Play() {
-        const auto row = store->GetStageData(static_cast<int>(StageData::MapType::STAGE), 1);
-        ASSERT_NE(row, nullptr);
-        engine::SettingsStore::Main().SetInt("selectStage", row->uid);
-        LoginManager::stageMode = 1;
-        ASSERT_TRUE(BuildGameScene());
-        run = GameManager::instance;
-        ASSERT_NE(run, nullptr);
-        app->RunFrames(1);
-    }
+    ~ErrorLines() { engine::Log::RemoveHandler(handler); }
 
-    std::filesystem::path previous;
-    std::unique_ptr<engine::Application> app;
     std::vector<std::string> errors;
-    int errorHandler = 0;
-    DBManager* store = nullptr;
-    GameManager* run = nullptr;
+
+private:
+    int handler = 0;
+};
+
+class SampleLoadout : protected ErrorLines, public runtest::SampleStage {
+protected:
+    SampleLoadout() { LoginManager::player->AddCharacterDic(store->characterDic->At(1)); }
+    void Play() { SampleStage::Play(1); }
 };
 
 TEST_F(SampleLoadout, TheSampleCharacterRunsWithTheSwordOfItsWeapon) {
