@@ -215,7 +215,9 @@ engine::Routine GameManager::DelayedRevival(float delay, std::function<void()> r
         if (StageRoot* root = TheStageRoot()) root->MoveStart();
     }
     character->RunStart();
-    character->MoveStart();
+    // Not MoveStart: the character's own walk has nothing to end it outside a boss fight, so a
+    // revived character would walk to the screen's right edge and stay there.
+    character->SetNormalState();
     if (bossObj != nullptr) bossObj->BossActive();
 
     engine::Vector3 place = character->transform().position();

@@ -9,6 +9,8 @@
 #include "engine/ui/UISprite.h"
 #include "run/RevivalPopup.h"
 
+#include <cmath>
+
 namespace {
 
 class RevivalInTheScene : public runtest::SampleStage {
@@ -79,6 +81,9 @@ TEST_F(RevivalInTheScene, ADeathWithNothingElseLeftIsAnsweredByTheOffer) {
             EXPECT_FALSE(run->clear);
             EXPECT_FALSE(run->stop) << "the run goes on";
             EXPECT_GT(run->playerObj->GetLife(), engine::Decimal(0));
+            EXPECT_FALSE(run->playerObj->moveOn);
+            EXPECT_LT(std::fabs(run->playerObj->transform().localPosition.x), 1.0f)
+                << "the revived character runs on from its base place";
         } else if (!c.stillOpen) {
             EXPECT_TRUE(run->clear) << "giving up loses the run";
             EXPECT_FALSE(run->gamePlaying);
