@@ -2,6 +2,7 @@
 
 #include "buffs/BuffShopUI.h"
 #include "engine/Application.h"
+#include "engine/FindChild.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/MainThreadQueue.h"
@@ -17,12 +18,6 @@
 #include "run/StageRoot.h"
 
 namespace {
-
-engine::UIButton* ButtonAt(const engine::GameObject* root, std::string_view path) {
-    if (root == nullptr) return nullptr;
-    const engine::Transform* found = root->transform().Find(path);
-    return found != nullptr ? found->gameObject()->GetComponent<engine::UIButton>() : nullptr;
-}
 
 bool Shown(const engine::UIButton* button) {
     return button != nullptr && button->gameObject()->activeInHierarchy() && button->interactable();
@@ -112,8 +107,8 @@ bool AutoPlay::SeeTheWay(float& runnerX) {
 void AutoPlay::PlayRun(GameUI& screen) {
     const engine::Transform* panelAt = screen.transform().Find("Panel");
     const engine::GameObject* panel = panelAt != nullptr ? panelAt->gameObject() : nullptr;
-    engine::UIButton* jump = ButtonAt(panel, "JumpButton");
-    engine::UIButton* attack = ButtonAt(panel, "AttackButton");
+    engine::UIButton* jump = engine::FindChildComponent<engine::UIButton>(panel, "JumpButton");
+    engine::UIButton* attack = engine::FindChildComponent<engine::UIButton>(panel, "AttackButton");
     const double now = engine::Time::time();
 
     float runnerX = 0;
@@ -148,9 +143,9 @@ void AutoPlay::PlayRun(GameUI& screen) {
 void AutoPlay::AnswerRevival(RevivalPopup& popup) {
     const double now = Seconds();
     if (revivalSeen < 0) revivalSeen = now;
-    engine::UIButton* jewel = ButtonAt(popup.ui, "JewelButton");
-    engine::UIButton* ad = ButtonAt(popup.ui, "ADButton");
-    engine::UIButton* close = ButtonAt(popup.ui, "CloseButton");
+    engine::UIButton* jewel = engine::FindChildComponent<engine::UIButton>(popup.ui, "JewelButton");
+    engine::UIButton* ad = engine::FindChildComponent<engine::UIButton>(popup.ui, "ADButton");
+    engine::UIButton* close = engine::FindChildComponent<engine::UIButton>(popup.ui, "CloseButton");
     // The price shows red when the jewels do not reach it.
     const engine::UILabel* price = popup.jewelPriceLabel;
     const bool affordable = price != nullptr && price->color().g > 0.5f;

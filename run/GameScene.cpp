@@ -3,6 +3,7 @@
 #include "character/CharacterTemplates.h"
 #include "client/PrefabManager.h"
 #include "engine/Application.h"
+#include "engine/FindChild.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/content/Content.h"
@@ -28,9 +29,9 @@ namespace {
 constexpr std::size_t kBackgroundLayers = 3;
 
 engine::GameObject* Part(engine::GameObject* root, const char* path) {
-    engine::Transform* found = root->transform().Find(path);
+    engine::GameObject* found = engine::FindChild(root, path);
     if (found == nullptr) engine::Log::Error("The Game scene template has no {}", path);
-    return found != nullptr ? found->gameObject() : nullptr;
+    return found;
 }
 
 // The scene's template lists are content of their own, so that content can name its templates

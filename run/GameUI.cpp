@@ -7,6 +7,7 @@
 #include "client/SoundManager.h"
 #include "client/TextPopup.h"
 #include "engine/Application.h"
+#include "engine/FindChild.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/SettingsStore.h"
@@ -31,6 +32,8 @@
 #include "run/PauseUI.h"
 
 using engine::Action;
+using engine::FindChild;
+using engine::FindChildComponent;
 using engine::GameObject;
 using engine::Vector3;
 
@@ -45,21 +48,10 @@ constexpr Vector3 kFaceAway{0, -450, 0};
 constexpr engine::Color kGuideOn{1, 0, 0, 0.7f};
 constexpr engine::Color kGuideOff{1, 1, 1, 0.7f};
 
-GameObject* Child(const GameObject* root, std::string_view path) {
-    engine::Transform* found = root->transform().Find(path);
-    return found ? found->gameObject() : nullptr;
-}
-
-template <typename T>
-T* ChildComponent(const GameObject* root, std::string_view path) {
-    GameObject* child = Child(root, path);
-    return child ? child->GetComponent<T>() : nullptr;
-}
-
 // The named part of the panel, made in code when the panel's template has none.
 template <typename T>
 T* PartOf(GameObject* panel, const char* name) {
-    GameObject* object = Child(panel, name);
+    GameObject* object = FindChild(panel, name);
     if (!object) object = GameObject::Create(name, panel);
     T* part = object->GetComponent<T>();
     return part ? part : object->AddComponent<T>();
@@ -124,39 +116,39 @@ void GameUI::SetGameInfo() {
 }
 
 void GameUI::BindParts() {
-    GameObject* panel = Child(gameObject(), "Panel");
+    GameObject* panel = FindChild(gameObject(), "Panel");
     if (!panel) {
         panel = engine::Application::Current()->templates().Instantiate(kTemplate, gameObject());
         if (!panel) return;  // the registry has reported it
         panel->name = "Panel";
     }
-    pauseButton = ChildComponent<engine::UIButton>(panel, "PauseButton");
-    pauseButtonCooltime = ChildComponent<engine::UISprite>(panel, "PauseButton/Cooltime");
-    damagedEffectObj = Child(panel, "DamagedEffect");
+    pauseButton = FindChildComponent<engine::UIButton>(panel, "PauseButton");
+    pauseButtonCooltime = FindChildComponent<engine::UISprite>(panel, "PauseButton/Cooltime");
+    damagedEffectObj = FindChild(panel, "DamagedEffect");
     if (damagedEffectObj) {
         damagedEffectTween[0] = damagedEffectObj->GetComponent<engine::TweenColor>();
-        damagedEffectTween[1] = ChildComponent<engine::TweenColor>(damagedEffectObj, "Edge");
+        damagedEffectTween[1] = FindChildComponent<engine::TweenColor>(damagedEffectObj, "Edge");
     }
-    redSkin = Child(panel, "RedSkin");
-    redTimerSkin = Child(panel, "RedTimerSkin");
-    warningObj = Child(panel, "Warning");
+    redSkin = FindChild(panel, "RedSkin");
+    redTimerSkin = FindChild(panel, "RedTimerSkin");
+    warningObj = FindChild(panel, "Warning");
     warningTween = warningObj ? warningObj->GetComponent<engine::TweenAlpha>() : nullptr;
     if (warningTween) warningTween->AddOnFinished(Action::Of(this, &GameUI::WarningEnd));
-    attackButton = Child(panel, "AttackButton");
-    attackButtonSprite = ChildComponent<engine::UISprite>(panel, "AttackButton/Attack");
-    rightJumpButtonSprite = ChildComponent<engine::UISprite>(panel, "AttackButton/Jump");
-    rightAttackButtonTween = ChildComponent<engine::TweenPosition>(panel, "AttackButton/Attack");
-    rightJumpButtonTween = ChildComponent<engine::TweenPosition>(panel, "AttackButton/Jump");
-    jumpButtonSprite = ChildComponent<engine::UISprite>(panel, "JumpButton/Face");
-    autoAttackButton = Child(panel, "AutoAttackButton");
-    autoAttackButtonOn = Child(panel, "AutoAttackButton/On");
-    autoAttackButtonOff = Child(panel, "AutoAttackButton/Off");
-    spGauge = Child(panel, "SpGauge");
-    skillButton = ChildComponent<engine::UIButton>(panel, "SkillButton");
-    skillButtonActiveEffect = Child(panel, "SkillButton/ActiveEffect");
-    textPopupRoot = Child(panel, "TextPopupRoot");
-    jumpInputGuide = Child(panel, "JumpInputGuide");
-    if (GameObject* pause = Child(panel, "PauseUI")) {
+    attackButton = FindChild(panel, "AttackButton");
+    attackButtonSprite = FindChildComponent<engine::UISprite>(panel, "AttackButton/Attack");
+    rightJumpButtonSprite = FindChildComponent<engine::UISprite>(panel, "AttackButton/Jump");
+    rightAttackButtonTween = FindChildComponent<engine::TweenPosition>(panel, "AttackButton/Attack");
+    rightJumpButtonTween = FindChildComponent<engine::TweenPosition>(panel, "AttackButton/Jump");
+    jumpButtonSprite = FindChildComponent<engine::UISprite>(panel, "JumpButton/Face");
+    autoAttackButton = FindChild(panel, "AutoAttackButton");
+    autoAttackButtonOn = FindChild(panel, "AutoAttackButton/On");
+    autoAttackButtonOff = FindChild(panel, "AutoAttackButton/Off");
+    spGauge = FindChild(panel, "SpGauge");
+    skillButton = FindChildComponent<engine::UIButton>(panel, "SkillButton");
+    skillButtonActiveEffect = FindChild(panel, "SkillButton/ActiveEffect");
+    textPopupRoot = FindChild(panel, "TextPopupRoot");
+    jumpInputGuide = FindChild(panel, "JumpInputGuide");
+    if (GameObject* pause = FindChild(panel, "PauseUI")) {
         pauseUI = pause->GetComponent<PauseUI>();
         if (!pauseUI) pauseUI = pause->AddComponent<PauseUI>();
         pauseUI->gameUI = this;
@@ -177,7 +169,7 @@ void GameUI::BindLayouts(GameObject* panel) {
     gameUIButtons[0] = normal;
     const char* const own[] = {"TimingButtons", "StruggleButtons"};
     for (int i = 0; i < 2; ++i) {
-        GameObject* object = Child(panel, own[i]);
+        GameObject* object = FindChild(panel, own[i]);
         if (!object) continue;
         auto* layout = object->GetComponent<GameUIButtons>();
         gameUIButtons[i + 1] = layout ? layout : object->AddComponent<GameUIButtons>();
@@ -185,19 +177,19 @@ void GameUI::BindLayouts(GameObject* panel) {
 }
 
 void GameUI::WireButtons() {
-    GameObject* panel = Child(gameObject(), "Panel");
+    GameObject* panel = FindChild(gameObject(), "Panel");
     if (!panel) return;
     using B = engine::UIButton;
-    auto* attack = ChildComponent<B>(panel, "AttackButton");
+    auto* attack = FindChildComponent<B>(panel, "AttackButton");
     Bind(attack, &B::onPress, this, &GameUI::AttackButtonClick);
     Bind(attack, &B::onRelease, this, &GameUI::AttackButtonRelease);
-    auto* jump = ChildComponent<B>(panel, "JumpButton");
+    auto* jump = FindChildComponent<B>(panel, "JumpButton");
     Bind(jump, &B::onPress, this, &GameUI::JumpButtonClick);
     Bind(jump, &B::onRelease, this, &GameUI::JumpButtonRelease);
-    Bind(ChildComponent<B>(panel, "GuardButton"), &B::onPress, this, &GameUI::GaurdButtonPress);
+    Bind(FindChildComponent<B>(panel, "GuardButton"), &B::onPress, this, &GameUI::GaurdButtonPress);
     Bind(skillButton, &B::onPress, this, &GameUI::SkillButtonClick);
     Bind(pauseButton, &B::onClick, this, &GameUI::PauseButtonClick);
-    Bind(ChildComponent<B>(panel, "AutoAttackButton"), &B::onClick, this, &GameUI::AutoAttackClick);
+    Bind(FindChildComponent<B>(panel, "AutoAttackButton"), &B::onClick, this, &GameUI::AutoAttackClick);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,25 +1,21 @@
 #include "run/GameUIButtons.h"
 
+#include "engine/FindChild.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIButton.h"
 
 namespace {
 
-engine::GameObject* Child(const engine::GameObject* root, std::string_view path) {
-    engine::Transform* found = root->transform().Find(path);
-    return found ? found->gameObject() : nullptr;
-}
-
 }  // namespace
 
 void GameUIButtons::Awake() {
     if (onScreenPanel) return;
-    if (!jumpButton) jumpButton = Child(gameObject(), "JumpButton");
-    if (!attackButton) attackButton = Child(gameObject(), "AttackButton");
-    if (!guardButton) guardButton = Child(gameObject(), "GuardButton");
-    if (!spGauge) spGauge = Child(gameObject(), "SpGauge");
+    if (!jumpButton) jumpButton = engine::FindChild(gameObject(), "JumpButton");
+    if (!attackButton) attackButton = engine::FindChild(gameObject(), "AttackButton");
+    if (!guardButton) guardButton = engine::FindChild(gameObject(), "GuardButton");
+    if (!spGauge) spGauge = engine::FindChild(gameObject(), "SpGauge");
     if (!skillButton) {
-        if (engine::GameObject* skill = Child(gameObject(), "SkillButton")) skillButton = skill->GetComponent<engine::UIButton>();
+        if (engine::GameObject* skill = engine::FindChild(gameObject(), "SkillButton")) skillButton = skill->GetComponent<engine::UIButton>();
     }
 }
 

@@ -2,8 +2,9 @@
 
 #include "client/PopupManager.h"
 #include "client/PopupObj.h"
-#include "data/MultiString.h"
 #include "client/SoundManager.h"
+#include "data/MultiString.h"
+#include "engine/FindChild.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/UIButton.h"
@@ -16,11 +17,6 @@
 #include "run/StageBuffUI.h"
 
 namespace {
-
-engine::GameObject* Child(const engine::GameObject* root, std::string_view path) {
-    engine::Transform* found = root->transform().Find(path);
-    return found ? found->gameObject() : nullptr;
-}
 
 // The first stage tutorial runs until "stage_1" is cleared; the run cannot be left before.
 bool FirstTutorialCleared() {
@@ -37,23 +33,23 @@ std::string Text(const std::string& code) {
 }  // namespace
 
 void PauseUI::Awake() {
-    if (!ui) ui = Child(gameObject(), "UI");
-    if (!lobbyButtonObj) lobbyButtonObj = Child(gameObject(), "UI/LobbyButton");
+    if (!ui) ui = engine::FindChild(gameObject(), "UI");
+    if (!lobbyButtonObj) lobbyButtonObj = engine::FindChild(gameObject(), "UI/LobbyButton");
     if (lobbyButtonObj) {
         lobbyButtonObj->SetActive(FirstTutorialCleared());
         if (auto* button = lobbyButtonObj->GetComponent<engine::UIButton>())
             button->onClick.Add(engine::Action::Of(this, &PauseUI::LobbyButtonClick));
     }
-    if (engine::GameObject* resume = Child(gameObject(), "UI/ContinueButton")) {
+    if (engine::GameObject* resume = engine::FindChild(gameObject(), "UI/ContinueButton")) {
         if (auto* button = resume->GetComponent<engine::UIButton>())
             button->onClick.Add(engine::Action::Of(this, &PauseUI::PauseUIOff));
     }
-    if (engine::GameObject* option = Child(gameObject(), "UI/OptionButton")) {
+    if (engine::GameObject* option = engine::FindChild(gameObject(), "UI/OptionButton")) {
         if (auto* button = option->GetComponent<engine::UIButton>())
             button->onClick.Add(engine::Action::Of(this, &PauseUI::OptionButtonClick));
     }
     if (!stageBuffUI && ui) {
-        engine::GameObject* grid = Child(ui, "StageBuffUI");
+        engine::GameObject* grid = engine::FindChild(ui, "StageBuffUI");
         if (!grid) grid = engine::GameObject::Create("StageBuffUI", ui);
         stageBuffUI = grid->GetComponent<StageBuffUI>();
         if (!stageBuffUI) stageBuffUI = grid->AddComponent<StageBuffUI>();

@@ -1,6 +1,7 @@
 #include "run/StageItemTemplates.h"
 
 #include "engine/Application.h"
+#include "engine/FindChild.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Content.h"
@@ -18,18 +19,12 @@ namespace {
 
 using ItemType = StageItemData::ItemType;
 
-template <typename T>
-T* ChildComponent(engine::GameObject* root, const char* child) {
-    engine::Transform* found = root->transform().Find(child);
-    return found != nullptr ? found->gameObject()->GetComponent<T>() : nullptr;
-}
-
 // The kind's behaviour with its picture, and its effect animator when the kind has one.
 template <typename Item>
 Item* AddItem(engine::GameObject* root) {
     auto* item = root->AddComponent<Item>();
-    item->iconSprite = ChildComponent<engine::SpriteRenderer>(root, "Icon");
-    if constexpr (requires { item->effectAnimator; }) item->effectAnimator = ChildComponent<engine::Animator>(root, "Effect");
+    item->iconSprite = engine::FindChildComponent<engine::SpriteRenderer>(root, "Icon");
+    if constexpr (requires { item->effectAnimator; }) item->effectAnimator = engine::FindChildComponent<engine::Animator>(root, "Effect");
     return item;
 }
 

@@ -2,6 +2,7 @@
 
 #include "buffs/StageBuffData.h"
 #include "engine/Action.h"
+#include "engine/FindChild.h"
 #include "engine/GameObject.h"
 #include "engine/anim/TweenPosition.h"
 #include "engine/content/Templates.h"
@@ -11,17 +12,12 @@
 
 namespace {
 
-engine::GameObject* Part(engine::GameObject* root, const char* path) {
-    engine::Transform* found = root->transform().Find(path);
-    return found != nullptr ? found->gameObject() : nullptr;
-}
-
 void PrepareBox(engine::GameObject* root) {
     auto* box = root->AddComponent<StageRewardItemObj>();
-    box->boxObj = Part(root, "Box");
-    box->itemObj = Part(root, "Item");
+    box->boxObj = engine::FindChild(root, "Box");
+    box->itemObj = engine::FindChild(root, "Item");
     box->iconSprite = box->boxObj != nullptr ? box->boxObj->GetComponent<engine::SpriteRenderer>() : nullptr;
-    if (engine::GameObject* text = Part(root, "Text")) box->textMesh = text->GetComponent<engine::TextMesh>();
+    if (engine::GameObject* text = engine::FindChild(root, "Text")) box->textMesh = text->GetComponent<engine::TextMesh>();
     if (box->itemObj == nullptr) return;
     if (auto* rise = box->itemObj->GetComponent<engine::TweenPosition>()) {
         rise->AddOnFinished(engine::Action::Of(box, &StageRewardItemObj::GetItemEnd));
