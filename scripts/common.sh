@@ -3,10 +3,12 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=1
+# RUNSLASH_JOBS caps the build's parallel jobs (default: every core), for machines shared by several builds.
+jobs=${RUNSLASH_JOBS:-$(nproc)}
 
 build_tree() {
   local dir=$1 type=$2
   shift 2
   cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
-  cmake --build "$dir" --parallel "$(nproc)"
+  cmake --build "$dir" --parallel "$jobs"
 }
