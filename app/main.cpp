@@ -1,4 +1,5 @@
 #include "app/AutoPlay.h"
+#include "app/PlayClock.h"
 #include "backend/EmbeddedBackend.h"
 #include "backend/EmbeddedClient.h"
 #include "client/AtlasManager.h"
@@ -153,7 +154,7 @@ struct StageRun {
     int maxMaps = 60;
 };
 
-int Play(double maxSeconds, const StageRun& stageRun) {
+int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait) {
     engine::Application application;
     // Before any template is built, so templates can carry the client services' components.
     RegisterClientComponentTypes(application.templates().componentTypes());
@@ -166,6 +167,7 @@ int Play(double maxSeconds, const StageRun& stageRun) {
         return 1;
     }
     backend.Clock().SetSource([] { return engine::Time::ToSeconds(engine::Time::UnscaledTicks()); });
+    const PlayClock playClock(backend, wait);
     // Games-account codes are checked with the device's games sign-in service.
     backend.SetAuthCodeVerifier(engine::Devices::Main().gamesAuthVerifier);
     backend.SetGameCenterVerifier(engine::Devices::Main().gameCenterAuthVerifier);
@@ -283,7 +285,8 @@ int Play(double maxSeconds, const StageRun& stageRun) {
                            {"playerId", LoginManager::GetPlayerId()},
                            {"signedIn", signedIn},
                            {"stage", engine::SettingsStore::Main().GetInt("selectStage", 0)},
-                           {"ownedEquipment", LoginManager::equipDic.Count()}};
+                           {"ownedEquipment", LoginManager::equipDic.Count()},
+                           {"serverTime", playClock.ServerTimeText()}};
     if (stageRun.stage > 0 || mapsChained > 0) {
         summary["mapsChained"] = mapsChained;
         summary["jumpTaps"] = autoPlay.jumpTaps;
@@ -318,6 +321,7 @@ int main(int argc, char** argv) {
     std::string dataDir;
     double maxSeconds = 600;
     StageRun stageRun;
+    backend::UtcMillis wait = 0;
 
     auto* play = app.add_subcommand("play", "boot, sign in and play on the embedded back end");
     play->add_option("--seed", seed, "random seed");
@@ -327,6 +331,15 @@ int main(int argc, char** argv) {
     play->add_option("--stage-seconds", stageRun.seconds, "play the stage this many unscaled seconds at most");
     play->add_option("--max-maps", stageRun.maxMaps, "stop the stage after this many maps are chained");
     play->add_option("--resources", resources, "another resource tree in the built layout");
+    play->add_option_function<std::string>(
+            "--wait", [&wait](const std::string& text) { wait = *PlayClock::ParseWait(text); },
+            "let this much time pass on the server clock before the sign-in, as a player who waits: a whole "
+            "number and a unit s, m, h or d (30m, 8h, 2d), at most 366d")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return PlayClock::ParseWait(text) ? std::string() : "a whole number and a unit s, m, h or d, at most 366d";
+            },
+            "DURATION", "wait"));
 
     auto* tables = app.add_subcommand("tables", "load every table and print its row count");
     tables->add_option("--resources", resources, "another resource tree in the built layout");
@@ -356,5 +369,5 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Random::Global().Seed(seed);
-    return Play(maxSeconds, stageRun);
+    return Play(maxSeconds, stageRun, wait);
 }

@@ -121,6 +121,27 @@ CREATE TABLE script_records (
 CREATE INDEX script_records_by_account ON script_records(account_id, id);
 )sql";
 
+// Version 2 keeps the server time between plays: one row, never moved back.
+constexpr const char* kSchemaV2 = R"sql(
+CREATE TABLE server_clock (id INTEGER PRIMARY KEY CHECK (id = 1), now_ms INTEGER NOT NULL);
+)sql";
+
+// The latest time the back end has kept or stamped on anything it stored.
+constexpr const char* kLatestStamp = R"sql(
+SELECT MAX(t) FROM (
+  SELECT now_ms AS t FROM server_clock
+  UNION ALL SELECT MAX(created_ms) FROM accounts
+  UNION ALL SELECT MAX(last_login_ms) FROM accounts
+  UNION ALL SELECT MAX(updated_ms) FROM user_data
+  UNION ALL SELECT MAX(purchase_ms) FROM items
+  UNION ALL SELECT MAX(created_ms) FROM orders
+  UNION ALL SELECT MAX(purchase_ms) FROM purchases
+  UNION ALL SELECT MAX(activated_ms) FROM statistic_versions
+  UNION ALL SELECT MAX(redeemed_ms) FROM coupon_redemptions
+  UNION ALL SELECT MAX(registered_ms) FROM push_registrations
+  UNION ALL SELECT MAX(recorded_ms) FROM script_records)
+)sql";
+
 std::uint64_t SplitMix(std::uint64_t x) {
     x += 0x9E3779B97F4A7C15ull;
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -135,6 +156,7 @@ std::uint64_t SplitMix(std::uint64_t x) {
 EmbeddedBackend::EmbeddedBackend(const std::string& databasePath, BackendSettings settings)
     : settings(std::move(settings)), db(databasePath), clock(ServerClock::EngineUnscaledSeconds) {
     Migrate();
+    RestoreClock();
     RegisterBuiltInScripts();
 }
 
@@ -149,9 +171,32 @@ void EmbeddedBackend::Migrate() {
     if (version == kSchemaVersion) return;
     Database::Transaction tx(db);
     if (version < 1) db.Exec(kSchemaV1);
+    if (version < 2) db.Exec(kSchemaV2);
     // Later versions migrate here, one step per version.
     db.SetUserVersion(kSchemaVersion);
     tx.Commit();
+}
+
+void EmbeddedBackend::RestoreClock() {
+    // A play killed before it saved the clock still starts after every stamp it wrote: a clock
+    // moved back would make an older copy of the save look newer.
+    auto s = db.Query(kLatestStamp);
+    if (s.Step() && !s.IsNull(0) && s.Int(0) > clock.Now()) clock.SetNow(s.Int(0));
+}
+
+Result<Empty> EmbeddedBackend::SaveClock() {
+    return Guarded<Empty>([&]() -> Result<Empty> {
+        db.Run("INSERT INTO server_clock(id, now_ms) VALUES(1, ?) "
+               "ON CONFLICT(id) DO UPDATE SET now_ms = MAX(now_ms, excluded.now_ms)",
+               clock.Now());
+        return Empty{};
+    });
+}
+
+Result<Empty> EmbeddedBackend::LetTimePass(UtcMillis span) {
+    if (span < 0) return InvalidParams("time does not run back");
+    clock.SetNow(clock.Now() + span);
+    return SaveClock();
 }
 
 void EmbeddedBackend::SetAuthCodeVerifier(std::shared_ptr<const engine::GamesAuthVerifier> v) { verifier = std::move(v); }

@@ -43,7 +43,7 @@ public:
     // answers its result; it refuses through ScriptContext::Refuse, which undoes every change.
     using Script = std::function<nlohmann::json(ScriptContext& context, const nlohmann::json& args)>;
 
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
 
     // Opens or creates the database and brings its schema up to date. Throws DatabaseError for a
     // file that cannot be opened, is no database, or has a newer schema than this build.
@@ -60,8 +60,14 @@ public:
     // Sign-ins kept open per account; the oldest session closes when another opens.
     static constexpr size_t kSessionsPerAccount = 8;
 
-    // Runs on the engine's unscaled clock from the sample start unless a test sets it otherwise.
+    // Runs on the engine's unscaled clock. A new database starts at the sample start; an existing
+    // one where its kept time, or the latest time stamped on its data, left off.
     ServerClock& Clock() { return clock; }
+    // Keeps the clock's time in the database, for the next open to continue from; never moves the
+    // kept time back.
+    Result<Empty> SaveClock();
+    // Moves the clock on, as when the player waits between plays, and keeps the new time.
+    Result<Empty> LetTimePass(UtcMillis span);
     const BackendSettings& Settings() const { return settings; }
     void SetTesterPlayerIds(std::set<std::string> playerIds) { settings.testerPlayerIds = std::move(playerIds); }
     // Games-account sign-ins and links are accepted only with a code this verifier knows; without
@@ -119,6 +125,15 @@ public:
                                         const std::string& itemId, const std::map<std::string, std::string>& customData);
     // The recorded script calls of an account (function name and argument text), oldest first.
     std::vector<std::pair<std::string, std::string>> AdminScriptRecords(const std::string& playerId);
+    // The one-step purchases of an account with the price its client sent, oldest first.
+    struct PurchaseRecord {
+        std::string catalogVersion;
+        std::string itemId;
+        std::string currency;
+        std::uint32_t price = 0;
+        bool operator==(const PurchaseRecord&) const = default;
+    };
+    std::vector<PurchaseRecord> AdminPurchaseRecords(const std::string& playerId);
 
 private:
     friend class ScriptContext;
@@ -133,6 +148,7 @@ private:
     };
 
     void Migrate();
+    void RestoreClock();
     void RegisterBuiltInScripts();
 
     // Runs an operation, turning a storage failure into an internal error report.

@@ -141,10 +141,19 @@ Result<Empty> EmbeddedBackend::Unlink(const std::string& ticket, IdentityKind ki
     return Guarded<Empty>([&]() -> Result<Empty> {
         const auto auth = Authenticate(ticket);
         if (!auth.Ok()) return auth.Error();
-        db.Run("DELETE FROM identities WHERE account_id = ? AND kind = ?", auth.Value().id, static_cast<int>(kind));
+        const std::int64_t id = auth.Value().id;
+        Database::Transaction tx(db);
+        db.Run("DELETE FROM identities WHERE account_id = ? AND kind = ?", id, static_cast<int>(kind));
         if (db.Changes() == 0)
             return ErrorReport::Make(ErrorCode::LinkedIdentifierNotFound,
                                      fmt::format("no {} identity is linked", IdentityKindName(kind)));
+        {
+            auto s = db.Query("SELECT 1 FROM identities WHERE account_id = ?", id);
+            if (!s.Step())
+                return ErrorReport::Make(ErrorCode::LastIdentityNotUnlinkable,
+                                         "the account's last identity stays, or nobody could sign in to it");
+        }
+        tx.Commit();
         return Empty{};
     });
 }

@@ -306,10 +306,14 @@ Result<PurchaseItemResult> EmbeddedBackend::PurchaseItem(const std::string& tick
             if (!s.Step()) return InvalidParams(fmt::format("unknown currency {}", request.virtualCurrency));
             recordedOnly = s.Int(0) != 0;
         }
-        // A currency the profile keeps (gold) is priced by the client, daily offers and discounts
-        // included, so its price is recorded as sent; any other must match the catalog.
+        // Only an item its catalog sells in the currency is bought. A currency the profile keeps
+        // (gold) is priced by the client, discounts included, so its price is recorded as sent; any
+        // other must match the catalog.
         const auto price = prices.find(request.virtualCurrency);
-        if (!recordedOnly && (price == prices.end() || price->second != request.price))
+        if (price == prices.end())
+            return ErrorReport::Make(ErrorCode::WrongPrice, fmt::format("{} of catalog {} is not sold in {}", request.itemId,
+                                                                        request.catalogVersion, request.virtualCurrency));
+        if (!recordedOnly && price->second != request.price)
             return ErrorReport::Make(ErrorCode::WrongPrice, "the price does not match the catalog");
         Database::Transaction tx(db);
         if (auto refused = Charge(id, request.virtualCurrency, request.price)) return *refused;
@@ -321,6 +325,16 @@ Result<PurchaseItemResult> EmbeddedBackend::PurchaseItem(const std::string& tick
         tx.Commit();
         return result;
     });
+}
+
+std::vector<EmbeddedBackend::PurchaseRecord> EmbeddedBackend::AdminPurchaseRecords(const std::string& playerId) {
+    std::vector<PurchaseRecord> records;
+    const auto account = AccountByPlayerId(playerId);
+    if (!account) return records;
+    auto s = db.Query("SELECT catalog_version, item_id, currency, price FROM purchases WHERE account_id = ? ORDER BY id",
+                      account->id);
+    while (s.Step()) records.push_back({s.Text(0), s.Text(1), s.Text(2), static_cast<std::uint32_t>(s.Int(3))});
+    return records;
 }
 
 Result<ItemInstance> EmbeddedBackend::AdminGrantItem(const std::string& playerId, const std::string& catalogVersion,

@@ -13,11 +13,13 @@ EmbeddedClient::EmbeddedClient(EmbeddedBackend& backend) : EmbeddedClient(backen
 EmbeddedClient::EmbeddedClient(EmbeddedBackend& backend, engine::MainThreadQueue& queue) : backend(backend), queue(queue) {}
 
 template <typename T, typename F>
-void EmbeddedClient::Call(Operation op, OnSuccess<T> onSuccess, OnError onError, F&& work) {
+void EmbeddedClient::Call(Operation op, OnSuccess<T> onSuccess, OnError onError, F&& work, Keep<T> keep) {
     auto failure = faults.TakeFailure(op);
     std::optional<Result<T>> done;
     if (!failure || failure->stage == FaultPlan::Stage::AFTER_WORK) done.emplace(work());
     Result<T> result = failure ? Result<T>(std::move(failure->report)) : std::move(*done);
+    // The device learns only what reaches it: a lost answer leaves its session as it was.
+    if (keep && result.Ok()) keep(result.Value());
     // The answer holds no pointer to this client, so it may outlive it.
     auto answer = [result = std::move(result), onSuccess = std::move(onSuccess), onError = std::move(onError)]() {
         if (result.Ok()) {
@@ -33,14 +35,12 @@ void EmbeddedClient::Call(Operation op, OnSuccess<T> onSuccess, OnError onError,
 
 void EmbeddedClient::Login(Operation op, IdentityKind kind, const LoginRequest& request, OnSuccess<LoginResult> onSuccess,
                            OnError onError) {
-    Call<LoginResult>(op, std::move(onSuccess), std::move(onError), [&]() {
-        auto result = backend.Login(kind, request);
-        if (result.Ok()) {
-            ticket = result.Value().sessionTicket;
-            playerId = result.Value().playerId;
-        }
-        return result;
-    });
+    Call<LoginResult>(
+        op, std::move(onSuccess), std::move(onError), [&]() { return backend.Login(kind, request); },
+        [this](const LoginResult& signedIn) {
+            ticket = signedIn.sessionTicket;
+            playerId = signedIn.playerId;
+        });
 }
 
 void EmbeddedClient::LoginWithAndroidDeviceID(const LoginRequest& request, OnSuccess<LoginResult> onSuccess, OnError onError) {
@@ -84,14 +84,12 @@ void EmbeddedClient::UnlinkIOSDeviceID(OnSuccess<Empty> onSuccess, OnError onErr
 }
 
 void EmbeddedClient::DeleteAccount(OnSuccess<Empty> onSuccess, OnError onError) {
-    Call<Empty>(Operation::DELETE_ACCOUNT, std::move(onSuccess), std::move(onError), [&]() {
-        auto result = backend.DeleteAccount(ticket);
-        if (result.Ok()) {
+    Call<Empty>(
+        Operation::DELETE_ACCOUNT, std::move(onSuccess), std::move(onError), [&]() { return backend.DeleteAccount(ticket); },
+        [this](const Empty&) {
             ticket.clear();
             playerId.clear();
-        }
-        return result;
-    });
+        });
 }
 
 void EmbeddedClient::GetPlayerProfile(const ProfileConstraints& constraints, OnSuccess<PlayerProfile> onSuccess, OnError onError) {

@@ -71,8 +71,11 @@ public:
     void IncrementPlayerStatisticVersion(const std::string& statisticName, OnSuccess<StatisticVersion> onSuccess, OnError onError) override;
 
 private:
+    // What the device keeps of an answer that reaches it (its session).
+    template <typename T>
+    using Keep = std::function<void(const T&)>;
     template <typename T, typename F>
-    void Call(Operation op, OnSuccess<T> onSuccess, OnError onError, F&& work);
+    void Call(Operation op, OnSuccess<T> onSuccess, OnError onError, F&& work, Keep<T> keep = {});
     void Login(Operation op, IdentityKind kind, const LoginRequest& request, OnSuccess<LoginResult> onSuccess, OnError onError);
 
     EmbeddedBackend& backend;

@@ -36,6 +36,7 @@ const char* ErrorCodeName(ErrorCode code) {
         case ErrorCode::AccountAlreadyLinked: return "AccountAlreadyLinked";
         case ErrorCode::LinkedAccountAlreadyClaimed: return "LinkedAccountAlreadyClaimed";
         case ErrorCode::LinkedIdentifierNotFound: return "LinkedIdentifierNotFound";
+        case ErrorCode::LastIdentityNotUnlinkable: return "LastIdentityNotUnlinkable";
         case ErrorCode::ItemNotFound: return "ItemNotFound";
         case ErrorCode::ItemNotOwned: return "ItemNotOwned";
         case ErrorCode::OrderNotFound: return "OrderNotFound";

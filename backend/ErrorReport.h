@@ -17,6 +17,8 @@ enum class ErrorCode {
     AccountAlreadyLinked = 1011,
     LinkedAccountAlreadyClaimed = 1012,
     LinkedIdentifierNotFound = 1014,
+    // Unlinking the only identity left would leave an account nobody can sign in to.
+    LastIdentityNotUnlinkable = 1015,
     ItemNotFound = 1047,
     ItemNotOwned = 1049,
     OrderNotFound = 1052,

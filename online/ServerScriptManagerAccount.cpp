@@ -230,8 +230,10 @@ void ServerScriptManager::DeleteAccount() {
                 device |= linked.platform == backend::IdentityKind::ANDROID_DEVICE ||
                           linked.platform == backend::IdentityKind::IOS_DEVICE;
             }
-            if (gameCenter) {
-                gateway->UnlinkGameCenter(device);
+            // A game-center sign-in that is the account's only one is not unlinked (the back end
+            // refuses to leave an account nobody can sign in to): the deletion takes it along.
+            if (gameCenter && device) {
+                gateway->UnlinkGameCenter(true);
             } else {
                 gateway->UnlinkDevice();
             }

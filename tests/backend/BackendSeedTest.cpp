@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <set>
@@ -72,17 +73,27 @@ TEST_F(BackendSeed, CatalogOneHoldsEveryEquipmentRowAndSkillBookAtPriceZero) {
 
 TEST_F(BackendSeed, GoldRowsOfTheShopCostTheirPriceInGold) {
     const auto catalog = Catalog("1");
+    std::map<std::string, int> goldPrices;  // item id to the shop's price
     for (const auto& row : shop) {
         if (row.at("PAYMENT") != "GOLD" || (row.at("CATEGORY") != "EQUIPMENT" && row.at("CATEGORY") != "SKILLBOOK")) continue;
-        const std::string uid = row.at("ITEMID");
+        goldPrices[row.at("ITEMID").get<std::string>()] = std::stoi(row.at("PRICE").get<std::string>());
+    }
+    ASSERT_FALSE(goldPrices.empty()) << "the sample shop sells equipment and skill books for gold";
+    for (const auto& [uid, price] : goldPrices) {
         SCOPED_TRACE(uid);
         ASSERT_EQ(catalog.count(uid), 1u);
-        EXPECT_EQ(catalog.at(uid).at("prices").value("GD", -1), std::stoi(row.at("PRICE").get<std::string>()));
+        EXPECT_EQ(catalog.at(uid).at("prices").value("GD", -1), price);
+    }
+    for (const auto& [uid, item] : catalog) {
+        SCOPED_TRACE(uid);
+        if (item.at("prices").contains("GD")) {
+            EXPECT_EQ(goldPrices.count(uid), 1u) << "a gold price the shop does not sell";
+        }
     }
 }
 
 TEST_F(BackendSeed, BundlesAndContainersHoldOnlyItemsTheirCatalogLists) {
-    for (const char* version : {"Post", "Coupon", "SeasonPass", "SeasonPass1"}) {
+    for (const auto& [version, items] : seed.at("catalogs").items()) {
         SCOPED_TRACE(version);
         const auto catalog = Catalog(version);
         for (const auto& [id, item] : catalog) {
@@ -117,8 +128,8 @@ TEST_F(BackendSeed, NewsRewardsNameTableItems) {
     }
 }
 
-// The sample seed: the title data the client reads must apply at the sample clock.
-TEST_F(BackendSeed, TitleDataAdmitsThisVersionAndRunsItsSchedulesOnTheSampleClock) {
+// The sample seed: the title data the client reads must apply through a year of play.
+TEST_F(BackendSeed, TitleDataAdmitsThisVersionAndRunsItsSchedulesForAYear) {
     const auto& title = seed.at("titleData");
     for (const char* key : {"Version", "VersionAll", "SeasonPassSchedule", "TournamentTest", "TournamentSchedule",
                             "NowTournamentSeason", "NowTournamentSeasonTest", "CycleEventSchedule",
@@ -138,14 +149,14 @@ TEST_F(BackendSeed, TitleDataAdmitsThisVersionAndRunsItsSchedulesOnTheSampleCloc
         for (std::string part; std::getline(in, part, '/');) parts.push_back(part);
         return parts;
     };
+    const auto textOf = [](const std::tm& t) {
+        return std::to_string(t.tm_year + 1900) + "_" + std::to_string(t.tm_mon + 1) + "_" + std::to_string(t.tm_mday) + "_" +
+               std::to_string(t.tm_hour) + "_0_0";
+    };
     const auto dateKey = [](const std::string& text) {
         int f[6] = {};
         sscanf(text.c_str(), "%d_%d_%d_%d_%d_%d", &f[0], &f[1], &f[2], &f[3], &f[4], &f[5]);
         return ((((static_cast<long long>(f[0]) * 13 + f[1]) * 32 + f[2]) * 24 + f[3]) * 60 + f[4]) * 60 + f[5];
-    };
-    const long long now = dateKey("2027_1_5_12_0_0");
-    const auto current = [&](const std::string& start, const std::string& end) {
-        return dateKey(start) <= now && now <= dateKey(end);
     };
     struct Case {
         const char* key;
@@ -153,12 +164,34 @@ TEST_F(BackendSeed, TitleDataAdmitsThisVersionAndRunsItsSchedulesOnTheSampleCloc
         size_t stride;
     };
     const Case cases[] = {{"SeasonPassSchedule", 2, 3}, {"CycleEventSchedule", 5, 7}, {"EventSchedule", 5, 7}, {"TournamentSchedule", 1, 7}};
+    // Every hour of a year of play from the sample start's day (2027-01-05 on the game's clock).
+    std::vector<long long> hours;
+    for (int day = 0; day <= 366; ++day) {
+        for (int hour = 0; hour < 24; ++hour) {
+            std::tm at{};
+            at.tm_year = 2027 - 1900;
+            at.tm_mon = 0;
+            at.tm_mday = 5 + day;
+            at.tm_hour = hour;
+            timegm(&at);  // normalises the date
+            hours.push_back(dateKey(textOf(at)));
+        }
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         const auto fields = split(title.at(c.key).get<std::string>());
-        bool any = false;
-        for (size_t i = c.first; i + 1 < fields.size(); i += c.stride) any = any || current(fields[i], fields[i + 1]);
-        EXPECT_TRUE(any);
+        for (const long long now : hours) {
+            bool any = false;
+            for (size_t i = c.first; i + 1 < fields.size(); i += c.stride)
+                any = any || (dateKey(fields[i]) <= now && now <= dateKey(fields[i + 1]));
+            ASSERT_TRUE(any) << "no row runs at " << now;
+        }
+    }
+    // Every season the schedule names has its reward catalog.
+    const auto seasons = split(title.at("SeasonPassSchedule").get<std::string>());
+    for (size_t i = 1; i < seasons.size(); i += 3) {
+        SCOPED_TRACE("season " + seasons[i]);
+        EXPECT_TRUE(seed.at("catalogs").contains("SeasonPass" + seasons[i]));
     }
 }
 

@@ -39,10 +39,18 @@ public:
         backend.Clock().SetSource([this] { return seconds; });
     }
     std::unique_ptr<Client> NewDevice() override { return std::make_unique<backend::EmbeddedClient>(backend, queue); }
-    void Frame() override {
-        seconds += 1.0 / 60.0;
+    void Frame(double passed) override {
+        seconds += passed;
         queue.Drain(++frame, seconds);
     }
+    void FailNext(Client& device, backend::Operation op, int count, const backend::ErrorReport& report,
+                  backend::FaultPlan::Stage stage) override {
+        Embedded(device).Faults().FailNext(op, count, report, stage);
+    }
+    void SetLatency(Client& device, backend::Operation op, backend::FaultPlan::Latency latency) override {
+        Embedded(device).Faults().SetLatency(op, latency);
+    }
+    std::string SignedInPlayer(Client& device) override { return Embedded(device).PlayerId(); }
     std::string TitleId() const override { return backend.Settings().titleId; }
     std::string IssueAuthCode(const std::string& userId, const std::string& email) override {
         return signIn->IssueCode(userId, email);
@@ -56,6 +64,8 @@ public:
     backend::UtcMillis ServerNow() override { return backend.Clock().Now(); }
 
 private:
+    static backend::EmbeddedClient& Embedded(Client& device) { return dynamic_cast<backend::EmbeddedClient&>(device); }
+
     backend::EmbeddedBackend backend;
     engine::MainThreadQueue queue;
     std::shared_ptr<engine::LocalGamesSignIn> signIn = std::make_shared<engine::LocalGamesSignIn>();
@@ -324,6 +334,153 @@ TEST_P(ClientContract, DeletedAccountsLoseTheirDataAndIdentities) {
     EXPECT_TRUE(Inventory(*again).inventory.empty());
 }
 
+TEST_P(ClientContract, UnlinkingTheLastIdentityIsRefused) {
+    enum class Only { GAME_CENTER, IOS_DEVICE };
+    struct Case {
+        const char* name;
+        Only only;
+    };
+    const Case cases[] = {{"a game-center account", Only::GAME_CENTER}, {"an iOS device account", Only::IOS_DEVICE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string identity = std::string("only identity of ") + c.name;
+        const auto signIn = [&](bool create) {
+            const auto kind = c.only == Only::GAME_CENTER ? backend::IdentityKind::GAME_CENTER : backend::IdentityKind::IOS_DEVICE;
+            const auto proof = c.only == Only::GAME_CENTER ? harness->IssueGameCenterCode(identity) : identity;
+            auto device = harness->NewDevice();
+            const auto answer = Login(*device, kind, Request(proof, create));
+            EXPECT_TRUE(answer.Succeeded());
+            return device;
+        };
+        auto device = signIn(true);
+        const auto unlinked = Call<backend::Empty>([&](auto& x) {
+            if (c.only == Only::GAME_CENTER) device->UnlinkGameCenterAccount(x.Ok(), x.Err());
+            else device->UnlinkIOSDeviceID(x.Ok(), x.Err());
+        });
+        EXPECT_EQ(unlinked.ErrorCode(), static_cast<int>(ErrorCode::LastIdentityNotUnlinkable));
+        signIn(false);  // the identity still signs in
+    }
+}
+
+// --- Lost answers, failures and delays ----------------------------------------------------------
+
+TEST_P(ClientContract, AFailureBeforeTheWorkAnswersItsReportAndChangesNothing) {
+    auto a = SignedIn("fail-before");
+    harness->FailNext(*a, backend::Operation::UPDATE_USER_DATA, 2,
+                      backend::ErrorReport::Make(ErrorCode::ServiceUnavailable, "injected"),
+                      backend::FaultPlan::Stage::BEFORE_WORK);
+    std::vector<int> outcomes;  // 0 success, else the error code
+    for (int i = 0; i < 3; ++i) {
+        const auto written = Call<backend::UserDataResult>([&](auto& x) {
+            a->UpdateUserData({{{"PlayerData", std::to_string(i)}}, {}}, x.Ok(), x.Err());
+        });
+        outcomes.push_back(written.ErrorCode());
+    }
+    EXPECT_EQ(outcomes, (std::vector<int>{1499, 1499, 0}));
+    const auto data = Call<backend::UserDataResult>([&](auto& x) { a->GetUserData({}, x.Ok(), x.Err()); });
+    ASSERT_TRUE(data.Succeeded());
+    EXPECT_EQ(data.Value().data.at("PlayerData").value, "2") << "the failed writes never reached the back end";
+}
+
+TEST_P(ClientContract, ALostConfirmMadeTheItemsAndTheResumedOneFindsThemMade) {
+    auto a = SignedIn("lost-confirm");
+    const auto started = Call<backend::StartPurchaseResult>([&](auto& x) { a->StartPurchase({"1", {{"sword1", 1}}}, x.Ok(), x.Err()); });
+    ASSERT_TRUE(started.Succeeded());
+    const std::string order = started.Value().orderId;
+    ASSERT_TRUE(Call<backend::PayForPurchaseResult>([&](auto& x) {
+                    a->PayForPurchase({order, "FR", started.Value().paymentOptions.at(0).providerName}, x.Ok(), x.Err());
+                }).Succeeded());
+    harness->FailNext(*a, backend::Operation::CONFIRM_PURCHASE, 1, backend::ErrorReport::Make(ErrorCode::ServiceUnavailable, "lost"),
+                      backend::FaultPlan::Stage::AFTER_WORK);
+    EXPECT_EQ(Call<backend::ConfirmPurchaseResult>([&](auto& x) { a->ConfirmPurchase(order, x.Ok(), x.Err()); }).ErrorCode(), 1499);
+    const auto again = Call<backend::ConfirmPurchaseResult>([&](auto& x) { a->ConfirmPurchase(order, x.Ok(), x.Err()); });
+    ASSERT_TRUE(again.Succeeded());
+    EXPECT_TRUE(again.Value().items.empty());
+    EXPECT_EQ(Inventory(*a).inventory.size(), 1u);
+}
+
+// The device learns only what reaches it: a sign-in or a deletion whose answer is lost leaves the
+// device with the session and player id it had.
+TEST_P(ClientContract, ALostOrFailedSignInLeavesTheDeviceAsItWas) {
+    using Stage = backend::FaultPlan::Stage;
+    struct Case {
+        const char* name;
+        bool signedInBefore;
+        Stage stage;
+        bool accountMade;  // the back end did the work
+    };
+    const Case cases[] = {{"a new device, the answer lost", false, Stage::AFTER_WORK, true},
+                          {"a new device, the call lost", false, Stage::BEFORE_WORK, false},
+                          {"a signed-in device, the answer lost", true, Stage::AFTER_WORK, true},
+                          {"a signed-in device, the call lost", true, Stage::BEFORE_WORK, false}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string mine = "before-" + std::to_string(n), other = "other-" + std::to_string(n);
+        ++n;
+        std::string before;
+        auto device = c.signedInBefore ? SignedIn(mine, &before) : harness->NewDevice();
+        if (c.signedInBefore) {
+            ASSERT_TRUE(Call<backend::UserDataResult>([&](auto& x) {
+                            device->UpdateUserData({{{"PlayerData", mine}}, {}}, x.Ok(), x.Err());
+                        }).Succeeded());
+        }
+        harness->FailNext(*device, backend::Operation::LOGIN_WITH_CUSTOM_ID, 1,
+                          backend::ErrorReport::Make(ErrorCode::ServiceUnavailable, "lost"), c.stage);
+        EXPECT_EQ(Login(*device, backend::IdentityKind::CUSTOM, Request(other, true)).ErrorCode(), 1499);
+        EXPECT_EQ(harness->SignedInPlayer(*device), before);
+        const auto data = Call<backend::UserDataResult>([&](auto& x) { device->GetUserData({}, x.Ok(), x.Err()); });
+        if (c.signedInBefore) {
+            ASSERT_TRUE(data.Succeeded());
+            EXPECT_EQ(data.Value().data.at("PlayerData").value, mine) << "the device still acts for its own account";
+        } else {
+            EXPECT_EQ(data.ErrorCode(), static_cast<int>(ErrorCode::NotAuthenticated));
+        }
+        const auto later = Login(*harness->NewDevice(), backend::IdentityKind::CUSTOM, Request(other, false));
+        EXPECT_EQ(later.Succeeded(), c.accountMade);
+    }
+}
+
+TEST_P(ClientContract, ALostDeletionAnswerLeavesTheDevicesPlayerIdButTheAccountIsGone) {
+    std::string lostId, answeredId;
+    auto lost = SignedIn("deleted-lost", &lostId);
+    auto answered = SignedIn("deleted-answered", &answeredId);
+    harness->FailNext(*lost, backend::Operation::DELETE_ACCOUNT, 1, backend::ErrorReport::Make(ErrorCode::ServiceUnavailable, "lost"),
+                      backend::FaultPlan::Stage::AFTER_WORK);
+    EXPECT_EQ(Call<backend::Empty>([&](auto& x) { lost->DeleteAccount(x.Ok(), x.Err()); }).ErrorCode(), 1499);
+    EXPECT_TRUE(Call<backend::Empty>([&](auto& x) { answered->DeleteAccount(x.Ok(), x.Err()); }).Succeeded());
+    EXPECT_EQ(harness->SignedInPlayer(*lost), lostId) << "the device never learnt of the deletion";
+    EXPECT_EQ(harness->SignedInPlayer(*answered), "");
+    for (const char* customId : {"deleted-lost", "deleted-answered"}) {
+        SCOPED_TRACE(customId);
+        EXPECT_EQ(Login(*harness->NewDevice(), backend::IdentityKind::CUSTOM, Request(customId, false)).ErrorCode(),
+                  static_cast<int>(ErrorCode::AccountNotFound));
+    }
+    EXPECT_EQ(Call<backend::UserDataResult>([&](auto& x) { lost->GetUserData({}, x.Ok(), x.Err()); }).ErrorCode(),
+              static_cast<int>(ErrorCode::NotAuthenticated));
+}
+
+TEST_P(ClientContract, ADelayHoldsTheAnswerForItsFramesOrSecondsAndCallsAnswerInAnyOrder) {
+    auto a = SignedIn("delayed");
+    harness->SetLatency(*a, backend::Operation::GET_TIME, {4, 0});
+    harness->SetLatency(*a, backend::Operation::GET_TITLE_DATA, {1, 0.5});
+    std::vector<std::string> order;
+    a->GetTime([&](const auto&) { order.push_back("time"); }, {});
+    a->GetTitleData({}, [&](const auto&) { order.push_back("title"); }, {});
+    a->GetUserInventory([&](const auto&) { order.push_back("inventory"); }, {});
+    harness->Frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"inventory"}));
+    harness->Frame();
+    harness->Frame();
+    EXPECT_EQ(order.size(), 1u);
+    harness->Frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"inventory", "time"}));
+    harness->Frame(0.4);
+    EXPECT_EQ(order.size(), 2u);
+    harness->Frame(0.2);
+    EXPECT_EQ(order, (std::vector<std::string>{"inventory", "time", "title"}));
+}
+
 // --- Profile ------------------------------------------------------------------------------------
 
 TEST_P(ClientContract, TakenDisplayNamesAreRefused) {
@@ -479,31 +636,54 @@ TEST_P(ClientContract, StartRefusesItemsOutsideTheCatalogAndBadQuantities) {
     }
 }
 
-TEST_P(ClientContract, TheOneStepPurchaseChecksFreePricesAndRecordsGold) {
+// The first equipment product of the sample shop sold for gold: its item and price.
+std::pair<std::string, std::uint32_t> ShopGoldProduct() {
+    std::ifstream in(std::string(RUNSLASH_SOURCE_DIR) + "/Resources/Json/12.json");
+    for (const auto& row : json::parse(in)) {
+        if (row.at("CATEGORY") == "EQUIPMENT" && row.at("PAYMENT") == "GOLD")
+            return {row.at("ITEMID").get<std::string>(), static_cast<std::uint32_t>(std::stoul(row.at("PRICE").get<std::string>()))};
+    }
+    ADD_FAILURE() << "the sample shop sells no equipment for gold";
+    return {};
+}
+
+TEST_P(ClientContract, TheOneStepPurchaseSellsOnlyWhatACatalogPricesInTheCurrency) {
     auto a = SignedIn("buy-a");
+    const auto [goldItem, goldPrice] = ShopGoldProduct();
     struct Case {
         const char* name;
         backend::PurchaseItemRequest request;
         ErrorCode code;
     };
-    const Case cases[] = {{"free single item", {"1", "sword3", "FR", 0}, ErrorCode::Success},
-                          {"a daily offer in gold at its discounted price", {"1", "ring1", "GD", 1350}, ErrorCode::Success},
-                          {"a free item at a price", {"1", "sword3", "FR", 10}, ErrorCode::WrongPrice},
-                          {"an unknown currency", {"1", "sword3", "XX", 0}, ErrorCode::InvalidParams},
-                          {"unknown item", {"1", "nothing", "FR", 0}, ErrorCode::ItemNotFound}};
+    const Case cases[] = {
+        {"a free single item, as a daily offer grants it", {"1", "sword3", "FR", 0}, ErrorCode::Success},
+        {"a shop product at its gold price", {"1", goldItem, "GD", goldPrice}, ErrorCode::Success},
+        {"the same product at a price the client lowered", {"1", goldItem, "GD", goldPrice / 2}, ErrorCode::Success},
+        {"a free item at a price", {"1", "sword3", "FR", 10}, ErrorCode::WrongPrice},
+        {"a free item in gold", {"1", "sword3", "GD", 0}, ErrorCode::WrongPrice},
+        {"a gold product in jewels", {"1", goldItem, "JW", goldPrice}, ErrorCode::WrongPrice},
+        {"a coupon bundle", {"Coupon", "COUPON_WELCOME", "GD", 0}, ErrorCode::WrongPrice},
+        {"a mail item", {"Post", "post_welcome", "JW", 0}, ErrorCode::WrongPrice},
+        {"a season-pass reward", {"SeasonPass1", "2_charged", "GD", 0}, ErrorCode::WrongPrice},
+        {"an unknown currency", {"1", "sword3", "XX", 0}, ErrorCode::InvalidParams},
+        {"an unknown item", {"1", "nothing", "FR", 0}, ErrorCode::ItemNotFound},
+    };
+    size_t bought = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto bought =
-            Call<backend::PurchaseItemResult>([&](auto& x) { a->PurchaseItem(c.request, x.Ok(), x.Err()); });
-        EXPECT_EQ(bought.ErrorCode(), static_cast<int>(c.code));
-        if (c.code == ErrorCode::Success) {
-            ASSERT_TRUE(bought.Succeeded());
-            ASSERT_EQ(bought.Value().items.size(), 1u);
-            EXPECT_EQ(bought.Value().items[0].itemId, c.request.itemId);
+        // Twice: a refused purchase stays refused, an allowed one sells again.
+        for (int time = 0; time < 2; ++time) {
+            const auto answer = Call<backend::PurchaseItemResult>([&](auto& x) { a->PurchaseItem(c.request, x.Ok(), x.Err()); });
+            EXPECT_EQ(answer.ErrorCode(), static_cast<int>(c.code));
+            if (c.code != ErrorCode::Success) continue;
+            ASSERT_TRUE(answer.Succeeded());
+            ASSERT_EQ(answer.Value().items.size(), 1u);
+            EXPECT_EQ(answer.Value().items[0].itemId, c.request.itemId);
+            ++bought;
         }
     }
     const auto inventory = Inventory(*a);
-    EXPECT_EQ(inventory.inventory.size(), 2u);
+    EXPECT_EQ(inventory.inventory.size(), bought) << "nothing refused reached the inventory";
     EXPECT_EQ(inventory.virtualCurrency.at("GD"), 0) << "gold lives in the profile; the back end only records it";
 }
 

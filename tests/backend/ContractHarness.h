@@ -1,5 +1,7 @@
 #pragma once
 #include "backend/Client.h"
+#include "backend/FaultPlan.h"
+#include "backend/Operation.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,15 +15,28 @@
 
 namespace contract {
 
-// What the contract tests need of a back end besides its Client: devices, frames, and the few
-// set-up steps that a real service does out of band (issuing auth codes, marking testers).
+// What the contract tests need of a back end besides its Client: devices, frames, the faults and
+// delays of a network, and the few set-up steps that a real service does out of band (issuing auth
+// codes, marking testers).
 class ContractHarness {
 public:
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
     virtual ~ContractHarness() = default;
     // A new device with no session.
     virtual std::unique_ptr<backend::Client> NewDevice() = 0;
-    // One frame of the main loop: answers that are due arrive.
-    virtual void Frame() = 0;
+    // One frame of the main loop, `seconds` of unscaled time after the last: answers that are due
+    // arrive.
+    virtual void Frame(double seconds) = 0;
+    void Frame() { Frame(kFrameSeconds); }
+    // The next `count` calls of `op` from this device answer `report`: lost before the back end
+    // saw them, or after it did the work, as when the answer is lost on its way back.
+    virtual void FailNext(backend::Client& device, backend::Operation op, int count, const backend::ErrorReport& report,
+                          backend::FaultPlan::Stage stage) = 0;
+    // Every later call of `op` from this device answers after this many frames or seconds.
+    virtual void SetLatency(backend::Client& device, backend::Operation op, backend::FaultPlan::Latency latency) = 0;
+    // The account the device acts for, as the answers that reached it tell; empty without a session.
+    virtual std::string SignedInPlayer(backend::Client& device) = 0;
     virtual std::string TitleId() const = 0;
     // A server auth code that the games sign-in provider issued for this identity.
     virtual std::string IssueAuthCode(const std::string& userId, const std::string& email) = 0;

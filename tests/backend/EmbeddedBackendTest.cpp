@@ -72,6 +72,73 @@ TEST(EmbeddedBackend, AnAccountSurvivesClosingAndReopeningTheFile) {
     EXPECT_NE(again.Value().items.at(0).itemInstanceId, instanceId);
 }
 
+// A data folder's server time goes on from one play to the next and never runs back, even after a
+// play that was cut short before it kept its clock.
+TEST(EmbeddedBackend, TheServerTimeGoesOnFromWhereTheLastPlayLeftIt) {
+    TempDir dir;
+    const std::string file = (dir.path / "backend.db").string();
+    constexpr backend::UtcMillis kStart = backend::ServerClock::kSampleStart;
+    constexpr backend::UtcMillis kSecond = 1000;
+    constexpr backend::UtcMillis kHour = 3600 * kSecond;
+    double seconds = 0;
+    const auto open = [&] {
+        auto b = std::make_unique<backend::EmbeddedBackend>(file);
+        b->Clock().SetSource([&seconds] { return seconds; });
+        return b;
+    };
+    {
+        auto b = open();
+        EXPECT_EQ(b->Clock().Now(), kStart) << "a new data folder starts at the sample start";
+        seconds += 90;
+        ASSERT_TRUE(b->SaveClock().Ok());
+    }
+    {
+        auto b = open();
+        EXPECT_EQ(b->Clock().Now(), kStart + 90 * kSecond);
+        ASSERT_TRUE(b->LetTimePass(8 * kHour).Ok());
+        EXPECT_FALSE(b->LetTimePass(-1).Ok()) << "time does not run back";
+        EXPECT_EQ(b->Clock().Now(), kStart + 90 * kSecond + 8 * kHour);
+    }
+    backend::UtcMillis lastStamp = 0;
+    {
+        auto b = open();
+        EXPECT_EQ(b->Clock().Now(), kStart + 90 * kSecond + 8 * kHour) << "the wait was kept at once";
+        seconds += 600;
+        const auto login = b->Login(backend::IdentityKind::ANDROID_DEVICE, DeviceLogin(*b, true));
+        ASSERT_TRUE(login.Ok());
+        lastStamp = b->Clock().Now();
+        seconds += 5;  // cut short here: the clock is not kept
+    }
+    {
+        auto b = open();
+        EXPECT_EQ(b->Clock().Now(), lastStamp) << "the sign-in's stamp is the latest time the folder knows";
+        b->Clock().SetNow(kStart);
+        ASSERT_TRUE(b->SaveClock().Ok());
+    }
+    EXPECT_EQ(open()->Clock().Now(), lastStamp) << "an earlier clock never moves the kept time back";
+}
+
+TEST(EmbeddedBackend, AFolderFromBeforeTheKeptClockGoesOnFromItsLatestStamp) {
+    TempDir dir;
+    const std::string file = (dir.path / "backend.db").string();
+    backend::UtcMillis stamp = 0;
+    {
+        backend::EmbeddedBackend b(file);
+        b.Clock().SetNow(backend::ServerClock::kSampleStart + 3600 * 1000);
+        ASSERT_TRUE(b.Login(backend::IdentityKind::ANDROID_DEVICE, DeviceLogin(b, true)).Ok());
+        stamp = b.Clock().Now();
+    }
+    {
+        backend::Database db(file);
+        db.Exec("DROP TABLE server_clock");
+        db.SetUserVersion(1);
+    }
+    backend::EmbeddedBackend reopened(file);
+    EXPECT_GE(reopened.Clock().Now(), stamp);
+    EXPECT_TRUE(reopened.SaveClock().Ok()) << "the migration made the clock's table";
+    EXPECT_TRUE(reopened.Login(backend::IdentityKind::ANDROID_DEVICE, DeviceLogin(reopened, false)).Ok());
+}
+
 TEST(EmbeddedBackend, RefusesADatabaseOfANewerSchema) {
     TempDir dir;
     const std::string file = (dir.path / "newer.db").string();
@@ -208,6 +275,55 @@ TEST(EmbeddedBackend, AnOrderUnderWayKeepsItsLinesThroughANewSeed) {
     ASSERT_TRUE(confirmed.Ok());
     ASSERT_EQ(confirmed.Value().items.size(), 2u);
     EXPECT_EQ(confirmed.Value().items[0].itemClass, "WEAPON");
+}
+
+// The figures a client sends of its own jewels and gold are recorded for the operator to audit,
+// never taken as balances; a refused call records nothing.
+TEST(EmbeddedBackend, TheClientsFiguresAreRecordedForAudit) {
+    using nlohmann::json;
+    backend::EmbeddedBackend b(":memory:");
+    ASSERT_TRUE(b.LoadSeed(ReadSeed()).Ok());
+    const auto login = b.Login(backend::IdentityKind::ANDROID_DEVICE, DeviceLogin(b, true));
+    ASSERT_TRUE(login.Ok());
+    const std::string ticket = login.Value().sessionTicket;
+    const std::string playerId = login.Value().playerId;
+    const auto bought = b.PurchaseItem(ticket, {"1", "sword2", "GD", 1234});
+    ASSERT_TRUE(bought.Ok());
+    EXPECT_EQ(b.AdminPurchaseRecords(playerId), (std::vector<backend::EmbeddedBackend::PurchaseRecord>{{"1", "sword2", "GD", 1234}}))
+        << "the gold price as the client sent it";
+    const std::string id = bought.Value().items.at(0).itemInstanceId;
+    struct Case {
+        const char* name;
+        const char* function;
+        json args;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"the jewel balance with item data", "itemCustomDataUpdate_type",
+         {{"jewel", 120}, {"csType", 1}, {"itemRarity", 4}, {"itemLevel", 7}, {"itemUpgrade", 2}, {"ItemInstanceId", id}}, false},
+        {"a jewel purchase", "recordBuyJewel", {{"key", 1001}, {"beforeJewel", 500}, {"afterJewel", 600}}, false},
+        {"gold handed back by a reset", "resetItem",
+         {{"addGold", 300}, {"itemRarity", 3}, {"itemLevel", 1}, {"itemUpgrade", 0}, {"ItemInstanceId", id},
+          {"playerData", {{"Equipment", "a/b/////_//"}, {"UpgradeStone", "0/0/0/0/0/0"}}}},
+         false},
+        {"a refused call", "recordBuyJewel", {{"key", "1001"}, {"beforeJewel", 1}, {"afterJewel", 0}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = b.AdminScriptRecords(playerId).size();
+        EXPECT_EQ(b.ExecuteCloudScript(ticket, {c.function, c.args.dump(), true}).Ok(), !c.refused);
+        const auto records = b.AdminScriptRecords(playerId);
+        if (c.refused) {
+            EXPECT_EQ(records.size(), before);
+            continue;
+        }
+        ASSERT_EQ(records.size(), before + 1);
+        EXPECT_EQ(records.back().first, c.function);
+        EXPECT_EQ(json::parse(records.back().second), c.args);
+    }
+    const auto inventory = b.GetUserInventory(ticket);
+    ASSERT_TRUE(inventory.Ok());
+    EXPECT_EQ(inventory.Value().virtualCurrency.at("JW"), 0) << "a jewel figure is not a balance";
 }
 
 TEST(EmbeddedBackend, MailItemsArriveWithTheirCustomData) {

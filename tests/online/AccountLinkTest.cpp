@@ -4,6 +4,9 @@
 #include "profile/Player.h"
 #include "tests/online/AccountFixture.h"
 
+#include <regex>
+#include <set>
+
 namespace {
 
 using onlinetest::AccountTest;
@@ -293,6 +296,64 @@ TEST_F(PostLoginGateTest, TheGateSendsTheSavedPushChoiceAndStopsTheNetworkWatchd
     app.RunSeconds(10.0);
     EXPECT_EQ(loginChoices, 0) << "past the gate the watchdog no longer sends the player back";
     network->reachability = engine::Network::Reachability::VIA_LOCAL_AREA;
+}
+
+}  // namespace
+
+namespace {
+
+// Nothing that proves who the player is reaches the log, on the main paths or when an answer fails
+// or is lost on its way back: not the session tickets, the device id, the games sign-in's codes or
+// the forum kit's secret.
+TEST_F(AccountLinkTest, NoSecretReachesTheLog) {
+    std::string logs;
+    const int handler = engine::Log::AddHandler([&](std::string_view message, std::string_view stack, engine::LogType) {
+        logs.append(message).append("\n").append(stack).append("\n");
+    });
+    const std::string forumSecret = "forum-client-secret-0123";
+    Settings().SetString("forumClientSecret", forumSecret);
+    // The forum kit takes its secret when the login manager starts.
+    engine::GameObject::DestroyImmediate(LoginManager::instance->gameObject());
+    engine::GameObject::Create("LoginManager")->AddComponent<LoginManager>();
+    app.RunSeconds(0.1);
+    const auto fail = [&](backend::Operation op, backend::FaultPlan::Stage stage) {
+        client.Faults().FailNext(op, 1, backend::ErrorReport::Make(backend::ErrorCode::ServiceUnavailable, "injected"), stage);
+    };
+    std::set<std::string> codes;
+    const auto keepCode = [&] {
+        if (!games->ServerAuthCode().empty()) codes.insert(games->ServerAuthCode());
+    };
+    using Stage = backend::FaultPlan::Stage;
+    fail(backend::Operation::LOGIN_WITH_ANDROID_DEVICE_ID, Stage::AFTER_WORK);
+    SignInToSceneChoice();
+    SignInToSceneChoice();
+    ASSERT_EQ(gatePassed, 1);
+    fail(backend::Operation::LINK_GOOGLE_ACCOUNT, Stage::BEFORE_WORK);
+    for (int i = 0; i < 2; ++i) {
+        Link();
+        keepCode();
+    }
+    Settings().SetInt("lastLogin", 2);
+    fail(backend::Operation::LOGIN_WITH_GOOGLE_ACCOUNT, Stage::AFTER_WORK);
+    for (int i = 0; i < 2; ++i) {
+        SignInToSceneChoice();
+        keepCode();
+    }
+    fail(backend::Operation::DELETE_ACCOUNT, Stage::AFTER_WORK);
+    gateway->DeleteAccount();
+    app.RunSeconds(2.0);
+    engine::Log::RemoveHandler(handler);
+
+    ASSERT_NE(logs.find("injected"), std::string::npos) << "the failures were logged";
+    ASSERT_FALSE(codes.empty());
+    std::vector<std::pair<std::string, std::string>> secrets = {{"the device id", LoginManager::DeviceId()},
+                                                                {"the forum secret", forumSecret}};
+    for (const auto& code : codes) secrets.emplace_back("a games code", code);
+    for (const auto& [name, secret] : secrets) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(logs.find(secret), std::string::npos);
+    }
+    EXPECT_FALSE(std::regex_search(logs, std::regex("[0-9A-F]{64}"))) << "a session ticket";
 }
 
 }  // namespace
