@@ -3,11 +3,58 @@
 #include "data/DBManager.h"
 #include "online/LoginManager.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <set>
+
 MultiString* MultiString::instance = nullptr;
 
 namespace {
+
 constexpr int kEnglish = 2;
+
+class MissRecorder {
+public:
+    static MissRecorder& Get() {
+        static MissRecorder recorder;
+        return recorder;
+    }
+    void Switch(bool on) {
+        std::lock_guard<std::mutex> hold(lock);
+        recording = on;
+        if (on) codes.clear();
+    }
+    void Note(const std::string& code) {
+        std::lock_guard<std::mutex> hold(lock);
+        if ((!recording && file.empty()) || !MultiString::LooksLikeCode(code)) return;
+        if (!codes.insert(code).second || file.empty()) return;
+        std::ofstream(file, std::ios::app) << code << "\n";
+    }
+    std::vector<std::string> Codes() {
+        std::lock_guard<std::mutex> hold(lock);
+        return {codes.begin(), codes.end()};
+    }
+
+private:
+    MissRecorder() {
+        if (const char* path = std::getenv("RUNSLASH_MISSED_TEXTS")) file = path;
+    }
+    std::mutex lock;
+    bool recording = false;
+    std::string file;
+    std::set<std::string> codes;
+};
+
+const std::string* NonEmpty(const std::vector<std::string>& texts, int language) {
+    if (language < 1 || static_cast<std::size_t>(language) > texts.size()) return nullptr;
+    const std::string& text = texts[language - 1];
+    return text.empty() ? nullptr : &text;
 }
+
+}  // namespace
 
 MultiString::MultiString() {
     if (instance != nullptr) return;
@@ -31,13 +78,25 @@ std::string MultiString::GetString(const std::string& code, bool& found) const {
 std::string MultiString::GetString(const std::string& code, int language, bool& found) const {
     const std::vector<std::string>* texts = multiString == nullptr ? nullptr : multiString->Find(code);
     found = texts != nullptr;
-    if (!found) return code;
-    // A row with fewer texts than languages would read past its end: fall back to English, then
-    // to the code itself.
-    if (language >= 1 && static_cast<std::size_t>(language) <= texts->size()) return (*texts)[language - 1];
-    if (texts->size() >= static_cast<std::size_t>(kEnglish)) return (*texts)[kEnglish - 1];
+    if (!found) {
+        MissRecorder::Get().Note(code);
+        return code;
+    }
+    // A language the row leaves out or empty is not written yet: English stands in, then the code.
+    if (const std::string* text = NonEmpty(*texts, language)) return *text;
+    if (const std::string* text = NonEmpty(*texts, kEnglish)) return *text;
     return code;
 }
+
+bool MultiString::LooksLikeCode(const std::string& text) {
+    if (text.empty() || !std::isalpha(static_cast<unsigned char>(text[0]))) return false;
+    const auto plain = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
+    return text.find('_') != std::string::npos && std::all_of(text.begin(), text.end(), plain);
+}
+
+void MultiString::RecordMisses(bool on) { MissRecorder::Get().Switch(on); }
+
+std::vector<std::string> MultiString::Misses() { return MissRecorder::Get().Codes(); }
 
 std::string MultiString::Text(const std::string& code) { return instance != nullptr ? instance->GetString(code) : code; }
 

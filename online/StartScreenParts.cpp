@@ -1,5 +1,6 @@
 #include "online/StartScreenParts.h"
 
+#include "client/MultiStringLabel.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -23,9 +24,10 @@ engine::UISprite* Box(const std::string& name, engine::GameObject* parent, engin
 }
 
 void Label(engine::GameObject* parent, const std::string& code) {
-    auto* label = engine::GameObject::Create("Label", parent)->AddComponent<engine::UILabel>();
-    // The text code; the panel's UIOn puts each label's language text in.
-    label->SetText(code);
+    engine::GameObject* object = engine::GameObject::Create("Label", parent);
+    object->AddComponent<engine::UILabel>()->SetText(code);
+    // A screen made after its parent panel put its labels' texts in still shows texts, not codes.
+    if (!code.empty()) object->AddComponent<MultiStringLabel>()->inputCode = code;
 }
 
 }  // namespace

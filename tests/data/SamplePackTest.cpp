@@ -48,6 +48,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -307,7 +309,8 @@ TEST_F(SamplePack, EveryTextCodeARowNamesHasItsTexts) {
     std::vector<std::string> codes;
     for (const auto& [uid, row] : *store->invenItemDic) codes.insert(codes.end(), {row->name, row->explain});
     for (const auto& [uid, row] : *store->equipmentDic) codes.insert(codes.end(), {row->name, row->explain});
-    for (const auto& [uid, row] : *store->stageBuffDic) codes.insert(codes.end(), {row->name, row->explain});
+    // The buff-taken slide-in explains a buff by its explanation code and "_info".
+    for (const auto& [uid, row] : *store->stageBuffDic) codes.insert(codes.end(), {row->name, row->explain, row->explain + "_info"});
     for (const auto& [uid, row] : *store->equipmentBuffDic) codes.insert(codes.end(), {row->name, row->explain});
     for (const auto& [uid, row] : *store->characterSkillDic) codes.insert(codes.end(), {row->name, row->explain});
     for (const auto& [uid, row] : *store->shopDic) codes.insert(codes.end(), {row->name, row->explain});
@@ -328,6 +331,29 @@ TEST_F(SamplePack, EveryTextCodeARowNamesHasItsTexts) {
     }
     for (const auto& code : codes) EXPECT_TRUE(HasText(code)) << code;
     for (const auto& [code, texts] : *store->multiStringDic) EXPECT_EQ(texts.size(), 8u) << code;
+}
+
+// Korean is written for every row and English stands in for the languages not written yet, so a
+// language slot is either its own text or empty (the table then shows English), never a copy of
+// the English. A language's own name reads the same in every language.
+TEST_F(SamplePack, EveryTextHasItsKoreanAndNoLanguageCopiesTheEnglish) {
+    const std::regex word("[A-Za-z]{3,}");
+    for (const auto& [code, texts] : *store->multiStringDic) {
+        SCOPED_TRACE(code);
+        ASSERT_EQ(texts.size(), 8u);
+        const std::string& korean = texts[0];
+        const std::string& english = texts[1];
+        EXPECT_FALSE(korean.empty());
+        EXPECT_FALSE(english.empty());
+        if (std::all_of(texts.begin(), texts.end(), [&](const std::string& t) { return t == english; })) continue;
+        // "{0} +{1}" and "Lv.{0}" read the same in Korean; a text with words does not.
+        if (std::regex_search(english, word)) {
+            EXPECT_NE(korean, english);
+        }
+        for (std::size_t language = 3; language <= 8; ++language) {
+            EXPECT_NE(texts[language - 1], english) << "language " << language << " copies the English";
+        }
+    }
 }
 
 }  // namespace

@@ -76,7 +76,9 @@ TEST_F(TableTest, AReloadReplacesTheContainersButHandedOutRowsAndTextsStay) {
 TEST_F(TableTest, TextsFallBackToEnglishThenToTheCode) {
     Write("07", R"([{"KEY":"full","VALUE":["ko","en","ja","zh","tw","fr","de","es"]},
                     {"KEY":"short","VALUE":["ko","en","ja"]},
-                    {"KEY":"one","VALUE":["ko"]}])");
+                    {"KEY":"one","VALUE":["ko"]},
+                    {"KEY":"unwritten","VALUE":["ko","en","","","","","",""]},
+                    {"KEY":"noEnglish","VALUE":["ko","","","","","","",""]}])");
     store->SetMultiStringDic();
     MultiString texts;
     struct Case {
@@ -87,6 +89,7 @@ TEST_F(TableTest, TextsFallBackToEnglishThenToTheCode) {
     };
     const Case cases[] = {{"full", 8, "es", true},   {"full", 1, "ko", true},  {"short", 3, "ja", true},
                           {"short", 6, "en", true},  {"one", 2, "one", true},  {"one", 1, "ko", true},
+                          {"unwritten", 6, "en", true}, {"unwritten", 1, "ko", true}, {"noEnglish", 3, "noEnglish", true},
                           {"missing", 2, "missing", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.language));
@@ -96,6 +99,25 @@ TEST_F(TableTest, TextsFallBackToEnglishThenToTheCode) {
     }
     LoginManager::language = 2;
     EXPECT_EQ(texts.GetString("full"), "en");
+}
+
+TEST_F(TableTest, MissedCodesAreRecordedOnlyWhileRecording) {
+    Write("07", R"([{"KEY":"word_notice","VALUE":["알림","Notice","","","","","",""]}])");
+    store->SetMultiStringDic();
+    MultiString texts;
+    MultiString::RecordMisses(true);
+    for (const char* text : {"word_notice", "word_skip", "buff_name_99", "word_skip", "x2", "90%", "Stage 1", ""}) {
+        texts.GetString(text);
+    }
+    // Plain label texts are looked up too, and are no codes.
+    const std::vector<std::string> missed{"buff_name_99", "word_skip"};
+    EXPECT_EQ(MultiString::Misses(), missed);
+    MultiString::RecordMisses(false);
+    texts.GetString("word_after");
+    EXPECT_EQ(MultiString::Misses(), missed);
+    MultiString::RecordMisses(true);
+    EXPECT_TRUE(MultiString::Misses().empty()) << "switching on starts afresh";
+    MultiString::RecordMisses(false);
 }
 
 struct Weighted {

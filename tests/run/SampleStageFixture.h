@@ -3,6 +3,7 @@
 #include "character/AttackEffectObject.h"
 #include "character/CharacterObject.h"
 #include "data/DBManager.h"
+#include "data/MultiString.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -18,7 +19,9 @@
 #include "run/MapObject.h"
 #include "run/StageData.h"
 #include "run/UnitObject.h"
+#include "tests/data/ShownTexts.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,7 +34,10 @@ namespace runtest {
 // The "Game" scene built from its template over the sample pack's tables and maps.
 class SampleStage : public ::testing::Test {
 protected:
-    SampleStage() : previous(SetSampleRoot()) { Boot(); }
+    SampleStage() : previous(SetSampleRoot()) {
+        Boot();
+        MultiString::RecordMisses(true);
+    }
     // A fresh engine with the tables and maps loaded and a new profile, as a new start of the game.
     void Boot() {
         app.reset();
@@ -39,11 +45,24 @@ protected:
         RegisterClientComponentTypes(app->templates().componentTypes());
         store = engine::GameObject::Create("DBManager")->AddComponent<DBManager>();
         store->LoadAllTables();
+        // The text table as the start scene makes it once the tables are in.
+        texts.reset();
+        texts = std::make_unique<MultiString>();
         library = engine::GameObject::Create("MapManager")->AddComponent<MapManager>();
         library->LoadMapTextResource();
         LoginManager::player = std::make_shared<Player>();
     }
+    // Every text the scene looked up has its row in the sample table, and no label on screen shows
+    // a text code in place of its text.
+    void TearDown() override {
+        EXPECT_THAT(MultiString::Misses(), ::testing::IsEmpty()) << "text codes without a row in the sample table";
+        MultiString::RecordMisses(false);
+        if (app != nullptr) {
+            EXPECT_THAT(datatest::LabelsShowingCodes(app->roots()), ::testing::IsEmpty());
+        }
+    }
     ~SampleStage() override {
+        texts.reset();
         LoginManager::player.reset();
         LoginManager::stageMode = 1;
         app.reset();
@@ -103,6 +122,7 @@ protected:
     std::function<void(const std::string&, int)> onMapChained;
     std::filesystem::path previous;
     std::unique_ptr<engine::Application> app;
+    std::unique_ptr<MultiString> texts;
     DBManager* store = nullptr;
     MapManager* library = nullptr;
     GameManager* run = nullptr;
