@@ -60,6 +60,7 @@ void Player::ClearHardChapter(int stage, int chapter) {
     const auto row = store == nullptr ? nullptr : store->GetStageData(static_cast<int>(StageData::MapType::HARD), stage);
     if (row == nullptr || chapter < ChaptersToFinish(*row)) return;
     ++nowHardStage;
+    checkNextHardStage = true;
     for (auto& [hardStage, state] : hardModeRewardDic) {
         if (hardStage < nowHardStage && state == 0) state = 1;
     }
