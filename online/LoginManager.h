@@ -127,10 +127,12 @@ public:
     };
 
     // String copies of the save strings: in use, as last read from or sent to the server, as last
-    // read from or written to the local file. Empty text stands for a missing string.
+    // read from or written to the local file. Empty text stands for a missing string; the copies
+    // are unset until the sign-in fills them (a new account's server copies are set empty).
     struct SaveCopies {
         std::string playerData, saveData1, saveData2, saveData3, seasonPass, equipmentSaveData, retryRandomBoxData,
             tournamentTier;
+        bool set = false;
     };
     SaveCopies inUse, server, local;
 
@@ -173,7 +175,8 @@ public:
     // local file and the server copy as a whole (the server's on equal times), and the tournament
     // record by its own rule. Each source is read into a fresh profile; when the chosen one does
     // not read the other is used, and when neither does the sign-in stops (false) and nothing is
-    // saved over the account's data.
+    // saved over the account's data. An account whose server holds nothing but whose local file
+    // reads keeps the file's profile and sends it whole (forced).
     bool LoadPlayerData(const std::map<std::string, std::string>& userData, bool reload = false);
 
     // Equipment items whose per-item data is incomplete; the grant resumption completes them.
@@ -470,8 +473,16 @@ private:
     };
 
     void ApplySource(const SaveCopies& source, bool fromServer);
+    // A first profile with its defaults, saved everywhere (forced).
+    void CreateNewProfile();
+    // The newer of the local file and the server copy as a whole, the tournament record by its
+    // own rule; false when no copy reads.
+    bool MergeSavedProfile(const std::map<std::string, std::string>& userData, const std::optional<SaveData>& file,
+                           bool reload, const std::function<void()>& freshProfile);
     void SendSave(engine::DateTime saveTime, bool checked, Actions actions, bool forced, bool coalesced);
-    void SendKeys(engine::DateTime saveTime, Actions actions, bool forced, bool coalesced);
+    void SendKeys(engine::DateTime saveTime, bool checked, Actions actions, bool forced, bool coalesced);
+    // One follow-up coalesced save after the one in flight, carrying the request.
+    void QueueFollowUp(bool checkSkip, const Action& successAction, const Action& failAction);
     void StartDelayedSave(float delay);
     engine::Routine DelayedSavePlayerData(float delay);
     void FinishCoalesced();

@@ -93,6 +93,7 @@ void LoginManager::SetServerString(const std::map<std::string, std::string>& use
     server.tournamentTier = value("TournamentTier");
     server.equipmentSaveData = value("EquipmentSaveData");
     server.retryRandomBoxData = value("RetryRandomBoxData");
+    server.set = true;
 }
 
 void LoginManager::SetServerData() { ApplySource(server, true); }
@@ -156,6 +157,7 @@ void LoginManager::ApplySource(const SaveCopies& source, bool fromServer) {
         seasonPass();
     }
     tail();
+    inUse.set = true;
 }
 
 bool LoginManager::LoadPlayerData(const std::map<std::string, std::string>& userData, bool reload) {
@@ -170,132 +172,163 @@ bool LoginManager::LoadPlayerData(const std::map<std::string, std::string>& user
     };
     if (player == nullptr) freshProfile();
 
-    if (userData.empty()) {
-        engine::SettingsStore::Main().SetInt("lastPlayStage" + accountId, 0);
-        Player& p = *player;
-        p.InitPlayerData();
-        p.GetSeasonPassData().Init("");
-        p.InitSaveData1();
-        p.InitSaveData2();
-        p.InitSaveData3();
-        p.InitChapterRewardData();
-        p.InitShopDailyItem();
-        p.InitShopDailyBuyItem();
-        p.InitTournamentTierData();
-        inUse.seasonPass = p.GetSeasonPassData().GetSeasonPassString();
-        inUse.playerData = p.GetPlayerDataNewString();
-        inUse.saveData1 = p.GetSaveData1NewString();
-        inUse.saveData2 = p.GetSaveData2NewString();
-        inUse.saveData3 = p.GetSaveData3NewString();
-        inUse.equipmentSaveData = p.GetEquipmentSaveDataNewString();
-        // Marked in use from the start, so the change test sends them for the whole session.
-        inUse.tournamentTier = p.GetTournamentTierNewString();
-        inUse.retryRandomBoxData = p.GetRetryRandomBoxDataNewString();
-        SavePlayerData(false, {}, {}, true);
-    } else {
-        const auto file = ReadLocalSaveFile();
-        const DateTime localTime = file ? SaveText::ParseDate(file->data1) : DateTime::MinValue();
-        SetServerString(userData);
-        if (file) SetLocalString(*file);
-        else local = {};
-        DateTime serverTime = DateTime::MinValue();
-        if (const auto it = userData.find("LastSaveTime"); it != userData.end()) {
-            try {
-                serverTime = SaveText::ParseDate(it->second);
-            } catch (const std::exception& e) {
-                engine::Log::Warning("LastSaveTime unreadable: {}", e.what());
-            }
-        }
-
-        // The tournament record follows its own rule: the higher season, then the later date.
-        TournamentChoice localRecord{DateTime::MinValue(), 0, {}};
-        TournamentChoice serverRecord{DateTime::MinValue(), 0, {}};
-        try {
-            if (file && !file->data9.empty()) {
-                const auto fields = Cell::Split(file->data9);
-                localRecord.date = fields[0].empty() ? DateTime::MinValue() : SaveText::ParseDate(fields[0]);
-                localRecord.season = SeasonField(fields);
-            }
-        } catch (const std::exception& e) {
-            engine::Log::Warning("local tournament record unreadable: {}", e.what());
-            localRecord = {DateTime::MinValue(), -1, {}};
-        }
-        const bool serverHasTier = userData.count("TournamentTier") != 0;
-        try {
-            if (serverHasTier) {
-                const auto fields = Cell::Split(server.tournamentTier);
-                serverRecord.season = SeasonField(fields);
-                if (!fields[0].empty()) {
-                    serverRecord.date = SaveText::ParseDate(fields[0]);
-                } else {
-                    serverRecord.date = serverRecord.season < 1 ? DateTime::MinValue() : Player::ServerTime();
-                }
-                serverRecord.scores = fields.size() >= 8 ? fields[7] : std::string();
-            }
-        } catch (const std::exception& e) {
-            engine::Log::Warning("server tournament record unreadable: {}", e.what());
-            serverRecord = {DateTime::MinValue(), -1, {}};
-        }
-        auto applyTournament = [&] {
-            Player& p = *player;
-            // A reload without a local file goes by the server's record alone.
-            const bool serverOnly = reload && !file && serverHasTier;
-            if (!serverOnly && localRecord.date == DateTime::MinValue() && serverRecord.date == DateTime::MinValue() &&
-                serverRecord.scores.empty()) {
-                p.InitTournamentTierData();
-                inUse.tournamentTier = p.GetTournamentTierNewString();
-                return;
-            }
-            // Equal seasons: the later record at sign-in, the server's at a reload.
-            const bool localWins =
-                !serverOnly && (localRecord.season > serverRecord.season ||
-                                (!reload && localRecord.season == serverRecord.season && localRecord.date > serverRecord.date));
-            // A record that does not read gives way to the other one, then to a new record.
-            for (const std::string* record : {localWins ? &local.tournamentTier : &server.tournamentTier,
-                                              localWins ? &server.tournamentTier : &local.tournamentTier}) {
-                try {
-                    p.tournamentTierJsonString = *record;
-                    p.SetTournamentTierInfo();
-                    inUse.tournamentTier = *record;
-                    return;
-                } catch (const std::exception& e) {
-                    engine::Log::Error("tournament record unreadable: {}", e.what());
-                }
-            }
-            p.InitTournamentTierData();
-            inUse.tournamentTier = p.GetTournamentTierNewString();
-        };
-
-        auto tryLoad = [&](bool fromServer) {
-            try {
-                freshProfile();
-                player->lastSaveTime = fromServer ? serverTime : localTime;
-                applyTournament();
-                if (fromServer) {
-                    SetServerData();
-                } else {
-                    SetLocalData();
-                }
-                return true;
-            } catch (const std::exception& e) {
-                engine::Log::Error("the {} copy of the profile does not read: {}", fromServer ? "server" : "local",
-                                   e.what());
-                return false;
-            }
-        };
-        const bool preferLocal = file.has_value() && serverTime < localTime;
-        bool loaded = tryLoad(!preferLocal);
-        if (!loaded && (preferLocal || file.has_value())) loaded = tryLoad(preferLocal);
-        if (!loaded) {
+    const auto file = ReadLocalSaveFile();
+    const bool saved = !userData.empty() || file.has_value();
+    bool loaded = false;
+    if (saved) {
+        loaded = MergeSavedProfile(userData, file, reload, freshProfile);
+        if (!loaded && !userData.empty()) {
             // Neither copy reads: stop here rather than save first-run values over the account.
             engine::Log::Error("sign-in stopped: no copy of the profile reads");
             freshProfile();
             return false;
         }
-        if (!inUse.equipmentSaveData.empty()) CheckChangeEquipment();
+    }
+    if (!loaded) {
+        engine::SettingsStore::Main().SetInt("lastPlayStage" + accountId, 0);
+        // A local file that did not read may have left the profile half filled.
+        if (saved) freshProfile();
+        CreateNewProfile();
+    } else if (userData.empty()) {
+        // Every server write of the account's first session failed: its progress is in the local
+        // file alone. Taken as a returning account's, it fills the server copy at once.
+        engine::Log::Warning("the server holds no profile: the local file's is taken and sent");
+        if (!inUse.equipmentSaveData.empty()) {
+            CheckFuseEquipment();
+            CheckUpgradeEquipment();
+        }
+        SavePlayerData(false, {}, {}, true);
+    } else if (!inUse.equipmentSaveData.empty()) {
+        CheckChangeEquipment();
     }
     engine::SettingsStore::Main().SetInt("lastLogin", player->linkedAccountId.empty() ? 1 : 2);
     return true;
+}
+
+void LoginManager::CreateNewProfile() {
+    Player& p = *player;
+    p.InitPlayerData();
+    p.GetSeasonPassData().Init("");
+    p.InitSaveData1();
+    p.InitSaveData2();
+    p.InitSaveData3();
+    p.InitChapterRewardData();
+    p.InitShopDailyItem();
+    p.InitShopDailyBuyItem();
+    p.InitTournamentTierData();
+    inUse.seasonPass = p.GetSeasonPassData().GetSeasonPassString();
+    inUse.playerData = p.GetPlayerDataNewString();
+    inUse.saveData1 = p.GetSaveData1NewString();
+    inUse.saveData2 = p.GetSaveData2NewString();
+    inUse.saveData3 = p.GetSaveData3NewString();
+    inUse.equipmentSaveData = p.GetEquipmentSaveDataNewString();
+    // Marked in use from the start, so the change test sends them for the whole session.
+    inUse.tournamentTier = p.GetTournamentTierNewString();
+    inUse.retryRandomBoxData = p.GetRetryRandomBoxDataNewString();
+    inUse.set = true;
+    // The server holds nothing yet: every string differs from it until a write succeeds.
+    server = {};
+    server.set = true;
+    SavePlayerData(false, {}, {}, true);
+}
+
+bool LoginManager::MergeSavedProfile(const std::map<std::string, std::string>& userData,
+                                     const std::optional<SaveData>& file, bool reload,
+                                     const std::function<void()>& freshProfile) {
+    const DateTime localTime = file ? SaveText::ParseDate(file->data1) : DateTime::MinValue();
+    SetServerString(userData);
+    if (file) SetLocalString(*file);
+    else local = {};
+    DateTime serverTime = DateTime::MinValue();
+    if (const auto it = userData.find("LastSaveTime"); it != userData.end()) {
+        try {
+            serverTime = SaveText::ParseDate(it->second);
+        } catch (const std::exception& e) {
+            engine::Log::Warning("LastSaveTime unreadable: {}", e.what());
+        }
+    }
+    // The tournament record follows its own rule: the higher season, then the later date.
+    TournamentChoice localRecord{DateTime::MinValue(), 0, {}};
+    TournamentChoice serverRecord{DateTime::MinValue(), 0, {}};
+    try {
+        if (file && !file->data9.empty()) {
+            const auto fields = Cell::Split(file->data9);
+            localRecord.date = fields[0].empty() ? DateTime::MinValue() : SaveText::ParseDate(fields[0]);
+            localRecord.season = SeasonField(fields);
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Warning("local tournament record unreadable: {}", e.what());
+        localRecord = {DateTime::MinValue(), -1, {}};
+    }
+    const bool serverHasTier = userData.count("TournamentTier") != 0;
+    try {
+        if (serverHasTier) {
+            const auto fields = Cell::Split(server.tournamentTier);
+            serverRecord.season = SeasonField(fields);
+            if (!fields[0].empty()) {
+                serverRecord.date = SaveText::ParseDate(fields[0]);
+            } else {
+                serverRecord.date = serverRecord.season < 1 ? DateTime::MinValue() : Player::ServerTime();
+            }
+            serverRecord.scores = fields.size() >= 8 ? fields[7] : std::string();
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Warning("server tournament record unreadable: {}", e.what());
+        serverRecord = {DateTime::MinValue(), -1, {}};
+    }
+    auto applyTournament = [&] {
+        Player& p = *player;
+        // A reload without a local file goes by the server's record alone.
+        const bool serverOnly = reload && !file && serverHasTier;
+        if (!serverOnly && localRecord.date == DateTime::MinValue() && serverRecord.date == DateTime::MinValue() &&
+            serverRecord.scores.empty()) {
+            p.InitTournamentTierData();
+            inUse.tournamentTier = p.GetTournamentTierNewString();
+            return;
+        }
+        // Equal seasons: the later record at sign-in, the server's at a reload.
+        const bool localWins =
+            !serverOnly && (localRecord.season > serverRecord.season ||
+                            (!reload && localRecord.season == serverRecord.season && localRecord.date > serverRecord.date));
+        // A record that does not read gives way to the other one, then to a new record.
+        for (const std::string* record : {localWins ? &local.tournamentTier : &server.tournamentTier,
+                                          localWins ? &server.tournamentTier : &local.tournamentTier}) {
+            try {
+                p.tournamentTierJsonString = *record;
+                p.SetTournamentTierInfo();
+                inUse.tournamentTier = *record;
+                return;
+            } catch (const std::exception& e) {
+                engine::Log::Error("tournament record unreadable: {}", e.what());
+            }
+        }
+        p.InitTournamentTierData();
+        inUse.tournamentTier = p.GetTournamentTierNewString();
+    };
+
+    auto tryLoad = [&](bool fromServer) {
+        try {
+            freshProfile();
+            player->lastSaveTime = fromServer ? serverTime : localTime;
+            applyTournament();
+            if (fromServer) {
+                SetServerData();
+            } else {
+                SetLocalData();
+            }
+            return true;
+        } catch (const std::exception& e) {
+            engine::Log::Error("the {} copy of the profile does not read: {}", fromServer ? "server" : "local",
+                               e.what());
+            return false;
+        }
+    };
+    // Without a server copy only the local file can be taken.
+    if (userData.empty()) return tryLoad(false);
+    const bool preferLocal = file.has_value() && serverTime < localTime;
+    bool loaded = tryLoad(!preferLocal);
+    if (!loaded && (preferLocal || file.has_value())) loaded = tryLoad(preferLocal);
+    return loaded;
 }
 
 // ---- Reload forms after a change of account, and the restart ----

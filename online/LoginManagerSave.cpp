@@ -158,7 +158,7 @@ void LoginManager::SendSave(DateTime saveTime, bool checked, Actions actions, bo
         return;
     }
     if (!checked) {
-        SendKeys(saveTime, std::move(actions), forced, coalesced);
+        SendKeys(saveTime, false, std::move(actions), forced, coalesced);
         return;
     }
     auto shared = std::make_shared<Actions>(std::move(actions));
@@ -186,7 +186,7 @@ void LoginManager::SendSave(DateTime saveTime, bool checked, Actions actions, bo
                     engine::Log::Warning("server PlayerData unreadable in the device check: {}", e.what());
                 }
             }
-            SendKeys(saveTime, std::move(*shared), forced, coalesced);
+            SendKeys(saveTime, true, std::move(*shared), forced, coalesced);
         },
         [this, shared, coalesced](const backend::ErrorReport& error) {
             engine::Log::Error("Got error retrieving user data: {}", error.GenerateErrorReport());
@@ -195,7 +195,7 @@ void LoginManager::SendSave(DateTime saveTime, bool checked, Actions actions, bo
         });
 }
 
-void LoginManager::SendKeys(DateTime saveTime, Actions actions, bool forced, bool coalesced) {
+void LoginManager::SendKeys(DateTime saveTime, bool checked, Actions actions, bool forced, bool coalesced) {
     const std::string seasonPass = player->GetSeasonPassData().GetSeasonPassString();
     const std::string playerData = player->GetPlayerDataNewString();
     const std::string saveData1 = player->GetSaveData1NewString();
@@ -205,18 +205,22 @@ void LoginManager::SendKeys(DateTime saveTime, Actions actions, bool forced, boo
     const std::string retry = player->GetRetryRandomBoxDataNewString();
 
     // Every key whose text differs from what the server holds; the server copies change only
-    // once the write has succeeded, so a failed key goes again with the next save.
+    // once the write has succeeded, so a failed key goes again with the next save. An unchecked
+    // save leaves out the profile strings the server does not hold yet and the equipment work
+    // lists while the sign-in found none; a checked save sends them.
     std::map<std::string, std::string> keys;
-    auto add = [&](const char* key, const std::string& current, const std::string& serverCopy, bool inUse) {
-        if (forced || (inUse && serverCopy != current)) keys[key] = current;
+    auto add = [&](const char* key, const std::string& current, const std::string& serverCopy, bool tested) {
+        if (forced || (tested && serverCopy != current)) keys[key] = current;
     };
+    auto profileString = [&](const std::string& serverCopy) { return server.set && (checked || !serverCopy.empty()); };
     add("SeasonPass", seasonPass, server.seasonPass, true);
-    add("PlayerData", playerData, server.playerData, true);
-    add("SaveData1", saveData1, server.saveData1, true);
-    add("SaveData2", saveData2, server.saveData2, true);
-    add("SaveData3", saveData3, server.saveData3, true);
-    add("EquipmentSaveData", equipment, server.equipmentSaveData, !inUse.equipmentSaveData.empty());
-    add("RetryRandomBoxData", retry, server.retryRandomBoxData, true);
+    add("PlayerData", playerData, server.playerData, profileString(server.playerData));
+    add("SaveData1", saveData1, server.saveData1, profileString(server.saveData1));
+    add("SaveData2", saveData2, server.saveData2, profileString(server.saveData2));
+    add("SaveData3", saveData3, server.saveData3, profileString(server.saveData3));
+    add("EquipmentSaveData", equipment, server.equipmentSaveData,
+        inUse.set && (checked || !inUse.equipmentSaveData.empty()));
+    add("RetryRandomBoxData", retry, server.retryRandomBoxData, inUse.set);
 
     if (keys.empty()) {
         // Nothing to send counts as a success, answered on the next frame as the back end would.
@@ -259,12 +263,7 @@ void LoginManager::SendKeys(DateTime saveTime, Actions actions, bool forced, boo
 void LoginManager::DelayedSavePlayerDataCheck(bool checkSkip, const Action& successAction, const Action& failAction) {
     SavePlayerData_Local(Player::ServerTime());
     if (coalescedInFlight) {
-        // One follow-up save after the one in flight carries every request that came meanwhile;
-        // it is checked when any of them is.
-        if (!followUpPending) followUpSkip = true;
-        followUpPending = true;
-        followUpSkip = followUpSkip && checkSkip;
-        followUpActions.Add(successAction, failAction);
+        QueueFollowUp(checkSkip, successAction, failAction);
         return;
     }
     const float elapsed = engine::Time::fixedTime() - lastSaveTime;
@@ -289,6 +288,15 @@ void LoginManager::DelayedSavePlayerDataCheck(bool checkSkip, const Action& succ
         return;
     }
     StartDelayedSave(saveDelay - elapsed);
+}
+
+void LoginManager::QueueFollowUp(bool checkSkip, const Action& successAction, const Action& failAction) {
+    // One follow-up save after the one in flight carries every request that came meanwhile; it is
+    // checked when any of them is.
+    if (!followUpPending) followUpSkip = true;
+    followUpPending = true;
+    followUpSkip = followUpSkip && checkSkip;
+    followUpActions.Add(successAction, failAction);
 }
 
 void LoginManager::StartDelayedSave(float delay) { delayedSaveRoutine = StartCoroutine(DelayedSavePlayerData(delay)); }
@@ -330,7 +338,7 @@ void LoginManager::SaveTornamentData_Server(DateTime saveTime, bool saveServer, 
         if (player->tournamentSeason > 0) player->tournamentSaveDate = saveTime;
         const std::string current = player->GetTournamentTierNewString();
         std::map<std::string, std::string> keys;
-        if (forced || (!inUse.tournamentTier.empty() && server.tournamentTier != current)) keys["TournamentTier"] = current;
+        if (forced || (inUse.set && server.tournamentTier != current)) keys["TournamentTier"] = current;
         if (keys.empty() && !checkSkip) {
             // Nothing to send counts as a success, answered on the next frame.
             if (successAction) engine::MainThreadQueue::Main().Post(successAction);
@@ -354,7 +362,10 @@ void LoginManager::SaveTornamentData_Server(DateTime saveTime, bool saveServer, 
             });
         if (saveServer) {
             if (delayed) {
-                if (!delayedSaveOn) {
+                if (coalescedInFlight) {
+                    // The coalesced save in flight read the profile before this change.
+                    QueueFollowUp(false, {}, {});
+                } else if (!delayedSaveOn) {
                     delayedSaveOn = true;
                     delayedSaveSkipOn = false;
                     pendingActions = {};

@@ -410,6 +410,113 @@ TEST_F(PersistenceTest, ACheckedTournamentSaveYieldsToANewerRecord) {
     EXPECT_EQ(ServerData().at("TournamentTier"), "2026_3_9_0_0_0/3/1/1/1/1/1/99//0/");
 }
 
+// An account whose server copy lacks a key, signed in again without a local file: the key's server
+// copy is empty and, for the equipment work lists, so is the in-use copy. The work lists are
+// missing in every case, so the sign-in resumes no work and makes no checked save of its own.
+TEST_F(PersistenceTest, TheChangeTestTellsCheckedFromUncheckedSaves) {
+    struct Case {
+        const char* name;
+        const char* missingKey;
+        bool checked;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"an unchecked save leaves out a profile string the server lacks", "SaveData2", false, false},
+        {"a checked save sends it", "SaveData2", true, true},
+        {"the same for the player data", "PlayerData", false, false},
+        {"the player data in a checked save", "PlayerData", true, true},
+        {"an unchecked save leaves out the work lists the sign-in did not find", "EquipmentSaveData", false, false},
+        {"a checked save sends them", "EquipmentSaveData", true, true},
+        {"the grant record goes in either save", "RetryRandomBoxData", false, true},
+    };
+    SignInNew();
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        client.UpdateUserData({{}, {c.missingKey, "EquipmentSaveData"}}, {}, {});
+        app.RunFrames(2);
+        ASSERT_EQ(ServerData().count(c.missingKey), 0u);
+        std::filesystem::remove(folder / FileName());
+        ASSERT_TRUE(SignInAgain());
+        app.RunFrames(5);
+        // The missing key's current string differs from its empty server copy; the work lists and
+        // the grant record get entries, and a key the server holds changes too.
+        Player& p = *LoginManager::player;
+        p.firstLink = ++round;
+        auto item = std::make_shared<EquipmentData>();
+        item->instanceId = "upgraded";
+        p.AddUpgradeItemList(*item);
+        p.retryRandomBoxData = std::make_shared<Player::RetryRandomBoxData>();
+        p.retryRandomBoxData->itemsList = {{"sword1", 1, 1}};
+        int succeeded = 0;
+        manager->SavePlayerData(!c.checked, [&] { ++succeeded; });
+        app.RunFrames(5);
+        EXPECT_EQ(succeeded, 1);
+        const auto data = ServerData();
+        EXPECT_EQ(data.count(c.missingKey), c.sent ? 1u : 0u);
+        // Keys the server holds go whenever they changed.
+        EXPECT_NE(data.at("SaveData3").find("\"firstLink\":" + std::to_string(round)), std::string::npos);
+        if (c.sent) {
+            // Once sent, the server copy is what was sent: nothing goes again.
+            client.Faults().FailNext(Operation::UPDATE_USER_DATA, 1, backend::ErrorReport::Make(
+                                                                         backend::ErrorCode::ServiceUnavailable, "x"));
+            int failed = 0;
+            manager->SavePlayerData(!c.checked, {}, [&] { ++failed; });
+            app.RunFrames(5);
+            EXPECT_EQ(failed, 0) << "nothing changed, so nothing was sent";
+            client.Faults().Clear();
+        }
+    }
+}
+
+TEST_F(PersistenceTest, ATournamentFollowUpWaitsForTheCoalescedSaveInFlight) {
+    SignInNew();
+    app.RunSeconds(3.0);
+    // The coalesced save goes at once (the spacing has passed) and its write takes a second.
+    client.Faults().SetLatency(Operation::UPDATE_USER_DATA, {1, 1.0});
+    LoginManager::player->gold = 10;
+    manager->DelayedSavePlayerDataCheck(false);
+    app.RunFrames(3);
+    ASSERT_TRUE(manager->delayedSaveOn);
+    // The tier reward is claimed meanwhile: the record, then a delayed full save.
+    LoginManager::player->gold = 20;
+    LoginManager::player->tournamentSeason = 4;
+    manager->SaveTornamentData_Server(Now(), true, false, true, false);
+    app.RunSeconds(6.0);
+    const auto data = ServerData();
+    EXPECT_NE(data.at("PlayerData").find("\"gold\":20"), std::string::npos) << "the follow-up was sent";
+    EXPECT_EQ(data.at("TournamentTier").substr(data.at("TournamentTier").find('/'), 3), "/4/");
+    EXPECT_FALSE(manager->delayedSaveOn);
+}
+
+TEST_F(PersistenceTest, AFailedTournamentWriteIsSentAgain) {
+    SignInNew();
+    struct Case {
+        const char* name;
+        bool checkSkip;
+    };
+    const Case cases[] = {{"checked", false}, {"unchecked", true}};
+    int season = 2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoginManager::player->tournamentSeason = ++season;
+        client.Faults().FailNext(Operation::UPDATE_USER_DATA, 1,
+                                 backend::ErrorReport::Make(backend::ErrorCode::ServiceUnavailable, "injected"));
+        int failed = 0;
+        manager->SaveTornamentData_Server(Now(), false, false, false, c.checkSkip, {}, [&] { ++failed; });
+        app.RunFrames(5);
+        EXPECT_EQ(failed, 1);
+        int succeeded = 0;
+        manager->SaveTornamentData_Server(Now(), false, false, false, c.checkSkip, [&] { ++succeeded; });
+        app.RunFrames(5);
+        EXPECT_EQ(succeeded, 1);
+        const auto data = ServerData();
+        ASSERT_EQ(data.count("TournamentTier"), 1u);
+        EXPECT_EQ(data.at("TournamentTier").substr(data.at("TournamentTier").find('/'), 3),
+                  "/" + std::to_string(season) + "/");
+    }
+}
+
 }  // namespace
 }  // namespace profiletest
 
