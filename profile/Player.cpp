@@ -69,6 +69,7 @@ std::string Player::SettingText(const std::string& key) {
 void Player::SetMainQuest() {
     const DBManager* store = DBManager::s_instance();
     mainQuest = store == nullptr ? nullptr : store->GetAchievementData(nowMainQuest);
+    CheckUpdateQuest();
 }
 
 engine::DateTime Player::ServerTime() {

@@ -2,6 +2,8 @@
 
 #include "events/AttendanceData.h"
 #include "events/EventAchievementData.h"
+#include "events/EventAchievementRewardData.h"
+#include "events/EventAchievementWeekData.h"
 #include "events/EventCycleData.h"
 #include "shop/ShopData.h"
 
@@ -290,6 +292,178 @@ TEST_F(RulesTest, EventReportsFollowTheGuard) {
     EXPECT_EQ(player->dailyDic.At(17), 5);
     EXPECT_FALSE(LoginManager::achievementRefresh);
     EXPECT_FALSE(player->ClearAchievement(10001, 4)) << "main quests are not claimed here";
+}
+
+TEST_F(RulesTest, QuestClaimsEventClaimsAndRewardExchanges) {
+    using Category = AchievementData::Category;
+    player->dailyStateDic.Set(1, 0);
+    player->weeklyStateDic.Set(11, 0);
+    struct Claim {
+        const char* name;
+        int uid;
+        Category category;
+        bool taken;
+    };
+    const Claim claims[] = {
+        {"an open daily row", 1, Category::DAILY, true},
+        {"the same row again", 1, Category::DAILY, false},
+        {"a daily uid in the weekly list", 1, Category::WEEKLY, false},
+        {"an open weekly row", 11, Category::WEEKLY, true},
+        {"a row no list holds", 99, Category::ACHIEVEMENT, false},
+        {"main quests", 10001, Category::MAIN, false},
+    };
+    for (const auto& c : claims) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(player->ClearAchievement(c.uid, static_cast<int>(c.category)), c.taken);
+    }
+    EXPECT_EQ(player->dailyStateDic.At(1), 1);
+
+    // Event missions credit their coins once their counter reaches the count.
+    player->eventUid = 1;
+    player->eventCoin = 0;
+    EventAchievementData mission;
+    mission.uid = 501;
+    mission.clearCondition = EventAchievementData::ClearCondition::USESTAMINA;
+    mission.count = 5;
+    mission.clearCoin = 30;
+    EventAchievementWeekData day;
+    day.uid = 601;
+    day.clearCondition = EventAchievementData::ClearCondition::LOGIN;
+    day.count = 1;
+    day.clearCoin = 10;
+    const int stamina = static_cast<int>(mission.clearCondition);
+    EXPECT_FALSE(player->ClearAchievement(mission)) << "no counter yet";
+    player->SetEventAchievement(stamina, 4);
+    EXPECT_FALSE(player->ClearAchievement(mission)) << "below the count";
+    player->AddEventAchievement(stamina, 1);
+    EXPECT_TRUE(player->ClearAchievement(mission));
+    EXPECT_EQ(player->GetEventAchievementState(501), 1);
+    player->AddEventAchievement(stamina, 10);
+    EXPECT_FALSE(player->ClearAchievement(mission)) << "claimed once";
+    player->SetEventAchievement(static_cast<int>(day.clearCondition), 1);
+    EXPECT_TRUE(player->ClearAchievement(day));
+    EXPECT_EQ(player->eventCoin, 40);
+    player->AddEventCoin(99, 100);
+    EXPECT_EQ(player->eventCoin, 40) << "coins of another event";
+    player->AddEventCoin(1, 5);
+    EXPECT_EQ(player->eventCoin, 45);
+
+    // Exchanges: a quantity left and enough coins, which only a paid exchange spends.
+    EventAchievementRewardData reward;
+    reward.uid = 701;
+    reward.cost = 25;
+    player->eventRemainRewardDic.Set(701, 2);
+    struct Exchange {
+        const char* name;
+        bool useCoin;
+        bool taken;
+        int left;
+        int coins;
+    };
+    const Exchange exchanges[] = {
+        {"a free exchange still needs the coins", false, true, 1, 45},
+        {"a paid exchange spends them", true, true, 0, 20},
+        {"none left", true, false, 0, 20},
+    };
+    for (const auto& c : exchanges) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(player->BuyAchieveEventReward(reward, c.useCoin), c.taken);
+        EXPECT_EQ(player->eventRemainRewardDic.At(701), c.left);
+        EXPECT_EQ(player->eventCoin, c.coins);
+    }
+    player->eventRemainRewardDic.Set(701, 3);
+    EXPECT_FALSE(player->BuyAchieveEventReward(reward, false)) << "20 coins are fewer than 25";
+    EXPECT_FALSE(player->BuyAchieveEventReward(EventAchievementRewardData{}, false)) << "a reward without a quantity";
+
+    // The previous event keeps its own copy to exchange from.
+    player->eventCoin = 60;
+    player->SetBeforeEventData();
+    player->eventRemainRewardDic.Set(701, 0);
+    player->eventCoin = 0;
+    player->SetEventAchievement(stamina, 0);
+    EXPECT_EQ(player->GetBeforeEventAchievementCount(stamina), 15);
+    EXPECT_TRUE(player->BuyBeforeAchieveEventReward(reward, true));
+    EXPECT_EQ(player->beforeEventRemainRewardDic.At(701), 2);
+    EXPECT_EQ(player->beforeEventCoin, 35);
+    EXPECT_FALSE(player->BuyAchieveEventReward(reward, true));
+
+    // The main quest chain: a claim needs the progress, then moves to the linked row.
+    auto first = store->GetAchievementData(10001);
+    first->clearCondition = AchievementData::ClearCondition::USEGOLD;
+    first->clearNum = 100;
+    first->linked = 10002;
+    store->GetAchievementData(10002)->clearCondition = AchievementData::ClearCondition::LOGIN;
+    player->nowMainQuest = 10001;
+    player->nowMainQuestCount = 0;
+    player->SetMainQuest();
+    player->AddMainQuestCount(static_cast<int>(AchievementData::ClearCondition::USEGOLD), 99);
+    EXPECT_FALSE(player->ClearMainQuest());
+    player->AddMainQuestCount(static_cast<int>(AchievementData::ClearCondition::USEGOLD), 1);
+    EXPECT_TRUE(player->ClearMainQuest());
+    EXPECT_EQ(player->nowMainQuest, 10002);
+    EXPECT_EQ(player->nowMainQuestCount, 1) << "a login quest starts at 1";
+}
+
+TEST_F(RulesTest, TheGoldAndJewelWrappersCountProgress) {
+    using Condition = EventAchievementData::ClearCondition;
+    const int useGold = static_cast<int>(Condition::USEGOLD);
+    const int getGold = static_cast<int>(Condition::GETGOLD);
+    const int getJewel = static_cast<int>(Condition::GETJEWEL);
+    const int useJewel = static_cast<int>(Condition::USEJEWEL);
+    // The first seven-day event counts without a server event; the bingo missions count these.
+    player->eventUid = 1;
+    player->bingoAchievementDic = std::make_shared<Player::IntDic>();
+    for (const int condition : {useGold, getGold, getJewel, useJewel}) player->bingoAchievementDic->Set(condition, 0);
+    auto quest = store->GetAchievementData(10001);
+    quest->clearCondition = AchievementData::ClearCondition::USEGOLD;
+    player->nowMainQuest = 10001;
+    player->nowMainQuestCount = 0;
+    player->SetMainQuest();
+    const int daily = player->dailyDic.At(useGold);
+
+    player->gold = 1000;
+    LoginManager::UseGold(300);
+    EXPECT_EQ(player->GetGold(), 700);
+    EXPECT_EQ(player->GetEventAchievementCount(useGold), 300);
+    EXPECT_EQ(player->bingoAchievementDic->At(useGold), 300);
+    EXPECT_EQ(player->dailyDic.At(useGold), daily + 300);
+    EXPECT_EQ(player->achievementDic.At(useGold), 300);
+    EXPECT_EQ(player->nowMainQuestCount, 300);
+
+    struct Gain {
+        const char* name;
+        int start;
+        int add;
+        int after;
+        int counted;
+    };
+    const Gain gains[] = {
+        {"a gain counts", 0, 100, 100, 100},
+        {"nothing counts no gain", 100, 0, 100, 0},
+        {"a negative amount changes gold only", 100, -40, 60, 0},
+        {"gold stops at two billion", 1999999990, 100, 2000000000, 100},
+    };
+    for (const auto& c : gains) {
+        SCOPED_TRACE(c.name);
+        player->gold = c.start;
+        player->SetEventAchievement(getGold, 0);
+        player->bingoAchievementDic->Set(getGold, 0);
+        int ran = 0;
+        LoginManager::AddGold(c.add, [&] { ++ran; }, [&] { ran += 10; });
+        EXPECT_EQ(player->GetGold(), c.after);
+        EXPECT_EQ(player->GetEventAchievementCount(getGold), c.counted);
+        EXPECT_EQ(player->bingoAchievementDic->At(getGold), c.counted);
+        EXPECT_EQ(ran, 1) << "the success action once, the failure never";
+    }
+
+    player->jewel = 0;
+    LoginManager::AddJewel(50);
+    LoginManager::UseJewel(20);
+    EXPECT_EQ(player->GetJewel(), 30);
+    EXPECT_EQ(player->GetEventAchievementCount(getJewel), 50);
+    EXPECT_EQ(player->GetEventAchievementCount(useJewel), 20);
+    EXPECT_EQ(player->bingoAchievementDic->At(getJewel), 50) << "spending counts no gain";
+    EXPECT_EQ(player->bingoAchievementDic->At(useJewel), 20);
 }
 
 TEST_F(RulesTest, MultiLevelGainPaysEveryLevelAndReportsOnce) {

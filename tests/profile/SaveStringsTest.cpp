@@ -2,6 +2,7 @@
 
 #include "shop/SeasonPassData.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace profiletest {
@@ -519,6 +520,12 @@ TEST_F(SaveStringsTest, SaveData3ProgressAndOldInputs) {
              EXPECT_EQ(p.nowStage, 3);
              EXPECT_EQ(p.nowStageClear, 9);
          }},
+        {"a stage without a row keeps its progress", R"({"nowStage":42,"nowStageClear":9,"firstDead":2})",
+         [](const Player& p) {
+             EXPECT_EQ(p.nowStage, 42);
+             EXPECT_EQ(p.nowStageClear, 9);
+             EXPECT_EQ(p.firstDead, 2) << "the members after it are still read";
+         }},
         {"older tutorials gain the missing uids, without 0",
          R"({"tutorialClearString":"[{\"uid\":1,\"clear\":true},{\"uid\":2,\"clear\":false}]"})",
          [](const Player& p) {
@@ -543,8 +550,13 @@ TEST_F(SaveStringsTest, SaveData3ProgressAndOldInputs) {
         SCOPED_TRACE(c.name);
         Player p;
         p.saveData3JsonString = c.text;
+        logged.clear();
         ASSERT_NO_THROW(p.SetSaveData3());
         c.check(p);
+        const bool rowMissing = store->GetStageData(p.nowStage) == nullptr;
+        const auto noRow = std::count_if(logged.begin(), logged.end(),
+                                         [](const std::string& line) { return line.find("no stage row") != std::string::npos; });
+        EXPECT_EQ(noRow, rowMissing ? 1 : 0);
     }
 }
 
