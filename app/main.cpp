@@ -2,10 +2,7 @@
 #include "app/PlayClock.h"
 #include "backend/EmbeddedBackend.h"
 #include "backend/EmbeddedClient.h"
-#include "client/AtlasManager.h"
 #include "client/ClientComponentTypes.h"
-#include "client/FontManager.h"
-#include "client/SoundManager.h"
 #include "data/DBManager.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
@@ -19,22 +16,18 @@
 #include "engine/content/Templates.h"
 #include "engine/Input.h"
 #include "engine/devices/Devices.h"
+#include "engine/devices/LocalUrlOpener.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIWidget.h"
 #include "engine/ui/UISystem.h"
-#include "online/AdsManager.h"
 #include "online/AgreementUI.h"
-#include "online/AnalyticsManager.h"
-#include "online/ExceptionLogCheck.h"
-#include "online/FallbackRewardedAds.h"
 #include "online/LoadingSceneController.h"
 #include "online/LoginManager.h"
 #include "online/LoginUI.h"
-#include "online/PrimaryRewardedAds.h"
-#include "online/ServerScriptManager.h"
+#include "online/StartScene.h"
 #include "online/StartSceneManager.h"
 #include "online/TimeServer.h"
-#include "online/TimeServerReconnect.h"
+#include "client/PopupObj.h"
 #include "lobby/LobbyUI.h"
 #include "profile/Player.h"
 #include "run/GameManager.h"
@@ -49,6 +42,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -96,42 +90,11 @@ void PrintRunEnd(const GameManager::RunResult& result) {
     }
 }
 
-// The "Start" scene: the managers that live for the whole run (made once, kept across scene
-// changes) and the scene's own controller. The scripted input taps the guest button of the login
+// The "Start" scene as the game builds it; the scripted input taps the guest button of the login
 // choice.
-void BuildStartScene(backend::Client& client) {
-    if (DBManager::instance == nullptr) engine::GameObject::Create("DBManager")->AddComponent<DBManager>();
-    if (MapManager::instance == nullptr) engine::GameObject::Create("MapManager")->AddComponent<MapManager>();
-    if (SoundManager::instance == nullptr) engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
-    if (AtlasManager::instance == nullptr) engine::GameObject::Create("AtlasManager")->AddComponent<AtlasManager>();
-    if (FontManager::instance == nullptr) engine::GameObject::Create("FontManager")->AddComponent<FontManager>();
-    if (TimeServer::instance == nullptr) {
-        auto* clockObject = engine::GameObject::Create("TimeServer");
-        auto* clock = clockObject->AddComponent<TimeServer>();
-        clock->timeServerReconnect = clockObject->AddComponent<TimeServerReconnect>();
-        clock->timeServerReconnect->SetEnabled(false);
-        clock->SetClient(&client);
-    }
-    if (LoginManager::instance == nullptr) engine::GameObject::Create("LoginManager")->AddComponent<LoginManager>();
-    if (ServerScriptManager::instance == nullptr) {
-        engine::GameObject::Create("ServerScriptManager")->AddComponent<ServerScriptManager>()->SetClient(&client);
-    }
-    if (AdsManager::instance == nullptr) {
-        auto* adsObject = engine::GameObject::Create("AdsManager");
-        auto* ads = adsObject->AddComponent<AdsManager>();
-        ads->primaryAds = adsObject->AddComponent<PrimaryRewardedAds>();
-        ads->fallbackAds = adsObject->AddComponent<FallbackRewardedAds>();
-    }
-    if (ExceptionLogCheck::instance == nullptr) {
-        auto* collector = engine::GameObject::Create("ExceptionLogCheck")->AddComponent<ExceptionLogCheck>();
-        engine::GameObject::DontDestroyOnLoad(collector->gameObject());
-    }
-    if (AnalyticsManager::instance == nullptr) {
-        engine::GameObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>();
-    }
-    auto* start = engine::GameObject::Create("StartSceneManager")->AddComponent<StartSceneManager>();
-    start->loginUI = engine::GameObject::Create("LoginUI")->AddComponent<LoginUI>();
-    start->agreementUI = engine::GameObject::Create("AgreementUI")->AddComponent<AgreementUI>();
+void BuildScriptedStartScene(backend::Client& client) {
+    StartSceneManager* start = BuildStartScene(client);
+    if (start == nullptr) return;
     // The scripted input taps the guest button once; a second login choice means the sign-in failed.
     start->onShowLoginChoice = [tapped = std::make_shared<bool>(false)] {
         if (*tapped) {
@@ -159,7 +122,9 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait) {
     // Before any template is built, so templates can carry the client services' components.
     RegisterClientComponentTypes(application.templates().componentTypes());
     engine::SettingsStore::Main().Reload();
-    LoginManager::LoadLanguage();
+    // The back end's database lives in the data folder, which a first play makes.
+    std::error_code madeFolder;
+    std::filesystem::create_directories(engine::Files::DataFolder(), madeFolder);
     const std::string database = (engine::Files::DataFolder() / "backend.db").string();
     backend::EmbeddedBackend backend(database);
     if (!backend.LoadSeedResource().Ok()) {
@@ -172,7 +137,6 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait) {
     backend.SetAuthCodeVerifier(engine::Devices::Main().gamesAuthVerifier);
     backend.SetGameCenterVerifier(engine::Devices::Main().gameCenterAuthVerifier);
     backend::EmbeddedClient client(backend);
-    LoginManager::client = &client;
 
     bool signedIn = false;
     LoginManager::onServerDataLoaded = [&signedIn] {
@@ -191,8 +155,21 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait) {
             TapLater(scene->agreementUI->agreeButton, 3);
         }
     };
-    LoginManager::onVersionGateClosed = [](const std::string& message) {
-        Print({{"event", "versionGate"}, {"message", message}});
+    // The version gate ends the play: its popup is confirmed as a player would, and what that
+    // opened is shown.
+    LoginManager::onVersionGateClosed = [](PopupObj& popup, const std::string& bodyCode) {
+        Print({{"event", "versionGate"}, {"message", bodyCode}});
+        Print({{"event", "popup"}, {"title", "word_notice"}, {"body", bodyCode}, {"button", "word_confirm"}});
+        if (auto* button = popup.button1Obj != nullptr ? popup.button1Obj->GetComponent<engine::UIButton>() : nullptr) {
+            Print({{"event", "tap"}, {"screen", "popup"}, {"button", "confirm"}, {"time", engine::Time::time()}});
+            TapLater(button, 1);
+        }
+        engine::MainThreadQueue::Main().PostAfterFrames(3, [] {
+            if (auto* urls = dynamic_cast<engine::LocalUrlOpener*>(engine::Devices::Main().urls.get())) {
+                for (const std::string& url : urls->opened) Print({{"event", "openUrl"}, {"url", url}});
+            }
+            engine::Application::Current()->Quit();
+        });
     };
 
     // `--stage N` starts the chapter stage as the lobby's play button does, in place of the first
@@ -221,7 +198,7 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait) {
     autoPlay.onTap = [](const char* screen, const char* button) {
         Print({{"event", "tap"}, {"screen", screen}, {"button", button}, {"time", engine::Time::time()}});
     };
-    engine::SceneManager::Register("Start", [&client] { BuildStartScene(client); });
+    engine::SceneManager::Register("Start", [&client] { BuildScriptedStartScene(client); });
     engine::SceneManager::Register("Loading", [] {
         engine::GameObject::Create("LoadingSceneController")->AddComponent<LoadingSceneController>();
     });
@@ -340,6 +317,7 @@ int main(int argc, char** argv) {
                 return PlayClock::ParseWait(text) ? std::string() : "a whole number and a unit s, m, h or d, at most 366d";
             },
             "DURATION", "wait"));
+    play->add_option("--client-version", LoginManager::version, "the data version the client reports to the version gate");
 
     auto* tables = app.add_subcommand("tables", "load every table and print its row count");
     tables->add_option("--resources", resources, "another resource tree in the built layout");

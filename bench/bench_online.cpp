@@ -1,4 +1,4 @@
-// A whole boot on the embedded back end: the "Start" scene loads the tables, the login choice's
+// A whole boot on the embedded back end: the "Start" scene, as the game builds it, loads the tables, the login choice's
 // guest button signs a new account in, and the clock, the display name and the title data pass
 // the post-login gate; the whole boot goes on through the starting swords, the profile and the
 // terms to the scene choice. The game-time waits run on the virtual clock; the goal is 100 ms of
@@ -22,6 +22,7 @@
 #include "online/LoginManager.h"
 #include "online/LoginUI.h"
 #include "online/ServerScriptManager.h"
+#include "online/StartScene.h"
 #include "online/StartSceneManager.h"
 #include "online/TimeServer.h"
 
@@ -43,12 +44,13 @@ void BM_BootToThePostLoginGate(benchmark::State& state) {
         backend::EmbeddedBackend backend(":memory:");
         if (!backend.LoadSeedResource().Ok()) state.SkipWithError("the seed did not load");
         backend::EmbeddedClient client(backend);
-        LoginManager::client = &client;
         bool passed = false;
         LoginManager::onServerDataLoaded = [&passed] { passed = true; };
-        engine::GameObject::Create("DBManager")->AddComponent<DBManager>();
-        engine::GameObject::Create("TimeServer")->AddComponent<TimeServer>()->SetClient(&client);
-        auto* start = engine::GameObject::Create("StartSceneManager")->AddComponent<StartSceneManager>();
+        StartSceneManager* start = BuildStartScene(client);
+        if (start == nullptr) {
+            state.SkipWithError("the start scene did not build");
+            break;
+        }
         start->onShowLoginChoice = [] {
             engine::MainThreadQueue::Main().Post([] { LoginManager::Login_AndroidDeviceID(); });
         };
@@ -85,14 +87,11 @@ void BM_BootToTheSceneChoice(benchmark::State& state) {
         backend::EmbeddedBackend backend(":memory:");
         if (!backend.LoadSeedResource().Ok()) state.SkipWithError("the seed did not load");
         backend::EmbeddedClient client(backend);
-        LoginManager::client = &client;
-        engine::GameObject::Create("DBManager")->AddComponent<DBManager>();
-        engine::GameObject::Create("TimeServer")->AddComponent<TimeServer>()->SetClient(&client);
-        engine::GameObject::Create("LoginManager")->AddComponent<LoginManager>();
-        engine::GameObject::Create("ServerScriptManager")->AddComponent<ServerScriptManager>()->SetClient(&client);
-        auto* start = engine::GameObject::Create("StartSceneManager")->AddComponent<StartSceneManager>();
-        start->loginUI = engine::GameObject::Create("LoginUI")->AddComponent<LoginUI>();
-        start->agreementUI = engine::GameObject::Create("AgreementUI")->AddComponent<AgreementUI>();
+        StartSceneManager* start = BuildStartScene(client);
+        if (start == nullptr) {
+            state.SkipWithError("the start scene did not build");
+            break;
+        }
         start->onShowLoginChoice = [start] { TapLater(start->loginUI->guestLoginButton, 1); };
         LoginManager::onShowAgreement = [start] {
             TapLater(start->agreementUI->agreeAllButton, 1);

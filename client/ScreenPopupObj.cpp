@@ -1,15 +1,30 @@
 #include "client/ScreenPopupObj.h"
 
+#include "engine/FindChild.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 
+void ScreenPopupObj::Awake() {
+    if (ui == nullptr) ui = engine::FindChild(gameObject(), "UI");
+    if (bodyLabel == nullptr) bodyLabel = engine::FindChildComponent<engine::UILabel>(gameObject(), "UI/Body");
+}
+
 void ScreenPopupObj::UIOn() {
+    StopAutoOff();
     if (ui != nullptr) ui->SetActive(true);
 }
 
 void ScreenPopupObj::UIOff() {
     LoadingEffectOff();
+    StopAutoOff();
     if (ui != nullptr) ui->SetActive(false);
+}
+
+bool ScreenPopupObj::IsOn() const { return ui != nullptr && ui->activeSelf(); }
+
+void ScreenPopupObj::StopAutoOff() {
+    if (!autoOffRoutine.IsNone()) StopCoroutine(autoOffRoutine);
+    autoOffRoutine = {};
 }
 
 void ScreenPopupObj::ShowText(const std::string& text) {
@@ -34,7 +49,8 @@ void ScreenPopupObj::LoadingEffectOff() {
 void ScreenPopupObj::AutoOffStart(const std::string& text) {
     LoadingEffectOff();
     ShowText(text);
-    StartCoroutine(AutoOff());
+    StopAutoOff();
+    autoOffRoutine = StartCoroutine(AutoOff());
 }
 
 engine::Routine ScreenPopupObj::LoadingEffect() {
@@ -55,5 +71,6 @@ engine::Routine ScreenPopupObj::LoadingEffect() {
 
 engine::Routine ScreenPopupObj::AutoOff() {
     co_await engine::WaitForSeconds(2.0f);
+    autoOffRoutine = {};
     UIOff();
 }

@@ -18,6 +18,7 @@ constexpr const char* kGamesSignInDebugLogKey = "gamesSignInDebugLog";
 
 void LoginManager::Awake() {
     if (!engine::ClaimInstance(instance, this)) return;
+    LoadLanguage();
     ConfigureGamesSignIn();
     SetPlayerReviewReview();
 }

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace backend {
@@ -39,6 +40,7 @@ class ObjectResolutionPosition;
 class PanelResolutionSize;
 class SpriteResolutionSize;
 class NowTournamentSeason;
+class PopupObj;
 class PostData;
 class SBoxScheduleData;
 class SeasonPassData;
@@ -237,6 +239,8 @@ public:
     static void LoadEventSchedule();
     // Applies a title-data answer; answers the gate it found.
     static VersionGate ApplyTitleData(const std::map<std::string, std::string>& titleData);
+    // The gate's popup on the start scene's popup root; the sign-in stops there.
+    static void CloseVersionGate(VersionGate gate);
     static void ReadTitleNews();
 
     // Each builds its record from the kept array and the server clock; a row runs from its start to
@@ -272,8 +276,13 @@ public:
     static inline VersionGate versionGate = VersionGate::ADMIT;
     // What follows the post-login gate: the inventory and profile load.
     static inline std::function<void()> onServerDataLoaded;
-    // Called when the version gate stops the sign-in, with the body text of its popup.
-    static inline std::function<void(const std::string& message)> onVersionGateClosed;
+    // The version gate's popup, once a gate has stopped the sign-in.
+    static inline engine::Handle<PopupObj> oldVersionPopup;
+    // Called when the version gate stops the sign-in, with its open popup and the text code of its body.
+    static inline std::function<void(PopupObj& popup, const std::string& bodyCode)> onVersionGateClosed;
+    // Opens the game's page in the app store; the address is the setting "storeUrl".
+    static void GoNewVersion();
+    static std::string StoreAddress();
     static inline RetryBackoff titleDataBackoff;
     static inline RetryBackoff titleNewsBackoff;
 
@@ -383,6 +392,26 @@ public:
     // Counts sign-in steps, so that only the wait of the latest one can time out.
     static inline int signInStep = 0;
     static inline bool signInWatched = false;
+    // Each sign-in attempt has its own number, whatever steps it runs at once: an answer or a
+    // pending retry of an attempt that is no longer the current one is dropped, so an attempt
+    // given up on never goes on beside the player's next.
+    static inline int signInAttempt = 0;
+    // A new attempt: the gate's flags of any earlier one are cleared.
+    static void BeginSignInAttempt();
+    // The current attempt is given up: its late answers and pending retries are dropped.
+    static void AbandonSignInAttempt();
+    // Whether an attempt is no longer the current one (logged when it is not).
+    static bool IsAbandoned(int attempt, const char* what);
+    // `f` wrapped to run only while the attempt current now is still current.
+    template <typename F>
+    static auto InAttempt(const char* what, F f) {
+        return [attempt = signInAttempt, what, f = std::move(f)](auto&&... args) {
+            if (IsAbandoned(attempt, what)) return;
+            f(std::forward<decltype(args)>(args)...);
+        };
+    }
+    // The start scene's taking-long message, for a sign-in step that is being asked again.
+    static void ShowDelayMessage();
     // The text table service, made by the start scene once the tables are in; kept for the run.
     static inline std::shared_ptr<MultiString> multiStringService;
 

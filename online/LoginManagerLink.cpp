@@ -196,6 +196,7 @@ void LoginManager::SignOut() {
 void LoginManager::ReLoginAndroidDeviceID() { ReLogin_AndroidDeviceID(); }
 
 void LoginManager::ReLogin_AndroidDeviceID() {
+    BeginSignInAttempt();
     Games().SignOut();
     if (StartSceneManager::instance != nullptr) StartSceneManager::instance->ShowSignInMessages();
     if (client == nullptr) return;

@@ -22,13 +22,6 @@ std::string Text(const std::string& code) {
     return MultiString::instance != nullptr ? MultiString::instance->GetString(code) : code;
 }
 
-// The start scene's taking-long message, for a request that is being asked again.
-void ShowDelayMessage() {
-    if (StartSceneManager::instance != nullptr) {
-        StartSceneManager::instance->ShowScreenPopup(Text("message_delayLogin"), false);
-    }
-}
-
 std::string NewSecret() {
     std::random_device source;
     static constexpr char kHex[] = "0123456789abcdef";
@@ -89,6 +82,31 @@ std::string LoginManager::DeviceId() {
     return id;
 }
 
+void LoginManager::ShowDelayMessage() {
+    if (StartSceneManager::instance != nullptr) {
+        StartSceneManager::instance->ShowScreenPopup(Text("message_delayLogin"), false);
+    }
+}
+
+void LoginManager::BeginSignInAttempt() {
+    ++signInAttempt;
+    loadServerTime = false;
+    loadTitleData = false;
+}
+
+void LoginManager::AbandonSignInAttempt() {
+    ++signInAttempt;
+    loadServerTime = false;
+    loadTitleData = false;
+    if (TimeServer::instance != nullptr) TimeServer::instance->CancelFirstFetch();
+}
+
+bool LoginManager::IsAbandoned(int attempt, const char* what) {
+    if (attempt == signInAttempt) return false;
+    engine::Log::Warning("sign-in: {} of an attempt given up on is dropped", what);
+    return true;
+}
+
 void LoginManager::SignInStepStarted(double extraSeconds) {
     signInWatched = true;
     const int step = ++signInStep;
@@ -96,6 +114,8 @@ void LoginManager::SignInStepStarted(double extraSeconds) {
         if (!signInWatched || step != signInStep) return;
         signInWatched = false;
         engine::Log::Error("a sign-in step had no answer");
+        // Whatever that step answers later, the player's next attempt must not meet it.
+        AbandonSignInAttempt();
         ShowLoginFailure();
     });
 }
@@ -133,6 +153,7 @@ void LoginManager::Login() {
 }
 
 void LoginManager::Login_AndroidDeviceID() {
+    BeginSignInAttempt();
     if (StartSceneManager::instance != nullptr) StartSceneManager::instance->ShowSignInMessages();
     if (auto& games = engine::Devices::Main().gamesSignIn) games->SignOut();
     SetNewPlayer();
@@ -143,19 +164,21 @@ void LoginManager::Login_AndroidDeviceID() {
     SignInStepStarted();
     client->LoginWithAndroidDeviceID(
         {titleId, DeviceId(), true, FullDataRequest()},
-        [](const backend::LoginResult& result) {
-            engine::SettingsStore::Main().SetInt("lastLogin", 1);
-            engine::SettingsStore::Main().Save();
-            ApplyAccountData(result);
-        },
-        [](const backend::ErrorReport& error) {
+        InAttempt("the sign-in's answer",
+                  [](const backend::LoginResult& result) {
+                      engine::SettingsStore::Main().SetInt("lastLogin", 1);
+                      engine::SettingsStore::Main().Save();
+                      ApplyAccountData(result);
+                  }),
+        InAttempt("the sign-in's refusal", [](const backend::ErrorReport& error) {
             SignInStepDone();
             OnServerError(error);
             ShowLoginFailure();
-        });
+        }));
 }
 
 void LoginManager::Login_AndroidID_Test() {
+    BeginSignInAttempt();
     if (StartSceneManager::instance != nullptr) StartSceneManager::instance->ShowSignInMessages();
     if (auto& games = engine::Devices::Main().gamesSignIn) games->SignOut();
     // The shared test account's id is a setting with no default: its owner puts it there.
@@ -170,19 +193,32 @@ void LoginManager::Login_AndroidID_Test() {
     SignInStepStarted();
     client->LoginWithAndroidDeviceID(
         {titleId, id, true, info},
-        [](const backend::LoginResult& result) {
-            engine::SettingsStore::Main().SetInt("lastLogin", 1);
-            engine::SettingsStore::Main().Save();
-            ApplyAccountData(result);
-        },
-        [](const backend::ErrorReport& error) {
+        InAttempt("the test sign-in's answer",
+                  [](const backend::LoginResult& result) {
+                      engine::SettingsStore::Main().SetInt("lastLogin", 1);
+                      engine::SettingsStore::Main().Save();
+                      // Only the account: the name, icon, frame and tournament mark stay as they were.
+                      accountId = result.playerId;
+                      newlyCreated = result.newlyCreated;
+                      loginResultPayload = std::make_shared<backend::PlayerInfoPayload>(result.infoResultPayload);
+                      const auto& account = result.infoResultPayload.accountInfo;
+                      if (account && account->googleEmail && player != nullptr) {
+                          player->linkedAccountId = *account->googleEmail;
+                      }
+                      // The title news and data at once, beside the clock: the gate passes on whichever
+                      // is last, and the display-name step reads the title data again.
+                      ReadTitleNews();
+                      LoadEventSchedule();
+                      LoadServerTimeAfterSignIn();
+                  }),
+        InAttempt("the test sign-in's refusal", [](const backend::ErrorReport& error) {
             SignInStepDone();
             OnServerError(error);
             if (StartSceneManager* start = StartSceneManager::instance) {
                 start->ScreenTextPopupOff();
                 start->ShowLoginFailure();
             }
-        });
+        }));
 }
 
 void LoginManager::ApplyAccountData(const backend::LoginResult& result) {
@@ -221,12 +257,13 @@ void LoginManager::LoadServerTimeAfterSignIn(std::function<void()> next) {
         engine::Log::Error("sign-in: no server clock");
         return;
     }
-    TimeServer::instance->OnFetchRetry = [] {
+    TimeServer::instance->OnFetchRetry = InAttempt("the clock's retry", [] {
         SignInStepStarted(RetryBackoff::kMaxWait);
         ShowDelayMessage();
-    };
+    });
     SignInStepStarted();
-    TimeServer::instance->LoadServerTimeFirst(next ? std::move(next) : std::function<void()>(FinishLoadServerTime));
+    TimeServer::instance->LoadServerTimeFirst(
+        InAttempt("the clock's answer", next ? std::move(next) : std::function<void()>(FinishLoadServerTime)));
 }
 
 void LoginManager::FinishLoadServerTime() {
@@ -245,16 +282,18 @@ void LoginManager::CheckDisplayName() {
     SignInStepStarted();
     client->UpdateUserTitleDisplayName(
         "User_" + accountId,
-        [](const backend::DisplayNameResult& result) {
-            displayName = result.displayName;
-            LoadEventSchedule();
-        },
-        [](const backend::ErrorReport& error) {
+        InAttempt("the display name's answer",
+                  [](const backend::DisplayNameResult& result) {
+                      displayName = result.displayName;
+                      LoadEventSchedule();
+                  }),
+        InAttempt("the display name's refusal", [](const backend::ErrorReport& error) {
             SignInStepStarted(RetryBackoff::kMaxWait);
             OnServerError(error);
             ShowDelayMessage();
-            engine::MainThreadQueue::Main().PostAfterSeconds(displayNameBackoff.NextWait(), [] { CheckDisplayName(); });
-        });
+            engine::MainThreadQueue::Main().PostAfterSeconds(displayNameBackoff.NextWait(),
+                                                             InAttempt("the display name's retry", [] { CheckDisplayName(); }));
+        }));
 }
 
 void LoginManager::ShowLoginFailure() {
@@ -286,7 +325,7 @@ void LoginManager::SignInThrough(Provider& provider, void (*signIn)(bool interac
         return;
     }
     SignInStepStarted();
-    provider.Authenticate([signIn, retry, who](bool success) {
+    provider.Authenticate(InAttempt("the authentication's answer", [signIn, retry, who](bool success) {
         if (success) {
             signIn(true);
             return;
@@ -298,10 +337,11 @@ void LoginManager::SignInThrough(Provider& provider, void (*signIn)(bool interac
         } else {
             ShowLoginFailure();
         }
-    });
+    }));
 }
 
 void LoginManager::Login_Google() {
+    BeginSignInAttempt();
     if (StartSceneManager::instance != nullptr) StartSceneManager::instance->ShowSignInMessages();
     if (changeLoginResult != nullptr) {
         UseAccountChangeResult(true);
@@ -322,7 +362,7 @@ void LoginManager::SignInGoogleWithCode(bool interactive) {
     SignInStepStarted();
     client->LoginWithGoogleAccount(
         {titleId, Games().ServerAuthCode(), newGoogleAccount, info},
-        [interactive](const backend::LoginResult& result) {
+        InAttempt("the games sign-in's answer", [interactive](const backend::LoginResult& result) {
             if (interactive) newGoogleAccount = false;
             SaveLoginKind(2);
             StoreAccountData(result);
@@ -345,7 +385,7 @@ void LoginManager::SignInGoogleWithCode(bool interactive) {
             SignInStepStarted();
             client->GetPlayerProfile(
                 constraints,
-                [](const backend::PlayerProfile& read) {
+                InAttempt("the linked accounts", [](const backend::PlayerProfile& read) {
                     for (const auto& linked : read.linkedAccounts.value_or(std::vector<backend::LinkedAccount>{})) {
                         if (linked.platform == backend::IdentityKind::GOOGLE) {
                             SaveLoginKind(2);
@@ -356,24 +396,25 @@ void LoginManager::SignInGoogleWithCode(bool interactive) {
                         }
                     }
                     LoadServerTimeAfterSignIn();
-                },
-                [](const backend::ErrorReport& error) {
+                }),
+                InAttempt("the linked accounts' refusal", [](const backend::ErrorReport& error) {
                     // Without the linked accounts the sign-in cannot go on; the player may try again.
                     SignInStepDone();
                     OnServerError(error);
                     ShowLoginFailure();
-                });
-        },
-        [interactive](const backend::ErrorReport& error) {
+                }));
+        }),
+        InAttempt("the games sign-in's refusal", [interactive](const backend::ErrorReport& error) {
             SignInStepDone();
             OnServerError(error);
             // A refused returning sign-in may be an identity without an account: the next one may make it.
             newGoogleAccount = !interactive;
             if (interactive || StartSceneManager::instance != nullptr) ShowLoginFailure();
-        });
+        }));
 }
 
 void LoginManager::Login_IOSGameCenter() {
+    BeginSignInAttempt();
     if (StartSceneManager::instance != nullptr) StartSceneManager::instance->ShowSignInMessages();
     if (changeLoginResult != nullptr) {
         UseAccountChangeResult(false);
@@ -393,7 +434,7 @@ void LoginManager::SignInGameCenter(bool interactive) {
     SignInStepStarted();
     client->LoginWithGameCenter(
         {titleId, engine::Devices::Main().gameCenter->ServerAuthCode(), true, info},
-        [interactive](const backend::LoginResult& result) {
+        InAttempt("the game center sign-in's answer", [interactive](const backend::LoginResult& result) {
             if (interactive) newGoogleAccount = false;
             SaveLoginKind(2);
             StoreAccountData(result);
@@ -406,11 +447,11 @@ void LoginManager::SignInGameCenter(bool interactive) {
             }
             // The saved kind is 2 already, which is all the linked accounts would add here.
             LoadServerTimeAfterSignIn();
-        },
-        [interactive](const backend::ErrorReport& error) {
+        }),
+        InAttempt("the game center sign-in's refusal", [interactive](const backend::ErrorReport& error) {
             SignInStepDone();
             OnServerError(error);
             newGoogleAccount = !interactive;
             if (interactive || StartSceneManager::instance != nullptr) ShowLoginFailure();
-        });
+        }));
 }

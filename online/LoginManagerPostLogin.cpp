@@ -41,12 +41,12 @@ void LoginManager::GrantStartingSwords(const std::vector<std::string>& missing, 
         line.rarity = static_cast<int>(ItemData::Rarity::COMMON);
         lines.push_back(line);
     }
-    onStartingItemsGranted = [next = std::move(next)] {
+    onStartingItemsGranted = InAttempt("the starting swords", [next = std::move(next)] {
         onStartingItemsGranted = nullptr;
         soltInventory = true;
         soltSkillInventory = true;
         next();
-    };
+    });
     StartPurchase(std::move(lines));
 }
 

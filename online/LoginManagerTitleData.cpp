@@ -1,7 +1,12 @@
 #include "online/LoginManager.h"
 
 #include "backend/Client.h"
+#include "client/PopupManager.h"
+#include "client/PopupObj.h"
+#include "data/MultiString.h"
+#include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/devices/Devices.h"
 #include "engine/MainThreadQueue.h"
 #include "events/EventCycleData.h"
 #include "events/EventData.h"
@@ -10,6 +15,7 @@
 #include "modes/TournamentData.h"
 #include "engine/SettingsStore.h"
 #include "online/ServerScriptManager.h"
+#include "online/StartScene.h"
 #include "online/StartSceneManager.h"
 #include "online/TimeServer.h"
 #include "shop/SBoxScheduleData.h"
@@ -41,6 +47,14 @@ std::optional<int> ParseInt(std::string_view text) {
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+// The store page of the game: a setting of the build, this address without one.
+constexpr const char* kStoreUrlKey = "storeUrl";
+constexpr const char* kStoreUrl = "https://runslash.example/store";
+
+std::string Text(const std::string& code) {
+    return MultiString::instance != nullptr ? MultiString::instance->GetString(code) : code;
 }
 
 DateTime Now() { return TimeServer::instance != nullptr ? TimeServer::instance->GetServerTime() : DateTime::MinValue(); }
@@ -132,17 +146,20 @@ void LoginManager::LoadEventSchedule() {
     SignInStepStarted();
     client->GetTitleData(
         TitleDataKeys(),
-        [](const std::map<std::string, std::string>& titleData) {
-            engine::Log::Info("LoadEventSchedule success");
-            titleDataBackoff.Reset();
-            ApplyTitleData(titleData);
-        },
-        [](const backend::ErrorReport& error) {
+        InAttempt("the title data",
+                  [](const std::map<std::string, std::string>& titleData) {
+                      engine::Log::Info("LoadEventSchedule success");
+                      titleDataBackoff.Reset();
+                      ApplyTitleData(titleData);
+                  }),
+        InAttempt("the title data's refusal", [](const backend::ErrorReport& error) {
             engine::Log::Info("LoadEventSchedule fail");
             SignInStepStarted(RetryBackoff::kMaxWait);
             engine::Log::Error(error.GenerateErrorReport());
-            engine::MainThreadQueue::Main().PostAfterSeconds(titleDataBackoff.NextWait(), [] { LoadEventSchedule(); });
-        });
+            ShowDelayMessage();
+            engine::MainThreadQueue::Main().PostAfterSeconds(titleDataBackoff.NextWait(),
+                                                             InAttempt("the title data's retry", [] { LoadEventSchedule(); }));
+        }));
 }
 
 LoginManager::VersionGate LoginManager::ApplyTitleData(const std::map<std::string, std::string>& titleData) {
@@ -153,8 +170,7 @@ LoginManager::VersionGate LoginManager::ApplyTitleData(const std::map<std::strin
     };
     versionGate = CheckVersion(value("VersionAll"), version);
     if (versionGate != VersionGate::ADMIT) {
-        const char* message = versionGate == VersionGate::MAINTENANCE ? "message_downtime" : "message_oldVersion";
-        if (onVersionGateClosed) onVersionGateClosed(message);
+        CloseVersionGate(versionGate);
         return versionGate;
     }
     seasonPasssScheduleArray = Split(value("SeasonPassSchedule"), '/');
@@ -172,6 +188,43 @@ LoginManager::VersionGate LoginManager::ApplyTitleData(const std::map<std::strin
     FinishLoadTitleData();
     ReadTitleNews();
     return versionGate;
+}
+
+void LoginManager::CloseVersionGate(VersionGate gate) {
+    // The sign-in ends here for good: nothing is waited for any more.
+    SignInStepDone();
+    const bool maintenance = gate == VersionGate::MAINTENANCE;
+    const char* bodyCode = maintenance ? "message_downtime" : "message_oldVersion";
+    PopupObj* popup = PopupManager::instance != nullptr ? PopupManager::instance->CreateNormalPopup(1) : nullptr;
+    if (popup == nullptr) {
+        engine::Log::Error("{}: no popup to show it in", bodyCode);
+        return;
+    }
+    if (!PlaceOnStartScene(*popup)) engine::Log::Warning("{}: shown outside the start scene", bodyCode);
+    popup->SetTitle(Text("word_notice"));
+    popup->SetBody(Text(bodyCode));
+    popup->SetButton1Text(Text("word_confirm"));
+    if (maintenance) {
+        popup->SetButton1Action([] {
+            if (engine::Application* app = engine::Application::Current()) app->Quit();
+        });
+    } else {
+        popup->SetButton1Action(GoNewVersion);
+    }
+    oldVersionPopup = engine::Handle<PopupObj>(popup);
+    popup->UIOn();
+    // Downtime keeps the waiting message up; an old version takes it down.
+    if (!maintenance && StartSceneManager::instance != nullptr) StartSceneManager::instance->ScreenPopupOff();
+    if (onVersionGateClosed) onVersionGateClosed(*popup, bodyCode);
+}
+
+std::string LoginManager::StoreAddress() {
+    const std::string address = engine::SettingsStore::Main().GetString(kStoreUrlKey);
+    return address.empty() ? kStoreUrl : address;
+}
+
+void LoginManager::GoNewVersion() {
+    if (const auto& urls = engine::Devices::Main().urls) urls->OpenUrl(StoreAddress());
 }
 
 void LoginManager::FinishLoadTitleData() {
@@ -320,7 +373,7 @@ void LoginManager::ReadTitleNews() {
     if (client == nullptr) return;
     client->GetTitleNews(
         100,
-        [](const std::vector<backend::TitleNewsItem>& news) {
+        InAttempt("the title news", [](const std::vector<backend::TitleNewsItem>& news) {
             titleNewsBackoff.Reset();
             for (const auto& item : news) {
                 auto post = std::make_shared<PostData>();
@@ -331,9 +384,10 @@ void LoginManager::ReadTitleNews() {
                 post->SetData();
                 postList.push_back(post);
             }
-        },
-        [](const backend::ErrorReport& error) {
+        }),
+        InAttempt("the title news' refusal", [](const backend::ErrorReport& error) {
             engine::Log::Error(error.GenerateErrorReport());
-            engine::MainThreadQueue::Main().PostAfterSeconds(titleNewsBackoff.NextWait(), [] { ReadTitleNews(); });
-        });
+            engine::MainThreadQueue::Main().PostAfterSeconds(titleNewsBackoff.NextWait(),
+                                                             InAttempt("the title news' retry", [] { ReadTitleNews(); }));
+        }));
 }

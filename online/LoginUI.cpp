@@ -1,11 +1,13 @@
 #include "online/LoginUI.h"
 
 #include "client/MultiStringLabel.h"
+#include "engine/Log.h"
 #include "engine/GameObject.h"
 #include "engine/devices/Devices.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIWidget.h"
 #include "online/LoginManager.h"
+#include "online/StartSceneManager.h"
 #include "online/StartScreenParts.h"
 
 void LoginUI::Awake() {
@@ -32,7 +34,11 @@ void LoginUI::UIOff() { ui->SetActive(false); }
 
 bool LoginUI::OfflineNotice() {
     if (engine::Devices::Main().network->IsReachable()) return false;
-    networkCheckPopupOpen = true;
+    if (networdCheckPopup != nullptr) {
+        StartSceneManager::ShowNoNetworkNotice(*networdCheckPopup);
+    } else {
+        engine::Log::Error("message_checkNetwork: the login choice has no popup for it");
+    }
     return true;
 }
 

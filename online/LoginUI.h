@@ -4,6 +4,7 @@
 namespace engine {
 class UIButton;
 }
+class PopupObj;
 
 // The login choice of the start scene: the games account or a guest sign-in by device id. Built
 // in code when the scene gives no panel.
@@ -23,7 +24,7 @@ public:
     // Kept hidden: this build offers no sign-in for it.
     engine::UIButton* iosLoginButton = nullptr;
     // The panel's no-network notice ("word_notice", "message_checkNetwork", "word_confirm").
-    bool networkCheckPopupOpen = false;
+    PopupObj* networdCheckPopup = nullptr;
 
 private:
     // The notice when the device is offline; answers whether it was.

@@ -6,6 +6,10 @@
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
 #include "engine/devices/Devices.h"
+#include "client/PopupObj.h"
+#include "client/ScreenPopupObj.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "online/FirstCheckFps.h"
 #include "online/LoginManager.h"
 #include "online/LoginUI.h"
@@ -29,16 +33,20 @@ void StartSceneManager::Awake() {
     instance = this;
 }
 
-StartSceneManager::Title StartSceneManager::TitleOf(int language) {
+std::array<engine::GameObject*, 7> StartSceneManager::TitlePictures() const {
+    return {title_korean, title_english, title_japaness, title_cn, title_fr, title_de, title_es};
+}
+
+engine::GameObject* StartSceneManager::TitlePicture(int language) const {
     switch (language) {
-    case 1: return Title::KOREAN;
-    case 3: return Title::JAPANESE;
+    case 1: return title_korean;
+    case 3: return title_japaness;
     case 4:
-    case 5: return Title::CHINESE;
-    case 6: return Title::FRENCH;
-    case 7: return Title::GERMAN;
-    case 8: return Title::SPANISH;
-    default: return Title::ENGLISH;
+    case 5: return title_cn;
+    case 6: return title_fr;
+    case 7: return title_de;
+    case 8: return title_es;
+    default: return title_english;
     }
 }
 
@@ -46,11 +54,16 @@ void StartSceneManager::Start() {
     engine::Time::SetTargetFrameRate(60);
     engine::Log::SetEnabled(false);
     ready = false;
-    title = TitleOf(LoginManager::language);
+    engine::GameObject* shown = TitlePicture(LoginManager::language);
+    for (engine::GameObject* picture : TitlePictures()) {
+        if (picture != nullptr) picture->SetActive(picture == shown);
+    }
     if (firstCheckFps == nullptr) firstCheckFps = gameObject()->AddComponent<FirstCheckFps>();
     firstCheckFps->CheckStart();
     if (LoginManager::restart) {
-        engine::Log::Warning("the restart path comes with the profile reload");
+        // Tables and maps stay loaded from before; the signed-in account runs its post-login again.
+        LoginManager::BeginSignInAttempt();
+        LoginManager::Restart();
         return;
     }
     if (MapManager* maps = MapManager::instance) {
@@ -76,14 +89,20 @@ engine::Routine StartSceneManager::TryLogin() {
         co_return;
     }
     DBManager::LoadingDisplay display;
-    display.setValue = [this](float value) { progressBar = value; };
-    display.setLabel = [this](const std::string& label) { progressLabel = label; };
+    display.show = [this] {
+        if (progressBar != nullptr) progressBar->gameObject()->SetActive(true);
+    };
+    display.setValue = [this](float value) {
+        if (progressBar != nullptr) progressBar->SetValue(value);
+    };
+    display.setLabel = [this](const std::string& label) {
+        if (progressLabel != nullptr) progressLabel->SetText(label);
+    };
     if (!store->CheckDBLoaded()) co_await store->DBInit(display);
     ready = true;
     if (MultiString::instance == nullptr) LoginManager::multiStringService = std::make_shared<MultiString>();
     if (mapLoading == 1) {
-        progressBar = 0.9f;
-        progressLabel = "90%";
+        ShowNinetyPercent();
         co_await engine::WaitForSeconds(0.1f);
         LoginStart();
     }
@@ -92,13 +111,16 @@ engine::Routine StartSceneManager::TryLogin() {
 void StartSceneManager::OnMapLoaded() {
     mapLoading = 1;
     if (!ready) return;
-    progressBar = 0.9f;
-    progressLabel = "90%";
+    ShowNinetyPercent();
     LoginStart();
 }
 
+void StartSceneManager::ShowNinetyPercent() {
+    if (progressBar != nullptr) progressBar->SetValue(0.9f);
+    if (progressLabel != nullptr) progressLabel->SetText("90%");
+}
+
 void StartSceneManager::LoginStart() {
-    ++loginStarts;
     if (LoginManager::loginAgain) {
         // Used once: a later start of this scene asks by the saved login kind again.
         LoginManager::loginAgain = false;
@@ -134,26 +156,26 @@ void StartSceneManager::StopRoutine(engine::RoutineHandle& handle) {
 }
 
 void StartSceneManager::ShowScreenTextPopup(const std::string& text, bool loading) {
-    StopRoutine(screenTextPopupHide);
-    screenTextPopupObj = {text, true, loading};
+    if (screenTextPopupObj == nullptr) return;
+    screenTextPopupObj->SetBodyLabel(text);
+    screenTextPopupObj->UIOn();
+    if (loading) screenTextPopupObj->LoadingEffectOn();
 }
 
 void StartSceneManager::ScreenTextPopupOff() {
-    StopRoutine(screenTextPopupHide);
-    screenTextPopupObj.visible = false;
-    screenTextPopupObj.loading = false;
+    if (screenTextPopupObj != nullptr) screenTextPopupObj->UIOff();
 }
 
 void StartSceneManager::ShowScreenTextPopupAutoOff(const std::string& text, bool) {
-    screenTextPopupObj.text = text;
-    StopRoutine(screenTextPopupHide);
-    screenTextPopupHide = StartCoroutine(HideAfter(&screenTextPopupObj, 2.0f));
+    if (screenTextPopupObj != nullptr) screenTextPopupObj->AutoOffStart(text);
 }
 
 void StartSceneManager::ShowScreenPopup(const std::string& text, bool loading) {
     StopRoutine(delayedScreenPopupCoroutine);
-    StopRoutine(screenPopupHide);
-    screenPopupObj = {text, true, loading};
+    if (screenPopupObj == nullptr) return;
+    screenPopupObj->SetBodyLabel(text);
+    screenPopupObj->UIOn();
+    if (loading) screenPopupObj->LoadingEffectOn();
 }
 
 void StartSceneManager::DelayedScreenPopupOn(float delay, const std::string& text) {
@@ -164,36 +186,26 @@ void StartSceneManager::DelayedScreenPopupOn(float delay, const std::string& tex
 engine::Routine StartSceneManager::DelayedScreenPopup(float delay, std::string text) {
     co_await engine::WaitForSeconds(delay);
     delayedScreenPopupCoroutine = {};
-    StopRoutine(screenPopupHide);
-    screenPopupObj = {text, true, false};
+    if (screenPopupObj == nullptr) co_return;
+    screenPopupObj->SetBodyLabel(text);
+    screenPopupObj->UIOn();
 }
 
 void StartSceneManager::ShowScreenPopupAutoOff(const std::string& text, bool) {
     StopRoutine(delayedScreenPopupCoroutine);
-    screenPopupObj.text = text;
-    StopRoutine(screenPopupHide);
-    screenPopupHide = StartCoroutine(HideAfter(&screenPopupObj, 2.0f));
-}
-
-engine::Routine StartSceneManager::HideAfter(ScreenPopup* popup, float seconds) {
-    co_await engine::WaitForSeconds(seconds);
-    popup->visible = false;
-    popup->loading = false;
+    if (screenPopupObj != nullptr) screenPopupObj->AutoOffStart(text);
 }
 
 void StartSceneManager::ScreenPopupOff() {
     StopRoutine(delayedScreenPopupCoroutine);
-    StopRoutine(screenPopupHide);
-    screenPopupObj.visible = false;
-    screenPopupObj.loading = false;
+    if (screenPopupObj != nullptr) screenPopupObj->UIOff();
 }
 
 void StartSceneManager::ShowLoginFailure() {
     ScreenTextPopupOff();
-    ShowScreenPopupAutoOff(Text("message_failLogin"), false);
     // Seen even when the sign-in failed before the taking-long message came up.
-    screenPopupObj.visible = true;
-    screenPopupObj.loading = false;
+    if (screenPopupObj != nullptr) screenPopupObj->UIOn();
+    ShowScreenPopupAutoOff(Text("message_failLogin"), false);
 }
 
 void StartSceneManager::ShowSignInMessages() {
@@ -202,9 +214,21 @@ void StartSceneManager::ShowSignInMessages() {
     CheckNetworkStateStart();
 }
 
+bool StartSceneManager::NetworkCheckPopupIsOpen() const {
+    return networdCheckPopup != nullptr && networdCheckPopup->ui != nullptr && networdCheckPopup->ui->activeSelf();
+}
+
 void StartSceneManager::NetworkCheckPopupOn() {
-    if (Online() || networkCheckPopupOpen) return;
-    networkCheckPopupOpen = true;
+    if (Online() || NetworkCheckPopupIsOpen()) return;
+    if (networdCheckPopup == nullptr) {
+        engine::Log::Error("message_checkNetwork: the start scene has no popup for it");
+        return;
+    }
+    ShowNoNetworkNotice(*networdCheckPopup);
+}
+
+void StartSceneManager::NetworkCheckPopupOff() {
+    if (NetworkCheckPopupIsOpen()) networdCheckPopup->UIOff();
 }
 
 void StartSceneManager::CheckNetworkStateStart() {
@@ -229,5 +253,14 @@ void StartSceneManager::NetworkCheckPopupRetryOn() {
     ScreenPopupOff();
     ShowLoginChoice();
     StopRoutine(checkNetworkStateCoroutine);
-    networkCheckPopupOpen = true;
+    NetworkCheckPopupOn();
+}
+
+void StartSceneManager::ShowNoNetworkNotice(PopupObj& popup) {
+    popup.SetTitle(Text("word_notice"));
+    popup.SetBody(Text("message_checkNetwork"));
+    popup.SetButton1Text(Text("word_confirm"));
+    popup.SetPopupButtonNum(1);
+    popup.SetButton1Action(nullptr);
+    popup.UIOn();
 }

@@ -36,6 +36,13 @@ void TimeServer::LoadServerTimeFirst(std::function<void()> successAction) {
     RequestFirst();
 }
 
+void TimeServer::CancelFirstFetch() {
+    StopCoroutine(retryRoutine);
+    retryRoutine = {};
+    firstSuccessAction = nullptr;
+    ++fetchGeneration;
+}
+
 backend::Client* TimeServer::Client() const { return client != nullptr ? client : LoginManager::client; }
 
 void TimeServer::RequestFirst() {

@@ -39,6 +39,8 @@ public:
     // Fetches the server time and rebases the clock; runs successAction after the first success.
     // A failure is tried again after a growing wait in unscaled time.
     void LoadServerTimeFirst(std::function<void()> successAction);
+    // Drops the first fetch under way: its answer and its pending retry do nothing.
+    void CancelFirstFetch();
     // Asks the back end for the time; on resume its answer rebases the clock.
     void LoadServerTime();
 

@@ -70,6 +70,19 @@ TEST_F(OverlayTest, AutoOffChangesTheTextAndHidesOnlyWhatIsShown) {
     EXPECT_FALSE(p->ui->activeSelf());
 }
 
+TEST_F(OverlayTest, ShowingAgainCallsOffAnEarlierAutoOff) {
+    ScreenPopupObj* p = Overlay();
+    p->UIOn();
+    p->AutoOffStart("Failed");
+    app.RunSeconds(1.0);
+    // A new sign-in shows its text a second after the failure.
+    p->SetBodyLabel("Signing in");
+    p->UIOn();
+    app.RunSeconds(1.5);
+    EXPECT_TRUE(p->ui->activeSelf()) << "hidden by the failure's timer";
+    EXPECT_EQ(p->bodyLabel->text(), "Signing in");
+}
+
 TEST_F(OverlayTest, APressAnywhereHidesThePressCloseOverlayInThatFrame) {
     GameObject* o = GameObject::Create("Tap to close");
     o->AddComponent<PressCloseObj>();

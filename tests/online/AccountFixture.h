@@ -9,7 +9,9 @@
 #include "online/LoadingSceneController.h"
 #include "online/LoginManager.h"
 #include "online/ServerScriptManager.h"
+#include "online/StartScene.h"
 #include "online/StartSceneManager.h"
+#include "tests/online/StartSceneFixture.h"
 #include "tests/profile/ProfileFixture.h"
 
 #include <filesystem>
@@ -19,12 +21,13 @@
 
 namespace onlinetest {
 
-// A start scene over the embedded back end with the sample seed in a fresh data folder, the
-// games sign-in stand-in that the back end verifies codes with, and a sign-in that runs through to
-// the scene choice: the terms are agreed when asked, the starting swords granted.
+// The start scene as the game builds it, over the embedded back end with the sample seed in a
+// fresh data folder, the games sign-in stand-in that the back end verifies codes with, and a
+// sign-in that runs through to the scene choice: the terms are agreed when asked, the starting
+// swords granted.
 class AccountTest : public profiletest::ProfileTest {
 protected:
-    AccountTest() : backend(":memory:"), client(backend) {
+    AccountTest() : content(app), backend(":memory:"), client(backend) {
         std::string pattern = (std::filesystem::temp_directory_path() / "runslash-account-XXXXXX").string();
         folder = ::mkdtemp(pattern.data());
         engine::Files::SetDataFolder(folder);
@@ -38,18 +41,15 @@ protected:
         std::stringstream text;
         text << seed.rdbuf();
         EXPECT_TRUE(backend.LoadSeed(text.str()).Ok());
-        clock->SetClient(&client);
-        LoginManager::client = &client;
-        engine::GameObject::Create("LoginManager")->AddComponent<LoginManager>();
-        gateway = engine::GameObject::Create("ServerScriptManager")->AddComponent<ServerScriptManager>();
-        gateway->SetClient(&client);
         store->equipmentDic = std::make_shared<RowDic<std::string, EquipmentData>>();
         for (const char* uid : {"sword1", "sword2", "sword3"}) {
             auto row = std::make_shared<EquipmentData>();
             row->uid = uid;
             store->equipmentDic->Set(uid, row);
         }
-        start = engine::GameObject::Create("StartSceneManager")->AddComponent<StartSceneManager>();
+        start = BuildStartScene(client);
+        EXPECT_NE(start, nullptr);
+        gateway = ServerScriptManager::instance;
         start->onShowLoginChoice = [this] { ++loginChoices; };
         LoginManager::onServerDataLoaded = [this] {
             ++gatePassed;
@@ -106,6 +106,7 @@ protected:
         games->email = email;
     }
 
+    SampleContent content;
     std::filesystem::path folder;
     backend::EmbeddedBackend backend;
     backend::EmbeddedClient client;

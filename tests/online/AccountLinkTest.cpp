@@ -59,7 +59,7 @@ TEST_F(AccountLinkTest, AFailedGamesAuthenticationShowsTheFailureAndTheLoginChoi
     SignInToSceneChoice();
     EXPECT_EQ(gatePassed, 0);
     EXPECT_EQ(loginChoices, 1);
-    EXPECT_EQ(start->screenPopupObj.text, "message_failLogin");
+    EXPECT_EQ(onlinetest::Shown(start->screenPopupObj), "message_failLogin");
     EXPECT_EQ(LastLogin(), 2);
 }
 

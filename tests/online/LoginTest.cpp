@@ -6,11 +6,15 @@
 #include "engine/Files.h"
 #include "engine/Platform.h"
 #include "engine/SettingsStore.h"
+#include "engine/Time.h"
 #include "data/EquipmentData.h"
+#include "online/StartScene.h"
 #include "online/StartSceneManager.h"
 #include "shop/ConfirmPurchaseData.h"
+#include "tests/online/StartSceneFixture.h"
 #include "tests/profile/ProfileFixture.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,11 +22,14 @@
 namespace {
 
 using engine::Platform;
+using onlinetest::Showing;
+using onlinetest::Shown;
 
-// Sign-in on the embedded back end with the sample title data, in a fresh data folder.
+// Sign-in from the start scene the game builds, on the embedded back end with the sample title
+// data, in a fresh data folder.
 class LoginTest : public profiletest::ProfileTest {
 protected:
-    LoginTest() : backend(":memory:"), client(backend) {
+    LoginTest() : content(app), backend(":memory:"), client(backend) {
         std::string pattern = (std::filesystem::temp_directory_path() / "runslash-login-XXXXXX").string();
         folder = ::mkdtemp(pattern.data());
         engine::Files::SetDataFolder(folder);
@@ -31,9 +38,8 @@ protected:
         std::stringstream text;
         text << seed.rdbuf();
         EXPECT_TRUE(backend.LoadSeed(text.str()).Ok());
-        clock->SetClient(&client);
-        LoginManager::client = &client;
-        start = engine::GameObject::Create("StartSceneManager")->AddComponent<StartSceneManager>();
+        start = BuildStartScene(client);
+        EXPECT_NE(start, nullptr);
         start->onShowLoginChoice = [this] { ++loginChoices; };
         LoginManager::onServerDataLoaded = [this] { ++gatePassed; };
         // The start scene boots first: tables in (the fixture filled them), no saved login kind,
@@ -59,6 +65,7 @@ protected:
 
     engine::SettingsStore& Settings() { return engine::SettingsStore::Main(); }
 
+    onlinetest::SampleContent content;
     std::filesystem::path folder;
     backend::EmbeddedBackend backend;
     backend::EmbeddedClient client;
@@ -89,7 +96,7 @@ TEST_F(LoginTest, AFirstSignInCreatesTheAccountNamesItAndPassesTheGateOnce) {
     EXPECT_TRUE(LoginManager::newlyCreated);
     EXPECT_EQ(LoginManager::displayName, "User_" + LoginManager::accountId);
     EXPECT_EQ(Settings().GetInt("lastLogin"), 1);
-    EXPECT_FALSE(start->screenPopupObj.visible) << "no taking-long message on a quick sign-in";
+    EXPECT_FALSE(Showing(start->screenPopupObj)) << "no taking-long message on a quick sign-in";
 
     const std::string first = LoginManager::accountId;
     LoginManager::Login();
@@ -105,8 +112,8 @@ TEST_F(LoginTest, AFailedDisplayNameIsAskedAgainAfterAWaitWithTheDelayedMessage)
     LoginManager::Login();
     app.RunSeconds(0.5);
     EXPECT_TRUE(LoginManager::displayName.empty());
-    EXPECT_TRUE(start->screenPopupObj.visible);
-    EXPECT_EQ(start->screenPopupObj.text, "message_delayLogin");
+    EXPECT_TRUE(Showing(start->screenPopupObj));
+    EXPECT_EQ(Shown(start->screenPopupObj), "message_delayLogin");
     app.RunSeconds(10.0);
     EXPECT_FALSE(LoginManager::displayName.empty());
     EXPECT_EQ(gatePassed, 1);
@@ -117,14 +124,14 @@ TEST_F(LoginTest, AnEarlySignInFailureShowsItsTextForTwoSeconds) {
                              backend::ErrorReport::Make(backend::ErrorCode::ServiceUnavailable, "down"));
     LoginManager::Login();
     app.RunSeconds(0.5);
-    EXPECT_TRUE(start->screenPopupObj.visible);
-    EXPECT_EQ(start->screenPopupObj.text, "message_failLogin");
-    EXPECT_FALSE(start->screenTextPopupObj.visible);
+    EXPECT_TRUE(Showing(start->screenPopupObj));
+    EXPECT_EQ(Shown(start->screenPopupObj), "message_failLogin");
+    EXPECT_FALSE(Showing(start->screenTextPopupObj));
     EXPECT_EQ(loginChoices, 1);
     app.RunSeconds(2.0);
-    EXPECT_FALSE(start->screenPopupObj.visible);
+    EXPECT_FALSE(Showing(start->screenPopupObj));
     app.RunSeconds(10.0);
-    EXPECT_FALSE(start->screenPopupObj.visible) << "the taking-long message was called off";
+    EXPECT_FALSE(Showing(start->screenPopupObj)) << "the taking-long message was called off";
     EXPECT_EQ(gatePassed, 0);
 }
 
@@ -193,7 +200,7 @@ TEST_F(LoginTest, AStepWithoutAnAnswerEndsInTheFailureAndTheLoginChoice) {
         EXPECT_EQ(loginChoices, 0);
         app.RunSeconds(2.0);
         EXPECT_EQ(loginChoices, 1);
-        EXPECT_EQ(start->screenPopupObj.text, "message_failLogin");
+        EXPECT_EQ(Shown(start->screenPopupObj), "message_failLogin");
         EXPECT_EQ(gatePassed, 0);
     }
 }
@@ -255,7 +262,73 @@ TEST_F(LoginTest, AFailedStartingGrantOffersTheRetryPath) {
     LoginManager::StartPurchase({});
     app.RunSeconds(1.0);
     EXPECT_EQ(loginChoices, 1);
-    EXPECT_EQ(start->screenPopupObj.text, "message_failLogin");
+    EXPECT_EQ(Shown(start->screenPopupObj), "message_failLogin");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoginTest, TitleDataAndNewsRetriesBackOffAndEachTitleDataRetryShowsTheDelayedMessage) {
+    std::vector<double> dataAsked, newsRefused;
+    const int handler = engine::Log::AddHandler([&](std::string_view m, std::string_view, engine::LogType) {
+        const double now = engine::Time::unscaledTime();
+        if (m.find("LoadEventSchedule start") != std::string_view::npos) dataAsked.push_back(now);
+        if (m.find("news down") != std::string_view::npos) newsRefused.push_back(now);
+    });
+    client.Faults().FailNext(backend::Operation::GET_TITLE_DATA, 3,
+                             backend::ErrorReport::Make(backend::ErrorCode::ServiceUnavailable, "data down"));
+    client.Faults().FailNext(backend::Operation::GET_TITLE_NEWS, 3,
+                             backend::ErrorReport::Make(backend::ErrorCode::ServiceUnavailable, "news down"));
+    LoginManager::Login();
+    app.RunUntil([&] { return !dataAsked.empty(); }, 5.0);
+    app.RunSeconds(0.2);
+    EXPECT_TRUE(Showing(start->screenPopupObj)) << "at once, long before the taking-long message's 10 s";
+    EXPECT_EQ(Shown(start->screenPopupObj), "message_delayLogin");
+    app.RunSeconds(20.0);
+    engine::Log::RemoveHandler(handler);
+    EXPECT_EQ(gatePassed, 1);
+    const auto gaps = [](const std::vector<double>& at) {
+        std::vector<int> out;
+        for (size_t i = 1; i < at.size(); ++i) out.push_back(static_cast<int>(std::lround(at[i] - at[i - 1])));
+        return out;
+    };
+    EXPECT_EQ(gaps(dataAsked), (std::vector<int>{1, 2, 4})) << "three failures, each try waiting twice as long";
+    EXPECT_EQ(gaps(newsRefused), (std::vector<int>{1, 2})) << "the news back off the same way, silently";
+}
+
+TEST_F(LoginTest, TheTestSignInReadsTheTitleDataBesideTheClockAndAgainAfterTheName) {
+    struct Case {
+        const char* name;
+        backend::Operation slow;
+        // Title-data reads asked in the first second, while the slow answer is awaited.
+        int readsFirst;
+    };
+    const Case cases[] = {{"the title data before the clock", backend::Operation::GET_TIME, 1},
+                          {"the clock before the title data: both reads wait", backend::Operation::GET_TITLE_DATA, 2}};
+    Settings().SetString("testDeviceId", "0123456789abcdef0123456789abcdef");
+    LoginManager::testLogin = LoginManager::TestLogin::SELF;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        client.Faults().Clear();
+        client.Faults().SetLatency(c.slow, {1, 2.0});
+        gatePassed = 0;
+        int dataReads = 0;
+        const int handler = engine::Log::AddHandler([&](std::string_view m, std::string_view, engine::LogType) {
+            dataReads += m.find("LoadEventSchedule start") != std::string_view::npos;
+        });
+        LoginManager::Login();
+        app.RunSeconds(1.0);
+        EXPECT_EQ(dataReads, c.readsFirst) << "the first asked at once, not after the clock";
+        EXPECT_EQ(gatePassed, 0);
+        app.RunSeconds(8.0);
+        engine::Log::RemoveHandler(handler);
+        EXPECT_EQ(gatePassed, 1);
+        EXPECT_EQ(dataReads, 2) << "read again once the name is settled";
+        EXPECT_EQ(LoginManager::displayName, "User_" + LoginManager::accountId);
+        EXPECT_EQ(Settings().GetInt("lastLogin"), 1);
+    }
+    LoginManager::testLogin = LoginManager::TestLogin::BASIC;
 }
 
 }  // namespace

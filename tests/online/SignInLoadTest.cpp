@@ -1,5 +1,8 @@
 // What the sign-in load reads besides equipment: inventory mail, skill-book options; the reload
 // forms after a change of account; the restart.
+#include "engine/SceneManager.h"
+#include "engine/ui/UIProgressBar.h"
+#include "online/FirstCheckFps.h"
 #include "tests/online/AccountFixture.h"
 #include "tests/online/GrantFixture.h"
 
@@ -162,7 +165,7 @@ TEST_F(SignInRestartTest, ANewPlayerSentToTheTutorialStageStartsTheRunOnTheServe
         << "the result screen would send the player to the start scene";
 }
 
-TEST_F(SignInRestartTest, ARestartRunsTheSignInAgainWithANewProfileThatKeepsTheLinkedAccount) {
+TEST_F(SignInRestartTest, ARestartedStartSceneRunsThePostLoginAgainOnANewProfileThatKeepsTheLinkedAccount) {
     SignInToSceneChoice();
     ASSERT_EQ(gatePassed, 1);
     ASSERT_EQ(LoadingSceneController::nextScene, "Game");
@@ -172,13 +175,26 @@ TEST_F(SignInRestartTest, ARestartRunsTheSignInAgainWithANewProfileThatKeepsTheL
     LoginManager::instance->SavePlayerData();
     app.RunSeconds(1.0);
     LoadingSceneController::nextScene.clear();
-    LoginManager::restart = true;
+    loginChoices = 0;
 
-    LoginManager::Restart();
+    // The lobby's reset: the start scene again, as the loading scene opens it.
+    LoginManager::restart = true;
+    engine::SceneManager::Register("Start", [this] {
+        start = BuildStartScene(client);
+        start->onShowLoginChoice = [this] { ++loginChoices; };
+    });
+    engine::SceneManager::LoadScene("Start");
+    app.RunFrames(2);
+    ASSERT_NE(start, nullptr);
     EXPECT_FALSE(LoginManager::restart);
+    EXPECT_TRUE(start->title_english->activeSelf()) << "the title shows";
+    EXPECT_TRUE(start->firstCheckFps->check) << "the frame-rate sampling runs";
     EXPECT_NE(LoginManager::player, before);
     EXPECT_EQ(LoginManager::player->linkedAccountId, "linked@example.com");
     app.RunSeconds(8.0);
+    EXPECT_EQ(loginChoices, 0) << "no login choice";
+    EXPECT_FALSE(start->ready) << "the tables are not loaded again";
+    EXPECT_FALSE(start->progressBar->gameObject()->activeSelf()) << "nor the maps: no progress shows";
     EXPECT_EQ(gatePassed, 2);
     EXPECT_EQ(LoadingSceneController::nextScene, "Game");
     EXPECT_EQ(LoginManager::player->GetGold(), before->GetGold()) << "the saved profile is loaded again";

@@ -19,10 +19,8 @@ namespace {
 class StartScreensTest : public onlinetest::AccountTest {
 protected:
     StartScreensTest() {
-        loginUI = engine::GameObject::Create("LoginUI")->AddComponent<LoginUI>();
-        agreementUI = engine::GameObject::Create("AgreementUI")->AddComponent<AgreementUI>();
-        start->loginUI = loginUI;
-        start->agreementUI = agreementUI;
+        loginUI = start->loginUI;
+        agreementUI = start->agreementUI;
         LoginManager::onShowAgreement = [this] { ++agreements; };
     }
     ~StartScreensTest() override { engine::Platform::Reset(); }
@@ -58,10 +56,16 @@ TEST_F(StartScreensTest, TheLoginChoiceOffersTheGamesAccountAndSignsInAGuestOnly
 
     SetOnline(false);
     Tap(loginUI->guestLoginButton);
-    EXPECT_TRUE(loginUI->networkCheckPopupOpen);
+    PopupObj* notice = loginUI->networdCheckPopup;
+    ASSERT_TRUE(onlinetest::Showing(notice));
+    EXPECT_EQ(notice->bodyLabel->text(), "message_checkNetwork");
+    EXPECT_EQ(notice->titleLabel->text(), "word_notice");
+    EXPECT_EQ(notice->button1TextLabel->text(), "word_confirm");
     EXPECT_TRUE(loginUI->ui->activeSelf()) << "the panel stays";
     app.RunSeconds(3.0);
     EXPECT_TRUE(LoginManager::accountId.empty());
+    Tap(notice->button1Obj->GetComponent<engine::UIButton>());
+    EXPECT_FALSE(onlinetest::Showing(notice)) << "its confirm closes it";
 
     SetOnline(true);
     Tap(loginUI->guestLoginButton);

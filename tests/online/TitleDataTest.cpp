@@ -270,9 +270,7 @@ TEST_F(TitleDataTest, TheSampleTitleDataAdmitThisBuildAndFillTheSchedules) {
     EXPECT_EQ((*welcome)->reward, "jewel/0/100");
 }
 
-TEST_F(TitleDataTest, AnOldVersionStopsTheSignInAtItsPopup) {
-    std::vector<std::string> popups;
-    LoginManager::onVersionGateClosed = [&](const std::string& message) { popups.push_back(message); };
+TEST_F(TitleDataTest, AnOldVersionAppliesNoScheduleAndStopsTheSignIn) {
     int passed = 0;
     LoginManager::onServerDataLoaded = [&] { ++passed; };
     LoginManager::loadServerTime = true;
@@ -280,7 +278,7 @@ TEST_F(TitleDataTest, AnOldVersionStopsTheSignInAtItsPopup) {
     LoginManager::LoadEventSchedule();
     app.RunSeconds(1.0);
     LoginManager::version = LoginManager::kDataVersion;
-    EXPECT_EQ(popups, (std::vector<std::string>{"message_oldVersion"}));
+    EXPECT_EQ(LoginManager::versionGate, Gate::OLD_VERSION);
     EXPECT_EQ(passed, 0);
     EXPECT_EQ(LoginManager::nowSeasonPass, nullptr);
 }
