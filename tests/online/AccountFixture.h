@@ -4,7 +4,10 @@
 #include "data/EquipmentData.h"
 #include "engine/Files.h"
 #include "engine/SettingsStore.h"
+#include "engine/ui/UISystem.h"
+#include "engine/Input.h"
 #include "engine/devices/Devices.h"
+#include "engine/devices/LocalNetwork.h"
 #include "engine/devices/LocalGamesSignIn.h"
 #include "online/LoadingSceneController.h"
 #include "online/LoginManager.h"
@@ -98,6 +101,19 @@ protected:
         std::set<std::string> ids;
         for (const auto& [id, item] : LoginManager::equipDic) ids.insert(id);
         return ids;
+    }
+
+    // A tap on an object's place on the screen, as the player's finger.
+    void Tap(const engine::GameObject* target) {
+        const engine::Vector3 at = target->transform().position();
+        engine::Input::TapPointer(app.ui().WorldToScreen(at));
+        app.RunFrames(2);
+    }
+    void Tap(const engine::Component* control) { Tap(control->gameObject()); }
+    void SetOnline(bool online) {
+        auto* network = dynamic_cast<engine::LocalNetwork*>(engine::Devices::Main().network.get());
+        network->reachability = online ? engine::Network::Reachability::VIA_LOCAL_AREA
+                                       : engine::Network::Reachability::NOT_REACHABLE;
     }
 
     void UseGamesIdentity(const std::string& identity, const std::string& email) {

@@ -21,20 +21,10 @@ protected:
     }
     ~SignInAttemptTest() override { engine::Log::RemoveHandler(logHandler); }
 
-    void Tap(engine::GameObject* button) {
-        const engine::Vector3 at = button->transform().position();
-        engine::Input::TapPointer(app.ui().WorldToScreen(at));
-        app.RunFrames(2);
-    }
     // The player taps the login choice's guest button.
     void TapGuest() {
         ASSERT_TRUE(start->loginUI->ui->activeSelf()) << "the login choice is up";
-        Tap(start->loginUI->guestLoginButton->gameObject());
-    }
-    void SetOnline(bool online) {
-        auto* network = dynamic_cast<engine::LocalNetwork*>(engine::Devices::Main().network.get());
-        network->reachability = online ? engine::Network::Reachability::VIA_LOCAL_AREA
-                                       : engine::Network::Reachability::NOT_REACHABLE;
+        Tap(start->loginUI->guestLoginButton);
     }
     int logHandler = 0;
     // Title-data reads asked for after the gate passed: none belong to a sign-in that got that far.

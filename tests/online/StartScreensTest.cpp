@@ -25,16 +25,6 @@ protected:
     }
     ~StartScreensTest() override { engine::Platform::Reset(); }
 
-    void Tap(engine::Component* control) {
-        const engine::Vector3 at = control->gameObject()->transform().position();
-        engine::Input::TapPointer(app.ui().WorldToScreen(at));
-        app.RunFrames(2);
-    }
-    void SetOnline(bool online) {
-        auto* network = dynamic_cast<engine::LocalNetwork*>(engine::Devices::Main().network.get());
-        network->reachability = online ? engine::Network::Reachability::VIA_LOCAL_AREA
-                                       : engine::Network::Reachability::NOT_REACHABLE;
-    }
     // A guest's first sign-in, up to the consent panel.
     void SignInToTheTerms() {
         start->LoginStart();
@@ -64,7 +54,7 @@ TEST_F(StartScreensTest, TheLoginChoiceOffersTheGamesAccountAndSignsInAGuestOnly
     EXPECT_TRUE(loginUI->ui->activeSelf()) << "the panel stays";
     app.RunSeconds(3.0);
     EXPECT_TRUE(LoginManager::accountId.empty());
-    Tap(notice->button1Obj->GetComponent<engine::UIButton>());
+    Tap(notice->button1Obj);
     EXPECT_FALSE(onlinetest::Showing(notice)) << "its confirm closes it";
 
     SetOnline(true);

@@ -33,12 +33,6 @@ protected:
         ASSERT_TRUE(backend.LoadSeed(seed.dump()).Ok());
     }
 
-    void Tap(engine::GameObject* button) {
-        const engine::Vector3 at = button->transform().position();
-        engine::Input::TapPointer(app.ui().WorldToScreen(at));
-        app.RunFrames(2);
-    }
-
     static std::string Text(const char* code) { return MultiString::instance->GetString(code); }
 
     // The popups open on the start scene's popup root.
