@@ -18,10 +18,6 @@ namespace {
 constexpr const char* kDeviceIdKey = "deviceId";
 constexpr const char* kTestDeviceIdKey = "testDeviceId";
 
-std::string Text(const std::string& code) {
-    return MultiString::instance != nullptr ? MultiString::instance->GetString(code) : code;
-}
-
 std::string NewSecret() {
     std::random_device source;
     static constexpr char kHex[] = "0123456789abcdef";
@@ -84,7 +80,7 @@ std::string LoginManager::DeviceId() {
 
 void LoginManager::ShowDelayMessage() {
     if (StartSceneManager::instance != nullptr) {
-        StartSceneManager::instance->ShowScreenPopup(Text("message_delayLogin"), false);
+        StartSceneManager::instance->ShowScreenPopup(MultiString::Text("message_delayLogin"), false);
     }
 }
 

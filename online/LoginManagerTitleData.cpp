@@ -53,10 +53,6 @@ std::optional<int> ParseInt(std::string_view text) {
 constexpr const char* kStoreUrlKey = "storeUrl";
 constexpr const char* kStoreUrl = "https://runslash.example/store";
 
-std::string Text(const std::string& code) {
-    return MultiString::instance != nullptr ? MultiString::instance->GetString(code) : code;
-}
-
 DateTime Now() { return TimeServer::instance != nullptr ? TimeServer::instance->GetServerTime() : DateTime::MinValue(); }
 
 bool IsCurrent(DateTime start, DateTime end, DateTime now) { return start <= now && now <= end; }
@@ -201,9 +197,9 @@ void LoginManager::CloseVersionGate(VersionGate gate) {
         return;
     }
     if (!PlaceOnStartScene(*popup)) engine::Log::Warning("{}: shown outside the start scene", bodyCode);
-    popup->SetTitle(Text("word_notice"));
-    popup->SetBody(Text(bodyCode));
-    popup->SetButton1Text(Text("word_confirm"));
+    popup->SetTitle(MultiString::Text("word_notice"));
+    popup->SetBody(MultiString::Text(bodyCode));
+    popup->SetButton1Text(MultiString::Text("word_confirm"));
     if (maintenance) {
         popup->SetButton1Action([] {
             if (engine::Application* app = engine::Application::Current()) app->Quit();

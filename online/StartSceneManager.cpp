@@ -17,10 +17,6 @@
 
 namespace {
 
-std::string Text(const std::string& code) {
-    return MultiString::instance != nullptr ? MultiString::instance->GetString(code) : code;
-}
-
 bool Online() { return engine::Devices::Main().network->IsReachable(); }
 
 }  // namespace
@@ -205,12 +201,12 @@ void StartSceneManager::ShowLoginFailure() {
     ScreenTextPopupOff();
     // Seen even when the sign-in failed before the taking-long message came up.
     if (screenPopupObj != nullptr) screenPopupObj->UIOn();
-    ShowScreenPopupAutoOff(Text("message_failLogin"), false);
+    ShowScreenPopupAutoOff(MultiString::Text("message_failLogin"), false);
 }
 
 void StartSceneManager::ShowSignInMessages() {
-    ShowScreenTextPopup(Text("message_tryLogin"), true);
-    DelayedScreenPopupOn(10.0f, Text("message_delayLogin"));
+    ShowScreenTextPopup(MultiString::Text("message_tryLogin"), true);
+    DelayedScreenPopupOn(10.0f, MultiString::Text("message_delayLogin"));
     CheckNetworkStateStart();
 }
 
@@ -257,9 +253,9 @@ void StartSceneManager::NetworkCheckPopupRetryOn() {
 }
 
 void StartSceneManager::ShowNoNetworkNotice(PopupObj& popup) {
-    popup.SetTitle(Text("word_notice"));
-    popup.SetBody(Text("message_checkNetwork"));
-    popup.SetButton1Text(Text("word_confirm"));
+    popup.SetTitle(MultiString::Text("word_notice"));
+    popup.SetBody(MultiString::Text("message_checkNetwork"));
+    popup.SetButton1Text(MultiString::Text("word_confirm"));
     popup.SetPopupButtonNum(1);
     popup.SetButton1Action(nullptr);
     popup.UIOn();
