@@ -87,6 +87,15 @@ struct Application::Routines {
         if (t->stopped || t->failed || t->root.done()) Finish(t);
     }
 
+    // A timed wait ends at the first frame whose clock has reached its end, give or take a hundredth
+    // of that frame's length: the float seconds a wait is given are off from the tick clock by a few
+    // ticks (1/60 s is 16,666,668 ticks as a float, a frame 16,666,666 or 16,666,667), and without
+    // the margin a wait of n frame lengths would often end a frame late.
+    static bool Reached(Time::Ticks now, Time::Ticks end, Time::Ticks frameLength) {
+        return now + frameLength / kWaitMarginDivisor >= end;
+    }
+    static constexpr Time::Ticks kWaitMarginDivisor = 100;
+
     static bool Due(const detail::RoutineTask* t, bool fixedPhase) {
         const detail::Wait& w = t->wait;
         if (w.kind == detail::WaitKind::FixedStep) {
@@ -96,8 +105,10 @@ struct Application::Routines {
         const int64_t frame = Time::frameCount();
         switch (w.kind) {
             case detail::WaitKind::NextFrame: return frame > w.frame;
-            case detail::WaitKind::ScaledUntil: return frame > w.frame && Time::TimeTicks() >= w.until;
-            case detail::WaitKind::UnscaledUntil: return frame > w.frame && Time::UnscaledTicks() >= w.until;
+            case detail::WaitKind::ScaledUntil:
+                return frame > w.frame && Reached(Time::TimeTicks(), w.until, Time::DeltaTicks());
+            case detail::WaitKind::UnscaledUntil:
+                return frame > w.frame && Reached(Time::UnscaledTicks(), w.until, Time::UnscaledDeltaTicks());
             case detail::WaitKind::FrameCount: return frame >= w.frame;
             case detail::WaitKind::Condition: return frame > w.frame && (!w.condition || w.condition());
             case detail::WaitKind::FixedStep: break;

@@ -2,19 +2,28 @@
 
 #include <array>
 #include <map>
+#include <vector>
 
 namespace engine {
 namespace {
 
 constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
+constexpr size_t kPointer = kKeys;  // the pointer's place among the sources of input
+
+struct Posted {
+    enum class Kind { Press, Release, Move, Axis };
+    Kind kind;
+    size_t source;  // a key, kPointer, or the axis for Axis
+    Vector2 at;
+    std::string axis;
+    float value = 0;
+};
 
 struct InputState {
-    std::array<bool, kKeys> held{}, down{}, up{};
-    std::array<bool, kKeys> pendingPress{}, pendingRelease{}, pendingTap{};
+    std::array<bool, kKeys + 1> held{}, down{}, up{};
     std::map<std::string, float> axes;
     Vector2 pointer;
-    bool pointerHeld = false, pointerDown = false, pointerUp = false;
-    bool pendingPointerPress = false, pendingPointerRelease = false, pendingPointerTap = false;
+    std::vector<Posted> queue;  // in the order posted
     std::string typed, pendingTyped;
 };
 
@@ -24,6 +33,8 @@ InputState& S() {
 }
 
 size_t Index(KeyCode key) { return static_cast<size_t>(key) < kKeys ? static_cast<size_t>(key) : 0; }
+
+void Post(Posted p) { S().queue.push_back(std::move(p)); }
 
 }  // namespace
 
@@ -35,51 +46,56 @@ float Input::GetAxis(const std::string& name) {
     return it == S().axes.end() ? 0.0f : it->second;
 }
 Vector2 Input::pointerPosition() { return S().pointer; }
-bool Input::GetPointer() { return S().pointerHeld; }
-bool Input::GetPointerDown() { return S().pointerDown; }
-bool Input::GetPointerUp() { return S().pointerUp; }
+bool Input::GetPointer() { return S().held[kPointer]; }
+bool Input::GetPointerDown() { return S().down[kPointer]; }
+bool Input::GetPointerUp() { return S().up[kPointer]; }
 
-void Input::PressKey(KeyCode key) { S().pendingPress[Index(key)] = true; }
-void Input::ReleaseKey(KeyCode key) { S().pendingRelease[Index(key)] = true; }
-void Input::TapKey(KeyCode key) { S().pendingTap[Index(key)] = true; }
-void Input::SetAxis(const std::string& name, float value) { S().axes[name] = value < -1 ? -1 : (value > 1 ? 1 : value); }
-void Input::MovePointer(Vector2 screenPosition) { S().pointer = screenPosition; }
-void Input::PressPointer(Vector2 screenPosition) {
-    S().pointer = screenPosition;
-    S().pendingPointerPress = true;
+void Input::PressKey(KeyCode key) { Post({Posted::Kind::Press, Index(key), {}, {}, 0}); }
+void Input::ReleaseKey(KeyCode key) { Post({Posted::Kind::Release, Index(key), {}, {}, 0}); }
+void Input::TapKey(KeyCode key) {
+    PressKey(key);
+    ReleaseKey(key);
 }
-void Input::ReleasePointer() { S().pendingPointerRelease = true; }
+void Input::SetAxis(const std::string& name, float value) {
+    Post({Posted::Kind::Axis, 0, {}, name, value < -1 ? -1 : (value > 1 ? 1 : value)});
+}
+void Input::MovePointer(Vector2 screenPosition) { Post({Posted::Kind::Move, kPointer, screenPosition, {}, 0}); }
+void Input::PressPointer(Vector2 screenPosition) { Post({Posted::Kind::Press, kPointer, screenPosition, {}, 0}); }
+void Input::ReleasePointer() { Post({Posted::Kind::Release, kPointer, {}, {}, 0}); }
 void Input::TapPointer(Vector2 screenPosition) {
-    S().pointer = screenPosition;
-    S().pendingPointerTap = true;
+    PressPointer(screenPosition);
+    ReleasePointer();
 }
 const std::string& Input::inputString() { return S().typed; }
 void Input::TypeText(std::string_view text) { S().pendingTyped += text; }
 
+// Applies what was posted, in order. A key or the pointer changes at most once a frame, so that
+// every press and every release is seen where it was made: what is posted for it after this frame's
+// change waits for the next frame.
 void Input::BeginFrame() {
     InputState& s = S();
-    for (size_t k = 0; k < kKeys; ++k) {
-        const bool wasHeld = s.held[k];
-        // A tap of the previous frame ends now.
-        bool held = s.held[k];
-        if (s.pendingRelease[k]) held = false;
-        if (s.pendingPress[k] || s.pendingTap[k]) held = true;
-        s.down[k] = held && !wasHeld;
-        s.up[k] = !held && wasHeld;
-        s.held[k] = held;
-        s.pendingPress[k] = s.pendingRelease[k] = false;
-        // The tap's release is queued for the next frame.
-        s.pendingRelease[k] = s.pendingTap[k];
-        s.pendingTap[k] = false;
+    s.down.fill(false);
+    s.up.fill(false);
+    std::array<bool, kKeys + 1> waiting{};
+    std::vector<Posted> later;
+    for (Posted& p : s.queue) {
+        if (p.kind == Posted::Kind::Axis) {
+            s.axes[p.axis] = p.value;
+            continue;
+        }
+        const size_t k = p.source;
+        if (waiting[k] || s.down[k] || s.up[k]) {
+            waiting[k] = true;
+            later.push_back(std::move(p));
+            continue;
+        }
+        if (k == kPointer && p.kind != Posted::Kind::Release) s.pointer = p.at;
+        const bool pressing = p.kind == Posted::Kind::Press;
+        if (p.kind == Posted::Kind::Move || pressing == s.held[k]) continue;
+        s.held[k] = pressing;
+        (pressing ? s.down : s.up)[k] = true;
     }
-    const bool wasHeld = s.pointerHeld;
-    if (s.pendingPointerRelease) s.pointerHeld = false;
-    if (s.pendingPointerPress || s.pendingPointerTap) s.pointerHeld = true;
-    s.pointerDown = s.pointerHeld && !wasHeld;
-    s.pointerUp = !s.pointerHeld && wasHeld;
-    s.pendingPointerPress = false;
-    s.pendingPointerRelease = s.pendingPointerTap;  // the tap's release comes with the next frame
-    s.pendingPointerTap = false;
+    s.queue.swap(later);
     s.typed.swap(s.pendingTyped);
     s.pendingTyped.clear();
 }

@@ -13,8 +13,10 @@ enum class KeyCode {
     Count
 };
 
-// Input of the current frame, fed by tests or scripted play; changes take effect at the next frame's
-// start. The back key is Escape. Pointer positions are device pixels from the screen's bottom left.
+// Input of the current frame, fed by tests or scripted play; what is posted takes effect at the next
+// frame's start, in the order posted, and a key or the pointer changes at most once a frame (a press
+// and a release posted together read as down in one frame and up in the next). The back key is
+// Escape. Pointer positions are device pixels from the screen's bottom left.
 class Input {
 public:
     static bool GetKey(KeyCode key);
@@ -30,13 +32,13 @@ public:
 
     static void PressKey(KeyCode key);
     static void ReleaseKey(KeyCode key);
-    // Down now, up at the start of the following frame.
+    // A press and its release: down in the next frame, up in the one after.
     static void TapKey(KeyCode key);
     static void SetAxis(const std::string& name, float value);
     static void MovePointer(Vector2 screenPosition);
     static void PressPointer(Vector2 screenPosition);
     static void ReleasePointer();
-    // Down now, up at the start of the following frame.
+    // A press and its release: down in the next frame, up in the one after.
     static void TapPointer(Vector2 screenPosition);
     // Text typed this frame, as UTF-8; "\b" erases the last character and "\n" submits.
     static const std::string& inputString();

@@ -91,7 +91,9 @@ struct WaitAwaiter {
 
 }  // namespace detail
 
-// Resumes once scaled time has advanced by seconds; 0 or less resumes on the next frame.
+// Resumes at the first frame whose scaled time has advanced by seconds, less a hundredth of that
+// frame's length so that a wait of n frame lengths takes n frames; 0 or less resumes on the next
+// frame.
 detail::WaitAwaiter WaitForSeconds(float seconds);
 // The same on unscaled time, so it passes while the time scale is 0.
 detail::WaitAwaiter WaitForSecondsRealtime(float seconds);

@@ -1,5 +1,6 @@
 #include "engine/Time.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace engine {
@@ -27,7 +28,22 @@ void Time::SetFixedDeltaTime(float seconds) {
     S().fixedStep = t > 0 ? t : 1;
 }
 float Time::timeScale() { return static_cast<float>(S().timeScale); }
-void Time::SetTimeScale(float scale) { S().timeScale = scale < 0 ? 0.0 : static_cast<double>(scale); }
+void Time::SetTimeScale(float scale) {
+    State& s = S();
+    s.scaleBase = s.time;
+    s.scaleBaseUnscaled = s.unscaled;
+    if (!(scale > 0)) {
+        s.timeScale = 0;
+        return;
+    }
+    // The shortest decimal that reads back as the float: 0.01f is 0.0099999998, which would make a
+    // hundred seconds at 0.01 fall short of one second of scaled time.
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, scale);
+    double decimal = static_cast<double>(scale);
+    std::from_chars(text, written.ptr, decimal);
+    s.timeScale = decimal;
+}
 float Time::time() {
     const State& s = S();
     return static_cast<float>(ToSeconds(s.inFixedStep ? s.fixedTime : s.time));
@@ -47,6 +63,8 @@ Time::Ticks Time::TimeTicks() { return S().time; }
 Time::Ticks Time::UnscaledTicks() { return S().unscaled; }
 Time::Ticks Time::FixedTicks() { return S().fixedTime; }
 Time::Ticks Time::FixedStepTicks() { return S().fixedStep; }
+Time::Ticks Time::DeltaTicks() { return S().delta; }
+Time::Ticks Time::UnscaledDeltaTicks() { return S().unscaledDelta; }
 
 Time::Ticks Time::BeginFrame() {
     State& s = S();
@@ -55,8 +73,10 @@ Time::Ticks Time::BeginFrame() {
     const Ticks next = s.unscaledBase + n * kTicksPerSecond / s.targetFrameRate;
     s.unscaledDelta = next - s.unscaled;
     s.unscaled = next;
-    s.delta = static_cast<Ticks>(std::llround(static_cast<double>(s.unscaledDelta) * s.timeScale));
-    s.time += s.delta;
+    const Ticks scaled =
+        s.scaleBase + static_cast<Ticks>(std::llround(static_cast<double>(s.unscaled - s.scaleBaseUnscaled) * s.timeScale));
+    s.delta = scaled - s.time;
+    s.time = scaled;
     return s.unscaledDelta;
 }
 

@@ -19,6 +19,8 @@ public:
     static float fixedDeltaTime();
     static void SetFixedDeltaTime(float seconds);
     static float timeScale();
+    // Taken as the decimal the float was written as (0.01f as 0.01), so that scaled time keeps step
+    // with unscaled time at any scale; below 0 is 0.
     static void SetTimeScale(float scale);
     // Scaled seconds since start; inside a physics callback, the time of the current physics step.
     static float time();
@@ -35,6 +37,9 @@ public:
     static Ticks UnscaledTicks();
     static Ticks FixedTicks();
     static Ticks FixedStepTicks();
+    // The last frame's length, scaled and unscaled.
+    static Ticks DeltaTicks();
+    static Ticks UnscaledDeltaTicks();
 
 private:
     friend class Application;
@@ -48,9 +53,11 @@ private:
         double timeScale = 1.0;
         int64_t frameCount = 0;
         int targetFrameRate = 60;
-        // Frame boundaries are computed from a base so that 1/60 s frames do not drift.
+        // Frame boundaries are computed from a base so that 1/60 s frames do not drift, and scaled
+        // time from the unscaled time since the last scale change, so that rounding does not add up.
         int64_t frameBase = 0;
         Ticks unscaledBase = 0;
+        Ticks scaleBase = 0, scaleBaseUnscaled = 0;
         bool inFixedStep = false;
     };
     static State& S();

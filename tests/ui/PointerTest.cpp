@@ -50,6 +50,27 @@ TEST_F(Pointer, ClickRunsOnReleaseOverTheButtonOnly) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A press and a release posted before one frame, as a quick finger gives them: the button clicks,
+// and the pointer is free for the next tap.
+TEST_F(Pointer, PressAndReleaseBeforeOneFrameClickOnceAndLeaveThePointerFree) {
+    auto* screen = Object("Screen");
+    screen->AddComponent<UIPanel>();
+    int clicks = 0;
+    UIButton* button = Button("Play", screen, {200, 100, 0}, &clicks);
+    for (int tap = 1; tap <= 3; ++tap) {
+        SCOPED_TRACE("tap " + std::to_string(tap));
+        Input::PressPointer(PixelOf({200, 100, 0}));
+        Input::ReleasePointer();
+        app.Frame();
+        EXPECT_EQ(button->state(), UIButton::State::Pressed);
+        EXPECT_EQ(clicks, tap - 1);
+        app.Frame();
+        EXPECT_EQ(clicks, tap);
+        EXPECT_FALSE(Input::GetPointer());
+        EXPECT_EQ(ui().pressedObject(), nullptr);
+    }
+}
+
 TEST_F(Pointer, AnActionAddedTwiceRunsOnce) {
     struct Screen : engine::Component {
         int closes = 0;
