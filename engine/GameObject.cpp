@@ -5,6 +5,8 @@
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/UIBehaviour.h"
+#include "engine/ui/UISystem.h"
 
 #include <algorithm>
 
@@ -20,6 +22,16 @@ Application& App() {
 void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
     out.push_back(object);
     for (Transform* child : object->transform().Children()) CollectSubtree(child->gameObject(), out);
+}
+
+bool HoldsUI(const GameObject* object) {
+    for (const auto& c : object->Components()) {
+        if (dynamic_cast<const UIBehaviour*>(c.get())) return true;
+    }
+    for (const Transform* child : object->transform().Children()) {
+        if (HoldsUI(child->gameObject())) return true;
+    }
+    return false;
 }
 
 // Recomputes active-in-hierarchy below object and runs the callbacks the change owes, parents first.
@@ -124,6 +136,8 @@ void GameObject::Reparent(GameObject* object, const std::function<void()>& chang
         roots.push_back(object);
         object->sceneIndex = App().sceneState().loadCount;
     }
+    // Widgets moved out from under a panel draw in another one's batches now: both rebuild.
+    if (HoldsUI(object)) App().ui().MarkChanged();
     RefreshActivation(object);
 }
 

@@ -146,6 +146,57 @@ TEST_F(Screens, PanelsBatchWidgetsInDepthOrderWithARebuildNotice) {
     EXPECT_EQ(rebuilds, 3);
 }
 
+// Moves happen in frames where nothing else changes, so only the move can start the rebuild.
+TEST_F(Screens, AWidgetMovedToAnotherPanelDrawsInItsBatchesWithBothRebuildNotices) {
+    struct Case {
+        const char* name;
+        bool moveParentOfWidget;  // the widget's parent object moves, else the widget itself
+        bool keepWorldPlace;
+    };
+    const Case cases[] = {{"the widget, keeping its world place", false, true},
+                          {"the widget, to the new parent's place", false, false},
+                          {"an object holding the widget", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* left = Object("Left");
+        auto* leftPanel = left->AddComponent<UIPanel>();
+        auto* right = Object("Right");
+        auto* rightPanel = right->AddComponent<UIPanel>();
+        rightPanel->SetDepth(1);
+        auto* holder = Object("Holder", left);
+        UISprite* icon = Sprite("Icon", holder, {}, 10, 10, 1);
+        Sprite("Stays", left, {}, 10, 10, 0);
+        Sprite("Other", right, {}, 10, 10, 0);
+        int leftRebuilds = 0, rightRebuilds = 0;
+        leftPanel->onRebuild.Add(Action([&] { ++leftRebuilds; }));
+        rightPanel->onRebuild.Add(Action([&] { ++rightRebuilds; }));
+        app.Frame();
+        ASSERT_EQ(leftPanel->drawCalls().size(), 1u);
+        ASSERT_EQ(leftPanel->drawCalls()[0].widgets.size(), 2u);
+        app.Frame();
+        leftRebuilds = rightRebuilds = 0;
+
+        GameObject* moved = c.moveParentOfWidget ? holder : icon->gameObject();
+        moved->transform().SetParent(&right->transform(), c.keepWorldPlace);
+        app.Frame();
+        EXPECT_EQ(leftPanel->FindDrawCall(icon), nullptr);
+        ASSERT_NE(rightPanel->FindDrawCall(icon), nullptr);
+        EXPECT_EQ(icon->drawCall(), rightPanel->FindDrawCall(icon));
+        EXPECT_EQ(leftPanel->drawCalls()[0].widgets.size(), 1u);
+        EXPECT_EQ(rightPanel->drawCalls()[0].widgets.size(), 2u);
+        EXPECT_EQ(leftRebuilds, 1);
+        EXPECT_EQ(rightRebuilds, 1);
+
+        // Within the same panel the batches stay as they were: no notice.
+        moved->transform().SetParent(&rightPanel->drawCalls()[0].widgets[0]->gameObject()->transform());
+        app.Frame();
+        EXPECT_NE(rightPanel->FindDrawCall(icon), nullptr);
+        EXPECT_EQ(rightRebuilds, 1);
+        GameObject::DestroyImmediate(left);
+        GameObject::DestroyImmediate(right);
+    }
+}
+
 TEST_F(Screens, TogglesOfAGroupAreExclusive) {
     auto* tabs = Object("Tabs");
     std::vector<engine::UIToggle*> t;
