@@ -42,7 +42,12 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -50,6 +55,10 @@
 #include <vector>
 
 namespace {
+
+// Exit codes: a play that falls short of its end, and a command line refused before anything runs.
+constexpr int kExitShort = 1;
+constexpr int kExitUsage = 2;
 
 void Print(const nlohmann::json& line) { std::cout << line.dump() << "\n" << std::flush; }
 
@@ -129,7 +138,7 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait) {
     backend::EmbeddedBackend backend(database);
     if (!backend.LoadSeedResource().Ok()) {
         std::cerr << "runslash: the back end's seed did not load\n";
-        return 1;
+        return kExitShort;
     }
     backend.Clock().SetSource([] { return engine::Time::ToSeconds(engine::Time::UnscaledTicks()); });
     const PlayClock playClock(backend, wait);
@@ -285,7 +294,61 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait) {
         if (stageRun.stage > 0) summary["stamina"] = player->stamina;
     }
     Print(summary);
-    return done ? 0 : 1;
+    return done ? 0 : kExitShort;
+}
+
+// Each option's valid values: named at the end of its help line and checked on the text as given,
+// so a bad value is refused with one line that names the option and what it takes.
+CLI::Option* Ranged(CLI::Option* option, const std::string& typeName, const std::string& range,
+                    std::function<bool(const std::string&)> valid) {
+    option->type_name(typeName);
+    option->description(option->get_description() + " [" + range + "]");
+    option->check(CLI::Validator(
+        [range, valid = std::move(valid)](std::string& text) {
+            return valid(text) ? std::string() : "'" + text + "' is not " + range;
+        },
+        ""));
+    return option;
+}
+
+template <typename T>
+std::function<bool(const std::string&)> IsWhole(T min, T max) {
+    return [min, max](const std::string& text) {
+        T value{};
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, value);
+        return error == std::errc() && stop == end && value >= min && value <= max;
+    };
+}
+
+// Game seconds: above 0 and at most a game day, so the clock's end never overflows.
+constexpr const char* kSecondsRange = "seconds, more than 0 and at most 86400";
+bool IsSeconds(const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end && std::isfinite(value) && value > 0 && value <= 86400;
+}
+
+constexpr const char* kCountRange = "a whole number from 1 to 2147483647";
+constexpr const char* kFolderRange = "a folder path";
+bool IsNotEmpty(const std::string& text) { return !text.empty(); }
+
+// Nothing when the command line holds a play to run; else the exit code, after the help (asked for:
+// 0) or one line saying what was refused (2).
+std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv) {
+    try {
+        app.parse(argc, argv);
+        return std::nullopt;
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+    } catch (const CLI::CallForAllHelp&) {
+        std::cout << app.help("", CLI::AppFormatMode::All);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "runslash: " << error.what() << "\n";
+        return kExitUsage;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -301,28 +364,36 @@ int main(int argc, char** argv) {
     backend::UtcMillis wait = 0;
 
     auto* play = app.add_subcommand("play", "boot, sign in and play on the embedded back end");
-    play->add_option("--seed", seed, "random seed");
-    play->add_option("--data-dir", dataDir, "data folder (default $XDG_DATA_HOME/runslash)");
-    play->add_option("--max-seconds", maxSeconds, "stop after this many seconds of unscaled game time");
-    play->add_option("--stage", stageRun.stage, "start this chapter stage after the sign-in");
-    play->add_option("--stage-seconds", stageRun.seconds, "play the stage this many unscaled seconds at most");
-    play->add_option("--max-maps", stageRun.maxMaps, "stop the stage after this many maps are chained");
-    play->add_option("--resources", resources, "another resource tree in the built layout");
-    play->add_option_function<std::string>(
-            "--wait", [&wait](const std::string& text) { wait = *PlayClock::ParseWait(text); },
-            "let this much time pass on the server clock before the sign-in, as a player who waits: a whole "
-            "number and a unit s, m, h or d (30m, 8h, 2d), at most 366d")
-        ->check(CLI::Validator(
-            [](std::string& text) {
-                return PlayClock::ParseWait(text) ? std::string() : "a whole number and a unit s, m, h or d, at most 366d";
-            },
-            "DURATION", "wait"));
-    play->add_option("--client-version", LoginManager::version, "the data version the client reports to the version gate");
+    Ranged(play->add_option("--seed", seed, "random seed"), "N", "a whole number from 0 to 18446744073709551615",
+           IsWhole<uint64_t>(0, UINT64_MAX));
+    Ranged(play->add_option("--data-dir", dataDir, "data folder (default $XDG_DATA_HOME/runslash)"), "DIR",
+           kFolderRange, IsNotEmpty);
+    Ranged(play->add_option("--max-seconds", maxSeconds,
+                            "unscaled game seconds from boot, the sign-in included, to the first scene after "
+                            "the sign-in, at most"),
+           "S", kSecondsRange, IsSeconds);
+    Ranged(play->add_option("--stage", stageRun.stage, "start this chapter stage after the sign-in"), "N",
+           kCountRange, IsWhole<int>(1, INT_MAX));
+    Ranged(play->add_option("--stage-seconds", stageRun.seconds, "play the stage this many unscaled seconds at most"),
+           "S", kSecondsRange, IsSeconds);
+    Ranged(play->add_option("--max-maps", stageRun.maxMaps, "stop the stage after this many maps are chained"), "M",
+           kCountRange, IsWhole<int>(1, INT_MAX));
+    Ranged(play->add_option("--resources", resources, "another resource tree in the built layout"), "DIR",
+           kFolderRange, IsNotEmpty);
+    Ranged(play->add_option_function<std::string>(
+               "--wait", [&wait](const std::string& text) { wait = *PlayClock::ParseWait(text); },
+               "let this much time pass on the server clock before the sign-in, as a player who waits"),
+           "DURATION", "a whole number and a unit s, m, h or d (30m, 8h, 2d), at most 366d",
+           [](const std::string& text) { return PlayClock::ParseWait(text).has_value(); });
+    Ranged(play->add_option("--client-version", LoginManager::version,
+                            "the data version the client reports to the version gate"),
+           "N", "a whole number from 0 to 2147483647", IsWhole<int>(0, INT_MAX));
 
     auto* tables = app.add_subcommand("tables", "load every table and print its row count");
-    tables->add_option("--resources", resources, "another resource tree in the built layout");
+    Ranged(tables->add_option("--resources", resources, "another resource tree in the built layout"), "DIR",
+           kFolderRange, IsNotEmpty);
 
-    CLI11_PARSE(app, argc, argv);
+    if (const std::optional<int> exit = ParseCommandLine(app, argc, argv)) return *exit;
     engine::Resources::SetRoot(resources);
     if (!dataDir.empty()) engine::Files::SetDataFolder(dataDir);
 
@@ -332,7 +403,7 @@ int main(int argc, char** argv) {
         store->StartCoroutine(store->DBInit());
         if (!application.RunUntil([store] { return store->CheckDBLoaded(); }, 60.0)) {
             std::cerr << "runslash: the tables did not finish loading\n";
-            return 1;
+            return kExitShort;
         }
         // In file order, whatever the load order.
         std::vector<int> steps(DBManager::kTableSteps);

@@ -2,6 +2,7 @@
 
 #include "client/AudioObj.h"
 #include "engine/Application.h"
+#include "engine/CompilerFaults.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "engine/SingleInstance.h"
@@ -44,7 +45,9 @@ void SoundManager::MakePool() {
             o = GameObject::Create("AudioObj", gameObject());
             o->AddComponent<AudioSource>();
         }
+        RUNSLASH_GCC12_NO_FALSE_RESTRICT_BEGIN
         o->name += "_" + std::to_string(i);
+        RUNSLASH_GCC12_NO_FALSE_RESTRICT_END
         o->transform().localPosition = {0, 0, 0};
         o->transform().localScale = {1, 1, 1};
         AudioObj* slot = o->GetComponent<AudioObj>();

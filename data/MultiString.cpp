@@ -1,6 +1,7 @@
 #include "data/MultiString.h"
 
 #include "data/DBManager.h"
+#include "engine/CompilerFaults.h"
 #include "online/LoginManager.h"
 
 #include <algorithm>
@@ -103,7 +104,9 @@ std::string MultiString::Text(const std::string& code) { return instance != null
 std::string MultiString::Format(std::string text, std::initializer_list<std::string> values) {
     int index = 0;
     for (const std::string& value : values) {
+        RUNSLASH_GCC12_NO_FALSE_RESTRICT_BEGIN
         const std::string place = "{" + std::to_string(index++) + "}";
+        RUNSLASH_GCC12_NO_FALSE_RESTRICT_END
         for (std::size_t at = text.find(place); at != std::string::npos; at = text.find(place, at + value.size())) {
             text.replace(at, place.size(), value);
         }

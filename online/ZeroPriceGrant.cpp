@@ -4,6 +4,7 @@
 #include "data/DBManager.h"
 #include "data/EnumNames.h"
 #include "data/EquipmentData.h"
+#include "engine/CompilerFaults.h"
 #include "engine/Log.h"
 #include "events/AchievementData.h"
 #include "online/LoginManager.h"
@@ -15,7 +16,9 @@
 
 backend::StartPurchaseRequest ZeroPriceGrant::StartRequest(const std::vector<ConfirmPurchaseData>& lines) {
     backend::StartPurchaseRequest request;
+    RUNSLASH_GCC12_NO_FALSE_RESTRICT_BEGIN
     request.catalogVersion = kCatalog;
+    RUNSLASH_GCC12_NO_FALSE_RESTRICT_END
     for (const ConfirmPurchaseData& line : lines) request.items.push_back({line.uid, line.num});
     return request;
 }

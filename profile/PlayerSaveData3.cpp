@@ -1,6 +1,7 @@
 // The SaveData3 save string: progress and one-time state.
 #include "data/Cell.h"
 #include "data/DBManager.h"
+#include "engine/CompilerFaults.h"
 #include "engine/Log.h"
 #include "profile/Player.h"
 #include "profile/SaveText.h"
@@ -67,7 +68,9 @@ std::string Player::GetInfiniteModeRewardGetDicNewString() const { return SaveTe
 
 std::string Player::GettournamentGetRewardNewString() const {
     std::string text = std::to_string(tournamentGetRewardSeason);
+    RUNSLASH_GCC12_NO_FALSE_RESTRICT_BEGIN
     for (const int state : tournamentGetReward) text += "_" + std::to_string(state);
+    RUNSLASH_GCC12_NO_FALSE_RESTRICT_END
     return text;
 }
 
