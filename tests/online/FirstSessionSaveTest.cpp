@@ -4,6 +4,7 @@
 
 #include "backend/Operation.h"
 #include "profile/Player.h"
+#include "tests/profile/UserData.h"
 
 namespace {
 
@@ -11,14 +12,7 @@ using backend::Operation;
 
 class FirstSessionSave : public onlinetest::AccountTest {
 protected:
-    std::map<std::string, std::string> ServerData() {
-        std::map<std::string, std::string> data;
-        client.GetUserData({}, [&](const backend::UserDataResult& r) {
-            for (const auto& [key, record] : r.data) data[key] = record.value;
-        }, {});
-        app.RunFrames(2);
-        return data;
-    }
+    std::map<std::string, std::string> ServerData() { return profiletest::ReadUserData(client, app); }
     static backend::ErrorReport Down() {
         return backend::ErrorReport::Make(backend::ErrorCode::ServiceUnavailable, "down");
     }

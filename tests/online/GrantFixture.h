@@ -12,6 +12,7 @@
 #include "online/ServerScriptManager.h"
 #include "shop/ShopData.h"
 #include "tests/profile/ProfileFixture.h"
+#include "tests/profile/UserData.h"
 
 #include <filesystem>
 #include <fstream>
@@ -110,14 +111,7 @@ protected:
         return owned;
     }
 
-    std::map<std::string, std::string> ServerData() {
-        std::map<std::string, std::string> data;
-        client.GetUserData({}, [&](const backend::UserDataResult& r) {
-            for (const auto& [key, record] : r.data) data[key] = record.value;
-        }, {});
-        app.RunFrames(2);
-        return data;
-    }
+    std::map<std::string, std::string> ServerData() { return profiletest::ReadUserData(client, app); }
 
     // The app stops (whatever ran in memory is gone) and the next start signs in again: the
     // inventory, the profile merge, then the grant check.

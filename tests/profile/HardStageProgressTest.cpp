@@ -15,14 +15,8 @@ protected:
 
     // Hard stage n as the hard-mode screen starts it, ended at once with the chapters given.
     void PlayAndEnd(int hardStage, int clearChapter, bool win) {
-        const auto row = store->GetStageData(static_cast<int>(StageData::MapType::HARD), hardStage);
-        ASSERT_NE(row, nullptr);
-        engine::SettingsStore::Main().SetInt("selectStage", row->uid);
-        LoginManager::stageMode = 1;
-        ASSERT_TRUE(BuildGameScene());
-        run = GameManager::instance;
+        Play(hardStage, StageData::MapType::HARD);
         ASSERT_NE(run, nullptr);
-        app->RunFrames(1);
         run->clearChapter = clearChapter;
         run->GameEnd(win);
     }

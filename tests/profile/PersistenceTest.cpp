@@ -1,4 +1,5 @@
 #include "ProfileFixture.h"
+#include "tests/profile/UserData.h"
 
 #include "backend/EmbeddedBackend.h"
 #include "backend/EmbeddedClient.h"
@@ -52,14 +53,7 @@ protected:
         std::filesystem::remove_all(folder, ec);
     }
 
-    std::map<std::string, std::string> ServerData() {
-        std::map<std::string, std::string> data;
-        client.GetUserData({}, [&](const backend::UserDataResult& r) {
-            for (const auto& [key, record] : r.data) data[key] = record.value;
-        }, {});
-        app.RunFrames(2);
-        return data;
-    }
+    std::map<std::string, std::string> ServerData() { return profiletest::ReadUserData(client, app); }
 
     void PutServer(const std::map<std::string, std::string>& data) {
         client.UpdateUserData({data, {}}, {}, {});

@@ -73,8 +73,8 @@ protected:
         engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
         return root;
     }
-    void Play(int chapterStage) {
-        const auto row = store->GetStageData(static_cast<int>(StageData::MapType::STAGE), chapterStage);
+    void Play(int chapterStage, StageData::MapType mapType = StageData::MapType::STAGE) {
+        const auto row = store->GetStageData(static_cast<int>(mapType), chapterStage);
         ASSERT_NE(row, nullptr);
         engine::SettingsStore::Main().SetInt("selectStage", row->uid);
         LoginManager::stageMode = 1;
