@@ -9,6 +9,7 @@
 #include "engine/Platform.h"
 #include "engine/Time.h"
 #include "online/LoginManager.h"
+#include "online/ServerScriptManager.h"
 #include "online/TimeServer.h"
 #include "profile/Player.h"
 #include "profile/SaveText.h"
@@ -143,14 +144,23 @@ void LoginManager::SavePlayerData_Server(DateTime saveTime, bool checkSkip, cons
 }
 
 void LoginManager::ShowMultiLoginNotice() {
-    // The notice ("word_notice", "message_multiLogin", "word_confirm") quits the app; until the
-    // common popups exist the app stops at once.
+    // One notice only; from here on nothing is written to the server.
+    if (multiLoginStopped) return;
     multiLoginStopped = true;
     engine::Log::Error("message_multiLogin: another device signed in to this account");
-    if (engine::Application::Current() != nullptr) engine::Application::Current()->Quit();
+    if (ServerScriptManager::instance != nullptr) {
+        ServerScriptManager::instance->ShowMultiLoginPopup();
+    } else if (engine::Application::Current() != nullptr) {
+        engine::Application::Current()->Quit();
+    }
 }
 
 void LoginManager::SendSave(DateTime saveTime, bool checked, Actions actions, bool forced, bool coalesced) {
+    if (multiLoginStopped) {
+        // Another device holds the account now: the app is stopping and writes nothing more.
+        if (coalesced) FinishCoalesced();
+        return;
+    }
     if (player == nullptr || client == nullptr) {
         engine::Log::Error("save: no profile or no back end");
         RunAll(actions.fail);
@@ -196,6 +206,10 @@ void LoginManager::SendSave(DateTime saveTime, bool checked, Actions actions, bo
 }
 
 void LoginManager::SendKeys(DateTime saveTime, bool checked, Actions actions, bool forced, bool coalesced) {
+    if (multiLoginStopped) {
+        if (coalesced) FinishCoalesced();
+        return;
+    }
     const std::string seasonPass = player->GetSeasonPassData().GetSeasonPassString();
     const std::string playerData = player->GetPlayerDataNewString();
     const std::string saveData1 = player->GetSaveData1NewString();
@@ -335,6 +349,7 @@ void LoginManager::SaveTornamentData_Server(DateTime saveTime, bool saveServer, 
         return;
     }
     auto send = [this, saveTime, saveServer, saveLocal, delayed, checkSkip, successAction, failAction, forced]() {
+        if (multiLoginStopped) return;
         if (player->tournamentSeason > 0) player->tournamentSaveDate = saveTime;
         const std::string current = player->GetTournamentTierNewString();
         std::map<std::string, std::string> keys;

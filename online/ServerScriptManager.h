@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "online/RetryBackoff.h"
 #include "profile/RetryRandomBoxData.h"
 
@@ -24,6 +25,7 @@ class ConfirmPurchaseData;
 class EquipmentData;
 class ItemData;
 class Player;
+class PopupObj;
 
 // The one gateway through which the game changes inventory items on the back end: named server
 // scripts with fixed argument keys, each item change carrying the feature that caused it.
@@ -166,6 +168,11 @@ public:
     // Runs action unless another device signed in to the account after this sign-in; then the
     // quit notice opens and failAction runs, as it does when the check cannot be read.
     void ActionAfterCheckNewLogin(Action action, Action failAction);
+    // The notice that another device signed in later, whose button quits the app: one only, and
+    // from then on the profile is not written to the server. Without a popup the app quits at once.
+    void ShowMultiLoginPopup();
+    // Called with the notice once it is open.
+    static inline std::function<void(PopupObj* popup)> onMultiLoginPopup;
     // Unlinks the account's sign-ins and returns to the start scene.
     void DeleteAccount();
     void UnlinkGameCenter(bool linkDevice);
@@ -197,8 +204,8 @@ private:
     engine::Routine RetrySeasonPassRecord(int buyPass, float wait);
     void SendSeasonPassRecord(int buyPass);
     static int Jewel();
-    void ShowMultiLoginPopup();
 
     backend::Client* client = nullptr;
     RetryBackoff seasonPassBackoff;
+    engine::Handle<PopupObj> multiLoginPopup;
 };

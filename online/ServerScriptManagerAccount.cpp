@@ -187,9 +187,13 @@ void ServerScriptManager::ActionAfterCheckNewLogin(Action action, Action failAct
 }
 
 void ServerScriptManager::ShowMultiLoginPopup() {
+    if (LoginManager::instance != nullptr) LoginManager::instance->multiLoginStopped = true;
+    if (multiLoginPopup) return;
     PopupObj* popup = PopupManager::instance != nullptr ? PopupManager::instance->CreateNormalPopup(1) : nullptr;
     if (popup == nullptr) {
+        // The notice cannot be shown: the app stops at once, as its button would.
         engine::Log::Error("message_multiLogin: no popup to show it in");
+        if (engine::Application* app = engine::Application::Current()) app->Quit();
         return;
     }
     engine::GameObject* parent = nullptr;
@@ -208,6 +212,8 @@ void ServerScriptManager::ShowMultiLoginPopup() {
         if (engine::Application* app = engine::Application::Current()) app->Quit();
     });
     popup->UIOn();
+    multiLoginPopup = engine::Handle<PopupObj>(popup);
+    if (onMultiLoginPopup) onMultiLoginPopup(popup);
 }
 
 void ServerScriptManager::DeleteAccount() {

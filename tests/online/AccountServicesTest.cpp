@@ -187,9 +187,10 @@ TEST_F(AccountServicesTest, TheMultiLoginGuardStopsOnlyALaterDevice) {
     const Case cases[] = {
         {"no data on the server", "", false, 1, 0},
         {"the same sign-in time", playerData(signedIn), false, 1, 0},
-        {"a second later", playerData(signedIn + engine::TimeSpan::FromSeconds(1)), false, 0, 1},
         {"no login time in the copy", "{}", false, 1, 0},
         {"the read fails", "", true, 0, 1},
+        // Last: with no popup to show the notice in, the app quits at once.
+        {"a second later", playerData(signedIn + engine::TimeSpan::FromSeconds(1)), false, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,6 +204,7 @@ TEST_F(AccountServicesTest, TheMultiLoginGuardStopsOnlyALaterDevice) {
         app.RunSeconds(0.5);
         EXPECT_EQ(actions, c.actions);
         EXPECT_EQ(fails, c.fails);
+        EXPECT_EQ(app.quitRequested(), c.actions == 0 && !c.readFails);
     }
 }
 
