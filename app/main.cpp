@@ -26,6 +26,7 @@
 #include "online/LoginUI.h"
 #include "online/StartScene.h"
 #include "online/StartSceneManager.h"
+#include "online/ServerScriptManager.h"
 #include "online/TimeServer.h"
 #include "client/PopupObj.h"
 #include "lobby/LobbyUI.h"
@@ -179,6 +180,14 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait) {
             }
             engine::Application::Current()->Quit();
         });
+    };
+
+    // Another device signed in to the account: the notice is confirmed, which quits the play.
+    ServerScriptManager::onMultiLoginPopup = [](PopupObj* popup) {
+        Print({{"event", "multiLogin"}, {"title", "word_notice"}, {"body", "message_multiLogin"}, {"tap", "confirm"}});
+        if (auto* button = popup->button1Obj != nullptr ? popup->button1Obj->GetComponent<engine::UIButton>() : nullptr) {
+            TapLater(button, 1);
+        }
     };
 
     // `--stage N` starts the chapter stage as the lobby's play button does, in place of the first

@@ -13,6 +13,7 @@
 #include "online/LoadingSceneController.h"
 #include "online/LoginManager.h"
 #include "online/ServerScriptManager.h"
+#include "online/StartScene.h"
 #include "profile/Player.h"
 #include "profile/SaveText.h"
 #include "run/GameUI.h"
@@ -202,7 +203,12 @@ void ServerScriptManager::ShowMultiLoginPopup() {
     } else if (GameUI::instance != nullptr) {
         parent = GameUI::instance->gameObject();
     }
-    if (parent != nullptr) popup->gameObject()->transform().SetParent(&parent->transform(), false);
+    if (parent != nullptr) {
+        popup->gameObject()->transform().SetParent(&parent->transform(), false);
+    } else {
+        // Still at the sign-in: the start scene holds it.
+        PlaceOnStartScene(*popup);
+    }
     popup->gameObject()->transform().localScale = engine::Vector3::One();
     if (auto* panel = popup->gameObject()->GetComponent<engine::UIPanel>()) panel->SetDepth(101);
     popup->SetTitle(Text("word_notice"));
