@@ -127,7 +127,24 @@ struct StageRun {
     int maxMaps = 60;
 };
 
-int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait) {
+// `--trace`: the character's animator states, the hits it takes and the reward stops, as lines.
+void TraceRun(GameManager& run) {
+    run.onCharacterState = [](const std::string& state) {
+        Print({{"event", "stateChange"}, {"state", state}, {"time", engine::Time::time()}});
+    };
+    run.onCharacterHit = [](const std::string& kind, const engine::Decimal& damage, const engine::Decimal& life) {
+        Print({{"event", "hitTaken"},
+               {"kind", kind},
+               {"damage", damage.ToDouble()},
+               {"life", life.ToDouble()},
+               {"time", engine::Time::time()}});
+    };
+    run.onRewardStop = [](const std::string& map, bool shopOpened) {
+        Print({{"event", "rewardStop"}, {"map", map}, {"shopOpened", shopOpened}, {"time", engine::Time::time()}});
+    };
+}
+
+int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, bool trace) {
     engine::Application application;
     // Before any template is built, so templates can carry the client services' components.
     RegisterClientComponentTypes(application.templates().componentTypes());
@@ -220,9 +237,10 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait) {
     engine::SceneManager::Register("Loading", [] {
         engine::GameObject::Create("LoadingSceneController")->AddComponent<LoadingSceneController>();
     });
-    engine::SceneManager::Register("Game", [&mapsChained, &autoPlay, &tutorialBossStop, &runWon] {
+    engine::SceneManager::Register("Game", [&mapsChained, &autoPlay, &tutorialBossStop, &runWon, trace] {
         if (!BuildGameScene() || GameManager::instance == nullptr) return;
         autoPlay.Start();
+        if (trace) TraceRun(*GameManager::instance);
         GameManager::instance->onMapChained = [&mapsChained, &tutorialBossStop](const std::string& mapName, int slot) {
             ++mapsChained;
             const GameManager* run = GameManager::instance;
@@ -371,6 +389,7 @@ int main(int argc, char** argv) {
     double maxSeconds = 600;
     StageRun stageRun;
     backend::UtcMillis wait = 0;
+    bool trace = false;
 
     auto* play = app.add_subcommand("play", "boot, sign in and play on the embedded back end");
     Ranged(play->add_option("--seed", seed, "random seed"), "N", "a whole number from 0 to 18446744073709551615",
@@ -397,6 +416,7 @@ int main(int argc, char** argv) {
     Ranged(play->add_option("--client-version", LoginManager::version,
                             "the data version the client reports to the version gate"),
            "N", "a whole number from 0 to 2147483647", IsWhole<int>(0, INT_MAX));
+    play->add_flag("--trace", trace, "a line per character animation state, hit taken and reward stop");
 
     auto* tables = app.add_subcommand("tables", "load every table and print its row count");
     Ranged(tables->add_option("--resources", resources, "another resource tree in the built layout"), "DIR",
@@ -427,5 +447,5 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Random::Global().Seed(seed);
-    return Play(maxSeconds, stageRun, wait);
+    return Play(maxSeconds, stageRun, wait, trace);
 }

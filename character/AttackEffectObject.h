@@ -1,4 +1,5 @@
 #pragma once
+#include "data/EnumNames.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -68,4 +69,11 @@ public:
     void SetSpeedKnockback(float value) { speedKnockback = value; }
     void SetCritical(bool value) { critical = value; }
     void SetSlashAnimatorSpeed(float value);
+};
+
+template <>
+struct EnumNames<AttackEffectObject::AttackType> {
+    static constexpr std::array<std::string_view, 13> names{"NONE",      "MELEE", "RANGED",     "UPPER", "DOWN",
+                                                            "JUMPMELEE", "DASH",  "TRAP",       "KNOCKBACK",
+                                                            "ADDITIONAL", "SKILL", "BOSSMELEE", "RUSH"};
 };

@@ -30,6 +30,12 @@ void CharacterAnimationEvents::Awake() {
     RegisterAnimationEvent("ParryingAtkEffectOn", [this] { if (auto* c = Character()) c->ParryingAtkEffectOn(); });
     RegisterAnimationEvent("ParryingEnd", [this] { if (auto* c = Character()) c->ParryingEnd(); });
     RegisterAnimationEvent("RangedParryingEnd", [this] { if (auto* c = Character()) c->RangedParryingEnd(); });
+    RegisterAnimationEvent("Change", [this] { if (auto* c = Character()) c->Change(); });
+    RegisterAnimationEvent("InvincibleTweenOn", [this](int duration) {
+        if (auto* c = Character()) c->InvincibleTweenOn(static_cast<float>(duration));
+    });
+    RegisterAnimationEvent("PlayerDead", [this] { if (auto* c = Character()) c->PlayerDead(); });
+    RegisterAnimationEvent("RevivalAnimationEnd", [this] { if (auto* c = Character()) c->RevivalAnimationEnd(); });
 }
 
 CharacterObject* CharacterAnimationEvents::Character() {

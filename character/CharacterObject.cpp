@@ -5,6 +5,7 @@
 #include "buffs/EquipmentBuffEffectObject.h"
 #include "buffs/Revival2BuffEffectObj.h"
 #include "buffs/StageBuffEffectObject.h"
+#include "character/AttackSensor.h"
 #include "character/CharacterAnimationEvents.h"
 #include "character/CharacterRunHooks.h"
 #include "character/DashObj.h"
@@ -281,6 +282,8 @@ void CharacterObject::Init() {
     windFieldBuffRecover = invincibleBuffTime = 0;
     dailyEffectObjDic.clear();
 
+    if (attackSensor) attackSensor->SetRange(atkRange);
+
     frontIgnore = dashAttackOn = false;
     jumpUpperAtkParticleEffectList.clear();
     jumpFrontAttackOn = actionOn = preInputOn = false;
@@ -533,6 +536,7 @@ void CharacterObject::CharacterDamaged(GameObject* attackEnemyObj, const Decimal
     }
 
     life -= d;
+    if (!autoTick && runHooks) runHooks->HitTaken(static_cast<int>(attackType), d, life > Decimal(0) ? life : Decimal(0));
     SetFuryLevel();
     SetLowLifeWarning();
     if (!autoTick && runHooks) runHooks->ShowDamageString(d.Truncate().ToString(), textPlace, kDamageTypeNone);
@@ -711,6 +715,7 @@ void CharacterObject::CharacterDead(bool fall) {
 }
 
 void CharacterObject::PlayerDead() {
+    if (runHooks && runHooks->Reviving()) return;
     if (runHooks) runHooks->GameEnd(false);
     UpdateLifeLabel();
     if (runHooks) runHooks->GameOver();

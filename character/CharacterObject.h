@@ -388,8 +388,11 @@ public:
     void ReserveJump();
     // Feeds the buffered tap again and empties the buffer.
     void SetPreInputOff();
-    void SetPreInputOn() { preInputOn = true; }
+    void SetPreInputOn();
     void ActionStop();
+    // The windows belong to the clip that opened them: once the animator has left that clip, for
+    // any reason, they close and the buffered tap is dropped.
+    void CloseLeftWindows();
 
     // --- guard and parry (CharacterObjectParry.cpp) ---
     void ParryingOn() { isParrying = true; }
@@ -585,6 +588,11 @@ protected:
     StageRoot* Stage() const;
     void PlayState(const char* state);
     bool InState(const char* state) const;
+    std::string CurrentState() const;
+    // A state that the running clip does not replace.
+    bool RunKeepsState() const;
+    // The state whose clip's events opened the open windows; empty when none did.
+    std::string windowState;
     // The attack sum: attack plus buff attack plus fury, each part truncated.
     int AttackSum() const;
     // The sword aura's width of a hit box; fires the aura with `index` when the buff is held.

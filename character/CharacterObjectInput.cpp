@@ -47,6 +47,7 @@ StageRoot* ScrollOf(CharacterRunHooks* hooks) {
 // Taps
 
 void CharacterObject::InputAttack() {
+    CloseLeftWindows();
     switch (DecideTap(*this, true)) {
         case Tap::BUFFER: preInput = INPUT::ATTACK; break;
         case Tap::ACT: Attack(); break;
@@ -55,6 +56,7 @@ void CharacterObject::InputAttack() {
 }
 
 void CharacterObject::InputJump() {
+    CloseLeftWindows();
     switch (DecideTap(*this, false)) {
         case Tap::BUFFER: preInput = INPUT::JUMP; break;
         case Tap::ACT: Jump(); break;
@@ -63,6 +65,7 @@ void CharacterObject::InputJump() {
 }
 
 void CharacterObject::InputGuard() {
+    CloseLeftWindows();
     if (weaponObj) weaponObj->GuardClick();
 }
 
@@ -82,17 +85,24 @@ void CharacterObject::ActionOn() {
     preInputOn = false;
     preInput = INPUT::NONE;
     cancelInputOn = false;
+    if (actionOn) windowState = CurrentState();
 }
 
 void CharacterObject::PreinputOn() {
-    if (actionOn && !stiffOn) preInputOn = true;
+    if (actionOn && !stiffOn) {
+        preInputOn = true;
+        windowState = CurrentState();
+    }
 }
 
 void CharacterObject::PreinputOff() { preInputOn = false; }
 
 void CharacterObject::CancelInputOn() {
     preInputOn = false;
-    if (actionOn && !stiffOn) cancelInputOn = true;
+    if (actionOn && !stiffOn) {
+        cancelInputOn = true;
+        windowState = CurrentState();
+    }
     // A tap kept in the buffer acts now only when the clip already let go of the input.
     SetPreInputOff();
 }
@@ -136,6 +146,23 @@ void CharacterObject::SetPreInputOff() {
         preInput = INPUT::NONE;
     }
     preInputOn = false;
+}
+
+void CharacterObject::SetPreInputOn() {
+    preInputOn = true;
+    windowState = CurrentState();
+}
+
+void CharacterObject::CloseLeftWindows() {
+    if (!(actionOn || preInputOn || cancelInputOn || preInput != INPUT::NONE)) {
+        windowState.clear();
+        return;
+    }
+    // Windows set by code rather than by a clip's events stay as they were set.
+    if (windowState.empty() || CurrentState() == windowState) return;
+    actionOn = preInputOn = cancelInputOn = false;
+    preInput = INPUT::NONE;
+    windowState.clear();
 }
 
 void CharacterObject::ActionStop() {

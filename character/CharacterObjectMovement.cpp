@@ -49,6 +49,25 @@ bool CharacterObject::InState(const char* state) const {
     return m_Anim && m_Anim->GetCurrentAnimatorStateInfo(0).IsName(state);
 }
 
+std::string CharacterObject::CurrentState() const { return m_Anim ? m_Anim->GetCurrentAnimatorStateInfo(0).name : ""; }
+
+bool CharacterObject::RunKeepsState() const {
+    if (!m_Anim) return false;
+    const engine::Animator::StateInfo state = m_Anim->GetCurrentAnimatorStateInfo(0);
+    const std::string& name = state.name;
+    if (name == "Die" || name == "Revival") return true;
+    if (name == "Dash") return dashOn;
+    if (name == "Jump" || name == "JumpDown") return !isGrounded;
+    static constexpr const char* kActions[] = {"Attack",          "Attack1",         "Attack2", "Attack3",
+                                               "JumpUpperAttack", "JumpFrontAttack", "Guard",   "Parrying",
+                                               "ParryingRanged"};
+    for (const char* action : kActions) {
+        // An action clip that played through with nothing after it gives way.
+        if (name == action) return state.loop || state.normalizedTime < 1;
+    }
+    return false;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The physics step
 
@@ -109,8 +128,9 @@ void CharacterObject::FixedUpdate() {
 }
 
 void CharacterObject::CheckInput() {
+    CloseLeftWindows();
     GroundCheckUpdate();
-    if (InState("Attack") || !(run || moveOn || bossOn)) return;
+    if (RunKeepsState() || !(run || moveOn || bossOn)) return;
     if (life > Decimal(0)) {
         isAttack = false;
         PlayState("Run");

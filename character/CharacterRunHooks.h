@@ -30,6 +30,12 @@ public:
     virtual int TutorialFixedSkillUid() const { return -1; }
 
     virtual void CharacterDead(bool fall) = 0;
+    // A death is being answered by a revival: the end of the death clip ends nothing.
+    virtual bool Reviving() const { return false; }
+    // A hit took life: its kind (an attack type), the damage and the life left.
+    virtual void HitTaken(int attackType, const engine::Decimal& damage, const engine::Decimal& life) {
+        (void)attackType, (void)damage, (void)life;
+    }
     virtual void GameEnd(bool win) = 0;
     virtual void GameOver() = 0;
     virtual void PlayerHit() = 0;

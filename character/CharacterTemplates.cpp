@@ -14,6 +14,7 @@
 #include "character/SafeSensor.h"
 #include "character/WeaponSwordObj.h"
 #include "engine/GameObject.h"
+#include "engine/anim/Animator.h"
 #include "engine/content/Templates.h"
 
 #include <string>
@@ -55,6 +56,10 @@ Box* SwordBox(engine::GameObject* root, const char* child, AttackType attackType
 void PreparePlayer(engine::GameObject* root) {
     root->AddComponent<CharacterCollideSensor>();
     auto* character = root->AddComponent<PlayerObj>();
+    // Linked here, not left to the character's set-up: the weapon's set-up runs first and sets
+    // the animator's speeds and controller.
+    if (engine::Transform* model = root->transform().Find("model"))
+        character->m_Anim = model->gameObject()->GetComponent<engine::Animator>();
     character->groundSensor = AddTo<GroundSensor>(root, "GroundSensor");
     character->frontSensor = AddTo<FrontSensor>(root, "FrontSensor");
     character->attackSensor = AddTo<AttackSensor>(root, "AttackSensor");

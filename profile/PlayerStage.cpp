@@ -14,7 +14,7 @@ namespace {
 
 // The maps of a stage, with its boss as one more when it has one.
 int ChaptersToFinish(const StageData& stage) {
-    return stage.mapNum + (stage.GetBossUid(LoginManager::stageMode) == "-" ? 0 : 1);
+    return stage.mapNum + (stage.HasBoss(LoginManager::stageMode) ? 1 : 0);
 }
 
 bool OtherMonth(DateTime date, DateTime now) { return date.Year() != now.Year() || date.Month() != now.Month(); }

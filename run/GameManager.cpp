@@ -1,9 +1,11 @@
 #include "run/GameManager.h"
 
+#include "character/CharacterObject.h"
 #include "data/Cell.h"
 #include "data/DBManager.h"
 #include "data/GameSettingData.h"
 #include "engine/Log.h"
+#include "engine/anim/Animator.h"
 #include "engine/SingleInstance.h"
 #include "engine/Time.h"
 #include "online/LoginManager.h"
@@ -37,6 +39,14 @@ std::array<T, 2> ReadSettingPair(const std::string& key, Parse parse, const char
 
 }  // namespace
 
+void GameManager::LateUpdate() {
+    if (!onCharacterState || playerObj == nullptr || playerObj->m_Anim == nullptr) return;
+    const std::string state = playerObj->m_Anim->GetCurrentAnimatorStateInfo(0).name;
+    if (state == shownCharacterState) return;
+    shownCharacterState = state;
+    onCharacterState(shownCharacterState);
+}
+
 void GameManager::Awake() {
     if (!engine::ClaimInstance(instance, this, false)) return;
     // Phones that measured under 40 frames per second at start-up play runs at 30.
@@ -64,7 +74,7 @@ void GameManager::Init() {
     mapWidth = 0;
     dashAttackOn = false;
     gamePlaying = true;
-    pause = undying = bossOn = dashOn = false;
+    pause = undying = reviving = bossOn = dashOn = false;
     dashAttackFinish = true;
     bulletTimeOn = stop = clear = rewardOn = createReward = false;
     scrollGetNum = 0;

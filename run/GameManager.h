@@ -96,6 +96,14 @@ public:
     std::vector<MapObject*> mapObjects;
     // Told each map placed in the chain, with its slot.
     std::function<void(const std::string& mapName, int slot)> onMapChained;
+    // The character reached a reward map's stop; whether its buff shop opened.
+    std::function<void(const std::string& mapName, bool shopOpened)> onRewardStop;
+    // The character's animator shows another state (seen once a frame, after the frame's updates).
+    std::function<void(const std::string& state)> onCharacterState;
+    // A hit took the character's life: its kind, the damage and the life left.
+    std::function<void(const std::string& kind, const engine::Decimal& damage, const engine::Decimal& life)> onCharacterHit;
+    // The state last told to onCharacterState.
+    std::string shownCharacterState;
     // The loop maps of the running boss fight (at most two, recycled in turn) and their width.
     std::vector<MapObject*> loopMapObjects;
     float loopMapWidth = 0;
@@ -189,6 +197,8 @@ public:
 
     // Falls, death and revival.
     bool undying = false;
+    // From a death that a revival answers until the character runs again or the run is lost.
+    bool reviving = false;
     bool deadTimerOn = false;
     int revivalCount = 0;
     bool lifeCrisis = false;
@@ -353,6 +363,7 @@ public:
 
     // The creation step: claims the instance and sets the frame rate and the run's first values.
     void Awake() override;
+    void LateUpdate() override;
     void OnDestroy() override;
     // Resets the run state, reads the run's settings and empties the pools; called by the scene's
     // start-up sequence.
@@ -510,6 +521,8 @@ public:
     // Infinite mode, after the shop: the recent maps and the last reward map take the level's
     // background set for their blocks.
     void ChangeMapBlock();
+    // Outside infinite mode, the minimap's shop point of the chapter shows.
+    void SetBuffShopMinimap(int chapter);
 
     // ---- Run end ----
     // Ends the run once, as a win or a loss: records, then the rewards and the result screen.
@@ -544,8 +557,9 @@ private:
     // Falls, death and revival.
     void CharacterFall();
     void CharacterDeath();
-    // The run ends lost: the end, the life shown empty, the game-over screen.
-    void RunLost();
+    // The run ends lost: the end, the life shown empty, the game-over screen; after a death
+    // (not a fall) the character plays its death clip to the end.
+    void RunLost(bool death);
     engine::Routine UndyingEnd(float seconds);
     engine::Routine DelayedRevivalPopupOn();
     engine::Routine DelayedRevival(float delay, std::function<void()> revivalAction);
@@ -597,4 +611,9 @@ private:
     // Keeps the name among the recent ones, dropping the oldest past the repeat limit.
     void RememberRandomMap(const std::string& name);
     bool IsRecentMap(const std::string& name) const;
+    // A category's map not among the recent ones, else the one used longest ago.
+    std::shared_ptr<MapData> LeastRecentMap(int category) const;
+    // A slot whose own choice found no map takes one of the first category that has maps; a
+    // random choice keeps the repeat rule there and is remembered, a named list's is not.
+    std::shared_ptr<MapData> FallbackMap(bool randomChoice);
 };

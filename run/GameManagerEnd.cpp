@@ -299,7 +299,7 @@ void GameManager::GrantRewards(bool win) {
         return;
     }
     const int mode = LoginManager::stageMode;
-    const bool boss = stageData->GetBossUid(mode) != "-1";
+    const bool boss = stageData->HasBoss(mode);
     const float progress = GetMapProgress(boss, win);
     result.mapProgress = progress;
     FillPiggyBank(result);
@@ -468,7 +468,7 @@ void GameManager::ShowResult(bool win) {
     if (screen == nullptr) return;
     const RunResult& r = runResult;
     const int mode = LoginManager::stageMode;
-    const bool boss = stageData != nullptr && stageData->GetBossUid(mode) != "-1";
+    const bool boss = stageData != nullptr && stageData->HasBoss(mode);
     screen->bestInfiniteDistance = bestInfiniteDistance;
     screen->UIOn();
     screen->SetData(stageData, mode == kInfiniteMode ? true : win,

@@ -110,7 +110,7 @@ void GameManager::CharacterFall() {
         undyingRoutine = StartCoroutine(UndyingEnd(3));
         return;
     }
-    RunLost();
+    RunLost(false);
 }
 
 engine::Routine GameManager::UndyingEnd(float seconds) {
@@ -144,9 +144,10 @@ void GameManager::CharacterDeath() {
 
     if (bossObj != nullptr) bossObj->BossStop();
     if (source == RevivalSource::NONE) {
-        RunLost();
+        RunLost(true);
         return;
     }
+    reviving = true;
     undying = true;
     character.SetInvincibleOn(true);
     stop = true;
@@ -160,18 +161,24 @@ void GameManager::CharacterDeath() {
     }
 }
 
-void GameManager::RunLost() {
+void GameManager::RunLost(bool death) {
+    reviving = false;
     GameEnd(false);
     if (playerObj != nullptr) {
         playerObj->life = engine::Decimal(0);
         if (GameUI::instance != nullptr && GameUI::instance->gameInfoUI != nullptr)
             GameUI::instance->gameInfoUI->SetLifeLabel(playerObj->life, playerObj->GetMaxLife());
+        // The run's end stood the character idle; the death clip's end takes it off the stage.
+        if (death && playerObj->m_Anim != nullptr) {
+            playerObj->m_Anim->SetEnabled(true);
+            playerObj->m_Anim->Play("Die");
+        }
     }
     if (GameUI::instance != nullptr) GameUI::instance->GameOver();
     gamePlaying = false;
 }
 
-void GameManager::PopupRevivalFail() { RunLost(); }
+void GameManager::PopupRevivalFail() { RunLost(true); }
 
 engine::Routine GameManager::DelayedRevivalPopupOn() {
     co_await engine::WaitForSeconds(1.5f);
@@ -219,6 +226,7 @@ engine::Routine GameManager::DelayedRevival(float delay, std::function<void()> r
     // revived character would walk to the screen's right edge and stay there.
     character->SetNormalState();
     if (bossObj != nullptr) bossObj->BossActive();
+    reviving = false;
 
     engine::Vector3 place = character->transform().position();
     if (place.y < kPitY) {

@@ -34,9 +34,6 @@ constexpr int kMaxLoopMaps = 2;
 // Slots at most this far behind the newest stay switched on.
 constexpr int kMapsKept = 3;
 
-// The stage rows mark "no boss" as "-1"; the sample rows also as "-".
-bool IsNoBoss(const std::string& uid) { return uid.empty() || uid == "-1" || uid == "-"; }
-
 std::shared_ptr<MapData> LibraryMap(const std::string& name) {
     return MapManager::instance != nullptr ? MapManager::instance->GetMap(name) : nullptr;
 }
@@ -76,7 +73,7 @@ void GameManager::ClearEnemy() {
 
 bool GameManager::StageHasBoss() const {
     const int mode = LoginManager::stageMode;
-    return mode == 6 || (stageData != nullptr && !IsNoBoss(stageData->GetBossUid(mode)));
+    return mode == 6 || (stageData != nullptr && stageData->HasBoss(mode));
 }
 
 std::string GameManager::TournamentMidBossUid(int order) const {
@@ -200,7 +197,7 @@ bool GameManager::CreateMidBossMap(int s) {
         if (bossUid.empty()) bossUid = kTournamentDefaultMidBoss;
     } else {
         name = order < row.midBossMapName.size() ? row.midBossMapName[order] : std::string();
-        if (order < row.midBossUids.size() && !IsNoBoss(row.midBossUids[order])) bossUid = row.midBossUids[order];
+        if (order < row.midBossUids.size() && !StageData::NoBoss(row.midBossUids[order])) bossUid = row.midBossUids[order];
     }
     const auto record = LibraryMap(name);
     if (record == nullptr) {
@@ -264,9 +261,7 @@ std::shared_ptr<MapData> GameManager::ChooseOrdinaryMap(int s) {
     }
     if (record == nullptr) {
         // An empty category or a missing named map: any ordinary map of the library will do.
-        for (int category = 1; category < MapManager::kCategoryCount && record == nullptr; ++category) {
-            if (MapManager::instance != nullptr) record = MapManager::instance->GetCategoryRandomMap(category);
-        }
+        record = FallbackMap((mode == 5 && infiniteLevel <= levels) || row.randomMap);
         if (record != nullptr) engine::Log::Warning("CreateMap: slot {} found no map of its own; {} is played", s, record->name);
     }
     if (record != nullptr) record->moveSpeed = moveSpeed;
@@ -343,7 +338,7 @@ void GameManager::CreateEndMap() {
     const int mode = LoginManager::stageMode;
     const int s = mapUseNum;
     const std::string bossUid = row.GetBossUid(mode);
-    const bool noBoss = IsNoBoss(bossUid);
+    const bool noBoss = StageData::NoBoss(bossUid);
     MapObject* placed = nullptr;
     if (const auto record = LibraryMap(row.endMap)) {
         BossMapObj* map = PlaceMapRoot<BossMapObj>({});

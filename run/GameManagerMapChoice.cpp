@@ -42,16 +42,7 @@ std::shared_ptr<MapData> GameManager::GetRandomMapUnrepeat() {
     // the category's least recently used map is taken.
     for (int draw = 1; map != nullptr && RefusesRepeats() && IsRecentMap(map->name); ++draw) {
         if (draw >= kMaxRedraws) {
-            const auto& maps = library->mapDataCategoryDic->at(category);
-            const auto unused = std::find_if(maps.begin(), maps.end(), [this](const auto& m) { return !IsRecentMap(m->name); });
-            if (unused != maps.end()) {
-                map = *unused;
-            } else {
-                map = *std::min_element(maps.begin(), maps.end(), [this](const auto& a, const auto& b) {
-                    return std::find(mapNameList.begin(), mapNameList.end(), a->name) <
-                           std::find(mapNameList.begin(), mapNameList.end(), b->name);
-                });
-            }
+            map = LeastRecentMap(category);
             engine::Log::Warning("Map category {} holds no map outside the last {}; {} is played again", category,
                                  mapRepeatRimit, map->name);
             break;
@@ -60,6 +51,34 @@ std::shared_ptr<MapData> GameManager::GetRandomMapUnrepeat() {
         map = library->GetCategoryRandomMap(category);
     }
     if (map == nullptr) return nullptr;
+    RememberRandomMap(map->name);
+    return map;
+}
+
+std::shared_ptr<MapData> GameManager::LeastRecentMap(int category) const {
+    const auto& maps = MapManager::instance->mapDataCategoryDic->at(category);
+    const auto unused = std::find_if(maps.begin(), maps.end(), [this](const auto& m) { return !IsRecentMap(m->name); });
+    if (unused != maps.end()) return *unused;
+    return *std::min_element(maps.begin(), maps.end(), [this](const auto& a, const auto& b) {
+        return std::find(mapNameList.begin(), mapNameList.end(), a->name) <
+               std::find(mapNameList.begin(), mapNameList.end(), b->name);
+    });
+}
+
+std::shared_ptr<MapData> GameManager::FallbackMap(bool randomChoice) {
+    const MapManager* library = MapManager::instance;
+    if (library == nullptr) return nullptr;
+    int category = 1;
+    auto map = library->GetCategoryRandomMap(category);
+    while (map == nullptr && ++category < MapManager::kCategoryCount) map = library->GetCategoryRandomMap(category);
+    if (map == nullptr || !randomChoice) return map;
+    for (int draw = 1; RefusesRepeats() && IsRecentMap(map->name); ++draw) {
+        if (draw >= kMaxRedraws) {
+            map = LeastRecentMap(category);
+            break;
+        }
+        map = library->GetCategoryRandomMap(category);
+    }
     RememberRandomMap(map->name);
     return map;
 }

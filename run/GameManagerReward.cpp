@@ -2,9 +2,12 @@
 
 #include "buffs/BuffShopUI.h"
 #include "character/CharacterObject.h"
+#include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "online/LoginManager.h"
+#include "run/GameInfoUI.h"
 #include "run/GameUI.h"
+#include "run/MinimapObj.h"
 #include "run/MapObject.h"
 #include "run/RewardMapObj.h"
 #include "run/StageRoot.h"
@@ -30,6 +33,13 @@ void GameManager::RewardShopOn(int, const engine::Action& closeAction) {
     if (LoginManager::stageMode == 5 && clearChapter >= 1) infiniteBGIndex = infiniteBGIndex >= 5 ? 0 : infiniteBGIndex + 1;
     if (GameUI::instance != nullptr) GameUI::instance->BuffShop()->shopOn = true;
     RewardOn(false, closeAction);
+}
+
+void GameManager::SetBuffShopMinimap(int chapter) {
+    if (LoginManager::stageMode == 5 || GameUI::instance == nullptr || GameUI::instance->gameInfoUI == nullptr) return;
+    const MinimapObj* minimap = GameUI::instance->gameInfoUI->minimapObj;
+    if (minimap == nullptr || chapter < 1 || chapter > static_cast<int>(minimap->shopPoints.size())) return;
+    if (engine::GameObject* point = minimap->shopPoints[static_cast<size_t>(chapter - 1)]) point->SetActive(true);
 }
 
 void GameManager::MultiRewardOn(const engine::Action& closeAction) {

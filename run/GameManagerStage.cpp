@@ -4,6 +4,7 @@
 
 #include "data/Cell.h"
 #include "data/DBManager.h"
+#include "character/CharacterObject.h"
 #include "client/PrefabManager.h"
 #include "data/EnumNames.h"
 #include "data/GameSettingData.h"
@@ -256,7 +257,12 @@ void GameManager::ResetStage() {
 
     stageAtk = row.stageAtk;
     stageHp = row.stageHp;
-    if (const auto next = levelRow(infiniteLevel)) {
+    const auto next = levelRow(infiniteLevel);
+    // The new level's damage per second; whether it runs stays as it was.
+    if (playerObj != nullptr) {
+        playerObj->autoDamage = (next != nullptr ? static_cast<float>(next->autoDamage) : row.autoDamage) / 10;
+    }
+    if (next != nullptr) {
         TakeInfiniteLevel(*next);
         mapNum += next->mapNum;
     } else {

@@ -4,6 +4,7 @@
 #include "buffs/EquipmentBuffData.h"
 #include "buffs/EquipmentBuffEffectObject.h"
 #include "buffs/StageBuffData.h"
+#include "character/AttackEffectObject.h"
 #include "character/CharacterObject.h"
 #include "character/WeaponObj.h"
 #include "client/PrefabManager.h"
@@ -154,7 +155,7 @@ void RunLoadout::CreateCharacter() {
 
     if (character && run && run->stageData) {
         const StageData& stage = *run->stageData;
-        const bool hasBoss = stage.GetBossUid(LoginManager::stageMode) != "-1";
+        const bool hasBoss = stage.HasBoss(LoginManager::stageMode);
         character->SetAddKnockBackMaxMap(stage.mapNum + (hasBoss ? 1 : 0));
         character->SetAddKnockBackMap(0);
     }
@@ -405,6 +406,18 @@ void RunLoadout::SetClearBlock(bool solid) {
 }
 
 void RunLoadout::GameEnd(bool win) { EndRun(win); }
+
+void RunLoadout::HitTaken(int attackType, const engine::Decimal& damage, const engine::Decimal& life) {
+    const GameManager* run = Run();
+    if (run && run->onCharacterHit) {
+        run->onCharacterHit(EnumName(static_cast<AttackEffectObject::AttackType>(attackType)), damage, life);
+    }
+}
+
+bool RunLoadout::Reviving() const {
+    const GameManager* run = Run();
+    return run && run->reviving;
+}
 
 void RunLoadout::GameOver() {
     if (GameUI::instance) GameUI::instance->GameOver();

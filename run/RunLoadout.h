@@ -83,6 +83,8 @@ public:
     void CharacterDead(bool fall) override;
     void GameEnd(bool win) override;
     void GameOver() override;
+    bool Reviving() const override;
+    void HitTaken(int attackType, const engine::Decimal& damage, const engine::Decimal& life) override;
     // A hit stops the scroll and the run and drifts the stage back, unless a boss holds it.
     void PlayerHit() override;
     // The hit is over: the scroll and the run go on.

@@ -44,18 +44,18 @@ void StageData::SetMidBossList() {
         }
     }
     midBossUids.clear();
-    if (midBossUidString != "-1") midBossUids = Cell::Split(midBossUidString);
+    if (!NoBoss(midBossUidString)) midBossUids = Cell::Split(midBossUidString);
 }
 
 void StageData::SetBossList() {
     bossList.clear();
-    if (bossUidString == "-1") {
+    if (NoBoss(bossUidString)) {
         bossUseUids.clear();
         return;
     }
     bossUseUids = Cell::Split(bossUidString);
     for (const auto& uid : bossUseUids) {
-        if (uid != "?" && uid != "-1") bossList.push_back(uid);
+        if (uid != "?" && !NoBoss(uid)) bossList.push_back(uid);
     }
 }
 
@@ -85,6 +85,10 @@ std::size_t CycleIndex(int64_t days, std::size_t length) {
 }  // namespace
 
 std::string StageData::GetBossUid(int stageMode) const { return GetBossUid(stageMode, ServerNow()); }
+
+bool StageData::NoBoss(std::string_view uid) { return uid.empty() || uid == "-" || uid == "-1"; }
+
+bool StageData::HasBoss(int stageMode) const { return !NoBoss(GetBossUid(stageMode)); }
 
 std::string StageData::GetBossUid(int stageMode, engine::DateTime now) const {
     if (stageMode == 6) {

@@ -3,6 +3,7 @@
 #include "engine/DateTime.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One stage of any mode: its maps, bosses, enemy strength, gold and experience, and the drop
@@ -71,6 +72,10 @@ public:
     // mode 4 one drawn once; "-1" without a list or for another mode. Reads the server clock.
     std::string GetBossUid(int stageMode) const;
     std::string GetBossUid(int stageMode, engine::DateTime now) const;
+    // A boss cell or uid of "-", "-1" or nothing names no boss.
+    static bool NoBoss(std::string_view uid);
+    // The stage has a boss in the stage mode (GetBossUid names one).
+    bool HasBoss(int stageMode) const;
     // The background of a stage: scroll and daily dungeons change it every game day (1 to 5).
     int GetSpecialBackgroundIndex() const;
     int GetSpecialBackgroundIndex(engine::DateTime now) const;

@@ -92,9 +92,26 @@ void StopMapCheck::ShowSign() {
 }
 
 void StopMapCheck::CharacterNear() {
-    ShowSign();
-    // Seam: the minimap marks the shop here once it has shop points.
+    GameManager* run = GameManager::instance;
+    const CharacterObject* character = run != nullptr ? run->playerObj : nullptr;
+    bool offer = false;
+    if (run != nullptr && parentMapObj != nullptr) {
+        offer = TypeOf(parentMapObj) != MapData::MapType::BOSS
+                    ? LoginManager::stageMode == kInfiniteMode || run->CheckLevelUpable()
+                    : BossAhead(parentMapObj) && character != nullptr && character->abilityRecoverBeforeBoss > 0;
+    }
+    if (offer) {
+        ShowSign();
+        run->SetBuffShopMinimap(parentMapObj->chapter);
+    }
     if (characterNearCheckObj != nullptr) characterNearCheckObj->SetActive(false);
+}
+
+void StopMapCheck::ReportStop(bool shopOpened) {
+    if (stopReported) return;
+    stopReported = true;
+    GameManager* run = GameManager::instance;
+    if (run != nullptr && run->onRewardStop && parentMapObj != nullptr) run->onRewardStop(parentMapObj->mapName, shopOpened);
 }
 
 void StopMapCheck::CharacterArrive(engine::Collider2D* other) {
@@ -119,11 +136,16 @@ void StopMapCheck::CharacterArrive(engine::Collider2D* other) {
         }
         return;
     }
-    if (TypeOf(parentMapObj) != MapData::MapType::REWARD || rewardObj == nullptr || !rewardObj->activeSelf()) return;
+    if (TypeOf(parentMapObj) != MapData::MapType::REWARD) return;
+    if (rewardObj == nullptr || !rewardObj->activeSelf()) {
+        ReportStop(false);
+        return;
+    }
     if (run->rewardOn) {
         StartCoroutine(WaitRewardOn());
         return;
     }
+    ReportStop(true);
     if (run->tutorialObj != nullptr) run->tutorialObj->CheckTutorial(TutorialObj::TutoCheck::BUFFSHOP);
     run->RewardShopOn(0, {});
     gameObject()->SetActive(false);
@@ -140,6 +162,7 @@ engine::Routine StopMapCheck::WaitRewardOn() {
         co_await engine::WaitForSeconds(kWaitRewardSeconds);
     } while (GameManager::instance != nullptr && GameManager::instance->rewardOn);
     if (GameManager::instance == nullptr) co_return;
+    ReportStop(true);
     GameManager::instance->RewardShopOn(0, {});
     gameObject()->SetActive(false);
 }

@@ -55,7 +55,9 @@ public:
     void Start() override;
     // The sign over the stop by the parent map's type.
     void SetSprite();
-    // The character comes near: the sign shows; the near sensor has done its part.
+    // The character comes near: the sign shows when the stop has a shop to offer (the run can
+    // level up, or it is infinite; before a boss, the recovery ability); the near sensor has done
+    // its part.
     void CharacterNear();
     // The character arrives: a reward map's buff shop, or the way into a boss fight.
     void CharacterArrive(engine::Collider2D* other);
@@ -65,6 +67,9 @@ public:
 
 private:
     void ShowSign();
+    // The run hears of a reward map's stop once, with whether its shop opened.
+    void ReportStop(bool shopOpened);
+    bool stopReported = false;
 };
 
 class StopMapNearCheck : public engine::Component {

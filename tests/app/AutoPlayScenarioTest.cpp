@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,6 +81,26 @@ TEST_F(DriverRun, AChapterStageIsPlayedToItsEndAndTheResultLeadsOut) {
     EXPECT_EQ(taps[taps.size() - 2], "result/skip");
     EXPECT_EQ(taps.back(), "result/lobby");
     EXPECT_EQ(engine::SceneManager::ActiveScene(), "Loading");
+}
+
+// A reward stop opens the buff shop only when the run can buy a level there. The sample maps'
+// orbs never add up to a level on stage 1, so the run is given one after its first stop.
+TEST_F(DriverRun, AStopOpensTheShopOnlyWhenTheRunCanLevelUp) {
+    PlayWithTheDriver(1);
+    std::vector<bool> stops;
+    run->onRewardStop = [&](const std::string& map, bool shopOpened) {
+        EXPECT_EQ(map, "900");
+        stops.push_back(shopOpened);
+        if (stops.size() == 1) run->AddExp(run->LevelExp());
+    };
+    RunToTheEnd(120);
+    ASSERT_TRUE(ended.has_value());
+    EXPECT_TRUE(ended->win);
+    ASSERT_GE(stops.size(), 3u);
+    EXPECT_FALSE(stops[0]) << "short of a level";
+    EXPECT_TRUE(stops[1]) << "a level to buy";
+    const auto closes = std::count(taps.begin(), taps.end(), std::string("buffShop/close"));
+    EXPECT_EQ(closes, 1 + std::count(stops.begin(), stops.end(), true)) << "the start map's shop and each opened stop";
 }
 
 TEST_F(DriverRun, TheSameSeedPlaysTheSameRun) {

@@ -1,6 +1,7 @@
 // The main job as a person runs it, several times on one data folder: the server time it shows goes
 // on from play to play, a wait moves it on, and a copy of the folder plays the same lines.
 #include "online/TimeServer.h"
+#include "tests/app/MainJobRun.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,11 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::DateTime;
 
-struct Play {
-    int exitCode = -1;
-    std::vector<nlohmann::json> lines;
-    std::string text;
-
+struct Play : runtest::MainJobRun {
     // The server time of the first line of this event.
     DateTime ServerTime(const std::string& event) const {
         for (const auto& line : lines) {
@@ -44,22 +41,9 @@ protected:
 
     // One short play: sign-in, then the first map of the run.
     Play Run(const fs::path& folder, const std::string& options = "") {
-        const std::string command = std::string(RUNSLASH_PLAY) + " play --max-maps 1 --resources " + RUNSLASH_RESOURCE_TREE +
-                                    " --data-dir " + folder.string() + " " + options + " 2>&1";
         Play play;
-        FILE* out = ::popen(command.c_str(), "r");
-        if (out == nullptr) return play;
-        char buffer[4096];
-        while (std::fgets(buffer, sizeof buffer, out) != nullptr) play.text += buffer;
-        const int status = ::pclose(out);
-        play.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        size_t start = 0;
-        while (start < play.text.size()) {
-            const size_t end = play.text.find('\n', start);
-            const auto line = nlohmann::json::parse(play.text.substr(start, end - start), nullptr, false);
-            if (line.is_object()) play.lines.push_back(line);
-            start = end == std::string::npos ? play.text.size() : end + 1;
-        }
+        static_cast<runtest::MainJobRun&>(play) = runtest::RunMainJob(
+            "play --max-maps 1 --resources " + std::string(RUNSLASH_RESOURCE_TREE) + " --data-dir " + folder.string() + " " + options);
         return play;
     }
 

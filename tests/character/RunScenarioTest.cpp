@@ -3,6 +3,7 @@
 #include "tests/run/SampleStageFixture.h"
 
 #include "buffs/BuffShopUI.h"
+#include "character/AttackSensor.h"
 #include "character/CharacterObject.h"
 #include "character/PlayerParryingAtk.h"
 #include "character/RangedParryingAtk.h"
@@ -154,6 +155,18 @@ protected:
         }
     }
 
+    // Frames until the opening has handed over the controls, the start map's shop is closed and
+    // the character runs on the ground.
+    void StartRunning() {
+        for (int i = 0; i < 30 * 10 && !(character->control && character->isGrounded && character->run); ++i) {
+            app->RunFrames(1);
+            if (tapWait > 0) --tapWait;
+            if (BuffShopUI* shop = screen->buffShopUI; tapWait == 0 && shop != nullptr && shop->IsOpen()) Tap(shop->closeButton);
+        }
+        app->RunFrames(2);
+        ASSERT_TRUE(character->control && character->isGrounded && character->run);
+    }
+
     // An attack's clip would hold a jump the trap asks for.
     static bool TrapInTheWayOfAnAttack(Traps traps, float trap) {
         return traps == Traps::JUMP_OVER ? trap < 3 : trap > 7 && trap < 11;
@@ -216,6 +229,43 @@ TEST_F(CharacterRun, TheCharacterTemplatePlaysEveryStateTheCharacterCodeAsksFor)
     for (const char* state : played) EXPECT_TRUE(animator->HasState(0, state)) << state;
 }
 
+TEST_F(CharacterRun, TheStartingSwordSetsItsSwingSpeedsOnTheCharacterAnimator) {
+    Play({"301"});
+    const engine::Animator* animator = character->m_Anim;
+    ASSERT_NE(animator, nullptr);
+    struct Case {
+        const char* parameter;
+        float seconds;  // how long the sword's step takes
+    };
+    const Case cases[] = {
+        {"NormalAttackSpeed1", 0.22f},
+        {"NormalAttackSpeed2", 0.22f},
+        {"NormalAttackSpeed3", 0.33f},
+        {"JumpAttackSpeed", 0.42f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.parameter);
+        EXPECT_NEAR(animator->GetFloat(c.parameter), 1.0f / c.seconds, 1e-3f);
+    }
+    // The first swing plays at the step's speed.
+    StartRunning();
+    character->weaponObj->AttackClick();
+    const auto swing = animator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_EQ(swing.name, "Attack1");
+    EXPECT_NEAR(swing.speed, 1.0f / 0.22f, 1e-3f);
+}
+
+TEST_F(CharacterRun, TheAttackReachIsTheCharacterRowsRange) {
+    Play({"301"});
+    ASSERT_NE(character->attackSensor, nullptr);
+    const float range = character->character.atkRange;
+    ASSERT_GT(range, 0);
+    EXPECT_FLOAT_EQ(character->attackSensor->range, range);
+    const auto* box = character->attackSensor->GetComponent<engine::BoxCollider2D>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FLOAT_EQ(box->size().x, range) << "the template's box gives way to the row's reach";
+}
+
 TEST_F(CharacterRun, TheCharacterTemplateCarriesBothParryCounters) {
     Play({"301"});
     ASSERT_NE(character->parryingAtkEffect, nullptr);
@@ -223,6 +273,90 @@ TEST_F(CharacterRun, TheCharacterTemplateCarriesBothParryCounters) {
     engine::GameObject* shot = app->templates().Instantiate(character->rangedParryingAtkEffect, nullptr);
     ASSERT_NE(shot, nullptr);
     EXPECT_NE(shot->GetComponent<RangedParryingAtk>(), nullptr);
+}
+
+// The state the character's animator shows, each frame for the given frames.
+TEST_F(CharacterRun, AJumpShowsJumpThenJumpDownUntilItLandsAndThenRuns) {
+    Play({"301"});
+    StartRunning();
+    ASSERT_EQ(character->m_Anim->GetCurrentAnimatorStateInfo(0).name, "Run");
+    Tap(Button("JumpButton"));
+    std::vector<std::string> airborne;
+    bool leftTheGround = false;
+    for (int i = 0; i < 30 * 3; ++i) {
+        app->RunFrames(1);
+        const std::string state = character->m_Anim->GetCurrentAnimatorStateInfo(0).name;
+        if (!character->isGrounded) {
+            leftTheGround = true;
+            if (airborne.empty() || airborne.back() != state) airborne.push_back(state);
+        } else if (leftTheGround) {
+            break;
+        }
+    }
+    ASSERT_TRUE(leftTheGround);
+    EXPECT_EQ(airborne, (std::vector<std::string>{"Jump", "JumpDown"}));
+    ASSERT_TRUE(character->isGrounded) << "it lands within 3 s";
+    app->RunFrames(2);
+    EXPECT_EQ(character->m_Anim->GetCurrentAnimatorStateInfo(0).name, "Run") << "running again on landing";
+}
+
+TEST_F(CharacterRun, AGuardTapWhileRunningKeepsTheGuardAndOpensTheParryWindow) {
+    Play({"301"});
+    StartRunning();
+    app->RunSeconds(1);  // the guard's cool-down counts from the start of the clock
+    ASSERT_TRUE(character->run);
+    engine::UIButton* guard = Button("GuardButton");
+    ASSERT_NE(guard, nullptr);
+    Tap(guard);
+    float guardSeconds = 0;
+    float parrySeconds = 0;
+    const double end = engine::Time::time() + 1;
+    while (engine::Time::time() < end) {
+        app->RunFrames(1);
+        if (character->m_Anim->GetCurrentAnimatorStateInfo(0).name == "Guard") guardSeconds += engine::Time::deltaTime();
+        if (character->isParrying) parrySeconds += engine::Time::deltaTime();
+    }
+    // The guard clip is half a second; its parry window the first fifth of one.
+    EXPECT_NEAR(guardSeconds, 0.5f, 0.07f);
+    EXPECT_NEAR(parrySeconds, 0.2f, 0.07f);
+    EXPECT_FALSE(character->isParrying) << "the window closes with its clip";
+    EXPECT_EQ(character->m_Anim->GetCurrentAnimatorStateInfo(0).name, "Run") << "the guard's end runs again";
+}
+
+// The windows an action clip opens close when the clip is left, however it is left: no tap is
+// dropped for good after an attack that a jump cut short.
+TEST_F(CharacterRun, AnAttackClipLeftEarlyLetsGoOfTheInput) {
+    Play({"301"});
+    StartRunning();
+    character->lastAttack = -100;
+    character->InputAttack();
+    ASSERT_EQ(character->m_Anim->GetCurrentAnimatorStateInfo(0).name, "Attack");
+    app->RunFrames(1);  // into the clip's buffer window
+    ASSERT_TRUE(character->actionOn);
+    ASSERT_TRUE(character->preInputOn);
+    // Something else takes the animator over, as a hit reaction or a run stop would.
+    character->m_Anim->Play("Idle");
+    app->RunFrames(1);
+    EXPECT_FALSE(character->actionOn);
+    EXPECT_FALSE(character->preInputOn);
+    EXPECT_FALSE(character->cancelInputOn);
+    EXPECT_EQ(character->preInput, CharacterObject::INPUT::NONE);
+}
+
+TEST_F(CharacterRun, ASwingBufferedInTheComboHandsItsWindowsToTheNextStep) {
+    Play({"301"});
+    StartRunning();
+    character->weaponObj->AttackClick();
+    ASSERT_EQ(character->m_Anim->GetCurrentAnimatorStateInfo(0).name, "Attack1");
+    for (int i = 0; i < 30 && !character->preInputOn; ++i) app->RunFrames(1);
+    ASSERT_TRUE(character->preInputOn);
+    character->weaponObj->AttackClick();
+    ASSERT_EQ(character->preInput, CharacterObject::INPUT::ATTACK);
+    for (int i = 0; i < 30 && character->m_Anim->GetCurrentAnimatorStateInfo(0).name == "Attack1"; ++i) app->RunFrames(1);
+    EXPECT_EQ(character->m_Anim->GetCurrentAnimatorStateInfo(0).name, "Attack2");
+    app->RunFrames(1);
+    EXPECT_TRUE(character->actionOn) << "the second step's window, opened as the first closed, stays";
+    EXPECT_EQ(character->m_Anim->GetCurrentAnimatorStateInfo(0).name, "Attack2");
 }
 
 TEST_F(CharacterRun, TheCharacterRunsTheMapsJumpsTheGapsAttacksAndSurvivesATrap) {

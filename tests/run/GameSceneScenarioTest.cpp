@@ -3,6 +3,7 @@
 #include "RunFixture.h"
 #include "SampleStageFixture.h"
 
+#include "buffs/BuffShopUI.h"
 #include "client/ClientComponentTypes.h"
 #include "client/PrefabManager.h"
 #include "character/CharacterObject.h"
@@ -14,11 +15,13 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/content/Templates.h"
+#include "modes/InfiniteModeData.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
 #include "run/GameManager.h"
 #include "run/GameScene.h"
 #include "run/GameSceneManager.h"
+#include "run/MapData.h"
 #include "run/MapEnemySensor.h"
 #include "run/MapLimitObj.h"
 #include "run/MapManager.h"
@@ -31,6 +34,8 @@
 #include "engine/Time.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -149,6 +154,93 @@ TEST_F(SampleStage, ACharacterIgnoringCheckPointsChainsNothing) {
     run->playerObj->ignoreCheckPoint = true;
     app->RunSeconds(10);
     EXPECT_EQ(slots, (std::vector<int>{0}));
+}
+
+// "-", "-1" and an empty boss cell all mean no boss, for the chain, the result, the character's
+// knock-back count and the profile's next stage alike.
+TEST_F(SampleStage, TheBossCellDecidesEveryRuleOfTheStage) {
+    struct Case {
+        int stage;
+        bool boss;
+    };
+    const Case cases[] = {{1, false}, {3, true}, {6, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        Boot();
+        LoginManager::player->nowStage = c.stage;
+        Play(c.stage);
+        const int maps = run->stageData->mapNum;
+        EXPECT_EQ(run->StageHasBoss(), c.boss);
+        ASSERT_NE(run->playerObj, nullptr);
+        EXPECT_EQ(run->playerObj->addKnockBackMaxMap, maps + (c.boss ? 1 : 0));
+
+        // Every map cleared: the profile moves on only once the boss is beaten too.
+        LoginManager::player->ClearChapter(c.stage, maps);
+        EXPECT_EQ(LoginManager::player->checkNextStage, !c.boss);
+
+        run->grantItems = [](std::vector<ConfirmPurchaseData>, std::function<void()> done) { done(); };
+        std::optional<GameManager::RunResult> result;
+        run->onRunEnd = [&](const GameManager::RunResult& r) { result = r; };
+        run->clearChapter = maps;
+        run->GameEnd(true);
+        // The start map's shop may still open on the way; it is closed again.
+        for (int i = 0; i < 300 && !result; ++i) {
+            app->RunFrames(1);
+            if (BuffShopUI* shop = GameUI::instance->buffShopUI; shop != nullptr && shop->IsOpen()) shop->UIOff();
+        }
+        ASSERT_TRUE(result.has_value());
+        const float slots = static_cast<float>(run->mapNum + (c.boss ? 1 : 0));
+        EXPECT_FLOAT_EQ(result->mapProgress, static_cast<float>(maps + (c.boss ? 1 : 0)) / slots);
+        engine::Time::SetTimeScale(1);
+    }
+}
+
+// Each infinite level sets the character's damage per second from its row, a tenth of the
+// row's whole number; whether the damage runs is left as it was.
+TEST_F(SampleStage, AnInfiniteLevelSetsTheCharactersDamagePerSecond) {
+    PlayStage(StageData::MapType::INFINITE, 1, 5);
+    CharacterObject* character = run->playerObj;
+    ASSERT_NE(character, nullptr);
+    ASSERT_NE(run->infiniteModeData, nullptr);
+    ASSERT_GE(run->infiniteModeData->size(), 3u);
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "damage running" : "damage off");
+        character->autoDamageOn = on;
+        const int level = run->infiniteLevel;
+        run->ResetStage();
+        ASSERT_EQ(run->infiniteLevel, level + 1);
+        const int tenths = (*run->infiniteModeData)[static_cast<size_t>(level)]->autoDamage;
+        EXPECT_FLOAT_EQ(character->autoDamage, static_cast<float>(tenths) / 10);
+        EXPECT_EQ(character->autoDamageOn, on);
+    }
+    EXPECT_FLOAT_EQ(character->autoDamage, 1.6f) << "the sample's third level: 16";
+}
+
+// A draw that lands on a category with no maps falls back on the first category that has some;
+// a random choice there still refuses the recent maps and is remembered.
+TEST_F(SampleStage, AFallbackForAnEmptyCategoryKeepsTheRepeatRule) {
+    (*library->mapDataCategoryDic)[5].clear();
+    const auto row = store->GetStageData(static_cast<int>(StageData::MapType::STAGE), 2);
+    ASSERT_NE(row, nullptr);
+    row->randomMap = true;
+    row->fixedMap = false;
+    row->mapList = {"1", "0", "0", "0", "0", "100"};  // every draw lands on the emptied category
+    const auto& fallbacks = (*library->mapDataCategoryDic)[1];
+    ASSERT_EQ(fallbacks.size(), 4u);
+    std::vector<std::string> drawn;
+    onMapChained = [&](const std::string& name, int slot) {
+        if (slot >= 1 && name != "900" && name != run->stageData->endMap) drawn.push_back(name);
+    };
+    Play(2);
+    ASSERT_EQ(run->mapRepeatRimit, 3);
+    RunWithTriggersAt(-5.5f, 40);
+    ASSERT_EQ(drawn.size(), 5u) << "one map for each slot";
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(drawn[i].front(), '2') << "category 1 stands in";
+        for (std::size_t k = i >= 3 ? i - 3 : 0; k < i; ++k) EXPECT_NE(drawn[i], drawn[k]) << "seen " << i - k << " maps ago";
+    }
+    EXPECT_EQ(run->mapNameList, std::vector<std::string>(drawn.end() - 3, drawn.end()));
 }
 
 }  // namespace

@@ -163,12 +163,45 @@ TEST_F(MapTriggers, RewardStopOpensTheShopAndWaitsForAnOpenOne) {
     EXPECT_FALSE(map->stopMapCheckObj->activeSelf());
 }
 
+// The sign, and with it the shop, comes only when the stop has something to offer.
+TEST_F(MapTriggers, TheSignShowsWhenTheRunCanLevelUpOrIsInfinite) {
+    struct Case {
+        const char* name;
+        Type type;
+        int mode;
+        bool levelUp;
+        int recoverBeforeBoss;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"a reward stop the run can level up at", Type::REWARD, 1, true, 0, true},
+        {"a reward stop short of a level", Type::REWARD, 1, false, 0, false},
+        {"an infinite run's reward stop", Type::REWARD, 5, false, 0, true},
+        // A tournament always ends on a boss.
+        {"before a boss, with the recovery ability", Type::BOSS, 6, false, 1, true},
+        {"before a boss, without it", Type::BOSS, 6, true, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(c.type, true, c.mode);
+        auto* stop = map->stopMapCheckObj->GetComponent<StopMapCheck>();
+        stop->rewardObj->SetActive(false);
+        stop->characterNearCheckObj->SetActive(true);
+        character->abilityRecoverBeforeBoss = c.recoverBeforeBoss;
+        run->exp = c.levelUp ? run->LevelExp() : run->LevelExp() - 1;
+        stop->CharacterNear();
+        EXPECT_EQ(stop->rewardObj->activeSelf(), c.shown);
+        EXPECT_FALSE(stop->characterNearCheckObj->activeSelf()) << "the near sensor has done its part";
+    }
+}
+
 TEST_F(MapTriggers, TheSignShowsOverTheStopAndBobsFromThere) {
     Build(Type::REWARD, false);
     auto* stop = map->stopMapCheckObj->GetComponent<StopMapCheck>();
     app.RunFrames(1);
     ASSERT_FALSE(stop->rewardObj->activeSelf()) << "hidden until the character comes near";
     stop->rewardObj->transform().localPosition = {1, 9, 0};
+    run->exp = run->LevelExp();
     stop->CharacterNear();
     ASSERT_TRUE(stop->rewardObj->activeSelf());
     EXPECT_FALSE(stop->characterNearCheckObj->activeSelf());

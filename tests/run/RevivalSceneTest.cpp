@@ -2,11 +2,14 @@
 // which is answered through its own buttons or the back key.
 #include "SampleStageFixture.h"
 
+#include "buffs/BuffShopUI.h"
 #include "character/CharacterObject.h"
 #include "engine/Input.h"
+#include "engine/anim/Animator.h"
 #include "engine/Time.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
+#include "run/GameUI.h"
 #include "run/RevivalPopup.h"
 
 #include <cmath>
@@ -20,6 +23,12 @@ protected:
     engine::UIButton* Button(const char* name) const {
         engine::Transform* found = RevivalPopup::instance->ui->transform().Find(name);
         return found != nullptr ? found->gameObject()->GetComponent<engine::UIButton>() : nullptr;
+    }
+    // The scene goes, so the next case starts its own at time scale 1.
+    void EndTheScene() {
+        engine::GameObject::DestroyImmediate(scene->gameObject());
+        engine::Time::SetTimeScale(1);
+        app->RunFrames(1);
     }
     // The character dies to a hit; the scene's offer comes 1.5 s later.
     void DieAndWaitForTheOffer() {
@@ -88,9 +97,91 @@ TEST_F(RevivalInTheScene, ADeathWithNothingElseLeftIsAnsweredByTheOffer) {
             EXPECT_TRUE(run->clear) << "giving up loses the run";
             EXPECT_FALSE(run->gamePlaying);
         }
-        engine::GameObject::DestroyImmediate(scene->gameObject());
-        engine::Time::SetTimeScale(1);
+        EndTheScene();
+    }
+}
+
+// A death plays the death clip; once the run is lost, the clip's end takes the character off the
+// stage. While a revival answers the death the clip's end ends nothing.
+TEST_F(RevivalInTheScene, TheDeathClipEndsALostRunAndNothingElse) {
+    struct Case {
+        const char* name;
+        int revivals;      // spent before this death
+        bool declineOffer; // the revival offer is given up
+        bool lost;
+    };
+    const Case cases[] = {
+        {"the offer declined", 0, true, true},
+        {"no revival left", 1, false, true},
+        {"the offer still to come", 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Play(1);
+        app->RunSeconds(1);
+        run->revivalCount = c.revivals;
+        CharacterObject* character = run->playerObj;
+        KillTheCharacter();
+        if (c.declineOffer) {
+            app->RunSeconds(1.6);
+            ASSERT_TRUE(RevivalPopup::instance->ui->activeSelf());
+            Button("CloseButton")->OnClick();
+            app->RunFrames(1);
+        } else if (!c.lost) {
+            // The hold before the offer stands the character idle; its death clip played out
+            // all the same ends nothing.
+            EXPECT_EQ(character->m_Anim->GetCurrentAnimatorStateInfo(0).name, "Idle");
+            character->m_Anim->Play("Die");
+        }
+        EXPECT_EQ(run->clear, c.lost);
+        if (c.lost) {
+            EXPECT_EQ(character->m_Anim->GetCurrentAnimatorStateInfo(0).name, "Die");
+        }
+        app->RunSeconds(1.3);
+        EXPECT_EQ(character->gameObject()->activeSelf(), !c.lost) << "off the stage once the clip ends";
+        EXPECT_EQ(run->clear, c.lost);
+        if (!c.lost) {
+            app->RunSeconds(0.3);
+            EXPECT_TRUE(RevivalPopup::instance->ui->activeSelf()) << "the offer still comes";
+        }
+        EndTheScene();
+    }
+}
+
+// The play area's bottom and left edges cost the character a fall; a fall that takes the last
+// life ends the run without the death clip.
+TEST_F(RevivalInTheScene, TheBottomAndLeftEdgesCostAFall) {
+    struct Case {
+        const char* name;
+        engine::Vector3 at;  // world place the character is put at
+        int life;
+        int lifeAfter;
+        bool lost;
+    };
+    const Case cases[] = {
+        {"below the bottom edge", {-5.5f, -9.5f, 0}, 1000, 800, false},
+        {"past the left edge", {-13.5f, -2.5f, 0}, 1000, 800, false},
+        {"the last life down the bottom edge", {-5.5f, -9.5f, 0}, 150, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Play(1);
+        app->RunSeconds(1);
+        // The start map's shop is closed, so the run moves on.
+        if (BuffShopUI* shop = GameUI::instance->buffShopUI; shop != nullptr && shop->IsOpen()) shop->UIOff();
         app->RunFrames(1);
+        CharacterObject* character = run->playerObj;
+        ASSERT_EQ(character->GetMaxLife(), 1000);
+        character->life = engine::Decimal(c.life);
+        character->transform().SetPosition(c.at);
+        app->RunFrames(3);
+        // The stage's continuous damage takes its few tenths too.
+        EXPECT_NEAR(character->GetLife().ToFloat(), static_cast<float>(c.lifeAfter), 1.0f);
+        EXPECT_EQ(run->clear, c.lost);
+        EXPECT_NE(character->m_Anim->GetCurrentAnimatorStateInfo(0).name, "Die");
+        app->RunSeconds(1.5);
+        EXPECT_TRUE(character->gameObject()->activeSelf());
+        EndTheScene();
     }
 }
 

@@ -74,10 +74,14 @@ protected:
         return root;
     }
     void Play(int chapterStage, StageData::MapType mapType = StageData::MapType::STAGE) {
-        const auto row = store->GetStageData(static_cast<int>(mapType), chapterStage);
+        PlayStage(mapType, chapterStage, 1);
+    }
+    // A stage row of any kind, in a stage mode, as the lobby would start it.
+    void PlayStage(StageData::MapType type, int stageNumber, int stageMode) {
+        const auto row = store->GetStageData(static_cast<int>(type), stageNumber);
         ASSERT_NE(row, nullptr);
         engine::SettingsStore::Main().SetInt("selectStage", row->uid);
-        LoginManager::stageMode = 1;
+        LoginManager::stageMode = stageMode;
         ASSERT_TRUE(BuildGameScene());
         run = GameManager::instance;
         ASSERT_NE(run, nullptr);

@@ -1,0 +1,103 @@
+// `runslash play --trace` on chapter stage 1 of the sample pack: a line for each animation state
+// the character shows, each hit it takes and each reward stop, without changing the run.
+#include "tests/app/MainJobRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::set<std::string> kTraceEvents{"stateChange", "hitTaken", "rewardStop"};
+
+class MainJobTrace : public ::testing::Test {
+protected:
+    MainJobTrace() {
+        fs::remove_all(root);
+        // One account for every play: each play gets its own copy of the folder.
+        EXPECT_EQ(Play(root / "account", "--max-maps 1").exitCode, 0);
+    }
+    ~MainJobTrace() override { fs::remove_all(root); }
+
+    runtest::MainJobRun Play(const fs::path& folder, const std::string& options) {
+        return runtest::RunMainJob("play --resources " + std::string(RUNSLASH_RESOURCE_TREE) + " --data-dir " +
+                                   folder.string() + " " + options);
+    }
+    // Stage 1 on seed 5 in a fresh copy of the account's folder.
+    runtest::MainJobRun PlayStageOne(const std::string& copy, bool trace) {
+        fs::copy(root / "account", root / copy, fs::copy_options::recursive);
+        return Play(root / copy, std::string("--stage 1 --seed 5") + (trace ? " --trace" : ""));
+    }
+
+    static std::vector<std::string> Events(const runtest::MainJobRun& run, bool trace) {
+        std::vector<std::string> lines;
+        for (const auto& line : run.lines) {
+            if (kTraceEvents.count(line.value("event", "")) == (trace ? 1u : 0u)) lines.push_back(line.dump());
+        }
+        return lines;
+    }
+
+    fs::path root = fs::temp_directory_path() / ("runslash-trace-" + std::to_string(::getpid()));
+};
+
+TEST_F(MainJobTrace, TraceLinesComeOnTopOfTheSameRunAndRepeatWithTheSeed) {
+    const runtest::MainJobRun plain = PlayStageOne("plain", false);
+    const runtest::MainJobRun traced = PlayStageOne("traced", true);
+    const runtest::MainJobRun again = PlayStageOne("again", true);
+    ASSERT_EQ(plain.exitCode, 0) << plain.text;
+    ASSERT_EQ(traced.exitCode, 0) << traced.text;
+    EXPECT_TRUE(Events(plain, true).empty()) << "no trace lines without the option";
+    EXPECT_EQ(Events(traced, false), Events(plain, false)) << "the other lines are as without the option";
+    EXPECT_FALSE(Events(traced, true).empty());
+    EXPECT_EQ(traced.text, again.text) << "the same seed gives the same lines";
+}
+
+TEST_F(MainJobTrace, StageOneShowsItsJumpsItsStopsAndPaysAsTheNoBossStageItIs) {
+    const runtest::MainJobRun traced = PlayStageOne("traced", true);
+    ASSERT_EQ(traced.exitCode, 0) << traced.text;
+    std::vector<std::string> states;
+    int stops = 0;
+    const nlohmann::json* end = nullptr;
+    for (const auto& line : traced.lines) {
+        const std::string event = line.value("event", "");
+        if (event == "stateChange") states.push_back(line.at("state").get<std::string>());
+        if (event == "rewardStop") {
+            ++stops;
+            EXPECT_EQ(line.at("map"), "900");
+            // The sample maps' orbs never make a level on this stage: no stop has a shop.
+            EXPECT_EQ(line.at("shopOpened"), false);
+        }
+        if (event == "runEnd") end = &line;
+    }
+    // A jump shows its rise, then an attack of the auto attack or its fall, and its fall before
+    // the run goes on.
+    int jumps = 0;
+    int falls = 0;
+    for (size_t i = 0; i + 1 < states.size(); ++i) {
+        if (states[i] != "Jump") continue;
+        ++jumps;
+        for (size_t k = i + 1; k < states.size() && states[k] != "Run"; ++k) {
+            if (states[k] == "JumpDown") {
+                ++falls;
+                break;
+            }
+        }
+        EXPECT_TRUE(states[i + 1] == "JumpDown" || states[i + 1] == "Attack") << states[i + 1] << " at " << i;
+    }
+    EXPECT_GT(jumps, 3);
+    EXPECT_GT(falls, 0);
+    EXPECT_EQ(stops, 5) << "one stop after each of the stage's five maps";
+    ASSERT_NE(end, nullptr) << traced.text;
+    EXPECT_EQ(end->at("win"), true);
+    EXPECT_EQ(end->at("exp"), 160);
+    EXPECT_FLOAT_EQ(end->at("mapProgress").get<float>(), 5.0f / 6.0f) << "five maps of six slots, no boss";
+}
+
+}  // namespace
