@@ -19,6 +19,13 @@
 #include "online/LoginManager.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -117,16 +124,43 @@ void BM_ChainMap(benchmark::State& state) {
 BENCHMARK(BM_ChainMap)->Unit(benchmark::kMicrosecond);
 
 // A frame of the same stage once this many maps have been chained and released behind the
-// character: what a long infinite run keeps of the maps it passed must not slow the frame down.
+// character: what a long infinite run keeps of the maps it passed must slow the frame down no
+// more than it grows the heap. Each count runs in a fresh application, one after the other, each
+// frame time the median of short batches so that a passing load on a shared machine falls out;
+// "frame_ratio" and "heap_ratio" are the longest run's over the shortest's (the goal: at most 1.1
+// each).
 void BM_FrameAfterReleasedMaps(benchmark::State& state) {
-    LongStage stage;
-    for (int64_t i = 0; i < state.range(0); ++i) {
-        stage.run->CreateMap();
-        stage.app.Frame();
+    using Clock = std::chrono::steady_clock;
+    constexpr std::array<int, 4> kMaps{10, 720, 2880, 10000};
+    constexpr int kBatches = 31;
+    constexpr int kFramesPerBatch = 64;
+    std::array<double, kMaps.size()> frameMicros{}, heapBytes{};
+    for (auto _ : state) {
+        for (std::size_t run = 0; run < kMaps.size(); ++run) {
+            LongStage stage;
+            for (int i = 0; i < kMaps[run]; ++i) {
+                stage.run->CreateMap();
+                stage.app.Frame();
+            }
+            heapBytes[run] = static_cast<double>(mallinfo2().uordblks);
+            std::vector<double> batches;
+            for (int batch = 0; batch < kBatches; ++batch) {
+                const Clock::time_point start = Clock::now();
+                stage.app.RunFrames(kFramesPerBatch);
+                batches.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kFramesPerBatch);
+            }
+            std::nth_element(batches.begin(), batches.begin() + kBatches / 2, batches.end());
+            frameMicros[run] = batches[kBatches / 2];
+        }
     }
-    for (auto _ : state) stage.app.Frame();
-    state.counters["maps"] = static_cast<double>(stage.chained);
+    for (std::size_t run = 0; run < kMaps.size(); ++run) {
+        const std::string maps = std::to_string(kMaps[run]);
+        state.counters["frame_us_" + maps] = frameMicros[run];
+        state.counters["heap_MB_" + maps] = heapBytes[run] / (1 << 20);
+    }
+    state.counters["frame_ratio"] = frameMicros.back() / frameMicros.front();
+    state.counters["heap_ratio"] = heapBytes.back() / heapBytes.front();
 }
-BENCHMARK(BM_FrameAfterReleasedMaps)->Arg(10)->Arg(720)->Arg(2880)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameAfterReleasedMaps)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

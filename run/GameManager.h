@@ -92,7 +92,7 @@ public:
     std::vector<float> chapterMapWidth;
     // The start map template used when the stage row's start map is no map file.
     int startMapIndex = 0;
-    // The maps placed so far, oldest first.
+    // The maps placed so far, oldest first, by slot; a released map's entry is null.
     std::vector<MapObject*> mapObjects;
     // Told each map placed in the chain, with its slot.
     std::function<void(const std::string& mapName, int slot)> onMapChained;
@@ -592,6 +592,8 @@ private:
     void Chained(const MapObject& map);
     // Switches off the map three slots back and pools the enemies left of the one two back.
     void ReleaseOldMaps(int slot);
+    // A released map's root goes, once the pooled objects it still holds have left it.
+    void GiveBackMapRoot(std::size_t slot);
     bool CreateMidBossMap(int slot);
     bool CreateOrdinaryMap(int slot);
     std::shared_ptr<MapData> ChooseOrdinaryMap(int slot);

@@ -16,6 +16,9 @@
 #include "run/MapData.h"
 #include "run/MapManager.h"
 #include "run/RewardMapObj.h"
+#include "run/BlockBase.h"
+#include "run/StageItemObject.h"
+#include "run/StageRewardItemObj.h"
 #include "run/StageData.h"
 #include "run/StageRoot.h"
 #include "run/UnitObject.h"
@@ -135,6 +138,7 @@ void GameManager::ReleaseOldMaps(int slot) {
             reward->SaveItem();
         }
         old->gameObject()->SetActive(false);
+        GiveBackMapRoot(static_cast<std::size_t>(slot - kMapsKept));
     }
     const MapObject* edge = slot - 2 < static_cast<int>(mapObjects.size()) ? mapObjects[static_cast<std::size_t>(slot - 2)] : nullptr;
     if (edge == nullptr) return;
@@ -151,6 +155,27 @@ void GameManager::ReleaseOldMaps(int slot) {
         SaveEnactiveEnemy(enemy->GetEnemyUid(), enemy->gameObject());
         enemyList.erase(enemyList.begin() + static_cast<std::ptrdiff_t>(i));
     }
+}
+
+void GameManager::GiveBackMapRoot(std::size_t slot) {
+    MapObject* map = mapObjects[slot];
+    engine::Transform* root = &map->transform();
+    // A pooled object belongs to no map: it waits beside the maps, where the next map takes it from.
+    StageRoot* stage = TheStageRoot();
+    engine::Transform* aside = stage != nullptr && stage->gameObject() != map->gameObject() ? &stage->transform() : nullptr;
+    const auto moveOut = [&](engine::GameObject* pooled) {
+        if (!pooled->transform().IsChildOf(root)) return;
+        pooled->transform().SetParent(aside, false);
+        if (auto* item = pooled->GetComponent<StageItemObject>()) item->mapObject = nullptr;
+        if (auto* box = pooled->GetComponent<StageRewardItemObj>()) box->rewardMapObj = nullptr;
+    };
+    blockSaveListDic.ForEach([&](BlockBase* block) { moveOut(block->gameObject()); });
+    mapItemSaveListDic.ForEach(moveOut);
+    enemyItemSaveListDic.ForEach(moveOut);
+    enemySaveListDic.ForEach(moveOut);
+    if (lastRewardMapObject != nullptr && lastRewardMapObject->transform().IsChildOf(root)) lastRewardMapObject = nullptr;
+    mapObjects[slot] = nullptr;
+    engine::GameObject::Destroy(map->gameObject());
 }
 
 void GameManager::CreateMap() {

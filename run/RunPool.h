@@ -30,6 +30,16 @@ public:
     }
     void Clear() { lists.clear(); }
 
+    // Every pooled object still alive, key by key, oldest first.
+    template <typename F>
+    void ForEach(F&& visit) const {
+        for (const auto& [key, list] : lists) {
+            for (const auto& handle : list) {
+                if (T* object = handle.Get()) visit(object);
+            }
+        }
+    }
+
 private:
     std::map<Key, std::deque<engine::Handle<T>>> lists;
 };

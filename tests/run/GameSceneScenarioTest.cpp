@@ -103,10 +103,9 @@ TEST_F(SampleStage, MapsChainAsTheStageScrollsAndOldMapsGoBackToThePools) {
     // The stage ends on its end map once its slots are used.
     EXPECT_EQ(chained.back().first, run->stageData->endMap);
     EXPECT_EQ(chained.back().second, run->mapNum);
-    // Only the newest maps stay in the scene; the older ones gave their blocks back.
+    // Only the newest maps stay in the scene; the older ones gave their blocks back and went.
     const auto& maps = run->mapObjects;
-    EXPECT_FALSE(maps.front()->gameObject()->activeSelf());
-    EXPECT_TRUE(maps.front()->blockObjectList.empty());
+    EXPECT_EQ(maps.front(), nullptr);
     EXPECT_TRUE(maps.back()->gameObject()->activeSelf());
     EXPECT_FALSE(maps.back()->blockObjectList.empty());
     std::size_t pooled = 0;
@@ -141,7 +140,7 @@ TEST_F(SampleStage, TheCharacterReachingNextMapTriggersChainsTheMaps) {
     EXPECT_EQ(slots.front(), 0);
     EXPECT_EQ(run->mapUseNum, slots.back() + 1);
     // A trigger the character passed has hidden itself; the newest map's waits ahead of it.
-    EXPECT_FALSE(run->mapObjects[1]->nextMapCheckObj->activeSelf());
+    EXPECT_FALSE(run->mapObjects[run->mapObjects.size() - 2]->nextMapCheckObj->activeSelf());
     EXPECT_GT(run->mapObjects.back()->nextMapCheckObj->transform().position().x, -5.5f);
 }
 

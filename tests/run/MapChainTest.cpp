@@ -31,22 +31,31 @@ TEST_F(MapChain, FixedListWithAMidBossGivesUpTheListsSecondMap) {
     ChainStage(1, "0/201/202/203/204", 5, "2_801_911", "305");
     Select(1, 1);
     EXPECT_EQ(run->mapNum, 5);
-    Chain(5);
+    // Where each slot's map starts and how wide it is, read as it is placed: maps three slots
+    // behind the newest are given back.
+    std::vector<std::pair<float, float>> spans{{run->mapObjects[0]->transform().position().x, run->mapObjects[0]->width}};
+    for (int slot = 1; slot <= 5; ++slot) {
+        Chain(1);
+        const MapObject* newest = run->mapObjects.back();
+        spans.emplace_back(newest->transform().position().x, newest->width);
+        if (slot == 2) {
+            auto* midBoss = dynamic_cast<const BossMapObj*>(newest);
+            ASSERT_NE(midBoss, nullptr);
+            EXPECT_TRUE(midBoss->midBoss);
+            EXPECT_EQ(midBoss->bossUid, "305");
+        }
+    }
     EXPECT_EQ(ChainedNames(), (Names{"100", "201", "900", "801", "203", "900", "204", "900", "101"}));
     ASSERT_EQ(run->mapObjects.size(), 6u);
-    auto* midBoss = dynamic_cast<BossMapObj*>(run->mapObjects[2]);
-    ASSERT_NE(midBoss, nullptr);
-    EXPECT_TRUE(midBoss->midBoss);
-    EXPECT_EQ(midBoss->bossUid, "305");
     EXPECT_EQ(run->midBossOrder, 1);
     EXPECT_EQ(run->nowMidBossOrder, 0);
     EXPECT_EQ(run->bossMapObj, run->mapObjects[5]);
     EXPECT_EQ(run->mapUseNum, 6);
     // Every map starts where the one before it (with its reward map) ended.
-    for (std::size_t i = 1; i < run->mapObjects.size(); ++i) {
-        const float previousEnd = run->mapObjects[i - 1]->transform().position().x + run->mapObjects[i - 1]->width;
+    for (std::size_t i = 1; i < spans.size(); ++i) {
+        const float previousEnd = spans[i - 1].first + spans[i - 1].second;
         const bool rewardBetween = i - 1 == 1 || i - 1 == 3 || i - 1 == 4;
-        EXPECT_FLOAT_EQ(run->mapObjects[i]->transform().position().x, previousEnd + (rewardBetween ? 32.0f : 0.0f)) << i;
+        EXPECT_FLOAT_EQ(spans[i].first, previousEnd + (rewardBetween ? 32.0f : 0.0f)) << i;
     }
     EXPECT_FLOAT_EQ(run->mapWidth, 9 * 32.0f);
     EXPECT_FLOAT_EQ(stageRoot->mapWidth, run->mapWidth);
@@ -124,24 +133,29 @@ TEST_F(MapChain, OldMapsAndTheEnemiesLeftOfThemGoBackToThePools) {
     Select(1, 1);
     Chain(3);
     ASSERT_EQ(run->enemyList.size(), 2u);
-    // Slot 3 switched the start map off; its enemies (none) went with it.
-    EXPECT_FALSE(run->mapObjects[0]->gameObject()->activeSelf());
+    // Slot 3 gave the start map back; its enemies (none) went with it.
+    EXPECT_EQ(run->mapObjects[0], nullptr);
     EXPECT_TRUE(run->mapObjects[1]->gameObject()->activeSelf());
     const auto enemies = run->mapObjects[1]->enemyList;
     const auto blocks = run->mapObjects[1]->blockObjectList;
+    const engine::Handle<engine::GameObject> firstMap(run->mapObjects[1]->gameObject());
     const auto* firstReward = run->mapObjects[1]->gameObject()->GetComponentInChildren<RewardMapObj>(true);
     ASSERT_NE(firstReward, nullptr);
     BlockBase* rewardBlock = firstReward->blockObjectList.at(0);
     ASSERT_EQ(enemies.size(), 2u);
     Chain(1);  // slot 4: map 1 goes, with the two enemies left of map 2
-    EXPECT_FALSE(run->mapObjects[1]->gameObject()->activeSelf());
-    EXPECT_TRUE(run->mapObjects[1]->blockObjectList.empty());
+    app.RunFrames(1);
+    // Its root and its reward map are gone; what they held of the pools waits outside them.
+    EXPECT_EQ(run->mapObjects[1], nullptr);
+    EXPECT_EQ(firstMap.Get(), nullptr);
     EXPECT_TRUE(run->enemyList.empty());
     for (EnemyObject* enemy : enemies) EXPECT_FALSE(enemy->gameObject()->activeSelf());
     EXPECT_EQ(run->enemySaveListDic.Count("150"), 2u);
     EXPECT_EQ(run->blockSaveListDic.Count(BlockData::BlockType::WALL), 1u);
+    // Its wall (the new map took its floor again) waits outside it.
+    EXPECT_FALSE(blocks[1]->gameObject()->activeSelf());
+    EXPECT_EQ(blocks[1]->transform().parent(), &stageRoot->transform());
     // Map 1's reward map gave its blocks back with it, and the newest reward map took them.
-    EXPECT_TRUE(firstReward->blockObjectList.empty());
     EXPECT_EQ(run->lastRewardMapObject->blockObjectList, std::vector<BlockBase*>{rewardBlock});
     EXPECT_TRUE(run->mapObjects[2]->gameObject()->activeSelf());
     EXPECT_TRUE(run->mapObjects[3]->gameObject()->activeSelf());
@@ -394,9 +408,9 @@ TEST_F(MapChain, MapsChainAsTheStageScrollsPastTheCharacter) {
         if (run->pause) run->RewardOff();
     }
     EXPECT_EQ(ChainedNames(), (Names{"100", "201", "900", "201", "900", "201", "900"}));
-    // Each map chained when the character stood at its predecessor's check point.
+    // Each map still standing chained when the character stood at its predecessor's check point.
     for (std::size_t i = 1; i < run->mapObjects.size(); ++i) {
-        EXPECT_FALSE(run->mapObjects[i - 1]->nextMapCheckObj->activeSelf()) << i;
+        if (run->mapObjects[i - 1] != nullptr) EXPECT_FALSE(run->mapObjects[i - 1]->nextMapCheckObj->activeSelf()) << i;
     }
 }
 
