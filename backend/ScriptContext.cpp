@@ -23,7 +23,9 @@ void ScriptContext::ExpectKeys(const nlohmann::json& args, std::initializer_list
     for (const auto key : required) {
         if (!args.contains(std::string(key))) Refuse(ErrorCode::InvalidParams, fmt::format("{} is missing", key));
     }
-    for (const auto& [key, value] : args.items()) {
+    for (const auto& entry : args.items()) {
+        // A named local, not a structured binding: clang before 16 cannot capture one in a lambda.
+        const std::string& key = entry.key();
         const auto known = [&](std::initializer_list<std::string_view> keys) {
             return std::find(keys.begin(), keys.end(), key) != keys.end();
         };

@@ -193,7 +193,9 @@ bool DBManager::ReadTableFile(std::string_view path, const std::function<void(co
         if (!text) throw std::runtime_error("missing resource");
         const auto bytes = engine::Base64::Decode(*text);
         if (!bytes) throw std::runtime_error("not Base64 text");
-        for (const auto& row : TableRow::ParseTable(*bytes)) addRow(row);
+        std::string failure;
+        for (const auto& row : TableRow::ParseTable(*bytes, failure)) addRow(row);
+        if (!failure.empty()) throw std::invalid_argument(failure);
         return true;
     } catch (const std::exception& e) {
         engine::Log::Error("DBManager: {}: {}", path, e.what());

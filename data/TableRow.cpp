@@ -13,6 +13,7 @@ namespace {
 class RowBuilder : public nlohmann::json_sax<nlohmann::json> {
 public:
     std::vector<TableRow> rows;
+    std::string failure;
 
     bool null() override { return Scalar({}); }
     bool boolean(bool value) override { return Scalar(value ? "True" : "False"); }
@@ -65,7 +66,11 @@ private:
             default: return Fail("not a JSON array");
         }
     }
-    [[noreturn]] bool Fail(const char* what) { throw std::invalid_argument(what); }
+    // Stops the parse: the rows before this one stay.
+    bool Fail(const char* what) {
+        failure = what;
+        return false;
+    }
 
     int depth = 0;  // 1 inside the table, 2 inside a row, 3 inside a list cell
     std::string column;
@@ -74,9 +79,13 @@ private:
 
 }  // namespace
 
-std::vector<TableRow> TableRow::ParseTable(std::string_view json) {
+std::vector<TableRow> TableRow::ParseTable(std::string_view json, std::string& failure) {
     RowBuilder builder;
     nlohmann::json::sax_parse(json.begin(), json.end(), &builder);
+    // A parse stopped at a bad row has not seen the rest: text that is no JSON keeps no row.
+    if (!builder.failure.empty() && !nlohmann::json::accept(json.begin(), json.end()))
+        throw std::invalid_argument("not JSON");
+    failure = std::move(builder.failure);
     return std::move(builder.rows);
 }
 

@@ -22,8 +22,10 @@ public:
     TableRow() = default;
     explicit TableRow(std::vector<Cell> cells) : cells(std::move(cells)) {}
 
-    // Every row of a table file's text: a JSON array of row objects. Throws when the text is not one.
-    static std::vector<TableRow> ParseTable(std::string_view json);
+    // The rows of a table file's text, a JSON array of row objects, up to the first row that is no
+    // object of scalar or list cells; that row's fault goes to failure (empty when every row
+    // reads, also set when the text is JSON but no array). Throws when the text is not JSON.
+    static std::vector<TableRow> ParseTable(std::string_view json, std::string& failure);
 
     const std::string& Text(std::string_view column) const;
     int Int(std::string_view column) const;

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cfloat>
+#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -49,7 +51,8 @@ void SettingsStore::EnsureLoaded() {
         if (tag == INT_TAG && value.is_number_integer() && value.get<int64_t>() >= INT32_MIN &&
             value.get<int64_t>() <= INT32_MAX) {
             values.emplace(key, static_cast<int32_t>(value.get<int64_t>()));
-        } else if (tag == FLOAT_TAG && value.is_number()) {
+        } else if (tag == FLOAT_TAG && value.is_number() && std::abs(value.get<double>()) <= FLT_MAX) {
+            // Past the float range it would read as an infinity, which the file cannot hold.
             values.emplace(key, static_cast<float>(value.get<double>()));
         } else if (tag == TEXT_TAG && value.is_string()) {
             values.emplace(key, value.get<std::string>());

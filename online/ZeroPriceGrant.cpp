@@ -87,7 +87,10 @@ std::vector<ServerScriptManager::UpdateItemData> ZeroPriceGrant::TakeInstances(
 std::vector<ServerScriptManager::UpdateItemData> ZeroPriceGrant::RepairItemsWithoutData(
     std::vector<ConfirmPurchaseData>& lines) {
     std::vector<ServerScriptManager::UpdateItemData> records;
-    for (const auto& [instanceId, item] : LoginManager::lessDataEquipDic) {
+    for (const auto& entry : LoginManager::lessDataEquipDic) {
+        // Named locals, not a structured binding: clang before 16 cannot capture one in a lambda.
+        const std::string& instanceId = entry.first;
+        const auto& item = entry.second;
         const auto line = std::find_if(lines.begin(), lines.end(), [&](const ConfirmPurchaseData& l) {
             return l.uid == item->uid && l.num > 0;
         });

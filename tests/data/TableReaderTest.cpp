@@ -265,6 +265,28 @@ TEST_F(TableTest, AFileThatIsNoTableLeavesItEmpty) {
     }
 }
 
+TEST_F(TableTest, ARowOfTheWrongShapeKeepsTheRowsBeforeIt) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::size_t rows;
+    };
+    const Case cases[] = {
+        {"a row that is no object", R"([{"KEY":"a","VALUE":"1"},{"KEY":"b","VALUE":"2"},5,{"KEY":"c","VALUE":"3"}])", 2},
+        {"a cell that is an object", R"([{"KEY":"a","VALUE":"1"},{"KEY":"b","VALUE":{"x":1}},{"KEY":"c","VALUE":"3"}])", 1},
+        {"a list of lists", R"([{"KEY":"a","VALUE":"1"},{"KEY":"b","VALUE":[[1]]}])", 1},
+        {"a bad row in text that is no JSON", R"([{"KEY":"a","VALUE":"1"},5,{"KEY":)", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("01", c.text);
+        errors.clear();
+        store->SetGameSettingDic();
+        EXPECT_EQ(store->gameSettingDic->Count(), c.rows);
+        EXPECT_EQ(errors.size(), 1u);
+    }
+}
+
 TEST_F(TableTest, PackageContentsNeedTheirItemsAndWholeEntries) {
     Write("08", Rows(kItem, {{{"UID", "gold"}, {"RARITY", "1"}}, {{"UID", "jewel"}, {"RARITY", "3"}}}).dump());
     store->SetItemDic();

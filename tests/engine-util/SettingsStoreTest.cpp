@@ -123,13 +123,17 @@ TEST_F(SettingsStoreTest, SkipsMalformedKeysButKeepsTheRest) {
         "two": {"int": 1, "text": "x"},
         "flat": 4,
         "name": {"text": "kept"},
-        "ratio": {"float": 2}
+        "ratio": {"float": 2},
+        "huge": {"float": 1e300},
+        "largest": {"float": 3.4028234663852886e38}
     }})");
     SettingsStore store;
     EXPECT_EQ(store.GetInt("good"), 5);
     EXPECT_EQ(store.GetString("name"), "kept");
     EXPECT_EQ(store.GetFloat("ratio"), 2.0f);
-    for (const char* key : {"big", "fraction", "wrongTag", "two", "flat"}) {
+    EXPECT_EQ(store.GetFloat("largest"), std::numeric_limits<float>::max());
+    // Past the float range a value would read as an infinity, which a rewrite of the file loses.
+    for (const char* key : {"big", "fraction", "wrongTag", "two", "flat", "huge"}) {
         SCOPED_TRACE(key);
         EXPECT_FALSE(store.HasKey(key));
     }

@@ -1,0 +1,56 @@
+#pragma once
+#include "backend/EmbeddedBackend.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The embedded back end for the back-end targets: a database file made once from the sample seed
+// (with a free-currency balance and a priced item, so prices are tested) and two signed-in
+// accounts with a few items each, copied afresh for every input, and read through a connection of
+// its own so that a target can compare the database before and after a call.
+namespace fuzz {
+
+class BackendHarness {
+public:
+    struct Player {
+        std::string playerId;
+        std::string ticket;
+        std::int64_t accountId = 0;
+        std::vector<std::string> items;  // instance ids
+    };
+
+    // Makes the template database; once per process.
+    static void SetUpOnce();
+
+    // A back end over a fresh copy of the template, with both accounts signed in.
+    BackendHarness();
+    ~BackendHarness();
+
+    backend::EmbeddedBackend& Backend() { return *backend; }
+    const Player& A() const { return a; }
+    const Player& B() const { return b; }
+
+    // Every row of every table, in a fixed order, as text.
+    std::string DumpAll() const;
+    // The rows that belong to one account (its account, identities, data, currencies, items and
+    // their data, orders, purchases, statistics, records...).
+    std::string DumpAccount(std::int64_t accountId) const;
+    // An account's balance of a currency as it stands in the database (none without a row).
+    std::optional<std::int64_t> Balance(std::int64_t accountId, const std::string& code) const;
+    // A single integer a query answers, or none for no row or a null; arguments bind as texts.
+    std::optional<std::int64_t> QueryInt(const std::string& sql, const std::vector<std::string>& arguments) const;
+
+    // Replaces "@A0".."@A9" and "@B0".."@B9" by the accounts' item instance ids, "@a" and "@b" by
+    // their player ids.
+    std::string Expand(std::string text) const;
+
+private:
+    std::filesystem::path path;
+    std::unique_ptr<backend::EmbeddedBackend> backend;
+    Player a, b;
+};
+
+}  // namespace fuzz
