@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cstdint>
 #include <chrono>
 
 namespace backend {
@@ -53,8 +54,15 @@ Result<Empty> EmbeddedBackend::LoadSeed(std::string_view seedJson) {
                                     "DELETE FROM title_news", "DELETE FROM coupons"})
                 db.Run(sql);
             for (const auto& c : seed.value("currencies", nlohmann::json::array())) {
+                const nlohmann::json initial = c.value("initial", nlohmann::json(0));
+                // Balances are 32-bit: a number outside that would be cut to another value.
+                const bool fits = initial.is_number_unsigned()
+                                      ? initial.get<std::uint64_t>() <= INT32_MAX
+                                      : initial.is_number_integer() && initial.get<std::int64_t>() >= INT32_MIN &&
+                                            initial.get<std::int64_t>() <= INT32_MAX;
+                if (!fits) return InvalidParams("a currency's initial balance is not a 32-bit whole number");
                 db.Run("INSERT INTO currency_defs(code, initial, recorded_only) VALUES(?, ?, ?)",
-                       c.at("code").get<std::string>(), c.value("initial", 0), c.value("recordedOnly", false) ? 1 : 0);
+                       c.at("code").get<std::string>(), initial.get<std::int64_t>(), c.value("recordedOnly", false) ? 1 : 0);
             }
             const nlohmann::json catalogs = seed.value("catalogs", nlohmann::json::object());
             for (const auto& [version, items] : catalogs.items()) {
@@ -62,7 +70,8 @@ Result<Empty> EmbeddedBackend::LoadSeed(std::string_view seedJson) {
                 for (const auto& item : items) {
                     nlohmann::json prices = item.value("prices", nlohmann::json::object());
                     for (const auto& [code, price] : prices.items()) {
-                        if (!price.is_number_unsigned()) return InvalidParams("a catalog price is not a whole number");
+                        if (!price.is_number_unsigned() || price.get<std::uint64_t>() > UINT32_MAX)
+                            return InvalidParams("a catalog price is not a 32-bit whole number");
                     }
                     const auto contents = [&](const char* key) -> std::optional<std::string> {
                         if (!item.contains(key)) return std::nullopt;

@@ -7,11 +7,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include <climits>
+#include <cstdint>
 #include <stdexcept>
+#include <type_traits>
 
 namespace {
 
 constexpr const char* kNothingPending = "-";
+
+// A number member read as an int; one that an int cannot hold is a member of the wrong kind.
+int IntMember(const nlohmann::json& value, const char* key) {
+    const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= INT_MAX
+                      : value.is_number_integer() ? value.get<std::int64_t>() >= INT_MIN && value.get<std::int64_t>() <= INT_MAX
+                      : value.is_number_float()   ? value.get<double>() > INT_MIN - 1.0 && value.get<double>() < INT_MAX + 1.0
+                                                  : true;
+    if (!fits) throw std::invalid_argument(std::string(key) + " lies outside the int range");
+    return value.get<int>();
+}
 
 }  // namespace
 
@@ -38,7 +51,10 @@ std::shared_ptr<RetryRandomBoxData> RetryRecordFile::FromJson(const std::string&
     auto record = std::make_shared<RetryRandomBoxData>();
     // Members a writer left out keep their first values; a member of the wrong kind throws.
     auto read = [&](const char* key, auto& field) {
-        if (const auto it = json.find(key); it != json.end() && !it->is_null()) it->get_to(field);
+        const auto it = json.find(key);
+        if (it == json.end() || it->is_null()) return;
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, int>) field = IntMember(*it, key);
+        else it->get_to(field);
     };
     read("playerId", record->playerId);
     if (const auto it = json.find("itemsList"); it != json.end() && !it->is_null()) {
@@ -47,8 +63,8 @@ std::shared_ptr<RetryRandomBoxData> RetryRecordFile::FromJson(const std::string&
             if (!entry.is_object()) throw std::invalid_argument("an item line is not an object");
             ConfirmPurchaseData line;
             line.uid = entry.value("uid", std::string());
-            line.num = entry.value("num", 0);
-            line.rarity = entry.value("rarity", 0);
+            line.num = entry.contains("num") ? IntMember(entry["num"], "num") : 0;
+            line.rarity = entry.contains("rarity") ? IntMember(entry["rarity"], "rarity") : 0;
             record->itemsList.push_back(std::move(line));
         }
     }

@@ -166,6 +166,9 @@ TEST(EmbeddedBackend, AMalformedSeedIsRefusedAndTheOldContentStays) {
         {"negative price", R"({"catalogs": {"1": [{"itemId": "x", "prices": {"FR": -1}}]}})"},
         {"coupon of no catalog item", R"({"coupons": [{"code": "C", "itemId": "none"}]})"},
         {"news without a date text", R"({"titleNews": [{"newsId": "n", "timestamp": "yesterday"}]})"},
+        {"an initial balance past 32 bits", R"({"currencies": [{"code": "GD", "initial": 1.5e300}]})"},
+        {"a fractional initial balance", R"({"currencies": [{"code": "GD", "initial": 2.5}]})"},
+        {"a price past 32 bits", R"({"catalogs": {"1": [{"itemId": "x", "prices": {"FR": 4294967296}}]}})"},
     };
     const auto login = b.Login(backend::IdentityKind::ANDROID_DEVICE, DeviceLogin(b, true));
     ASSERT_TRUE(login.Ok());

@@ -195,6 +195,9 @@ TEST_F(GrantResumeTest, TheSignInCheckReadsTheRecordFileInEachForm) {
         {"JSON that is no record", "[1,2]", false, "-"},
         {"not JSON", "{broken", true, "{broken"},
         {"a member of the wrong kind", R"({"playerId":"x","price":"lots"})", true, R"({"playerId":"x","price":"lots"})"},
+        {"a price past the int range", R"({"playerId":"x","price":1e300})", true, R"({"playerId":"x","price":1e300})"},
+        {"an item count past the int range", R"({"itemsList":[{"uid":"a","num":4294967296}]})", true,
+         R"({"itemsList":[{"uid":"a","num":4294967296}]})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
