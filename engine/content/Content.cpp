@@ -48,7 +48,7 @@ bool Content::LoadDocument(std::string_view source, std::string_view text) {
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a number past a double's range is an out_of_range
         Report(source, e.what());
         return false;
     }

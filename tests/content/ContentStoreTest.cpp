@@ -46,6 +46,7 @@ TEST_F(ContentTest, BadFilesAreReportedAndSkippedWholeWhileTheOthersLoad) {
          "\"clips\" is not an object of entries by name"},
         {"e_entry_not_an_object", R"({"templates": {"Bad/E1": {}, "Bad/E2": 5}})", "templates \"Bad/E2\" is not an object"},
         {"f_empty", "", "parse error"},
+        {"g_number_past_a_double", R"({"templates": {"Bad/G": {"position": [1e400, 0]}}})", "number overflow"},
     };
     TempResourceTree tree;
     tree.Write("Content/a_good.json", R"({"templates": {"Good/A": {"tag": "A"}}})");
