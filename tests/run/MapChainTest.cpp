@@ -410,7 +410,9 @@ TEST_F(MapChain, MapsChainAsTheStageScrollsPastTheCharacter) {
     EXPECT_EQ(ChainedNames(), (Names{"100", "201", "900", "201", "900", "201", "900"}));
     // Each map still standing chained when the character stood at its predecessor's check point.
     for (std::size_t i = 1; i < run->mapObjects.size(); ++i) {
-        if (run->mapObjects[i - 1] != nullptr) EXPECT_FALSE(run->mapObjects[i - 1]->nextMapCheckObj->activeSelf()) << i;
+        if (run->mapObjects[i - 1] != nullptr) {
+            EXPECT_FALSE(run->mapObjects[i - 1]->nextMapCheckObj->activeSelf()) << i;
+        }
     }
 }
 
