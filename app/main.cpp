@@ -1,10 +1,12 @@
 #include "app/AutoPlay.h"
+#include "app/ResourceTree.h"
 #include "app/PlayClock.h"
 #include "backend/EmbeddedBackend.h"
 #include "backend/EmbeddedClient.h"
 #include "client/ClientComponentTypes.h"
 #include "data/DBManager.h"
 #include "engine/Application.h"
+#include "engine/DataFolderLock.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/MainThreadQueue.h"
@@ -60,6 +62,8 @@ namespace {
 // Exit codes: a play that falls short of its end, and a command line refused before anything runs.
 constexpr int kExitShort = 1;
 constexpr int kExitUsage = 2;
+// Another play holds the data folder.
+constexpr int kExitInUse = 3;
 
 void Print(const nlohmann::json& line) { std::cout << line.dump() << "\n" << std::flush; }
 
@@ -424,6 +428,12 @@ int main(int argc, char** argv) {
 
     if (const std::optional<int> exit = ParseCommandLine(app, argc, argv)) return *exit;
     engine::Resources::SetRoot(resources);
+    // Before anything is written: a play on a partial tree would leave a database and settings behind.
+    if (const std::optional<std::string> missing = MissingResource()) {
+        std::cerr << "runslash: --resources: " << resources << " is not a whole resource tree (no " << *missing
+                  << ")\n";
+        return kExitUsage;
+    }
     if (!dataDir.empty()) engine::Files::SetDataFolder(dataDir);
 
     if (*tables) {
@@ -446,6 +456,24 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    // Held for the play's whole life; the system lets go of it however the process ends.
+    const std::filesystem::path folder = engine::Files::DataFolder();
+    const engine::DataFolderLock lock(folder);
+    if (lock.outcome() == engine::DataFolderLock::Outcome::IN_USE) {
+        std::cerr << "runslash: the data folder " << folder.string() << " is in use by another play\n";
+        return kExitInUse;
+    }
+    if (lock.outcome() != engine::DataFolderLock::Outcome::HELD) {
+        std::cerr << "runslash: the data folder " << folder.string() << " cannot be opened: " << lock.error() << "\n";
+        return kExitUsage;
+    }
     engine::Random::Global().Seed(seed);
-    return Play(maxSeconds, stageRun, wait, trace);
+    try {
+        return Play(maxSeconds, stageRun, wait, trace);
+    } catch (const backend::DatabaseError& error) {
+        // A damaged or unreadable database file: said once, with the folder it is in.
+        std::cerr << "runslash: the back end's database in " << folder.string() << " cannot be used: " << error.what()
+                  << "\n";
+        return kExitShort;
+    }
 }

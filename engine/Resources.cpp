@@ -55,6 +55,8 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
     return text.str();
 }
 
+bool Resources::Exists(std::string_view path) { return Resolve(path).has_value(); }
+
 std::vector<std::string> Resources::List(std::string_view folder) {
     std::vector<std::string> names;
     if (!folder.empty() && !IsSafeAssetPath(folder)) return names;

@@ -14,6 +14,7 @@ public:
     static const std::filesystem::path& Root();
 
     static std::optional<std::string> LoadText(std::string_view path);
+    static bool Exists(std::string_view path);
     // Asset names (without extension) directly inside a folder, in name order.
     static std::vector<std::string> List(std::string_view folder);
 };

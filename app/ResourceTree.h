@@ -1,0 +1,8 @@
+#pragma once
+#include <optional>
+#include <string>
+
+// The first asset that the boot reads by name and that the resource tree set in engine::Resources
+// lacks (or a folder with no assets), so a missing or partial tree is refused before the play
+// writes anything; nothing for a complete tree.
+std::optional<std::string> MissingResource();
