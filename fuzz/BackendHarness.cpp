@@ -4,6 +4,8 @@
 #include "fuzz/FuzzSupport.h"
 
 #include <nlohmann/json.hpp>
+#include <fstream>
+#include <iterator>
 #include <sqlite3.h>
 
 namespace fuzz {
@@ -13,6 +15,13 @@ constexpr backend::UtcMillis kServerNow = 1'773'144'000'000;  // 2026-03-10 12:0
 const char* kIdentities[] = {"fuzz-device-a", "fuzz-device-b"};
 
 std::filesystem::path TemplatePath() { return Scratch() / "backend-template.db"; }
+
+// The signed-in template database, copied for every input. Streams, unlike copy_file, retry a
+// system call that libFuzzer's timer signal interrupts.
+std::string& TemplateBytes() {
+    static std::string bytes;
+    return bytes;
+}
 
 backend::BackendSettings Settings() {
     backend::BackendSettings settings;
@@ -88,20 +97,25 @@ BackendHarness::Player SignIn(backend::EmbeddedBackend& backend, const char* ide
 
 void BackendHarness::SetUpOnce() {
     std::filesystem::remove(TemplatePath());
-    backend::EmbeddedBackend backend(TemplatePath().string(), Settings());
-    backend.Clock().SetNow(kServerNow);
-    if (!backend.LoadSeed(FuzzSeed()).Ok()) Fail("the fuzz seed does not load");
-    for (const char* identity : kIdentities) {
-        const auto player = SignIn(backend, identity, true);
-        for (const char* item : {"sword1", "sword2", "armor1", "skillmain1"}) {
-            if (!backend.AdminGrantItem(player.playerId, "1", item, {{"itemLevel", "1"}}).Ok()) Fail("no grant");
+    {
+        backend::EmbeddedBackend backend(TemplatePath().string(), Settings());
+        backend.Clock().SetNow(kServerNow);
+        if (!backend.LoadSeed(FuzzSeed()).Ok()) Fail("the fuzz seed does not load");
+        for (const char* identity : kIdentities) {
+            const auto player = SignIn(backend, identity, true);
+            for (const char* item : {"sword1", "sword2", "armor1", "skillmain1"}) {
+                if (!backend.AdminGrantItem(player.playerId, "1", item, {{"itemLevel", "1"}}).Ok()) Fail("no grant");
+            }
         }
     }
+    std::ifstream in(TemplatePath(), std::ios::binary);
+    TemplateBytes().assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) Fail("cannot read the template database");
 }
 
 BackendHarness::BackendHarness() : path(Scratch() / "backend.db") {
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + suffix);
-    std::filesystem::copy_file(TemplatePath(), path);
+    std::ofstream(path, std::ios::binary).write(TemplateBytes().data(), static_cast<std::streamsize>(TemplateBytes().size()));
     backend = std::make_unique<backend::EmbeddedBackend>(path.string(), Settings());
     backend->Clock().SetNow(kServerNow);
     a = SignIn(*backend, kIdentities[0], false);

@@ -24,8 +24,10 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
 
+#include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 
 namespace engine {
@@ -87,10 +89,16 @@ void Link(C& component, const json& d, std::string_view key, const char* what, v
     });
 }
 
+// A widget's size is whole pixels; a size past an int's range is a fault of the document.
+int Pixels(float v) {
+    if (!(std::fabs(v) < 2147483520.0f)) throw std::invalid_argument("\"size\" is out of range");
+    return static_cast<int>(v);
+}
+
 void ReadWidget(UIWidget& w, const json& d) {
     if (const json* size = f::Get(d, "size")) {
         const Vector2 s = ReadVector2(*size);
-        w.SetDimensions(static_cast<int>(s.x), static_cast<int>(s.y));
+        w.SetDimensions(Pixels(s.x), Pixels(s.y));
     }
     w.SetDepth(f::Integer(d, "depth", w.depth()));
     w.SetColor(ColorField(d, "color", w.color()));

@@ -36,7 +36,7 @@ Read ReadTable(int step, std::string_view fileText) {
 }
 
 // Where each element of a top-level JSON array begins and ends in the text; the text is known to
-// be JSON.
+// be JSON up to its end or a NUL byte, where the JSON reader stops as at the end of the text.
 std::vector<std::pair<std::size_t, std::size_t>> Elements(std::string_view json) {
     std::vector<std::pair<std::size_t, std::size_t>> out;
     constexpr std::size_t none = std::string_view::npos;
@@ -52,6 +52,7 @@ std::vector<std::pair<std::size_t, std::size_t>> Elements(std::string_view json)
     };
     for (std::size_t i = 0; i < json.size(); ++i) {
         const char c = json[i];
+        if (c == '\0') break;
         if (inString) {
             if (c == '\\') ++i;
             else if (c == '"') inString = false;
