@@ -17,6 +17,7 @@
 #include "engine/content/Templates.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
@@ -230,6 +231,8 @@ void Application::EndOfFrame() {
         }
     }
     SceneManager::Process(*scene);
+    // Before the memory of destroyed components goes: a joining one may be among them.
+    for (size_t which = 0; which < kFrameCallbackCount; ++which) MergeJoining(which);
     graveyard.clear();
     componentGraveyard.clear();
     if (updateListHasHoles) {
@@ -237,8 +240,16 @@ void Application::EndOfFrame() {
         for (size_t i = 0; i < updateList.size(); ++i) updateList[i]->updateSlot = static_cast<int>(i);
         for (size_t which = 0; which < kFrameCallbackCount; ++which) {
             auto& list = frameLists[which];
-            list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
-            for (size_t i = 0; i < list.size(); ++i) list[i]->frameSlots[which] = static_cast<int>(i);
+            auto& orders = frameOrders[which];
+            size_t kept = 0;
+            for (size_t i = 0; i < list.size(); ++i) {
+                if (list[i] == nullptr) continue;
+                list[kept] = list[i];
+                orders[kept] = orders[i];
+                ++kept;
+            }
+            list.resize(kept);
+            orders.resize(kept);
         }
         updateListHasHoles = false;
     }
@@ -298,12 +309,83 @@ void Application::Invoke(Component* c, void (Component::*callback)()) {
 }
 
 void Application::ForEachComponent(FrameCallback which, void (Component::*callback)()) {
+    MergeJoining(which);
     const auto& list = frameLists[which];
-    const size_t n = list.size();  // components added now start later
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
+    const auto& orders = frameOrders[which];
+    FramePass& pass = passes[which];
+    // Components added now start later; one switched on now still comes in this pass if its place
+    // is ahead.
+    pass = {true, 0, createdComponents};
+    for (; pass.index < list.size() && orders[pass.index] <= pass.last; ++pass.index) {
+        Component* c = list[pass.index];
         if (c && c->started && c->isActiveAndEnabled()) Invoke(c, callback);
+        if (!joining[which].empty()) MergeJoining(which);
     }
+    pass.running = false;
+}
+
+void Application::JoinFrameLists(Component* c) {
+    for (size_t which = 0; which < kFrameCallbackCount; ++which) {
+        if ((c->frameCallbacks & (1u << which)) == 0 || c->frameListing[which] != Component::FrameListing::Off) continue;
+        c->frameListing[which] = Component::FrameListing::Joining;
+        joining[which].push_back(c);
+    }
+}
+
+void Application::LeaveFrameLists(Component* c) {
+    for (size_t which = 0; which < kFrameCallbackCount; ++which) {
+        const Component::FrameListing listing = c->frameListing[which];
+        c->frameListing[which] = Component::FrameListing::Off;
+        // A joining component stays in the joining list; the merge passes it over.
+        if (listing != Component::FrameListing::Listed) continue;
+        auto& list = frameLists[which];
+        const auto& orders = frameOrders[which];
+        for (auto i = static_cast<size_t>(std::lower_bound(orders.begin(), orders.end(), c->creationOrder) - orders.begin());
+             i < list.size() && orders[i] == c->creationOrder; ++i) {
+            if (list[i] != c) continue;
+            list[i] = nullptr;
+            updateListHasHoles = true;
+            break;
+        }
+    }
+}
+
+void Application::MergeJoining(size_t which) {
+    auto& waiting = joining[which];
+    if (waiting.empty()) return;
+    std::vector<Component*> adds;
+    for (Component* c : waiting) {
+        if (c->frameListing[which] != Component::FrameListing::Joining) continue;
+        c->frameListing[which] = Component::FrameListing::Listed;
+        adds.push_back(c);
+    }
+    waiting.clear();
+    if (adds.empty()) return;
+    std::sort(adds.begin(), adds.end(), [](const Component* a, const Component* b) { return a->creationOrder < b->creationOrder; });
+    auto& list = frameLists[which];
+    auto& orders = frameOrders[which];
+    FramePass& pass = passes[which];
+    // Merged from the back, so what stands before the first newcomer stays where it is.
+    size_t from = list.size();
+    size_t added = adds.size();
+    size_t to = from + added;
+    list.resize(to);
+    orders.resize(to);
+    size_t current = pass.index;
+    while (added > 0) {
+        --to;
+        if (from > 0 && orders[from - 1] > adds[added - 1]->creationOrder) {
+            --from;
+            list[to] = list[from];
+            orders[to] = orders[from];
+            if (pass.running && from == pass.index) current = to;
+        } else {
+            --added;
+            list[to] = adds[added];
+            orders[to] = adds[added]->creationOrder;
+        }
+    }
+    pass.index = current;
 }
 
 void Application::RunPendingStarts() {
@@ -320,13 +402,9 @@ void Application::RunPendingStarts() {
 }
 
 void Application::OnComponentAttached(Component* c) {
+    c->creationOrder = ++createdComponents;
     c->updateSlot = static_cast<int>(updateList.size());
     updateList.push_back(c);
-    for (size_t which = 0; which < kFrameCallbackCount; ++which) {
-        if ((c->frameCallbacks & (1u << which)) == 0) continue;
-        c->frameSlots[which] = static_cast<int>(frameLists[which].size());
-        frameLists[which].push_back(c);
-    }
 }
 
 void Application::OnComponentDestroyed(Component* c) {
@@ -335,14 +413,7 @@ void Application::OnComponentDestroyed(Component* c) {
         updateList[static_cast<size_t>(c->updateSlot)] = nullptr;
         updateListHasHoles = true;
     }
-    for (size_t which = 0; which < kFrameCallbackCount; ++which) {
-        auto& list = frameLists[which];
-        const int slot = c->frameSlots[which];
-        if (slot >= 0 && static_cast<size_t>(slot) < list.size() && list[static_cast<size_t>(slot)] == c) {
-            list[static_cast<size_t>(slot)] = nullptr;
-            updateListHasHoles = true;
-        }
-    }
+    LeaveFrameLists(c);
     pendingStart.erase(std::remove(pendingStart.begin(), pendingStart.end(), c), pendingStart.end());
     c->Unregister();
 }
@@ -361,6 +432,8 @@ void Application::NotifyActivated(Component* c) {
     }
     if (c->enabledFlag && !c->enableNotified && !c->IsDestroyed() && c->owner->activeInHierarchy()) {
         c->enableNotified = true;
+        gCurrent->JoinFrameLists(c);
+        if (auto* r = dynamic_cast<Renderer*>(c)) gCurrent->render().Wake(r);
         Invoke(c, &Component::OnEnable);
         gCurrent->RequestStart(c);
     }
@@ -369,6 +442,7 @@ void Application::NotifyActivated(Component* c) {
 void Application::NotifyDisable(Component* c) {
     if (!c->enableNotified) return;
     c->enableNotified = false;
+    gCurrent->LeaveFrameLists(c);
     Invoke(c, &Component::OnDisable);
 }
 

@@ -101,6 +101,9 @@ private:
     void Broadcast(const char* where, F&& notice);
     void RunPendingStarts();
     void ForEachComponent(FrameCallback which, void (Component::*callback)());
+    void JoinFrameLists(Component* c);
+    void LeaveFrameLists(Component* c);
+    void MergeJoining(size_t which);
     void EndOfFrame();
 
     std::unique_ptr<PhysicsWorld> physicsWorld;
@@ -115,8 +118,20 @@ private:
 
     std::vector<Component*> updateList;  // creation order; holes are compacted at the end of a frame
     bool updateListHasHoles = false;
-    // Per frame callback, the components whose type has it, in creation order; holes as above.
+    // Per frame callback, the switched-on components whose type has it, in creation order, beside
+    // their creation numbers (kept for holes too); holes as above. Components switched on wait in
+    // joining until the next merge, which keeps the order.
     std::array<std::vector<Component*>, kFrameCallbackCount> frameLists;
+    std::array<std::vector<uint64_t>, kFrameCallbackCount> frameOrders;
+    std::array<std::vector<Component*>, kFrameCallbackCount> joining;
+    // The pass over a frame list under way: its place, and the last creation number it visits.
+    struct FramePass {
+        bool running = false;
+        size_t index = 0;
+        uint64_t last = 0;
+    };
+    std::array<FramePass, kFrameCallbackCount> passes;
+    uint64_t createdComponents = 0;
     std::vector<Component*> pendingStart;
     std::vector<GameObject*> rootObjects;
     struct DelayedDestroy {

@@ -28,6 +28,8 @@ public:
     bool enabled() const { return enabledFlag; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const { return enabledFlag && owner->activeInHierarchy() && !IsDestroyed(); }
+    // The component's place among all components ever attached.
+    uint64_t creationOrderNumber() const { return creationOrder; }
 
     template <typename T>
     T* GetComponent() const { return owner->GetComponent<T>(); }
@@ -80,10 +82,12 @@ private:
     bool enableNotified = false;  // OnEnable ran and OnDisable is owed
     bool destroying = false;
     int updateSlot = -1;
-    // Bit per FrameCallback the type overrides, and the component's place in each of the frame
-    // loop's lists.
+    // Bit per FrameCallback the type overrides, and whether the component is on each of the frame
+    // loop's lists, waiting to join it, or off it.
     uint8_t frameCallbacks = 0;
-    std::array<int, kFrameCallbackCount> frameSlots{-1, -1, -1};
+    enum class FrameListing : uint8_t { Off, Joining, Listed };
+    std::array<FrameListing, kFrameCallbackCount> frameListing{};
+    uint64_t creationOrder = 0;
     int routineCount = 0;
 };
 

@@ -116,13 +116,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, uint8_t frameCallb
     Application& app = App();
     app.OnComponentAttached(c);
     if (!activeInHierarchyFlag || IsDestroyed()) return;
-    c->awoken = true;
-    Application::Invoke(c, &Component::Awake);
-    if (c->enabledFlag && !c->IsDestroyed() && activeInHierarchyFlag) {
-        c->enableNotified = true;
-        Application::Invoke(c, &Component::OnEnable);
-        app.RequestStart(c);
-    }
+    Application::NotifyActivated(c);
 }
 
 void GameObject::Reparent(GameObject* object, const std::function<void()>& change) {

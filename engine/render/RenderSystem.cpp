@@ -58,6 +58,26 @@ void RenderSystem::RemoveHook(int id) {
     drop(postRender);
 }
 
+void RenderSystem::Add(Renderer* r) {
+    renderers.push_back(r);
+    r->walked = true;
+}
+
+void RenderSystem::Remove(Renderer* r) {
+    if (!r->walked) return;
+    r->walked = false;
+    const auto at = std::find(renderers.begin(), renderers.end(), r);
+    if (at != renderers.end()) renderers.erase(at);
+}
+
+void RenderSystem::Wake(Renderer* r) {
+    if (r->walked) return;
+    const auto at = std::upper_bound(renderers.begin(), renderers.end(), r->creationOrderNumber(),
+                                     [](uint64_t order, const Renderer* other) { return order < other->creationOrderNumber(); });
+    renderers.insert(at, r);
+    r->walked = true;
+}
+
 void RenderSystem::SetScreenSize(int w, int h) {
     width = std::max(1, w);
     height = std::max(1, h);
@@ -89,7 +109,7 @@ void RenderSystem::Render() {
         for (size_t j = i; j > 0 && order[j]->depth < order[j - 1]->depth; --j) std::swap(order[j], order[j - 1]);
     }
 
-    drawn.assign(renderers.Items().begin(), renderers.Items().end());
+    drawn.assign(renderers.begin(), renderers.end());
     seen.assign(drawn.size(), 0);
     for (Camera* camera : order) {
         if (camera->IsDestroyed()) continue;
@@ -104,13 +124,25 @@ void RenderSystem::Render() {
         RunHooks(postRender, *camera);
     }
 
+    bool leaving = false;
     for (size_t i = 0; i < drawn.size(); ++i) {
         Renderer* r = drawn[i];
         if (!r || r->IsDestroyed()) continue;
         const bool now = seen[i] != 0;
-        if (now == r->visible) continue;
-        r->visible = now;
-        Notify(r, now);
+        if (now != r->visible) {
+            r->visible = now;
+            Notify(r, now);
+        }
+        if (!r->visible && !r->isActiveAndEnabled()) leaving = true;
+    }
+    if (leaving) {
+        // Switched on again by a visibility notice, a renderer stays.
+        const auto off = [](Renderer* r) {
+            if (r->visible || r->isActiveAndEnabled()) return false;
+            r->walked = false;
+            return true;
+        };
+        renderers.erase(std::remove_if(renderers.begin(), renderers.end(), off), renderers.end());
     }
 }
 

@@ -36,8 +36,10 @@ public:
 
     void Add(Camera* c) { cameras.Add(c); }
     void Remove(Camera* c) { cameras.Remove(c); }
-    void Add(Renderer* r) { renderers.Add(r); }
-    void Remove(Renderer* r) { renderers.Remove(r); }
+    void Add(Renderer* r);
+    void Remove(Renderer* r);
+    // A renderer switched on joins the walk again at its place in creation order.
+    void Wake(Renderer* r);
 
 private:
     struct Hook {
@@ -47,7 +49,9 @@ private:
     void RunHooks(const std::vector<Hook>& hooks, Camera& camera);
 
     TickList<Camera> cameras;
-    TickList<Renderer> renderers;
+    // The renderers walked each render, in creation order: a switched-off one leaves once its
+    // visibility has settled, so what is off costs a render nothing.
+    std::vector<Renderer*> renderers;
     std::vector<Hook> preRender, postRender;
     // Kept between frames so that a render allocates nothing once they have grown.
     std::vector<Camera*> order;

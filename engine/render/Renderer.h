@@ -23,6 +23,7 @@ public:
 private:
     friend class RenderSystem;
     bool visible = false;
+    bool walked = false;
 };
 
 }  // namespace engine

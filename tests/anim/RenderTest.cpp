@@ -152,6 +152,33 @@ TEST_F(RenderTest, InactiveObjectLosesVisibilityQuietlyAndRegainsItWithANotice) 
     EXPECT_EQ(watcher->seen, (std::vector<std::string>{"visible", "visible"}));
 }
 
+// Visibility notices of one render come in the order the renderers were made, also for one that
+// was switched off and on again in between.
+TEST_F(RenderTest, ARendererSwitchedOnAgainIsToldInTheOrderItWasMade) {
+    Camera* cam = MakeCamera();
+    std::vector<std::string> told;
+    class Teller : public engine::Component {
+    public:
+        std::vector<std::string>* told = nullptr;
+        void OnBecameVisible() override { told->push_back(name()); }
+    };
+    std::vector<GameObject*> boxes;
+    for (const char* label : {"a", "b", "c"}) {
+        GameObject* box = GameObject::Create(label);
+        box->transform().localPosition = {20, 0, 0};
+        box->AddComponent<SpriteRenderer>()->size = {1, 1};
+        box->AddComponent<Teller>()->told = &told;
+        boxes.push_back(box);
+    }
+    app.RunFrames(1);
+    boxes[0]->SetActive(false);
+    app.RunFrames(2);
+    boxes[0]->SetActive(true);
+    cam->transform().localPosition = {20, 0, -50};
+    app.RunFrames(1);
+    EXPECT_EQ(told, (std::vector<std::string>{"a", "b", "c"}));
+}
+
 TEST_F(RenderTest, ScaledSpriteBoundsGrowWithTheirObject) {
     GameObject* root = GameObject::Create("Root");
     root->transform().localScale = {2, -3, 1};

@@ -266,4 +266,61 @@ TEST_F(ObjectLifecycle, FrameCallbacksReachOverridesDeclaredAtAnyDepthInCreation
     EXPECT_EQ(j, (Journal{"late:Update", "inherits:Update", "plain:Update", "new:Update", "late:LateUpdate"}));
 }
 
+// Switches an object on from its own Update, once, after noting the call.
+class SwitchesOn : public Ticks {
+public:
+    using Ticks::Ticks;
+    void Update() override {
+        Ticks::Update();
+        if (target != nullptr) target->SetActive(true);
+        target = nullptr;
+    }
+    GameObject* target = nullptr;
+};
+
+TEST_F(ObjectLifecycle, AnObjectSwitchedOffAndOnKeepsItsPlaceInTheFrame) {
+    struct Case {
+        const char* name;
+        // Who switches "b" on again: nobody (it is switched on between frames), or the Update of "a"
+        // (ahead of it) or of "d" (behind it).
+        const char* by;
+        bool offAndOnInOneFrame;
+        Journal switching;  // the frame in which it comes back
+        Journal after;
+    };
+    const Journal all{"a:Update", "b:Update", "c:Update", "d:Update"};
+    const Case cases[] = {
+        {"between frames", "", false, all, all},
+        {"off and on before the frame ends", "", true, all, all},
+        {"from a callback ahead of it, in the same pass", "a", false, all, all},
+        {"from a callback behind it, from the next frame on", "d", false, {"a:Update", "c:Update", "d:Update"}, all},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<GameObject*> objects;
+        std::vector<SwitchesOn*> ticks;
+        for (const char* label : {"a", "b", "c", "d"}) {
+            objects.push_back(GameObject::Create(label));
+            ticks.push_back(objects.back()->AddComponent<SwitchesOn>(&j, label));
+        }
+        app.Frame();
+        objects[1]->SetActive(false);
+        if (!c.offAndOnInOneFrame) {
+            j.clear();
+            app.Frame();
+            EXPECT_EQ(j, (Journal{"a:Update", "c:Update", "d:Update"}));
+        }
+        if (std::string(c.by).empty()) objects[1]->SetActive(true);
+        if (std::string(c.by) == "a") ticks[0]->target = objects[1];
+        if (std::string(c.by) == "d") ticks[3]->target = objects[1];
+        j.clear();
+        app.Frame();
+        EXPECT_EQ(j, c.switching);
+        j.clear();
+        app.Frame();
+        EXPECT_EQ(j, c.after);
+        for (GameObject* object : objects) GameObject::DestroyImmediate(object);
+    }
+}
+
 }  // namespace
