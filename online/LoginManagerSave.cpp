@@ -399,7 +399,7 @@ void LoginManager::SaveTornamentData_Server(DateTime saveTime, bool saveServer, 
     }
     client->GetUserData(
         {"TournamentTier"},
-        [this, send](const backend::UserDataResult& result) {
+        [send](const backend::UserDataResult& result) {
             if (player == nullptr) return;
             DateTime serverDate = DateTime::MinValue();
             const auto it = result.data.find("TournamentTier");

@@ -34,6 +34,11 @@ b2BodyType ToB2(Rigidbody2D::BodyType t) {
 // Turns a collider's description into fixtures on its body: points go through the collider
 // object's full transform into the world, then into the frame of the body.
 class FixtureSink final : public ShapeSink {
+    // Past this, Box2D's area and mass sums overflow: a shape reaching it (an infinite offset or
+    // size in content) is dropped like one without area.
+    static constexpr float kFar = 1e9f;
+    static bool Near(b2Vec2 p) { return std::fabs(p.x) < kFar && std::fabs(p.y) < kFar; }
+
 public:
     FixtureSink(Collider2D* collider_, const Transform& transform_, b2Body* body_, Pose frame_, Vector2 scale_,
                 std::vector<b2Fixture*>& out_)
@@ -50,6 +55,7 @@ public:
         const float weld = 0.5f * b2_linearSlop;
         for (const Vector2 p : points) {
             const b2Vec2 q = ToBody(p);
+            if (!Near(q)) return;
             bool unique = true;
             for (int k = 0; k < n && unique; ++k) unique = b2DistanceSquared(q, v[k]) > weld * weld;
             if (unique) v[n++] = q;
@@ -68,6 +74,7 @@ public:
         const Vector2 corners[4] = {{center.x - h.x, center.y - h.y}, {center.x + h.x, center.y - h.y},
                                     {center.x + h.x, center.y + h.y}, {center.x - h.x, center.y + h.y}};
         const b2Vec2 p0 = ToBody(corners[0]), p1 = ToBody(corners[1]), p2 = ToBody(corners[2]), p3 = ToBody(corners[3]);
+        if (!Near(p0) || !Near(p1) || !Near(p2) || !Near(p3)) return;
         const b2Vec2 e1 = p1 - p0, e2 = p3 - p0;
         float lx = e1.Length(), ly = e2.Length();
         if (lx < b2_linearSlop || ly < b2_linearSlop) return;
@@ -88,15 +95,17 @@ public:
     }
 
     void AddCircle(Vector2 center, float radius) override {
-        if (!(radius > 1e-6f)) return;
+        if (!(radius > 1e-6f && radius < kFar)) return;
         b2CircleShape shape;
         shape.m_p = ToBody(center);
+        if (!Near(shape.m_p)) return;
         shape.m_radius = radius;
         Create(shape);
     }
 
     void AddEdge(Vector2 a, Vector2 b) override {
         const b2Vec2 p = ToBody(a), q = ToBody(b);
+        if (!Near(p) || !Near(q)) return;
         if (b2DistanceSquared(p, q) < 0.25f * b2_linearSlop * b2_linearSlop) return;
         b2EdgeShape shape;
         shape.SetTwoSided(p, q);
