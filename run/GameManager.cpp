@@ -88,6 +88,7 @@ void GameManager::Init() {
     enemyItemSaveListDic.Clear();
     blockSaveListDic.Clear();
     enemySaveListDic.Clear();
+    mapRootSaveListDic.Clear();
     enemyList.clear();
     loopMapObjects.clear();
     loopMapWidth = 0;

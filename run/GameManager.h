@@ -31,6 +31,7 @@ class RunLoadout;
 class InfiniteModeData;
 class MapData;
 class MapEnemySensor;
+class MapObj;
 class MapObject;
 class RewardMapObj;
 class StageBuffData;
@@ -149,6 +150,8 @@ public:
     RunPool<EnemyItemType, engine::GameObject> enemyItemSaveListDic;
     RunPool<BlockData::BlockType, BlockBase> blockSaveListDic;
     RunPool<std::string, engine::GameObject> enemySaveListDic;
+    // Released ordinary maps by map name, switched off with their decorations and tutorial points.
+    RunPool<std::string, MapObj> mapRootSaveListDic;
 
     // Loadout totals that enemies and maps read.
     float enemyAtkBuff = 0;
@@ -592,8 +595,11 @@ private:
     void Chained(const MapObject& map);
     // Switches off the map three slots back and pools the enemies left of the one two back.
     void ReleaseOldMaps(int slot);
-    // A released map's root goes, once the pooled objects it still holds have left it.
+    // A released map's root waits in its pool, or goes, once the pooled objects it still holds have
+    // left it.
     void GiveBackMapRoot(std::size_t slot);
+    // A released ordinary map of the name, switched on where the next map starts; null when none waits.
+    MapObj* TakeMapRoot(const std::string& mapName, const std::string& objectName);
     bool CreateMidBossMap(int slot);
     bool CreateOrdinaryMap(int slot);
     std::shared_ptr<MapData> ChooseOrdinaryMap(int slot);

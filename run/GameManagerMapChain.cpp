@@ -21,6 +21,7 @@
 #include "run/StageRewardItemObj.h"
 #include "run/StageData.h"
 #include "run/StageRoot.h"
+#include "run/TutorialPointObj.h"
 #include "run/UnitObject.h"
 
 #include <algorithm>
@@ -175,7 +176,40 @@ void GameManager::GiveBackMapRoot(std::size_t slot) {
     enemySaveListDic.ForEach(moveOut);
     if (lastRewardMapObject != nullptr && lastRewardMapObject->transform().IsChildOf(root)) lastRewardMapObject = nullptr;
     mapObjects[slot] = nullptr;
-    engine::GameObject::Destroy(map->gameObject());
+    // An ordinary map is played again under its name; its reward map is rare past the first slots.
+    auto* ordinary = dynamic_cast<MapObj*>(map);
+    if (ordinary == nullptr || map->mapData == nullptr || map->mapData->mapType != MapData::MapType::NONE) {
+        engine::GameObject::Destroy(map->gameObject());
+        return;
+    }
+    for (RewardMapObj* reward : map->gameObject()->GetComponentsInChildren<RewardMapObj>(true)) {
+        engine::GameObject::Destroy(reward->gameObject());
+    }
+    mapRootSaveListDic.Save(map->mapName, ordinary);
+}
+
+MapObj* GameManager::TakeMapRoot(const std::string& mapName, const std::string& objectName) {
+    MapObj* map = mapRootSaveListDic.Get(mapName);
+    if (map == nullptr) return nullptr;
+    engine::GameObject* object = map->gameObject();
+    object->name = objectName;
+    object->transform().localPosition = nextMapStartPosition;
+    object->transform().localScale = {1, 1, 1};
+    object->SetActive(true);
+    // Its shop went back to the pool with its other items; its triggers wait for the character anew.
+    map->shopObj = nullptr;
+    map->Init();
+    if (map->nextMapCheckObj != nullptr) {
+        if (auto* trigger = map->nextMapCheckObj->GetComponent<NextMapCheckObj>()) {
+            trigger->checkPositionOn = false;
+            trigger->ignoreCheckPoint = false;
+        }
+    }
+    for (TutorialPointObj* point : object->GetComponentsInChildren<TutorialPointObj>(true)) {
+        point->checkPositionOn = false;
+        point->gameObject()->SetActive(true);
+    }
+    return map;
 }
 
 void GameManager::CreateMap() {
@@ -303,7 +337,10 @@ bool GameManager::CreateOrdinaryMap(int s) {
         return false;
     }
     const int bg = mode == 5 ? infiniteBGIndex : mode == 6 ? tournamentBGIndex : 0;
-    MapObj* map = PlaceMapRoot<MapObj>("MapRoot_" + (row.randomMap ? std::string() : record->name));
+    const std::string objectName = "MapRoot_" + (row.randomMap ? std::string() : record->name);
+    MapObj* map = TakeMapRoot(record->name, objectName);
+    const bool reused = map != nullptr;
+    if (!reused) map = PlaceMapRoot<MapObj>(objectName);
     if (map == nullptr) return false;
     map->addRandomEnemy = addRandomEnemy;
     map->mapBG = bg;
@@ -315,8 +352,11 @@ bool GameManager::CreateOrdinaryMap(int s) {
     map->SetEnemy(row.enemyUidArray, stageAtk, stageHp, mapAtk, mapHp, scrollDropNum);
     if (hard) map->SetHardPierceEnemy();
     map->SetItem();
-    map->SetTutorialPoint();
-    map->SetMapObj();
+    // A root played before still holds them.
+    if (!reused) {
+        map->SetTutorialPoint();
+        map->SetMapObj();
+    }
     map->SetPoint();
     map->startMap = false;
     map->chapter = infiniteChapter + chapter;

@@ -22,6 +22,7 @@
 #include "run/GameScene.h"
 #include "run/GameSceneManager.h"
 #include "run/MapData.h"
+#include "run/MapDecoObj.h"
 #include "run/MapEnemySensor.h"
 #include "run/MapLimitObj.h"
 #include "run/MapManager.h"
@@ -36,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -113,6 +115,58 @@ TEST_F(SampleStage, MapsChainAsTheStageScrollsAndOldMapsGoBackToThePools) {
         pooled += run->blockSaveListDic.Count(static_cast<BlockData::BlockType>(type));
     }
     EXPECT_GT(pooled, 0u);
+}
+
+// A long infinite run plays its maps again: a released ordinary map waits under its map name (every
+// root of a random-map stage is called "MapRoot_") and comes back as the same root, with the one set
+// of decorations it was built with, and the chain goes on through it.
+TEST_F(SampleStage, AMapPlayedAgainComesBackOnTheRootItWasReleasedWith) {
+    struct Placed {
+        std::string name;
+        engine::Handle<engine::GameObject> root;
+    };
+    std::vector<Placed> placed;
+    onMapChained = [&](const std::string& name, int slot) {
+        if (name == "900") return;
+        placed.push_back({name, engine::Handle<engine::GameObject>(run->mapObjects.at(static_cast<std::size_t>(slot))->gameObject())});
+    };
+    PlayStage(StageData::MapType::INFINITE, 1, 5);
+    ASSERT_TRUE(run->stageData->randomMap);
+    // The sample pack has no decoration pictures yet: its maps' decorations take a plain template.
+    app->templates().Register("Test/Decoration", [](engine::GameObject* parent) { return engine::GameObject::Create("Decoration", parent); });
+    PrefabManager::instance->mapObjectPrefabs.assign(8, "Test/Decoration");
+    RunWithTriggersAt(-5.5f, 120);
+    std::size_t reused = 0;
+    std::size_t firstReuse = 0;
+    std::set<const engine::GameObject*> roots;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        SCOPED_TRACE(placed[i].name);
+        roots.insert(placed[i].root.Get());
+        for (std::size_t k = 0; k < i; ++k) {
+            if (placed[k].root.Get() == nullptr || placed[k].root.Get() != placed[i].root.Get()) continue;
+            EXPECT_EQ(placed[k].name, placed[i].name) << "a root comes back only for its own map";
+            EXPECT_GE(i - k, 3u) << "only a released map is played again";
+            if (reused++ == 0) firstReuse = i;
+            break;
+        }
+    }
+    EXPECT_GT(reused, 3u);
+    EXPECT_GT(placed.size(), firstReuse + 3) << "the chain goes on through a map played again";
+    EXPECT_LT(roots.size(), placed.size() - reused + 1);
+    // Live and waiting roots alike hold their decorations once.
+    std::size_t waiting = 0;
+    for (const engine::GameObject* root : roots) {
+        if (root == nullptr) continue;
+        const auto* map = root->GetComponent<MapObj>();
+        ASSERT_NE(map, nullptr);
+        SCOPED_TRACE(map->mapName);
+        EXPECT_EQ(root->name, "MapRoot_");
+        const auto& rows = map->mapData->mapDecoObjDataList;
+        ASSERT_NE(rows, nullptr);
+        EXPECT_EQ(root->GetComponentsInChildren<MapDecoObj>(true).size(), rows->size());
+        waiting += !root->activeSelf();
+    }
+    EXPECT_GT(waiting, 0u);
 }
 
 // The character's body at its place on screen, held there, so only the stage moves.

@@ -141,13 +141,18 @@ TEST_F(MapChain, OldMapsAndTheEnemiesLeftOfThemGoBackToThePools) {
     const engine::Handle<engine::GameObject> firstMap(run->mapObjects[1]->gameObject());
     const auto* firstReward = run->mapObjects[1]->gameObject()->GetComponentInChildren<RewardMapObj>(true);
     ASSERT_NE(firstReward, nullptr);
+    const engine::Handle<engine::GameObject> firstRewardRoot(firstReward->gameObject());
     BlockBase* rewardBlock = firstReward->blockObjectList.at(0);
     ASSERT_EQ(enemies.size(), 2u);
     Chain(1);  // slot 4: map 1 goes, with the two enemies left of map 2
     app.RunFrames(1);
-    // Its root and its reward map are gone; what they held of the pools waits outside them.
+    // Its root waits, switched off, for the map to be played again, and its reward map is gone;
+    // what they held of the pools waits outside them.
     EXPECT_EQ(run->mapObjects[1], nullptr);
-    EXPECT_EQ(firstMap.Get(), nullptr);
+    ASSERT_NE(firstMap.Get(), nullptr);
+    EXPECT_FALSE(firstMap->activeSelf());
+    EXPECT_EQ(run->mapRootSaveListDic.Count("201"), 1u);
+    EXPECT_EQ(firstRewardRoot.Get(), nullptr);
     EXPECT_TRUE(run->enemyList.empty());
     for (EnemyObject* enemy : enemies) EXPECT_FALSE(enemy->gameObject()->activeSelf());
     EXPECT_EQ(run->enemySaveListDic.Count("150"), 2u);
@@ -159,8 +164,12 @@ TEST_F(MapChain, OldMapsAndTheEnemiesLeftOfThemGoBackToThePools) {
     EXPECT_EQ(run->lastRewardMapObject->blockObjectList, std::vector<BlockBase*>{rewardBlock});
     EXPECT_TRUE(run->mapObjects[2]->gameObject()->activeSelf());
     EXPECT_TRUE(run->mapObjects[3]->gameObject()->activeSelf());
-    // The next map with enemies takes the pooled ones and the pooled wall, oldest first.
+    // The next map with enemies, "201" again, comes back on its root and takes the pooled enemies
+    // and the pooled wall, oldest first.
     Chain(1);
+    EXPECT_EQ(run->mapObjects[5]->gameObject(), firstMap.Get());
+    EXPECT_TRUE(firstMap->activeSelf());
+    EXPECT_EQ(run->mapRootSaveListDic.Count("201"), 0u);
     EXPECT_EQ(run->mapObjects[5]->enemyList, enemies);
     EXPECT_EQ(run->mapObjects[5]->blockObjectList[1], blocks[1]);
     EXPECT_EQ(run->enemyList, enemies);
