@@ -1,11 +1,14 @@
-// A run's physics scene, stepped through the engine and through bare Box2D with the same bodies:
-// one character, 40 enemies with sensors and 200 static blocks under a scrolling stage root.
-// Goal: the engine at most 20 % slower than bare Box2D.
+// A run's physics scene, stepped through the engine's frame and through bare Box2D with the same
+// bodies: one character, 200 static blocks and 40 enemies with sensors under a scrolling stage root,
+// the enemies walking to and fro on their own, and 12 bullets flying across the screen. The engine
+// steps it as a game does: its frame's fixed step, the scroll, the walks and the flights set in
+// FixedUpdate. Goal: the engine at most 5 % slower than bare Box2D moved alike.
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -19,6 +22,12 @@ namespace {
 
 constexpr int kBlocks = 200;
 constexpr int kEnemies = 40;
+constexpr int kBullets = 12;
+constexpr float kWalkSpeed = 1.5f;
+constexpr float kWalkReach = 1.5f;  // either side of where an enemy started, along the stage
+constexpr float kBulletSpeed = 8;
+constexpr float kBulletFrom = 30;   // world x a bullet starts its flight at, and flies left to
+constexpr float kBulletTo = -5;
 constexpr float kStep = 0.02f;
 constexpr float kBlockSize = 0.8f;
 constexpr float kScrollSpeed = 5;   // units a second
@@ -27,7 +36,16 @@ constexpr int kSettleSteps = 100;
 
 float BlockX(int i) { return static_cast<float>(i) * kBlockSize; }
 float EnemyX(int i) { return 14 + static_cast<float>(i) * 3.5f; }
+float BulletX(int i) { return kBulletFrom - static_cast<float>(i) * (kBulletFrom - kBulletTo) / kBullets; }
+float BulletY(int i) { return 1.2f + 0.5f * static_cast<float>(i % 3); }
 constexpr float kCharacterX = 10;
+
+// An enemy's walk: its speed along the stage at its x there, turning at either end of its reach.
+float Walk(float speed, float x, float home) {
+    if (x < home - kWalkReach) return kWalkSpeed;
+    if (x > home + kWalkReach) return -kWalkSpeed;
+    return speed;
+}
 
 // The stage root's x at a step: a triangle wave between 0 and -40.
 float ScrollAt(int64_t step) {
@@ -44,13 +62,42 @@ public:
     int64_t messages = 0;
 };
 
-// The scene through the engine: blocks and enemies under the scrolling root, the character beside it.
+class Scroll : public engine::Component {
+public:
+    void FixedUpdate() override { transform().localPosition.x = ScrollAt(step++); }
+    int64_t step = 0;
+};
+
+class Walker : public engine::Component {
+public:
+    void FixedUpdate() override {
+        speed = Walk(speed, transform().localPosition.x, home);
+        body->SetVelocity({speed, body->velocity().y});
+    }
+    engine::Rigidbody2D* body = nullptr;
+    float home = 0;
+    float speed = kWalkSpeed;
+};
+
+class Bullet : public engine::Component {
+public:
+    void FixedUpdate() override {
+        if (transform().position().x < kBulletTo) transform().SetPosition({kBulletFrom, transform().position().y, 0});
+        body->SetVelocity({-kBulletSpeed, 0});
+    }
+    engine::Rigidbody2D* body = nullptr;
+};
+
+// The scene through the engine: blocks and enemies under the scrolling root, the character and
+// the bullets beside it.
 class EngineStage {
 public:
     EngineStage() {
         using engine::GameObject;
         using engine::Rigidbody2D;
+        engine::Time::SetTargetFrameRate(50);  // one fixed step a frame
         stage = GameObject::Create("stage");
+        stage->AddComponent<Scroll>();
         for (int i = 0; i < kBlocks; ++i) {
             GameObject* block = GameObject::Create("block", stage);
             block->transform().localPosition = {BlockX(i), 0, 0};
@@ -59,7 +106,11 @@ public:
         for (int i = 0; i < kEnemies; ++i) {
             GameObject* enemy = GameObject::Create("enemy", stage);
             enemy->transform().localPosition = {EnemyX(i), 1, 0};
-            enemy->AddComponent<Rigidbody2D>()->SetFreezeRotation(true);
+            auto* body = enemy->AddComponent<Rigidbody2D>();
+            body->SetFreezeRotation(true);
+            auto* walker = enemy->AddComponent<Walker>();
+            walker->body = body;
+            walker->home = EnemyX(i);
             enemy->AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 1});
             GameObject* sight = GameObject::Create("sight", enemy);
             sight->transform().localPosition = {-1.5f, 0, 0};
@@ -78,14 +129,22 @@ public:
         frontSensor->SetSize({1, 1});
         frontSensor->SetTrigger(true);
         counters.push_back(hero->AddComponent<Counter>());
+        for (int i = 0; i < kBullets; ++i) {
+            GameObject* bullet = GameObject::Create("bullet");
+            bullet->transform().localPosition = {BulletX(i), BulletY(i), 0};
+            auto* body = bullet->AddComponent<Rigidbody2D>();
+            body->SetGravityScale(0);
+            body->SetFreezeRotation(true);
+            auto* shape = bullet->AddComponent<engine::CircleCollider2D>();
+            shape->SetRadius(0.2f);
+            shape->SetTrigger(true);
+            bullet->AddComponent<Bullet>()->body = body;
+            counters.push_back(bullet->AddComponent<Counter>());
+        }
         for (int i = 0; i < kSettleSteps; ++i) Step();
     }
 
-    void Step() {
-        stage->transform().localPosition.x = ScrollAt(step++);
-        world.Step(ticks);
-        world.DeliverCallbacks();
-    }
+    void Step() { app.Frame(); }
 
     int64_t messages() const {
         int64_t n = 0;
@@ -96,12 +155,9 @@ public:
 
 private:
     engine::Application app;
-    engine::PhysicsWorld& world = app.physics();
-    const engine::Time::Ticks ticks = engine::Time::FromSeconds(kStep);
     engine::GameObject* stage = nullptr;
     engine::GameObject* hero = nullptr;
     std::vector<Counter*> counters;
-    int64_t step = 0;
 };
 
 // The same bodies in a plain b2World; the scroll moves each body under the stage with the root
@@ -141,6 +197,23 @@ public:
             def.isSensor = false;
             UnitMass(b);
             carried.push_back(b);
+            walkers.push_back({b, EnemyX(i), kWalkSpeed});
+        }
+        for (int i = 0; i < kBullets; ++i) {
+            b2BodyDef bullet;
+            bullet.type = b2_dynamicBody;
+            bullet.fixedRotation = true;
+            bullet.gravityScale = 0;
+            bullet.position = {BulletX(i), BulletY(i)};
+            b2Body* b = world.CreateBody(&bullet);
+            b2CircleShape shape;
+            shape.m_radius = 0.2f;
+            def.shape = &shape;
+            def.isSensor = true;
+            b->CreateFixture(&def);
+            def.isSensor = false;
+            UnitMass(b);
+            bullets.push_back(b);
         }
         b2BodyDef bd;
         bd.type = b2_dynamicBody;
@@ -182,6 +255,14 @@ public:
             b->SetTransform(p, b->GetAngle());
             if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
         }
+        for (Walking& w : walkers) {
+            w.speed = Walk(w.speed, w.body->GetPosition().x - scroll, w.home);
+            w.body->SetLinearVelocity({w.speed, w.body->GetLinearVelocity().y});
+        }
+        for (b2Body* b : bullets) {
+            if (b->GetPosition().x < kBulletTo) b->SetTransform({kBulletFrom, b->GetPosition().y}, 0);
+            b->SetLinearVelocity({-kBulletSpeed, 0});
+        }
         world.Step(kStep, 8, 3);
     }
 
@@ -201,8 +282,15 @@ private:
         b->SetMassData(&md);
     }
 
+    struct Walking {
+        b2Body* body;
+        float home;
+        float speed;
+    };
     b2World world;
     std::vector<b2Body*> carried;
+    std::vector<Walking> walkers;
+    std::vector<b2Body*> bullets;
     int64_t step = 0;
     float scroll = 0;
 };
@@ -224,7 +312,7 @@ void BM_BareBox2DScrollingStage(benchmark::State& state) {
 BENCHMARK(BM_BareBox2DScrollingStage);
 
 // Both scenes stepped in turn, each step timed on its own, so that the load of a shared machine
-// falls on both alike; "ratio" is the engine's time over Box2D's (the goal: at most 1.2).
+// falls on both alike; "ratio" is the engine's time over Box2D's (the goal: at most 1.05).
 void BM_EngineOverBareBox2D(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     EngineStage engineScene;

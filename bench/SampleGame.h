@@ -1,0 +1,230 @@
+#pragma once
+// The sample pack's "Game" scene for benchmarks: a chapter stage opened as the lobby opens it and
+// played by the driver's player, and the stand-in enemies the benchmarks add until enemy kinds exist.
+#include "app/AutoPlay.h"
+#include "character/AttackEffectObject.h"
+#include "character/CharacterObject.h"
+#include "client/ClientComponentTypes.h"
+#include "client/PrefabManager.h"
+#include "data/DBManager.h"
+#include "enemies/EnemyCollideSensor.h"
+#include "enemies/EnemyObject.h"
+#include "engine/Application.h"
+#include "data/EquipmentData.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/SettingsStore.h"
+#include "engine/Time.h"
+#include "engine/content/Templates.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "online/LoginManager.h"
+#include "profile/Player.h"
+#include "run/GameManager.h"
+#include "run/GameScene.h"
+#include "run/GameSceneManager.h"
+#include "run/MapManager.h"
+#include "run/StageData.h"
+#include "run/StageItemObject.h"
+#include "run/StageRoot.h"
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace benchgame {
+
+inline double Now() { return engine::Time::ToSeconds(engine::Time::UnscaledTicks()); }
+
+constexpr const char* kGoldTemplate = "Bench/Gold";
+
+inline engine::GameObject* MakeGold(engine::GameObject* parent) {
+    auto* object = engine::GameObject::Create("Gold", parent, false);
+    object->tag = "Item";
+    auto* box = object->AddComponent<engine::BoxCollider2D>();
+    box->SetSize({0.6f, 0.6f});
+    box->SetTrigger(true);
+    object->AddComponent<StageItemGoldObj>();
+    object->SetActive(true);
+    return object;
+}
+
+// The sample pack loaded once per application, and a chapter stage opened in it as the lobby opens it.
+class SampleGame {
+public:
+    SampleGame() {
+        engine::Log::SetEnabled(false);
+        engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
+        app = std::make_unique<engine::Application>();
+        RegisterClientComponentTypes(app->templates().componentTypes());
+        engine::GameObject::Create("DBManager")->AddComponent<DBManager>()->LoadAllTables();
+        engine::GameObject::Create("MapManager")->AddComponent<MapManager>()->LoadMapTextResource();
+        LoginManager::player = std::make_shared<Player>();
+        app->templates().Register(kGoldTemplate, MakeGold);
+        engine::Random::Global().Seed(7);
+        // Where the result screen's confirm leads.
+        engine::SceneManager::Register("Loading", [] {});
+        engine::SceneManager::Register("Lobby", [] {});
+    }
+    ~SampleGame() {
+        player.reset();
+        LoginManager::player.reset();
+        LoginManager::stageMode = 1;
+        app.reset();
+    }
+
+    // The sample's first character with the starting sword in hand, as a new account plays.
+    void EquipStartingSword() {
+        LoginManager::player->AddCharacterDic(DBManager::instance->characterDic->At(1));
+        auto sword = std::make_shared<EquipmentData>();
+        sword->SetData(*DBManager::instance->GetEquipmentData("sword1"));
+        LoginManager::player->SetEquip(static_cast<int>(EquipmentSlotType::WEAPON), sword);
+    }
+
+    // Answers the run controller of chapter stage `number`, its scene set up on the first frame and
+    // the driver's player at the in-run screen's buttons.
+    GameManager* Open(int number) {
+        const auto row = DBManager::instance->GetStageData(static_cast<int>(StageData::MapType::STAGE), number);
+        if (row == nullptr) return nullptr;
+        engine::SettingsStore::Main().SetInt("selectStage", row->uid);
+        LoginManager::stageMode = 1;
+        if (!BuildGameScene()) return nullptr;
+        // The sample content has no coin picture yet: the maps' coins come from a template of ours.
+        auto& items = PrefabManager::instance->stageItemPrefabs;
+        const auto gold = static_cast<std::size_t>(StageItemData::ItemType::GOLD);
+        if (items.size() <= gold) items.resize(gold + 1);
+        items[gold] = kGoldTemplate;
+        GameManager* run = GameManager::instance;
+        // The equipment grant answers at once, as the back end would a moment later.
+        run->grantItems = [](std::vector<ConfirmPurchaseData>, std::function<void()> done) { done(); };
+        player = std::make_unique<AutoPlay>();
+        player->Start();
+        app->RunFrames(1);
+        return run;
+    }
+
+    std::unique_ptr<engine::Application> app;
+    std::unique_ptr<AutoPlay> player;
+};
+
+// The stand-in enemy until enemy kinds exist: a flying body that moves to and fro in front of the
+// character, its body sensor tagged as an enemy's, so the character's reach and hit boxes meet it.
+// Five rows, far enough apart that only bodies of one row pass through each other.
+class Walker : public engine::Component {
+public:
+    float speed = 2;
+    float left = -9;
+    float right = 9;
+    engine::Rigidbody2D* body = nullptr;
+
+    void FixedUpdate() override {
+        const float x = transform().position().x;
+        if (x < left) speed = std::abs(speed);
+        if (x > right) speed = -std::abs(speed);
+        body->SetVelocity({speed, 0});
+    }
+};
+
+// Counts the character's hit boxes that reach a stand-in's body.
+class Struck : public engine::Component {
+public:
+    int64_t hits = 0;
+    void OnTriggerEnter2D(engine::Collider2D* other) override {
+        if (other->GetComponent<AttackEffectObject>() != nullptr) ++hits;
+    }
+};
+
+inline std::vector<EnemyObject*> AddWalkers(engine::GameObject* parent, int count) {
+    std::vector<EnemyObject*> enemies;
+    for (int i = 0; i < count; ++i) {
+        auto* root = engine::GameObject::Create("Walker", parent, false);
+        root->transform().SetPosition({-9.0f + 18.0f * static_cast<float>(i) / static_cast<float>(count),
+                                       -2.0f + 1.5f * static_cast<float>(i % 5), 0});
+        auto* walker = root->AddComponent<Walker>();
+        walker->body = root->AddComponent<engine::Rigidbody2D>();
+        walker->body->SetGravityScale(0);
+        walker->body->SetFreezeRotation(true);
+        walker->speed = 1.0f + 0.1f * static_cast<float>(i);
+        auto* enemy = root->AddComponent<EnemyObject>();
+        enemy->maxLife = enemy->life = engine::Decimal(1'000'000'000);
+        auto* body = engine::GameObject::Create("Body", root);
+        body->tag = "Enemy";
+        body->layer = 7;
+        auto* box = body->AddComponent<engine::BoxCollider2D>();
+        box->SetSize({0.8f, 1.2f});
+        box->SetTrigger(true);
+        body->AddComponent<EnemyCollideSensor>()->enemyObject = enemy;
+        body->AddComponent<Struck>();
+        enemy->bodyObj = body;
+        root->SetActive(true);
+        enemies.push_back(enemy);
+    }
+    return enemies;
+}
+
+// Chapter stage 1 kept in full swing for frame benchmarks, with stand-in enemies around the
+// character: opened again (by the caller, untimed) once it has run 8 seconds past the start map's
+// stop, has ended, or its scroll has stood still for 2 seconds ("stands").
+class BusyRun {
+public:
+    BusyRun(int walkers, bool sword) : walkerCount(walkers), withSword(sword) { Open(); }
+
+    void Open() {
+        if (run != nullptr) Tally();
+        game.reset();
+        game = std::make_unique<SampleGame>();
+        if (withSword) game->EquipStartingSword();
+        run = game->Open(1);
+        ended = false;
+        run->onRunEnd = [this](const GameManager::RunResult&) { ended = true; };
+        // Through the opening and the start map's stop.
+        game->app->RunUntil([&] {
+            return run->playerObj != nullptr && run->playerObj->control && run->TheStageRoot()->moveOn &&
+                   run->TheStageRoot()->transform().localPosition.x < -1;
+        }, 30);
+        walkers = AddWalkers(run->gameSceneManager->enemyRoot, walkerCount);
+        until = movedAt = Now();
+        until += 8;
+        ++runs;
+    }
+
+    // One frame; answers whether the run is to be opened again.
+    bool Frame() {
+        game->app->Frame();
+        const float x = run->TheStageRoot()->transform().localPosition.x;
+        if (x != lastX) movedAt = Now();
+        lastX = x;
+        const bool stand = Now() - movedAt > 2;
+        stands += stand;
+        return Now() >= until || ended || stand;
+    }
+
+    // What the runs so far did, the open one included.
+    void Tally() {
+        gold += run->gold;
+        for (const EnemyObject* enemy : walkers) hits += enemy->bodyObj->GetComponent<Struck>()->hits;
+        walkers.clear();
+    }
+
+    std::unique_ptr<SampleGame> game;
+    GameManager* run = nullptr;
+    std::vector<EnemyObject*> walkers;
+    int64_t runs = 0;
+    int64_t stands = 0;
+    int64_t gold = 0;
+    int64_t hits = 0;  // hit boxes that reached a stand-in
+
+private:
+    int walkerCount;
+    bool withSword;
+    double until = 0;
+    double movedAt = 0;
+    float lastX = 0;
+    bool ended = false;
+};
+
+}  // namespace benchgame
