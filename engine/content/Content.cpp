@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
 #include <map>
 
 namespace engine {
@@ -22,6 +24,20 @@ namespace {
 
 void Report(std::string_view source, std::string_view problem) {
     Log::Error("content: {}: {}; file skipped", source, problem);
+}
+
+// Every number content holds is read as a float; one past its range would become infinite there
+// and reach the physics and layout as such.
+const nlohmann::json* PastFloatRange(const nlohmann::json& value) {
+    if (value.is_number_float()) {
+        return std::fabs(value.get<double>()) > std::numeric_limits<float>::max() ? &value : nullptr;
+    }
+    if (value.is_structured()) {
+        for (const auto& item : value) {
+            if (const auto* past = PastFloatRange(item)) return past;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -54,6 +70,10 @@ bool Content::LoadDocument(std::string_view source, std::string_view text) {
     }
     if (!doc.is_object()) {
         Report(source, "is not a JSON object of kinds");
+        return false;
+    }
+    if (const auto* past = PastFloatRange(doc)) {
+        Report(source, fmt::format("the number {} is past a float's range", past->dump()));
         return false;
     }
     // Checked whole before anything is kept, so a bad file leaves no half of itself behind.

@@ -47,6 +47,8 @@ TEST_F(ContentTest, BadFilesAreReportedAndSkippedWholeWhileTheOthersLoad) {
         {"e_entry_not_an_object", R"({"templates": {"Bad/E1": {}, "Bad/E2": 5}})", "templates \"Bad/E2\" is not an object"},
         {"f_empty", "", "parse error"},
         {"g_number_past_a_double", R"({"templates": {"Bad/G": {"position": [1e400, 0]}}})", "number overflow"},
+        {"h_number_past_a_float", R"({"templates": {"Bad/H": {"children": [{"components": [{"mass": -1e39}]}]}}})",
+         "the number -1e+39 is past a float's range"},
     };
     TempResourceTree tree;
     tree.Write("Content/a_good.json", R"({"templates": {"Good/A": {"tag": "A"}}})");
