@@ -130,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Put the sample table back, so the next input starts from the sample pack.
     fuzz::Logs::Clear();
     store->RunLoadingStep(step, {});
-    FUZZ_CHECK(fuzz::Logs::Count(engine::LogType::ERROR) == 0, "the sample table {} does not read again",
-               DBManager::TableFile(step));
+    FUZZ_CHECK(fuzz::Logs::Count(engine::LogType::ERROR) == 0, "the sample table {} does not read again:\n{}",
+               DBManager::TableFile(step), fuzz::Logs::Dump());
     return 0;
 }
