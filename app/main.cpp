@@ -5,6 +5,8 @@
 #include "backend/EmbeddedClient.h"
 #include "client/ClientComponentTypes.h"
 #include "data/DBManager.h"
+#include "data/EnumNames.h"
+#include "enemies/EnemyObject.h"
 #include "engine/Application.h"
 #include "engine/DataFolderLock.h"
 #include "engine/Files.h"
@@ -148,6 +150,23 @@ void TraceRun(GameManager& run) {
     };
 }
 
+// Each enemy that joins the run and each one killed, with what it dropped.
+void ReportEnemies(GameManager& run) {
+    run.onEnemySpawned = [](const EnemyObject& enemy) {
+        Print({{"event", "spawn"},
+               {"uid", enemy.GetEnemyUid()},
+               {"kind", EnumName(enemy.GetEnemyType())},
+               {"time", engine::Time::time()}});
+    };
+    run.onEnemyKilled = [](const EnemyObject& enemy, const std::array<int, 4>& drops) {
+        Print({{"event", "kill"},
+               {"uid", enemy.GetEnemyUid()},
+               {"kind", EnumName(enemy.GetEnemyType())},
+               {"drops", {{"potions", drops[0]}, {"orbs", drops[1]}, {"coins", drops[2]}, {"scrolls", drops[3]}}},
+               {"time", engine::Time::time()}});
+    };
+}
+
 int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, bool trace) {
     engine::Application application;
     // Before any template is built, so templates can carry the client services' components.
@@ -245,6 +264,7 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, b
         if (!BuildGameScene() || GameManager::instance == nullptr) return;
         autoPlay.Start();
         if (trace) TraceRun(*GameManager::instance);
+        ReportEnemies(*GameManager::instance);
         GameManager::instance->onMapChained = [&mapsChained, &tutorialBossStop](const std::string& mapName, int slot) {
             ++mapsChained;
             const GameManager* run = GameManager::instance;

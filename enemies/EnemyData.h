@@ -59,6 +59,8 @@ public:
 
     // The low and high gold of a drop: "v" gives 0 and v, "lo/hi" gives both.
     void SetGoldDrop();
+    // Takes the numbers of the table row; the uid, index, gold text, scale and place stay.
+    void SetData(const EnemyData& data);
 };
 
 template <>

@@ -1,3 +1,95 @@
 #include "enemies/EnemyLongAtk.h"
 
-void EnemyLongAtk::ActiveEffect() {}
+#include "bosses/TmGoblinbossP3Sub.h"
+#include "character/CharacterCollideSensor.h"
+#include "character/CharacterObject.h"
+#include "character/PlayerDecoyObj.h"
+#include "enemies/EnemyObject.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/physics/Collider2D.h"
+
+#include <cmath>
+
+namespace {
+
+using AttackType = AttackEffectObject::AttackType;
+
+CharacterObject* CharacterHit(engine::Collider2D* other) {
+    if (other == nullptr || other->gameObject()->tag != "Player") return nullptr;
+    auto* sensor = other->gameObject()->GetComponent<CharacterCollideSensor>();
+    if (sensor == nullptr) return nullptr;
+    return sensor->characterObject != nullptr ? sensor->characterObject : other->gameObject()->GetComponent<CharacterObject>();
+}
+
+PlayerDecoyObj* DecoyHit(engine::Collider2D* other) {
+    if (other == nullptr || other->gameObject()->tag != "PlayerDecoy") return nullptr;
+    PlayerDecoyObj* decoy = other->gameObject()->GetComponent<PlayerDecoyObj>();
+    return decoy != nullptr ? decoy : other->gameObject()->GetComponentInParent<PlayerDecoyObj>();
+}
+
+void Hurt(CharacterObject& character, const AttackEffectObject& box, AttackType type, bool bossAttack) {
+    const bool fromBehind = character.transform().position().x > box.transform().position().x;
+    character.CharacterDamaged(box.userObj, engine::Decimal::FromFloat(box.power), false, type, fromBehind, bossAttack);
+}
+
+}  // namespace
+
+void EnemyAttack::OnTriggerEnter2D(engine::Collider2D* other) {
+    if (CharacterObject* character = CharacterHit(other)) {
+        EnemyObject* owner = userObj != nullptr ? userObj->GetComponent<EnemyObject>() : nullptr;
+        if (bodyAttack) {
+            if (owner != nullptr) owner->BodyAttack();
+            return;
+        }
+        const bool dashPiece = userObj != nullptr && userObj->GetComponent<TmGoblinbossP3Sub>() != nullptr;
+        if ((owner != nullptr && !owner->freezeOn) || dashPiece) Hurt(*character, *this, attackType, false);
+        return;
+    }
+    if (PlayerDecoyObj* decoy = DecoyHit(other)) {
+        decoy->Damaged();
+        gameObject()->SetActive(false);
+    }
+}
+
+void EnemyLongAtk::ActiveEffect() {
+    shot = true;
+    stop = false;
+}
+
+void EnemyLongAtk::FixedUpdate() {
+    if (!shot || stop) return;
+    engine::Vector3 place = transform().position();
+    place = place + direction * (speed * engine::Time::deltaTime());
+    transform().SetPosition(place);
+    // A shot with no motion along x ends after its range of flight, at once when it does not move.
+    const float flown = std::fabs(direction.x) > 1e-6f ? std::fabs(place.x - startPosition.x)
+                                                       : engine::Vector3::Distance(place, startPosition);
+    if (flown >= range.x || (speed <= 0 || direction.Magnitude() <= 0)) DisableObj();
+}
+
+void EnemyLongAtk::OnTriggerEnter2D(engine::Collider2D* other) {
+    if (CharacterObject* character = CharacterHit(other)) {
+        Hurt(*character, *this, AttackType::RANGED, bossAttack);
+        // A piercing bullet flies on to its range and returns to the pool there.
+        if (!pierce) DisableObj();
+        return;
+    }
+    if (PlayerDecoyObj* decoy = DecoyHit(other)) {
+        decoy->Damaged();
+        DisableObj();
+    }
+}
+
+void EnemyLongAtk::DisableObj() {
+    shot = false;
+    if (enemyObject != nullptr) enemyObject->DisableBulletObj(gameObject());
+    gameObject()->SetActive(false);
+}
+
+void EnemyThrowAtk::OnTriggerEnter2D(engine::Collider2D* other) {
+    if (CharacterObject* character = CharacterHit(other)) {
+        Hurt(*character, *this, AttackType::RANGED, false);
+        gameObject()->SetActive(false);
+    }
+}

@@ -103,6 +103,9 @@ public:
     std::function<void(const std::string& state)> onCharacterState;
     // A hit took the character's life: its kind, the damage and the life left.
     std::function<void(const std::string& kind, const engine::Decimal& damage, const engine::Decimal& life)> onCharacterHit;
+    // An enemy joined the run; an enemy died, with the drops it threw (potions, orbs, coins, scrolls).
+    std::function<void(const EnemyObject& enemy)> onEnemySpawned;
+    std::function<void(const EnemyObject& enemy, const std::array<int, 4>& drops)> onEnemyKilled;
     // The state last told to onCharacterState.
     std::string shownCharacterState;
     // The loop maps of the running boss fight (at most two, recycled in turn) and their width.

@@ -158,6 +158,7 @@ void MapObject::JoinRun(EnemyObject& enemy) {
     }
     if (run != nullptr) run->AddEnemyList(&enemy);
     enemyList.push_back(&enemy);
+    if (run != nullptr && run->onEnemySpawned) run->onEnemySpawned(enemy);
 }
 
 void MapObject::AddRandomEnemy(int n, int scrollDropNum) {
@@ -232,6 +233,7 @@ void MapObject::SetHardPierceEnemy() {
     ApplyRunBuffs(*enemy);
     // Not on the live list: the flyer crosses the screen on its own and is never pooled.
     if (engine::GameObject* root = run->EnemyRoot()) enemy->transform().SetParent(&root->transform(), true);
+    if (run->onEnemySpawned) run->onEnemySpawned(*enemy);
 }
 
 void MapObject::SetAllEnemyStop(bool stop) {

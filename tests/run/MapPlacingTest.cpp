@@ -66,31 +66,82 @@ TEST_F(MapPlacing, StatRevisionsScaleTheRowsBase) {
         int mode;
         bool midBoss;
         int additional;
-        int mapIndex;
+        int baseLife, baseAttack;
+        int stageAtk, stageHp, mapAtk, mapHp, mapIndex;
         const char* life;
         const char* attack;
     };
-    // Base life 100 and attack 10; stage +10 % life, +20 % attack; map +5 % per map past the first.
+    // Stat revision is decimal and kept whole, truncated toward zero.
     const Case cases[] = {
-        {"first map", 1, false, 0, 1, "110", "12"},
-        {"third map", 1, false, 0, 3, "121", "13.2"},
-        {"index below 1 counts as the first", 1, false, 0, -2, "110", "12"},
-        {"carry-over percent", 5, false, 10, 3, "133.1", "14.52"},
-        {"tournament mid boss: a third of the map term for life", 6, true, 0, 3, "113.63", "13.2"},
-        {"a mid boss outside tournaments", 1, true, 0, 3, "121", "13.2"},
+        {"first map", 1, false, 0, 100, 10, 20, 10, 5, 5, 1, "110", "12"},
+        {"third map", 1, false, 0, 100, 10, 20, 10, 5, 5, 3, "121", "13"},
+        {"index 0 counts as the first", 1, false, 0, 100, 10, 20, 10, 5, 5, 0, "110", "12"},
+        {"index below 0 counts as the first", 1, false, 0, 100, 10, 20, 10, 5, 5, -2, "110", "12"},
+        {"carry-over percent of the stage value", 5, false, 10, 100, 10, 20, 10, 5, 5, 3, "132", "14"},
+        {"tournament mid boss: a third of the map term for life", 6, true, 0, 100, 10, 20, 10, 5, 5, 3, "113", "13"},
+        {"a mid boss outside tournaments", 1, true, 0, 100, 10, 20, 10, 5, 5, 3, "121", "13"},
+        {"stage 20/50, map 10/10, third map", 1, false, 0, 1000, 100, 20, 50, 10, 10, 3, "1800", "144"},
+        {"the same on a tournament mid boss", 6, true, 0, 1000, 100, 20, 50, 10, 10, 3, "1599", "144"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LoginManager::stageMode = c.mode;
         auto* enemy = engine::GameObject::Create("Enemy")->AddComponent<EnemyObject>();
-        enemy->SetData(EnemyRow("150", 100, 10));
+        enemy->SetData(EnemyRow("150", c.baseLife, c.baseAttack));
         enemy->midBoss = c.midBoss;
         enemy->additionalAtk = enemy->additionalLife = c.additional;
-        enemy->SetStatRevise(20, 10, 5, 5, c.mapIndex);
+        enemy->SetStatRevise(c.stageAtk, c.stageHp, c.mapAtk, c.mapHp, c.mapIndex);
         EXPECT_EQ(enemy->life, D(c.life)) << enemy->life.ToString();
         EXPECT_EQ(enemy->maxLife, enemy->life);
         EXPECT_EQ(enemy->baseLife, enemy->life);
-        EXPECT_EQ(enemy->finalAtk, D(c.attack)) << enemy->finalAtk.ToString();
+        EXPECT_EQ(enemy->atk, D(c.attack)) << enemy->atk.ToString();
+        EXPECT_EQ(enemy->finalAtk, enemy->atk);
+    }
+}
+
+TEST_F(MapPlacing, OnATestStageEnemiesHitForOneAndLastAThousandTimesLonger) {
+    auto row = ChainStage(1, "1/100", 5);
+    row->mapType = StageData::MapType::TEST;
+    Select(1, 1);
+    auto* enemy = engine::GameObject::Create("Enemy")->AddComponent<EnemyObject>();
+    enemy->SetData(EnemyRow("150", 100, 10));
+    enemy->SetStatRevise(20, 10, 5, 5, 3);
+    EXPECT_EQ(enemy->atk, D("1"));
+    EXPECT_EQ(enemy->finalAtk, D("1"));
+    EXPECT_EQ(enemy->life, D("121000"));
+    EXPECT_EQ(enemy->baseLife, D("121000"));
+    EXPECT_EQ(enemy->maxLife, D("121")) << "the maximum keeps the revised life";
+}
+
+TEST_F(MapPlacing, RunBuffsRaiseTheRevisedStatsInWholeNumbers) {
+    struct Case {
+        const char* name;
+        int attack;
+        int atkPercent;
+        int life;
+        int lifePercent;
+        const char* buffAtk;
+        const char* finalAtk;
+        const char* finalLife;
+    };
+    const Case cases[] = {
+        {"30 % of 25", 25, 30, 100, 0, "7", "32", "100"},
+        {"no buff", 25, 0, 100, 0, "0", "25", "100"},
+        {"life 333 at 50 %", 10, 0, 333, 50, "0", "10", "499"},
+        {"a negative buff", 25, -30, 100, -50, "-7", "18", "50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* enemy = engine::GameObject::Create("Enemy")->AddComponent<EnemyObject>();
+        enemy->SetData(EnemyRow("150", c.life, c.attack));
+        enemy->SetStatRevise(0, 0, 0, 0, 1);
+        enemy->AddAtkBuff(static_cast<float>(c.atkPercent));
+        enemy->AddHpBuff(static_cast<float>(c.lifePercent));
+        enemy->SetBuffStat();
+        EXPECT_EQ(enemy->buffAtk, D(c.buffAtk)) << enemy->buffAtk.ToString();
+        EXPECT_EQ(enemy->finalAtk, D(c.finalAtk)) << enemy->finalAtk.ToString();
+        EXPECT_EQ(enemy->life, D(c.finalLife)) << enemy->life.ToString();
+        EXPECT_EQ(enemy->maxLife, enemy->life);
     }
 }
 
@@ -127,8 +178,7 @@ TEST_F(MapPlacing, PlacedEnemiesCarryTheRunsBuffsAndLeaveTheMap) {
     EnemyObject* enemy = map->enemyList[0];
     EXPECT_EQ(enemy->finalAtk, D("18")) << enemy->finalAtk.ToString();  // 12 + 50 %
     EXPECT_EQ(enemy->life, D("220")) << enemy->life.ToString();         // 110 + 100 %
-    EXPECT_EQ(enemy->bodyHitAtk, enemy->finalAtk);
-    EXPECT_EQ(enemy->elementImmune, (std::array<bool, 3>{false, true, false}));
+    EXPECT_EQ(enemy->buffElementimmune, (std::array<bool, 3>{false, true, false}));
     EXPECT_EQ(enemy->scrollDropNum, 2);
     EXPECT_EQ(enemy->gameObject()->name, "Slime0");
     EXPECT_EQ(enemy->transform().parent(), &scene->enemyRoot->transform());
@@ -160,20 +210,20 @@ TEST_F(MapPlacing, AStageListMarkedEmptyPlacesNoSlotEnemies) {
 }
 
 TEST_F(MapPlacing, AnEnemyKindNobodyBuildsIsReportedOnceAndLeftOut) {
-    EnemyRow("150", 100, 10)->index = 7;
+    EnemyRow("150", 100, 10)->index = 30;
     MapFile file;
     file.Enemy("150", 4, -3.4f).Enemy("150", 8, -3.4f).Enemy("101", 12, -3.4f);
     MapObject* map = Build(file, 1, {"150", "101"});
     ASSERT_EQ(map->enemyList.size(), 1u);
     EXPECT_EQ(map->enemyList[0]->GetEnemyUid(), "101");
     int reports = 0;
-    for (const auto& line : logs.lines) reports += line.text.find("Enemy/7") != std::string::npos;
+    for (const auto& line : logs.lines) reports += line.text.find("Enemy/30") != std::string::npos;
     EXPECT_EQ(reports, 1);
 }
 
 TEST_F(MapPlacing, AKindWithoutAFactoryComesFromATemplateOfItsName) {
-    EnemyRow("150", 100, 10)->index = 7;
-    app.templates().Register("Enemy/7", [](engine::GameObject* parent) {
+    EnemyRow("150", 100, 10)->index = 30;
+    app.templates().Register("Enemy/30", [](engine::GameObject* parent) {
         auto* enemy = engine::GameObject::Create("Bat", parent);
         enemy->AddComponent<EnemyObject>();
         return enemy;
