@@ -11,6 +11,7 @@ void Potion(EnemyObject&, engine::Vector3) {}
 void Orb(EnemyObject&, engine::Vector3, int) {}
 void Coin(EnemyObject&, engine::Vector3, bool, engine::Vector2) {}
 void Scroll(EnemyObject&, engine::Vector3, engine::Vector2) {}
+void BossCoin(engine::Component&, engine::Vector3, engine::Vector2) {}
 void EnemyDead(GameManager&, EnemyObject&) {}
 
 void Report(const EnemyObject& enemy, const Drops& drops) {

@@ -55,8 +55,12 @@ void Wire(EnemyObject& enemy, engine::GameObject* root) {
     }
     if (engine::GameObject* front = Child(root, "Front")) front->AddComponent<EnemyFrontSensor>()->m_root = &enemy;
     enemy.bottomColliderObj = Child(root, "Bottom");
+    // The feet's solid contacts (walls, steps) reach the enemy as the body's do.
+    if (enemy.bottomColliderObj != nullptr) enemy.bottomColliderObj->AddComponent<EnemyCollideSensor>()->enemyObject = &enemy;
     if (engine::GameObject* bodyHit = Child(root, "BodyHit")) {
-        auto* box = bodyHit->AddComponent<EnemyAttack>();
+        // A kind may have put a box of its own there.
+        AttackEffectObject* box = bodyHit->GetComponent<AttackEffectObject>();
+        if (box == nullptr) box = bodyHit->AddComponent<EnemyAttack>();
         box->attackType = AttackEffectObject::AttackType::MELEE;
         box->userObj = root;
         enemy.bodyHitObj = box;

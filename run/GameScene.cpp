@@ -64,7 +64,7 @@ void Link(engine::GameObject* root) {
         scene->stageRoot->backgroungLoops.assign(kBackgroundLayers, nullptr);
     }
     scene->playerRoot = Part(root, "ObjectRoot/PlayerRoot");
-    scene->enemyRoot = Part(root, "ObjectRoot/EnemyRoot");
+    scene->enemyRoot = Part(root, "ObjectRoot/StageRoot/EnemyRoot");
     scene->bossRoot = Part(root, "ObjectRoot/BossRoot");
     scene->bossMoveRoot = Part(root, "ObjectRoot/BossMoveRoot");
     scene->mapEffectRoot = Part(root, "ObjectRoot/MapEffectRoot");

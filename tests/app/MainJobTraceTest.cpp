@@ -77,7 +77,7 @@ TEST_F(MainJobTrace, StageOneShowsItsJumpsItsStopsAndPaysAsTheNoBossStageItIs) {
         if (event == "runEnd") end = &line;
     }
     // A jump shows its rise, then an attack of the auto attack or its fall, and its fall before
-    // the run goes on.
+    // the run goes on; one that comes down on an enemy runs on from its back.
     int jumps = 0;
     int falls = 0;
     for (size_t i = 0; i + 1 < states.size(); ++i) {
@@ -89,7 +89,8 @@ TEST_F(MainJobTrace, StageOneShowsItsJumpsItsStopsAndPaysAsTheNoBossStageItIs) {
                 break;
             }
         }
-        EXPECT_TRUE(states[i + 1] == "JumpDown" || states[i + 1] == "Attack") << states[i + 1] << " at " << i;
+        EXPECT_TRUE(states[i + 1] == "JumpDown" || states[i + 1] == "Attack" || states[i + 1] == "Run")
+            << states[i + 1] << " at " << i;
     }
     EXPECT_GT(jumps, 3);
     EXPECT_GT(falls, 0);

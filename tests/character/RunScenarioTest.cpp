@@ -62,6 +62,9 @@ protected:
         row->fixedMap = true;
         row->randomMap = false;
         row->mapList = maps;
+        // The maps' enemies stay out of the way: these runs are about the ground and its traps.
+        row->enemyUidListString = "-";
+        row->SetEnemyUidList();
         SampleStage::Play(1);
         character = run->playerObj;
         ASSERT_NE(character, nullptr);

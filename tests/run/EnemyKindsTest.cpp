@@ -1,0 +1,382 @@
+// The ordinary enemy kinds as the sample pack's templates and rows make them, in the real "Game"
+// scene: each placed in front of the character as a map places it, seen acting.
+#include "SampleStageFixture.h"
+
+#include "buffs/BuffShopUI.h"
+#include "character/CharacterObject.h"
+#include "enemies/AppearWarning.h"
+#include "enemies/ChaseEnemyObj.h"
+#include "enemies/DefenderEnemyObj.h"
+#include "enemies/EnemyKindRegistry.h"
+#include "enemies/EnemyLongAtk.h"
+#include "enemies/FlyingEnemyObj.h"
+#include "enemies/FlyingPierceEnemyObj.h"
+#include "enemies/FlyingShootingEnemyObj.h"
+#include "enemies/GuardEnemyObj.h"
+#include "enemies/JumpEnemyObj.h"
+#include "enemies/NinzaEnemyObj.h"
+#include "enemies/RushEnemyObj.h"
+#include "enemies/ShootingEnemyObj.h"
+#include "enemies/SniperEnemyObj.h"
+#include "enemies/StandEnemyObj.h"
+#include "enemies/TreasureGoblinEnemyObj.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "run/GameUI.h"
+#include "run/StageRoot.h"
+
+#include <array>
+#include <functional>
+
+namespace {
+
+using AttackType = AttackEffectObject::AttackType;
+
+class SampleEnemies : public runtest::SampleStage {
+protected:
+    // Chapter stage 1 with the character past its opening and the scroll held, so that an
+    // enemy stays where it is placed.
+    void Start() {
+        Play(1);
+        character = run->playerObj;
+        ASSERT_NE(character, nullptr);
+        // Past the opening shop, which holds the game's time.
+        for (int i = 0; i < 180; ++i) {
+            app->RunFrames(1);
+            if (BuffShopUI* shop = GameUI::instance->buffShopUI; shop != nullptr && shop->IsOpen()) shop->UIOff();
+        }
+        character->opening = false;
+        engine::Time::SetTimeScale(1);
+        run->TheStageRoot()->MoveStop();
+        run->onEnemyKilled = [this](const EnemyObject& enemy, const std::array<int, 4>& drops) {
+            kills.emplace_back(enemy.GetEnemyUid(), drops);
+        };
+    }
+    // An enemy of the sample row placed as a map places it, at a world place ahead of the
+    // character, with its stats revised by nothing.
+    template <typename Kind>
+    Kind* Spawn(const std::string& uid, float aheadX, float y) {
+        const auto table = store->GetEnemyData(uid);
+        EXPECT_NE(table, nullptr) << uid;
+        if (table == nullptr) return nullptr;
+        EnemyObject* enemy = run->enemyKinds.Create(EnemyKindRegistry::EnemyKind(table->index), scene->enemyRoot);
+        EXPECT_NE(enemy, nullptr) << uid;
+        if (enemy == nullptr) return nullptr;
+        auto record = std::make_shared<EnemyData>(*table);
+        const engine::Vector3 root = scene->enemyRoot->transform().position();
+        record->localX = character->transform().position().x + aheadX - root.x;
+        record->localY = y - root.y;
+        enemy->SetData(record);
+        enemy->SetPosition();
+        enemy->FreeRigidbodyConstraints();
+        enemy->SetStatRevise(0, 0, 0, 0, 1);
+        enemy->SetBuffStat();
+        enemy->SetBodyHitInfo();
+        run->AddEnemyList(enemy);
+        auto* kind = dynamic_cast<Kind*>(enemy);
+        EXPECT_NE(kind, nullptr) << uid << " is not of the kind its template index names";
+        return kind;
+    }
+    void Seconds(double seconds) { app->RunSeconds(seconds); }
+    float X(const engine::Component& c) const { return c.transform().position().x; }
+
+    CharacterObject* character = nullptr;
+    std::vector<std::pair<std::string, std::array<int, 4>>> kills;
+};
+
+// The character's feet stand at y -3.8 on the sample start map.
+constexpr float kGround = -3.4f;
+
+TEST_F(SampleEnemies, EveryTemplateIndexBuildsItsKind) {
+    Start();
+    struct Case {
+        const char* uid;
+        std::function<bool(EnemyObject*)> isKind;
+    };
+    const auto is = [](auto* sample) {
+        return [](EnemyObject* e) { return dynamic_cast<decltype(sample)>(e) != nullptr; };
+    };
+    const Case cases[] = {
+        {"100", is(static_cast<StandEnemyObj*>(nullptr))},      {"101", is(static_cast<RushEnemyObj*>(nullptr))},
+        {"102", is(static_cast<GuardEnemyObj*>(nullptr))},      {"103", is(static_cast<ShootingEnemyObj*>(nullptr))},
+        {"104", is(static_cast<JumpEnemyObj*>(nullptr))},       {"105", is(static_cast<GuardEnemyObj*>(nullptr))},
+        {"106", is(static_cast<PullingEnemyObj*>(nullptr))},    {"107", is(static_cast<ChaseEnemyObj*>(nullptr))},
+        {"108", is(static_cast<DefenderEnemyObj*>(nullptr))},   {"109", is(static_cast<SniperEnemyObj*>(nullptr))},
+        {"110", is(static_cast<StingEnemyObj*>(nullptr))},      {"111", is(static_cast<ThrowEnemyObj*>(nullptr))},
+        {"112", is(static_cast<NinzaEnemyObj*>(nullptr))},      {"200", is(static_cast<FlyingEnemyObj*>(nullptr))},
+        {"201", is(static_cast<FlyingShootingEnemyObj*>(nullptr))}, {"202", is(static_cast<FlyingBombEnemyObj*>(nullptr))},
+        {"203", is(static_cast<FlyingPierceEnemyObj*>(nullptr))}, {"204", is(static_cast<FlyingEnemyObj*>(nullptr))},
+        {"205", is(static_cast<TreasureGoblinEnemyObj*>(nullptr))}, {"15000", is(static_cast<StandEnemyObj*>(nullptr))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.uid);
+        EnemyObject* enemy = Spawn<EnemyObject>(c.uid, 30, 2);
+        ASSERT_NE(enemy, nullptr);
+        EXPECT_TRUE(c.isKind(enemy));
+        EXPECT_NE(enemy->bodyObj, nullptr);
+        EXPECT_EQ(enemy->bodyObj->tag, "Enemy");
+        EXPECT_NE(enemy->animator, nullptr);
+        EXPECT_TRUE(enemy->animator->HasState(0, "Dead"));
+        enemy->gameObject()->SetActive(false);
+    }
+}
+
+TEST_F(SampleEnemies, AChaserRunsAtTheCharacterAndTurnsBackWhenPassed) {
+    Start();
+    auto* chaser = Spawn<ChaseEnemyObj>("107", 4, kGround);
+    ASSERT_NE(chaser, nullptr);
+    Seconds(0.5);
+    EXPECT_TRUE(chaser->moveOn) << "it sees the character, or lands, and runs";
+    EXPECT_LT(X(*chaser), X(*character) + 4);
+    // Past the character it runs on for its attack delay, slows for 0.5 s and runs right faster.
+    chaser->transform().SetPosition({X(*character) - 1, chaser->transform().position().y, 0});
+    Seconds(0.8 + 0.5 + 0.2);
+    EXPECT_FLOAT_EQ(chaser->direction, 1);
+    EXPECT_FLOAT_EQ(chaser->addSpeed, ChaseEnemyObj::kRightBonus);
+}
+
+TEST_F(SampleEnemies, AStandEnemyKeepsAnimatingWhenOthersStop) {
+    Start();
+    auto* stand = Spawn<StandEnemyObj>("100", 6, kGround);
+    ASSERT_NE(stand, nullptr);
+    stand->Stop();
+    EXPECT_FLOAT_EQ(stand->animator->speed, 1);
+}
+
+TEST_F(SampleEnemies, ShooterAndThrowerFireAVolleyEachAttackDelay) {
+    Start();
+    auto* shooter = Spawn<ShootingEnemyObj>("103", 5, kGround);
+    auto* thrower = Spawn<ThrowEnemyObj>("111", 5, kGround);
+    ASSERT_NE(shooter, nullptr);
+    ASSERT_NE(thrower, nullptr);
+    // Attack delay 2 s: the shooter's clip at 1 / (2 - 0.5), the thrower's at 4 / 2.
+    EXPECT_NEAR(shooter->animator->GetFloat("AttackSpeed"), 0.667f, 0.001f);
+    EXPECT_FLOAT_EQ(thrower->animator->GetFloat("AttackSpeed"), 2);
+    Seconds(1);
+    EXPECT_TRUE(shooter->attackOn) << "the character is in sight";
+    // In flight, or back in the pool once it hit the character or flew its range.
+    ASSERT_FALSE(shooter->usedBulletList.empty() && shooter->unusedBulletList.empty());
+    engine::GameObject* shot = shooter->usedBulletList.empty() ? shooter->unusedBulletList.front() : shooter->usedBulletList.front();
+    auto* bullet = shot->GetComponent<EnemyLongAtk>();
+    ASSERT_NE(bullet, nullptr);
+    EXPECT_EQ(bullet->enemyObject, shooter) << "the shooter owns its bullets";
+    EXPECT_FLOAT_EQ(bullet->direction.x, -1);
+    EXPECT_FALSE(thrower->usedBulletList.empty() && thrower->unusedBulletList.empty());
+}
+
+TEST_F(SampleEnemies, AShooterWithATooShortAttackDelayGetsTheFallbackSpeed) {
+    Start();
+    store->GetEnemyData("103")->attackDelay = 0.5f;
+    auto* shooter = Spawn<ShootingEnemyObj>("103", 20, kGround);
+    ASSERT_NE(shooter, nullptr);
+    EXPECT_FLOAT_EQ(shooter->attackAniSpeed, ShootingEnemyObj::kFallbackSpeed);
+}
+
+TEST_F(SampleEnemies, ANinjaThrowsOneStarAtTheTopOfItsJump) {
+    Start();
+    auto* ninja = Spawn<NinzaEnemyObj>("112", 4, kGround);
+    ASSERT_NE(ninja, nullptr);
+    ninja->AddBulletSpeedBuff(50);
+    ninja->SetBuffStat();
+    Seconds(3);
+    ASSERT_FALSE(ninja->usedBulletList.empty() && ninja->unusedBulletList.empty()) << "a star was thrown";
+    engine::GameObject* star = ninja->usedBulletList.empty() ? ninja->unusedBulletList.front() : ninja->usedBulletList.front();
+    auto* box = star->GetComponent<EnemyLongAtk>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FLOAT_EQ(box->speed, 9) << "speed 6 with a 50 % bullet buff";
+    EXPECT_NEAR(box->direction.x, -0.866f, 0.001f);
+    EXPECT_NEAR(box->direction.y, 0.5f, 0.001f);
+}
+
+TEST_F(SampleEnemies, APullerChangesTheScrollOnceAndTakesItBackWhenItDies) {
+    Start();
+    StageRoot* root = run->TheStageRoot();
+    const float before = root->moveSpeedBuff;
+    auto* first = Spawn<PullingEnemyObj>("106", 3, kGround);
+    ASSERT_NE(first, nullptr);
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(root->moveSpeedBuff, before - 0.5f);
+    first->RangeCheck();
+    EXPECT_FLOAT_EQ(root->moveSpeedBuff, before - 0.5f) << "a second sight changes nothing";
+    auto* second = Spawn<PullingEnemyObj>("106", 3, kGround);
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(root->moveSpeedBuff, before - 1) << "two live pullers add twice";
+    first->PlayerAttacked(10000, AttackType::MELEE, 0, 1, false, {}, -1);
+    EXPECT_FLOAT_EQ(root->moveSpeedBuff, before - 0.5f) << "a dead puller takes its bonus back";
+    second->gameObject()->SetActive(false);
+    EXPECT_FLOAT_EQ(root->moveSpeedBuff, before) << "and so does one leaving play";
+}
+
+TEST_F(SampleEnemies, ABombHurtsTheCharacterOrExplodesInADashAndNeverDies) {
+    struct Case {
+        const char* name;
+        bool dash;
+    };
+    const Case cases[] = {{"walking", false}, {"dashing", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boot();
+        Start();
+        auto* bomb = Spawn<FlyingBombEnemyObj>("202", 14, -2);
+        ASSERT_NE(bomb, nullptr);
+        bomb->RangeCheck();
+        EXPECT_TRUE(bomb->appearWarningOn);
+        ASSERT_NE(bomb->appearWarning, nullptr);
+        EXPECT_FLOAT_EQ(bomb->appearWarning->transform().position().x, 8) << "the marker at the screen's edge";
+        character->dashOn = c.dash;
+        bomb->AttackRangeCheck();
+        Seconds(0.2);
+        EXPECT_FALSE(bomb->gameObject()->activeSelf());
+        // Only a dash sets it off: met walking, it vanishes without its explosion.
+        ASSERT_NE(bomb->bombEffect, nullptr);
+        EXPECT_EQ(bomb->bombEffect->activeSelf(), c.dash);
+        EXPECT_TRUE(kills.empty()) << "a spent bomb gives no kill";
+        EXPECT_EQ(run->enemyKillCount, 0);
+    }
+}
+
+TEST_F(SampleEnemies, TheGoblinSlowsTheGameAndItsChestGrantsTheStageGoldWhole) {
+    Start();
+    auto* goblin = Spawn<TreasureGoblinEnemyObj>("205", 4, kGround);
+    ASSERT_NE(goblin, nullptr);
+    EXPECT_EQ(goblin->life, engine::Decimal(1));
+    goblin->PlayerAttacked(5, AttackType::MELEE, 0, 1, false, {}, -1);
+    EXPECT_TRUE(goblin->dead);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.1f);
+    ASSERT_EQ(kills.size(), 1u);
+    EXPECT_EQ(kills[0].second, (std::array<int, 4>{0, 0, 0, 0})) << "only the chest comes out";
+    GoblinTresureObj* chest = goblin->goblinTresureObj;
+    ASSERT_NE(chest, nullptr);
+    EXPECT_TRUE(chest->gameObject()->activeInHierarchy());
+    EXPECT_EQ(chest->coinNum, 30);
+    app->RunSeconds(2.2);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << "0.2 s of game time at a tenth";
+    const int gold = run->GetGold();
+    chest->OnTriggerEnter2D(character->GetComponent<engine::Collider2D>());
+    chest->OnTriggerEnter2D(character->GetComponent<engine::Collider2D>());
+    EXPECT_EQ(run->GetGold(), gold + run->GetStageData()->bossGold) << "once, whatever the coins";
+}
+
+TEST_F(SampleEnemies, AGoblinSwitchedOffInItsSlowMotionGivesTheSpeedBack) {
+    Start();
+    auto* goblin = Spawn<TreasureGoblinEnemyObj>("205", 4, kGround);
+    ASSERT_NE(goblin, nullptr);
+    goblin->PlayerAttacked(5, AttackType::MELEE, 0, 1, false, {}, -1);
+    ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0.1f);
+    goblin->gameObject()->SetActive(false);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SampleEnemies, TheDefendersShieldGuardsAndBreaks) {
+    struct Case {
+        const char* name;
+        int count;
+        std::vector<AttackType> hits;
+        bool broken;
+        int countLeft;
+    };
+    const Case cases[] = {
+        {"count 0: the first guarded hit breaks it", 0, {AttackType::RANGED}, true, 0},
+        {"ranged hits leave the count", 3, {AttackType::RANGED, AttackType::DOWN, AttackType::SKILL}, false, 3},
+        {"close-combat hits wear it down", 2, {AttackType::MELEE, AttackType::UPPER}, true, 0},
+        {"a dash breaks it at once", 3, {AttackType::DASH}, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boot();
+        Start();
+        store->GetEnemyData("108")->defenceCount = c.count;
+        auto* defender = Spawn<DefenderEnemyObj>("108", 3, kGround);
+        ASSERT_NE(defender, nullptr);
+        Seconds(0.3);
+        ASSERT_TRUE(defender->defenceOn) << "the shield is up once it sees the character";
+        const engine::Decimal life = defender->life;
+        for (AttackType hit : c.hits) defender->PlayerAttacked(10, hit, 0, 1, false, {}, -1);
+        EXPECT_EQ(defender->life, life) << "guarded hits take no life";
+        EXPECT_EQ(!defender->defenceOn, c.broken);
+        EXPECT_EQ(defender->defenceCount, c.countLeft);
+        if (c.broken) {
+            EXPECT_TRUE(defender->disableAttack) << "it never attacks again in this life";
+            EXPECT_TRUE(defender->shieldObj->gameObject()->activeSelf()) << "the shield flies off";
+            defender->Stop();
+            defender->Active();
+            EXPECT_TRUE(defender->disableAttack);
+        }
+    }
+}
+
+TEST_F(SampleEnemies, AStingIsFlippedByARisingHitAndThenKickedAlong) {
+    Start();
+    auto* sting = Spawn<StingEnemyObj>("110", 3, kGround);
+    ASSERT_NE(sting, nullptr);
+    Seconds(0.5);
+    EXPECT_TRUE(sting->superArmorOn);
+    sting->PlayerAttacked(1, AttackType::MELEE, 0, 1, false, {3, 2}, -1);
+    EXPECT_FALSE(sting->overTurnOn) << "a melee hit neither flips nor slides an upright sting";
+    EXPECT_FALSE(sting->knockBackOn);
+    sting->PlayerAttacked(1, AttackType::UPPER, 0, 1, false, {3, 2}, -1);
+    EXPECT_TRUE(sting->overTurnOn);
+    EXPECT_FALSE(sting->superArmorOn);
+    app->RunFrames(2);
+    EXPECT_FLOAT_EQ(sting->m_rigidbody->velocity().x, StingEnemyObj::kSlideSpeed) << "flipped, it slides right";
+}
+
+TEST_F(SampleEnemies, AJumpEnemyChargesOrLeapsAtEvenOdds) {
+    Start();
+    int leaps = 0;
+    int charges = 0;
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        engine::Random::Global().Seed(seed);
+        auto* jumper = Spawn<JumpEnemyObj>("104", 20, kGround);
+        ASSERT_NE(jumper, nullptr);
+        app->RunFrames(1);
+        jumper->attackOn = true;
+        jumper->AttackRangeCheck();
+        Seconds(jumper->attackDelay + 0.1);
+        leaps += jumper->jump;
+        charges += jumper->accelSpeed == 3;
+        jumper->gameObject()->SetActive(false);
+    }
+    EXPECT_EQ(leaps + charges, 40);
+    EXPECT_GT(leaps, 8);
+    EXPECT_GT(charges, 8);
+}
+
+TEST_F(SampleEnemies, TheSniperGivesUpOnceTheCharacterHasPassed) {
+    Start();
+    auto* sniper = Spawn<SniperEnemyObj>("109", 6, kGround);
+    ASSERT_NE(sniper, nullptr);
+    Seconds(0.2);
+    ASSERT_TRUE(sniper->attackOn) << "the character is in its attack range";
+    Seconds(sniper->attackDelay + sniper->attackHitTime + 0.1);
+    EXPECT_FALSE(sniper->usedBulletList.empty() && sniper->unusedBulletList.empty()) << "it fired";
+    sniper->transform().SetPosition({X(*character) - 1, sniper->transform().position().y, 0});
+    Seconds(sniper->attackEndDelay + 0.6);
+    EXPECT_FALSE(sniper->attackOn);
+}
+
+TEST_F(SampleEnemies, ThePiercerWarnsAtTheScreensEdgeAndFliesThrough) {
+    Start();
+    // Seen before: its first-appearance card would stop the game's time.
+    LoginManager::player->SetEnemyFirstAppear("203");
+    auto* piercer = Spawn<FlyingPierceEnemyObj>("203", 14, -2);
+    ASSERT_NE(piercer, nullptr);
+    piercer->RangeCheck();
+    ASSERT_NE(piercer->flyingPierceWarningObj, nullptr);
+    EXPECT_TRUE(piercer->flyingPierceWarningObj->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(piercer->flyingPierceWarningObj->transform().position().x, 8.8f);
+    const float x = X(*piercer);
+    piercer->AttackRangeCheck();
+    EXPECT_FALSE(piercer->flyingPierceWarningObj->gameObject()->activeSelf());
+    Seconds(0.5);
+    EXPECT_LT(X(*piercer), x - 5) << "it flies left at its move speed";
+}
+
+}  // namespace
