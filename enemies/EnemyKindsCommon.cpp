@@ -3,6 +3,7 @@
 #include "client/SoundManager.h"
 #include "enemies/EnemyObject.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
@@ -38,6 +39,39 @@ void CountKill(int killCondition) {
 
 void PlaySound(int number) {
     if (SoundManager* sound = SoundManager::instance) sound->SoundPlay(SoundManager::SoundType::SE, number, false);
+}
+
+engine::Routine TurnBody(engine::Transform& body, float speed, float slide, float rise, bool ease) {
+    constexpr float r = 13;
+    const float s = speed;
+    float x = 0;
+    float y = 0;
+    float angle = 0;
+    while (angle > -90) {
+        const float dt = engine::Time::deltaTime();
+        x -= r * slide * dt * s;
+        y += r * rise * dt * s;
+        angle -= r * 90 * dt * s;
+        if (ease && angle <= -90) {
+            const float f = (angle + 90) / -90;
+            x += s * dt * f * r * 0.4f;
+            y += s * dt * f * r * 0.8f;
+        }
+        body.localPosition = {x, y, 0};
+        body.localRotation = angle;
+        co_await engine::NextFrame();
+    }
+    while (angle > -180) {
+        const float dt = engine::Time::deltaTime();
+        x += r * slide * dt * s;
+        y += r * rise * dt * s;
+        angle -= r * 90 * dt * s;
+        body.localPosition = {x, y, 0};
+        body.localRotation = angle;
+        co_await engine::NextFrame();
+    }
+    body.localPosition = {0, 0.8f, 0};
+    body.localRotation = -180;
 }
 
 }  // namespace enemykinds

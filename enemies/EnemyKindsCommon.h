@@ -1,4 +1,9 @@
 #pragma once
+#include "engine/Routine.h"
+
+namespace engine {
+class Transform;
+}
 
 class CharacterObject;
 class EnemyObject;
@@ -15,5 +20,9 @@ void SizeAttackRange(EnemyObject& enemy);
 // Adds one kill of a kind to the profile's achievement counters.
 void CountKill(int killCondition);
 void PlaySound(int number);
+// One turn onto the back, a frame a step: the body rises and swings through -90 to -180 degrees,
+// moving `slide` per turn rate sideways (left, then right) and `rise` up, and ends upside down at
+// (0, 0.8). `ease` pulls the first quarter's overshoot back as the turn-over of the enemy base does.
+engine::Routine TurnBody(engine::Transform& body, float speed, float slide, float rise, bool ease);
 
 }  // namespace enemykinds

@@ -4,6 +4,7 @@
 
 #include "data/DBManager.h"
 #include "enemies/AttackWarningObj.h"
+#include "enemies/EnemyKindsCommon.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -31,7 +32,6 @@ using engine::Decimal;
 using Constraints = engine::Rigidbody2D::Constraints;
 
 constexpr int kTournament = 6;
-constexpr float kTurnRate = 13;
 
 Decimal Percent(const Decimal& value, int percent) { return value * Decimal(percent) / Decimal(100); }
 
@@ -380,40 +380,8 @@ engine::Routine EnemyObject::OverTurn(int turnCount, float speed) {
     if (m_rigidbody != nullptr) m_rigidbody->SetGravityScale(4);
     if (animator != nullptr) animator->SetEnabled(false);
     if (bodyObj == nullptr) co_return;
-    engine::Transform& body = bodyObj->transform();
-    body.localScale = bodyBaseScale;
-    const float r = kTurnRate;
-    const float s = speed;
-    for (int turn = 0; turn < turnCount; ++turn) {
-        float x = 0;
-        float y = 0;
-        float angle = 0;
-        while (angle > -90) {
-            const float dt = engine::Time::deltaTime();
-            x -= r * 0.2f * dt * s;
-            y += r * 0.2f * dt * s;
-            angle -= r * 90 * dt * s;
-            if (angle <= -90) {
-                const float f = (angle + 90) / -90;
-                x += s * dt * f * r * 0.4f;
-                y += s * dt * f * r * 0.8f;
-            }
-            body.localPosition = {x, y, 0};
-            body.localRotation = angle;
-            co_await engine::NextFrame();
-        }
-        while (angle > -180) {
-            const float dt = engine::Time::deltaTime();
-            x += r * 0.2f * dt * s;
-            y += r * 0.2f * dt * s;
-            angle -= r * 90 * dt * s;
-            body.localPosition = {x, y, 0};
-            body.localRotation = angle;
-            co_await engine::NextFrame();
-        }
-        body.localPosition = {0, 0.8f, 0};
-        body.localRotation = -180;
-    }
+    bodyObj->transform().localScale = bodyBaseScale;
+    for (int turn = 0; turn < turnCount; ++turn) co_await enemykinds::TurnBody(bodyObj->transform(), speed, 0.2f, 0.2f, true);
 }
 
 void EnemyObject::OverTurnOff() {

@@ -226,8 +226,10 @@ engine::Routine FlyingEnemyObj::KnockBackCoroutine(bool /*immune*/, engine::Vect
         m_rigidbody->SetGravityScale(0);
         m_rigidbody->SetVelocity({0, 0});
     }
-    const float y = transform().localPosition.y;
-    moveY = y > startY ? -1 : (y < startY ? 1 : 0);
+    if (settles) {
+        const float y = transform().localPosition.y;
+        moveY = y > startY ? -1 : (y < startY ? 1 : 0);
+    }
     knockBackOn = hit = false;
     moveOn = true;
 }
@@ -253,38 +255,9 @@ bool FlyingEnemyObj::Dead() {
 }
 
 engine::Routine FlyingEnemyObj::OverTurn(int /*turnCount*/, float /*speed*/) {
+    // One turn at speed 1, leaving gravity and the body's scale as they are.
     if (animator != nullptr) animator->SetEnabled(false);
-    if (bodyObj == nullptr) co_return;
-    engine::Transform& body = bodyObj->transform();
-    constexpr float r = 13;
-    float x = 0;
-    float y = 0;
-    float angle = 0;
-    while (angle > -90) {
-        const float dt = engine::Time::deltaTime();
-        x -= r * 0.2f * dt;
-        y += r * 0.2f * dt;
-        angle -= r * 90 * dt;
-        if (angle <= -90) {
-            const float f = (angle + 90) / -90;
-            x += dt * f * r * 0.4f;
-            y += dt * f * r * 0.8f;
-        }
-        body.localPosition = {x, y, 0};
-        body.localRotation = angle;
-        co_await engine::NextFrame();
-    }
-    while (angle > -180) {
-        const float dt = engine::Time::deltaTime();
-        x += r * 0.2f * dt;
-        y += r * 0.2f * dt;
-        angle -= r * 90 * dt;
-        body.localPosition = {x, y, 0};
-        body.localRotation = angle;
-        co_await engine::NextFrame();
-    }
-    body.localPosition = {0, 0.8f, 0};
-    body.localRotation = -180;
+    if (bodyObj != nullptr) co_await enemykinds::TurnBody(bodyObj->transform(), 1, 0.2f, 0.2f, true);
 }
 
 void FlyingEnemyObj::TouchCharacter(engine::Collider2D* collider, bool climbBack) {

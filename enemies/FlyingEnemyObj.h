@@ -64,6 +64,7 @@ protected:
     void TouchCharacter(engine::Collider2D* collider, bool climbBack);
     engine::RoutineHandle attackCoroutine;
     engine::RoutineHandle climbCoroutine;
-    // Set by the piercer, which never climbs back.
+    // Cleared by the piercer, which never climbs back nor settles to its height.
     bool climbs = true;
+    bool settles = true;
 };

@@ -18,7 +18,6 @@
 namespace {
 
 using AttackType = AttackEffectObject::AttackType;
-using Constraints = engine::Rigidbody2D::Constraints;
 
 bool IsZero(engine::Vector2 v) { return v.x * v.x + v.y * v.y < 1e-10f; }
 
@@ -51,6 +50,7 @@ void FlyingPierceEnemyObj::Awake() {
     outlineColor = colors;
     outlineSize = sizes;
     climbs = false;
+    settles = false;
     if (flyingPierceWarningObj != nullptr) {
         // The warning keeps its place on screen while the stage scrolls.
         if (GameManager* run = GameManager::instance) flyingPierceWarningObj->transform().SetParent(&run->transform(), false);
@@ -106,32 +106,6 @@ void FlyingPierceEnemyObj::DamageReaction(AttackType /*attackType*/, bool /*immu
     if (IsZero(knockback) || audioNum == -1) return;
     if (SoundManager::instance != nullptr) SoundManager::instance->SoundStop(audioNum, SoundManager::SoundType::SE, kPierceSound);
     audioNum = -1;
-}
-
-engine::Routine FlyingPierceEnemyObj::KnockBackCoroutine(bool /*immune*/, engine::Vector2 knockback, bool /*attackCancel*/) {
-    if (!knockbackAbleCheck()) co_return;
-    if (bottomColliderObj != nullptr) bottomColliderObj->SetActive(true);
-    if (!IsZero(knockback)) {
-        StopDive();
-        moveOn = false;
-        if (m_rigidbody != nullptr) {
-            m_rigidbody->SetConstraints(Constraints::FreezeRotation);
-            m_rigidbody->SetVelocity(knockback);
-            m_rigidbody->SetGravityScale(3);
-        }
-    }
-    knockBackOn = hit = true;
-    co_await engine::WaitForSeconds(0.5f);
-    knockBackCoroutine = {};
-    if (overTurnOn) co_return;
-    if (bodyHitObj != nullptr) bodyHitObj->gameObject()->SetActive(true);
-    SwitchSuperArmor(true);
-    if (m_rigidbody != nullptr) {
-        m_rigidbody->SetGravityScale(0);
-        m_rigidbody->SetVelocity({0, 0});
-    }
-    knockBackOn = hit = false;
-    moveOn = true;
 }
 
 void FlyingPierceEnemyObj::Freeze(bool on) {

@@ -31,7 +31,6 @@ public:
     void Update() override;
     void SetData(std::shared_ptr<EnemyData> row) override;
     void DamageReaction(AttackEffectObject::AttackType attackType, bool immune, engine::Vector2 knockback) override;
-    engine::Routine KnockBackCoroutine(bool immune, engine::Vector2 knockback, bool attackCancel) override;
     void Freeze(bool on) override;
     void OverTurnOn(int turnCount, float speed, bool forced) override;
     bool Dead() override;

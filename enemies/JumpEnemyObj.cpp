@@ -179,33 +179,9 @@ bool JumpEnemyObj::Dead() {
 }
 
 engine::Routine JumpEnemyObj::OverTurn(int /*turnCount*/, float /*speed*/) {
+    // One turn at speed 1, swinging wider and higher than the base's.
     if (animator != nullptr) animator->SetEnabled(false);
-    if (bodyObj == nullptr) co_return;
-    engine::Transform& body = bodyObj->transform();
-    constexpr float r = 13;
-    float x = 0;
-    float y = 0;
-    float angle = 0;
-    while (angle > -90) {
-        const float dt = engine::Time::deltaTime();
-        x -= r * 0.4f * dt;
-        y += r * 0.8f * dt;
-        angle -= r * 90 * dt;
-        body.localPosition = {x, y, 0};
-        body.localRotation = angle;
-        co_await engine::NextFrame();
-    }
-    while (angle > -180) {
-        const float dt = engine::Time::deltaTime();
-        x += r * 0.4f * dt;
-        y += r * 0.8f * dt;
-        angle -= r * 90 * dt;
-        body.localPosition = {x, y, 0};
-        body.localRotation = angle;
-        co_await engine::NextFrame();
-    }
-    body.localPosition = {0, 0.8f, 0};
-    body.localRotation = -180;
+    if (bodyObj != nullptr) co_await enemykinds::TurnBody(bodyObj->transform(), 1, 0.4f, 0.8f, false);
 }
 
 void JumpEnemyObj::EnactiveObj() { StopSounds(); }
