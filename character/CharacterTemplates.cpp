@@ -12,6 +12,7 @@
 #include "character/PlayerShortAtk.h"
 #include "character/PlayerUpperAtk.h"
 #include "character/SafeSensor.h"
+#include "character/WeaponSword4Obj.h"
 #include "character/WeaponSwordObj.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
@@ -30,6 +31,7 @@ constexpr const char* kNoWeapon = "Weapon/0";
 constexpr const char* kNoWeaponData = "Weapon/None";
 constexpr const char* kSword = "Weapon/1";
 constexpr const char* kSwordData = "Weapon/Sword";
+constexpr const char* kBulletSword = "Weapon/4";
 constexpr const char* kSwordBullet = "Bullet/SwordWind";
 constexpr const char* kSwordBulletData = "Weapon/SwordBullet";
 constexpr const char* kRangedParrying = "Bullet/RangedParrying";
@@ -71,8 +73,9 @@ void PreparePlayer(engine::GameObject* root) {
     character->attackEffectPos = {{1.8f, 1, 0}, {1.8f, 1, 0}, {2, 1, 0}};
 }
 
+template <typename Scheme>
 void PrepareSword(engine::GameObject* root) {
-    auto* sword = root->AddComponent<WeaponSwordObj>();
+    auto* sword = root->AddComponent<Scheme>();
     sword->bulletPrefab = kSwordBullet;
     sword->attackEffectPos = {{1.8f, 1, 0}, {1.8f, 1, 0}, {2, 1, 0}};
     for (const char* step : {"Attack1", "Attack2", "Attack3"})
@@ -110,7 +113,8 @@ void RegisterData(engine::Templates& templates, const char* name, const char* da
 void RegisterCharacterTemplates(engine::Templates& templates) {
     RegisterData(templates, kPlayer, kPlayerData, PreparePlayer);
     RegisterData(templates, kNoWeapon, kNoWeaponData, PrepareNoWeapon);
-    RegisterData(templates, kSword, kSwordData, PrepareSword);
+    RegisterData(templates, kSword, kSwordData, PrepareSword<WeaponSwordObj>);
+    RegisterData(templates, kBulletSword, kSwordData, PrepareSword<WeaponSword4Obj>);
     RegisterData(templates, kSwordBullet, kSwordBulletData, PrepareSwordBullet);
     RegisterData(templates, kRangedParrying, kRangedParryingData, PrepareRangedParrying);
 }

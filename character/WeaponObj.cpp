@@ -2,6 +2,7 @@
 
 #include "character/CharacterObject.h"
 #include "character/CharacterRunHooks.h"
+#include "character/FrontSensor.h"
 #include "character/PlayerCrashAtk.h"
 #include "character/PlayerShortAtk.h"
 #include "character/PlayerUpperAtk.h"
@@ -61,6 +62,16 @@ Vector3 WeaponObj::AttackEffectPos(int index) const {
         !attackEffectPos.empty() || !characterObject ? attackEffectPos : characterObject->attackEffectPos;
     if (index < 0 || index >= static_cast<int>(positions.size())) return {};
     return positions[static_cast<size_t>(index)];
+}
+
+bool WeaponObj::FrontEmpty() const {
+    return !characterObject->frontSensor || characterObject->frontSensor->CollideEnemyList.empty();
+}
+
+bool WeaponObj::RunStopped() const { return GameManager::instance && GameManager::instance->stop; }
+
+void WeaponObj::Sound(int index) const {
+    if (characterObject->runHooks) characterObject->runHooks->PlaySoundEffect(index);
 }
 
 void WeaponObj::CharacterActionStop() const { characterObject->ActionStop(); }

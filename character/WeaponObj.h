@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -99,4 +100,14 @@ protected:
     void ArmDownwardJumpAttack(AttackEffectObject* box);
     bool CharacterRising() const;
     float Now() const;
+    bool FrontEmpty() const;
+    bool RunStopped() const;
+    void Sound(int index) const;
+    template <typename Action>
+    static bool OneOf(Action action, std::initializer_list<Action> actions) {
+        for (Action a : actions) {
+            if (a == action) return true;
+        }
+        return false;
+    }
 };

@@ -21,37 +21,22 @@ using MoveType = StageRoot::MOVETYPE;
 
 namespace {
 
-constexpr int kSoundAttack1 = 15;
 constexpr int kSoundJump = 18;
-constexpr int kSoundAirJumpAttack = 19;
 constexpr int kSoundDoubleJump = 28;
-constexpr int kOnGroundGuardUp = 121;
-constexpr int kDodgeUpJumpAttack = 99;
-constexpr float kStepSeconds[] = {0.22f, 0.22f, 0.33f};
-constexpr float kJumpAttackSeconds = 0.42f;
-constexpr float kMeleeReach = 7.5f;
 constexpr float kBulletScale = 0.7f;
 const engine::Vector3 kBulletOffset{0.55f, 1, 0};
 
 int E(Effect effect) { return static_cast<int>(effect); }
-
-bool OneOf(Action action, std::initializer_list<Action> list) {
-    for (Action a : list) {
-        if (a == action) return true;
-    }
-    return false;
-}
+int M(MoveType type) { return static_cast<int>(type); }
 
 }  // namespace
 
-bool WeaponSwordObj::FrontEmpty() const {
-    return !characterObject->frontSensor || characterObject->frontSensor->CollideEnemyList.empty();
-}
-
-bool WeaponSwordObj::RunStopped() const { return GameManager::instance && GameManager::instance->stop; }
-
-void WeaponSwordObj::Sound(int index) const {
-    if (characterObject->runHooks) characterObject->runHooks->PlaySoundEffect(index);
+const WeaponSwordObj::Variant& WeaponSwordObj::Style() const {
+    static const Variant basic{
+        {0.22f, 0.22f, 0.33f}, 0.42f, 7.5f, 1.2f, {15, 16, 17}, {0.22f, 0.22f, 0.33f},
+        {M(MoveType::ATTACK1), M(MoveType::ATTACK2), M(MoveType::ATTACK3)}, 270, 3.5f,
+        true, true, false, true, -1, 19, false, false};
+    return basic;
 }
 
 void WeaponSwordObj::Init() {
@@ -68,11 +53,12 @@ void WeaponSwordObj::Init() {
     lastAttackTime = 0;
     attackContinuousTime = 0.6f;
     addRangeAtkList.clear();
-    for (int step = 1; step <= 3; ++step) characterObject->SetAttackSpeed(step, kStepSeconds[step - 1]);
-    characterObject->SetJumpAttackSpeed(kJumpAttackSeconds);
-    if (characterObject->meleeAttackSensor) characterObject->meleeAttackSensor->SetRange(kMeleeReach);
+    const Variant& style = Style();
+    for (int step = 1; step <= 3; ++step) characterObject->SetAttackSpeed(step, style.clipSeconds[static_cast<size_t>(step - 1)]);
+    characterObject->SetJumpAttackSpeed(style.jumpAttackSeconds);
+    if (characterObject->meleeAttackSensor) characterObject->meleeAttackSensor->SetRange(style.meleeReach);
     for (AttackEffectObject* box : atkEffectList) {
-        if (box) box->SetSlashAnimatorSpeed(1.2f);
+        if (box) box->SetSlashAnimatorSpeed(style.hitSpeed);
     }
 }
 
@@ -96,13 +82,14 @@ void WeaponSwordObj::JumpClick() {
     CharacterObject& c = *characterObject;
     if (c.parryingSuccess || !c.control || c.opening || c.change || c.jumpDisable || c.jumpItemOn || RunStopped()) return;
     c.isGuard = false;
+    const bool fromNone = Style().jumpFromNoneInPreInput;
     if (c.preInputOn) {
-        if (OneOf(c.nowAction, {Action::NONE, Action::ATTACK, Action::UPPER, Action::JUMPDASH})) Jump();
+        if ((fromNone && c.nowAction == Action::NONE) || OneOf(c.nowAction, {Action::ATTACK, Action::UPPER, Action::JUMPDASH})) Jump();
         return;
     }
     if (!c.actionOn || c.cancelInputOn) {
         if (OneOf(c.nowAction, {Action::NONE, Action::FALL, Action::ATTACK, Action::UPPER, Action::JUMPDASH})) Jump();
-    } else if (OneOf(c.nowAction, {Action::NONE, Action::ATTACK, Action::JUMPDASH})) {
+    } else if ((fromNone && c.nowAction == Action::NONE) || OneOf(c.nowAction, {Action::ATTACK, Action::JUMPDASH})) {
         Jump();
     }
 }
@@ -137,9 +124,11 @@ void WeaponSwordObj::Attack() {
         return;
     lastAttackType = 1;
     const int step = attackCount;
+    const Variant& style = Style();
+    const size_t at = static_cast<size_t>(std::min(step, 3) - 1);
 
-    Sound(kSoundAttack1 + std::min(step, 3) - 1);
-    if (c.runHooks) c.runHooks->SetAutoAttackDelay(kStepSeconds[std::min(step, 3) - 1]);
+    Sound(style.stepSounds[at]);
+    if (c.runHooks) c.runHooks->SetAutoAttackDelay(style.autoAttackDelays[at]);
 
     const bool frontEmpty = FrontEmpty();
     if (frontEmpty) {
@@ -147,13 +136,12 @@ void WeaponSwordObj::Attack() {
             const float x = c.transform().localPosition.x;
             if (c.moveFrontOn && x < c.moveFrontMaxX) {
                 c.StopBasicPositionCoroutine();
-                if (c.m_rigidbody) c.m_rigidbody->AddForce({270, 0});
+                if (c.m_rigidbody) c.m_rigidbody->AddForce({style.selfMoveForce, 0});
             } else if (!c.moveFrontOn && x < 0) {
                 if (c.m_rigidbody) c.m_rigidbody->AddForce({200, 0});
             }
         } else {
-            const MoveType byStep[] = {MoveType::ATTACK1, MoveType::ATTACK2, MoveType::ATTACK3};
-            SetMoveMode(static_cast<int>(step >= 1 && step <= 3 ? byStep[step - 1] : MoveType::RUN));
+            SetMoveMode(step >= 1 && step <= 3 ? style.stepMoveTypes[at] : M(MoveType::RUN));
         }
     }
 
@@ -172,7 +160,7 @@ void WeaponSwordObj::Attack() {
     c.ActiveBuff(E(Effect::MULTI2));
     c.nowAction = Action::ATTACK;
     if (c.m_Anim) c.m_Anim->Play("Attack" + std::to_string(step));
-    if (step == 3) BulletOn();
+    StepFired(step);
 
     const int counted = attackCount2;
     attackCount2 = counted + 1;
@@ -184,9 +172,14 @@ void WeaponSwordObj::Attack() {
         c.ActiveBuff(E(Effect::THROWSWORDL));
         attackCount2 = 0;
     }
+    StepDone(step);
 
-    attackCount = attackCount >= maxAttack ? 1 : attackCount + 1;
+    attackCount = NextStep(step);
     lastAttackTime = Now();
+}
+
+void WeaponSwordObj::StepFired(int step) {
+    if (step == 3) BulletOn();
 }
 
 void WeaponSwordObj::Jump() {
@@ -226,33 +219,44 @@ void WeaponSwordObj::Jump() {
         if (c.jumpable) c.m_rigidbody->AddForce({0, c.jumpForce * (j > 0 ? 0.75f : 1.0f)}, engine::Rigidbody2D::ForceMode::Impulse);
     }
     c.isGrounded = false;
-    c.InactiveEquipmentBuff(kOnGroundGuardUp);
+    c.InactiveEquipmentBuff(E(Effect::ONGROUNDGUARDUP));
 
-    for (AttackEffectObject* box : atkEffectList) Deactivate(box);
-    JumpUpperAtkOff();
-    JumpAtk1Off();
-    JumpAtk2Off();
+    const Variant& style = Style();
+    if (style.jumpSwitchesBoxesOff) {
+        for (AttackEffectObject* box : atkEffectList) Deactivate(box);
+        JumpUpperAtkOff();
+        JumpAtk1Off();
+        JumpAtk2Off();
+    }
+    const bool comboAirJump = style.airJumpByComboCount && c.attackCount != 1;
     attackCount = 1;
 
-    if (c.dashOn || startedInAir || c.lastAttackType == 2) {
+    if (c.dashOn || startedInAir || c.lastAttackType == 2 || comboAirJump) {
         Sound(kSoundDoubleJump);
         if (c.doubleJumpEffectAni) {
             engine::GameObject* effect = c.doubleJumpEffectAni->gameObject();
             effect->transform().SetPosition(c.transform().position() + engine::Vector3{0.1f, 0, 0});
-            effect->SetActive(false);
-            effect->SetActive(true);
-            c.doubleJumpEffectAni->Play("fx_double_jump", -1, 0);
+            if (style.restartDoubleJumpEffect) {
+                effect->SetActive(false);
+                effect->SetActive(true);
+                c.doubleJumpEffectAni->Play("fx_double_jump", -1, 0);
+            } else {
+                effect->SetActive(true);
+            }
         }
+        if (style.airJumpSound >= 0) Sound(style.airJumpSound);
         JumpUpperAtkOff();
         if (!c.dashOn) {
             c.ActiveMeteor();
-            Sound(kSoundAirJumpAttack);
+            Sound(style.airAttackSound);
             c.lastAttackType = 2;
             c.nowAction = Action::UPPER;
             c.ActiveBuff(E(Effect::MULTI3));
+            if (style.airJumpDodgeUp) c.ActiveEquipmentBuff(E(Effect::DODGEUPJUMPATK), std::string("JumpAttack"));
             if (c.m_Anim) c.m_Anim->Play("JumpFrontAttack");
+            if (style.airJumpBullet) BulletOn();
         }
-        c.ActiveEquipmentBuff(kDodgeUpJumpAttack, std::string("DoubleJump"));
+        c.ActiveEquipmentBuff(E(Effect::DODGEUPJUMPATK), std::string("DoubleJump"));
         return;
     }
 
@@ -262,27 +266,23 @@ void WeaponSwordObj::Jump() {
     c.nowAction = Action::UPPER;
     c.ActiveBuff(E(Effect::MULTI1), "JumpUpperAttack");
     if (c.m_Anim) c.m_Anim->Play("JumpUpperAttack");
-    c.ActiveEquipmentBuff(kDodgeUpJumpAttack, std::string("JumpAttack"));
+    if (!style.airJumpDodgeUp) c.ActiveEquipmentBuff(E(Effect::DODGEUPJUMPATK), std::string("JumpAttack"));
     c.ActiveBuff(E(Effect::UPPERSUB));
     c.ActiveBuff(E(Effect::JUMPATTACKSUB));
     SetMoveMode(static_cast<int>(MoveType::UPPERATTACK));
 }
 
-void WeaponSwordObj::AttackOn(int index) {
+void WeaponSwordObj::ArmCombo(int index, float coefficient, float reach, float height, bool activateFirst) {
     if (index < 0 || index >= static_cast<int>(atkEffectList.size())) return;
     const int n = characterObject->ActiveSwordAura(index);
     ArmBox(atkEffectList[static_cast<size_t>(index)], AttackEffectPos(index),
-           static_cast<float>(characterObject->GetCharacterAtk(meleeAttackCoefficient * 100)),
-           {0.5f * static_cast<float>(n) + 4, 3.2f}, 0.5f * characterObject->atkSpeed, false);
+           static_cast<float>(characterObject->GetCharacterAtk(coefficient * 100)),
+           {0.5f * static_cast<float>(n) + reach, height}, 0.5f * characterObject->atkSpeed, activateFirst);
 }
 
-void WeaponSwordObj::AttackOn() {
-    if (atkEffectList.empty()) return;
-    const int n = characterObject->ActiveSwordAura(0);
-    ArmBox(atkEffectList[0], AttackEffectPos(0),
-           static_cast<float>(characterObject->GetCharacterAtk(meleeAttackCoefficient * 100)),
-           {0.5f * static_cast<float>(n) + 4, 3.2f}, 0.5f * characterObject->atkSpeed, true);
-}
+void WeaponSwordObj::AttackOn(int index) { ArmCombo(index, meleeAttackCoefficient, 4, 3.2f, false); }
+
+void WeaponSwordObj::AttackOn() { ArmCombo(0, meleeAttackCoefficient, 4, 3.2f, true); }
 
 void WeaponSwordObj::JumpUpperAtkOn() {
     RestoreGravity();
@@ -293,7 +293,7 @@ void WeaponSwordObj::JumpUpperAtkOn() {
     bool critical = false;
     const float factor = CriticalFactor(critical);
     box->Init({1, 0, 0}, factor * static_cast<float>(characterObject->GetCharacterAtk(upperAttackCoefficient * 100)),
-              {3.5f, 3}, characterObject->atkSpeed, 0);
+              {Style().upperReachX, 3}, characterObject->atkSpeed, 0);
     box->critical = critical;
     box->ActiveEffect();
     characterObject->OutlineOn(true);
@@ -309,7 +309,7 @@ void WeaponSwordObj::JumpFrontAtkOn() {
     characterObject->OutlineOn(true);
 }
 
-void WeaponSwordObj::BulletOn() {
+AddRangeAtkObj* WeaponSwordObj::TakeBullet() {
     AddRangeAtkObj* bullet = nullptr;
     if (!addRangeAtkList.empty()) {
         bullet = addRangeAtkList.front();
@@ -318,6 +318,11 @@ void WeaponSwordObj::BulletOn() {
         bullet = created->GetComponent<AddRangeAtkObj>();
         if (bullet) bullet->weaponObj = this;
     }
+    return bullet;
+}
+
+void WeaponSwordObj::BulletOn() {
+    AddRangeAtkObj* bullet = TakeBullet();
     if (!bullet) return;
     bullet->transform().SetParent(transform().parent(), false);
     bullet->transform().localScale = {kBulletScale, kBulletScale, kBulletScale};

@@ -8,6 +8,8 @@
 #include "character/PlayerParryingAtk.h"
 #include "character/RangedParryingAtk.h"
 #include "character/WeaponObj.h"
+#include "character/WeaponSword4Obj.h"
+#include "character/WeaponSwordObj.h"
 #include "data/EquipmentData.h"
 #include "engine/Input.h"
 #include "engine/anim/Animator.h"
@@ -43,12 +45,14 @@ class CharacterRun : public runtest::SampleStage {
 protected:
     enum class Traps { JUMP_OVER, LAND_ON };
 
-    CharacterRun() {
-        // The starting sword, whose scheme swings at the attack taps.
-        const auto sword = store->GetEquipmentData("sword1");
+    // The starting sword unless told, whose scheme swings at the attack taps.
+    explicit CharacterRun(const char* weapon = "sword1") {
+        const auto sword = store->GetEquipmentData(weapon);
         EXPECT_NE(sword, nullptr);
         if (sword != nullptr) {
-            auto equipped = std::make_shared<EquipmentData>(EquipmentData::CopyOf(*sword));
+            // Owned as the sign-in files it: the row's options, its control scheme among them.
+            auto equipped = std::make_shared<EquipmentData>();
+            equipped->SetData(*sword);
             equipped->rarity = ItemData::Rarity::COMMON;
             LoginManager::player->SetEquip(static_cast<int>(EquipmentSlotType::WEAPON), equipped);
         }
@@ -400,5 +404,48 @@ TEST_F(CharacterRun, ATrapTakingTheLastLifeKillsTheCharacter) {
     EXPECT_TRUE(run->stop);
     EXPECT_FALSE(character->run);
 }
+
+// Each sample weapon's control scheme plays a sample map through the in-run screen's buttons. The
+// run's character answers attack and jump taps itself; its scheme arms the boxes its clips name and
+// takes the guard taps.
+struct Weapon {
+    const char* uid;
+    const char* scheme;  // the scheme's class
+    float firstBoxReach;
+};
+
+class SchemeRun : public CharacterRun, public ::testing::WithParamInterface<Weapon> {
+protected:
+    SchemeRun() : CharacterRun(GetParam().uid) {}
+};
+
+std::string SchemeName(const WeaponObj* scheme) {
+    if (dynamic_cast<const WeaponSword4Obj*>(scheme)) return "WeaponSword4Obj";
+    if (dynamic_cast<const WeaponSwordObj*>(scheme)) return "WeaponSwordObj";
+    return "WeaponObj";
+}
+
+TEST_P(SchemeRun, TheWeaponsSchemePlaysTheMapThroughTheButtons) {
+    Play({"301", "402"});
+    EXPECT_EQ(SchemeName(character->weaponObj), GetParam().scheme);
+    StartRunning();
+    float reach = 0;
+    PlayUntil(
+        Traps::JUMP_OVER,
+        [&] {
+            const AttackEffectObject* first = character->weaponObj->atkEffectList.front();
+            if (first->gameObject()->activeSelf()) reach = first->range.x;
+            return MapUnder() == "402";
+        },
+        30 * 40);
+    EXPECT_EQ(MapUnder(), "402") << "the run goes on through map 301";
+    EXPECT_GT(swingFrames, 0) << "attack taps swing the scheme's boxes";
+    EXPECT_FLOAT_EQ(reach, GetParam().firstBoxReach);
+    EXPECT_TRUE(hits.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleWeapons, SchemeRun,
+                         ::testing::Values(Weapon{"sword1", "WeaponSwordObj", 4}, Weapon{"sword6", "WeaponSword4Obj", 3}),
+                         [](const ::testing::TestParamInfo<Weapon>& info) { return std::string(info.param.uid); });
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "CharacterFixture.h"
+#include "SchemeFixture.h"
 
 #include "buffs/AddRangeAtkObj.h"
 #include "buffs/BuffData.h"
@@ -21,79 +21,14 @@ namespace {
 using Action = CharacterObject::NOWACTION;
 using Effect = BuffData::EFFECT;
 
-// A stage buff that notes each time it fires and with which text.
-class NotingStageBuff : public StageBuffEffectObject {
-public:
-    std::vector<std::string>* notes = nullptr;
-    std::string name;
-    void BuffEffect() override { notes->push_back(name); }
-    void BuffEffect(const std::string& text) override { notes->push_back(name + ":" + text); }
-    void BuffEffect(int step) override { notes->push_back(name + "#" + std::to_string(step)); }
-};
-
-// The character of the fixture, standing on the ground, with the basic sword scheme: three combo
-// boxes, the jump boxes and a bullet template.
-class WeaponSwordTest : public charactertest::CharacterTest {
+// The basic sword scheme on the fixture's character.
+class WeaponSwordTest : public charactertest::SchemeTest<WeaponSwordObj> {
 public:
     void SetUp() override {
-        charactertest::CharacterTest::SetUp();
-        app.templates().Register("Test/SwordBullet", [](engine::GameObject* parent) {
-            engine::GameObject* bullet = engine::GameObject::Create("SwordBullet", parent);
-            bullet->AddComponent<engine::BoxCollider2D>()->SetTrigger(true);
-            bullet->AddComponent<AddRangeAtkObj>();
-            return bullet;
-        });
-        MakeSword();
+        SchemeTest::SetUp();
+        sword = scheme;
     }
-
-    void MakeSword() {
-        body = object->GetComponent<engine::Rigidbody2D>();
-        if (!body) body = object->AddComponent<engine::Rigidbody2D>();
-        body->SetGravityScale(0);
-        engine::GameObject* weaponObject = engine::GameObject::Create("Weapon", object);
-        sword = weaponObject->AddComponent<WeaponSwordObj>();
-        for (int i = 0; i < 3; ++i) sword->atkEffectList.push_back(Box<PlayerShortAtk>(weaponObject, "Attack" + std::to_string(i + 1)));
-        sword->jumpAtk1Effect = Box<PlayerShortAtk>(weaponObject, "JumpAttack1");
-        sword->jumpUpperAtkEffect = Box<PlayerUpperAtk>(weaponObject, "JumpUpperAttack");
-        sword->jumpFrontAtkEffect = Box<PlayerShortAtk>(weaponObject, "JumpFrontAttack");
-        sword->attackEffectPos = {{1.8f, 1, 0}, {1.8f, 1, 0}, {2, 1, 0}};
-        sword->bulletPrefab = "Test/SwordBullet";
-        sword->characterObject = character;
-        character->weaponObj = sword;
-        sword->Init();
-        character->m_rigidbody = body;
-        character->atk = 100;
-        character->atkSpeed = 0.5f;
-        character->isGrounded = true;
-        character->control = true;
-        character->opening = false;
-    }
-
-    template <typename T>
-    T* Box(engine::GameObject* parent, const std::string& name) {
-        engine::GameObject* o = engine::GameObject::Create(name, parent, false);
-        o->layer = 8;
-        o->AddComponent<engine::BoxCollider2D>()->SetTrigger(true);
-        return o->AddComponent<T>();
-    }
-
-    void Buff(Effect effect, int overlap = 1) {
-        auto* buff = AddBuffObject<NotingStageBuff>(static_cast<int>(effect));
-        buff->notes = &notes;
-        buff->name = std::string(EnumNames<Effect>::names[static_cast<size_t>(effect)]);
-        buff->overlap = overlap;
-    }
-
-    // Lets the current step end as its clip would, so the next tap starts the next step.
-    void EndStep() {
-        character->nowAction = Action::NONE;
-        character->actionOn = false;
-        character->preInputOn = false;
-    }
-
-    engine::Rigidbody2D* body = nullptr;
     WeaponSwordObj* sword = nullptr;
-    std::vector<std::string> notes;
 };
 
 TEST_F(WeaponSwordTest, SetUpValues) {
