@@ -5,6 +5,9 @@
 
 #include <string>
 
+class BuffData;
+class StageBuffData;
+
 namespace engine {
 class GameObject;
 }
@@ -84,4 +87,10 @@ public:
     virtual void AddSP(const engine::Decimal& amount) { (void)amount; }
     virtual float MaxSP() const { return 200; }
     virtual void AddExp(int amount) { (void)amount; }
+    // Stage buffs the character's own skills grant: the run files them as the shop's are, and
+    // the buff info panel can name one.
+    virtual void AddStageBuff(const StageBuffData& row, bool passive) { (void)row, (void)passive; }
+    // The stacks the run holds of a stage buff, -1 when it holds none.
+    virtual int StageBuffOverlap(int uid) const { (void)uid; return -1; }
+    virtual void ShowBuffInfo(const BuffData& row) { (void)row; }
 };

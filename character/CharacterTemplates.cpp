@@ -4,7 +4,9 @@
 #include "character/AttackSensor.h"
 #include "character/CharacterCollideSensor.h"
 #include "character/FrontSensor.h"
+#include "character/GetAtkBuffSubSkillObj.h"
 #include "character/GroundSensor.h"
+#include "character/ManaRecoverAttackSubSkillObj.h"
 #include "character/PlayerCrashAtk.h"
 #include "character/PlayerObj.h"
 #include "character/PlayerParryingAtk.h"
@@ -71,6 +73,9 @@ void PreparePlayer(engine::GameObject* root) {
     character->parryingAtkEffect = AddTo<PlayerParryingAtk>(root, "ParryingAtk");
     character->rangedParryingAtkEffect = kRangedParrying;
     character->attackEffectPos = {{1.8f, 1, 0}, {1.8f, 1, 0}, {2, 1, 0}};
+    // The kinds of the two skill-book slots are the template's, whatever the books hold.
+    character->subSkillObject1 = AddTo<ManaRecoverAttackSubSkillObj>(root, "SubSkill1");
+    character->subSkillObject2 = AddTo<GetAtkBuffSubSkillObj>(root, "SubSkill2");
 }
 
 template <typename Scheme>

@@ -367,6 +367,8 @@ public:
     // Uniform among the buffs with uid 1 to the row count and a price of 0 or more; none when no
     // row qualifies.
     std::shared_ptr<StageBuffData> GetRandomStageBuffData() const;
+    // The same draw among the rows `accept` also takes.
+    std::shared_ptr<StageBuffData> GetRandomStageBuffData(const std::function<bool(const StageBuffData&)>& accept) const;
 
     // Readers from the table files.
     void ReadGameSettingTable();

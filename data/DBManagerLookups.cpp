@@ -192,6 +192,10 @@ std::shared_ptr<StageBuffData> DBManager::GetRandomStageBuffData_Probability() c
 }
 
 std::shared_ptr<StageBuffData> DBManager::GetRandomStageBuffData() const {
+    return GetRandomStageBuffData([](const StageBuffData&) { return true; });
+}
+
+std::shared_ptr<StageBuffData> DBManager::GetRandomStageBuffData(const std::function<bool(const StageBuffData&)>& accept) const {
     // Drawn among the rows that can win at all: redrawing until one does would never end on a
     // table where none can.
     if (stageBuffDic == nullptr) return nullptr;
@@ -199,7 +203,7 @@ std::shared_ptr<StageBuffData> DBManager::GetRandomStageBuffData() const {
     RowList<StageBuffData> candidates;
     for (int uid = 1; uid <= count; ++uid) {
         const auto row = FindIn(stageBuffDic, uid);
-        if (row != nullptr && row->price >= 0) candidates.push_back(row);
+        if (row != nullptr && row->price >= 0 && accept(*row)) candidates.push_back(row);
     }
     if (candidates.empty()) return nullptr;
     return candidates[static_cast<std::size_t>(engine::Random::Global().Range(0, static_cast<int>(candidates.size())))];

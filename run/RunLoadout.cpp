@@ -23,6 +23,7 @@
 #include "online/LoginManager.h"
 #include "profile/Player.h"
 #include "run/BlockObject.h"
+#include "run/BuffInfoUI.h"
 #include "run/DamageObj.h"
 #include "run/GameInfoUI.h"
 #include "run/GameManager.h"
@@ -480,6 +481,19 @@ void RunLoadout::BossStageReady() {
 bool RunLoadout::DashAttackFinish() const { return !Run() || Run()->dashAttackFinish; }
 
 bool RunLoadout::RunStopped() const { return Run() && Run()->stop; }
+
+int RunLoadout::StageBuffOverlap(int uid) const {
+    const auto held = stageBuffDic.find(uid);
+    return held == stageBuffDic.end() || !held->second ? -1 : held->second->overlap;
+}
+
+void RunLoadout::ShowBuffInfo(const BuffData& row) {
+    BuffInfoUI* panel = GameUI::instance ? GameUI::instance->buffInfoUI : nullptr;
+    if (!panel) return;
+    panel->gameObject()->SetActive(true);
+    panel->Init(row);
+    panel->TweenStart();
+}
 
 void RunLoadout::CharacterFrontEmpty(bool empty) {
     if (!stageRoot) return;

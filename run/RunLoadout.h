@@ -61,7 +61,7 @@ public:
 
     void CreateCharacter();
     void SetEquip();
-    void AddStageBuff(const StageBuffData& stageBuffData, bool passive);
+    void AddStageBuff(const StageBuffData& stageBuffData, bool passive) override;
     void AddEquipmentBuff(const std::shared_ptr<EquipmentBuffData>& equipmentBuffData, bool passive);
     void SetDailyEffect();
     void AddDailyDungenEffect(const DailyDungeonEffectData& dailyDungeonEffectData);
@@ -115,6 +115,8 @@ public:
     bool DashAttackFinish() const override;
     bool RunStopped() const override;
     void CharacterFrontEmpty(bool empty) override;
+    int StageBuffOverlap(int uid) const override;
+    void ShowBuffInfo(const BuffData& row) override;
 
 private:
     void TakeSceneLinks();

@@ -3,6 +3,7 @@
 #include "tests/run/SampleStageFixture.h"
 
 #include "buffs/BuffShopUI.h"
+#include "buffs/StageBuffData.h"
 #include "character/AttackSensor.h"
 #include "character/CharacterObject.h"
 #include "character/PlayerParryingAtk.h"
@@ -10,7 +11,9 @@
 #include "character/WeaponObj.h"
 #include "character/WeaponSword4Obj.h"
 #include "character/WeaponSwordObj.h"
+#include "character/SubSkillObject.h"
 #include "data/EquipmentData.h"
+#include "equipment/SkillItemData.h"
 #include "engine/Input.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -447,5 +450,32 @@ TEST_P(SchemeRun, TheWeaponsSchemePlaysTheMapThroughTheButtons) {
 INSTANTIATE_TEST_SUITE_P(SampleWeapons, SchemeRun,
                          ::testing::Values(Weapon{"sword1", "WeaponSwordObj", 4}, Weapon{"sword6", "WeaponSword4Obj", 3}),
                          [](const ::testing::TestParamInfo<Weapon>& info) { return std::string(info.param.uid); });
+
+// A profile with skill books in slots 2 and 3: the sample character's two sub skill objects take
+// their rows, a sword hit's trigger adds skill points and a jump hit's the attack buff.
+TEST_F(CharacterRun, TheSkillBooksSubSkillsAnswerTheTriggersOfTheirRows) {
+    for (const auto& [slot, uid] : {std::pair{2, "skillsub1"}, std::pair{3, "skillsub2"}}) {
+        auto book = std::make_shared<SkillItemData>();
+        book->SetData(*store->GetSkillItemData(uid));
+        book->rarity = ItemData::Rarity::RARE;
+        LoginManager::player->skillItem[static_cast<size_t>(slot)] = book;
+    }
+    Play({"301"});
+    ASSERT_NE(character->subSkillObject1, nullptr);
+    ASSERT_NE(character->subSkillObject2, nullptr);
+    ASSERT_NE(character->subSkillObject1->skillData, nullptr);
+    EXPECT_EQ(character->subSkillObject1->skillData->uid, 1);
+    EXPECT_EQ(character->subSkillObject2->skillData->uid, 2);
+    StartRunning();
+    app->RunSeconds(5);  // the cool-down counts from the application's start
+    ASSERT_GE(engine::Time::fixedTime(), 5);
+    const engine::Decimal before = run->GetSP();
+    character->subSkillObject1->CheckTrigger(CharacterSubSkillData::TRIGGER::NORMALATTACK);
+    EXPECT_GT(run->GetSP(), before) << "the rare book's power in skill points";
+    EXPECT_EQ(run->GetStageBuff(46), nullptr);
+    character->subSkillObject2->CheckTrigger(CharacterSubSkillData::TRIGGER::JUMPATTACK);
+    ASSERT_NE(run->GetStageBuff(46), nullptr);
+    EXPECT_EQ(run->GetStageBuff(46)->overlap, 1);
+}
 
 }  // namespace

@@ -1,0 +1,7 @@
+#pragma once
+#include "character/CooltimeSubSkillObj.h"
+
+class ManaRecoverAttackSubSkillObj : public CooltimeSubSkillObj {
+public:
+    int useMana = 0;  // kept for the row's kind; skill points are the cool-down's
+};

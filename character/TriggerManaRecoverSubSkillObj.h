@@ -1,0 +1,6 @@
+#pragma once
+#include "character/CooltimeSubSkillObj.h"
+
+class TriggerManaRecoverSubSkillObj : public CooltimeSubSkillObj {
+public:
+};
