@@ -430,7 +430,9 @@ TEST_F(EnemyModel, BulletsGoBackToTheirOwnersPoolWhenTheirFlightEnds) {
         bullet->Init(c.direction, 5, {3, 1}, c.speed, 0);
         bullet->ActiveEffect();
         app.RunSeconds(c.flight - 0.05 > 0 ? c.flight - 0.05 : 0);
-        if (c.flight > 0.1) EXPECT_TRUE(object->activeSelf());
+        if (c.flight > 0.1) {
+            EXPECT_TRUE(object->activeSelf());
+        }
         app.RunSeconds(0.1);
         EXPECT_FALSE(object->activeSelf());
         EXPECT_TRUE(owner->usedBulletList.empty());
