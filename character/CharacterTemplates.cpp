@@ -15,6 +15,7 @@
 #include "character/PlayerUpperAtk.h"
 #include "character/SafeSensor.h"
 #include "character/WeaponSword4Obj.h"
+#include "character/WeaponSword5Obj.h"
 #include "character/WeaponSwordObj.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
@@ -34,6 +35,7 @@ constexpr const char* kNoWeaponData = "Weapon/None";
 constexpr const char* kSword = "Weapon/1";
 constexpr const char* kSwordData = "Weapon/Sword";
 constexpr const char* kBulletSword = "Weapon/4";
+constexpr const char* kEarthquakeSword = "Weapon/5";
 constexpr const char* kSwordBullet = "Bullet/SwordWind";
 constexpr const char* kSwordBulletData = "Weapon/SwordBullet";
 constexpr const char* kRangedParrying = "Bullet/RangedParrying";
@@ -120,6 +122,7 @@ void RegisterCharacterTemplates(engine::Templates& templates) {
     RegisterData(templates, kNoWeapon, kNoWeaponData, PrepareNoWeapon);
     RegisterData(templates, kSword, kSwordData, PrepareSword<WeaponSwordObj>);
     RegisterData(templates, kBulletSword, kSwordData, PrepareSword<WeaponSword4Obj>);
+    RegisterData(templates, kEarthquakeSword, kSwordData, PrepareSword<WeaponSword5Obj>);
     RegisterData(templates, kSwordBullet, kSwordBulletData, PrepareSwordBullet);
     RegisterData(templates, kRangedParrying, kRangedParryingData, PrepareRangedParrying);
 }

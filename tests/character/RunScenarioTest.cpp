@@ -10,6 +10,7 @@
 #include "character/RangedParryingAtk.h"
 #include "character/WeaponObj.h"
 #include "character/WeaponSword4Obj.h"
+#include "character/WeaponSword5Obj.h"
 #include "character/WeaponSwordObj.h"
 #include "character/SubSkillObject.h"
 #include "data/EquipmentData.h"
@@ -424,6 +425,7 @@ protected:
 
 std::string SchemeName(const WeaponObj* scheme) {
     if (dynamic_cast<const WeaponSword4Obj*>(scheme)) return "WeaponSword4Obj";
+    if (dynamic_cast<const WeaponSword5Obj*>(scheme)) return "WeaponSword5Obj";
     if (dynamic_cast<const WeaponSwordObj*>(scheme)) return "WeaponSwordObj";
     return "WeaponObj";
 }
@@ -448,7 +450,8 @@ TEST_P(SchemeRun, TheWeaponsSchemePlaysTheMapThroughTheButtons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleWeapons, SchemeRun,
-                         ::testing::Values(Weapon{"sword1", "WeaponSwordObj", 4}, Weapon{"sword6", "WeaponSword4Obj", 3}),
+                         ::testing::Values(Weapon{"sword1", "WeaponSwordObj", 4}, Weapon{"sword6", "WeaponSword4Obj", 3},
+                                           Weapon{"sword7", "WeaponSword5Obj", 4}),
                          [](const ::testing::TestParamInfo<Weapon>& info) { return std::string(info.param.uid); });
 
 // A profile with skill books in slots 2 and 3: the sample character's two sub skill objects take
