@@ -150,6 +150,28 @@ bool Files::Delete(std::string_view name) {
     return true;
 }
 
+std::optional<std::string> Files::MoveAside(std::string_view name) {
+    const auto path = PathOf(name);
+    if (!path) {
+        Log::Error("Files: refused the file name \"{}\"", name);
+        return std::nullopt;
+    }
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(*path, ec))) return std::nullopt;
+    for (int n = 1; n < 1000; ++n) {
+        std::string aside = std::string(name) + ".damaged";
+        if (n > 1) aside += "-" + std::to_string(n);
+        const auto target = DataFolder() / aside;
+        if (std::filesystem::exists(std::filesystem::symlink_status(target, ec))) continue;
+        std::filesystem::rename(*path, target, ec);
+        if (ec) break;
+        SyncFolder(target.parent_path());
+        return aside;
+    }
+    Log::Error("Files: cannot move {} aside{}", path->string(), ec ? ": " + ec.message() : std::string());
+    return std::nullopt;
+}
+
 bool Files::WriteFileAtomically(const std::filesystem::path& path, std::string_view text) {
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);

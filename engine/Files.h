@@ -34,6 +34,10 @@ public:
     static bool WriteText(std::string_view name, std::string_view text);
     // Answers whether the file is gone (a missing file counts as deleted).
     static bool Delete(std::string_view name);
+    // Renames a damaged file out of the way of the next write, to NAME.damaged, then
+    // NAME.damaged-2 and so on, so that no earlier one is replaced. Answers the name it now has;
+    // nothing when there was nothing by that name or it could not be moved (logged).
+    static std::optional<std::string> MoveAside(std::string_view name);
 
     // The same atomic replacement for any path, for files kept outside the data folder.
     static bool WriteFileAtomically(const std::filesystem::path& path, std::string_view text);

@@ -34,11 +34,15 @@ void SettingsStore::EnsureLoaded() {
     values.clear();
     savedText.clear();
     const auto text = Files::ReadText(fileName);
-    if (!text) return;
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    const auto json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     const auto keys = json.is_object() ? json.find("keys") : json.end();
     if (keys == json.end() || !keys->is_object()) {
-        Log::Error("Settings: {} is not a settings file; starting empty", fileName);
+        // No file is a first start; something else in its place is left for its save to fail.
+        if (!text && !Files::Exists(fileName)) return;
+        // Kept whole for whoever looks into it, rather than replaced by the next save.
+        const auto aside = Files::MoveAside(fileName);
+        Log::Error("Settings: {} {}; {}, starting empty", fileName, text ? "is not a settings file" : "cannot be read",
+                   aside ? "moved aside as " + *aside : std::string("left in place"));
         return;
     }
     for (const auto& [key, entry] : keys->items()) {

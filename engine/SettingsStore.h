@@ -11,7 +11,8 @@ namespace engine {
 // stay in memory until Save(), which replaces the store's one JSON file in the data folder
 // atomically. Each save is a flushed write, so a Save() that would put back what the file already
 // holds writes nothing. Reading a key as another type than it holds answers the default, as a
-// missing key. Main thread only.
+// missing key. A file that cannot be read or is not a settings file is moved aside whole
+// (Files::MoveAside) and the store starts empty. Main thread only.
 class SettingsStore {
 public:
     explicit SettingsStore(std::string fileName = "settings.json");

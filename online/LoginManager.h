@@ -293,8 +293,9 @@ public:
     static int LanguageOfSystem();
     // The stored language when it is 1 to 8, else the system's, written back.
     static int LoadLanguage();
-    // This data folder's device id: made once, kept in the settings store, never logged. It is the
-    // guest account's only credential.
+    // This data folder's device id: made once and kept in the folder's "device-id" file (a folder
+    // without one takes the settings' "deviceId"), never logged. It is the guest account's only
+    // credential.
     static std::string DeviceId();
 
     // Signs in by the saved login kind.

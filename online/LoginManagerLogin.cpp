@@ -2,6 +2,7 @@
 
 #include "backend/Client.h"
 #include "data/MultiString.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Platform.h"
@@ -11,12 +12,22 @@
 #include "online/TimeServer.h"
 #include "profile/Player.h"
 
+#include <algorithm>
 #include <random>
+#include <string_view>
 
 namespace {
 
 constexpr const char* kDeviceIdKey = "deviceId";
 constexpr const char* kTestDeviceIdKey = "testDeviceId";
+// The guest account's credential, in a file of its own so that damaged settings cannot take it.
+constexpr const char* kDeviceIdFile = "device-id";
+
+// What a made id looks like, and any id an earlier settings file kept: printable, one token.
+bool IsDeviceId(std::string_view id) {
+    return !id.empty() && id.size() <= 256 &&
+           std::all_of(id.begin(), id.end(), [](char c) { return c > ' ' && c < 0x7f; });
+}
 
 std::string NewSecret() {
     std::random_device source;
@@ -68,10 +79,15 @@ int LoginManager::LoadLanguage() {
 }
 
 std::string LoginManager::DeviceId() {
+    if (const auto stored = engine::Files::ReadText(kDeviceIdFile); stored && IsDeviceId(*stored)) return *stored;
+    // Not what a write of ours leaves: kept for a look, and the account may still be in the settings.
+    if (engine::Files::MoveAside(kDeviceIdFile)) engine::Log::Error("sign-in: the device id file was damaged");
+    // A folder from before the id had a file of its own keeps the settings' id, and with it the account.
     engine::SettingsStore& settings = engine::SettingsStore::Main();
     std::string id = settings.GetString(kDeviceIdKey);
-    if (id.empty()) {
-        id = NewSecret();
+    if (!IsDeviceId(id)) id = NewSecret();
+    if (!engine::Files::WriteText(kDeviceIdFile, id)) {
+        // Then the settings hold it, as they did before, so this folder keeps one account.
         settings.SetString(kDeviceIdKey, id);
         settings.Save();
     }

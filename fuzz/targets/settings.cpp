@@ -1,6 +1,7 @@
 // The settings store's file, as the device's data folder holds it. Whatever the file holds, the
-// store answers; what it read is what it writes back; a save with nothing changed leaves the
-// file as it is; a rewritten file reads to the same values.
+// store answers; a file that is not a settings file is moved aside whole; what it read is what it
+// writes back; a save with nothing changed leaves the file as it is; a rewritten file reads to the
+// same values.
 #include "engine/Files.h"
 #include "engine/SettingsStore.h"
 #include "fuzz/FuzzSupport.h"
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr const char* kFile = "settings-fuzz.json";
+constexpr const char* kAside = "settings-fuzz.json.damaged";
 
 using Value = std::variant<int32_t, float, std::string>;
 
@@ -57,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<std::string> keys;
     const auto json = nlohmann::json::parse(input, nullptr, false);
-    if (json.is_object() && json.contains("keys") && json["keys"].is_object()) {
+    const bool settingsFile = json.is_object() && json.contains("keys") && json["keys"].is_object();
+    if (settingsFile) {
         for (const auto& entry : json["keys"].items()) keys.push_back(entry.key());
     }
 
@@ -65,7 +68,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto read = Snapshot(store, keys);
     FUZZ_CHECK(!store.HasUnsavedChanges(), "reading changed the values");
     FUZZ_CHECK(store.Save(), "a save of nothing failed");
-    FUZZ_CHECK(engine::Files::ReadText(kFile) == std::string(input), "a save of nothing rewrote the file");
+    if (settingsFile) {
+        FUZZ_CHECK(engine::Files::ReadText(kFile) == std::string(input), "a save of nothing rewrote the file");
+    } else {
+        // Not a settings file: kept whole out of the way, and the store starts empty.
+        FUZZ_CHECK(!engine::Files::Exists(kFile) && engine::Files::ReadText(kAside) == std::string(input),
+                   "a damaged file was not moved aside whole");
+        engine::Files::Delete(kAside);
+    }
 
     // A change forces a rewrite of every value read.
     store.SetInt("fuzz.marker", 1);

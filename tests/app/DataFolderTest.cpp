@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,51 @@ TEST_F(DataFolderTest, TheLockGoesWithItsProcess) {
     EXPECT_EQ(engine::DataFolderLock(folder).outcome(), engine::DataFolderLock::Outcome::HELD);
     ::close(ready[0]);
     ::close(ready[1]);
+}
+
+// Settings that a crash or a disk damaged, and the settings of a folder from before the device id
+// had a file of its own: the next play signs into the same account.
+TEST_F(DataFolderTest, TheAccountOutlivesDamagedAndOldSettings) {
+    struct Case {
+        const char* name;
+        // Turns the first play's folder into the one the second play meets.
+        std::function<void(const fs::path& data)> change;
+        const char* aside;  // the damaged file kept, if any
+    };
+    const Case cases[] = {
+        {"damaged settings",
+         [](const fs::path& data) { std::ofstream(data / "settings.json", std::ios::trunc) << "{\"keys\": {\"lastLo"; },
+         "settings.json.damaged"},
+        {"an old folder's settings",
+         [](const fs::path& data) {
+             std::ifstream in(data / "device-id");
+             std::string id;
+             in >> id;
+             fs::remove(data / "device-id");
+             std::ofstream(data / "settings.json", std::ios::trunc)
+                 << nlohmann::json{{"keys", {{"deviceId", {{"text", id}}}, {"lastLogin", {{"int", 1}}}}}}.dump();
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = folder / c.name;
+        const auto first = RunMainJob({"play", "--data-dir", data.string(), "--max-maps", "1"});
+        ASSERT_EQ(first.exitCode, 0) << first.Describe();
+        const auto before = first.Events("signin");
+        ASSERT_EQ(before.size(), 1u) << first.Describe();
+        c.change(data);
+        const auto second = RunMainJob({"play", "--data-dir", data.string(), "--max-maps", "1"});
+        EXPECT_EQ(second.exitCode, 0) << second.Describe();
+        const auto after = second.Events("signin");
+        ASSERT_EQ(after.size(), 1u) << second.Describe();
+        EXPECT_EQ(after[0]["playerId"], before[0]["playerId"]);
+        EXPECT_EQ(after[0]["account"], "returning");
+        if (c.aside != nullptr) {
+            EXPECT_TRUE(fs::exists(data / c.aside));
+        }
+        EXPECT_TRUE(fs::exists(data / "device-id"));
+    }
 }
 
 // A data folder that cannot be made or opened is named in one line, before anything runs.

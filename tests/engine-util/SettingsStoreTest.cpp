@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -87,31 +90,37 @@ TEST_F(SettingsStoreTest, DeleteAllEmptiesTheStore) {
     EXPECT_FALSE(again.HasKey("b"));
 }
 
-TEST_F(SettingsStoreTest, ADamagedFileStartsEmptyAndIsReplacedOnSave) {
+// A damaged file is kept whole beside the new one, each under a name of its own, and said once.
+TEST_F(SettingsStoreTest, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     struct Case {
         const char* name;
         const char* text;
+        const char* aside;
     };
     const Case cases[] = {
-        {"not JSON", "{\"keys\": {\"a\""},
-        {"not an object", "[1, 2]"},
-        {"no keys", "{\"other\": 1}"},
+        {"not JSON", "{\"keys\": {\"a\"", "settings.json.damaged"},
+        {"not an object", "[1, 2]", "settings.json.damaged-2"},
+        {"no keys", "{\"other\": 1}", "settings.json.damaged-3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteRaw("settings.json", c.text);
-        int errors = 0;
-        const int handler = engine::Log::AddHandler([&](std::string_view, std::string_view, engine::LogType type) {
-            errors += type == engine::LogType::ERROR;
+        std::vector<std::string> errors;
+        const int handler = engine::Log::AddHandler([&](std::string_view m, std::string_view, engine::LogType type) {
+            if (type == engine::LogType::ERROR) errors.emplace_back(m);
         });
         SettingsStore store;
         EXPECT_FALSE(store.HasKey("a"));
         engine::Log::RemoveHandler(handler);
-        EXPECT_EQ(errors, 1);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors.back().find(c.aside), std::string::npos) << errors.back();
+        EXPECT_EQ(ReadRaw(c.aside), c.text);
         store.SetInt("a", 7);
         ASSERT_TRUE(store.Save());
         EXPECT_EQ(SettingsStore().GetInt("a"), 7);
+        std::filesystem::remove(folder / "settings.json");
     }
+    EXPECT_EQ(ReadRaw("settings.json.damaged"), cases[0].text) << "a later damage replaced none before it";
 }
 
 TEST_F(SettingsStoreTest, SkipsMalformedKeysButKeepsTheRest) {

@@ -81,11 +81,53 @@ TEST_F(LoginTest, TheDeviceIdIsMadeOncePerDataFolderAndNeverLogged) {
     EXPECT_EQ(id.size(), 32u);
     EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
     EXPECT_EQ(LoginManager::DeviceId(), id);
+    EXPECT_EQ(engine::Files::ReadText("device-id"), id);
+    EXPECT_FALSE(Settings().HasKey("deviceId")) << "in its own file only";
+    // Damaged settings are set aside and start empty; the id and its account stay.
+    std::ofstream(folder / "settings.json") << "{\"keys\": {\"lastLogin\"";
     Settings().Reload();
-    EXPECT_EQ(LoginManager::DeviceId(), id) << "kept in the settings store";
+    EXPECT_EQ(LoginManager::DeviceId(), id);
     LoginManager::Login();
     app.RunSeconds(5.0);
     EXPECT_EQ(allLogs.find(id), std::string::npos);
+}
+
+// A folder from before the id had its own file keeps the settings' id, so its player keeps the
+// account; a device-id file that no write of ours could leave does not stand in for it.
+TEST_F(LoginTest, AnOldFolderKeepsTheDeviceIdItsSettingsHold) {
+    struct Case {
+        const char* name;
+        const char* file;  // the device-id file's text; nothing: no file
+        bool movedAside;
+    };
+    const Case cases[] = {
+        {"no file", nullptr, false},
+        {"an empty file", "", true},
+        {"a file that is not an id", "\x01\n two words", true},
+    };
+    const std::string old = "0123456789abcdef0123456789abcdef";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Files::Delete("device-id");
+        engine::Files::Delete("device-id.damaged");
+        if (c.file != nullptr) std::ofstream(folder / "device-id") << c.file;
+        Settings().SetString("deviceId", old);
+        ASSERT_TRUE(Settings().Save());
+        EXPECT_EQ(LoginManager::DeviceId(), old);
+        EXPECT_EQ(engine::Files::ReadText("device-id"), old) << "written once, for good";
+        EXPECT_EQ(engine::Files::Exists("device-id.damaged"), c.movedAside);
+        EXPECT_EQ(allLogs.find(old), std::string::npos);
+    }
+    // Signing in with it reaches the account the old settings made.
+    std::string account;
+    client.LoginWithAndroidDeviceID({backend.Settings().titleId, old, true, {}},
+                                    [&](const backend::LoginResult& result) { account = result.playerId; }, {});
+    app.RunSeconds(0.5);
+    ASSERT_FALSE(account.empty());
+    LoginManager::Login();
+    app.RunSeconds(5.0);
+    EXPECT_EQ(LoginManager::accountId, account);
+    EXPECT_FALSE(LoginManager::newlyCreated);
 }
 
 TEST_F(LoginTest, AFirstSignInCreatesTheAccountNamesItAndPassesTheGateOnce) {
