@@ -1,4 +1,5 @@
 #include "app/AutoPlay.h"
+#include "app/CrashPoint.h"
 #include "app/ResourceTree.h"
 #include "app/PlayClock.h"
 #include "backend/EmbeddedBackend.h"
@@ -6,6 +7,7 @@
 #include "client/ClientComponentTypes.h"
 #include "data/DBManager.h"
 #include "data/EnumNames.h"
+#include "data/EquipmentData.h"
 #include "enemies/EnemyObject.h"
 #include "engine/Application.h"
 #include "engine/DataFolderLock.h"
@@ -67,7 +69,10 @@ constexpr int kExitUsage = 2;
 // Another play holds the data folder.
 constexpr int kExitInUse = 3;
 
-void Print(const nlohmann::json& line) { std::cout << line.dump() << "\n" << std::flush; }
+void Print(const nlohmann::json& line) {
+    std::cout << line.dump() << "\n" << std::flush;
+    crashpoint::LinePrinted();
+}
 
 // The scripted input: a tap on a button's place on the screen, some frames from now.
 void TapLater(engine::UIButton* button, int frames) {
@@ -78,6 +83,15 @@ void TapLater(engine::UIButton* button, int frames) {
         const engine::Vector3 at = pressed->gameObject()->transform().position();
         engine::Input::TapPointer(engine::Application::Current()->ui().WorldToScreen(at));
     });
+}
+
+// The account's owned equipment, instance id to item, as the kill test compares it across plays.
+nlohmann::json OwnedEquipment() {
+    nlohmann::json owned = nlohmann::json::object();
+    for (const auto& [instanceId, item] : LoginManager::equipDic) {
+        if (item != nullptr) owned[instanceId] = item->GetUid();
+    }
+    return owned;
 }
 
 // The run's end as granted, and the profile as saved with it.
@@ -102,7 +116,8 @@ void PrintRunEnd(const GameManager::RunResult& result) {
                {"jewels", player->GetJewel()},
                {"exp", player->exp},
                {"level", player->level},
-               {"nowStage", player->nowStage}});
+               {"nowStage", player->nowStage},
+               {"equipment", OwnedEquipment()}});
     }
 }
 
@@ -239,7 +254,8 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, b
             // The profile's gold as the run starts: a returning account shows what earlier runs kept.
             const Player* player = LoginManager::player.get();
             Print({{"event", "stageStart"}, {"stage", stageRun.stage}, {"started", started},
-                   {"refusal", LobbyUI::lastRefusal}, {"gold", player != nullptr ? player->GetGold() : 0}});
+                   {"refusal", LobbyUI::lastRefusal}, {"gold", player != nullptr ? player->GetGold() : 0},
+                   {"exp", player != nullptr ? player->exp : 0}, {"equipment", OwnedEquipment()}});
             if (!started) {
                 stageRefused = true;
                 engine::Application::Current()->Quit();
@@ -447,6 +463,10 @@ int main(int argc, char** argv) {
            kFolderRange, IsNotEmpty);
 
     if (const std::optional<int> exit = ParseCommandLine(app, argc, argv)) return *exit;
+    if (const std::optional<std::string> refusal = crashpoint::ArmFromEnvironment()) {
+        std::cerr << "runslash: " << *refusal << "\n";
+        return kExitUsage;
+    }
     engine::Resources::SetRoot(resources);
     // Before anything is written: a play on a partial tree would leave a database and settings behind.
     if (const std::optional<std::string> missing = MissingResource()) {
@@ -487,6 +507,8 @@ int main(int argc, char** argv) {
         std::cerr << "runslash: the data folder " << folder.string() << " cannot be opened: " << lock.error() << "\n";
         return kExitUsage;
     }
+    // A play killed in a write left its temporary file; with the lock held none is anyone's.
+    engine::Files::RemoveLeftTemporaries();
     engine::Random::Global().Seed(seed);
     try {
         return Play(maxSeconds, stageRun, wait, trace);

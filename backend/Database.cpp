@@ -3,7 +3,14 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <atomic>
+
 namespace backend {
+namespace {
+
+std::atomic<void (*)()> beforeCommit{nullptr};
+
+}  // namespace
 
 Statement::Statement(sqlite3_stmt* stmt, bool* busy) : stmt(stmt), busy(busy) {
     if (busy) *busy = true;
@@ -74,6 +81,14 @@ Database::Database(const std::string& path) {
         throw DatabaseError(fmt::format("cannot open the database: {}", message));
     }
     sqlite3_busy_timeout(db, 2000);
+    // Every commit, a statement's own included, passes here before it is written.
+    sqlite3_commit_hook(
+        db,
+        [](void*) {
+            if (auto* hook = beforeCommit.load()) hook();
+            return 0;
+        },
+        nullptr);
     try {
         Exec("PRAGMA journal_mode=WAL");
         Exec("PRAGMA synchronous=NORMAL");
@@ -149,6 +164,8 @@ Database::Transaction::~Transaction() {
         // Nothing to roll back: the failure already ended the transaction.
     }
 }
+
+void Database::SetBeforeCommit(void (*hook)()) { beforeCommit.store(hook); }
 
 void Database::Transaction::Commit() {
     db.Run(nested ? "RELEASE nested" : "COMMIT");

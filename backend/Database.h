@@ -77,6 +77,10 @@ public:
     int Changes() const;
     std::int64_t LastInsertId() const;
 
+    // Called before each commit is written, a single statement's own included: where the
+    // driver's crash points stop a play. None by default.
+    static void SetBeforeCommit(void (*hook)());
+
     int UserVersion();
     void SetUserVersion(int version);
 

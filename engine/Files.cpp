@@ -9,6 +9,7 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,6 +27,10 @@ DataFolderSetting& Setting() {
     static DataFolderSetting setting;
     return setting;
 }
+
+std::atomic<void (*)()> beforeReplace{nullptr};
+
+constexpr std::string_view kTemporaryMark = ".tmp-";
 
 std::string ErrnoText(int error) { return std::strerror(error); }
 
@@ -54,7 +59,7 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
     // Unique per process and write, so two writers never share a temporary file.
     static std::atomic<uint64_t> counter{0};
     auto name = path.filename().string();
-    name += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+    name += std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
     return path.parent_path() / name;
 }
 
@@ -188,6 +193,9 @@ bool Files::WriteFileAtomically(const std::filesystem::path& path, std::string_v
     int error = WriteAll(fd, text);
     if (error == 0 && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0) {
+        if (auto* hook = beforeReplace.load()) hook();
+    }
     if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
     if (error != 0) {
         ::unlink(temporary.c_str());
@@ -196,6 +204,31 @@ bool Files::WriteFileAtomically(const std::filesystem::path& path, std::string_v
     }
     SyncFolder(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
     return true;
+}
+
+void Files::SetBeforeReplace(void (*hook)()) { beforeReplace.store(hook); }
+
+void Files::RemoveLeftTemporaries() {
+    // NAME.tmp-PID-N, as TemporaryPathFor makes them.
+    const auto isTemporary = [](const std::string& name) {
+        const size_t mark = name.rfind(kTemporaryMark);
+        if (mark == std::string::npos || mark == 0) return false;
+        const std::string_view rest = std::string_view(name).substr(mark + kTemporaryMark.size());
+        const size_t dash = rest.find('-');
+        const auto digits = [](std::string_view part) {
+            return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+        };
+        return dash != std::string_view::npos && digits(rest.substr(0, dash)) && digits(rest.substr(dash + 1));
+    };
+    std::error_code ec;
+    std::vector<std::filesystem::path> left;
+    for (auto it = std::filesystem::recursive_directory_iterator(DataFolder(), ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_regular_file(ec) && isTemporary(it->path().filename().string())) left.push_back(it->path());
+    }
+    for (const auto& path : left) {
+        if (!std::filesystem::remove(path, ec) && ec) Log::Warning("Files: cannot remove {}: {}", path.string(), ec.message());
+    }
 }
 
 }  // namespace engine

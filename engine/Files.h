@@ -41,6 +41,13 @@ public:
 
     // The same atomic replacement for any path, for files kept outside the data folder.
     static bool WriteFileAtomically(const std::filesystem::path& path, std::string_view text);
+
+    // Called in each replacement once the new text is on the disk, just before the rename: where
+    // the driver's crash points stop a play. None by default.
+    static void SetBeforeReplace(void (*hook)());
+    // Removes the temporary files of writes that a killed process left in the data folder. Only
+    // for the data folder's one holder: another writer's files would go too.
+    static void RemoveLeftTemporaries();
 };
 
 }  // namespace engine

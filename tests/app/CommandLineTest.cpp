@@ -62,6 +62,20 @@ TEST_F(CommandLineTest, BadValuesAreRefusedWithOneLineNamingTheOption) {
     }
 }
 
+// The kill test's crash point is read from the environment and refused as an option is.
+TEST_F(CommandLineTest, ACrashPointThatNamesNoActIsRefused) {
+    for (const char* value : {"disk:3", "write", "write:0", "commit:-1", "line:2x", ""}) {
+        SCOPED_TRACE(value);
+        const testutil::MainJobRun run = RunMainJob({"play", "--data-dir", (folder / "data").string()},
+                                                    {std::string("RUNSLASH_KILL_AT=") + value});
+        EXPECT_EQ(run.exitCode, 2) << run.Describe();
+        EXPECT_TRUE(run.out.empty()) << run.Describe();
+        ASSERT_EQ(run.err.size(), 1u) << run.Describe();
+        EXPECT_NE(run.err[0].find("RUNSLASH_KILL_AT"), std::string::npos) << run.err[0];
+        EXPECT_FALSE(std::filesystem::exists(folder / "data"));
+    }
+}
+
 // The help is the one way to learn each option's valid values: it names them, and asking for it
 // is not a mistake.
 TEST_F(CommandLineTest, HelpShowsEachOptionsRangeAndExitsZero) {

@@ -52,8 +52,9 @@ inline void SplitLines(std::string& pending, std::vector<std::string>& lines, bo
     if (flush) pending.clear();
 }
 
-// Runs `runslash` with the arguments, reading both outputs to their end.
-inline MainJobRun RunMainJob(const std::vector<std::string>& args) {
+// Runs `runslash` with the arguments, and the environment with `NAME=VALUE` entries added,
+// reading both outputs to their end.
+inline MainJobRun RunMainJob(const std::vector<std::string>& args, std::vector<std::string> env = {}) {
     MainJobRun run;
     int outPipe[2];
     int errPipe[2];
@@ -66,11 +67,15 @@ inline MainJobRun RunMainJob(const std::vector<std::string>& args) {
     std::vector<char*> argv;
     for (std::string& arg : argvText) argv.push_back(arg.data());
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& entry : env) envp.push_back(entry.data());
+    for (char** entry = environ; *entry != nullptr; ++entry) envp.push_back(*entry);
+    envp.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(outPipe[1], 1);
         ::dup2(errPipe[1], 2);
-        ::execv(argv[0], argv.data());
+        ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
     ::close(outPipe[1]);

@@ -153,6 +153,17 @@ TEST_F(FilesTest, ATemporaryFileLeftByACrashDoesNotReplaceTheOldFile) {
     EXPECT_EQ(Files::ReadText("Data_1.bin"), "old profile");
     ASSERT_TRUE(Files::WriteText("Data_1.bin", "new profile"));
     EXPECT_EQ(Files::ReadText("Data_1.bin"), "new profile");
+    // The folder's next holder clears what crashed writes left, and only that.
+    std::filesystem::create_directories(folder / "Data");
+    WriteRaw("Data/rrd1.json.tmp-12-3", "half a record");
+    WriteRaw("notes.tmp-a-1", "someone's own file");
+    WriteRaw("backend.db-wal", "the database's log");
+    Files::RemoveLeftTemporaries();
+    EXPECT_FALSE(Files::Exists("Data_1.bin.tmp-99999-0"));
+    EXPECT_FALSE(Files::Exists("Data/rrd1.json.tmp-12-3"));
+    EXPECT_TRUE(Files::Exists("notes.tmp-a-1"));
+    EXPECT_TRUE(Files::Exists("backend.db-wal"));
+    EXPECT_EQ(Files::ReadText("Data_1.bin"), "new profile");
 }
 
 TEST_F(FilesTest, AFailedRenameKeepsTheOldFile) {

@@ -1,0 +1,182 @@
+// Plays killed outright at moments spread over the sign-in, the run, the reward grant and the save:
+// each next play on the folder signs into the same account and shows all that the plays before it
+// reported as saved, and no item is granted twice.
+#include "tests/app/MainJob.h"
+#include "tests/engine-util/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <csignal>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testutil::MainJobRun;
+
+// Owned equipment, instance id to item, as a stageStart or profileSaved line shows it.
+using Owned = std::map<std::string, std::string>;
+using Counts = std::map<std::string, int>;
+
+Counts CountByItem(const Owned& owned) {
+    Counts counts;
+    for (const auto& [instance, item] : owned) ++counts[item];
+    return counts;
+}
+
+Owned OwnedOf(const nlohmann::json& line) { return line.at("equipment").get<Owned>(); }
+
+// One account's plays on one data folder, each checked against what the ones before it reported.
+class Chain {
+public:
+    explicit Chain(fs::path data) : data(std::move(data)) {}
+
+    // Where a killed play was: before its stage started, in its run, or past its runEnd line in
+    // the reward grant and the save.
+    enum class Phase { NOT_KILLED, SIGN_IN, RUN, GRANT_AND_SAVE };
+
+    // Plays stage 2 (which drops an item) once stage 1 is saved as cleared, else stage 1; killed
+    // at the point, if one is given.
+    Phase Play(const std::string& point) {
+        SCOPED_TRACE(point.empty() ? "the play after the kills" : "killed at " + point);
+        const std::string stage = saved && saved->at("nowStage").get<int>() >= 2 ? "2" : "1";
+        std::vector<std::string> env;
+        if (!point.empty()) env.push_back("RUNSLASH_KILL_AT=" + point);
+        const MainJobRun run = testutil::RunMainJob({"play", "--data-dir", data.string(), "--stage", stage}, env);
+        const bool killed = run.signal == SIGKILL;
+        EXPECT_TRUE(killed || run.exitCode == 0) << run.Describe();
+        if (point.empty()) {
+            EXPECT_EQ(run.exitCode, 0) << run.Describe();
+        }
+        Check(run, killed);
+        for (size_t i = 0; i < run.out.size(); ++i) {
+            if (run.out[i].find("\"profileSaved\"") != std::string::npos) savedLine = static_cast<int>(i + 1);
+        }
+        if (!killed) return Phase::NOT_KILLED;
+        if (run.Events("stageStart").empty()) return Phase::SIGN_IN;
+        return run.Events("runEnd").empty() ? Phase::RUN : Phase::GRANT_AND_SAVE;
+    }
+
+    // The play after the last kill: every reported drop is owned by the end of its run.
+    void ExpectNothingLost() const {
+        ASSERT_TRUE(saved.has_value()) << "no play got as far as its save";
+        const Counts owned = CountByItem(OwnedOf(*saved));
+        for (const auto& [item, count] : reportedBeforeLast) {
+            EXPECT_GE(owned.count(item) ? owned.at(item) : 0, (starting.count(item) ? starting.at(item) : 0) + count)
+                << item << ": a reported drop was not granted";
+        }
+    }
+
+    // The line number of the last profileSaved line a play printed, once one has.
+    std::optional<int> savedLine;
+
+private:
+    void Check(const MainJobRun& run, bool killed) {
+        reportedBeforeLast = reported;
+        for (const auto& signin : run.Events("signin")) {
+            if (!playerId) {
+                playerId = signin.at("playerId").get<std::string>();
+                continue;
+            }
+            EXPECT_EQ(signin.at("playerId"), *playerId) << "signed into another account\n" << run.Describe();
+            EXPECT_EQ(signin.at("account"), "returning") << run.Describe();
+        }
+        const auto starts = run.Events("stageStart");
+        for (const auto& start : starts) {
+            EXPECT_TRUE(start.at("started").get<bool>()) << run.Describe();
+            const Owned owned = OwnedOf(start);
+            if (starting.empty()) {
+                // A new account's starting items, each once.
+                starting = CountByItem(owned);
+                for (const auto& [item, count] : starting) EXPECT_EQ(count, 1) << item << " granted twice";
+            }
+            ExpectNotTwice(owned, run);
+            if (!saved) continue;
+            // The profile read: nothing below the last save reported.
+            EXPECT_GE(start.at("gold").get<long long>(), saved->at("gold").get<long long>()) << run.Describe();
+            EXPECT_GE(start.at("exp").get<long long>(), saved->at("exp").get<long long>()) << run.Describe();
+            for (const auto& [instance, item] : OwnedOf(*saved)) {
+                EXPECT_EQ(owned.count(instance), 1u) << item << " " << instance << " lost\n" << run.Describe();
+            }
+        }
+        const auto ends = run.Events("runEnd");
+        for (const auto& end : ends) {
+            Counts drops;
+            for (const auto& item : end.at("drops").at("equipment")) ++drops[item.get<std::string>()];
+            for (const auto& [item, count] : drops) {
+                reported[item] += count;
+                perRun[item] = std::max(perRun[item], count);
+            }
+        }
+        // Killed between its stage's start and its runEnd line: its drops may be granted unreported.
+        if (killed && !starts.empty() && ends.empty()) ++cutRuns;
+        for (const auto& line : run.Events("profileSaved")) {
+            ExpectNotTwice(OwnedOf(line), run);
+            saved = line;
+        }
+    }
+
+    // No item is owned more often than the starting items, the reported drops and the drops of
+    // the cut runs allow.
+    void ExpectNotTwice(const Owned& owned, const MainJobRun& run) const {
+        for (const auto& [item, count] : CountByItem(owned)) {
+            const auto at = [item = item](const Counts& counts) { return counts.count(item) ? counts.at(item) : 0; };
+            EXPECT_LE(count, at(starting) + at(reported) + cutRuns * at(perRun))
+                << item << " granted more often than reported\n" << run.Describe();
+        }
+    }
+
+    fs::path data;
+    std::optional<std::string> playerId;
+    // The last profileSaved line of the plays so far.
+    std::optional<nlohmann::json> saved;
+    Counts starting;
+    // Drops by item over every runEnd line; the most of one item a single run reported.
+    Counts reported;
+    Counts perRun;
+    // The drops reported by the plays before the latest one.
+    Counts reportedBeforeLast;
+    int cutRuns = 0;
+};
+
+class KillTest : public testutil::TempDataFolder {};
+
+TEST_F(KillTest, AKilledPlayLosesNothingItReportedAndGrantsNothingTwice) {
+    // A fixed list: the same seed, the same points. The ranges are about one play's writes,
+    // commits and lines; a point past a play's last act lets it play to its end.
+    std::mt19937 random(1);
+    const struct {
+        const char* kind;
+        int most;
+    } kinds[] = {{"write", 8}, {"commit", 18}, {"line", 50}};
+    // A new account has stamina for six runs: a few kills, then the play that checks the last.
+    constexpr int kChains = 3;
+    constexpr int kKillsPerChain = 4;
+    std::map<Chain::Phase, int> kills;
+    for (int c = 0; c < kChains; ++c) {
+        SCOPED_TRACE("account " + std::to_string(c + 1));
+        Chain chain(folder / std::to_string(c));
+        for (int k = 0; k < kKillsPerChain; ++k) {
+            const auto& kind = kinds[random() % std::size(kinds)];
+            const int n = 1 + static_cast<int>(random() % static_cast<unsigned>(kind.most));
+            ++kills[chain.Play(std::string(kind.kind) + ":" + std::to_string(n))];
+        }
+        // The sharpest moment: just after the line that says the rewards are saved.
+        if (chain.savedLine) ++kills[chain.Play("line:" + std::to_string(*chain.savedLine))];
+        chain.Play("");
+        chain.ExpectNothingLost();
+    }
+    // The list is fixed; this says it still reaches every part of a play as the play changes.
+    for (const auto phase : {Chain::Phase::SIGN_IN, Chain::Phase::RUN, Chain::Phase::GRANT_AND_SAVE}) {
+        EXPECT_GE(kills[phase], 2) << "too few kills in phase " << static_cast<int>(phase);
+    }
+}
+
+}  // namespace
