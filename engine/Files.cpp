@@ -164,8 +164,7 @@ std::optional<std::string> Files::MoveAside(std::string_view name) {
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(*path, ec))) return std::nullopt;
     for (int n = 1; n < 1000; ++n) {
-        std::string aside = std::string(name) + ".damaged";
-        if (n > 1) aside += "-" + std::to_string(n);
+        const std::string aside = n == 1 ? fmt::format("{}.damaged", name) : fmt::format("{}.damaged-{}", name, n);
         const auto target = DataFolder() / aside;
         if (std::filesystem::exists(std::filesystem::symlink_status(target, ec))) continue;
         std::filesystem::rename(*path, target, ec);
