@@ -14,7 +14,6 @@
 #include "run/GameResultUI.h"
 #include "run/GameSceneManager.h"
 #include "run/GameUI.h"
-#include "run/NewInfoUI.h"
 #include "run/RevivalPopup.h"
 #include "run/StageRoot.h"
 
@@ -83,13 +82,6 @@ void AutoPlay::Frame() {
     }
     revivalSeen = -1;
     revivalPaid = revivalAd = false;
-    // A first-appearance card is closed once its close mark shows.
-    if (NewInfoUI* card = screen->newInfoUI; card != nullptr && card->IsOpen()) {
-        if (card->closeLabelObj != nullptr && card->closeLabelObj->activeInHierarchy()) {
-            TapOn("newInfo", "close", card->closeButton);
-        }
-        return;
-    }
     // No offers to choose from yet: the shop is left at once.
     if (BuffShopUI* shop = screen->buffShopUI; shop != nullptr && shop->IsOpen()) {
         TapOn("buffShop", "close", shop->closeButton);
@@ -117,11 +109,9 @@ void AutoPlay::PlayRun(GameUI& screen) {
     const engine::GameObject* panel = panelAt != nullptr ? panelAt->gameObject() : nullptr;
     engine::UIButton* jump = engine::FindChildComponent<engine::UIButton>(panel, "JumpButton");
     engine::UIButton* attack = engine::FindChildComponent<engine::UIButton>(panel, "AttackButton");
-    engine::UIButton* skill = engine::FindChildComponent<engine::UIButton>(panel, "SkillButton");
     const double now = engine::Time::time();
 
     float runnerX = 0;
-    bool jumpNeeded = false;
     if (SeeTheWay(runnerX)) {
         const MapAheadView::Ahead ahead = view->Look(runnerX, sight.range);
         // A tap can fall into the part of an attack that drops input, so taps repeat while the
@@ -136,7 +126,6 @@ void AutoPlay::PlayRun(GameUI& screen) {
         // facing it (a wall that stopped the run).
         if ((!need && now - lastNeed > sight.retapEvery * 2) || now - lastJump > sight.airTime) needTaps = 0;
         if (need) lastNeed = now;
-        jumpNeeded = need;
         const bool wantJump = need && needTaps < sight.tapsPerEdge && now - lastJump >= sight.retapEvery;
         if (wantJump && Tap(jump)) {
             lastJump = now;
@@ -144,14 +133,6 @@ void AutoPlay::PlayRun(GameUI& screen) {
             ++jumpTaps;
             return;
         }
-    }
-    // A skill tap while the skill runs does nothing, so the cadence only keeps the taps few.
-    // Not while a jump of its own is in the air: the skill would cut the jump short.
-    const bool airborne = now - lastJump < sight.airTime;
-    if (!jumpNeeded && !airborne && now - lastSkill >= sight.skillEvery && Tap(skill)) {
-        lastSkill = now;
-        ++skillTaps;
-        return;
     }
     if (!AutoAttackOn(panel) && now - lastAttack >= sight.attackEvery && Tap(attack)) {
         lastAttack = now;

@@ -1,7 +1,6 @@
 #include "character/AttackSensor.h"
 
 #include "character/CharacterObject.h"
-#include "character/EnemyBody.h"
 #include "engine/physics/Collider2D.h"
 #include "enemies/EnemyCollideSensor.h"
 #include "enemies/EnemyObject.h"
@@ -11,6 +10,14 @@
 namespace {
 
 constexpr float kBaseHeight = 2.4f;
+
+// The enemy behind a body sensor tagged "Enemy"; slime boss parts count once the bosses exist.
+EnemyObject* EnemyOf(engine::Collider2D* other) {
+    engine::GameObject* object = other->gameObject();
+    if (object->tag != "Enemy") return nullptr;
+    auto* sensor = object->GetComponent<EnemyCollideSensor>();
+    return sensor ? sensor->enemyObject : nullptr;
+}
 
 }  // namespace
 
@@ -41,7 +48,7 @@ void AttackSensor::RefreshRange() {
 }
 
 void AttackSensor::OnTriggerEnter2D(engine::Collider2D* other) {
-    EnemyObject* enemy = EnemyOfBody(other);
+    EnemyObject* enemy = EnemyOf(other);
     CharacterObject* character = Character();
     if (!enemy || !character) return;
     if (enemy->dead && !enemy->deadHit) return;
@@ -53,7 +60,7 @@ void AttackSensor::OnTriggerEnter2D(engine::Collider2D* other) {
 }
 
 void AttackSensor::OnTriggerExit2D(engine::Collider2D* other) {
-    EnemyObject* enemy = EnemyOfBody(other);
+    EnemyObject* enemy = EnemyOf(other);
     CharacterObject* character = Character();
     if (!enemy || !character) return;
     switch (attackType) {

@@ -532,7 +532,6 @@ void CharacterObject::CharacterDamaged(GameObject* attackEnemyObj, const Decimal
             EndBuff(object);
             return;
         }
-        if (BarrierSkillTakes(d)) return;
         if (runHooks) runHooks->Vibrate();
     }
 
