@@ -148,11 +148,8 @@ bool EnemyObject::PlayerAttacked(float damage, AttackType attackType, int damage
         } else if (const int master = Master(effect)) {
             character->ActiveBuff(master, gameObject());
         }
-        const StageBuffData copy = [&] {
-            StageBuffData row;
-            static_cast<BuffData&>(row) = *buff;
-            return row;
-        }();
+        StageBuffData copy;
+        static_cast<BuffData&>(copy) = *buff;
         if (const auto filed = debuffDic.find(copy.uid); filed != debuffDic.end() && filed->second != nullptr) {
             StartDebuff(filed->second, copy, gameObject());
         } else if (engine::GameObject* object = MakeDebuff(copy, gameObject())) {
