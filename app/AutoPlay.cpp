@@ -109,9 +109,11 @@ void AutoPlay::PlayRun(GameUI& screen) {
     const engine::GameObject* panel = panelAt != nullptr ? panelAt->gameObject() : nullptr;
     engine::UIButton* jump = engine::FindChildComponent<engine::UIButton>(panel, "JumpButton");
     engine::UIButton* attack = engine::FindChildComponent<engine::UIButton>(panel, "AttackButton");
+    engine::UIButton* skill = engine::FindChildComponent<engine::UIButton>(panel, "SkillButton");
     const double now = engine::Time::time();
 
     float runnerX = 0;
+    bool jumpNeeded = false;
     if (SeeTheWay(runnerX)) {
         const MapAheadView::Ahead ahead = view->Look(runnerX, sight.range);
         // A tap can fall into the part of an attack that drops input, so taps repeat while the
@@ -126,6 +128,7 @@ void AutoPlay::PlayRun(GameUI& screen) {
         // facing it (a wall that stopped the run).
         if ((!need && now - lastNeed > sight.retapEvery * 2) || now - lastJump > sight.airTime) needTaps = 0;
         if (need) lastNeed = now;
+        jumpNeeded = need;
         const bool wantJump = need && needTaps < sight.tapsPerEdge && now - lastJump >= sight.retapEvery;
         if (wantJump && Tap(jump)) {
             lastJump = now;
@@ -133,6 +136,12 @@ void AutoPlay::PlayRun(GameUI& screen) {
             ++jumpTaps;
             return;
         }
+    }
+    // A skill tap while the skill runs does nothing, so the cadence only keeps the taps few.
+    if (!jumpNeeded && now - lastSkill >= sight.skillEvery && Tap(skill)) {
+        lastSkill = now;
+        ++skillTaps;
+        return;
     }
     if (!AutoAttackOn(panel) && now - lastAttack >= sight.attackEvery && Tap(attack)) {
         lastAttack = now;

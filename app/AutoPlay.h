@@ -38,8 +38,9 @@ public:
         int tapsPerEdge = 3;
         // Seconds a jump keeps the runner in the air at most.
         float airTime = 1.4f;
-        // Seconds between attack taps.
+        // Seconds between attack taps, and between skill taps.
         float attackEvery = 0.3f;
+        float skillEvery = 2.0f;
     };
 
     AutoPlay() = default;
@@ -57,6 +58,7 @@ public:
     // What it did, for the main job's lines and for tests.
     int jumpTaps = 0;
     int attackTaps = 0;
+    int skillTaps = 0;
     bool revivalTaken = false;
     bool revivalRefused = false;
 
@@ -89,6 +91,7 @@ private:
     double lastNeed = -1e9;
     int needTaps = 0;
     double lastAttack = -1e9;
+    double lastSkill = -1e9;
     // Real time the revival offer was seen or last tried, and which of its ways were tried.
     double revivalSeen = -1;
     bool revivalPaid = false;

@@ -300,6 +300,12 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, b
                        {"message", "the tutorial stage's boss map waits for the boss and tutorial subsystems"}});
             }
         };
+        GameManager::instance->onSkillUse = [](const std::string& kind) {
+            Print({{"event", "skillUse"}, {"kind", kind}, {"time", engine::Time::time()}});
+        };
+        GameManager::instance->onSkillEnd = [](const std::string& kind) {
+            Print({{"event", "skillEnd"}, {"kind", kind}, {"time", engine::Time::time()}});
+        };
         GameManager::instance->onRunEnd = [&runWon](const GameManager::RunResult& result) {
             runWon = result.win;
             PrintRunEnd(result);

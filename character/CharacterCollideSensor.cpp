@@ -4,6 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "run/BlockObject.h"
+#include "run/EnemyItemObj.h"
 #include "run/StageItemObject.h"
 
 namespace {
@@ -44,5 +45,9 @@ void CharacterCollideSensor::OnCollisionStay2D(const engine::Collision2D& collis
 void CharacterCollideSensor::OnTriggerEnter2D(engine::Collider2D* other) {
     engine::GameObject* object = other->gameObject();
     if (object->tag != "Item") return;
-    if (auto* item = object->GetComponent<StageItemObject>()) item->GetItem();
+    if (auto* item = object->GetComponent<StageItemObject>()) {
+        item->GetItem();
+    } else if (auto* drop = object->GetComponent<EnemyItemObj>()) {
+        drop->GetItem();
+    }
 }

@@ -532,6 +532,7 @@ void CharacterObject::CharacterDamaged(GameObject* attackEnemyObj, const Decimal
             EndBuff(object);
             return;
         }
+        if (BarrierSkillTakes(d)) return;
         if (runHooks) runHooks->Vibrate();
     }
 

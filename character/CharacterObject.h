@@ -369,7 +369,7 @@ public:
     virtual void DebugMaxAttack() {}
     virtual void HitCancel();
     virtual void LandingEvent() {}
-    virtual void ActiveSkill() {}
+    virtual void ActiveSkill();
     virtual void SetIsBlocked(bool value);
     virtual void SetIsGrounded(bool value);
     virtual void AttackOn(int index);
@@ -414,6 +414,13 @@ public:
     // A passive main skill fires on skill-point gains and on melee hits, never over a running skill.
     void PassiveSkillOn();
     void PassiveSkillOn(EnemyObject* target);
+    // Every kind calls it when its action is over.
+    void FinishSkill();
+    // Tells the run that the main skill acted.
+    void SkillUsed();
+    // A running barrier skill draws the whole part of the damage from its stock and finishes once
+    // the stock is spent; answers true when it covered the hit, else leaves the uncovered rest.
+    bool BarrierSkillTakes(engine::Decimal& damage);
 
     // --- physics step and movement (CharacterObjectMovement.cpp) ---
     // Keeps the character at its place on screen: the walk to the boss place, the push back,
@@ -549,6 +556,8 @@ public:
     void WingBuffActive();
     engine::Routine WingBuff();
     void UseAbilityRevival() { --abilityRevival; }
+    // The STARTINGGOLD ability's coins, thrown out at the run's start; none in hard mode.
+    void CreateStartingGold();
     // Automatic damage per second, applied while autoDamageOn is set.
     void AddAutoDamage(float perSecond) { autoDamage += perSecond; }
     // Fires the sword aura for a combo step and answers its stacks (0 without it).

@@ -9,6 +9,7 @@
 #include "client/PrefabManager.h"
 #include "character/CharacterRunHooks.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "modes/DailyDungeonEffectObj.h"
 #include "run/StageRoot.h"
 
@@ -241,5 +242,17 @@ void CharacterObject::ActiveEquipmentBuff(int effect, const std::string& text) {
 void CharacterObject::InactiveEquipmentBuff(int effect) {
     if (GameObject* held = BuffObject(effect)) {
         if (auto* buff = held->GetComponent<EquipmentBuffEffectObject>()) buff->BuffEnd();
+    }
+}
+
+void CharacterObject::CreateStartingGold() {
+    if (abilityStartingGold < 1 || runHooks == nullptr || runHooks->HardMode()) return;
+    GameObject* parent = transform().parent() != nullptr ? transform().parent()->gameObject() : nullptr;
+    const engine::Vector3 at = transform().localPosition;
+    for (int i = 0; i < abilityStartingGold; ++i) {
+        engine::Random& random = engine::Random::Global();
+        const float x = random.Range(-5.0f, 8.0f);
+        const float y = random.Range(5.0f, 15.0f);
+        runHooks->ThrowGoldCoin(parent, {at.x + 1.5f, at.y, at.z}, {x, y});
     }
 }

@@ -83,6 +83,27 @@ public:
 
     // Shakes the camera while vibration is on in the settings.
     virtual void CameraShakeStart(float duration, float strength) { (void)duration, (void)strength; }
+    // Skills: whether the run lets one start now (not in the opening run-in, not before a waiting
+    // boss appears), and whether the stage is cleared.
+    virtual bool SkillAble() const { return true; }
+    virtual bool Cleared() const { return false; }
+    // A skill of this kind (its row's effect) acted, or ended.
+    virtual void SkillUsed(int effect) { (void)effect; }
+    virtual void SkillEnded(int effect) { (void)effect; }
+    // What the skill kinds reach of the run: its skill points, its own time scale (the one a resumed
+    // pause restores), whether a reward screen is open, and the buff shop.
+    virtual engine::Decimal SkillPoint() const { return {}; }
+    // Spend only when the pool holds that much.
+    virtual bool UseSkillPoint(float amount) { (void)amount; return false; }
+    virtual bool UseSkillPoint(int amount) { (void)amount; return false; }
+    virtual void SetRunTimeScale(float scale) { (void)scale; }
+    virtual bool RewardScreenOn() const { return false; }
+    virtual void OpenBuffShop() {}
+    // The starting gold: a coin of the run thrown from localPosition under parent.
+    virtual bool HardMode() const { return false; }
+    virtual void ThrowGoldCoin(engine::GameObject* parent, engine::Vector3 localPosition, engine::Vector2 force) {
+        (void)parent, (void)localPosition, (void)force;
+    }
     // Run resources: skill points gained from buffs.
     virtual void AddSP(const engine::Decimal& amount) { (void)amount; }
     virtual float MaxSP() const { return 200; }

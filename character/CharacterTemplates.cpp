@@ -3,6 +3,7 @@
 #include "buffs/AddRangeAtkObj.h"
 #include "character/AttackSensor.h"
 #include "character/CharacterCollideSensor.h"
+#include "character/ContinuousSlashSkillObj.h"
 #include "character/FrontSensor.h"
 #include "character/GetAtkBuffSubSkillObj.h"
 #include "character/GroundSensor.h"
@@ -16,6 +17,7 @@
 #include "character/SafeSensor.h"
 #include "character/WeaponSword4Obj.h"
 #include "character/WeaponSword5Obj.h"
+#include "character/SkillAttackObj.h"
 #include "character/WeaponSwordObj.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
@@ -78,6 +80,13 @@ void PreparePlayer(engine::GameObject* root) {
     // The kinds of the two skill-book slots are the template's, whatever the books hold.
     character->subSkillObject1 = AddTo<ManaRecoverAttackSubSkillObj>(root, "SubSkill1");
     character->subSkillObject2 = AddTo<GetAtkBuffSubSkillObj>(root, "SubSkill2");
+    // The main skill slot carries the kind that row 7 describes.
+    if (auto* slash = AddTo<ContinuousSlashSkillObj>(root, "Skill")) {
+        engine::Transform* effect = root->transform().Find("Skill/Effect");
+        slash->effectObj = effect ? effect->gameObject() : nullptr;
+        if (slash->effectObj) slash->effectObj->AddComponent<SkillAttackObj>();
+        character->skillObject = slash;
+    }
 }
 
 template <typename Scheme>

@@ -171,6 +171,11 @@ public:
     void SaveTornamentData_Server(engine::DateTime saveTime, bool saveServer, bool saveLocal, bool delayed,
                                   bool checkSkip, const Action& successAction = {}, const Action& failAction = {},
                                   bool forced = false);
+    // Sets the leaderboard statistic of the profile's tier in the running season to score. The
+    // finish action runs once the back end took it, or at once when no statistic applies.
+    static void AddTournamentScore(int score, const Action& finishAction = {});
+    // "Bronze1" to "Platinum1" by the profile's tier in the running season; empty when none applies.
+    static std::string TournamentStatisticName();
     // Writes the local save file, replacing it whole; answers whether it was written.
     bool SavePlayerData_Local(engine::DateTime saveTime);
     // The sign-in's merge: a new profile for an account without saved data, else the newer of the

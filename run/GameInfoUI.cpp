@@ -89,6 +89,7 @@ void GameInfoUI::Build() {
     for (int i = 0; i < kSkillStackMarks; ++i) skillStacks.push_back(SkillStackObj::Create(stacks, i));
     minimapObj = Section("Minimap", ui, {0, 480, 0})->AddComponent<MinimapObj>();
     distanceUI = distanceLabel->gameObject()->AddComponent<DistanceUI>();
+    distanceUI->distanceLabel = distanceLabel;
     expMaxEffect->SetActive(false);
     windFieldObj->SetActive(false);
     tournamentScoreObj->SetActive(false);

@@ -21,8 +21,10 @@
 class BlockBase;
 class BossMapObj;
 class BossTimer;
+class CameraShake;
 class CharacterObject;
 class DamageRoot;
+class EnemyItemObj;
 class EnemyObject;
 class EquipmentBuffData;
 class GameResultUI;
@@ -106,6 +108,9 @@ public:
     // An enemy joined the run; an enemy died, with the drops it threw (potions, orbs, coins, scrolls).
     std::function<void(const EnemyObject& enemy)> onEnemySpawned;
     std::function<void(const EnemyObject& enemy, const std::array<int, 4>& drops)> onEnemyKilled;
+    // The character's main skill acted, or ended: its kind.
+    std::function<void(const std::string& kind)> onSkillUse;
+    std::function<void(const std::string& kind)> onSkillEnd;
     // The state last told to onCharacterState.
     std::string shownCharacterState;
     // The loop maps of the running boss fight (at most two, recycled in turn) and their width.
@@ -120,6 +125,11 @@ public:
     // Live enemies, in the order they were placed, and the kinds maps create them from.
     std::vector<EnemyObject*> enemyList;
     EnemyKindRegistry enemyKinds;
+    // The idle drops by kind (the gold pool holds wind energy in infinite mode).
+    std::vector<engine::Handle<EnemyItemObj>> enemyGoldObjList;
+    std::vector<engine::Handle<EnemyItemObj>> enemyExpObjList;
+    std::vector<engine::Handle<EnemyItemObj>> enemyPotionObjList;
+    std::vector<engine::Handle<EnemyItemObj>> enemyScrollObjList;
 
     // Stage values.
     std::shared_ptr<StageData> stageData;
@@ -311,6 +321,24 @@ public:
     // The first-appearance card of an enemy (0), a boss (1), a map gimmick (2) or an item (3); time
     // stands still until it is closed.
     void ShowNewAppearInfo(int type, const std::string& uid);
+    // The run's camera shake, made on the main camera when the first shake starts.
+    CameraShake* cameraShake = nullptr;
+    engine::RoutineHandle cameraShakeRoutine;
+    // Only while vibration is on; a new shake replaces the running one.
+    void CameraShakeStart(float duration, float strength);
+    // One shake; named apart from the shake component's class.
+    engine::Routine ShakeCamera(float duration);
+    void CheckBulletTime();
+    void FinishBulletTime();
+    std::vector<engine::Action> delayedActionList;
+    void AddDelayedAction(const engine::Action& action);
+    void PlayDelayedAction();
+    // The warning marks of approaching enemies: idle ones, their template and their parent.
+    std::vector<engine::GameObject*> appearWarningList;
+    std::string appearWarningPrefab = "Run/AppearWarning";
+    engine::GameObject* warningRoot = nullptr;
+    engine::GameObject* AppearWarningOn(engine::Vector3 position);
+    void AppearWarningOff(engine::GameObject* appearWarning);
     bool dailySkillMaster = false;
 
     // Run state.
@@ -328,11 +356,6 @@ public:
     bool getAllEquipment = false;
     int infiniteModeDistance = 0;
     int bestInfiniteDistance = 0;
-    // Infinite mode: the distance meter's level, its cumulative chapter counts per level and the
-    // chapter before its level's first.
-    int infiniteDistanceLevel = 0;
-    std::vector<int> infiniteChapterNumList;
-    int infiniteBeforeLevelChapter = -1;
     // Made under the in-run screen when the result is first shown.
     GameResultUI* gameResultUI = nullptr;
     GameResultUI* ResultScreen();
@@ -443,6 +466,21 @@ public:
     // Before a boss: the live enemies walk off the screen (those already far left are switched
     // off) and the live list is emptied.
     void ClearEnemy();
+    // Every enemy death: the kill buffs.
+    void EnemyDead();
+    // The enemies of the two maps around the character stop or go on.
+    void MapEnemyStop(bool stop);
+    // A drop of the kind: an idle one from its pool, else a new one from its template. The caller
+    // parents, places and throws it.
+    EnemyItemObj* EnemyGoldObjOn();
+    EnemyItemObj* EnemyExpObjOn();
+    EnemyItemObj* EnemyPotionObjOn();
+    EnemyItemObj* EnemyScrollObjOn();
+    // A collected drop back to its pool, hidden.
+    void EnemyGoldObjOff(EnemyItemObj* gold);
+    void EnemyExpObjOff(EnemyItemObj* exp);
+    void EnemyPotionObjOff(EnemyItemObj* potion);
+    void EnemyScrollObjOff(EnemyItemObj* scroll);
     // The map-wide skill: the sensor starts empty when shown and gathers what comes into its area.
     void MapEnemySensorOn();
     void MapEnemySensorOff();
@@ -615,6 +653,8 @@ private:
     std::string TournamentMidBossUid(int order) const;
     // Set-up steps after the stage values: the start map, the tutorial, the background.
     bool CreateStartMap();
+    // The distance meter in infinite mode, else the minimap, set up for the stage.
+    void SetProgressDisplay(int stageUid);
     void StartStageTutorial();
     void SetStageBackground();
     // Takes the level row's map list and values (and its enemy list) for the run.

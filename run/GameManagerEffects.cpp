@@ -1,16 +1,24 @@
-// Feedback of a run: floating numbers and the first-appearance card.
+// Feedback of a run: floating numbers, camera shakes, bullet time, delayed actions, warning marks
+// and the first-appearance card.
+#include "client/CameraShake.h"
 #include "client/SpriteManager.h"
 #include "data/DBManager.h"
 #include "data/MultiString.h"
 #include "enemies/EnemyData.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/content/Templates.h"
+#include "engine/render/Camera.h"
+#include "online/LoginManager.h"
 #include "engine/Time.h"
 #include "run/DamageObj.h"
 #include "run/DamageRoot.h"
 #include "run/GameManager.h"
 #include "run/GameUI.h"
 #include "run/NewInfoUI.h"
+#include "run/StageRoot.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -120,7 +128,82 @@ void GameManager::ShowDamage(engine::Vector3 position, float damage, int damageT
     const int shown = static_cast<int>(std::trunc(damage));
     if (shown < 1) return;
     DamageNumbers()->ActiveDamage(position, std::to_string(shown), damageType);
-    // The critical number's camera shake comes with the run's camera shake.
+    if (damageType == static_cast<int>(DamageObj::DamageType::CRITICAL)) CameraShakeStart(0.2f, 0.2f);
+}
+
+void GameManager::CameraShakeStart(float duration, float strength) {
+    if (!LoginManager::vibrateOn) return;
+    if (cameraShake == nullptr) {
+        engine::GameObject* holder = mainCamara != nullptr ? mainCamara->gameObject() : gameObject();
+        cameraShake = holder->AddComponent<CameraShake>();
+        if (mainCamara != nullptr) cameraShake->camerasPreRenderPosition.emplace(mainCamara, engine::Vector3{});
+    }
+    StopCoroutine(cameraShakeRoutine);
+    cameraShake->StopShake();
+    cameraShake->shakeStrength = {strength, strength, strength};
+    cameraShake->duration = duration;
+    cameraShakeRoutine = StartCoroutine(ShakeCamera(duration));
+}
+
+engine::Routine GameManager::ShakeCamera(float duration) {
+    float t = 0;
+    while (t < duration) {
+        cameraShake->animate(t);
+        t += engine::Time::deltaTime();
+        co_await engine::WaitForSeconds(engine::Time::deltaTime());
+    }
+    cameraShake->StopShake();
+    cameraShakeRoutine = {};
+}
+
+void GameManager::CheckBulletTime() {
+    if (bulletTimeOn) return;
+    bulletTimeOn = true;
+    if (StageRoot* root = TheStageRoot()) root->BulletTimeStart();
+}
+
+void GameManager::FinishBulletTime() {
+    if (!bulletTimeOn) return;
+    bulletTimeOn = false;
+    if (StageRoot* root = TheStageRoot()) root->BulletTimeEnd();
+}
+
+void GameManager::AddDelayedAction(const engine::Action& action) {
+    if (std::find(delayedActionList.begin(), delayedActionList.end(), action) == delayedActionList.end()) {
+        delayedActionList.push_back(action);
+    }
+}
+
+void GameManager::PlayDelayedAction() {
+    if (delayedActionList.empty()) return;
+    // A copy: an action may queue another, which waits for the next call.
+    const std::vector<engine::Action> queued = std::move(delayedActionList);
+    delayedActionList.clear();
+    for (const engine::Action& action : queued) action();
+}
+
+engine::GameObject* GameManager::AppearWarningOn(engine::Vector3 position) {
+    if (!appearWarningList.empty()) {
+        engine::GameObject* mark = appearWarningList.front();
+        appearWarningList.erase(appearWarningList.begin());
+        mark->transform().SetPosition(position);
+        mark->SetActive(true);
+        return mark;
+    }
+    engine::GameObject* mark = engine::Application::Current()->templates().Instantiate(appearWarningPrefab, warningRoot);
+    if (mark == nullptr) return nullptr;
+    mark->transform().localScale = engine::Vector3::One();
+    mark->transform().SetPosition(position);
+    mark->SetActive(true);
+    return mark;
+}
+
+void GameManager::AppearWarningOff(engine::GameObject* appearWarning) {
+    if (appearWarning == nullptr) return;
+    if (std::find(appearWarningList.begin(), appearWarningList.end(), appearWarning) == appearWarningList.end()) {
+        appearWarningList.push_back(appearWarning);
+    }
+    appearWarning->SetActive(false);
 }
 
 void GameManager::ShowDamageString(engine::Vector3 position, const std::string& damageString, int damageType) {

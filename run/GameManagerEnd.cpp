@@ -19,10 +19,12 @@
 #include "online/TimeServer.h"
 #include "profile/Player.h"
 #include "run/BossTimer.h"
+#include "run/DistanceUI.h"
 #include "run/GameInfoUI.h"
 #include "run/GameResultUI.h"
 #include "run/GameSceneManager.h"
 #include "run/GameUI.h"
+#include "run/MinimapObj.h"
 #include "engine/GameObject.h"
 #include "run/StageData.h"
 #include "run/StageRoot.h"
@@ -108,10 +110,16 @@ void GameManager::GameEnd(bool win) {
 
     if (LoginManager::stageMode == kInfiniteMode) {
         const StageRoot* root = TheStageRoot();
-        infiniteModeDistance = InfiniteDistanceScore(clearChapter, chapterMapWidth,
-                                                     root != nullptr ? root->transform().localPosition.x : 0,
-                                                     infiniteDistanceLevel, infiniteChapterNumList,
-                                                     infiniteBeforeLevelChapter, infiniteModeDistance);
+        // The meter's level table: it raises the level as the character reaches each level's first map.
+        const DistanceUI* meter = GameUI::instance != nullptr && GameUI::instance->gameInfoUI != nullptr
+                                      ? GameUI::instance->gameInfoUI->distanceUI
+                                      : nullptr;
+        if (meter != nullptr) {
+            infiniteModeDistance = InfiniteDistanceScore(clearChapter, chapterMapWidth,
+                                                         root != nullptr ? root->transform().localPosition.x : 0,
+                                                         meter->level, meter->chapterNumList, meter->beforeLevelChapter,
+                                                         infiniteModeDistance);
+        }
         if (Player* player = LoginManager::player.get()) {
             bestInfiniteDistance = player->infiniteModeDistance;
             player->infiniteModeDistance = std::max(player->infiniteModeDistance, infiniteModeDistance);
@@ -197,6 +205,9 @@ void GameManager::ClearChapter(int clearNumber, int moveSpeed) {
         if (playerObj == nullptr || !playerObj->skillOn) root->moveSpeed = v;
     } else {
         root->clearMap = clearChapter;
+    }
+    if (GameUI::instance != nullptr && GameUI::instance->gameInfoUI != nullptr && GameUI::instance->gameInfoUI->minimapObj) {
+        GameUI::instance->gameInfoUI->minimapObj->RefreshBox();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "online/LoginManager.h"
 #include "run/GameInfoUI.h"
 #include "run/GameUI.h"
+#include "run/MiniMapCheckPoint.h"
 #include "run/MinimapObj.h"
 #include "run/MapObject.h"
 #include "run/RewardMapObj.h"
@@ -38,8 +39,8 @@ void GameManager::RewardShopOn(int, const engine::Action& closeAction) {
 void GameManager::SetBuffShopMinimap(int chapter) {
     if (LoginManager::stageMode == 5 || GameUI::instance == nullptr || GameUI::instance->gameInfoUI == nullptr) return;
     const MinimapObj* minimap = GameUI::instance->gameInfoUI->minimapObj;
-    if (minimap == nullptr || chapter < 1 || chapter > static_cast<int>(minimap->shopPoints.size())) return;
-    if (engine::GameObject* point = minimap->shopPoints[static_cast<size_t>(chapter - 1)]) point->SetActive(true);
+    if (minimap == nullptr || chapter < 1 || chapter > static_cast<int>(minimap->shopPointList.size())) return;
+    minimap->shopPointList[static_cast<size_t>(chapter - 1)]->gameObject()->SetActive(true);
 }
 
 void GameManager::MultiRewardOn(const engine::Action& closeAction) {

@@ -21,10 +21,14 @@
 #include "online/LoginManager.h"
 #include "profile/Player.h"
 #include "run/BackgroungLoop.h"
+#include "run/DistanceUI.h"
+#include "run/GameInfoUI.h"
 #include "run/GameSceneManager.h"
+#include "run/GameUI.h"
 #include "run/MapData.h"
 #include "run/MapManager.h"
 #include "run/MapObject.h"
+#include "run/MinimapObj.h"
 #include "run/StageData.h"
 #include "run/StageRoot.h"
 
@@ -113,9 +117,22 @@ bool GameManager::SetStage() {
     if (!CreateStartMap()) return true;
     StartStageTutorial();
     SetStageBackground();
-    // Seam: the progress display (the distance meter in infinite mode, else the minimap) is set up
-    // here once the info bar has them.
+    SetProgressDisplay(uid);
     return true;
+}
+
+void GameManager::SetProgressDisplay(int stageUid) {
+    GameInfoUI* info = GameUI::instance != nullptr ? GameUI::instance->gameInfoUI : nullptr;
+    if (info == nullptr) return;
+    const bool infinite = LoginManager::stageMode == 5;
+    if (info->distanceUI != nullptr) {
+        if (infinite) info->distanceUI->Init(stageUid, stage);
+        info->distanceUI->gameObject()->SetActive(infinite);
+    }
+    if (info->minimapObj != nullptr) {
+        info->minimapObj->gameObject()->SetActive(!infinite);
+        if (!infinite) info->minimapObj->Init(*stageData);
+    }
 }
 
 bool GameManager::CreateStartMap() {

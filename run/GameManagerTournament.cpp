@@ -8,6 +8,7 @@
 #include "run/GameUI.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 // The week's best runs that count.
@@ -51,6 +52,17 @@ void GameManager::RecordTournamentScore() {
     if (player == nullptr || TimeServer::instance == nullptr) return;
     if (CountingHours(TimeServer::instance->GetServerTime())) return;
     FileTournamentScore(player->tournamentScoreList, GetTournamentResultScore());
-    // Seam: the sum of the best runs goes to the tier's leaderboard (and is then remembered as the
-    // last one sent) once the account side can post it.
+    const int total = std::accumulate(player->tournamentScoreList.begin(), player->tournamentScoreList.end(), 0);
+    if (player->tournamentLastSaveScore >= total) return;
+    // Counted as sent only once the leaderboard took it, so a failed post is sent again at the
+    // next tournament run's end.
+    LoginManager::AddTournamentScore(total, [total] {
+        Player* sent = LoginManager::player.get();
+        if (sent == nullptr) return;
+        sent->tournamentLastSaveScore = total;
+        if (LoginManager::instance != nullptr && TimeServer::instance != nullptr) {
+            LoginManager::instance->SaveTornamentData_Server(TimeServer::instance->GetServerTime(), false, false, false,
+                                                             false);
+        }
+    });
 }

@@ -10,6 +10,9 @@
 #include "engine/content/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "run/BackgroundTemplates.h"
+#include "run/CircleTimerButton.h"
+#include "run/EnemyItemTemplates.h"
 #include "run/GameManager.h"
 #include "run/GameSceneManager.h"
 #include "run/GameUI.h"
@@ -93,6 +96,9 @@ void Link(engine::GameObject* root) {
 bool BuildGameScene() {
     auto& templates = engine::Application::Current()->templates();
     RegisterCharacterTemplates(templates);
+    RegisterEnemyItemTemplates(templates);
+    RegisterBackgroundTemplates(templates);
+    CircleTimerButton::Register(templates);
     if (!templates.Contains(kGameSceneTemplate)) {
         engine::Log::Error("The Game scene template {} is missing", kGameSceneTemplate);
         return false;

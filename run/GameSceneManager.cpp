@@ -69,7 +69,7 @@ void GameSceneManager::Start() {
     if (run->tutorialObj != nullptr) run->tutorialObj->CheckTutorial(TutorialObj::TutoCheck::START);
     SetMapLimit();
     StartCoroutine(GameStart(kOpeningDelay));
-    // Seam: outside infinite mode the character makes its starting gold here once its buffs exist.
+    if (LoginManager::stageMode != kInfiniteMode && playerObj != nullptr) playerObj->CreateStartingGold();
     PlayStageMusic();
 }
 

@@ -27,6 +27,7 @@
 #include "run/GameInfoUI.h"
 #include "run/GameManager.h"
 #include "run/GameResultUI.h"
+#include "run/CircleTimerButton.h"
 #include "run/GameUIButtons.h"
 #include "run/NewInfoUI.h"
 #include "run/PauseUI.h"
@@ -174,6 +175,8 @@ void GameUI::BindLayouts(GameObject* panel) {
         auto* layout = object->GetComponent<GameUIButtons>();
         gameUIButtons[i + 1] = layout ? layout : object->AddComponent<GameUIButtons>();
     }
+    // The timing challenge's free-standing rings.
+    if (gameUIButtons[1]) gameUIButtons[1]->circleButtonObj = CircleTimerButton::kTemplate;
 }
 
 void GameUI::WireButtons() {

@@ -117,6 +117,19 @@ public:
     void CharacterFrontEmpty(bool empty) override;
     int StageBuffOverlap(int uid) const override;
     void ShowBuffInfo(const BuffData& row) override;
+    bool SkillAble() const override;
+    bool Cleared() const override;
+    void SkillUsed(int effect) override;
+    void SkillEnded(int effect) override;
+    engine::Decimal SkillPoint() const override;
+    bool UseSkillPoint(float amount) override;
+    bool UseSkillPoint(int amount) override;
+    void SetRunTimeScale(float scale) override;
+    bool RewardScreenOn() const override;
+    void OpenBuffShop() override;
+    bool HardMode() const override;
+    void CameraShakeStart(float duration, float strength) override;
+    void ThrowGoldCoin(engine::GameObject* parent, engine::Vector3 localPosition, engine::Vector2 force) override;
 
 private:
     void TakeSceneLinks();

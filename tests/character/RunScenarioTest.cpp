@@ -334,6 +334,31 @@ TEST_F(CharacterRun, AGuardTapWhileRunningKeepsTheGuardAndOpensTheParryWindow) {
     EXPECT_EQ(character->m_Anim->GetCurrentAnimatorStateInfo(0).name, "Run") << "the guard's end runs again";
 }
 
+TEST_F(CharacterRun, TheSkillButtonFiresTheSampleSlashWhichEndsWithItsFade) {
+    Play({"301"});
+    StartRunning();
+    std::vector<std::string> uses;
+    std::vector<std::string> ends;
+    run->onSkillUse = [&uses](const std::string& kind) { uses.push_back(kind); };
+    run->onSkillEnd = [&ends](const std::string& kind) { ends.push_back(kind); };
+    engine::UIButton* skill = Button("SkillButton");
+    ASSERT_NE(skill, nullptr);
+    ASSERT_TRUE(skill->gameObject()->activeInHierarchy()) << "row 7 is no passive skill";
+    Tap(skill);
+    app->RunFrames(2);
+    EXPECT_EQ(uses, std::vector<std::string>{"CONTINUOUSSLASH"});
+    EXPECT_TRUE(character->skillOn);
+    Tap(skill);
+    app->RunFrames(2);
+    EXPECT_EQ(uses.size(), 1u) << "the row is not updatable: a tap while it runs does nothing";
+    app->RunSeconds(0.7);
+    EXPECT_EQ(ends, std::vector<std::string>{"CONTINUOUSSLASH"});
+    EXPECT_FALSE(character->skillOn);
+    Tap(skill);
+    app->RunFrames(2);
+    EXPECT_EQ(uses.size(), 2u) << "once ended it fires again";
+}
+
 // The windows an action clip opens close when the clip is left, however it is left: no tap is
 // dropped for good after an attack that a jump cut short.
 TEST_F(CharacterRun, AnAttackClipLeftEarlyLetsGoOfTheInput) {

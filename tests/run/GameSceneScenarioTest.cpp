@@ -27,7 +27,11 @@
 #include "run/MapLimitObj.h"
 #include "run/MapManager.h"
 #include "run/MapObject.h"
+#include "run/DistanceUI.h"
+#include "run/GameInfoUI.h"
 #include "run/GameUI.h"
+#include "run/MinimapObj.h"
+#include "engine/ui/UILabel.h"
 #include "run/RevivalPopup.h"
 #include "run/StageData.h"
 #include "run/StageRoot.h"
@@ -267,6 +271,39 @@ TEST_F(SampleStage, AnInfiniteLevelSetsTheCharactersDamagePerSecond) {
         EXPECT_EQ(character->autoDamageOn, on);
     }
     EXPECT_FLOAT_EQ(character->autoDamage, 1.6f) << "the sample's third level: 16";
+}
+
+// The distance meter raises its level as the run reaches each level's first map, and the run's
+// end scores the distance by the meter's table: what the meter last showed.
+TEST_F(SampleStage, TheInfiniteRunsDistanceIsTheMetersAtItsEnd) {
+    PlayStage(StageData::MapType::INFINITE, 1, 5);
+    GameInfoUI* info = GameUI::instance->gameInfoUI;
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->distanceUI->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(info->minimapObj->gameObject()->activeInHierarchy()) << "the meter stands in for the minimap";
+    SetCharacterAside();
+    run->playerObj = PlaceCharacterBody(scene->playerRoot, {-5.5f, 0, 0});
+    const int firstLevelChapters = (*run->infiniteModeData)[0]->mapNum + 1;
+    for (int i = 0; i < 60 * 120 && run->clearChapter < firstLevelChapters; ++i) {
+        app->RunFrames(1);
+        if (BuffShopUI* shop = GameUI::instance->buffShopUI; shop != nullptr && shop->IsOpen()) shop->UIOff();
+    }
+    ASSERT_GE(run->clearChapter, firstLevelChapters) << "the run got into the second level";
+    app->RunSeconds(0.5);
+    EXPECT_EQ(info->distanceUI->level, 1);
+    const int shown = info->distanceUI->distance;
+    EXPECT_GT(shown, 1000);
+    EXPECT_EQ(info->distanceLabel->text(), std::to_string(shown) + "M");
+    run->grantItems = [](std::vector<ConfirmPurchaseData>, std::function<void()> done) { done(); };
+    std::optional<GameManager::RunResult> result;
+    run->onRunEnd = [&](const GameManager::RunResult& r) { result = r; };
+    run->GameEnd(false);
+    EXPECT_EQ(run->infiniteModeDistance, shown);
+    for (int i = 0; i < 300 && !result; ++i) app->RunFrames(1);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->distance, shown);
+    EXPECT_EQ(LoginManager::player->infiniteModeDistance, shown);
+    engine::Time::SetTimeScale(1);
 }
 
 // A draw that lands on a category with no maps falls back on the first category that has some;

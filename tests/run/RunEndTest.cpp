@@ -1,9 +1,13 @@
 #include "RunFixture.h"
 #include "StageFixture.h"
 
+#include "backend/EmbeddedBackend.h"
+#include "backend/EmbeddedClient.h"
 #include "buffs/BuffData.h"
 #include "character/CharacterObject.h"
 #include "enemies/EnemyObject.h"
+#include "modes/TournamentData.h"
+#include "online/ServerScriptManager.h"
 #include "online/TimeServer.h"
 #include "engine/ui/UILabel.h"
 #include "run/BossTimer.h"
@@ -357,6 +361,71 @@ TEST_F(RunEnd, ATournamentRunIsFiledOutsideThursdaysCountingHours) {
         run->GameEnd(true);
         EXPECT_EQ(player().tournamentScoreList, c.filed ? std::vector<int>({700, 500}) : std::vector<int>({500}));
     }
+}
+
+TEST_F(RunEnd, TheWeeksSumReachesTheTierBoardAndCountsAsSentOnlyOnceTaken) {
+    backend::EmbeddedBackend backend(":memory:");
+    backend::EmbeddedClient client(backend);
+    auto* gateway = engine::GameObject::Create("ServerScriptManager")->AddComponent<ServerScriptManager>();
+    gateway->SetClient(&client);
+    bool signedIn = false;
+    client.LoginWithAndroidDeviceID({backend.Settings().titleId, "device-1", true, {}},
+                                    [&](const auto&) { signedIn = true; }, {});
+    app.RunUntil([&] { return signedIn; }, 1.0);
+    ASSERT_TRUE(signedIn);
+    const auto board = [&] {
+        int value = -1;
+        client.GetPlayerStatistics({"Silver1"}, [&](const std::vector<backend::StatisticValue>& values) {
+            value = values.empty() ? 0 : values[0].value;
+        }, {});
+        app.RunFrames(3);
+        return value;
+    };
+
+    LoginManager::nowTournament = std::make_shared<TournamentData>();
+    LoginManager::nowTournament->season = 3;
+    player().tournamentSeason = 3;
+    player().tournamentTier = 2;
+    Stage(11, StageData::MapType::TOURNAMENT, 1, "1/0/0");
+    clock->addDay = clock->addHour = 0;
+    clock->addMinute = static_cast<int>(
+        std::ceil((engine::DateTime::Of(2027, 1, 6, 12, 0) - engine::DateTime::Now()).TotalMinutes()));
+    struct Case {
+        const char* name;
+        int score;
+        bool postFails;
+        int lastSent;
+        int boardAfter;
+    } const cases[] = {
+        {"a failed post is not counted as sent", 700, true, 0, 0},
+        {"so the next run's end posts the sum again", 100, false, 1300, 1300},
+        {"a score of 0 does not grow the sum: nothing is posted", 0, false, 1300, 1300},
+    };
+    player().tournamentScoreList = {500};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.postFails) {
+            client.Faults().FailNext(backend::Operation::UPDATE_PLAYER_STATISTICS, 1,
+                                     backend::ErrorReport::Make(backend::ErrorCode::ServiceUnavailable, "injected"));
+        }
+        Select(11, 6);
+        run->tournamentBossScore = run->tournamentEnemyScore = run->tournamentMidBossScore = 0;
+        run->AddTournamentBossScore(c.score);
+        run->GameEnd(true);
+        app.RunFrames(3);
+        EXPECT_EQ(player().tournamentLastSaveScore, c.lastSent);
+        EXPECT_EQ(board(), c.boardAfter);
+    }
+
+    // A season the player holds no tier in sets no statistic: the sum counts as sent at once.
+    player().tournamentSeason = 2;
+    Select(11, 6);
+    run->tournamentBossScore = 0;
+    run->AddTournamentBossScore(2000);
+    run->GameEnd(true);
+    EXPECT_EQ(player().tournamentLastSaveScore, 3300);
+    EXPECT_EQ(board(), 1300);
+    LoginManager::nowTournament.reset();
 }
 
 TEST_F(RunEnd, TheEndStopsTheBossItsTimerAndTheBerserkersRageOnAWin) {

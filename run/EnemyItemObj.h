@@ -1,0 +1,55 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+namespace engine {
+class Animator;
+class Rigidbody2D;
+class SpriteRenderer;
+}  // namespace engine
+
+// What a dying enemy drops (and the starting gold): thrown out, it falls, then flies to the
+// character and is collected. Pooled by the run controller by kind.
+class EnemyItemObj : public engine::Component {
+public:
+    enum class EnemyItemType {
+        NONE = 0,
+        HP = 1,
+        SP = 2,
+        GOLD = 3,
+        SCROLL = 4,
+        WEAPONSCROLL = 5,
+        GLOVESCROLL = 6,
+        RINGSCROLL = 7,
+        ARMORSCROLL = 8,
+        BOOTSSCROLL = 9,
+        NECKLACESCROLL = 10,
+        EXP = 11,
+        WINDFIELD = 12
+    };
+
+    static constexpr float kPickupDelay = 0.8f;
+    static constexpr float kFlySpeed = 20;
+
+    engine::SpriteRenderer* iconSprite = nullptr;
+    EnemyItemType enemyItemType = EnemyItemType::NONE;
+    int value = 0;
+    bool moveOn = false;
+    engine::Rigidbody2D* rigidbody2D = nullptr;
+    // A boss's coin: its gold comes with the boss's own reward.
+    bool bossDrop = false;
+    engine::Animator* effectAnimator = nullptr;
+
+    void Awake() override;
+    void FixedUpdate() override;
+    void SetValue(int amount);
+    void MoveRight(float force);
+    void MoveRight(float forceX, float forceY);
+    void SetEnemyItemType(EnemyItemType type) { enemyItemType = type; }
+    // Does nothing unless the drop is flying to the character, so it counts once.
+    void GetItem();
+
+private:
+    engine::Routine moveDelay();
+    engine::RoutineHandle moveDelayRoutine;
+};

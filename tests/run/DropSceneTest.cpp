@@ -1,0 +1,130 @@
+// What dying enemies drop and the starting gold, in the "Game" scene over the sample pack: thrown
+// out, they fly to the character after a moment, are collected once and go back to their pools.
+#include "tests/run/SampleStageFixture.h"
+
+#include "buffs/BuffShopUI.h"
+#include "run/EnemyItemObj.h"
+#include "run/GameUI.h"
+#include "run/MapObject.h"
+#include "run/StageItemObject.h"
+#include "run/StageRoot.h"
+
+#include <vector>
+
+namespace {
+
+using Type = EnemyItemObj::EnemyItemType;
+
+class DropScene : public runtest::SampleStage {
+protected:
+    // The maps' own coins and items put away, so only the drops pay.
+    void ClearMapItems() {
+        for (MapObject* map : run->mapObjects) {
+            if (map == nullptr) continue;
+            for (StageItemObject* item : map->gameObject()->GetComponentsInChildren<StageItemObject>(true)) {
+                item->gameObject()->SetActive(false);
+            }
+        }
+    }
+    // Runs until every drop is collected, closing the start map's shop on the way.
+    void RunUntilCollected(const std::vector<EnemyItemObj*>& drops, double seconds) {
+        const double end = engine::Time::time() + seconds;
+        while (engine::Time::time() < end) {
+            app->RunFrames(1);
+            if (BuffShopUI* shop = GameUI::instance->buffShopUI; shop != nullptr && shop->IsOpen()) shop->UIOff();
+            bool left = false;
+            for (const EnemyItemObj* drop : drops) left = left || drop->gameObject()->activeSelf();
+            if (!left) return;
+        }
+    }
+    // A drop thrown from just ahead of the character, as an enemy's death throws it.
+    void Throw(EnemyItemObj* drop, int value) {
+        drop->transform().SetParent(&scene->stageRoot->transform(), false);
+        const engine::Vector3 at = run->playerObj->transform().position();
+        drop->transform().SetPosition({at.x + 3, at.y + 1, 0});
+        drop->SetValue(value);
+        drop->MoveRight(2);
+    }
+};
+
+TEST_F(DropScene, TheStartingGoldFliesToTheCharacterAndPaysACoinEach) {
+    LoginManager::player->abilityStartingGold = 3;
+    Play(1);
+    ASSERT_NE(run->playerObj, nullptr);
+    ClearMapItems();
+    EXPECT_EQ(run->playerObj->abilityStartingGold, 3);
+    const int goldBefore = run->gold;
+    std::vector<EnemyItemObj*> coins;
+    for (engine::Transform* child : run->playerObj->transform().parent()->Children()) {
+        if (auto* coin = child->gameObject()->GetComponent<EnemyItemObj>()) coins.push_back(coin);
+    }
+    ASSERT_EQ(coins.size(), 3u) << "thrown under the character's parent";
+    for (const EnemyItemObj* coin : coins) {
+        EXPECT_EQ(coin->enemyItemType, Type::GOLD);
+        EXPECT_EQ(coin->value, 1);
+        EXPECT_FALSE(coin->moveOn) << "they fall before they fly";
+    }
+    RunUntilCollected(coins, 5);
+    EXPECT_EQ(run->gold, goldBefore + 3 * run->goldPerCoin);
+    EXPECT_EQ(run->enemyGoldObjList.size(), 3u) << "each back in the gold pool";
+    EXPECT_EQ(run->EnemyGoldObjOn(), coins.front()) << "the pool gives its first idle coin back";
+}
+
+TEST_F(DropScene, EachDropKindPaysWhatItCarriesOnceAndGoesBackToItsPool) {
+    Play(1);
+    ClearMapItems();
+    CharacterObject* character = run->playerObj;
+    ASSERT_NE(character, nullptr);
+    character->life = character->maxLife / engine::Decimal(2);
+    const engine::Decimal lifeBefore = character->life;
+    const int goldBefore = run->gold;
+    const int scrollsBefore = run->scrollNum;
+    const int expBefore = run->GetExp();
+
+    EnemyItemObj* bossCoin = run->EnemyGoldObjOn();
+    bossCoin->bossDrop = true;
+    EnemyItemObj* coin = run->EnemyGoldObjOn();
+    EnemyItemObj* potion = run->EnemyPotionObjOn();
+    EnemyItemObj* scroll = run->EnemyScrollObjOn();
+    EnemyItemObj* exp = run->EnemyExpObjOn();
+    const std::vector<EnemyItemObj*> drops{bossCoin, coin, potion, scroll, exp};
+    for (EnemyItemObj* drop : drops) ASSERT_NE(drop, nullptr);
+    EXPECT_EQ(potion->enemyItemType, Type::HP);
+    EXPECT_EQ(scroll->enemyItemType, Type::SCROLL);
+    EXPECT_EQ(exp->enemyItemType, Type::EXP);
+    Throw(bossCoin, 1);
+    Throw(coin, 1);
+    Throw(potion, 10);
+    Throw(scroll, 2);
+    Throw(exp, 5);
+    coin->GetItem();
+    EXPECT_EQ(run->gold, goldBefore) << "nothing is collected before the drop flies";
+    RunUntilCollected(drops, 5);
+    for (const EnemyItemObj* drop : drops) EXPECT_FALSE(drop->gameObject()->activeSelf());
+    EXPECT_EQ(run->gold, goldBefore + run->goldPerCoin) << "a boss's coin pays nothing";
+    EXPECT_GT(character->life, lifeBefore);
+    EXPECT_EQ(run->scrollNum, scrollsBefore + 2);
+    EXPECT_GT(run->GetExp(), expBefore);
+    coin->GetItem();
+    EXPECT_EQ(run->gold, goldBefore + run->goldPerCoin) << "a second pick-up of the same drop counts nothing";
+    EXPECT_EQ(run->enemyGoldObjList.size(), 2u);
+    EXPECT_EQ(run->enemyPotionObjList.size(), 1u);
+    EXPECT_EQ(run->enemyScrollObjList.size(), 1u);
+    EXPECT_EQ(run->enemyExpObjList.size(), 1u);
+}
+
+TEST_F(DropScene, InInfiniteModeTheGoldDropIsWindEnergyFromTheGoldPool) {
+    PlayStage(StageData::MapType::INFINITE, 1, 5);
+    ASSERT_NE(run->playerObj, nullptr);
+    ClearMapItems();
+    EnemyItemObj* wind = run->EnemyGoldObjOn();
+    ASSERT_NE(wind, nullptr);
+    EXPECT_EQ(wind->enemyItemType, Type::WINDFIELD);
+    const int windBefore = run->windField;
+    Throw(wind, 1);
+    RunUntilCollected({wind}, 5);
+    EXPECT_EQ(run->windField, windBefore + 1);
+    EXPECT_EQ(run->enemyGoldObjList.size(), 1u);
+}
+
+}  // namespace
