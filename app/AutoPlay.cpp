@@ -14,6 +14,7 @@
 #include "run/GameResultUI.h"
 #include "run/GameSceneManager.h"
 #include "run/GameUI.h"
+#include "run/NewInfoUI.h"
 #include "run/RevivalPopup.h"
 #include "run/StageRoot.h"
 
@@ -82,6 +83,13 @@ void AutoPlay::Frame() {
     }
     revivalSeen = -1;
     revivalPaid = revivalAd = false;
+    // A first-appearance card is closed once its close mark shows.
+    if (NewInfoUI* card = screen->newInfoUI; card != nullptr && card->IsOpen()) {
+        if (card->closeLabelObj != nullptr && card->closeLabelObj->activeInHierarchy()) {
+            TapOn("newInfo", "close", card->closeButton);
+        }
+        return;
+    }
     // No offers to choose from yet: the shop is left at once.
     if (BuffShopUI* shop = screen->buffShopUI; shop != nullptr && shop->IsOpen()) {
         TapOn("buffShop", "close", shop->closeButton);
@@ -138,7 +146,9 @@ void AutoPlay::PlayRun(GameUI& screen) {
         }
     }
     // A skill tap while the skill runs does nothing, so the cadence only keeps the taps few.
-    if (!jumpNeeded && now - lastSkill >= sight.skillEvery && Tap(skill)) {
+    // Not while a jump of its own is in the air: the skill would cut the jump short.
+    const bool airborne = now - lastJump < sight.airTime;
+    if (!jumpNeeded && !airborne && now - lastSkill >= sight.skillEvery && Tap(skill)) {
         lastSkill = now;
         ++skillTaps;
         return;

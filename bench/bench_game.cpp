@@ -2,30 +2,73 @@
 // played through the in-run screen's buttons on the virtual clock.
 #include "SampleGame.h"
 
+#include "run/EnemyItemObj.h"
+#include "run/GameManager.h"
+
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
 using benchgame::Now;
 using benchgame::SampleGame;
 
+// The feedback of a busy fight: an enemy dies every half second (the kill buffs and a coin thrown
+// from where it stood), 20 drops are kept in flight to the character, 10 damage numbers rising and
+// a camera shake running.
+struct Feedback {
+    std::vector<EnemyItemObj*> drops;
+    int64_t frame = 0;
+    int64_t deaths = 0;
+
+    void Frame(GameManager& run) {
+        ++frame;
+        drops.erase(std::remove_if(drops.begin(), drops.end(),
+                                   [](const EnemyItemObj* d) { return !d->gameObject()->activeSelf(); }),
+                    drops.end());
+        const bool death = frame % 30 == 0;
+        if (death) {
+            ++deaths;
+            run.EnemyDead();
+        }
+        const engine::Vector3 at = run.playerObj->transform().position();
+        while (drops.size() < 20 || (death && drops.size() < 21)) {
+            EnemyItemObj* coin = run.EnemyGoldObjOn();
+            if (coin == nullptr) break;
+            coin->transform().SetPosition({at.x + 4 + static_cast<float>(drops.size() % 5), at.y + 2, 0});
+            coin->SetValue(1);
+            coin->MoveRight(2);
+            drops.push_back(coin);
+        }
+        if (frame % 6 == 0) run.ShowDamage({at.x + 3, at.y + 2, 0}, 123, 0);
+        if (frame % 60 == 1) run.CameraShakeStart(1.2f, 0.2f);
+    }
+};
+
 // One frame of a chapter run in full swing: the character running, jumping and attacking through
 // the in-run screen, 30 moving bodies with their sensors around it, the maps' coins picked up and
-// counted on the info bar, maps chaining. Goal: 0.1 ms or less (Release). Each run is opened again
-// (untimed) once it has run 8 seconds past the buff-shop stop, has ended, or its scroll has stood
-// still for 2 seconds ("stands").
+// counted on the info bar, maps chaining, with the feedback of a busy fight above. Goal: 0.1 ms or
+// less (Release). Each run is opened again (untimed) once it has run 8 seconds past the buff-shop
+// stop, has ended, or its scroll has stood still for 2 seconds ("stands").
 void BM_BusyRunFrame(benchmark::State& state) {
     benchgame::BusyRun busy(30, false);
+    Feedback feedback;
+    int64_t deaths = 0;
     for (auto _ : state) {
+        feedback.Frame(*busy.run);
         if (busy.Frame()) {
             state.PauseTiming();
             busy.Open();
+            deaths += feedback.deaths;
+            feedback = {};
             state.ResumeTiming();
         }
     }
     busy.Tally();
+    state.counters["deaths"] = static_cast<double>(deaths + feedback.deaths);
     state.counters["runs"] = static_cast<double>(busy.runs);
     state.counters["goldPerRun"] = static_cast<double>(busy.gold) / static_cast<double>(busy.runs);
     state.counters["stands"] = static_cast<double>(busy.stands);

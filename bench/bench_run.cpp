@@ -1,5 +1,6 @@
 // The stage world's costs. Goals: the map library reads the sample maps within 5 ms of wall time;
-// building a map from its record (with its blocks from the pool) and chaining it within 0.2 ms.
+// building a map from its record (with its blocks from the pool) and chaining it within 0.2 ms; the
+// pause panel's grid of 25 stage buffs built and refreshed within 0.2 ms.
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -11,7 +12,10 @@
 #include "run/MapManager.h"
 #include "run/MapObject.h"
 #include "run/GameSceneManager.h"
+#include "run/RunLoadout.h"
+#include "run/StageBuffUI.h"
 #include "run/StageRoot.h"
+#include "buffs/StageBuffData.h"
 #include "enemies/EnemyObject.h"
 #include "engine/SettingsStore.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -162,5 +166,41 @@ void BM_FrameAfterReleasedMaps(benchmark::State& state) {
     state.counters["heap_ratio"] = heapBytes.back() / heapBytes.front();
 }
 BENCHMARK(BM_FrameAfterReleasedMaps)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The pause panel's grid of the run's 25 stage buffs: made anew (arg 0, untimed teardown) or
+// refreshed over the icons of the last opening (arg 1).
+void BM_BuffGrid(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
+    engine::Application app;
+    auto* runObject = engine::GameObject::Create("GameManager");
+    auto* run = runObject->AddComponent<GameManager>();
+    run->runLoadout = runObject->AddComponent<RunLoadout>();
+    app.RunFrames(1);
+    for (int uid = 1; uid <= 25; ++uid) {
+        auto buff = std::make_shared<StageBuffData>();
+        buff->uid = uid;
+        buff->effect = static_cast<BuffData::EFFECT>(uid);
+        buff->name = "buff_name_" + std::to_string(uid);
+        buff->iconName = "icon_buff_" + std::to_string(uid);
+        buff->maxOverlap = 1;
+        run->runLoadout->stageBuffDic[uid] = buff;
+    }
+    const bool refresh = state.range(0) == 1;
+    StageBuffUI* grid = engine::GameObject::Create("StageBuffUI")->AddComponent<StageBuffUI>();
+    if (refresh) grid->SetBuffIcon();
+    for (auto _ : state) {
+        if (!refresh) {
+            state.PauseTiming();
+            engine::GameObject::DestroyImmediate(grid->gameObject());
+            grid = engine::GameObject::Create("StageBuffUI")->AddComponent<StageBuffUI>();
+            state.ResumeTiming();
+        }
+        grid->SetBuffIcon();
+        benchmark::DoNotOptimize(grid->buffIconList.data());
+    }
+    state.counters["icons"] = static_cast<double>(grid->buffIconList.size());
+}
+BENCHMARK(BM_BuffGrid)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -42,6 +42,9 @@ void CharacterObject::FinishSkill() {
     attackDisable = jumpDisable = false;
     if (runHooks && skillObject) runHooks->SkillEnded(skillObject->effect);
     if (runHooks && runHooks->Cleared()) return;
+    // In the air the landing decides the pose: asking the front sensor would start the run's pose
+    // mid-jump when the way is clear.
+    if (!isGrounded) return;
     if (frontSensor && frontSensor->CheckFrontBlocked()) PlayState("Idle");
 }
 

@@ -14,12 +14,15 @@
 #include "character/WeaponSwordObj.h"
 #include "character/SubSkillObject.h"
 #include "data/EquipmentData.h"
+#include "enemies/EnemyCollideSensor.h"
+#include "enemies/EnemyObject.h"
 #include "equipment/SkillItemData.h"
 #include "engine/Input.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISystem.h"
 #include "run/BlockBase.h"
@@ -332,6 +335,54 @@ TEST_F(CharacterRun, AGuardTapWhileRunningKeepsTheGuardAndOpensTheParryWindow) {
     EXPECT_NEAR(parrySeconds, 0.2f, 0.07f);
     EXPECT_FALSE(character->isParrying) << "the window closes with its clip";
     EXPECT_EQ(character->m_Anim->GetCurrentAnimatorStateInfo(0).name, "Run") << "the guard's end runs again";
+}
+
+// A melee attacker standing in the counter's reach hits inside the guard's parry window: the run
+// stops, the parry clip plays its counter, and the attacker takes twice the attack sum.
+TEST_F(CharacterRun, AMeleeHitInTheParryWindowPlaysTheParryAndItsCounter) {
+    class Attacker : public EnemyObject {
+    public:
+        std::vector<float> damages;
+        void Damaged(float damage, int, bool, bool, int) override { damages.push_back(damage); }
+    };
+    Play({"301"});
+    StartRunning();
+    app->RunSeconds(1);  // the guard's cool-down counts from the start of the clock
+    auto* attackerObject = engine::GameObject::Create("Attacker", nullptr, false);
+    auto* attacker = attackerObject->AddComponent<Attacker>();
+    // A body of its own, as enemies have: the parrying character's body is kinematic.
+    auto* attackerBody = attackerObject->AddComponent<engine::Rigidbody2D>();
+    attackerBody->SetGravityScale(0);
+    attackerBody->SetConstraints(engine::Rigidbody2D::Constraints::FreezeAll);
+    engine::GameObject* body = engine::GameObject::Create("Body", attackerObject);
+    body->tag = "Enemy";
+    body->layer = 7;
+    body->AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 1.2f});
+    body->GetComponent<engine::BoxCollider2D>()->SetTrigger(true);
+    body->AddComponent<EnemyCollideSensor>()->enemyObject = attacker;
+    attacker->bodyObj = body;
+    Tap(Button("GuardButton"));
+    for (int i = 0; i < 30 && !character->isParrying; ++i) app->RunFrames(1);
+    ASSERT_TRUE(character->isParrying) << "the guard opened its window";
+    // It steps up as it strikes, inside the counter's reach.
+    attackerObject->transform().SetPosition(character->transform().position() + engine::Vector3{1.5f, 1, 0});
+    attackerObject->SetActive(true);
+    character->SetInvincibleOn(false);  // the map's trap may have hit on the way
+    const engine::Decimal life = character->life;
+    character->CharacterDamaged(attackerObject, engine::Decimal(40), false, AttackEffectObject::AttackType::MELEE, false,
+                                false);
+    EXPECT_EQ(character->life, life) << "a parried hit takes no life";
+    EXPECT_TRUE(character->parryingSuccess);
+    bool parryShown = false;
+    for (int i = 0; i < 60 * 10 && character->parryingSuccess; ++i) {
+        app->RunFrames(1);
+        parryShown = parryShown || character->m_Anim->GetCurrentAnimatorStateInfo(0).name == "Parrying";
+    }
+    EXPECT_TRUE(parryShown);
+    EXPECT_FALSE(character->parryingSuccess) << "the parry clip's end ends it";
+    ASSERT_EQ(attacker->damages.size(), 1u) << "the counter caught the attacker";
+    EXPECT_FLOAT_EQ(attacker->damages[0], static_cast<float>(character->GetParryingDamage()));
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 TEST_F(CharacterRun, TheSkillButtonFiresTheSampleSlashWhichEndsWithItsFade) {

@@ -95,12 +95,14 @@ TEST_F(SkillBaseTest, FinishingEndsTheSkillAndIdlesOnlyBeforeABlockedFrontOfAnUn
         const char* name;
         bool blocked;
         bool cleared;
+        bool grounded;
         bool idles;
     };
     const Case cases[] = {
-        {"a blocked front idles", true, false, true},
-        {"a clear way runs on", false, false, false},
-        {"a cleared stage never forces the idle", true, true, false},
+        {"a blocked front idles", true, false, true, true},
+        {"a clear way runs on", false, false, true, false},
+        {"a cleared stage never forces the idle", true, true, true, false},
+        {"in the air the landing decides", true, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,6 +113,7 @@ TEST_F(SkillBaseTest, FinishingEndsTheSkillAndIdlesOnlyBeforeABlockedFrontOfAnUn
         front->CollideList.clear();
         if (c.blocked) front->CollideList.push_back(wall);
         skillHooks.cleared = c.cleared;
+        character->isGrounded = c.grounded;
         animator->Play("Jump");
         skillHooks.ended.clear();
         character->FinishSkill();
