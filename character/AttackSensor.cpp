@@ -1,6 +1,7 @@
 #include "character/AttackSensor.h"
 
 #include "character/CharacterObject.h"
+#include "character/EnemyBody.h"
 #include "engine/physics/Collider2D.h"
 #include "enemies/EnemyCollideSensor.h"
 #include "enemies/EnemyObject.h"
@@ -10,14 +11,6 @@
 namespace {
 
 constexpr float kBaseHeight = 2.4f;
-
-// The enemy behind a body sensor tagged "Enemy"; slime boss parts count once the bosses exist.
-EnemyObject* EnemyOf(engine::Collider2D* other) {
-    engine::GameObject* object = other->gameObject();
-    if (object->tag != "Enemy") return nullptr;
-    auto* sensor = object->GetComponent<EnemyCollideSensor>();
-    return sensor ? sensor->enemyObject : nullptr;
-}
 
 }  // namespace
 
@@ -48,7 +41,7 @@ void AttackSensor::RefreshRange() {
 }
 
 void AttackSensor::OnTriggerEnter2D(engine::Collider2D* other) {
-    EnemyObject* enemy = EnemyOf(other);
+    EnemyObject* enemy = EnemyOfBody(other);
     CharacterObject* character = Character();
     if (!enemy || !character) return;
     if (enemy->dead && !enemy->deadHit) return;
@@ -60,7 +53,7 @@ void AttackSensor::OnTriggerEnter2D(engine::Collider2D* other) {
 }
 
 void AttackSensor::OnTriggerExit2D(engine::Collider2D* other) {
-    EnemyObject* enemy = EnemyOf(other);
+    EnemyObject* enemy = EnemyOfBody(other);
     CharacterObject* character = Character();
     if (!enemy || !character) return;
     switch (attackType) {

@@ -3,6 +3,7 @@
 #include "tests/run/SampleStageFixture.h"
 
 #include "buffs/BuffShopUI.h"
+#include "run/DropItem.h"
 #include "run/EnemyItemObj.h"
 #include "run/GameUI.h"
 #include "run/MapObject.h"
@@ -125,6 +126,35 @@ TEST_F(DropScene, InInfiniteModeTheGoldDropIsWindEnergyFromTheGoldPool) {
     RunUntilCollected({wind}, 5);
     EXPECT_EQ(run->windField, windBefore + 1);
     EXPECT_EQ(run->enemyGoldObjList.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The coin a breaking gimmick throws: its arc, its end below the play area, and its pick-up.
+TEST_F(DropScene, AGimmickCoinFliesItsArcAndPaysACoin) {
+    Play(1);
+    ClearMapItems();
+    auto* object = engine::GameObject::Create("Coin", scene->stageRoot->gameObject(), false);
+    auto* coin = object->AddComponent<DropItem>();
+    object->SetActive(true);
+    EXPECT_EQ(coin->itemType, StageItemData::ItemType::GOLD);
+    object->transform().SetPosition({0, 0, 0});
+    coin->SetSpeed(3, 6, -20);
+    coin->moveOn = true;
+    const engine::Vector3 start = object->transform().localPosition;
+    app->RunSeconds(0.2);
+    EXPECT_GT(object->transform().localPosition.x, start.x);
+    EXPECT_LT(coin->moveSpeedY, 6) << "it falls";
+    const int gold = run->gold;
+    coin->GetItem();
+    EXPECT_EQ(run->gold, gold + run->goldPerCoin);
+    EXPECT_FALSE(object->activeSelf());
+    object->SetActive(true);
+    coin->SetSpeed(0, -40, 0);
+    for (int i = 0; i < 120 && object->activeSelf(); ++i) app->RunFrames(1);
+    EXPECT_FALSE(object->activeSelf()) << "gone below the play area";
 }
 
 }  // namespace
