@@ -1,18 +1,72 @@
 #include "enemies/EnemyDrops.h"
 
 #include "enemies/EnemyObject.h"
+#include "engine/GameObject.h"
+#include "run/EnemyItemObj.h"
 #include "run/GameManager.h"
 
-// The pooled drop objects and the run's kill reactions are the run's; until it has them an
-// enemy's drops are counted and told, not thrown.
+// The drops come from the run's pools; the death effect waits for its effect kind.
 namespace enemydrops {
 
-void Potion(EnemyObject&, engine::Vector3) {}
-void Orb(EnemyObject&, engine::Vector3, int) {}
-void Coin(EnemyObject&, engine::Vector3, bool, engine::Vector2) {}
-void Scroll(EnemyObject&, engine::Vector3, engine::Vector2) {}
-void BossCoin(engine::Component&, engine::Vector3, engine::Vector2) {}
-void EnemyDead(GameManager&, EnemyObject&) {}
+namespace {
+
+// Under the enemy's parent at a place beside it, with its value, ready to be thrown.
+EnemyItemObj* Place(EnemyItemObj* drop, EnemyObject& enemy, engine::Vector3 localPosition, int value) {
+    if (drop == nullptr) return nullptr;
+    if (engine::Transform* parent = enemy.transform().parent()) drop->transform().SetParent(parent, false);
+    drop->transform().localPosition = localPosition;
+    drop->transform().localScale = engine::Vector3::One();
+    drop->SetValue(value);
+    return drop;
+}
+
+GameManager* Run() { return GameManager::instance; }
+
+}  // namespace
+
+void Potion(EnemyObject& enemy, engine::Vector3 localPosition) {
+    if (GameManager* run = Run()) {
+        if (EnemyItemObj* potion = Place(run->EnemyPotionObjOn(), enemy, localPosition, 5)) potion->MoveRight(5);
+    }
+}
+
+void Orb(EnemyObject& enemy, engine::Vector3 localPosition, int value) {
+    if (GameManager* run = Run()) {
+        if (EnemyItemObj* orb = Place(run->EnemyExpObjOn(), enemy, localPosition, value)) orb->MoveRight(7);
+    }
+}
+
+void Coin(EnemyObject& enemy, engine::Vector3 localPosition, bool bossDrop, engine::Vector2 force) {
+    if (GameManager* run = Run()) {
+        if (EnemyItemObj* coin = Place(run->EnemyGoldObjOn(), enemy, localPosition, 1)) {
+            coin->bossDrop = bossDrop;
+            coin->MoveRight(force.x, force.y);
+        }
+    }
+}
+
+void Scroll(EnemyObject& enemy, engine::Vector3 localPosition, engine::Vector2 force) {
+    if (GameManager* run = Run()) {
+        if (EnemyItemObj* scroll = Place(run->EnemyScrollObjOn(), enemy, localPosition, 1)) {
+            scroll->SetEnemyItemType(EnemyItemObj::EnemyItemType::SCROLL);
+            scroll->MoveRight(force.x, force.y);
+        }
+    }
+}
+
+void BossCoin(engine::Component& owner, engine::Vector3 localPosition, engine::Vector2 force) {
+    GameManager* run = Run();
+    EnemyItemObj* coin = run != nullptr ? run->EnemyGoldObjOn() : nullptr;
+    if (coin == nullptr) return;
+    if (engine::Transform* parent = owner.transform().parent()) coin->transform().SetParent(parent, false);
+    coin->transform().localPosition = localPosition;
+    coin->transform().localScale = engine::Vector3::One();
+    coin->SetValue(1);
+    coin->bossDrop = true;
+    coin->MoveRight(force.x, force.y);
+}
+
+void EnemyDead(GameManager& run, EnemyObject&) { run.EnemyDead(); }
 
 void Report(const EnemyObject& enemy, const Drops& drops) {
     GameManager* run = GameManager::instance;

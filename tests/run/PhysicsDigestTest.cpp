@@ -139,10 +139,10 @@ protected:
 
 TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     Play(digest, 20);
-    // What the engine sends today, the sample enemies in play: a change to how it keeps the physics
-    // world in step with the transforms must send the same.
-    EXPECT_EQ(digest.count, 3163342);
-    EXPECT_EQ(digest.value, 17360081274935715603ull);
+    // What the engine sends today, the sample enemies, their drops and the driver's skill taps in
+    // play: a change to how it keeps the physics world in step with the transforms must send the same.
+    EXPECT_EQ(digest.count, 3183718);
+    EXPECT_EQ(digest.value, 795126743341257090ull);
 }
 
 }  // namespace
