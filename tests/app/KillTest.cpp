@@ -33,10 +33,14 @@ Counts CountByItem(const Owned& owned) {
 
 Owned OwnedOf(const nlohmann::json& line) { return line.at("equipment").get<Owned>(); }
 
+// Per stage, how many lines the last unkilled play of it printed.
+using Lengths = std::map<std::string, int>;
+
 // One account's plays on one data folder, each checked against what the ones before it reported.
 class Chain {
 public:
-    explicit Chain(fs::path data) : data(std::move(data)) {}
+    // Starts from the lengths of another account's plays, until its own plays show theirs.
+    Chain(fs::path data, Lengths lengths) : lengths(std::move(lengths)), data(std::move(data)) {}
 
     // Where a killed play was: before its stage started, in its run, or past its runEnd line in
     // the reward grant and the save.
@@ -46,7 +50,7 @@ public:
     // at the point, if one is given.
     Phase Play(const std::string& point) {
         SCOPED_TRACE(point.empty() ? "the play after the kills" : "killed at " + point);
-        const std::string stage = saved && saved->at("nowStage").get<int>() >= 2 ? "2" : "1";
+        const std::string stage = NextStage();
         std::vector<std::string> env;
         if (!point.empty()) env.push_back("RUNSLASH_KILL_AT=" + point);
         const MainJobRun run = testutil::RunMainJob({"play", "--data-dir", data.string(), "--stage", stage}, env);
@@ -56,9 +60,7 @@ public:
             EXPECT_EQ(run.exitCode, 0) << run.Describe();
         }
         Check(run, killed);
-        for (size_t i = 0; i < run.out.size(); ++i) {
-            if (run.out[i].find("\"profileSaved\"") != std::string::npos) savedLine = static_cast<int>(i + 1);
-        }
+        if (!killed) lengths[stage] = static_cast<int>(run.out.size());
         if (!killed) return Phase::NOT_KILLED;
         if (run.Events("stageStart").empty()) return Phase::SIGN_IN;
         return run.Events("runEnd").empty() ? Phase::RUN : Phase::GRANT_AND_SAVE;
@@ -74,8 +76,22 @@ public:
         }
     }
 
-    // The line number of the last profileSaved line a play printed, once one has.
-    std::optional<int> savedLine;
+    // Where the next play's profileSaved line falls, from the same play on a copy of the folder:
+    // a play is the same on the same files.
+    int NextSavedLine(const fs::path& copy) const {
+        fs::copy(data, copy, fs::copy_options::recursive);
+        const MainJobRun run = testutil::RunMainJob({"play", "--data-dir", copy.string(), "--stage", NextStage()});
+        for (size_t i = 0; i < run.out.size(); ++i) {
+            if (run.out[i].find("\"profileSaved\"") != std::string::npos) return static_cast<int>(i + 1);
+        }
+        ADD_FAILURE() << "the copy's play saved nothing\n" << run.Describe();
+        return 0;
+    }
+
+    std::string NextStage() const { return saved && saved->at("nowStage").get<int>() >= 2 ? "2" : "1"; }
+
+    // Plays of one stage differ a little with what the account owns and has seen.
+    Lengths lengths;
 
 private:
     void Check(const MainJobRun& run, bool killed) {
@@ -149,27 +165,40 @@ private:
 class KillTest : public testutil::TempDataFolder {};
 
 TEST_F(KillTest, AKilledPlayLosesNothingItReportedAndGrantsNothingTwice) {
-    // A fixed list: the same seed, the same points. The ranges are about one play's writes,
-    // commits and lines; a point past a play's last act lets it play to its end.
+    // An account that plays both stages unkilled: how long each play's output is, for the first
+    // kills of the accounts below.
+    Chain reference(folder / "reference", {});
+    reference.Play("");
+    reference.Play("");
+    ASSERT_EQ(reference.lengths.size(), 2u) << "the reference account did not reach stage 2";
+    // A fixed list: the same seed, the same points. The writes and commits ranges are about one
+    // play's back-end acts, the lines range is the whole of the stage's last play; a point past a
+    // play's last act lets it play to its end.
     std::mt19937 random(1);
     const struct {
         const char* kind;
         int most;
-    } kinds[] = {{"write", 8}, {"commit", 18}, {"line", 50}};
+    } backEndKinds[] = {{"write", 8}, {"commit", 18}};
     // A new account has stamina for six runs: a few kills, then the play that checks the last.
     constexpr int kChains = 3;
     constexpr int kKillsPerChain = 4;
     std::map<Chain::Phase, int> kills;
     for (int c = 0; c < kChains; ++c) {
         SCOPED_TRACE("account " + std::to_string(c + 1));
-        Chain chain(folder / std::to_string(c));
+        Chain chain(folder / std::to_string(c), reference.lengths);
         for (int k = 0; k < kKillsPerChain; ++k) {
-            const auto& kind = kinds[random() % std::size(kinds)];
-            const int n = 1 + static_cast<int>(random() % static_cast<unsigned>(kind.most));
-            ++kills[chain.Play(std::string(kind.kind) + ":" + std::to_string(n))];
+            const unsigned pick = random() % (std::size(backEndKinds) + 1);
+            const bool line = pick == std::size(backEndKinds);
+            const char* kind = line ? "line" : backEndKinds[pick].kind;
+            const int most = line ? chain.lengths[chain.NextStage()] : backEndKinds[pick].most;
+            const int n = 1 + static_cast<int>(random() % static_cast<unsigned>(most));
+            ++kills[chain.Play(std::string(kind) + ":" + std::to_string(n))];
         }
         // The sharpest moment: just after the line that says the rewards are saved.
-        if (chain.savedLine) ++kills[chain.Play("line:" + std::to_string(*chain.savedLine))];
+        const int savedLine = chain.NextSavedLine(folder / ("copy" + std::to_string(c)));
+        const Chain::Phase sharpest = chain.Play("line:" + std::to_string(savedLine));
+        EXPECT_EQ(sharpest, Chain::Phase::GRANT_AND_SAVE);
+        ++kills[sharpest];
         chain.Play("");
         chain.ExpectNothingLost();
     }

@@ -71,7 +71,9 @@ TEST_F(SkillBaseTest, TheButtonStartsTheSkillOnlyWhenItMay) {
         character->ActiveSkill();
         EXPECT_EQ(skill->uses, c.uses);
         EXPECT_EQ(character->skillOn, c.runningAfter);
-        if (c.uses > 0) EXPECT_EQ(character->nowAction, CharacterObject::NOWACTION::NONE);
+        if (c.uses > 0) {
+            EXPECT_EQ(character->nowAction, CharacterObject::NOWACTION::NONE);
+        }
         const bool reported = c.uses > 0 && c.runningAfter;
         EXPECT_EQ(skillHooks.used, reported ? std::vector<int>{static_cast<int>(c.kind)} : std::vector<int>{});
     }
