@@ -36,6 +36,7 @@ class MapEnemySensor;
 class MapObj;
 class MapObject;
 class RewardMapObj;
+class ScreenTargetSensor;
 class StageBuffData;
 class StageData;
 class StageRoot;
@@ -73,6 +74,7 @@ public:
     RunLoadout* runLoadout = nullptr;
     // Gathers the enemies for the map-wide skill; shown only while that skill runs.
     MapEnemySensor* mapEnemySensor = nullptr;
+    ScreenTargetSensor* screenTargetSensor = nullptr;
 
     // Map chain.
     engine::Vector3 mapStartPosition{-12.2f, 0, 0};
@@ -468,6 +470,8 @@ public:
     void ClearEnemy();
     // Every enemy death: the kill buffs.
     void EnemyDead();
+    // Of the enemies on the screen, the one farthest ahead (the first listed of equals), or none.
+    EnemyObject* GetXFarEnemy() const;
     // The enemies of the two maps around the character stop or go on.
     void MapEnemyStop(bool stop);
     // A drop of the kind: an idle one from its pool, else a new one from its template. The caller

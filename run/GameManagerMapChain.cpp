@@ -2,6 +2,7 @@
 // end and loop maps, and the release of maps and enemies left behind.
 #include "run/GameManager.h"
 
+#include "character/ScreenTargetSensor.h"
 #include "enemies/EnemyObject.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -73,6 +74,17 @@ void GameManager::ClearEnemy() {
             enemy->GoOut();
         }
     }
+}
+
+EnemyObject* GameManager::GetXFarEnemy() const {
+    if (screenTargetSensor == nullptr) return nullptr;
+    EnemyObject* farthest = nullptr;
+    for (const engine::Handle<EnemyObject>& listed : screenTargetSensor->enemyList) {
+        EnemyObject* enemy = listed.Get();
+        if (enemy == nullptr) continue;
+        if (farthest == nullptr || enemy->transform().position().x > farthest->transform().position().x) farthest = enemy;
+    }
+    return farthest;
 }
 
 bool GameManager::StageHasBoss() const {

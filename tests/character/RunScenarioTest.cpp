@@ -337,52 +337,66 @@ TEST_F(CharacterRun, AGuardTapWhileRunningKeepsTheGuardAndOpensTheParryWindow) {
     EXPECT_EQ(character->m_Anim->GetCurrentAnimatorStateInfo(0).name, "Run") << "the guard's end runs again";
 }
 
-// A melee attacker standing in the counter's reach hits inside the guard's parry window: the run
-// stops, the parry clip plays its counter, and the attacker takes twice the attack sum.
-TEST_F(CharacterRun, AMeleeHitInTheParryWindowPlaysTheParryAndItsCounter) {
+// An attacker hits inside the guard's parry window: the run stops, the parry clip plays its
+// counter, and the attacker takes twice the attack sum once. A melee attacker stands in the
+// counter's reach; a ranged one shoots from afar and the counter shot flies back at it.
+TEST_F(CharacterRun, AHitInTheParryWindowPlaysTheParryAndItsCounterByItsKind) {
     class Attacker : public EnemyObject {
     public:
         std::vector<float> damages;
         void Damaged(float damage, int, bool, bool, int) override { damages.push_back(damage); }
     };
+    struct Case {
+        const char* name;
+        AttackEffectObject::AttackType attackType;
+        engine::Vector3 standsAt;  // from the character
+        const char* clip;
+    };
+    const Case cases[] = {
+        {"melee", AttackEffectObject::AttackType::MELEE, {1.5f, 1, 0}, "Parrying"},
+        {"ranged", AttackEffectObject::AttackType::RANGED, {7, 1, 0}, "ParryingRanged"},
+    };
     Play({"301"});
     StartRunning();
-    app->RunSeconds(1);  // the guard's cool-down counts from the start of the clock
-    auto* attackerObject = engine::GameObject::Create("Attacker", nullptr, false);
-    auto* attacker = attackerObject->AddComponent<Attacker>();
-    // A body of its own, as enemies have: the parrying character's body is kinematic.
-    auto* attackerBody = attackerObject->AddComponent<engine::Rigidbody2D>();
-    attackerBody->SetGravityScale(0);
-    attackerBody->SetConstraints(engine::Rigidbody2D::Constraints::FreezeAll);
-    engine::GameObject* body = engine::GameObject::Create("Body", attackerObject);
-    body->tag = "Enemy";
-    body->layer = 7;
-    body->AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 1.2f});
-    body->GetComponent<engine::BoxCollider2D>()->SetTrigger(true);
-    body->AddComponent<EnemyCollideSensor>()->enemyObject = attacker;
-    attacker->bodyObj = body;
-    Tap(Button("GuardButton"));
-    for (int i = 0; i < 30 && !character->isParrying; ++i) app->RunFrames(1);
-    ASSERT_TRUE(character->isParrying) << "the guard opened its window";
-    // It steps up as it strikes, inside the counter's reach.
-    attackerObject->transform().SetPosition(character->transform().position() + engine::Vector3{1.5f, 1, 0});
-    attackerObject->SetActive(true);
-    character->SetInvincibleOn(false);  // the map's trap may have hit on the way
-    const engine::Decimal life = character->life;
-    character->CharacterDamaged(attackerObject, engine::Decimal(40), false, AttackEffectObject::AttackType::MELEE, false,
-                                false);
-    EXPECT_EQ(character->life, life) << "a parried hit takes no life";
-    EXPECT_TRUE(character->parryingSuccess);
-    bool parryShown = false;
-    for (int i = 0; i < 60 * 10 && character->parryingSuccess; ++i) {
-        app->RunFrames(1);
-        parryShown = parryShown || character->m_Anim->GetCurrentAnimatorStateInfo(0).name == "Parrying";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app->RunSeconds(1.2);  // past the guard's cool-down since the clock started or the last guard
+        auto* attackerObject = engine::GameObject::Create(std::string("Attacker ") + c.name, nullptr, false);
+        auto* attacker = attackerObject->AddComponent<Attacker>();
+        attacker->life = engine::Decimal(10000);  // the counter shot strikes only the living
+        // A body of its own, as enemies have: the parrying character's body is kinematic.
+        auto* attackerBody = attackerObject->AddComponent<engine::Rigidbody2D>();
+        attackerBody->SetGravityScale(0);
+        attackerBody->SetConstraints(engine::Rigidbody2D::Constraints::FreezeAll);
+        engine::GameObject* body = engine::GameObject::Create("Body", attackerObject);
+        body->tag = "Enemy";
+        body->layer = 7;
+        body->AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 1.2f});
+        body->GetComponent<engine::BoxCollider2D>()->SetTrigger(true);
+        body->AddComponent<EnemyCollideSensor>()->enemyObject = attacker;
+        attacker->bodyObj = body;
+        Tap(Button("GuardButton"));
+        for (int i = 0; i < 30 && !character->isParrying; ++i) app->RunFrames(1);
+        ASSERT_TRUE(character->isParrying) << "the guard opened its window";
+        attackerObject->transform().SetPosition(character->transform().position() + c.standsAt);
+        attackerObject->SetActive(true);
+        character->SetInvincibleOn(false);  // the map's trap may have hit on the way
+        const engine::Decimal life = character->life;
+        character->CharacterDamaged(attackerObject, engine::Decimal(40), false, c.attackType, false, false);
+        EXPECT_EQ(character->life, life) << "a parried hit takes no life";
+        EXPECT_TRUE(character->parryingSuccess);
+        bool parryShown = false;
+        for (int i = 0; i < 60 * 10 && character->parryingSuccess; ++i) {
+            app->RunFrames(1);
+            parryShown = parryShown || character->m_Anim->GetCurrentAnimatorStateInfo(0).name == c.clip;
+        }
+        EXPECT_TRUE(parryShown);
+        EXPECT_FALSE(character->parryingSuccess) << "the counter ends it";
+        ASSERT_EQ(attacker->damages.size(), 1u) << "the counter caught the attacker";
+        EXPECT_FLOAT_EQ(attacker->damages[0], static_cast<float>(character->GetParryingDamage()));
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+        engine::GameObject::Destroy(attackerObject);
     }
-    EXPECT_TRUE(parryShown);
-    EXPECT_FALSE(character->parryingSuccess) << "the parry clip's end ends it";
-    ASSERT_EQ(attacker->damages.size(), 1u) << "the counter caught the attacker";
-    EXPECT_FLOAT_EQ(attacker->damages[0], static_cast<float>(character->GetParryingDamage()));
-    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 TEST_F(CharacterRun, TheSkillButtonFiresTheSampleSlashWhichEndsWithItsFade) {

@@ -4,6 +4,7 @@
 #include "character/AutoBuffShopSkillObj.h"
 #include "character/AutoReinforceAttackSkillObj.h"
 #include "character/BarrierSkillObj.h"
+#include "character/CharacterPassiveSkill.h"
 #include "character/ContinuousSlashSkillObj.h"
 #include "character/SkillAttackObj.h"
 #include "engine/Time.h"
@@ -220,6 +221,42 @@ TEST_F(SkillKindsTest, TheAutomaticShopOpensWhenThePoolReachesItsPriceAndPaysItT
         EXPECT_EQ(skillHooks.sp, D(c.spAfter));
         EXPECT_FALSE(character->skillOn) << "it never runs, so it fires at every gain";
     }
+}
+
+// A copied passive keeps what it is and how strong; its passive stacks and its shop fields start over.
+TEST(CharacterPassiveSkillTest, ACopyKeepsTheRowsIdentityAndNumbersOnly) {
+    CharacterPassiveSkill held;
+    held.uid = 14;
+    held.name = "multi";
+    held.explain = "more hits";
+    held.effect = BuffData::EFFECT::MULTI1;
+    held.power = 30;
+    held.target = 2;
+    held.duration = 1.5f;
+    held.delay = 0.25f;
+    held.overlap = 3;
+    held.passiveOverlap = 2;
+    held.maxOverlap = 5;
+    held.iconName = "icon_multi";
+    held.price = 400;
+    held.chance1 = 50;
+    held.buffRarity = BuffData::BuffRarity::RARE;
+    const CharacterPassiveSkill copy(held);
+    EXPECT_EQ(copy.uid, 14);
+    EXPECT_EQ(copy.name, "multi");
+    EXPECT_EQ(copy.explain, "more hits");
+    EXPECT_EQ(copy.effect, BuffData::EFFECT::MULTI1);
+    EXPECT_EQ(copy.power, 30);
+    EXPECT_EQ(copy.target, 2);
+    EXPECT_FLOAT_EQ(copy.duration, 1.5f);
+    EXPECT_FLOAT_EQ(copy.delay, 0.25f);
+    EXPECT_EQ(copy.overlap, 3);
+    EXPECT_EQ(copy.passiveOverlap, 0);
+    EXPECT_EQ(copy.maxOverlap, 0);
+    EXPECT_EQ(copy.iconName, "");
+    EXPECT_EQ(copy.price, 0);
+    EXPECT_EQ(copy.chance1, 0);
+    EXPECT_EQ(copy.buffRarity, BuffData::BuffRarity::NONE);
 }
 
 }  // namespace
