@@ -3,6 +3,7 @@
 
 #include "character/SkillObject.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,12 @@ public:
     void SetRunTimeScale(float scale) override { runTimeScale = scale; }
     bool RewardScreenOn() const override { return rewardOn; }
     void OpenBuffShop() override { ++shopsOpened; }
+    // Stage buff stacks held, by uid.
+    std::map<int, int> overlaps;
+    int StageBuffOverlap(int uid) const override {
+        const auto it = overlaps.find(uid);
+        return it == overlaps.end() ? -1 : it->second;
+    }
 
 private:
     bool Spend(const engine::Decimal& amount) {
