@@ -10,10 +10,10 @@ namespace enemydrops {
 
 namespace {
 
-// Under the enemy's parent at a place beside it, with its value, ready to be thrown.
-EnemyItemObj* Place(EnemyItemObj* drop, EnemyObject& enemy, engine::Vector3 localPosition, int value) {
+// Under the dropper's parent at a place beside it, with its value, ready to be thrown.
+EnemyItemObj* Place(EnemyItemObj* drop, engine::Component& dropper, engine::Vector3 localPosition, int value) {
     if (drop == nullptr) return nullptr;
-    if (engine::Transform* parent = enemy.transform().parent()) drop->transform().SetParent(parent, false);
+    if (engine::Transform* parent = dropper.transform().parent()) drop->transform().SetParent(parent, false);
     drop->transform().localPosition = localPosition;
     drop->transform().localScale = engine::Vector3::One();
     drop->SetValue(value);
@@ -55,15 +55,12 @@ void Scroll(EnemyObject& enemy, engine::Vector3 localPosition, engine::Vector2 f
 }
 
 void BossCoin(engine::Component& owner, engine::Vector3 localPosition, engine::Vector2 force) {
-    GameManager* run = Run();
-    EnemyItemObj* coin = run != nullptr ? run->EnemyGoldObjOn() : nullptr;
-    if (coin == nullptr) return;
-    if (engine::Transform* parent = owner.transform().parent()) coin->transform().SetParent(parent, false);
-    coin->transform().localPosition = localPosition;
-    coin->transform().localScale = engine::Vector3::One();
-    coin->SetValue(1);
-    coin->bossDrop = true;
-    coin->MoveRight(force.x, force.y);
+    if (GameManager* run = Run()) {
+        if (EnemyItemObj* coin = Place(run->EnemyGoldObjOn(), owner, localPosition, 1)) {
+            coin->bossDrop = true;
+            coin->MoveRight(force.x, force.y);
+        }
+    }
 }
 
 void EnemyDead(GameManager& run, EnemyObject&) { run.EnemyDead(); }
