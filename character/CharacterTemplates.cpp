@@ -33,7 +33,6 @@ using AttackType = AttackEffectObject::AttackType;
 constexpr const char* kPlayer = "Player/0";
 constexpr const char* kPlayerData = "Character/Player";
 constexpr const char* kNoWeapon = "Weapon/0";
-constexpr const char* kNoWeaponData = "Weapon/None";
 constexpr const char* kSword = "Weapon/1";
 constexpr const char* kSwordData = "Weapon/Sword";
 constexpr const char* kBulletSword = "Weapon/4";
@@ -113,8 +112,6 @@ void PrepareSwordBullet(engine::GameObject* root) {
     }
 }
 
-void PrepareNoWeapon(engine::GameObject* root) { root->AddComponent<WeaponObj>(); }
-
 void PrepareRangedParrying(engine::GameObject* root) { root->AddComponent<RangedParryingAtk>(); }
 
 void RegisterData(engine::Templates& templates, const char* name, const char* data, void (*prepare)(engine::GameObject*)) {
@@ -128,7 +125,9 @@ void RegisterData(engine::Templates& templates, const char* name, const char* da
 
 void RegisterCharacterTemplates(engine::Templates& templates) {
     RegisterData(templates, kPlayer, kPlayerData, PreparePlayer);
-    RegisterData(templates, kNoWeapon, kNoWeaponData, PrepareNoWeapon);
+    // A character with no weapon equipped swings the base scheme's boxes, the basic sword's reach:
+    // a new account plays its first stages so, and without boxes it could kill nothing.
+    RegisterData(templates, kNoWeapon, kSwordData, PrepareSword<WeaponObj>);
     RegisterData(templates, kSword, kSwordData, PrepareSword<WeaponSwordObj>);
     RegisterData(templates, kBulletSword, kSwordData, PrepareSword<WeaponSword4Obj>);
     RegisterData(templates, kEarthquakeSword, kSwordData, PrepareSword<WeaponSword5Obj>);

@@ -65,8 +65,17 @@ TEST_F(MainJobTrace, StageOneShowsItsJumpsItsStopsAndPaysAsTheNoBossStageItIs) {
     std::vector<std::string> states;
     int stops = 0;
     const nlohmann::json* end = nullptr;
+    std::multiset<std::string> spawned;
+    int kills = 0;
     for (const auto& line : traced.lines) {
         const std::string event = line.value("event", "");
+        if (event == "spawn") spawned.insert(line.at("uid").get<std::string>());
+        if (event == "kill") {
+            ++kills;
+            const std::string uid = line.at("uid").get<std::string>();
+            EXPECT_GT(spawned.count(uid), 0u) << uid << " killed before it spawned";
+            EXPECT_TRUE(line.at("drops").contains("coins")) << line.dump();
+        }
         if (event == "stateChange") states.push_back(line.at("state").get<std::string>());
         if (event == "rewardStop") {
             ++stops;
@@ -95,6 +104,8 @@ TEST_F(MainJobTrace, StageOneShowsItsJumpsItsStopsAndPaysAsTheNoBossStageItIs) {
     EXPECT_GT(jumps, 3);
     EXPECT_GT(falls, 0);
     EXPECT_EQ(stops, 5) << "one stop after each of the stage's five maps";
+    // The auto attack meets the stage's enemies and kills most of what comes within its reach.
+    EXPECT_GT(kills, static_cast<int>(spawned.size()) / 3) << kills << " of " << spawned.size();
     ASSERT_NE(end, nullptr) << traced.text;
     EXPECT_EQ(end->at("win"), true);
     EXPECT_EQ(end->at("exp"), 160);

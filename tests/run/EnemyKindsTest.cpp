@@ -4,6 +4,7 @@
 
 #include "buffs/BuffShopUI.h"
 #include "character/CharacterObject.h"
+#include "character/WeaponObj.h"
 #include "enemies/AppearWarning.h"
 #include "enemies/ChaseEnemyObj.h"
 #include "enemies/DefenderEnemyObj.h"
@@ -37,12 +38,15 @@ using AttackType = AttackEffectObject::AttackType;
 
 class SampleEnemies : public runtest::SampleStage {
 protected:
-    // Chapter stage 1 with the character past its opening and the scroll held, so that an
-    // enemy stays where it is placed.
+    // Chapter stage 1 with the character past its opening, the scroll held and the auto attack
+    // off, so that an enemy stays where it is placed.
     void Start() {
         Play(1);
         character = run->playerObj;
         ASSERT_NE(character, nullptr);
+        // The character swings only when a test taps: the kinds are seen acting on their own.
+        run->autoAttackCheck = false;
+        if (GameUI::instance->autoAttackOn) GameUI::instance->AutoAttackClick();
         // Past the opening shop, which holds the game's time.
         for (int i = 0; i < 180; ++i) {
             app->RunFrames(1);
@@ -121,6 +125,32 @@ TEST_F(SampleEnemies, EveryTemplateIndexBuildsItsKind) {
         EXPECT_NE(enemy->animator, nullptr);
         EXPECT_TRUE(enemy->animator->HasState(0, "Dead"));
         enemy->gameObject()->SetActive(false);
+    }
+}
+
+// A new account has no weapon equipped: its character still swings the base scheme's box, and
+// one swing finishes each of the first stage's enemies as the stage's last map revises them.
+TEST_F(SampleEnemies, TheStartingCharacterKillsTheFirstStagesEnemiesWithOneSwing) {
+    struct Case {
+        const char* uid;
+        float y;
+    };
+    const Case cases[] = {{"100", kGround}, {"101", kGround}, {"102", kGround}, {"103", kGround}, {"104", kGround},
+                          {"200", -2.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.uid);
+        Boot();
+        Start();
+        ASSERT_NE(character->weaponObj, nullptr);
+        EXPECT_FALSE(character->weaponObj->atkEffectList.empty()) << "the scheme without a weapon has its boxes";
+        EnemyObject* enemy = Spawn<EnemyObject>(c.uid, 2.5f, c.y);
+        ASSERT_NE(enemy, nullptr);
+        const auto stage = run->GetStageData();
+        enemy->SetStatRevise(stage->stageAtk, stage->stageHp, stage->mapAtk, stage->mapHp, stage->mapNum);
+        enemy->SetBuffStat();
+        character->InputAttack();
+        Seconds(0.5);
+        EXPECT_TRUE(enemy->dead) << "life " << enemy->life.ToString();
     }
 }
 

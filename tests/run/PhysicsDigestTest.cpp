@@ -139,10 +139,11 @@ protected:
 
 TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     Play(digest, 20);
-    // What the engine sends today, the sample enemies, their drops and the driver's skill taps in
-    // play: a change to how it keeps the physics world in step with the transforms must send the same.
-    EXPECT_EQ(digest.count, 3183718);
-    EXPECT_EQ(digest.value, 795126743341257090ull);
+    // What the engine sends today, the sample enemies dying to the character's swings, their drops
+    // and the driver's skill taps in play: a change to how it keeps the physics world in step with
+    // the transforms must send the same.
+    EXPECT_EQ(digest.count, 3722841);
+    EXPECT_EQ(digest.value, 6188352340823640511ull);
 }
 
 }  // namespace

@@ -79,11 +79,14 @@ TEST_F(SampleLoadout, TheSampleCharacterRunsWithTheSwordOfItsWeapon) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-TEST_F(SampleLoadout, NoWeaponPlaysTheEmptyScheme) {
+TEST_F(SampleLoadout, NoWeaponPlaysTheBaseSchemeWithTheSwordsBoxes) {
     Play();
     ASSERT_NE(run->playerObj, nullptr);
-    ASSERT_NE(run->playerObj->weaponObj, nullptr);
-    EXPECT_EQ(dynamic_cast<WeaponSwordObj*>(run->playerObj->weaponObj), nullptr);
+    WeaponObj* scheme = run->playerObj->weaponObj;
+    ASSERT_NE(scheme, nullptr);
+    EXPECT_EQ(dynamic_cast<WeaponSwordObj*>(scheme), nullptr);
+    EXPECT_EQ(scheme->atkEffectList.size(), 3u);
+    EXPECT_NE(scheme->jumpAtk1Effect, nullptr);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
