@@ -165,7 +165,7 @@ void TraceRun(GameManager& run) {
     };
 }
 
-// Each enemy that joins the run and each one killed, with what it dropped.
+// Each enemy that joins the run and each one killed, with what it dropped, and each first-appearance card.
 void ReportEnemies(GameManager& run) {
     run.onEnemySpawned = [](const EnemyObject& enemy) {
         Print({{"event", "spawn"},
@@ -178,6 +178,13 @@ void ReportEnemies(GameManager& run) {
                {"uid", enemy.GetEnemyUid()},
                {"kind", EnumName(enemy.GetEnemyType())},
                {"drops", {{"potions", drops[0]}, {"orbs", drops[1]}, {"coins", drops[2]}, {"scrolls", drops[3]}}},
+               {"time", engine::Time::time()}});
+    };
+    run.onNewAppearShown = [](int type, const std::string& uid) {
+        static constexpr const char* kKinds[] = {"enemy", "boss", "gimmick", "item"};
+        Print({{"event", "firstAppearance"},
+               {"kind", type >= 0 && type < 4 ? kKinds[type] : "other"},
+               {"uid", uid},
                {"time", engine::Time::time()}});
     };
 }

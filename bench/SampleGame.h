@@ -77,11 +77,11 @@ public:
         app.reset();
     }
 
-    // The sample's first character with the starting sword in hand, as a new account plays.
-    void EquipStartingSword() {
+    // The sample's first character with the starting sword (or the sample weapon named) in hand.
+    void EquipStartingSword(const char* weapon = "sword1") {
         LoginManager::player->AddCharacterDic(DBManager::instance->characterDic->At(1));
         auto sword = std::make_shared<EquipmentData>();
-        sword->SetData(*DBManager::instance->GetEquipmentData("sword1"));
+        sword->SetData(*DBManager::instance->GetEquipmentData(weapon));
         LoginManager::player->SetEquip(static_cast<int>(EquipmentSlotType::WEAPON), sword);
     }
 
@@ -171,13 +171,15 @@ inline std::vector<EnemyObject*> AddWalkers(engine::GameObject* parent, int coun
 // stop, has ended, or its scroll has stood still for 2 seconds ("stands").
 class BusyRun {
 public:
-    BusyRun(int walkers, bool sword) : walkerCount(walkers), withSword(sword) { Open(); }
+    BusyRun(int walkers, bool sword) : BusyRun(walkers, sword ? "sword1" : nullptr) {}
+    // With the sample weapon of that uid in hand (none: bare-handed).
+    BusyRun(int walkers, const char* weapon) : walkerCount(walkers), weapon(weapon) { Open(); }
 
     void Open() {
         if (run != nullptr) Tally();
         game.reset();
         game = std::make_unique<SampleGame>();
-        if (withSword) game->EquipStartingSword();
+        if (weapon != nullptr) game->EquipStartingSword(weapon);
         run = game->Open(1);
         ended = false;
         run->onRunEnd = [this](const GameManager::RunResult&) { ended = true; };
@@ -220,7 +222,7 @@ public:
 
 private:
     int walkerCount;
-    bool withSword;
+    const char* weapon;
     double until = 0;
     double movedAt = 0;
     float lastX = 0;

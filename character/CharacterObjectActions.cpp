@@ -426,7 +426,7 @@ void CharacterObject::JumpUpperAtkParticleOn(Vector3 position) {
     if (!effect) return;
     effect->transform().SetPosition(position);
     effect->gameObject()->SetActive(true);
-    effect->character = this;
+    effect->Init(this);
     effect->PlayParticle();
     effect->StartCoroutine(effect->OffTimer(kUpperParticleTime));
 }

@@ -60,7 +60,7 @@ bool CharacterObject::RunKeepsState() const {
     if (name == "Jump" || name == "JumpDown") return !isGrounded;
     static constexpr const char* kActions[] = {"Attack",          "Attack1",         "Attack2", "Attack3",
                                                "JumpUpperAttack", "JumpFrontAttack", "Guard",   "Parrying",
-                                               "ParryingRanged"};
+                                               "ParryingRanged",  "Rush",            "JumpAttack2"};
     for (const char* action : kActions) {
         // An action clip that played through with nothing after it gives way.
         if (name == action) return state.loop || state.normalizedTime < 1;

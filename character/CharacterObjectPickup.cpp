@@ -66,7 +66,7 @@ void CharacterObject::GetItemEffectOn(engine::Vector3 position) {
         if (!effect) return;
         effect->transform().localScale = {1, 1, 1};
         effect->transform().SetPosition(position);
-        effect->character = this;
+        effect->playerObj = this;
     }
     effect->EffectOn();
 }

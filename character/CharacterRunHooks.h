@@ -80,6 +80,8 @@ public:
     virtual void RestartAttackRepeat() {}
     // The scene's black-out cover, shown while a parry plays out.
     virtual void SetBlackOut(bool on) { (void)on; }
+    // The enemies of the maps around the character stand still, or go on.
+    virtual void MapEnemyStop(bool stop) { (void)stop; }
 
     // Shakes the camera while vibration is on in the settings.
     virtual void CameraShakeStart(float duration, float strength) { (void)duration, (void)strength; }

@@ -4,7 +4,11 @@
 #include "character/AttackSensor.h"
 #include "character/CharacterCollideSensor.h"
 #include "character/ContinuousSlashSkillObj.h"
+#include "character/DoubleJumpEffect.h"
+#include "character/EffectObj.h"
+#include "character/EnemyDeadEffect.h"
 #include "character/FrontSensor.h"
+#include "character/GetItemEffect.h"
 #include "character/GetAtkBuffSubSkillObj.h"
 #include "character/GroundSensor.h"
 #include "character/ManaRecoverAttackSubSkillObj.h"
@@ -15,6 +19,10 @@
 #include "character/PlayerShortAtk.h"
 #include "character/PlayerUpperAtk.h"
 #include "character/SafeSensor.h"
+#include "character/PlayerDecoyObj.h"
+#include "character/PlayerLongAtk.h"
+#include "character/WeaponSword2Obj.h"
+#include "character/WeaponSword3Obj.h"
 #include "character/WeaponSword4Obj.h"
 #include "character/WeaponSword5Obj.h"
 #include "character/SkillAttackObj.h"
@@ -22,6 +30,7 @@
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Templates.h"
+#include "engine/ui/UISprite.h"
 
 #include <string>
 
@@ -35,8 +44,21 @@ constexpr const char* kPlayerData = "Character/Player";
 constexpr const char* kNoWeapon = "Weapon/0";
 constexpr const char* kSword = "Weapon/1";
 constexpr const char* kSwordData = "Weapon/Sword";
+constexpr const char* kEvadeSword = "Weapon/2";
+constexpr const char* kEvadeSwordData = "Weapon/Evade";
+constexpr const char* kChargeSword = "Weapon/3";
+constexpr const char* kChargeSwordData = "Weapon/Charge";
 constexpr const char* kBulletSword = "Weapon/4";
 constexpr const char* kEarthquakeSword = "Weapon/5";
+constexpr const char* kEvadeBullet = "Bullet/Evade";
+constexpr const char* kEvadeBulletData = "Weapon/EvadeBullet";
+constexpr const char* kChargeClips = "character_charge";
+constexpr const char* kEnemyDeadEffect = "Run/EnemyDeadEffect";
+constexpr const char* kEnemyDeadEffectData = "Effect/EnemyDead";
+constexpr const char* kGetItemEffect = "Character/GetItemEffect";
+constexpr const char* kGetItemEffectData = "Effect/GetItem";
+constexpr const char* kUpperHitEffect = "Character/UpperHitEffect";
+constexpr const char* kUpperHitEffectData = "Effect/UpperHit";
 constexpr const char* kSwordBullet = "Bullet/SwordWind";
 constexpr const char* kSwordBulletData = "Weapon/SwordBullet";
 constexpr const char* kRangedParrying = "Bullet/RangedParrying";
@@ -76,6 +98,12 @@ void PreparePlayer(engine::GameObject* root) {
     character->parryingAtkEffect = AddTo<PlayerParryingAtk>(root, "ParryingAtk");
     character->rangedParryingAtkEffect = kRangedParrying;
     character->attackEffectPos = {{1.8f, 1, 0}, {1.8f, 1, 0}, {2, 1, 0}};
+    character->getItemEffectPrefab = kGetItemEffect;
+    character->jumpUpperAtkParticleEffect = kUpperHitEffect;
+    if (engine::Transform* puff = root->transform().Find("DoubleJumpEffect")) {
+        puff->gameObject()->AddComponent<DoubleJumpEffect>()->characterObject = character;
+        character->doubleJumpEffectAni = puff->gameObject()->GetComponent<engine::Animator>();
+    }
     // The kinds of the two skill-book slots are the template's, whatever the books hold.
     character->subSkillObject1 = AddTo<ManaRecoverAttackSubSkillObj>(root, "SubSkill1");
     character->subSkillObject2 = AddTo<GetAtkBuffSubSkillObj>(root, "SubSkill2");
@@ -88,8 +116,9 @@ void PreparePlayer(engine::GameObject* root) {
     }
 }
 
+// The boxes every scheme template carries: three combo steps, the jump, rising, front and crash boxes.
 template <typename Scheme>
-void PrepareSword(engine::GameObject* root) {
+Scheme* PrepareScheme(engine::GameObject* root) {
     auto* sword = root->AddComponent<Scheme>();
     sword->bulletPrefab = kSwordBullet;
     sword->attackEffectPos = {{1.8f, 1, 0}, {1.8f, 1, 0}, {2, 1, 0}};
@@ -100,7 +129,43 @@ void PrepareSword(engine::GameObject* root) {
     sword->jumpUpperAtkEffect = SwordBox<PlayerUpperAtk>(root, "JumpUpperAttack", AttackType::UPPER, {1, 8}, {1, 6});
     sword->jumpFrontAtkEffect = SwordBox<PlayerShortAtk>(root, "JumpFrontAttack", AttackType::JUMPMELEE, {4, 3}, {4, 3});
     sword->crashAtkEffect = SwordBox<PlayerCrashAtk>(root, "Crash", AttackType::DOWN, {0, 0}, {0, 0});
+    return sword;
 }
+
+template <typename Scheme>
+void PrepareSword(engine::GameObject* root) {
+    PrepareScheme<Scheme>(root);
+}
+
+void PrepareEvadeSword(engine::GameObject* root) {
+    auto* sword = PrepareScheme<WeaponSword2Obj>(root);
+    sword->bulletPrefab = kEvadeBullet;
+    if (engine::Transform* decoy = root->transform().Find("Decoy")) {
+        decoy->gameObject()->AddComponent<PlayerDecoyObj>();
+        sword->decoy = decoy->gameObject();
+    }
+}
+
+void PrepareChargeSword(engine::GameObject* root) {
+    auto* sword = PrepareScheme<WeaponSword3Obj>(root);
+    sword->animatorOverrideController = kChargeClips;
+    sword->atkEffectList.push_back(SwordBox<PlayerShortAtk>(root, "Rush", AttackType::RUSH, {2, 0}, {2, 0}));
+    sword->rushFinishAtkEffect = SwordBox<PlayerShortAtk>(root, "RushFinish", AttackType::MELEE, {10, 0}, {6, 0});
+    if (engine::Transform* gauge = root->transform().Find("ChargeGauge")) {
+        sword->chargeSpriteRoot = gauge->gameObject();
+        const char* parts[] = {"Level1", "Level2", "Level3"};
+        for (size_t i = 0; i < sword->chargeSprites.size(); ++i) {
+            engine::Transform* part = gauge->Find(parts[i]);
+            if (!part) continue;
+            auto* sprite = part->gameObject()->AddComponent<engine::UISprite>();
+            sprite->type = engine::UISprite::Type::Filled;
+            sprite->fillDirection = engine::UISprite::FillDirection::Horizontal;
+            sword->chargeSprites[i] = sprite;
+        }
+    }
+}
+
+void PrepareEvadeBullet(engine::GameObject* root) { root->AddComponent<PlayerLongAtk>()->attackType = AttackType::RANGED; }
 
 void PrepareSwordBullet(engine::GameObject* root) {
     auto* bullet = root->AddComponent<AddRangeAtkObj>();
@@ -111,6 +176,12 @@ void PrepareSwordBullet(engine::GameObject* root) {
         bullet->divisionBullet[static_cast<size_t>(i++)] = child;
     }
 }
+
+void PrepareEnemyDeadEffect(engine::GameObject* root) { root->AddComponent<EnemyDeadEffect>(); }
+
+void PrepareGetItemEffect(engine::GameObject* root) { root->AddComponent<GetItemEffect>(); }
+
+void PrepareUpperHitEffect(engine::GameObject* root) { root->AddComponent<EffectObj>(); }
 
 void PrepareRangedParrying(engine::GameObject* root) { root->AddComponent<RangedParryingAtk>(); }
 
@@ -129,8 +200,14 @@ void RegisterCharacterTemplates(engine::Templates& templates) {
     // a new account plays its first stages so, and without boxes it could kill nothing.
     RegisterData(templates, kNoWeapon, kSwordData, PrepareSword<WeaponObj>);
     RegisterData(templates, kSword, kSwordData, PrepareSword<WeaponSwordObj>);
+    RegisterData(templates, kEvadeSword, kEvadeSwordData, PrepareEvadeSword);
+    RegisterData(templates, kChargeSword, kChargeSwordData, PrepareChargeSword);
     RegisterData(templates, kBulletSword, kSwordData, PrepareSword<WeaponSword4Obj>);
     RegisterData(templates, kEarthquakeSword, kSwordData, PrepareSword<WeaponSword5Obj>);
+    RegisterData(templates, kEvadeBullet, kEvadeBulletData, PrepareEvadeBullet);
     RegisterData(templates, kSwordBullet, kSwordBulletData, PrepareSwordBullet);
     RegisterData(templates, kRangedParrying, kRangedParryingData, PrepareRangedParrying);
+    RegisterData(templates, kEnemyDeadEffect, kEnemyDeadEffectData, PrepareEnemyDeadEffect);
+    RegisterData(templates, kGetItemEffect, kGetItemEffectData, PrepareGetItemEffect);
+    RegisterData(templates, kUpperHitEffect, kUpperHitEffectData, PrepareUpperHitEffect);
 }

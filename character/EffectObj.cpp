@@ -4,8 +4,12 @@
 #include "engine/GameObject.h"
 #include "engine/anim/ParticleSystem.h"
 
+void EffectObj::Awake() {
+    if (!particleObj) particleObj = GetComponentInChildren<engine::ParticleSystem>(true);
+}
+
 void EffectObj::PlayParticle() {
-    if (auto* particles = GetComponent<engine::ParticleSystem>()) particles->Play();
+    if (particleObj) particleObj->Play();
 }
 
 engine::Routine EffectObj::OffTimer(float seconds) {

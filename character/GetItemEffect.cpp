@@ -23,5 +23,5 @@ void GetItemEffect::EffectOn() {
 }
 
 void GetItemEffect::Stopped() {
-    if (character != nullptr) character->GetItemEffectOff(this);
+    if (playerObj != nullptr) playerObj->GetItemEffectOff(this);
 }

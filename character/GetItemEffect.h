@@ -12,7 +12,7 @@ class ParticleSystem;
 class GetItemEffect : public engine::Component {
 public:
     engine::ParticleSystem* particle = nullptr;
-    CharacterObject* character = nullptr;
+    CharacterObject* playerObj = nullptr;
 
     void Awake() override;
     void EffectOn();

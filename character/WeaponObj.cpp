@@ -1,5 +1,6 @@
 #include "character/WeaponObj.h"
 
+#include "buffs/BuffData.h"
 #include "character/CharacterObject.h"
 #include "character/CharacterRunHooks.h"
 #include "character/FrontSensor.h"
@@ -72,6 +73,18 @@ bool WeaponObj::RunStopped() const { return GameManager::instance && GameManager
 
 void WeaponObj::Sound(int index) const {
     if (characterObject->runHooks) characterObject->runHooks->PlaySoundEffect(index);
+}
+
+void WeaponObj::AgilityInvincibility() const {
+    CharacterObject& c = *characterObject;
+    const int agility = static_cast<int>(BuffData::EFFECT::AGILITY);
+    if (!c.buffObjDic.count(agility) || c.invincibleOn) return;
+    int power = 0;
+    for (const auto& [uid, row] : c.characterBuffDic) {
+        if (row && row->effect == BuffData::EFFECT::AGILITY) power = row->power;
+    }
+    c.InvincibleOn(static_cast<float>(power) / 100, 0);
+    c.ActiveBuff(agility);
 }
 
 void WeaponObj::CharacterActionStop() const { characterObject->ActionStop(); }

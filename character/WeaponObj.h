@@ -103,6 +103,8 @@ protected:
     bool FrontEmpty() const;
     bool RunStopped() const;
     void Sound(int index) const;
+    // With the agility buff a jump makes the character invincible for the buff's power / 100 s.
+    void AgilityInvincibility() const;
     template <typename Action>
     static bool OneOf(Action action, std::initializer_list<Action> actions) {
         for (Action a : actions) {

@@ -204,15 +204,7 @@ void WeaponSwordObj::Jump() {
     const int j = c.currentJumpCount;
     c.currentJumpCount = j + 1;
 
-    const int agility = E(Effect::AGILITY);
-    if (c.buffObjDic.count(agility) && !c.invincibleOn) {
-        int power = 0;
-        for (const auto& [uid, row] : c.characterBuffDic) {
-            if (row && row->effect == Effect::AGILITY) power = row->power;
-        }
-        c.InvincibleOn(static_cast<float>(power) / 100, 0);
-        c.ActiveBuff(agility);
-    }
+    AgilityInvincibility();
 
     if (c.m_rigidbody) {
         c.m_rigidbody->SetVelocity({0, 0});

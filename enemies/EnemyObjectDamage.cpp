@@ -356,6 +356,7 @@ bool EnemyObject::Dead() {
     DropDeadReward();
     if (run != nullptr) {
         enemydrops::EnemyDead(*run, *this);
+        run->EnemyDeadEffectOn(transform().position());
         run->RemoveEnemyList(this);
     }
     if (animator != nullptr) animator->speed = 1;

@@ -138,6 +138,7 @@ bool StingEnemyObj::Dead() {
     dead = deadHit = true;
     if (GameManager* run = GameManager::instance) {
         enemydrops::EnemyDead(*run, *this);
+        run->EnemyDeadEffectOn(transform().position());
         run->RemoveEnemyList(this);
     }
     enemykinds::PlaySound(kDeathSound);

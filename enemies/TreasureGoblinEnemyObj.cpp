@@ -113,6 +113,7 @@ bool TreasureGoblinEnemyObj::Dead() {
     }
     if (run != nullptr) {
         enemydrops::EnemyDead(*run, *this);
+        run->EnemyDeadEffectOn(transform().position());
         run->RemoveEnemyList(this);
     }
     enemydrops::Report(*this, {});

@@ -25,6 +25,7 @@ class CameraShake;
 class CharacterObject;
 class DamageRoot;
 class EnemyItemObj;
+class EnemyDeadEffect;
 class EnemyObject;
 class EquipmentBuffData;
 class GameResultUI;
@@ -113,6 +114,8 @@ public:
     // The character's main skill acted, or ended: its kind.
     std::function<void(const std::string& kind)> onSkillUse;
     std::function<void(const std::string& kind)> onSkillEnd;
+    // A first-appearance card opened: its kind (as ShowNewAppearInfo takes it) and the key it shows.
+    std::function<void(int type, const std::string& uid)> onNewAppearShown;
     // The state last told to onCharacterState.
     std::string shownCharacterState;
     // The loop maps of the running boss fight (at most two, recycled in turn) and their width.
@@ -341,6 +344,12 @@ public:
     engine::GameObject* warningRoot = nullptr;
     engine::GameObject* AppearWarningOn(engine::Vector3 position);
     void AppearWarningOff(engine::GameObject* appearWarning);
+    // Death bursts: an idle one from the pool, else a new one from its template under the stage
+    // root, put at the place and played; a finished one is hidden and goes back to the pool.
+    std::vector<EnemyDeadEffect*> enemyDeadEffectList;
+    std::string enemyDeadEffectPrefab = "Run/EnemyDeadEffect";
+    EnemyDeadEffect* EnemyDeadEffectOn(engine::Vector3 position);
+    void EnemyDeadEffectOff(EnemyDeadEffect* effect);
     bool dailySkillMaster = false;
 
     // Run state.

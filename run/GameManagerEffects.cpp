@@ -1,5 +1,6 @@
-// Feedback of a run: floating numbers, camera shakes, bullet time, delayed actions, warning marks
-// and the first-appearance card.
+// Feedback of a run: floating numbers, camera shakes, bullet time, delayed actions, warning marks,
+// the first-appearance card and the enemies' death bursts.
+#include "character/EnemyDeadEffect.h"
 #include "client/CameraShake.h"
 #include "client/SpriteManager.h"
 #include "data/DBManager.h"
@@ -117,6 +118,33 @@ std::optional<Card> CardOf(int type, const std::string& uid) {
 
 }  // namespace
 
+EnemyDeadEffect* GameManager::EnemyDeadEffectOn(engine::Vector3 position) {
+    EnemyDeadEffect* effect = nullptr;
+    if (!enemyDeadEffectList.empty()) {
+        effect = enemyDeadEffectList.front();
+        enemyDeadEffectList.erase(enemyDeadEffectList.begin());
+    } else {
+        StageRoot* stage = TheStageRoot();
+        engine::Application* app = engine::Application::Current();
+        engine::GameObject* made =
+            app ? app->templates().Instantiate(enemyDeadEffectPrefab, stage ? stage->gameObject() : nullptr) : nullptr;
+        effect = made ? made->GetComponent<EnemyDeadEffect>() : nullptr;
+        if (!effect) return nullptr;
+        effect->transform().localScale = {1, 1, 1};
+    }
+    effect->transform().SetPosition(position);
+    effect->gameObject()->SetActive(true);
+    effect->EffectOn();
+    return effect;
+}
+
+void GameManager::EnemyDeadEffectOff(EnemyDeadEffect* effect) {
+    if (!effect) return;
+    effect->gameObject()->SetActive(false);
+    if (std::find(enemyDeadEffectList.begin(), enemyDeadEffectList.end(), effect) == enemyDeadEffectList.end())
+        enemyDeadEffectList.push_back(effect);
+}
+
 DamageRoot* GameManager::DamageNumbers() {
     if (damageRoot == nullptr) {
         damageRoot = engine::GameObject::Create("DamageRoot", gameObject())->AddComponent<DamageRoot>();
@@ -223,4 +251,5 @@ void GameManager::ShowNewAppearInfo(int type, const std::string& uid) {
                    card->second.sprite, card->second.width, card->second.position, card->superArmor);
     panel->UIOn();
     engine::Time::SetTimeScale(0);
+    if (onNewAppearShown) onNewAppearShown(type, uid);
 }

@@ -1,6 +1,8 @@
 #include "run/GameScene.h"
 
+#include "character/AppearCheckSensor.h"
 #include "character/CharacterTemplates.h"
+#include "character/ScreenTargetSensor.h"
 #include "client/PrefabManager.h"
 #include "engine/Application.h"
 #include "engine/FindChild.h"
@@ -72,6 +74,8 @@ void Link(engine::GameObject* root) {
     scene->bossMoveRoot = Part(root, "ObjectRoot/BossMoveRoot");
     scene->mapEffectRoot = Part(root, "ObjectRoot/MapEffectRoot");
     scene->blackOutObj = Part(root, "BlackOut");
+    if (auto* sensor = Part(root, "ObjectRoot/ScreenTargetSensor")) run->screenTargetSensor = sensor->AddComponent<ScreenTargetSensor>();
+    if (auto* sensor = Part(root, "ObjectRoot/AppearCheckSensor")) sensor->AddComponent<AppearCheckSensor>();
     if (auto* sensor = Part(root, "ObjectRoot/MapEnemySensor")) {
         run->mapEnemySensor = sensor->AddComponent<MapEnemySensor>();
         sensor->SetActive(false);

@@ -210,13 +210,20 @@ void GameUI::AttackButtonClick() {
         SetSprite(rightJumpButtonSprite, "btn_jump_02");
     } else {
         Attack();
+        // The press and the release also reach the weapon, whose charge is built on holding.
+        if (CharacterObject* player = Player(); player && !RunPaused() && RunPlaying()) player->PressAttack();
         SetSprite(attackButtonSprite, "btn_attack_02");
     }
 }
 
 void GameUI::AttackButtonRelease() {
-    if (autoAttackOn) SetSprite(rightJumpButtonSprite, "btn_jump_01");
-    else SetSprite(attackButtonSprite, "btn_attack_01");
+    if (autoAttackOn) {
+        SetSprite(rightJumpButtonSprite, "btn_jump_01");
+        return;
+    }
+    // Always heard, so a hold begun before a pause is not left held.
+    if (CharacterObject* player = Player()) player->ReleaseAttack();
+    SetSprite(attackButtonSprite, "btn_attack_01");
 }
 
 void GameUI::AttackButtonClick2() { SetSprite(attackButtonSprite, "btn_attack_02"); }

@@ -482,6 +482,10 @@ bool RunLoadout::DashAttackFinish() const { return !Run() || Run()->dashAttackFi
 
 bool RunLoadout::RunStopped() const { return Run() && Run()->stop; }
 
+void RunLoadout::MapEnemyStop(bool stop) {
+    if (GameManager* run = Run()) run->MapEnemyStop(stop);
+}
+
 int RunLoadout::StageBuffOverlap(int uid) const {
     const auto held = stageBuffDic.find(uid);
     return held == stageBuffDic.end() || !held->second ? -1 : held->second->overlap;

@@ -108,6 +108,7 @@ public:
     void SetAutoAttackDelay(float seconds) override;
     void RestartAttackRepeat() override;
     void SetBlackOut(bool on) override;
+    void MapEnemyStop(bool stop) override;
     void SetAbilityResetCount(int count, int maxCount) override;
     bool Paused() const override;
     bool BossWarningOn() const override;

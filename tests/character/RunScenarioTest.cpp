@@ -9,6 +9,8 @@
 #include "character/PlayerParryingAtk.h"
 #include "character/RangedParryingAtk.h"
 #include "character/WeaponObj.h"
+#include "character/WeaponSword2Obj.h"
+#include "character/WeaponSword3Obj.h"
 #include "character/WeaponSword4Obj.h"
 #include "character/WeaponSword5Obj.h"
 #include "character/WeaponSwordObj.h"
@@ -28,6 +30,8 @@
 #include "run/BlockBase.h"
 #include "run/BlockObject.h"
 #include "run/GameUI.h"
+#include "run/GameSceneManager.h"
+#include "run/StageRoot.h"
 
 #include <algorithm>
 #include <limits>
@@ -514,6 +518,8 @@ protected:
 };
 
 std::string SchemeName(const WeaponObj* scheme) {
+    if (dynamic_cast<const WeaponSword2Obj*>(scheme)) return "WeaponSword2Obj";
+    if (dynamic_cast<const WeaponSword3Obj*>(scheme)) return "WeaponSword3Obj";
     if (dynamic_cast<const WeaponSword4Obj*>(scheme)) return "WeaponSword4Obj";
     if (dynamic_cast<const WeaponSword5Obj*>(scheme)) return "WeaponSword5Obj";
     if (dynamic_cast<const WeaponSwordObj*>(scheme)) return "WeaponSwordObj";
@@ -540,7 +546,8 @@ TEST_P(SchemeRun, TheWeaponsSchemePlaysTheMapThroughTheButtons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleWeapons, SchemeRun,
-                         ::testing::Values(Weapon{"sword1", "WeaponSwordObj", 4}, Weapon{"sword6", "WeaponSword4Obj", 3},
+                         ::testing::Values(Weapon{"sword1", "WeaponSwordObj", 4}, Weapon{"sword4", "WeaponSword2Obj", 3.5f},
+                                           Weapon{"sword5", "WeaponSword3Obj", 3.5f}, Weapon{"sword6", "WeaponSword4Obj", 3},
                                            Weapon{"sword7", "WeaponSword5Obj", 4}),
                          [](const ::testing::TestParamInfo<Weapon>& info) { return std::string(info.param.uid); });
 
@@ -569,6 +576,60 @@ TEST_F(CharacterRun, TheSkillBooksSubSkillsAnswerTheTriggersOfTheirRows) {
     character->subSkillObject2->CheckTrigger(CharacterSubSkillData::TRIGGER::JUMPATTACK);
     ASSERT_NE(run->GetStageBuff(46), nullptr);
     EXPECT_EQ(run->GetStageBuff(46)->overlap, 1);
+}
+
+class EvadeSwordRun : public CharacterRun {
+protected:
+    EvadeSwordRun() : CharacterRun("sword4") {}
+};
+
+TEST_F(EvadeSwordRun, TheGuardButtonEvadesBehindADecoyWhileTheStageRunsBack) {
+    Play({"301"});
+    StartRunning();
+    auto* evade = dynamic_cast<WeaponSword2Obj*>(character->weaponObj);
+    ASSERT_NE(evade, nullptr);
+    ASSERT_NE(evade->decoy, nullptr);
+    app->RunSeconds(2.5);  // past the evade's cool-down from the start of the clock
+    Tap(Button("GuardButton"));
+    app->RunFrames(2);
+    EXPECT_TRUE(character->evadeOn);
+    EXPECT_TRUE(evade->decoy->activeSelf());
+    EXPECT_EQ(scene->stageRoot->GetMoveType(), StageRoot::MOVETYPE::BACKSTEP);
+    app->RunSeconds(0.5);
+    EXPECT_FALSE(character->evadeOn);
+    EXPECT_FALSE(character->invincibleOn);
+}
+
+class ChargeSwordRun : public CharacterRun {
+protected:
+    ChargeSwordRun() : CharacterRun("sword5") {}
+};
+
+TEST_F(ChargeSwordRun, HoldingTheAttackButtonChargesAndTheReleaseRushes) {
+    Play({"301"});
+    StartRunning();
+    auto* charge = dynamic_cast<WeaponSword3Obj*>(character->weaponObj);
+    ASSERT_NE(charge, nullptr);
+    engine::UIButton* attack = Button("AttackButton");
+    engine::Input::PressPointer(app->ui().WorldToScreen(attack->transform().position()));
+    app->RunSeconds(0.1 + 2 * character->attackDelay + 0.05);
+    EXPECT_TRUE(charge->chargeOn);
+    EXPECT_EQ(charge->chargeLevel, 2);
+    EXPECT_TRUE(charge->chargeSpriteRoot->activeSelf()) << "the gauge shows";
+    engine::Input::ReleasePointer();
+    app->RunSeconds(0.15);
+    EXPECT_EQ(character->m_Anim->GetCurrentAnimatorStateInfo(0).name, "Rush");
+    EXPECT_EQ(character->nowAction, CharacterObject::NOWACTION::CHARGEATTACK);
+    EXPECT_EQ(character->m_rigidbody->gravityScale(), 0) << "the rush glides";
+    Tap(attack);
+    app->RunFrames(3);
+    EXPECT_EQ(character->m_Anim->GetCurrentAnimatorStateInfo(0).name, "Rush") << "a tap does not cut the rush short";
+    app->RunSeconds(1);
+    EXPECT_EQ(character->nowAction, CharacterObject::NOWACTION::NONE) << "the rush clip's end finished it";
+    EXPECT_FALSE(charge->ignoreNormalState);
+    EXPECT_FALSE(charge->pushEnemyOn);
+    EXPECT_EQ(character->m_rigidbody->gravityScale(), character->gravityScale);
+    EXPECT_NE(character->m_Anim->GetCurrentAnimatorStateInfo(0).name, "Rush");
 }
 
 }  // namespace

@@ -139,11 +139,11 @@ protected:
 
 TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     Play(digest, 20);
-    // What the engine sends today, the sample enemies dying to the character's swings, their drops
-    // and the driver's skill taps in play: a change to how it keeps the physics world in step with
-    // the transforms must send the same.
-    EXPECT_EQ(digest.count, 3722841);
-    EXPECT_EQ(digest.value, 6188352340823640511ull);
+    // What the engine sends today, the sample enemies dying to the character's swings, their drops,
+    // the driver's skill taps and the run's screen sensors in play: a change to how it keeps the
+    // physics world in step with the transforms must send the same.
+    EXPECT_EQ(digest.count, 4799932);
+    EXPECT_EQ(digest.value, 5671663143049568862ull);
 }
 
 }  // namespace

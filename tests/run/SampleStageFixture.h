@@ -38,7 +38,10 @@ protected:
         Boot();
         MultiString::RecordMisses(true);
     }
-    // A fresh engine with the tables and maps loaded and a new profile, as a new start of the game.
+    // A fresh engine with the tables and maps loaded and a new profile, as a new start of the game,
+    // except that it has met every enemy kind, map gimmick and the heart already: no
+    // first-appearance card holds the run's time. The cards' own tests start from a profile new
+    // to them (NewToEverything).
     void Boot() {
         app.reset();
         app = std::make_unique<engine::Application>();
@@ -51,7 +54,11 @@ protected:
         library = engine::GameObject::Create("MapManager")->AddComponent<MapManager>();
         library->LoadMapTextResource();
         LoginManager::player = std::make_shared<Player>();
+        for (const auto& [uid, row] : *store->enemyDic) LoginManager::player->SetEnemyFirstAppear(uid);
+        for (const char* gimmick : {"0", "1", "2", "3", "4", "5", "heart"}) LoginManager::player->SetGimmickFirstAppear(gimmick);
     }
+    // Before Play: a profile that has met nothing yet.
+    void NewToEverything() { LoginManager::player = std::make_shared<Player>(); }
     // Every text the scene looked up has its row in the sample table, and no label on screen shows
     // a text code in place of its text.
     void TearDown() override {

@@ -1,0 +1,56 @@
+#include "character/AppearCheckSensor.h"
+
+#include "enemies/EnemyCollideSensor.h"
+#include "enemies/EnemyData.h"
+#include "enemies/EnemyObject.h"
+#include "engine/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "online/LoginManager.h"
+#include "profile/Player.h"
+#include "run/GameManager.h"
+#include "run/GameUI.h"
+#include "run/NewInfoUI.h"
+#include "run/StageItemObject.h"
+
+#include <charconv>
+#include <string>
+
+namespace {
+
+constexpr int kEnemyCard = 0;
+constexpr int kItemCard = 3;
+constexpr int kLastCardUid = 999;
+const char* const kHeart = "heart";
+
+bool CardUid(const std::string& uid) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(uid.data(), uid.data() + uid.size(), number);
+    return error == std::errc{} && end == uid.data() + uid.size() && number <= kLastCardUid;
+}
+
+}  // namespace
+
+void AppearCheckSensor::OnTriggerEnter2D(engine::Collider2D* other) {
+    GameManager* run = GameManager::instance;
+    Player* player = LoginManager::player.get();
+    if (!run || !player || run->tutorialObj) return;
+    // Met while another card is up: left unseen, so that the next one of its kind shows its card
+    // rather than one that would replace the open card unread.
+    const NewInfoUI* card = GameUI::instance ? GameUI::instance->newInfoUI : nullptr;
+    if (card && card->IsOpen()) return;
+    engine::GameObject* object = other->gameObject();
+    if (object->tag == "Enemy") {
+        const auto* sensor = object->GetComponent<EnemyCollideSensor>();
+        const EnemyObject* enemy = sensor ? sensor->enemyObject : nullptr;
+        if (!enemy) return;
+        const std::string uid = enemy->enemyData ? enemy->enemyData->uid : "-1";
+        if (uid == "-1" || enemy->isBoss || !player->CheckFirstAppearEnemy(uid) || !CardUid(uid)) return;
+        player->SetEnemyFirstAppear(uid);
+        run->ShowNewAppearInfo(kEnemyCard, uid);
+        return;
+    }
+    if (object->tag == "Item" && object->GetComponent<StageItemPotionObject>() && player->CheckFirstAppearGimmick(kHeart)) {
+        player->SetGimmickFirstAppear(kHeart);
+        run->ShowNewAppearInfo(kItemCard, kHeart);
+    }
+}

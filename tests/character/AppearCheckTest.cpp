@@ -1,0 +1,137 @@
+// The run scene's first-appearance sensor over the sample pack: the card of an enemy kind or the
+// heart opens once, and the profile remembers it was seen.
+#include "tests/run/SampleStageFixture.h"
+
+#include "buffs/BuffShopUI.h"
+#include "character/AppearCheckSensor.h"
+#include "enemies/EnemyCollideSensor.h"
+#include "enemies/EnemyData.h"
+#include "enemies/EnemyObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "lobby/TutorialObj.h"
+#include "run/GameUI.h"
+#include "run/NewInfoUI.h"
+#include "run/StageItemObject.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class StillTutorial : public TutorialObj {
+public:
+    void Init() override {}
+    bool CheckTutorial(TutoCheck) override { return false; }
+};
+
+class AppearCheckTest : public runtest::SampleStage {
+protected:
+    void SetUp() override {
+        NewToEverything();
+        Play(1);
+        engine::Transform* found = scene->objectRoot->transform().Find("AppearCheckSensor");
+        ASSERT_NE(found, nullptr);
+        sensor = found->gameObject()->GetComponent<AppearCheckSensor>();
+        ASSERT_NE(sensor, nullptr);
+        card = GameUI::instance->newInfoUI;
+        ASSERT_NE(card, nullptr);
+    }
+    void TearDown() override {
+        engine::Time::SetTimeScale(1);
+        SampleStage::TearDown();
+    }
+
+    // An enemy body of the uid; "-1" has no row.
+    engine::Collider2D* Enemy(const std::string& uid, bool boss = false) {
+        engine::GameObject* root = engine::GameObject::Create("Enemy");
+        auto* enemy = root->AddComponent<EnemyObject>();
+        enemy->isBoss = boss;
+        if (uid != "-1") {
+            enemy->enemyData = std::make_shared<EnemyData>();
+            enemy->enemyData->uid = uid;
+        }
+        engine::GameObject* body = engine::GameObject::Create("Body", root);
+        body->tag = "Enemy";
+        body->AddComponent<EnemyCollideSensor>()->enemyObject = enemy;
+        return body->AddComponent<engine::BoxCollider2D>();
+    }
+    // Closes the card as a player would once it has opened.
+    bool CardOpened() {
+        const bool open = card->IsOpen();
+        if (open) {
+            app->RunSeconds(1);
+            card->UIOff();
+            engine::Time::SetTimeScale(1);
+        }
+        return open;
+    }
+
+    AppearCheckSensor* sensor = nullptr;
+    NewInfoUI* card = nullptr;
+};
+
+TEST_F(AppearCheckTest, TheFirstEnemyToReachTheSensorInARunOpensTheCardOfItsKind) {
+    std::vector<std::pair<int, std::string>> shown;
+    run->onNewAppearShown = [&](int type, const std::string& uid) { shown.emplace_back(type, uid); };
+    for (int i = 0; i < 60 * 60 && shown.empty(); ++i) {
+        app->RunFrames(1);
+        BuffShopUI* shop = GameUI::instance->buffShopUI;
+        if (shop && shop->IsOpen()) shop->UIOff();
+    }
+    ASSERT_EQ(shown.size(), 1u) << "an enemy of the stage's first maps came on screen";
+    EXPECT_EQ(shown.front().first, 0);
+    EXPECT_TRUE(card->IsOpen());
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_FALSE(LoginManager::player->CheckFirstAppearEnemy(shown.front().second));
+    EXPECT_TRUE(CardOpened());
+}
+
+TEST_F(AppearCheckTest, AnEnemyKindShowsItsCardOnce) {
+    sensor->OnTriggerEnter2D(Enemy("101"));
+    EXPECT_EQ(engine::Time::timeScale(), 0) << "the card freezes the run";
+    EXPECT_TRUE(CardOpened());
+    EXPECT_FALSE(LoginManager::player->CheckFirstAppearEnemy("101"));
+    sensor->OnTriggerEnter2D(Enemy("101"));
+    EXPECT_FALSE(CardOpened()) << "the same kind again";
+    EXPECT_TRUE(LoginManager::player->GetFirstAppearEnemyCheckNewString().find("101") != std::string::npos)
+        << "the save string carries it";
+}
+
+TEST_F(AppearCheckTest, SomeEnemiesNeverShowACard) {
+    struct Case {
+        const char* name;
+        const char* uid;
+        bool boss;
+    };
+    const Case cases[] = {{"uid 1000", "1000", false}, {"a boss", "102", true}, {"no data row", "-1", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sensor->OnTriggerEnter2D(Enemy(c.uid, c.boss));
+        EXPECT_FALSE(CardOpened());
+        EXPECT_TRUE(LoginManager::player->CheckFirstAppearEnemy(c.uid)) << "nothing recorded";
+    }
+}
+
+TEST_F(AppearCheckTest, TheHeartShowsItsCardOnce) {
+    engine::GameObject* heart = engine::GameObject::Create("Heart");
+    heart->tag = "Item";
+    heart->AddComponent<StageItemPotionObject>();
+    auto* collider = heart->AddComponent<engine::BoxCollider2D>();
+    sensor->OnTriggerEnter2D(collider);
+    EXPECT_TRUE(CardOpened());
+    EXPECT_FALSE(LoginManager::player->CheckFirstAppearGimmick("heart"));
+    sensor->OnTriggerEnter2D(collider);
+    EXPECT_FALSE(CardOpened());
+}
+
+TEST_F(AppearCheckTest, ATutorialSeesNothing) {
+    run->tutorialObj = engine::GameObject::Create("Tutorial")->AddComponent<StillTutorial>();
+    sensor->OnTriggerEnter2D(Enemy("101"));
+    EXPECT_FALSE(CardOpened());
+    EXPECT_TRUE(LoginManager::player->CheckFirstAppearEnemy("101"));
+    run->tutorialObj = nullptr;
+}
+
+}  // namespace
