@@ -187,6 +187,13 @@ void ReportEnemies(GameManager& run) {
                {"uid", uid},
                {"time", engine::Time::time()}});
     };
+    // A boss's entrance, each pattern it draws and its death, each a line named for the act.
+    run.onBossAct = [](const EnemyObject& boss, const char* className, const char* act, int pattern) {
+        nlohmann::json line{{"event", act}, {"uid", boss.GetEnemyUid()}, {"class", className}};
+        if (std::string_view(act) == "pattern") line["pattern"] = pattern;
+        line["time"] = engine::Time::time();
+        Print(line);
+    };
 }
 
 int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, bool trace) {
@@ -270,8 +277,6 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, b
         };
     }
     int mapsChained = 0;
-    // A tutorial stage's boss waits for the boss and tutorial subsystems: the play stops at its map.
-    bool tutorialBossStop = false;
     // How the run ended, once it has.
     std::optional<bool> runWon;
     // A run is played through the in-run screen's buttons.
@@ -283,12 +288,12 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, b
     engine::SceneManager::Register("Loading", [] {
         engine::GameObject::Create("LoadingSceneController")->AddComponent<LoadingSceneController>();
     });
-    engine::SceneManager::Register("Game", [&mapsChained, &autoPlay, &tutorialBossStop, &runWon, trace] {
+    engine::SceneManager::Register("Game", [&mapsChained, &autoPlay, &runWon, trace] {
         if (!BuildGameScene() || GameManager::instance == nullptr) return;
         autoPlay.Start();
         if (trace) TraceRun(*GameManager::instance);
         ReportEnemies(*GameManager::instance);
-        GameManager::instance->onMapChained = [&mapsChained, &tutorialBossStop](const std::string& mapName, int slot) {
+        GameManager::instance->onMapChained = [&mapsChained](const std::string& mapName, int slot) {
             ++mapsChained;
             const GameManager* run = GameManager::instance;
             Print({{"event", "mapChained"},
@@ -296,16 +301,6 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, b
                    {"slot", slot},
                    {"time", engine::Time::time()},
                    {"mapWidth", run != nullptr ? run->mapWidth : 0.0f}});
-            const auto record = MapManager::instance != nullptr ? MapManager::instance->GetMap(mapName) : nullptr;
-            const bool tutorial = run != nullptr && run->stageData != nullptr &&
-                                  run->stageData->mapType == StageData::MapType::TUTORIAL;
-            if (tutorial && record != nullptr && record->mapType == MapData::MapType::BOSS && !tutorialBossStop) {
-                tutorialBossStop = true;
-                Print({{"event", "stop"},
-                       {"reason", "tutorialBoss"},
-                       {"map", mapName},
-                       {"message", "the tutorial stage's boss map waits for the boss and tutorial subsystems"}});
-            }
         };
         GameManager::instance->onSkillUse = [](const std::string& kind) {
             Print({{"event", "skillUse"}, {"kind", kind}, {"time", engine::Time::time()}});
@@ -336,7 +331,7 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, b
         const double runEnd = now() + stageRun.seconds;
         application.RunUntil(
             [&] {
-                return application.quitRequested() || tutorialBossStop || mapsChained >= stageRun.maxMaps ||
+                return application.quitRequested() || mapsChained >= stageRun.maxMaps ||
                        engine::SceneManager::ActiveScene() != "Game" || now() >= runEnd;
             },
             stageRun.seconds + 1);
@@ -357,7 +352,6 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, b
         summary["mapsChained"] = mapsChained;
         summary["jumpTaps"] = autoPlay.jumpTaps;
         if (stageRun.stage > 0) summary["stageRefused"] = stageRefused;
-        if (tutorialBossStop) summary["stoppedAt"] = "tutorialBoss";
         if (runWon) summary["result"] = *runWon ? "win" : "loss";
         if (const GameManager* run = GameManager::instance) {
             summary["stageMode"] = LoginManager::stageMode;

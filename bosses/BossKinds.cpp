@@ -1,7 +1,75 @@
 #include "bosses/BossKinds.h"
 
+#include "bosses/GoblinBossObj.h"
 #include "enemies/EnemyKindRegistry.h"
+#include "enemies/EnemyParts.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/content/Content.h"
+#include "engine/content/Templates.h"
 
-void RegisterBossKinds(EnemyKindRegistry&) {
-    // The boss kinds register here as they are written; until then boss maps stand empty.
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+// The content kind holding each boss template's tuning values, by the template's name.
+constexpr std::string_view kBossValues = "bossValues";
+
+engine::GameObject* Child(engine::GameObject* root, const char* path) {
+    engine::Transform* found = root->transform().Find(path);
+    return found != nullptr ? found->gameObject() : nullptr;
+}
+
+// A boss's values from the content: a field it does not know is reported, one of the wrong shape
+// is reported and leaves the class's defaults.
+template <typename Boss>
+void ReadValues(Boss& boss, const char* dataTemplate) {
+    engine::Application* app = engine::Application::Current();
+    const nlohmann::json* values = app != nullptr ? app->content().Find(kBossValues, dataTemplate) : nullptr;
+    if (values == nullptr) {
+        engine::Log::Warning("Boss template {} has no values; it fights on its defaults", dataTemplate);
+        return;
+    }
+    const std::vector<std::string>& known = Boss::ContentFields();
+    for (const auto& item : values->items()) {
+        if (std::find(known.begin(), known.end(), item.key()) == known.end())
+            engine::Log::Warning("Boss values {}: unknown field \"{}\"", dataTemplate, item.key());
+    }
+    try {
+        Boss::Configure(boss, *values);
+    } catch (const std::invalid_argument& fault) {
+        engine::Log::Error("Boss values {}: {}", dataTemplate, fault.what());
+    }
+}
+
+// A boss under the name of its template index, built from its data template with the boss
+// component, its values and its parts linked before the tree wakes.
+template <typename Boss>
+void AddBoss(EnemyKindRegistry& registry, int index, const char* dataTemplate, std::function<void(Boss&, engine::GameObject*)> link) {
+    registry.Register(EnemyKindRegistry::BossKind(index), [dataTemplate, link](engine::GameObject* parent) -> engine::GameObject* {
+        engine::Application* app = engine::Application::Current();
+        if (app == nullptr) return nullptr;
+        return app->templates().InstantiateData(dataTemplate, parent, [&link, dataTemplate](engine::GameObject* root) {
+            Boss* boss = root->AddComponent<Boss>();
+            ReadValues(*boss, dataTemplate);
+            enemyparts::Wire(*boss, root);
+            link(*boss, root);
+        });
+    });
+}
+
+void LinkGoblin(GoblinBossObj& goblin, engine::GameObject* root) {
+    goblin.attackWarningObj = Child(root, "AttackWarning");
+    if (engine::GameObject* model = Child(root, "Model")) model->AddComponent<GoblinBossAnimator>()->goblinBossObj = &goblin;
+}
+
+}  // namespace
+
+void RegisterBossKinds(EnemyKindRegistry& registry) {
+    AddBoss<GoblinBossObj>(registry, 0, "Boss/Goblin", LinkGoblin);
 }

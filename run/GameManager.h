@@ -116,6 +116,8 @@ public:
     std::function<void(const std::string& kind)> onSkillEnd;
     // A first-appearance card opened: its kind (as ShowNewAppearInfo takes it) and the key it shows.
     std::function<void(int type, const std::string& uid)> onNewAppearShown;
+    // A boss's act: "boss" (its entrance), "pattern" (each pattern drawn, by number), "death".
+    std::function<void(const EnemyObject& boss, const char* className, const char* act, int pattern)> onBossAct;
     // The state last told to onCharacterState.
     std::string shownCharacterState;
     // The loop maps of the running boss fight (at most two, recycled in turn) and their width.
