@@ -1,5 +1,6 @@
 #include "app/AutoPlay.h"
 #include "app/CrashPoint.h"
+#include "app/LobbyPlay.h"
 #include "app/ResourceTree.h"
 #include "app/PlayClock.h"
 #include "backend/EmbeddedBackend.h"
@@ -35,6 +36,7 @@
 #include "online/ServerScriptManager.h"
 #include "online/TimeServer.h"
 #include "client/PopupObj.h"
+#include "lobby/LobbyScene.h"
 #include "lobby/LobbyUI.h"
 #include "profile/Player.h"
 #include "run/GameManager.h"
@@ -288,8 +290,14 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, b
     engine::SceneManager::Register("Loading", [] {
         engine::GameObject::Create("LoadingSceneController")->AddComponent<LoadingSceneController>();
     });
-    engine::SceneManager::Register("Game", [&mapsChained, &autoPlay, &runWon, trace] {
+    // The lobby reports its entry and, before any run of this play, presses play.
+    LobbyPlay lobbyPlay;
+    lobbyPlay.print = Print;
+    lobbyPlay.onTap = autoPlay.onTap;
+    bool runStarted = false;
+    engine::SceneManager::Register("Game", [&mapsChained, &autoPlay, &runWon, &runStarted, trace] {
         if (!BuildGameScene() || GameManager::instance == nullptr) return;
+        runStarted = true;
         autoPlay.Start();
         if (trace) TraceRun(*GameManager::instance);
         ReportEnemies(*GameManager::instance);
@@ -313,8 +321,9 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, b
             PrintRunEnd(result);
         };
     });
-    // Built by its own subsystem; until then the driver reports it and leaves.
-    engine::SceneManager::Register("Lobby", [] {});
+    engine::SceneManager::Register("Lobby", [&lobbyPlay, &runStarted] {
+        if (BuildLobbyScene()) lobbyPlay.Start(!runStarted);
+    });
     engine::SceneManager::AddSceneLoadedListener([](const std::string& scene) {
         Print({{"event", "scene"}, {"name", scene}});
     });
@@ -326,6 +335,16 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, b
     };
     const auto now = [] { return engine::Time::ToSeconds(engine::Time::UnscaledTicks()); };
     bool done = application.RunUntil(arrived, maxSeconds) && !application.quitRequested();
+    // Entered from the start scene, the lobby presses play: on to the run, or a refused start.
+    if (done && engine::SceneManager::ActiveScene() == "Lobby") {
+        application.RunUntil(
+            [&] {
+                return application.quitRequested() || lobbyPlay.playRefused ||
+                       (lobbyPlay.looked && engine::SceneManager::ActiveScene() == "Game");
+            },
+            maxSeconds);
+        done = !application.quitRequested() && !lobbyPlay.playRefused;
+    }
     if (done && engine::SceneManager::ActiveScene() == "Game") {
         // The run is played to its result and back out of the scene, to a stop, or to the limits.
         const double runEnd = now() + stageRun.seconds;
@@ -339,6 +358,14 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, b
             application.RunUntil(
                 [&] { return application.quitRequested() || engine::SceneManager::ActiveScene() != "Loading"; }, 60);
         }
+        done = !application.quitRequested();
+    }
+    // Back in the lobby after the run: its entry is reported, and the play ends there.
+    if (done && engine::SceneManager::ActiveScene() == "Lobby") {
+        application.RunUntil(
+            [&] { return application.quitRequested() || (lobbyPlay.looked && lobbyPlay.pendingTaps == 0); }, 10);
+        // The last tap lands.
+        application.RunFrames(2);
         done = !application.quitRequested();
     }
     nlohmann::json summary{{"event", "summary"},

@@ -21,6 +21,7 @@
 #include "engine/content/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "lobby/LobbyScene.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
 #include "run/GameManager.h"
@@ -68,7 +69,7 @@ public:
         engine::Random::Global().Seed(7);
         // Where the result screen's confirm leads.
         engine::SceneManager::Register("Loading", [] {});
-        engine::SceneManager::Register("Lobby", [] {});
+        engine::SceneManager::Register("Lobby", [] { BuildLobbyScene(); });
     }
     ~SampleGame() {
         player.reset();

@@ -1,8 +1,12 @@
 #include "client/PrefabManager.h"
 
 #include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/content/Content.h"
 #include "engine/SingleInstance.h"
 #include "engine/content/Templates.h"
+
+#include <nlohmann/json.hpp>
 
 void PrefabManager::Awake() { engine::ClaimInstance(instance, this, false); }
 
@@ -16,4 +20,14 @@ std::string PrefabManager::Entry(const std::vector<std::string>& list, int n) {
 engine::GameObject* PrefabManager::Create(const std::string& prefab, engine::GameObject* parent) {
     if (prefab.empty()) return nullptr;
     return engine::Application::Current()->templates().Instantiate(prefab, parent);
+}
+
+PrefabManager* PrefabManager::AddFromContent(engine::GameObject* object, const char* entryName) {
+    engine::Application* app = engine::Application::Current();
+    const nlohmann::json* entry = app->content().Find(kSceneComponents, entryName);
+    const auto& types = app->templates().componentTypes();
+    if (entry != nullptr && types.Contains("PrefabManager")) {
+        if (auto* added = dynamic_cast<PrefabManager*>(types.Add(object, *entry, entryName))) return added;
+    }
+    return object->AddComponent<PrefabManager>();
 }

@@ -57,6 +57,11 @@ public:
     std::string GetStageBGPrefab(int n) const { return Entry(stageBGPrefabs, n); }
     std::string GetMapObjectPrefab(int n) const { return Entry(mapObjectPrefabs, n); }
 
+    // The scene's lists, from the content entry of that name in the scene components' kind, added to
+    // object; without that entry (or its component type) the lists stay empty.
+    static PrefabManager* AddFromContent(engine::GameObject* object, const char* entryName);
+    static constexpr const char* kSceneComponents = "sceneComponents";
+
     // Builds the template under parent; nullptr for nothing or a template that does not build.
     static engine::GameObject* Create(const std::string& prefab, engine::GameObject* parent);
 

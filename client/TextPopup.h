@@ -2,6 +2,9 @@
 #include "client/PopupObj.h"
 #include "engine/Math.h"
 
+#include <string>
+#include <vector>
+
 namespace engine {
 class TweenPosition;
 }
@@ -21,4 +24,10 @@ public:
         SetTween({startX, startY, startZ}, {endX, endY, endZ}, duration);
     }
     void TweenEnd();
+
+    // A screen's toast: the first hidden one of its pool, else a new one from the popup maker's
+    // template under parent, added to the pool; white, moving from start to end over the seconds.
+    // nullptr when there is no popup maker.
+    static TextPopup* ShowFromPool(std::vector<TextPopup*>& pool, engine::GameObject* parent, const std::string& message,
+                                   engine::Vector3 start, engine::Vector3 end, float seconds);
 };

@@ -2,6 +2,8 @@
 
 #include "engine/SingleInstance.h"
 
-void InventoryUI::Awake() { engine::ClaimInstance(instance, this, false); }
+void InventoryUI::Awake() {
+    if (engine::ClaimInstance(instance, this, false)) LobbyPanel::Awake();
+}
 
 void InventoryUI::OnDestroy() { engine::ReleaseInstance(instance, this); }

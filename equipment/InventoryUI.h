@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/Component.h"
+#include "lobby/LobbyPanel.h"
 
 // The inventory screen. Only what the profile and the sign-in call is here yet.
-class InventoryUI : public engine::Component {
+class InventoryUI : public LobbyPanel {
 public:
     static inline InventoryUI* instance = nullptr;
 

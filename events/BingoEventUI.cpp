@@ -2,6 +2,8 @@
 
 #include "engine/SingleInstance.h"
 
-void BingoEventUI::Awake() { engine::ClaimInstance(instance, this, false); }
+void BingoEventUI::Awake() {
+    if (engine::ClaimInstance(instance, this, false)) LobbyPanel::Awake();
+}
 
 void BingoEventUI::OnDestroy() { engine::ReleaseInstance(instance, this); }

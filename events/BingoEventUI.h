@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/Component.h"
+#include "lobby/LobbyPanel.h"
 
 // The bingo event screen. Only the mission refresh the profile calls is here yet.
-class BingoEventUI : public engine::Component {
+class BingoEventUI : public LobbyPanel {
 public:
     static inline BingoEventUI* instance = nullptr;
 

@@ -1,20 +1,310 @@
 #include "lobby/LobbyUI.h"
 
+#include "client/PopupManager.h"
+#include "client/PopupObj.h"
+#include "client/SoundManager.h"
+#include "client/TextPopup.h"
+#include "data/DBManager.h"
+#include "data/GameSettingData.h"
+#include "data/MultiString.h"
+#include "engine/Application.h"
+#include "engine/DateTime.h"
+#include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/SettingsStore.h"
 #include "engine/SingleInstance.h"
+#include "engine/Time.h"
+#include "engine/devices/Devices.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "events/AttendanceUI.h"
+#include "events/MainQuestUI.h"
+#include "lobby/PlayerInfoUI.h"
+#include "modes/NowTournamentSeason.h"
+#include "modes/TournamentData.h"
+#include "online/AdsManager.h"
+#include "online/LoadingSceneController.h"
 #include "online/LoginManager.h"
+#include "online/ServerScriptManager.h"
+#include "online/TimeServer.h"
+#include "online/Timer.h"
+#include "profile/Player.h"
+#include "shop/SeasonPassData.h"
 
 LobbyUI* LobbyUI::instance = nullptr;
 
+namespace {
+
+// How long the reload notice shows before the start scene loads.
+constexpr float kResetNoticeSeconds = 2.0f;
+// A toast rises from the centre over this long.
+constexpr float kTextPopupSeconds = 1.5f;
+
+engine::DateTime Now() {
+    return TimeServer::instance != nullptr ? TimeServer::instance->GetServerTime() : engine::DateTime::MinValue();
+}
+
+int SettingInt(const char* key, int fallback) {
+    const auto row = DBManager::instance != nullptr ? DBManager::instance->GetGameSettingData(key) : nullptr;
+    if (row == nullptr) return fallback;
+    try {
+        return row->GetIntValue();
+    } catch (const std::exception&) {
+        return fallback;
+    }
+}
+
+}  // namespace
+
 void LobbyUI::Awake() {
-    // A push token that came since the last lobby is registered now.
-    if (engine::ClaimInstance(instance, this, false)) LoginManager::RegisterForPush();
+    if (!engine::ClaimInstance(instance, this, false)) return;
+    if (auto& notifications = engine::Devices::Main().notifications) notifications->CancelAll();
+    engine::Time::SetTargetFrameRate(LoginManager::checkFps < 40 ? 30 : 60);
+    escActionList.Clear();
+    beforeTutorial = -1;
+    escapeLock = false;
+}
+
+void LobbyUI::Start() {
+    // A controller without its screen (no panel root) keeps only the back-key list.
+    if (UIListRoot == nullptr || LoginManager::player == nullptr) return;
+    if (resetTimer != nullptr) {
+        resetTimer->SetEndAction([self = engine::Handle<LobbyUI>(this)] {
+            if (LobbyUI* lobby = self.Get()) lobby->ResetTimer();
+        });
+        resetTimer->SetEndTime(NextReset(Now()));
+        resetTimer->TimerSwitch(true);
+    }
+    SelectStage(RestoredStage());
+    textPopupList.clear();
+    LoginManager::testSelectedCharacter = 0;
+    LoginManager::controlMode = 1;
+    engine::Random::Global().Seed(static_cast<uint64_t>(engine::DateTime::Now().Millisecond()));
+    CreateUI();
+    if (AdsManager::instance != nullptr) AdsManager::instance->Init();
+    LoginManager::RegisterForPush();
+    RunCheckChain(true);
+    SetPlayerInfo();
+    if (SoundManager* sound = SoundManager::instance) {
+        const engine::AudioClip* lobbyMusic = sound->GetSound(SoundManager::SoundType::BGM, 0);
+        if (sound->GetPlayedBGM() != lobbyMusic) {
+            sound->SoundPlay(SoundManager::SoundType::BGM, 0, true);
+            sound->SetBgmPitch(1);
+        }
+    }
+    if (mainQuestUI != nullptr) mainQuestUI->SetMainQuest();
 }
 
 void LobbyUI::OnDestroy() { engine::ReleaseInstance(instance, this); }
 
+// ---- The check chain ----
+
+void LobbyUI::RunCheckChain(bool entry) {
+    checkChain.clear();
+    if (entry && LoginManager::tutorialOn) {
+        checkChain.push_back("tutorial");
+        CheckTutorial();
+        return;
+    }
+    checkChain.push_back("unlock");
+    CheckUnlock();
+    checkChain.push_back("seasonPass");
+    CheckSeasonPass();
+    if (LoginManager::tutorialOn) return;
+    checkChain.push_back("levelUp");
+    CheckLevelUp(false);
+    checkChain.push_back("event");
+    if (CheckEvent(0, 1)) {
+        checkChain.push_back("attendance");
+        CheckAttendance();
+        checkChain.push_back("redDot");
+        CheckRedDot();
+        checkChain.push_back("lobbyPackage");
+        CheckLobbyPackage();
+        // An attendance panel the roll-over opened runs the offer itself when it closes.
+        if (attendanceUI == nullptr || !attendanceUI->IsOpen()) {
+            checkChain.push_back("packagePopup");
+            CheckPackagePopup();
+        }
+        checkChain.push_back("infiniteRank");
+        UpdateInfiniteModeRank();
+        if (entry) {
+            checkChain.push_back("tournamentStart");
+            CheckTournamentStart();
+            Player& player = *LoginManager::player;
+            if (player.reviewOn == 0 && LoginManager::reviewOn) {
+                checkChain.push_back("review");
+                player.reviewOn = 1;
+                LoginManager::reviewOn = false;
+                ReviewPopupOn();
+            }
+        }
+    }
+    // The mail timer belongs to the mail box, which is not built yet.
+    if (entry) checkChain.push_back("postTimer");
+}
+
+void LobbyUI::CheckAfterTutorial() { RunCheckChain(false); }
+
+// The unlock chain and its tutorials are not built yet: no content unlocks here.
+void LobbyUI::CheckUnlock() {}
+
+void LobbyUI::CheckTutorial() {}
+
+void LobbyUI::CheckLevelUp(bool delayedReward) {
+    if (LoginManager::player != nullptr) LoginManager::player->LevelUpCheck(delayedReward);
+}
+
+void LobbyUI::CheckRedDot() {}
+
+// ---- The season pass ----
+
+bool LobbyUI::CheckNewSeason() const {
+    const Player* player = LoginManager::player.get();
+    return LoginManager::nowSeasonPass != nullptr && player != nullptr && player->seasonPassData != nullptr &&
+           player->seasonPassData->season < LoginManager::nowSeasonPass->season;
+}
+
+void LobbyUI::CheckSeasonPass() {
+    Player* player = LoginManager::player.get();
+    if (player == nullptr || player->seasonPassData == nullptr) return;
+    blockObj = true;
+    const auto& current = LoginManager::nowSeasonPass;
+    if (current == nullptr) {
+        player->seasonPassData->FinishSeasonPass();
+    } else if (LoginManager::resetSeason == 1) {
+        if (player->seasonPassData->season == current->season) {
+            player->UpdateSeasonPassDate(current->startDate, current->endDate);
+        } else {
+            LoginManager::StartNewSeason();
+        }
+    } else if (CheckNewSeason()) {
+        LoginManager::StartNewSeason();
+    }
+    SetSeasonPassButton();
+    blockObj = false;
+}
+
+void LobbyUI::SetSeasonPassButton() {
+    const Player* player = LoginManager::player.get();
+    if (player == nullptr || player->seasonPassData == nullptr) return;
+    const SeasonPassData& pass = *player->seasonPassData;
+    seasonPassButtonExp = pass.exp;
+    seasonPassButtonLevel = pass.level;
+    if (seasonLevelLabel != nullptr) seasonLevelLabel->SetText(std::to_string(pass.level));
+    if (seasonExpLabel != nullptr) seasonExpLabel->SetText(std::to_string(pass.exp) + " / " + std::to_string(pass.maxExp));
+    if (seasonExpProgressBar != nullptr) {
+        seasonExpProgressBar->SetValue(pass.maxExp > 0 ? static_cast<float>(pass.exp) / pass.maxExp : 0.0f);
+    }
+}
+
+// ---- The infinite-mode score and the tournament join mark ----
+
+void LobbyUI::UpdateInfiniteModeRank() {
+    const Player* player = LoginManager::player.get();
+    ServerScriptManager* gateway = ServerScriptManager::instance;
+    if (player == nullptr || gateway == nullptr) return;
+    const std::string key = "InfiniteDistance" + LoginManager::GetPlayerId();
+    const int distance = player->infiniteModeDistance;
+    if (distance < 1 || distance <= engine::SettingsStore::Main().GetInt(key, 0)) return;
+    int score = distance;
+    const int cap = SettingInt("mode_infinite_maxDistance", distance);
+    if (distance > cap) {
+        score = cap;
+        gateway->RecordOverLeaderBoard("InfiniteScore", distance);
+    }
+    gateway->UpdatePlayerStatistics("InfiniteScore", score, [key, distance] {
+        engine::SettingsStore::Main().SetInt(key, distance);
+        engine::SettingsStore::Main().Save();
+    });
+}
+
+void LobbyUI::CheckTournamentStart() {
+    const Player* player = LoginManager::player.get();
+    if (player == nullptr || LoginManager::joinTournament || ServerScriptManager::instance == nullptr) return;
+    const auto content = static_cast<std::size_t>(Player::UnlockContents::TOURNAMENT);
+    if (content >= player->unlockList.size() || !player->unlockList[content]) return;
+    LoginManager::joinTournament = true;
+    ServerScriptManager::instance->UpdatePlayerStatistics("JoinTournament", 1, [] {
+        if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData();
+    });
+}
+
+// The review prompt of the lobby template is not built yet: the profile is marked, nothing shows.
+void LobbyUI::ReviewPopupOn() {}
+
+// ---- The top bar ----
+
+void LobbyUI::SetPlayerInfo() {
+    if (playerInfoUI == nullptr) return;
+    playerInfoUI->SetLevelInfo();
+    playerInfoUI->SetGoldLabel();
+    playerInfoUI->SetJewelLabel();
+    playerInfoUI->SetStaminaLabel();
+    playerInfoUI->SetAbilityCoinLabel();
+    if (!LoginManager::displayName.empty()) playerInfoUI->SetNickName(LoginManager::displayName);
+}
+
+// ---- Back key and quit ----
+
 void LobbyUI::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) escActionList.RunFirst();
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape) || LoginManager::tutorialOn || escapeLock) return;
+    if (!escActionList.empty()) {
+        escActionList.RunFirst();
+        return;
+    }
+    if (quitPopup == nullptr) {
+        if (PopupManager::instance == nullptr) return;
+        quitPopup = PopupManager::instance->CreateNormalPopup(2);
+        if (quitPopup == nullptr) return;
+        quitPopup->gameObject()->transform().SetParent(&transform(), false);
+        quitPopup->gameObject()->transform().localScale = engine::Vector3::One();
+        quitPopup->SetTitle(MultiString::Text("word_notice"));
+        quitPopup->SetBody(MultiString::Text("message_gameQuit"));
+        quitPopup->SetButton1Text(MultiString::Text("word_cancel"));
+        quitPopup->SetButton2Text(MultiString::Text("word_quit"));
+        quitPopup->SetButton2Action([self = engine::Handle<LobbyUI>(this)] {
+            if (LobbyUI* lobby = self.Get()) lobby->QuitGame();
+        });
+    }
+    quitPopup->UIOn();
+}
+
+void LobbyUI::QuitGame() {
+    if (engine::Application* app = engine::Application::Current()) app->Quit();
+}
+
+// ---- The 05:00 reload ----
+
+engine::DateTime LobbyUI::NextReset(engine::DateTime now) {
+    const engine::DateTime today = now.Date().AddHours(5);
+    return now.Hour() < 5 ? today : today.AddDays(1);
+}
+
+void LobbyUI::ResetTimer() { StartCoroutine(ResetScene()); }
+
+engine::Routine LobbyUI::ResetScene() {
+    if (resetPopup != nullptr) resetPopup->SetActive(true);
+    co_await engine::WaitForSeconds(kResetNoticeSeconds);
+    LoginManager::Init();
+    LoginManager::restart = true;
+    // A new tournament week signs in afresh, so the week's tournament is read again.
+    const auto& tournament = LoginManager::nowTournament;
+    const auto& season = LoginManager::nowTournamentSeason;
+    if (tournament != nullptr && season != nullptr && tournament->season == season->season && season->season > 0 &&
+        Now() >= tournament->startDate.AddDays(7.0 * season->week)) {
+        LoginManager::restart = false;
+    }
+    LoadingSceneController::LoadScene("Start", "Lobby");
+}
+
+// ---- Toasts ----
+
+void LobbyUI::ShowTextPopup(const std::string& text, engine::Vector3 from, engine::Vector3 to) {
+    lastTextPopup = text;
+    TextPopup::ShowFromPool(textPopupList, textPopupRoot != nullptr ? textPopupRoot : gameObject(), text, from, to,
+                            kTextPopupSeconds);
 }
 
 void LobbyUI::GetLevelRewardItem(const std::string&, const std::vector<ItemData::ItemType>&,

@@ -2,15 +2,49 @@
 #include "client/EscActionList.h"
 #include "data/ItemData.h"
 #include "engine/Component.h"
+#include "engine/DateTime.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
 
 #include <string>
 #include <vector>
 
-class ShopUI;
+namespace engine {
+class UILabel;
+class UIProgressBar;
+}  // namespace engine
 
-// The lobby screen. Only what the profile's rules call is here yet, and the red dots and grants
-// do nothing until the lobby is built.
+class AbilityUI;
+class AccruePackageUI;
+class AchievementUI;
+class AttendanceUI;
+class BingoEventUI;
+class CharacterUI;
+class DiscountFreePackageUI;
+class EventAchievementUI;
+class EventAchievementWeekUI;
+class EventAttendanceUI;
+class EventDungeonUI;
+class HardModeUI;
+class InfiniteModeUI;
+class InventoryUI;
+class LevelRewardUI;
+class MainQuestUI;
+class OptionUI;
+class PassRootUI;
+class PlayerInfoUI;
+class PopupObj;
+class PostUI;
+class SeasonPassUI;
+class ShopUI;
+class StageSelectUI;
+class StartBonusUI;
+class TextPopup;
+class Timer;
+class TournamentUI;
+
+// The lobby screen's controller: made once per entry into the "Lobby" scene, it makes the panels,
+// runs the entry checks, keeps the back-key list and starts the runs.
 class LobbyUI : public engine::Component {
 public:
     static LobbyUI* instance;
@@ -18,22 +52,119 @@ public:
     // The lobby exists and shows.
     static bool IsActive() { return instance != nullptr && instance->isActiveAndEnabled(); }
 
+    // A second controller goes at once; the first cancels the pending notifications and takes the
+    // frame rate and the back-key list.
     void Awake() override;
+    // The rest of the entry, once the whole lobby is in place: the reload, the stage shown, the
+    // panels and the check chain, then the top bar and the music.
+    void Start() override;
     void OnDestroy() override;
-    // The back key runs the first close of the back-key list.
+    // The back key runs the first close of the back-key list, or asks whether to quit.
     void Update() override;
 
-    // The closes of the open popups and panels, the newest first.
-    EscActionList escActionList;
-    void AddEscActionList(const engine::Action& action) { escActionList.Add(action); }
-    void RemoveEscActionList(const engine::Action& action) { escActionList.Remove(action); }
-
-    // The shop panel, once made.
+    // ---- Panels, made by CreateUI under UIListRoot unless the lobby template holds them ----
+    engine::GameObject* UIListRoot = nullptr;
     ShopUI* shopUI = nullptr;
+    CharacterUI* characterUI = nullptr;
+    InventoryUI* inventoryUI = nullptr;
+    SeasonPassUI* seasonPassUI = nullptr;
+    AbilityUI* abilityUI = nullptr;
+    TournamentUI* tournamentUI = nullptr;
+    LevelRewardUI* levelRewardUI = nullptr;
+    EventAchievementUI* eventAchievementUI = nullptr;
+    EventDungeonUI* eventDungeonUI = nullptr;
+    EventAchievementWeekUI* eventAchievementWeekUI = nullptr;
+    BingoEventUI* bingoEventUI = nullptr;
+    EventAttendanceUI* eventAttendanceUI = nullptr;
+    AccruePackageUI* accruePackageUI = nullptr;
+    AchievementUI* achievementUI = nullptr;
+    AttendanceUI* attendanceUI = nullptr;
+    OptionUI* optionUI = nullptr;
+    StageSelectUI* stageSelectUI = nullptr;
+    PostUI* postUI = nullptr;
+    InfiniteModeUI* infiniteModeUI = nullptr;
+    PassRootUI* passRootUI = nullptr;
+    HardModeUI* hardStageUI = nullptr;
+    StartBonusUI* startBonusUI = nullptr;
+    DiscountFreePackageUI* discountFreePackageUI = nullptr;
+    // Part of the lobby template.
+    PlayerInfoUI* playerInfoUI = nullptr;
+    MainQuestUI* mainQuestUI = nullptr;
 
+    // Makes the panels not yet made, in the lobby's fixed order.
+    void CreateUI();
+
+    // ---- Blockers and the 05:00 reload ----
+    // The full-screen input block, shown while an account operation or the pass check runs.
+    bool blockObj = false;
+    engine::GameObject* clearBlockObj = nullptr;
+    Timer* resetTimer = nullptr;
+    engine::GameObject* resetPopup = nullptr;
+    // The end of the current game day, when the lobby reloads through the start scene.
+    static engine::DateTime NextReset(engine::DateTime now);
+    void ResetTimer();
+
+    // ---- The check chain ----
+    // The checks the last chain ran, by name in order ("unlock", "seasonPass", "levelUp", "event",
+    // "attendance", "redDot", "lobbyPackage", "packagePopup", "infiniteRank", "tournamentStart",
+    // "review", "postTimer"; "tutorial" when a tutorial was left running).
+    std::vector<std::string> checkChain;
+    void CheckUnlock();
+    void CheckTutorial();
+    // Every lobby tutorial calls it when it is cleared: the chain again, short of the join mark,
+    // the review prompt and the mail timer.
+    void CheckAfterTutorial();
+    void CheckSeasonPass();
+    bool CheckNewSeason() const;
+    void CheckLevelUp(bool delayedReward);
+    // The event-cycle switch: true while it has not taken the rest of the chain over.
+    bool CheckEvent(int, int) { return true; }
+    void CheckRedDot();
+    void CheckLobbyPackage() {}
+    void CheckPackagePopup() {}
+    void UpdateInfiniteModeRank();
+    void CheckTournamentStart();
+    void ReviewPopupOn();
+    // The last lobby tutorial this controller started, -1 before the first.
+    int beforeTutorial = -1;
+
+    // ---- The daily roll-over ----
+    // What the last roll-over did, for the screens and the driver.
+    struct RollOver {
+        bool ran = false;
+        // A game day began since the last login: the daily resets ran.
+        bool newDay = false;
+        // The clock stood before the last login: only the stamp and a local save.
+        bool clockBack = false;
+        bool attendanceOpened = false;
+        int localSaves = 0;
+        int checkedSaves = 0;
+    };
+    RollOver rollOver;
+    void CheckAttendance();
+    // A game day (05:00 to 04:59) has begun between last and now.
+    static bool NewGameDay(engine::DateTime last, engine::DateTime now);
+
+    // ---- The season pass button ----
+    engine::UILabel* seasonLevelLabel = nullptr;
+    engine::UILabel* seasonExpLabel = nullptr;
+    engine::UIProgressBar* seasonExpProgressBar = nullptr;
+    int seasonPassButtonExp = 0;
+    int seasonPassButtonLevel = 0;
+    void SetSeasonPassButton();
+
+    // ---- Stage choice and the run starters ----
+    engine::UILabel* stageButtonLabel = nullptr;
+    engine::UILabel* stageClearMapLabel = nullptr;
+    engine::GameObject* playButtonObj = nullptr;
     // The chapter stage shown on the stage button.
     int selectStage = 1;
     int GetSelectStage() const { return selectStage; }
+    // The stage to show on entry: the next stage after a clear, else the last one played while it
+    // is open, within the chapter stages.
+    static int RestoredStage();
+    void SelectStage(int stage);
+    void SetStageClearMapLabel(int stage);
     // Starts the shown chapter stage (see StartChapterStage).
     bool PlayButtonClick() { return StartChapterStage(selectStage); }
     // The chapter stage starter: refused (false, with the refusal's message) when the equipment is
@@ -46,24 +177,27 @@ public:
     void CheckAchievementRedDot() {}
     void CheckEventRedDot() {}
     void CheckAbilityRedDot() {}
-    void SetPlayerInfo() {}
-    // The full-screen input block, shown while an account operation runs.
-    bool blockObj = false;
-    // The settings screen's games-account row: its label and the first-link reward mark and dot.
-    struct OptionUI {
-        std::string googleButtonLabel;
-        bool linkRewardObj = false;
-        bool linkRedDot = false;
-    };
-    OptionUI optionUI;
-    // A floating toast moving from one place to another; the toast itself comes with the lobby,
-    // until then the last text is kept.
-    void ShowTextPopup(const std::string& text, engine::Vector3 from, engine::Vector3 to) {
-        (void)from;
-        (void)to;
-        lastTextPopup = text;
-    }
+    // The top bar shows the profile: level, gold, jewels, stamina, ability coins and the nickname.
+    void SetPlayerInfo();
+
+    // ---- Back key ----
+    // The closes of the open popups and panels, the newest first.
+    EscActionList escActionList;
+    // While set the back key does nothing (a random box opening).
+    bool escapeLock = false;
+    void AddEscActionList(const engine::Action& action) { escActionList.Add(action); }
+    void RemoveEscActionList(const engine::Action& action) { escActionList.Remove(action); }
+    // The quit confirmation, made on the first back key with nothing open.
+    PopupObj* quitPopup = nullptr;
+    void QuitGame();
+
+    // ---- Toasts ----
+    engine::GameObject* textPopupRoot = nullptr;
+    std::vector<TextPopup*> textPopupList;
+    // A floating toast moving from one place to another, from the pool.
+    void ShowTextPopup(const std::string& text, engine::Vector3 from, engine::Vector3 to);
     std::string lastTextPopup;
+
     // The jewel fly-in to the top bar; counted until the lobby draws it.
     void GetJewelReward() { ++jewelRewards; }
     int jewelRewards = 0;
@@ -71,4 +205,8 @@ public:
     void GetLevelRewardItem(const std::string& level, const std::vector<ItemData::ItemType>& typeList,
                             const std::vector<std::string>& uidList, const std::vector<int>& itemNumList,
                             const std::vector<ItemData::Rarity>& rarityList);
+
+private:
+    void RunCheckChain(bool entry);
+    engine::Routine ResetScene();
 };

@@ -2,6 +2,8 @@
 #include "engine/Action.h"
 #include "engine/Component.h"
 
+#include <string>
+
 namespace engine {
 class GameObject;
 class UIButton;
@@ -9,11 +11,15 @@ class UIButton;
 
 // The settings panel. The lobby holds one and the in-run pause panel its own; an open panel's
 // close sits on the back-key stack of the lobby, or of the in-run screen when there is no lobby.
-// Only opening and closing are here yet; the settings themselves come with the lobby's settings.
+// Only opening and closing and the games-account row are here yet.
 class OptionUI : public engine::Component {
 public:
     engine::GameObject* ui = nullptr;
     engine::UIButton* closeButton = nullptr;
+    // The games-account row: its label and the first-link reward mark and dot.
+    std::string googleButtonLabel;
+    bool linkRewardObj = false;
+    bool linkRedDot = false;
 
     // Takes its "UI" child and its "UI/CloseButton", made when absent.
     void Awake() override;

@@ -1,20 +1,72 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/Routine.h"
 
+#include <cstdint>
 #include <string>
 
-// The lobby's top bar. Only what the profile's rules call is here yet; the labels come with the
-// lobby.
+namespace engine {
+class UILabel;
+class UIProgressBar;
+class UISprite;
+}  // namespace engine
+class LobbyUI;
+class StaminaRecoverTimer;
+
+// The lobby's top bar: level and experience, gold and jewels (counting up to a new value), stamina
+// with the countdown to the next point, ability coins, the nickname and the profile icon.
 class PlayerInfoUI : public engine::Component {
 public:
+    enum class Mode { LOBBY = 0, ABILITY = 1 };
+
     static inline PlayerInfoUI* instance = nullptr;
+
+    LobbyUI* lobbyUI = nullptr;
+    engine::GameObject* staminaObj = nullptr;
+    engine::GameObject* abilityCoinObj = nullptr;
+    engine::UILabel* nicknameLabel = nullptr;
+    engine::UILabel* levelLabel = nullptr;
+    engine::UILabel* expLabel = nullptr;
+    engine::UIProgressBar* expProgressBar = nullptr;
+    engine::UILabel* goldLabel = nullptr;
+    engine::UILabel* jewelLabel = nullptr;
+    engine::UILabel* staminaLabel = nullptr;
+    engine::UILabel* abilityCoinLabel = nullptr;
+    engine::UISprite* playerIconSprite = nullptr;
+    engine::UISprite* playerFrameSprite = nullptr;
+    StaminaRecoverTimer* staminaTimer = nullptr;
+    int maxStamina = 0;
+    int staminaRecoverDelay = 5;
+    int64_t newGold = 0;
+    int64_t oldGold = 0;
+    bool goldInit = false;
+    int64_t newJewel = 0;
+    int64_t oldJewel = 0;
+    bool jewelInit = false;
 
     void Awake() override;
     void OnDestroy() override;
 
-    void SetLevelInfo() {}
-    void SetJewelLabel() {}
-    void SetStaminaLabel() {}
-    void SetNickName(const std::string& name) { nickName = name; }
+    // Once, when the lobby makes its panels: the stamina settings and the profile icon.
+    void Init();
+    void SetLevelInfo();
+    void SetGoldLabel();
+    void SetJewelLabel();
+    void SetGoldCount(int64_t value);
+    void SetJewelCount(int64_t value);
+    void SetStaminaLabel();
+    void SetAbilityCoinLabel();
+    void SetNickName(const std::string& name);
+    void SetMode(int mode);
     std::string nickName;
+
+    // The step of one count-up frame for a difference: one unit of its leading digit, at least the
+    // currency's floor.
+    static int64_t CountStep(int64_t difference, int64_t floor);
+
+private:
+    engine::Routine UpdateGoldLabel();
+    engine::Routine UpdateJewelLabel();
+    engine::RoutineHandle goldCountCoroutine;
+    engine::RoutineHandle jewelCountCoroutine;
 };

@@ -268,6 +268,11 @@ public:
     static inline OrderedDic<int, std::shared_ptr<EventData>> endEventDic;
     static inline std::shared_ptr<SBoxScheduleData> sBoxScheduleData;
     static inline int resetSeason = 0;
+    // Starts the current pass season in the profile's pass data, when there is one.
+    static void StartNewSeason();
+    // The developer controls' character choice and the run's control scheme.
+    static inline int testSelectedCharacter = 0;
+    static inline int controlMode = 1;
     static inline std::vector<std::string> seasonPasssScheduleArray;
     static inline std::vector<std::string> cycleEventScheduleArray;
     static inline std::vector<std::string> sBoxScheduleArray;

@@ -9,6 +9,7 @@
 #include "engine/devices/Devices.h"
 #include "equipment/SkillItemData.h"
 #include "lobby/LobbyUI.h"
+#include "lobby/OptionUI.h"
 #include "lobby/PlayerInfoUI.h"
 #include "online/LoadingSceneController.h"
 #include "online/LoginManager.h"
@@ -83,15 +84,14 @@ void LoginManager::LinkGoogleAccount() {
             [](const backend::Empty&) {
                 if (LobbyUI* lobby = LobbyUI::instance; lobby != nullptr && player != nullptr) {
                     player->linkedAccountId = Games().Email();
-                    lobby->optionUI.googleButtonLabel = player->linkedAccountId;
+                    if (lobby->optionUI != nullptr) lobby->optionUI->googleButtonLabel = player->linkedAccountId;
                     lobby->blockObj = false;
                     if (player->firstLink != 2) {
                         player->AddJewel(LinkRewardJewel());
                         if (PlayerInfoUI::instance != nullptr) PlayerInfoUI::instance->SetJewelLabel();
                         lobby->GetJewelReward();
                         player->firstLink = 2;
-                        lobby->optionUI.linkRewardObj = false;
-                        lobby->optionUI.linkRedDot = false;
+                        if (lobby->optionUI != nullptr) lobby->optionUI->linkRewardObj = lobby->optionUI->linkRedDot = false;
                     }
                     if (instance != nullptr) instance->SavePlayerData();
                 }
@@ -116,7 +116,7 @@ void LoginManager::UnlinkGoogleAccount() {
         [](const backend::Empty&) {
             if (LobbyUI* lobby = LobbyUI::instance; lobby != nullptr && player != nullptr) {
                 player->linkedAccountId.clear();
-                lobby->optionUI.googleButtonLabel = Text("word_option_googleplay");
+                if (lobby->optionUI != nullptr) lobby->optionUI->googleButtonLabel = Text("word_option_googleplay");
                 if (instance != nullptr) instance->SavePlayerData();
             }
             SaveLoginKind(1);
@@ -136,7 +136,7 @@ void LoginManager::NewLinkGoogleAccount() {
         if (Games().Email() == current) {
             if (LobbyUI* lobby = LobbyUI::instance) {
                 lobby->blockObj = false;
-                lobby->optionUI.googleButtonLabel = current;
+                if (lobby->optionUI != nullptr) lobby->optionUI->googleButtonLabel = current;
             }
             return;
         }

@@ -39,25 +39,14 @@ engine::GameObject* Part(engine::GameObject* root, const char* path) {
     return found;
 }
 
-// The scene's template lists are content of their own, so that content can name its templates
-// without code; without that entry (or its component type) the lists stay empty.
-void AddPrefabManager(engine::GameObject* object) {
-    engine::Application* app = engine::Application::Current();
-    const nlohmann::json* entry = app->content().Find(kGameSceneComponents, "Game/PrefabManager");
-    const auto& types = app->templates().componentTypes();
-    if (entry != nullptr && types.Contains("PrefabManager") &&
-        types.Add(object, *entry, "Game/PrefabManager") != nullptr) {
-        return;
-    }
-    object->AddComponent<PrefabManager>();
-}
-
 void Link(engine::GameObject* root) {
     engine::GameObject* runObject = Part(root, "GameManager");
     auto* run = (runObject != nullptr ? runObject : root)->AddComponent<GameManager>();
     (runObject != nullptr ? runObject : root)->AddComponent<RunLoadout>();
     auto* scene = root->AddComponent<GameSceneManager>();
-    if (auto* prefabs = Part(root, "PrefabManager")) AddPrefabManager(prefabs);
+    // The scene's template lists are content of their own, so that content can name its templates
+    // without code.
+    if (auto* prefabs = Part(root, "PrefabManager")) PrefabManager::AddFromContent(prefabs, "Game/PrefabManager");
     if (auto* camera = Part(root, "MainCamera")) run->mainCamara = camera->AddComponent<engine::Camera>();
     if (auto* camera = Part(root, "UICamera")) run->uiCamara = camera->AddComponent<engine::Camera>();
     scene->uiRoot = Part(root, "UIRoot");

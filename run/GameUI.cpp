@@ -445,28 +445,8 @@ engine::Routine GameUI::DamagedEffect() {
 }
 
 void GameUI::ShowTextPopup(const std::string& message, Vector3 startPosition, Vector3 endPosition) {
-    TextPopup* popup = nullptr;
-    for (TextPopup* pooled : textPopupList) {
-        if (pooled && !pooled->gameObject()->activeSelf()) {
-            popup = pooled;
-            popup->gameObject()->SetActive(true);
-            break;
-        }
-    }
-    if (!popup) {
-        if (!PopupManager::instance) return;
-        GameObject* object = engine::Application::Current()->templates().Instantiate(
-            PopupManager::instance->textPopupPrefab, textPopupRoot ? textPopupRoot : gameObject());
-        if (!object) return;
-        object->transform().localScale = Vector3::One();
-        popup = object->GetComponent<TextPopup>();
-        if (!popup) popup = object->AddComponent<TextPopup>();
-        textPopupList.push_back(popup);
-    }
-    popup->SetBody(message);
-    popup->SetColor(1, 1, 1, 1);
-    popup->SetTween(startPosition, endPosition, kTextPopupSeconds);
-    popup->UIOn();
+    TextPopup::ShowFromPool(textPopupList, textPopupRoot ? textPopupRoot : gameObject(), message, startPosition,
+                            endPosition, kTextPopupSeconds);
 }
 
 BuffShopUI* GameUI::BuffShop() {

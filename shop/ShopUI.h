@@ -1,12 +1,9 @@
 #pragma once
-#include "engine/Component.h"
+#include "lobby/LobbyPanel.h"
 
-// The shop panel. Only what the screen-ratio pass calls is here yet.
-class ShopUI : public engine::Component {
+// The shop panel. Only its opening and closing and what the screen-ratio pass calls are here yet.
+class ShopUI : public LobbyPanel {
 public:
-    // The panel's root object, shown while the shop is open.
-    engine::GameObject* ui = nullptr;
-
     // Lays the shop's rows out again after the panels were resized.
     void RepositionAll() {}
 };

@@ -1,6 +1,7 @@
 #include "engine/devices/LocalGameCenterSignIn.h"
 #include "engine/devices/LocalNetwork.h"
 #include "lobby/LobbyUI.h"
+#include "lobby/OptionUI.h"
 #include "profile/Player.h"
 #include "tests/online/AccountFixture.h"
 
@@ -15,6 +16,7 @@ class AccountLinkTest : public AccountTest {
 protected:
     LobbyUI* OpenLobby() {
         lobby = engine::GameObject::Create("LobbyUI")->AddComponent<LobbyUI>();
+        lobby->optionUI = engine::GameObject::Create("OptionUI", lobby->gameObject())->AddComponent<OptionUI>();
         lobby->blockObj = true;
         return lobby;
     }
@@ -82,15 +84,15 @@ TEST_F(AccountLinkTest, TheFirstLinkPaysItsJewelsOnceAndALinkWithoutTheLobbyOnly
     const int jewels = LoginManager::player->GetJewel();
     OpenLobby();
     LoginManager::player->firstLink = 1;
-    lobby->optionUI.linkRewardObj = lobby->optionUI.linkRedDot = true;
+    lobby->optionUI->linkRewardObj = lobby->optionUI->linkRedDot = true;
 
     Link();
     EXPECT_EQ(LoginManager::player->GetJewel(), jewels + 50);
     EXPECT_EQ(LoginManager::player->firstLink, 2);
     EXPECT_EQ(LoginManager::player->linkedAccountId, games->email);
-    EXPECT_EQ(lobby->optionUI.googleButtonLabel, games->email);
-    EXPECT_FALSE(lobby->optionUI.linkRewardObj);
-    EXPECT_FALSE(lobby->optionUI.linkRedDot);
+    EXPECT_EQ(lobby->optionUI->googleButtonLabel, games->email);
+    EXPECT_FALSE(lobby->optionUI->linkRewardObj);
+    EXPECT_FALSE(lobby->optionUI->linkRedDot);
     EXPECT_FALSE(lobby->blockObj);
     EXPECT_EQ(lobby->jewelRewards, 1);
     EXPECT_EQ(LastLogin(), 2);
@@ -103,7 +105,7 @@ TEST_F(AccountLinkTest, TheFirstLinkPaysItsJewelsOnceAndALinkWithoutTheLobbyOnly
     LoginManager::UnlinkGoogleAccount();
     app.RunSeconds(1.0);
     EXPECT_TRUE(LoginManager::player->linkedAccountId.empty());
-    EXPECT_EQ(lobby->optionUI.googleButtonLabel, "word_option_googleplay");
+    EXPECT_EQ(lobby->optionUI->googleButtonLabel, "word_option_googleplay");
     EXPECT_EQ(LastLogin(), 1);
 
     CloseLobby();

@@ -1,0 +1,28 @@
+#pragma once
+#include <functional>
+
+#include <nlohmann/json_fwd.hpp>
+
+// The main job's player in the lobby: once the lobby has made its panels and run its entry checks,
+// it reports what the checks did, confirms what opened (the attendance panel) and, when no run was
+// played yet in this play, taps the play button, as a new player would. It touches the lobby only
+// through what it shows and its buttons.
+class LobbyPlay {
+public:
+    // The lines the lobby's acts print.
+    std::function<void(const nlohmann::json&)> print;
+    // The driver's taps, as "tap" lines print them.
+    std::function<void(const char* screen, const char* button)> onTap;
+
+    // Called when the "Lobby" scene is built: looks a few frames later.
+    void Start(bool pressPlay);
+    // The lobby has been looked at since the last Start.
+    bool looked = false;
+    // The play button was tapped and the lobby refused the start.
+    bool playRefused = false;
+    // Taps posted and not yet made.
+    int pendingTaps = 0;
+
+private:
+    void Look(bool pressPlay);
+};

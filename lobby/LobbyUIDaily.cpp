@@ -1,0 +1,118 @@
+// The lobby's entry stage choice and the daily roll-over of a new game day.
+#include "lobby/LobbyUI.h"
+
+#include "data/DBManager.h"
+#include "data/MultiString.h"
+#include "engine/SettingsStore.h"
+#include "engine/ui/UILabel.h"
+#include "events/AchievementData.h"
+#include "events/AttendanceUI.h"
+#include "events/BingoEventUI.h"
+#include "events/EventAchievementData.h"
+#include "online/LoginManager.h"
+#include "online/TimeServer.h"
+#include "profile/Player.h"
+#include "run/StageData.h"
+
+#include <algorithm>
+
+namespace {
+
+engine::DateTime Now() {
+    return TimeServer::instance != nullptr ? TimeServer::instance->GetServerTime() : engine::DateTime::MinValue();
+}
+
+int ChapterStages() { return DBManager::instance != nullptr ? DBManager::instance->GetStageNum() : 0; }
+
+}  // namespace
+
+int LobbyUI::RestoredStage() {
+    Player* player = LoginManager::player.get();
+    if (player == nullptr) return 1;
+    int stage = player->nowStage;
+    const std::string key = "lastPlayStage" + LoginManager::GetPlayerId();
+    if (player->checkNextStage) {
+        player->checkNextStage = false;
+    } else if (engine::SettingsStore::Main().HasKey(key)) {
+        stage = std::min(engine::SettingsStore::Main().GetInt(key, stage), player->nowStage);
+    }
+    const int last = ChapterStages();
+    if (stage > last) stage = last;
+    return std::max(stage, 1);
+}
+
+void LobbyUI::SelectStage(int stage) {
+    selectStage = stage;
+    engine::SettingsStore::Main().SetInt("lastPlayStage" + LoginManager::GetPlayerId(), stage);
+    if (stageButtonLabel != nullptr) stageButtonLabel->SetText(std::to_string(stage));
+    SetStageClearMapLabel(stage);
+}
+
+void LobbyUI::SetStageClearMapLabel(int stage) {
+    const Player* player = LoginManager::player.get();
+    const auto row = DBManager::instance != nullptr ? DBManager::instance->GetStageData(stage) : nullptr;
+    if (player == nullptr || row == nullptr || stageClearMapLabel == nullptr) return;
+    // A stage without a boss completes at its last map.
+    const int total = row->mapNum + (row->HasBoss(1) ? 1 : 0);
+    const int cleared = stage >= player->nowStage ? player->nowStageClear : total;
+    stageClearMapLabel->SetText(MultiString::Text("word_processivity") + " : " + std::to_string(cleared) + " / " +
+                                std::to_string(total));
+}
+
+bool LobbyUI::NewGameDay(engine::DateTime last, engine::DateTime now) {
+    const engine::DateTime lastDate = last.Date();
+    const engine::DateTime nowDate = now.Date();
+    if (lastDate == nowDate) return last.Hour() < 5 && now.Hour() >= 5;
+    return !(nowDate == lastDate.AddDays(1) && last.Hour() >= 5 && now.Hour() < 5);
+}
+
+void LobbyUI::CheckAttendance() {
+    Player* player = LoginManager::player.get();
+    LoginManager* account = LoginManager::instance;
+    if (player == nullptr || account == nullptr) return;
+    rollOver = RollOver{};
+    rollOver.ran = true;
+    const engine::DateTime now = Now();
+    const engine::DateTime last = player->lastLoginTime;
+    if (last >= now) {
+        rollOver.clockBack = true;
+        player->lastLoginTime = now;
+        account->SavePlayerData_Local(now);
+        ++rollOver.localSaves;
+        return;
+    }
+    rollOver.newDay = NewGameDay(last, now);
+    // What the checked save compares to find a second device.
+    player->lastLoginTime = now;
+    if (rollOver.newDay) {
+        player->ResetDailyDungeon();
+        player->ResetFastPatrol();
+        player->ResetAchievement();
+        player->ResetPackageBuy();
+        player->ResetStaminaBuy();
+        player->ResetEventDungeonCount();
+        player->CheckAttendance();
+        account->SavePlayerData_Local(now);
+        ++rollOver.localSaves;
+        player->AddEventAchievement(static_cast<int>(EventAchievementData::ClearCondition::LOGIN), 1);
+        if (player->bingoAchievementDic != nullptr) {
+            if (int* login = player->bingoAchievementDic->Find(1); login != nullptr && *login == 0) {
+                *login += 1;
+                if (bingoEventUI != nullptr) bingoEventUI->RefreshMission();
+            }
+        }
+        player->AddAchievement(static_cast<int>(AchievementData::ClearCondition::LOGIN), 1);
+        player->AddMainQuestCount(static_cast<int>(AchievementData::ClearCondition::LOGIN), 1);
+        player->InitShopDailyBuyItem();
+        player->InitShopDailyItem();
+        if (attendanceUI != nullptr) {
+            attendanceUI->UIOn();
+            rollOver.attendanceOpened = true;
+        }
+        account->SavePlayerData();
+        ++rollOver.checkedSaves;
+    }
+    player->ResetPiggyBankBuy();
+    account->SavePlayerData();
+    ++rollOver.checkedSaves;
+}

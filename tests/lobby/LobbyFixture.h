@@ -1,0 +1,67 @@
+#pragma once
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/SettingsStore.h"
+#include "engine/Time.h"
+#include "lobby/LobbyScene.h"
+#include "lobby/LobbyUI.h"
+#include "online/LoadingSceneController.h"
+#include "online/LoginManager.h"
+#include "online/TimeServer.h"
+#include "profile/Player.h"
+#include "tests/run/SampleStageFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace lobbytest {
+
+// The "Lobby" scene built by the game's builder over the sample pack, with a signed-in profile
+// (no back end: saves go to the local file of a fresh data folder) on a server clock the test sets.
+class SampleLobby : public runtest::SampleStage {
+protected:
+    SampleLobby() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "runslash-lobby-XXXXXX").string();
+        folder = ::mkdtemp(pattern.data());
+        engine::Files::SetDataFolder(folder);
+        engine::SettingsStore::Main().Reload();
+        clock = engine::GameObject::Create("TimeServer")->AddComponent<TimeServer>();
+        clock->local = true;
+        SetServerTime(engine::DateTime::Of(2027, 1, 5, 12, 0, 0));
+        account = engine::GameObject::Create("LoginManager")->AddComponent<LoginManager>();
+        LoginManager::SetPlayerId("P1");
+        Player& player = *LoginManager::player;
+        player.stamina = player.maxStamina = 30;
+        player.nowStage = 1;
+        player.lastLoginTime = engine::DateTime::Of(2027, 1, 5, 11, 0, 0);
+        LoadingSceneController::nextScene.clear();
+        LoginManager::tutorialOn = false;
+    }
+    ~SampleLobby() override {
+        LoginManager::SetPlayerId("");
+        LoginManager::tutorialOn = false;
+        LoginManager::restart = false;
+        LoadingSceneController::nextScene.clear();
+        engine::SettingsStore::Main().DeleteAll();
+        engine::Files::SetDataFolder({});
+        std::filesystem::remove_all(folder);
+    }
+
+    // The device clock, which the local server clock follows.
+    static void SetServerTime(engine::DateTime now) { engine::DateTime::SetDeviceClock(now); }
+    engine::DateTime ServerTime() const { return clock->GetServerTime(); }
+
+    // The lobby as a scene load builds it, its entry run.
+    LobbyUI* Enter() {
+        EXPECT_TRUE(BuildLobbyScene());
+        app->RunFrames(2);
+        return LobbyUI::instance;
+    }
+
+    std::filesystem::path folder;
+    TimeServer* clock = nullptr;
+    LoginManager* account = nullptr;
+};
+
+}  // namespace lobbytest
