@@ -4,12 +4,13 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/MainThreadQueue.h"
-#include "engine/SettingsStore.h"
-#include "engine/Time.h"
-#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UISystem.h"
 #include "events/AttendanceUI.h"
+#include "lobby/GetItemListObj.h"
+#include "lobby/GetItemPopup.h"
+#include "lobby/LevelUpPopup.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/PlayerInfoUI.h"
 #include "online/LoginManager.h"
@@ -19,12 +20,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 namespace {
 
 // The lobby makes its panels and runs its checks on its first frames.
 constexpr int kLookAfterFrames = 3;
-// A tap goes in after the lines that say it.
-constexpr int kTapAfterFrames = 2;
+// A step is tried this often, and given up after this many tries.
+constexpr int kStepFrames = 3;
+constexpr int kStepTries = 200;
 
 void Tap(engine::GameObject* target) {
     if (target == nullptr) return;
@@ -34,13 +38,38 @@ void Tap(engine::GameObject* target) {
 
 std::string Shown(const engine::UILabel* label) { return label != nullptr ? label->text() : std::string(); }
 
+nlohmann::json Cells(const RewardListPopup& popup) {
+    nlohmann::json cells = nlohmann::json::array();
+    for (int i = 0; i < popup.itemCount && i < static_cast<int>(popup.getItemList.size()); ++i) {
+        const GetItemListObj* cell = popup.getItemList[i];
+        cells.push_back({{"icon", cell->iconSprite != nullptr ? cell->iconSprite->spriteName() : ""},
+                         {"count", Shown(cell->quantityLabel)}});
+    }
+    return cells;
+}
+
 }  // namespace
 
 void LobbyPlay::Start(bool pressPlay) {
     looked = false;
     playRefused = false;
-    pendingTaps = 0;
+    steps.clear();
     engine::MainThreadQueue::Main().PostAfterFrames(kLookAfterFrames, [this, pressPlay] { Look(pressPlay); });
+}
+
+void LobbyPlay::RunSteps() {
+    while (!steps.empty() && steps.front()()) {
+        steps.pop_front();
+        tries = 0;
+    }
+    if (steps.empty()) return;
+    if (++tries > kStepTries) {
+        print({{"event", "stop"}, {"reason", "lobbyStuck"}});
+        steps.clear();
+        playRefused = true;
+        return;
+    }
+    engine::MainThreadQueue::Main().PostAfterFrames(kStepFrames, [this] { RunSteps(); });
 }
 
 void LobbyPlay::Look(bool pressPlay) {
@@ -67,34 +96,60 @@ void LobbyPlay::Look(bool pressPlay) {
                {"saves", {{"local", day.localSaves}, {"checked", day.checkedSaves}}},
                {"lastLogin", TimeServer::GetDateTimeString(player.lastLoginTime)}});
     }
-    int after = kTapAfterFrames;
-    if (AttendanceUI* attendance = lobby->attendanceUI; attendance != nullptr && attendance->IsOpen()) {
-        print({{"event", "attendance"},
-               {"type", player.attendanceType},
-               {"day", player.attendanceCheck},
-               {"tap", "close"}});
-        if (engine::Transform* close = attendance->ui->transform().Find("CloseButton")) {
-            onTap("lobby", "attendanceClose");
-            engine::GameObject* button = close->gameObject();
-            ++pendingTaps;
-            engine::MainThreadQueue::Main().PostAfterFrames(
-                after, [this, target = engine::Handle<engine::GameObject>(button)] {
-                    --pendingTaps;
-                    Tap(target.Get());
-                });
-            after += kTapAfterFrames;
-        }
-    }
-    if (!pressPlay || lobby->playButtonObj == nullptr) return;
-    engine::MainThreadQueue::Main().PostAfterFrames(after, [this] {
-        LobbyUI* shown = LobbyUI::instance;
-        if (shown == nullptr) return;
-        onTap("lobby", "play");
-        Tap(shown->playButtonObj);
-        engine::MainThreadQueue::Main().PostAfterFrames(kTapAfterFrames, [this] {
-            if (LobbyUI::instance == nullptr || LobbyUI::lastRefusal.empty()) return;
-            playRefused = true;
-            print({{"event", "stop"}, {"reason", "playRefused"}, {"message", LobbyUI::lastRefusal}});
+    // The reward popups are confirmed once their rewards are out.
+    const auto confirm = [this](RewardListPopup* popup, const char* name) {
+        steps.push_back([this, popup, name] {
+            if (LobbyUI::instance == nullptr) return true;
+            if (popup->confirmButtonObj == nullptr || !popup->confirmButtonObj->activeInHierarchy()) return false;
+            onTap("lobby", name);
+            Tap(popup->confirmButtonObj);
+            return true;
         });
-    });
+        steps.push_back([popup] { return LobbyUI::instance == nullptr || !popup->IsOpen(); });
+    };
+    if (LevelUpPopup* levelUp = lobby->levelUpRewardPopup; levelUp != nullptr && levelUp->IsOpen()) {
+        print({{"event", "grant"},
+               {"popup", "levelUp"},
+               {"level", Shown(levelUp->levelLabel)},
+               {"items", Cells(*levelUp)},
+               {"gold", player.GetGold()},
+               {"jewels", player.GetJewel()}});
+        confirm(levelUp, "levelUpConfirm");
+    }
+    if (GetItemPopup* received = lobby->getItemPopup; received != nullptr && received->IsOpen()) {
+        print({{"event", "grant"}, {"popup", "itemsReceived"}, {"title", received->Title()}, {"items", Cells(*received)}});
+        confirm(received, "itemsReceivedConfirm");
+    }
+    if (AttendanceUI* attendance = lobby->attendanceUI; attendance != nullptr && attendance->IsOpen()) {
+        print({{"event", "attendance"}, {"type", player.attendanceType}, {"day", player.attendanceCheck}});
+        steps.push_back([this, attendance] {
+            if (LobbyUI::instance == nullptr) return true;
+            if (engine::Transform* close = attendance->ui->transform().Find("CloseButton")) {
+                onTap("lobby", "attendanceClose");
+                Tap(close->gameObject());
+            }
+            return true;
+        });
+        steps.push_back([attendance] { return LobbyUI::instance == nullptr || !attendance->IsOpen(); });
+    }
+    if (pressPlay && lobby->playButtonObj != nullptr) {
+        steps.push_back([this] {
+            if (LobbyUI* shown = LobbyUI::instance) {
+                LobbyUI::lastRefusal.clear();
+                onTap("lobby", "play");
+                Tap(shown->playButtonObj);
+            }
+            return true;
+        });
+        // The tap lands on a later frame: the start leaves the lobby, a refusal says why.
+        steps.push_back([waited = false]() mutable { return std::exchange(waited, true); });
+        steps.push_back([this] {
+            if (LobbyUI::instance != nullptr && !LobbyUI::lastRefusal.empty()) {
+                playRefused = true;
+                print({{"event", "stop"}, {"reason", "playRefused"}, {"message", LobbyUI::lastRefusal}});
+            }
+            return true;
+        });
+    }
+    RunSteps();
 }

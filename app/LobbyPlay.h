@@ -1,12 +1,14 @@
 #pragma once
+#include <deque>
 #include <functional>
 
 #include <nlohmann/json_fwd.hpp>
 
 // The main job's player in the lobby: once the lobby has made its panels and run its entry checks,
-// it reports what the checks did, confirms what opened (the attendance panel) and, when no run was
-// played yet in this play, taps the play button, as a new player would. It touches the lobby only
-// through what it shows and its buttons.
+// it reports what the checks did, confirms what opened (the level-up and items-received popups once
+// their rewards are out, the attendance panel) and, when no run was played yet in this play, taps
+// the play button, as a new player would. It touches the lobby only through what it shows and its
+// buttons.
 class LobbyPlay {
 public:
     // The lines the lobby's acts print.
@@ -16,13 +18,16 @@ public:
 
     // Called when the "Lobby" scene is built: looks a few frames later.
     void Start(bool pressPlay);
-    // The lobby has been looked at since the last Start.
+    // The lobby has been looked at and every step of the player is done.
+    bool Done() const { return looked && steps.empty(); }
     bool looked = false;
     // The play button was tapped and the lobby refused the start.
     bool playRefused = false;
-    // Taps posted and not yet made.
-    int pendingTaps = 0;
 
 private:
     void Look(bool pressPlay);
+    // Runs the first step every few frames until it answers true, then the next.
+    void RunSteps();
+    std::deque<std::function<bool()>> steps;
+    int tries = 0;
 };

@@ -363,7 +363,7 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, b
     // Back in the lobby after the run: its entry is reported, and the play ends there.
     if (done && engine::SceneManager::ActiveScene() == "Lobby") {
         application.RunUntil(
-            [&] { return application.quitRequested() || (lobbyPlay.looked && lobbyPlay.pendingTaps == 0); }, 10);
+            [&] { return application.quitRequested() || lobbyPlay.Done(); }, 60);
         // The last tap lands.
         application.RunFrames(2);
         done = !application.quitRequested();

@@ -12,6 +12,8 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "events/MainQuestUI.h"
+#include "lobby/GetItemPopup.h"
+#include "lobby/LevelUpPopup.h"
 #include "lobby/LobbySceneManager.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/PlayerInfoUI.h"
@@ -52,6 +54,9 @@ void LinkTopBar(engine::GameObject* root, LobbyUI& lobby) {
     info->staminaLabel = Widget<engine::UILabel>(bar, "Money/Stamina/Label");
     info->abilityCoinObj = Part(bar, "Money/AbilityCoin");
     info->abilityCoinLabel = Widget<engine::UILabel>(bar, "Money/AbilityCoin/Label");
+    if (auto* button = Widget<engine::UIButton>(bar, "Money/Stamina")) {
+        button->onClick.Add(engine::Action::Of(info, &PlayerInfoUI::StaminaClick));
+    }
     if (engine::GameObject* timer = Part(bar, "Money/Stamina/Timer")) {
         info->staminaTimer = timer->AddComponent<StaminaRecoverTimer>();
         info->staminaTimer->timerLabel = timer->GetComponent<engine::UILabel>();
@@ -60,7 +65,9 @@ void LinkTopBar(engine::GameObject* root, LobbyUI& lobby) {
 
 void LinkScene(engine::GameObject* root) {
     if (auto* prefabs = Part(root, "PrefabManager")) PrefabManager::AddFromContent(prefabs, "Lobby/PrefabManager");
-    if (auto* popups = Part(root, "PopupManager")) popups->AddComponent<PopupManager>();
+    if (auto* popups = Part(root, "PopupManager"); popups != nullptr && popups->GetComponent<PopupManager>() == nullptr) {
+        popups->AddComponent<PopupManager>();
+    }
     engine::GameObject* start = Part(root, "LobbySceneManager");
     auto* manager = (start != nullptr ? start : root)->AddComponent<LobbySceneManager>();
     manager->uiRoot = Part(root, "UIRoot");
@@ -87,6 +94,8 @@ void LinkLobbyTemplate(engine::GameObject* root) {
     lobby->seasonExpLabel = Widget<engine::UILabel>(root, "SeasonPassButton/Exp");
     lobby->seasonExpProgressBar = Widget<engine::UIProgressBar>(root, "SeasonPassButton/ExpBar");
     if (auto* quest = Part(root, "MainQuest")) lobby->mainQuestUI = quest->AddComponent<MainQuestUI>();
+    if (auto* popup = Part(root, "GetItemPopup")) lobby->getItemPopup = popup->AddComponent<GetItemPopup>();
+    if (auto* popup = Part(root, "LevelUpPopup")) lobby->levelUpRewardPopup = popup->AddComponent<LevelUpPopup>();
     LinkTopBar(root, *lobby);
 }
 

@@ -41,11 +41,9 @@ constexpr float kResetNoticeSeconds = 2.0f;
 // A toast rises from the centre over this long.
 constexpr float kTextPopupSeconds = 1.5f;
 
-engine::DateTime Now() {
-    return TimeServer::instance != nullptr ? TimeServer::instance->GetServerTime() : engine::DateTime::MinValue();
-}
+}  // namespace
 
-int SettingInt(const char* key, int fallback) {
+int LobbyUI::SettingInt(const char* key, int fallback) {
     const auto row = DBManager::instance != nullptr ? DBManager::instance->GetGameSettingData(key) : nullptr;
     if (row == nullptr) return fallback;
     try {
@@ -54,8 +52,6 @@ int SettingInt(const char* key, int fallback) {
         return fallback;
     }
 }
-
-}  // namespace
 
 void LobbyUI::Awake() {
     if (!engine::ClaimInstance(instance, this, false)) return;
@@ -73,7 +69,7 @@ void LobbyUI::Start() {
         resetTimer->SetEndAction([self = engine::Handle<LobbyUI>(this)] {
             if (LobbyUI* lobby = self.Get()) lobby->ResetTimer();
         });
-        resetTimer->SetEndTime(NextReset(Now()));
+        resetTimer->SetEndTime(NextReset(Player::ServerTime()));
         resetTimer->TimerSwitch(true);
     }
     SelectStage(RestoredStage());
@@ -293,7 +289,7 @@ engine::Routine LobbyUI::ResetScene() {
     const auto& tournament = LoginManager::nowTournament;
     const auto& season = LoginManager::nowTournamentSeason;
     if (tournament != nullptr && season != nullptr && tournament->season == season->season && season->season > 0 &&
-        Now() >= tournament->startDate.AddDays(7.0 * season->week)) {
+        Player::ServerTime() >= tournament->startDate.AddDays(7.0 * season->week)) {
         LoginManager::restart = false;
     }
     LoadingSceneController::LoadScene("Start", "Lobby");
@@ -306,7 +302,3 @@ void LobbyUI::ShowTextPopup(const std::string& text, engine::Vector3 from, engin
     TextPopup::ShowFromPool(textPopupList, textPopupRoot != nullptr ? textPopupRoot : gameObject(), text, from, to,
                             kTextPopupSeconds);
 }
-
-void LobbyUI::GetLevelRewardItem(const std::string&, const std::vector<ItemData::ItemType>&,
-                                 const std::vector<std::string>&, const std::vector<int>&,
-                                 const std::vector<ItemData::Rarity>&) {}

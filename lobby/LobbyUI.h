@@ -1,10 +1,13 @@
 #pragma once
 #include "client/EscActionList.h"
 #include "data/ItemData.h"
+#include "data/OrderedDic.h"
 #include "engine/Component.h"
 #include "engine/DateTime.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "online/ServerScriptManager.h"
+#include "shop/ConfirmPurchaseData.h"
 
 #include <string>
 #include <vector>
@@ -25,10 +28,12 @@ class EventAchievementUI;
 class EventAchievementWeekUI;
 class EventAttendanceUI;
 class EventDungeonUI;
+class GetItemPopup;
 class HardModeUI;
 class InfiniteModeUI;
 class InventoryUI;
 class LevelRewardUI;
+class LevelUpPopup;
 class MainQuestUI;
 class OptionUI;
 class PassRootUI;
@@ -51,6 +56,8 @@ public:
     static LobbyUI* s_instance() { return instance; }
     // The lobby exists and shows.
     static bool IsActive() { return instance != nullptr && instance->isActiveAndEnabled(); }
+    // A game setting as an integer, or the fallback when it is missing or not a number.
+    static int SettingInt(const char* key, int fallback);
 
     // A second controller goes at once; the first cancels the pending notifications and takes the
     // frame rate and the back-key list.
@@ -165,8 +172,8 @@ public:
     static int RestoredStage();
     void SelectStage(int stage);
     void SetStageClearMapLabel(int stage);
-    // Starts the shown chapter stage (see StartChapterStage).
-    bool PlayButtonClick() { return StartChapterStage(selectStage); }
+    // Starts the shown chapter stage (see StartChapterStage); a refusal shows its message.
+    bool PlayButtonClick();
     // The chapter stage starter: refused (false, with the refusal's message) when the equipment is
     // full, the stage has no row or its stamina cannot be spent; else the run's choice is written,
     // the play reported, the profile saved locally and the "Game" scene loads.
@@ -198,15 +205,40 @@ public:
     void ShowTextPopup(const std::string& text, engine::Vector3 from, engine::Vector3 to);
     std::string lastTextPopup;
 
-    // The jewel fly-in to the top bar; counted until the lobby draws it.
-    void GetJewelReward() { ++jewelRewards; }
-    int jewelRewards = 0;
-    // The level-up form of the shared reward grant, titled with the level text.
+    // ---- The reward grant ----
+    GetItemPopup* getItemPopup = nullptr;
+    LevelUpPopup* levelUpRewardPopup = nullptr;
+    // What the last grant paid; replaced by every grant.
+    int purchaseGold = 0;
+    int purchaseJewel = 0;
+    int purchaseStamina = 0;
+    OrderedDic<std::string, int> purchaseUpgradeStoneDic;
+    std::vector<ConfirmPurchaseData> purchaseEquipList;
+    std::vector<ConfirmPurchaseData> purchaseSkillBookList;
+    // Grants that reached their popup, for the screens and the driver.
+    int grantsShown = 0;
+    // The one entry through which lobby features pay out their rewards: the four lists are parallel,
+    // the title is shown as given.
+    void GetRewardItem(ServerScriptManager::CSType csType, const std::string& title,
+                       const std::vector<ItemData::ItemType>& typeList, const std::vector<std::string>& uidList,
+                       const std::vector<int>& itemNumList, const std::vector<ItemData::Rarity>& rarityList);
+    // Its twin for the rewards of player levels, titled with the level text; its caller saves.
     void GetLevelRewardItem(const std::string& level, const std::vector<ItemData::ItemType>& typeList,
                             const std::vector<std::string>& uidList, const std::vector<int>& itemNumList,
                             const std::vector<ItemData::Rarity>& rarityList);
+    // Creates purchaseEquipList on the back end through the gateway's recorded grant.
+    void GetEquipmentPurchase(ServerScriptManager::CSType csType);
+    // The fly-ins to the top bar; counted until the lobby draws them.
+    void GetGoldReward() { ++goldRewards; }
+    void GetJewelReward() { ++jewelRewards; }
+    void GetStaminaReward() { ++staminaRewards; }
+    int goldRewards = 0;
+    int jewelRewards = 0;
+    int staminaRewards = 0;
 
 private:
+    void CreditGathered(int gold, int jewel, int stamina, bool refreshTopBar);
+    static std::string IconOf(const std::string& key);
     void RunCheckChain(bool entry);
     engine::Routine ResetScene();
 };

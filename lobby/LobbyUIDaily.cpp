@@ -18,10 +18,6 @@
 
 namespace {
 
-engine::DateTime Now() {
-    return TimeServer::instance != nullptr ? TimeServer::instance->GetServerTime() : engine::DateTime::MinValue();
-}
-
 int ChapterStages() { return DBManager::instance != nullptr ? DBManager::instance->GetStageNum() : 0; }
 
 }  // namespace
@@ -59,12 +55,8 @@ void LobbyUI::SetStageClearMapLabel(int stage) {
                                 std::to_string(total));
 }
 
-bool LobbyUI::NewGameDay(engine::DateTime last, engine::DateTime now) {
-    const engine::DateTime lastDate = last.Date();
-    const engine::DateTime nowDate = now.Date();
-    if (lastDate == nowDate) return last.Hour() < 5 && now.Hour() >= 5;
-    return !(nowDate == lastDate.AddDays(1) && last.Hour() >= 5 && now.Hour() < 5);
-}
+// Called only with last before now, where a new day is exactly another game day.
+bool LobbyUI::NewGameDay(engine::DateTime last, engine::DateTime now) { return !TimeServer::IsSameGameDay(last, now); }
 
 void LobbyUI::CheckAttendance() {
     Player* player = LoginManager::player.get();
@@ -72,7 +64,7 @@ void LobbyUI::CheckAttendance() {
     if (player == nullptr || account == nullptr) return;
     rollOver = RollOver{};
     rollOver.ran = true;
-    const engine::DateTime now = Now();
+    const engine::DateTime now = Player::ServerTime();
     const engine::DateTime last = player->lastLoginTime;
     if (last >= now) {
         rollOver.clockBack = true;

@@ -3,10 +3,13 @@
 
 #include "data/DBManager.h"
 #include "data/GameSettingData.h"
+#include "data/MultiString.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "events/AchievementData.h"
 #include "events/EventAchievementData.h"
+#include "lobby/PlayerInfoUI.h"
+#include "lobby/StaminaPopup.h"
 #include "online/LoadingSceneController.h"
 #include "online/LoginManager.h"
 #include "online/TimeServer.h"
@@ -59,6 +62,15 @@ void Go() {
 }
 
 }  // namespace
+
+bool LobbyUI::PlayButtonClick() {
+    if (StartChapterStage(selectStage)) return true;
+    if (lastRefusal == "message_notEnoughStamina" && playerInfoUI != nullptr && playerInfoUI->staminaPopup != nullptr) {
+        playerInfoUI->staminaPopup->UIOn();
+    }
+    ShowTextPopup(MultiString::Text(lastRefusal), {0, 0, 0}, {0, 100, 0});
+    return false;
+}
 
 bool LobbyUI::StartChapterStage(int stage) {
     lastRefusal.clear();

@@ -1,5 +1,8 @@
 #include "lobby/PlayerInfoUI.h"
 
+#include "client/PopupManager.h"
+#include "client/PrefabManager.h"
+#include "client/SoundManager.h"
 #include "data/DBManager.h"
 #include "data/GameSettingData.h"
 #include "engine/GameObject.h"
@@ -8,7 +11,9 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "lobby/LobbyUI.h"
 #include "lobby/PlayerInfoIconData.h"
+#include "lobby/StaminaPopup.h"
 #include "lobby/StaminaRecoverTimer.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
@@ -26,16 +31,6 @@ constexpr int64_t kJewelStepFloor = 10;
 constexpr float kLongFrameSeconds = 0.6f;
 constexpr const char* kDefaultIcon = "profileIcon1";
 constexpr const char* kDefaultFrame = "profileIconFrame1";
-
-int SettingInt(const char* key, int fallback) {
-    const auto row = DBManager::instance != nullptr ? DBManager::instance->GetGameSettingData(key) : nullptr;
-    if (row == nullptr) return fallback;
-    try {
-        return row->GetIntValue();
-    } catch (const std::exception&) {
-        return fallback;
-    }
-}
 
 // The icon of a profile icon row, or the default when the uid is empty or has no row.
 std::string IconName(const std::string& uid, const char* fallback) {
@@ -62,8 +57,18 @@ void PlayerInfoUI::Awake() { engine::ClaimInstance(instance, this, false); }
 void PlayerInfoUI::OnDestroy() { engine::ReleaseInstance(instance, this); }
 
 void PlayerInfoUI::Init() {
-    maxStamina = SettingInt("stamina_max", maxStamina);
-    staminaRecoverDelay = SettingInt("stamina_recoverTime", staminaRecoverDelay);
+    if (staminaPopup == nullptr && PopupManager::instance != nullptr) {
+        const std::string prefab = PopupManager::instance->GetLobbyPopupPrefab(0);
+        if (engine::GameObject* popup = PrefabManager::Create(prefab, gameObject())) {
+            popup->transform().localPosition = {0, -450, 0};
+            popup->transform().localScale = engine::Vector3::One();
+            staminaPopup = popup->GetComponent<StaminaPopup>();
+            if (staminaPopup == nullptr) staminaPopup = popup->AddComponent<StaminaPopup>();
+            staminaPopup->UIOff();
+        }
+    }
+    maxStamina = LobbyUI::SettingInt("stamina_max", maxStamina);
+    staminaRecoverDelay = LobbyUI::SettingInt("stamina_recoverTime", staminaRecoverDelay);
     if (playerIconSprite != nullptr) playerIconSprite->SetSpriteName(IconName(LoginManager::playerIcon, kDefaultIcon));
     if (playerFrameSprite != nullptr) {
         playerFrameSprite->SetSpriteName(IconName(LoginManager::playerIconFrame, kDefaultFrame));
@@ -170,6 +175,11 @@ void PlayerInfoUI::SetAbilityCoinLabel() {
 void PlayerInfoUI::SetNickName(const std::string& name) {
     nickName = name;
     if (nicknameLabel != nullptr) nicknameLabel->SetText(name);
+}
+
+void PlayerInfoUI::StaminaClick() {
+    if (SoundManager::instance != nullptr) SoundManager::instance->SoundPlay(SoundManager::SoundType::SE, 1);
+    if (staminaPopup != nullptr) staminaPopup->UIOn();
 }
 
 void PlayerInfoUI::SetMode(int mode) {

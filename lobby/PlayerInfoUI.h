@@ -11,6 +11,7 @@ class UIProgressBar;
 class UISprite;
 }  // namespace engine
 class LobbyUI;
+class StaminaPopup;
 class StaminaRecoverTimer;
 
 // The lobby's top bar: level and experience, gold and jewels (counting up to a new value), stamina
@@ -35,6 +36,7 @@ public:
     engine::UISprite* playerIconSprite = nullptr;
     engine::UISprite* playerFrameSprite = nullptr;
     StaminaRecoverTimer* staminaTimer = nullptr;
+    StaminaPopup* staminaPopup = nullptr;
     int maxStamina = 0;
     int staminaRecoverDelay = 5;
     int64_t newGold = 0;
@@ -47,7 +49,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // Once, when the lobby makes its panels: the stamina settings and the profile icon.
+    // Once, when the lobby makes its panels: the stamina settings, the refill popup (lobby popup
+    // template 0) and the profile icon.
     void Init();
     void SetLevelInfo();
     void SetGoldLabel();
@@ -58,6 +61,10 @@ public:
     void SetAbilityCoinLabel();
     void SetNickName(const std::string& name);
     void SetMode(int mode);
+    // The stamina counter opens the refill popup.
+    void StaminaClick();
+    // The profile button's dot: the profile popup, which would report a new icon, is not built.
+    void CheckRedDot() {}
     std::string nickName;
 
     // The step of one count-up frame for a difference: one unit of its leading digit, at least the

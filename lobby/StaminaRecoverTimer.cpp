@@ -7,26 +7,13 @@
 #include "lobby/LobbyUI.h"
 #include "lobby/PlayerInfoUI.h"
 #include "online/LoginManager.h"
-#include "online/TimeServer.h"
 #include "profile/Player.h"
 
 #include <fmt/format.h>
 
 namespace {
 
-int StaminaMax() {
-    const auto row = DBManager::instance != nullptr ? DBManager::instance->GetGameSettingData("stamina_max") : nullptr;
-    if (row == nullptr) return 0;
-    try {
-        return row->GetIntValue();
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
-engine::DateTime Now() {
-    return TimeServer::instance != nullptr ? TimeServer::instance->GetServerTime() : engine::DateTime::MinValue();
-}
+int StaminaMax() { return LobbyUI::SettingInt("stamina_max", 0); }
 
 }  // namespace
 
@@ -56,7 +43,7 @@ void StaminaRecoverTimer::TimerOn(bool on, engine::DateTime startTime, int delay
 void StaminaRecoverTimer::SetTimerLabel() {
     Player* player = LoginManager::player.get();
     if (player == nullptr || recoverDelay <= 0) return;
-    const engine::DateTime now = Now();
+    const engine::DateTime now = Player::ServerTime();
     engine::TimeSpan elapsed = now - recoverStartTime;
     if (elapsed.TotalMinutes() >= recoverDelay) {
         const int max = StaminaMax();

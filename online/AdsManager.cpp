@@ -4,7 +4,9 @@
 #include "engine/SingleInstance.h"
 #include "online/Dispatcher.h"
 #include "online/FallbackRewardedAds.h"
+#include "online/LoginManager.h"
 #include "online/PrimaryRewardedAds.h"
+#include "profile/Player.h"
 #include "run/GameManager.h"
 
 #include <string>
@@ -70,5 +72,11 @@ void AdsManager::FailShopAds() {
 void AdsManager::GetReward(AdsReward reward, int value) {
     adsOn = false;
     if (reward == AdsReward::REVIVAL && GameManager::instance != nullptr) GameManager::instance->PopupRevivalSuccess();
+    if (reward == AdsReward::STAMINA) GetStaminaReward();
     if (onReward) onReward(reward, value);
+}
+
+void AdsManager::GetStaminaReward() {
+    if (LoginManager::player != nullptr) LoginManager::player->UseBuyStaminaAdsCount();
+    if (onStaminaReward) onStaminaReward();
 }

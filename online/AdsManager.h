@@ -67,6 +67,9 @@ public:
 
     // The features' payouts, wired by the screens that ask for ads.
     std::function<void(AdsReward reward, int value)> onReward;
+    // The stamina ad's payout: one ad refill is taken here, the refill popup grants the stamina.
+    std::function<void()> onStaminaReward;
+    void GetStaminaReward();
     // The shop hears that its ad failed, or that its blocking layer can go.
     std::function<void()> onShopAdsFail;
     std::function<void()> onShopHideBlock;

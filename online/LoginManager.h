@@ -86,6 +86,8 @@ public:
     static inline bool soltInventory = false;
     static inline bool soltSkillInventory = false;
     static inline bool inventoryRefresh = false;
+    // While set the inventory's upgrade dot is not recomputed; every grant of stones clears it.
+    static inline bool upgradeableCheck = false;
     static inline bool reloadInventory = false;
 
     // The stage mode of the run being played or last played (1 chapter stage ... 6 tournament).

@@ -35,6 +35,8 @@ protected:
         player.stamina = player.maxStamina = 30;
         player.nowStage = 1;
         player.lastLoginTime = engine::DateTime::Of(2027, 1, 5, 11, 0, 0);
+        // A recovery period that has just begun, so an entry grants nothing unless a test says so.
+        player.staminaRecoverStartTime = ServerTime();
         LoadingSceneController::nextScene.clear();
         LoginManager::tutorialOn = false;
     }

@@ -1,0 +1,289 @@
+// The lobby's one reward grant and its level-up twin: currencies, stamina, stones, materials,
+// consumables, icons and equipment credited in one pass, then the reward popup.
+#include "lobby/LobbyUI.h"
+
+#include "client/SoundManager.h"
+#include "data/DBManager.h"
+#include "data/EquipmentData.h"
+#include "data/InvenItemData.h"
+#include "data/OrderedDic.h"
+#include "engine/Random.h"
+#include "events/AchievementData.h"
+#include "events/EventAchievementData.h"
+#include "lobby/GetItemPopup.h"
+#include "lobby/LevelUpPopup.h"
+#include "lobby/PlayerInfoUI.h"
+#include "online/LoginManager.h"
+#include "online/ServerScriptManager.h"
+#include "profile/Player.h"
+
+namespace {
+
+using Type = ItemData::ItemType;
+
+constexpr int kStoneSound = 87;
+constexpr int kConsumableSound = 151;
+constexpr int kEquipmentSound = 153;
+constexpr int kAbilityStoneSound = 154;
+constexpr const char* kStoneKeys[] = {"weaponUp", "armorUp", "gloveUp", "bootsUp", "ringUp", "necklaceUp"};
+
+void PlaySound(int number) {
+    if (SoundManager::instance != nullptr) SoundManager::instance->SoundPlay(SoundManager::SoundType::SE, number);
+}
+
+int StoneType(const std::string& key) { return static_cast<int>(ItemData::UpgradeStoneUidToEquipmentType(key)); }
+
+void AddLine(std::vector<ConfirmPurchaseData>& lines, const std::string& uid, int count, ItemData::Rarity rarity) {
+    for (ConfirmPurchaseData& line : lines) {
+        if (line.uid == uid && line.rarity == static_cast<int>(rarity)) {
+            line.num += count;
+            return;
+        }
+    }
+    ConfirmPurchaseData line;
+    line.uid = uid;
+    line.num = count;
+    line.rarity = static_cast<int>(rarity);
+    lines.push_back(line);
+}
+
+void AddCount(OrderedDic<std::string, int>& dic, const std::string& key, int count) {
+    if (int* sum = dic.Find(key)) {
+        *sum += count;
+    } else {
+        dic.Set(key, count);
+    }
+}
+
+// One stone of a type granted: the profile's stones, the inventory's upgrade dot and the reports.
+void GrantStone(Player& player, int type, int count, bool sound) {
+    LoginManager::upgradeableCheck = false;
+    if (sound) PlaySound(kStoneSound);
+    player.GetUpgradeStone(type, count);
+    player.AddAchievement(static_cast<int>(AchievementData::ClearCondition::GETSCROLL), count);
+    player.AddMainQuestCount(static_cast<int>(AchievementData::ClearCondition::GETSCROLL), count);
+}
+
+// The popup's lists, in the order cells show.
+struct Shown {
+    std::vector<std::string> icons;
+    std::vector<int> counts;
+    std::vector<ItemData::Rarity> rarities;
+    std::vector<std::string> uids;
+
+    void Item(const std::string& key, int count) {
+        const auto row = DBManager::instance != nullptr ? DBManager::instance->GetInvenItemData(key) : nullptr;
+        icons.push_back(row != nullptr ? row->iconName : key);
+        counts.push_back(count);
+        rarities.push_back(row != nullptr ? row->rarity : ItemData::Rarity::COMMON);
+        uids.push_back(key);
+    }
+};
+
+// What both grants gather from the lines before crediting.
+struct Gathered {
+    int gold = 0;
+    int jewel = 0;
+    int stamina = 0;
+    OrderedDic<std::string, int> stones;
+    OrderedDic<std::string, int> items;
+    std::vector<ConfirmPurchaseData> equipment;
+    std::vector<ConfirmPurchaseData> equipmentShown;
+    std::vector<ConfirmPurchaseData> skillBooks;
+};
+
+}  // namespace
+
+void LobbyUI::CreditGathered(int gold, int jewel, int stamina, bool refreshTopBar) {
+    Player& player = *LoginManager::player;
+    purchaseGold = purchaseJewel = purchaseStamina = 0;
+    if (gold > 0) {
+        purchaseGold = gold;
+        LoginManager::AddGold(gold);
+        if (refreshTopBar && playerInfoUI != nullptr) playerInfoUI->SetGoldLabel();
+        GetGoldReward();
+    }
+    if (jewel > 0) {
+        purchaseJewel = jewel;
+        LoginManager::AddJewel(jewel);
+        if (refreshTopBar && playerInfoUI != nullptr) playerInfoUI->SetJewelLabel();
+        GetJewelReward();
+    }
+    if (stamina > 0) {
+        purchaseStamina = stamina;
+        player.AddStamina(stamina);
+        if (refreshTopBar && playerInfoUI != nullptr) playerInfoUI->SetStaminaLabel();
+        GetStaminaReward();
+    }
+}
+
+void LobbyUI::GetRewardItem(ServerScriptManager::CSType csType, const std::string& title,
+                            const std::vector<ItemData::ItemType>& typeList, const std::vector<std::string>& uidList,
+                            const std::vector<int>& itemNumList, const std::vector<ItemData::Rarity>& rarityList) {
+    Player* profile = LoginManager::player.get();
+    if (profile == nullptr) return;
+    Player& player = *profile;
+    Gathered got;
+    Shown shown;
+    const std::size_t lines = std::min({typeList.size(), uidList.size(), itemNumList.size(), rarityList.size()});
+    for (std::size_t i = 0; i < lines; ++i) {
+        const std::string& key = uidList[i];
+        const int count = itemNumList[i];
+        switch (typeList[i]) {
+            case Type::EQUIPMENT:
+                AddLine(got.equipment, key, count, rarityList[i]);
+                got.equipmentShown.push_back({key, count, static_cast<int>(rarityList[i])});
+                break;
+            case Type::MATERIAL:
+                if (const int type = StoneType(key); type > 0) {
+                    AddCount(got.stones, key, count);
+                    GrantStone(player, type, count, true);
+                } else if (key == "randomUp" || key == "randomUp_patrol") {
+                    const int draws =
+                        std::max(1, key == "randomUp" ? count : player.GetPatrolRandomUpStonePerHour(count));
+                    for (int d = 0; d < draws; ++d) {
+                        const int r = engine::Random::Global().Range(0, 6);
+                        AddCount(got.stones, kStoneKeys[r], 1);
+                        GrantStone(player, r + 1, 1, true);
+                    }
+                } else {
+                    if (key == "abilityStone") PlaySound(kAbilityStoneSound);
+                    AddCount(got.items, key, count);
+                }
+                break;
+            case Type::MONEY:
+                if (key == "gold") got.gold += count;
+                if (key == "gold_patrol") got.gold += count * player.GetPatrolGoldPerHour();
+                if (key == "jewel") got.jewel += count;
+                if (key == "stamina") got.stamina += count;
+                break;
+            case Type::SKILLBOOK:
+                AddLine(got.skillBooks, key, count, rarityList[i]);
+                break;
+            case Type::CONSUMABLE:
+                PlaySound(kConsumableSound);
+                AddCount(got.items, key, count);
+                break;
+            case Type::PROFILEICON:
+            case Type::PROFILEFRAME:
+                player.AddItem(key, 1);
+                if (playerInfoUI != nullptr) playerInfoUI->CheckRedDot();
+                shown.icons.push_back(IconOf(key));
+                shown.counts.push_back(count);
+                shown.rarities.push_back(rarityList[i]);
+                shown.uids.push_back(key);
+                break;
+            default:
+                break;
+        }
+    }
+    CreditGathered(got.gold, got.jewel, got.stamina, true);
+    purchaseUpgradeStoneDic = got.stones;
+    for (const auto& [key, sum] : got.items) player.AddItem(key, sum);
+    purchaseEquipList = got.equipment;
+    purchaseSkillBookList = got.skillBooks;
+    if (purchaseEquipList.empty()) {
+        if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData();
+    } else {
+        GetEquipmentPurchase(csType);
+    }
+    if (purchaseGold > 0) shown.Item("gold", purchaseGold);
+    if (purchaseJewel > 0) shown.Item("jewel", purchaseJewel);
+    if (purchaseStamina > 0) shown.Item("stamina", purchaseStamina);
+    for (const auto& [key, sum] : got.stones) shown.Item(key, sum);
+    for (const auto& [key, sum] : got.items) shown.Item(key, sum);
+    for (const ConfirmPurchaseData& line : got.equipmentShown) {
+        const auto row = DBManager::instance != nullptr ? DBManager::instance->GetEquipmentData(line.uid) : nullptr;
+        shown.icons.push_back(row != nullptr ? row->iconName : line.uid);
+        shown.counts.push_back(line.num);
+        shown.rarities.push_back(static_cast<ItemData::Rarity>(line.rarity));
+        shown.uids.push_back(line.uid);
+    }
+    if (!got.equipmentShown.empty()) PlaySound(kEquipmentSound);
+    blockObj = false;
+    ++grantsShown;
+    if (getItemPopup == nullptr) return;
+    getItemPopup->SetPopup(title, shown.icons, shown.counts, &shown.rarities, &shown.uids, {});
+    getItemPopup->UIOn();
+    getItemPopup->confirmButtonAutoOn = true;
+    getItemPopup->ShowEffect();
+}
+
+void LobbyUI::GetLevelRewardItem(const std::string& level, const std::vector<ItemData::ItemType>& typeList,
+                                 const std::vector<std::string>& uidList, const std::vector<int>& itemNumList,
+                                 const std::vector<ItemData::Rarity>& rarityList) {
+    Player* profile = LoginManager::player.get();
+    if (profile == nullptr) return;
+    Player& player = *profile;
+    Gathered got;
+    const std::size_t lines = std::min({typeList.size(), uidList.size(), itemNumList.size(), rarityList.size()});
+    for (std::size_t i = 0; i < lines; ++i) {
+        const std::string& key = uidList[i];
+        const int count = itemNumList[i];
+        switch (typeList[i]) {
+            case Type::EQUIPMENT:
+                AddLine(got.equipment, key, count, rarityList[i]);
+                break;
+            case Type::MATERIAL:
+                // Every material shows with the stones; one that is not a stone is credited as the
+                // shared grant credits it, so what the popup lists is what the profile got.
+                AddCount(got.stones, key, count);
+                if (const int type = StoneType(key); type > 0) {
+                    GrantStone(player, type, count, false);
+                } else {
+                    player.AddItem(key, count);
+                }
+                break;
+            case Type::MONEY:
+                if (key == "gold") got.gold += count;
+                if (key == "jewel") got.jewel += count;
+                if (key == "stamina") got.stamina += count;
+                break;
+            case Type::SKILLBOOK:
+                AddLine(got.skillBooks, key, count, rarityList[i]);
+                break;
+            case Type::CONSUMABLE:
+                AddCount(got.items, key, count);
+                break;
+            default:
+                break;
+        }
+    }
+    CreditGathered(got.gold, got.jewel, got.stamina, false);
+    purchaseUpgradeStoneDic = got.stones;
+    for (const auto& [key, sum] : got.items) player.AddItem(key, sum);
+    purchaseEquipList = got.equipment;
+    purchaseSkillBookList = got.skillBooks;
+    if (!purchaseEquipList.empty()) GetEquipmentPurchase(ServerScriptManager::CSType::levelReward);
+    Shown shown;
+    if (purchaseGold > 0) shown.Item("gold", purchaseGold);
+    if (purchaseJewel > 0) shown.Item("jewel", purchaseJewel);
+    if (purchaseStamina > 0) shown.Item("stamina", purchaseStamina);
+    for (const auto& [key, sum] : got.stones) shown.Item(key, sum);
+    for (const auto& [key, sum] : got.items) shown.Item(key, sum);
+    blockObj = false;
+    ++grantsShown;
+    if (levelUpRewardPopup == nullptr) return;
+    levelUpRewardPopup->SetPopup(level, shown.icons, shown.counts, &shown.rarities);
+    levelUpRewardPopup->UIOn();
+    levelUpRewardPopup->confirmButtonAutoOn = true;
+    levelUpRewardPopup->ShowEffect();
+}
+
+void LobbyUI::GetEquipmentPurchase(ServerScriptManager::CSType) {
+    Player* player = LoginManager::player.get();
+    if (player == nullptr || ServerScriptManager::instance == nullptr) return;
+    blockObj = true;
+    const int lines = static_cast<int>(purchaseEquipList.size());
+    // The gateway's grant keeps the profile's one record through every step.
+    ServerScriptManager::instance->StartPurchase(purchaseEquipList, {});
+    player->AddEventAchievement(static_cast<int>(EventAchievementData::ClearCondition::GETEQUIPMENT), lines);
+    player->AddBingoAchievement(static_cast<int>(EventAchievementData::ClearCondition::GETEQUIPMENT), lines);
+    player->AddAchievement(static_cast<int>(AchievementData::ClearCondition::GETEQUIPMENT), lines);
+    player->AddMainQuestCount(static_cast<int>(AchievementData::ClearCondition::GETEQUIPMENT), lines);
+}
+
+std::string LobbyUI::IconOf(const std::string& key) {
+    const auto row = DBManager::instance != nullptr ? DBManager::instance->GetInvenItemData(key) : nullptr;
+    return row != nullptr ? row->iconName : key;
+}

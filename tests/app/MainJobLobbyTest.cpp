@@ -1,0 +1,85 @@
+// The main job back in the lobby after a run, several times on one data folder: the lobby's entry
+// checks, the daily roll-over once per game day with its attendance panel, which the driver closes.
+#include "tests/app/MainJobRun.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<nlohmann::json> Events(const runtest::MainJobRun& play, const std::string& event) {
+    std::vector<nlohmann::json> found;
+    for (const auto& line : play.lines) {
+        if (line.value("event", "") == event) found.push_back(line);
+    }
+    return found;
+}
+
+class MainJobLobby : public ::testing::Test {
+protected:
+    MainJobLobby() { fs::remove_all(root); }
+    ~MainJobLobby() override { fs::remove_all(root); }
+
+    runtest::MainJobRun Run(const fs::path& data, const std::string& options = "") {
+        return runtest::RunMainJob("play --stage 1 --resources " + std::string(RUNSLASH_RESOURCE_TREE) +
+                                   " --data-dir " + data.string() + " " + options);
+    }
+
+    fs::path root = fs::temp_directory_path() / ("runslash-mainjob-lobby-" + std::to_string(::getpid()));
+    fs::path folder = root / "data";
+};
+
+TEST_F(MainJobLobby, TheRollOverRunsOnTheFirstLobbyOfEachGameDay) {
+    struct Case {
+        const char* name;
+        const char* options;
+        bool newDay;
+    };
+    const Case cases[] = {
+        {"a first play", "", true},
+        {"again the same game day", "", false},
+        {"a day later", "--wait 1d", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto play = Run(folder, c.options);
+        ASSERT_EQ(play.exitCode, 0) << play.text;
+        const auto lobby = Events(play, "lobby");
+        ASSERT_EQ(lobby.size(), 1u) << play.text;
+        EXPECT_EQ(lobby[0].at("checks").front(), "unlock");
+        const auto day = Events(play, "rollOver");
+        ASSERT_EQ(day.size(), 1u) << play.text;
+        EXPECT_EQ(day[0].at("newDay"), c.newDay);
+        EXPECT_EQ(day[0].at("attendance"), c.newDay);
+        EXPECT_EQ(day[0].at("saves").at("checked"), c.newDay ? 2 : 1);
+        // The attendance panel shows only on a new day, and the driver closes it.
+        EXPECT_EQ(Events(play, "attendance").size(), c.newDay ? 1u : 0u);
+        const auto summary = Events(play, "summary");
+        ASSERT_EQ(summary.size(), 1u);
+        EXPECT_EQ(summary[0].at("scene"), "Lobby");
+    }
+}
+
+TEST_F(MainJobLobby, ACopiedFolderPlaysTheSameLobbyLines) {
+    ASSERT_EQ(Run(folder).exitCode, 0);
+    const fs::path copy = root / "copy";
+    fs::copy(folder, copy, fs::copy_options::recursive);
+    const auto first = Run(folder);
+    const auto second = Run(copy);
+    ASSERT_EQ(first.exitCode, 0) << first.text;
+    for (const char* event : {"lobby", "rollOver", "attendance"}) {
+        SCOPED_TRACE(event);
+        EXPECT_EQ(Events(first, event), Events(second, event));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+// The lobby's reward grant and its level-up twin over the sample pack: what the profile gets, what
+// the popups show and in which order, and how the cells come out.
+#include "tests/lobby/LobbyFixture.h"
+
+#include "data/InvenItemData.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "lobby/GetItemListObj.h"
+#include "lobby/GetItemPopup.h"
+#include "lobby/LevelUpPopup.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using lobbytest::SampleLobby;
+using Type = ItemData::ItemType;
+using Rarity = ItemData::Rarity;
+
+class LobbyGrant : public SampleLobby {
+protected:
+    static std::string Icon(const std::string& key) { return DBManager::instance->GetInvenItemData(key)->iconName; }
+    // The popup's cells as "icon xcount", in order.
+    static std::vector<std::string> Cells(const RewardListPopup& popup) {
+        std::vector<std::string> cells;
+        for (int i = 0; i < popup.itemCount; ++i) {
+            const GetItemListObj* cell = popup.getItemList.at(i);
+            cells.push_back(cell->iconSprite->spriteName() + " x" + cell->quantityLabel->text());
+        }
+        return cells;
+    }
+    void RunUntilConfirmShows(const RewardListPopup& popup) {
+        for (int frame = 0; frame < 300 && !popup.confirmButtonObj->activeSelf(); ++frame) app->RunFrames(1);
+    }
+};
+
+TEST_F(LobbyGrant, ALevelGainedInARunIsPaidWhenTheLobbyOpens) {
+    Player& player = *LoginManager::player;
+    player.level = 1;
+    player.beforeLevel = 1;
+    player.exp = 150;  // the sample's level 1 needs 100
+    const int gold = player.GetGold();
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_EQ(player.level, 2);
+    EXPECT_EQ(player.GetGold(), gold + 1000) << "the sample's level 2 pays 1000 gold";
+    LevelUpPopup* popup = lobby->levelUpRewardPopup;
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_EQ(popup->levelLabel->text(), "2");
+    EXPECT_EQ(Cells(*popup), std::vector<std::string>{Icon("gold") + " x1000"});
+    RunUntilConfirmShows(*popup);
+    EXPECT_TRUE(popup->confirmButtonObj->activeSelf());
+    popup->UIOff();
+    EXPECT_FALSE(popup->IsOpen());
+    lobby->CheckLevelUp(false);
+    EXPECT_EQ(player.GetGold(), gold + 1000) << "paid once";
+}
+
+TEST_F(LobbyGrant, TheSharedGrantCreditsEachKindAndShowsItInItsOrder) {
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    Player& player = *LoginManager::player;
+    const int gold = player.GetGold();
+    const int jewels = player.GetJewel();
+    const int stamina = player.stamina;
+    const int weaponStones = player.GetUpgradeStone(1);
+    const std::vector<Type> types{Type::EQUIPMENT, Type::MONEY,     Type::MATERIAL, Type::RANDOMBOX, Type::MONEY,
+                                  Type::MATERIAL,  Type::MONEY,     Type::MONEY,    Type::EVENT,     Type::MATERIAL,
+                                  Type::MONEY};
+    const std::vector<std::string> uids{"sword1", "jewel", "weaponUp", "box", "gold", "abilityStone",
+                                        "stamina", "gold", "event", "weaponUp", "diamonds"};
+    const std::vector<int> counts{1, 30, 2, 1, 100, 5, 4, 50, 1, 3, 9};
+    const std::vector<Rarity> rarities(types.size(), Rarity::COMMON);
+    lobby->GetRewardItem(ServerScriptManager::CSType::post, "Got", types, uids, counts, rarities);
+
+    EXPECT_EQ(player.GetGold(), gold + 150);
+    EXPECT_EQ(player.GetJewel(), jewels + 30);
+    EXPECT_EQ(player.stamina, stamina + 4);
+    EXPECT_EQ(player.GetUpgradeStone(1), weaponStones + 5);
+    EXPECT_EQ(lobby->purchaseGold, 150);
+    EXPECT_EQ(lobby->purchaseEquipList.size(), 1u);
+    GetItemPopup* popup = lobby->getItemPopup;
+    ASSERT_TRUE(popup->IsOpen());
+    EXPECT_EQ(popup->Title(), "Got");
+    const auto cells = Cells(*popup);
+    ASSERT_EQ(cells.size(), 6u) << "gold, jewel, stamina, the stones, the ability stones, the sword";
+    EXPECT_EQ(cells[0], Icon("gold") + " x150");
+    EXPECT_EQ(cells[1], Icon("jewel") + " x30");
+    EXPECT_EQ(cells[2], Icon("stamina") + " x4");
+    EXPECT_EQ(cells[3], Icon("weaponUp") + " x5") << "both stone lines in one cell";
+    EXPECT_EQ(cells[4], Icon("abilityStone") + " x5");
+    EXPECT_FALSE(popup->getItemList[5]->quantityLabel->gameObject()->activeSelf()) << "equipment shows no count";
+}
+
+TEST_F(LobbyGrant, RandomStonesDrawOneAtLeast) {
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    Player& player = *LoginManager::player;
+    int before = 0;
+    for (int type = 1; type <= 6; ++type) before += player.GetUpgradeStone(type);
+    lobby->GetRewardItem(ServerScriptManager::CSType::post, "Got", {Type::MATERIAL}, {"randomUp"}, {0}, {Rarity::COMMON});
+    int after = 0;
+    for (int type = 1; type <= 6; ++type) after += player.GetUpgradeStone(type);
+    EXPECT_EQ(after, before + 1);
+}
+
+TEST_F(LobbyGrant, AnEmptyGrantOpensAnEmptyPopupWhoseConfirmWaits) {
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    lobby->GetRewardItem(ServerScriptManager::CSType::post, "Got", {}, {}, {}, {});
+    GetItemPopup* popup = lobby->getItemPopup;
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_EQ(popup->itemCount, 0);
+    app->RunSeconds(1.0);
+    EXPECT_FALSE(popup->confirmButtonObj->activeSelf()) << "no cell was ever made: no reveal";
+}
+
+TEST_F(LobbyGrant, TenCellsPopInOneByOneAndTheRestAtOnce) {
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    GetItemPopup* popup = lobby->getItemPopup;
+    const std::vector<std::string> icons(11, "ui_item_gold");
+    const std::vector<int> counts(11, 1);
+    popup->SetPopup("Got", icons, counts, nullptr, nullptr, {});
+    popup->UIOn();
+    popup->confirmButtonAutoOn = true;
+    popup->ShowEffect();
+    EXPECT_EQ(popup->getItemList[10]->transform().localPosition, (engine::Vector3{-400, -400, 0}));
+    EXPECT_EQ(popup->getItemList[3]->transform().localPosition, (engine::Vector3{200, 0, 0}));
+    popup->UIOff();
+    EXPECT_TRUE(popup->IsOpen()) << "closing waits for the reveal";
+    // The game time each cell came out at, and the confirm button's.
+    std::vector<double> shownAt(11, -1);
+    double confirmAt = -1;
+    for (int frame = 0; frame < 200 && confirmAt < 0; ++frame) {
+        for (int i = 0; i < 11; ++i) {
+            if (shownAt[i] < 0 && popup->getItemList[i]->gameObject()->activeSelf()) shownAt[i] = engine::Time::time();
+        }
+        if (popup->confirmButtonObj->activeSelf()) confirmAt = engine::Time::time();
+        app->RunFrames(1);
+    }
+    const double frame = 1.0 / engine::Time::targetFrameRate();
+    for (int i = 1; i < 11; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(shownAt[i] - shownAt[i - 1], 0.15, frame) << "one pop-in every 0.15 s";
+    }
+    EXPECT_EQ(confirmAt, shownAt[10]) << "the eleventh shows at once, with the confirm button";
+    popup->UIOff();
+    EXPECT_FALSE(popup->IsOpen());
+}
+
+TEST(RewardCells, FirstColumnAndFrames) {
+    struct Case {
+        const char* name;
+        int cells;
+        float x0;
+    };
+    const Case cases[] = {{"one", 1, 0}, {"two", 2, -100}, {"four", 4, -300}, {"five", 5, -400}, {"eleven", 11, -400}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RewardListPopup::FirstColumn(c.cells), c.x0);
+    }
+    EXPECT_STREQ(GetItemListObj::FrameSprite(Rarity::MYTH), "equipment_frame_red");
+    EXPECT_STREQ(GetItemListObj::FrameSprite(Rarity::NONE), "equipment_frame_brown");
+    EXPECT_STREQ(GetItemListObj::SlotSprite(6), "btn_icon_medal_0");
+    EXPECT_STREQ(GetItemListObj::SlotSprite(9), "");
+}
+
+}  // namespace
