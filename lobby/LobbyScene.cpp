@@ -18,6 +18,9 @@
 #include "lobby/LobbyUI.h"
 #include "lobby/PlayerInfoUI.h"
 #include "lobby/StaminaRecoverTimer.h"
+#include "shop/LobbyPackageButton.h"
+#include "shop/MonthlyAmountPackageUI.h"
+#include "shop/PiggyBankPackageUI.h"
 #include "online/Timer.h"
 
 namespace {
@@ -95,6 +98,17 @@ void LinkLobbyTemplate(engine::GameObject* root) {
     lobby->seasonExpProgressBar = Widget<engine::UIProgressBar>(root, "SeasonPassButton/ExpBar");
     if (auto* quest = Part(root, "MainQuest")) lobby->mainQuestUI = quest->AddComponent<MainQuestUI>();
     if (auto* popup = Part(root, "GetItemPopup")) lobby->getItemPopup = popup->AddComponent<GetItemPopup>();
+    if (auto* popup = Part(root, "MonthlyPackagePopup")) lobby->monthlyPackagePopup = popup->AddComponent<MonthlyAmountPackageUI>();
+    if (auto* popup = Part(root, "PiggyBankPackagePopup")) {
+        lobby->piggyBankPackagePopup = popup->AddComponent<PiggyBankPackageUI>();
+    }
+    if (engine::GameObject* buttons = Part(root, "PackageButtons")) {
+        for (engine::Transform* child : buttons->transform().Children()) {
+            auto* button = child->gameObject()->AddComponent<LobbyPackageButton>();
+            button->iconSprite = Widget<engine::UISprite>(child->gameObject(), "Icon");
+            lobby->packageButtonObjs.push_back(child->gameObject());
+        }
+    }
     if (auto* popup = Part(root, "LevelUpPopup")) lobby->levelUpRewardPopup = popup->AddComponent<LevelUpPopup>();
     LinkTopBar(root, *lobby);
 }

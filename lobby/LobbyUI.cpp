@@ -78,7 +78,12 @@ void LobbyUI::Start() {
     LoginManager::controlMode = 1;
     engine::Random::Global().Seed(static_cast<uint64_t>(engine::DateTime::Now().Millisecond()));
     CreateUI();
-    if (AdsManager::instance != nullptr) AdsManager::instance->Init();
+    if (AdsManager* ads = AdsManager::instance) {
+        ads->Init();
+        ads->onDungeonReward = [self = engine::Handle<LobbyUI>(this)](bool gold) {
+            if (LobbyUI* lobby = self.Get()) gold ? lobby->AdsGoldDungeon() : lobby->AdsScrollDungeon();
+        };
+    }
     LoginManager::RegisterForPush();
     RunCheckChain(true);
     SetPlayerInfo();
@@ -217,10 +222,8 @@ void LobbyUI::UpdateInfiniteModeRank() {
 }
 
 void LobbyUI::CheckTournamentStart() {
-    const Player* player = LoginManager::player.get();
-    if (player == nullptr || LoginManager::joinTournament || ServerScriptManager::instance == nullptr) return;
-    const auto content = static_cast<std::size_t>(Player::UnlockContents::TOURNAMENT);
-    if (content >= player->unlockList.size() || !player->unlockList[content]) return;
+    if (LoginManager::joinTournament || ServerScriptManager::instance == nullptr) return;
+    if (!ContentUnlocked(static_cast<int>(Player::UnlockContents::TOURNAMENT))) return;
     LoginManager::joinTournament = true;
     ServerScriptManager::instance->UpdatePlayerStatistics("JoinTournament", 1, [] {
         if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData();

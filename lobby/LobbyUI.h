@@ -7,6 +7,7 @@
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "online/ServerScriptManager.h"
+#include "run/StageData.h"
 #include "shop/ConfirmPurchaseData.h"
 
 #include <string>
@@ -35,8 +36,10 @@ class InventoryUI;
 class LevelRewardUI;
 class LevelUpPopup;
 class MainQuestUI;
+class MonthlyAmountPackageUI;
 class OptionUI;
 class PassRootUI;
+class PiggyBankPackageUI;
 class PlayerInfoUI;
 class PopupObj;
 class PostUI;
@@ -127,11 +130,22 @@ public:
     // The event-cycle switch: true while it has not taken the rest of the chain over.
     bool CheckEvent(int, int) { return true; }
     void CheckRedDot();
-    void CheckLobbyPackage() {}
-    void CheckPackagePopup() {}
+    // The package buttons and offers: the discount offer, the piggy bank, the monthly jewels.
+    void CheckLobbyPackage();
+    // The monthly package offer, at most once per game day.
+    void CheckPackagePopup();
     void UpdateInfiniteModeRank();
     void CheckTournamentStart();
     void ReviewPopupOn();
+    // The eight package buttons: 0 first purchase, 3 piggy bank, 5 remove ads, 6 start bonus,
+    // 7 discount offer; 1, 2 and 4 further packages.
+    std::vector<engine::GameObject*> packageButtonObjs;
+    MonthlyAmountPackageUI* monthlyPackagePopup = nullptr;
+    PiggyBankPackageUI* piggyBankPackagePopup = nullptr;
+    // The monthly offer opened on this entry.
+    bool packageOffered = false;
+    // A content of Player::UnlockContents is unlocked in the profile.
+    static bool ContentUnlocked(int content);
     // The last lobby tutorial this controller started, -1 before the first.
     int beforeTutorial = -1;
 
@@ -174,6 +188,18 @@ public:
     void SetStageClearMapLabel(int stage);
     // Starts the shown chapter stage (see StartChapterStage); a refusal shows its message.
     bool PlayButtonClick();
+    // The other run starters; each refusal shows its message (and opens the refill popup when stamina
+    // is short), and the ad dungeons start once their ad pays.
+    bool HardPlayButtonClick(int hardStage);
+    bool DailyDungeonButtonClick();
+    bool GoldDungeonButtonClick();
+    bool ScrollDungeonButtonClick();
+    bool AdsGoldDungeonButtonClick();
+    bool AdsScrollDungeonButtonClick();
+    void AdsGoldDungeon();
+    void AdsScrollDungeon();
+    bool StartTournament(bool free, int stage);
+    bool PlayInfiniteMode();
     // The chapter stage starter: refused (false, with the refusal's message) when the equipment is
     // full, the stage has no row or its stamina cannot be spent; else the run's choice is written,
     // the play reported, the profile saved locally and the "Game" scene loads.
@@ -197,6 +223,12 @@ public:
     // The quit confirmation, made on the first back key with nothing open.
     PopupObj* quitPopup = nullptr;
     void QuitGame();
+
+    // ---- Quit notifications ----
+    // Quitting in the lobby schedules the full stamina, the full patrol and the event's last day.
+    void OnApplicationQuit() override;
+    // 21:00 or later, or before 08:00.
+    static bool CheckNightTime(engine::DateTime time);
 
     // ---- Toasts ----
     engine::GameObject* textPopupRoot = nullptr;
@@ -237,7 +269,10 @@ public:
     int staminaRewards = 0;
 
 private:
-    void CreditGathered(int gold, int jewel, int stamina, bool refreshTopBar);
+    bool Refused();
+    bool StartStaminaDungeon(StageData::MapType type, int stageMode);
+    bool AdsDungeonButtonClick(bool gold);
+    void StartAdsDungeon(bool gold);
     static std::string IconOf(const std::string& key);
     void RunCheckChain(bool entry);
     engine::Routine ResetScene();

@@ -92,30 +92,45 @@ struct Gathered {
     std::vector<ConfirmPurchaseData> skillBooks;
 };
 
-}  // namespace
-
-void LobbyUI::CreditGathered(int gold, int jewel, int stamina, bool refreshTopBar) {
-    Player& player = *LoginManager::player;
-    purchaseGold = purchaseJewel = purchaseStamina = 0;
-    if (gold > 0) {
-        purchaseGold = gold;
-        LoginManager::AddGold(gold);
-        if (refreshTopBar && playerInfoUI != nullptr) playerInfoUI->SetGoldLabel();
-        GetGoldReward();
+// Credits what was gathered: the currencies and stamina (with the top bar when asked and the
+// fly-ins), the items; the stones were granted as met. The lobby keeps what it paid.
+void Credit(LobbyUI& lobby, Player& player, const Gathered& got, bool refreshTopBar) {
+    PlayerInfoUI* bar = refreshTopBar ? lobby.playerInfoUI : nullptr;
+    lobby.purchaseGold = lobby.purchaseJewel = lobby.purchaseStamina = 0;
+    if (got.gold > 0) {
+        lobby.purchaseGold = got.gold;
+        LoginManager::AddGold(got.gold);
+        if (bar != nullptr) bar->SetGoldLabel();
+        lobby.GetGoldReward();
     }
-    if (jewel > 0) {
-        purchaseJewel = jewel;
-        LoginManager::AddJewel(jewel);
-        if (refreshTopBar && playerInfoUI != nullptr) playerInfoUI->SetJewelLabel();
-        GetJewelReward();
+    if (got.jewel > 0) {
+        lobby.purchaseJewel = got.jewel;
+        LoginManager::AddJewel(got.jewel);
+        if (bar != nullptr) bar->SetJewelLabel();
+        lobby.GetJewelReward();
     }
-    if (stamina > 0) {
-        purchaseStamina = stamina;
-        player.AddStamina(stamina);
-        if (refreshTopBar && playerInfoUI != nullptr) playerInfoUI->SetStaminaLabel();
-        GetStaminaReward();
+    if (got.stamina > 0) {
+        lobby.purchaseStamina = got.stamina;
+        player.AddStamina(got.stamina);
+        if (bar != nullptr) bar->SetStaminaLabel();
+        lobby.GetStaminaReward();
     }
+    lobby.purchaseUpgradeStoneDic = got.stones;
+    for (const auto& [key, sum] : got.items) player.AddItem(key, sum);
+    lobby.purchaseEquipList = got.equipment;
+    lobby.purchaseSkillBookList = got.skillBooks;
 }
+
+// The totals' cells: gold, jewel, stamina, the stones, the other items.
+void ShowTotals(Shown& shown, const LobbyUI& lobby, const Gathered& got) {
+    if (lobby.purchaseGold > 0) shown.Item("gold", lobby.purchaseGold);
+    if (lobby.purchaseJewel > 0) shown.Item("jewel", lobby.purchaseJewel);
+    if (lobby.purchaseStamina > 0) shown.Item("stamina", lobby.purchaseStamina);
+    for (const auto& [key, sum] : got.stones) shown.Item(key, sum);
+    for (const auto& [key, sum] : got.items) shown.Item(key, sum);
+}
+
+}  // namespace
 
 void LobbyUI::GetRewardItem(ServerScriptManager::CSType csType, const std::string& title,
                             const std::vector<ItemData::ItemType>& typeList, const std::vector<std::string>& uidList,
@@ -177,21 +192,13 @@ void LobbyUI::GetRewardItem(ServerScriptManager::CSType csType, const std::strin
                 break;
         }
     }
-    CreditGathered(got.gold, got.jewel, got.stamina, true);
-    purchaseUpgradeStoneDic = got.stones;
-    for (const auto& [key, sum] : got.items) player.AddItem(key, sum);
-    purchaseEquipList = got.equipment;
-    purchaseSkillBookList = got.skillBooks;
+    Credit(*this, player, got, true);
     if (purchaseEquipList.empty()) {
         if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData();
     } else {
         GetEquipmentPurchase(csType);
     }
-    if (purchaseGold > 0) shown.Item("gold", purchaseGold);
-    if (purchaseJewel > 0) shown.Item("jewel", purchaseJewel);
-    if (purchaseStamina > 0) shown.Item("stamina", purchaseStamina);
-    for (const auto& [key, sum] : got.stones) shown.Item(key, sum);
-    for (const auto& [key, sum] : got.items) shown.Item(key, sum);
+    ShowTotals(shown, *this, got);
     for (const ConfirmPurchaseData& line : got.equipmentShown) {
         const auto row = DBManager::instance != nullptr ? DBManager::instance->GetEquipmentData(line.uid) : nullptr;
         shown.icons.push_back(row != nullptr ? row->iconName : line.uid);
@@ -249,18 +256,10 @@ void LobbyUI::GetLevelRewardItem(const std::string& level, const std::vector<Ite
                 break;
         }
     }
-    CreditGathered(got.gold, got.jewel, got.stamina, false);
-    purchaseUpgradeStoneDic = got.stones;
-    for (const auto& [key, sum] : got.items) player.AddItem(key, sum);
-    purchaseEquipList = got.equipment;
-    purchaseSkillBookList = got.skillBooks;
+    Credit(*this, player, got, false);
     if (!purchaseEquipList.empty()) GetEquipmentPurchase(ServerScriptManager::CSType::levelReward);
     Shown shown;
-    if (purchaseGold > 0) shown.Item("gold", purchaseGold);
-    if (purchaseJewel > 0) shown.Item("jewel", purchaseJewel);
-    if (purchaseStamina > 0) shown.Item("stamina", purchaseStamina);
-    for (const auto& [key, sum] : got.stones) shown.Item(key, sum);
-    for (const auto& [key, sum] : got.items) shown.Item(key, sum);
+    ShowTotals(shown, *this, got);
     blockObj = false;
     ++grantsShown;
     if (levelUpRewardPopup == nullptr) return;

@@ -10,6 +10,7 @@
 #include "events/EventAchievementData.h"
 #include "lobby/PlayerInfoUI.h"
 #include "lobby/StaminaPopup.h"
+#include "online/AdsManager.h"
 #include "online/LoadingSceneController.h"
 #include "online/LoginManager.h"
 #include "online/TimeServer.h"
@@ -43,12 +44,40 @@ bool EquipmentFull() {
     }
 }
 
-void ReportStagePlay(Player& player) {
-    player.AddEventAchievement(static_cast<int>(EventAchievementData::ClearCondition::PLAYSTAGE), 1);
-    player.AddBingoAchievement(static_cast<int>(EventAchievementData::ClearCondition::PLAYSTAGE), 1);
-    player.AddAchievement(static_cast<int>(AchievementData::ClearCondition::PLAYSTAGE), 1);
-    player.AddMainQuestCount(static_cast<int>(AchievementData::ClearCondition::PLAYSTAGE), 1);
+// A play reported to the event, bingo, achievement and main quest counters.
+void ReportPlay(Player& player, EventAchievementData::ClearCondition event, AchievementData::ClearCondition quest) {
+    player.AddEventAchievement(static_cast<int>(event), 1);
+    player.AddBingoAchievement(static_cast<int>(event), 1);
+    player.AddAchievement(static_cast<int>(quest), 1);
+    player.AddMainQuestCount(static_cast<int>(quest), 1);
 }
+
+void ReportStagePlay(Player& player) {
+    ReportPlay(player, EventAchievementData::ClearCondition::PLAYSTAGE, AchievementData::ClearCondition::PLAYSTAGE);
+}
+
+void ReportDungeonPlay(Player& player) {
+    ReportPlay(player, EventAchievementData::ClearCondition::PLAYSPECIALDUNGEON,
+               AchievementData::ClearCondition::PLAYSPECIALDUNGEON);
+}
+
+std::shared_ptr<StageData> Row(StageData::MapType type, int number) {
+    return DBManager::instance != nullptr ? DBManager::instance->GetStageData(static_cast<int>(type), number) : nullptr;
+}
+
+void SaveLocal() {
+    if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData_Local(Now());
+}
+
+// The mode and the stage row the run reads.
+void Choose(int stageMode, const StageData& row) {
+    LoginManager::stageMode = stageMode;
+    LoginManager::tutorialName.clear();
+    RefreshFlags();
+    engine::SettingsStore::Main().SetInt("selectStage", row.uid);
+}
+
+int SettingCount(const char* key) { return LobbyUI::SettingInt(key, 0); }
 
 void RefreshFlags() {
     LoginManager::achievementRefresh = true;
@@ -63,13 +92,126 @@ void Go() {
 
 }  // namespace
 
-bool LobbyUI::PlayButtonClick() {
-    if (StartChapterStage(selectStage)) return true;
+bool LobbyUI::Refused() {
     if (lastRefusal == "message_notEnoughStamina" && playerInfoUI != nullptr && playerInfoUI->staminaPopup != nullptr) {
         playerInfoUI->staminaPopup->UIOn();
     }
     ShowTextPopup(MultiString::Text(lastRefusal), {0, 0, 0}, {0, 100, 0});
     return false;
+}
+
+bool LobbyUI::PlayButtonClick() { return StartChapterStage(selectStage) || Refused(); }
+
+bool LobbyUI::HardPlayButtonClick(int hardStage) {
+    lastRefusal.clear();
+    Player* player = LoginManager::player.get();
+    const auto row = Row(StageData::MapType::HARD, hardStage);
+    if (player == nullptr || row == nullptr) return Refuse("no stage") || Refused();
+    if (EquipmentFull()) return Refuse("message_equipment_full") || Refused();
+    LoginManager::bossTestMode = 0;
+    engine::SettingsStore::Main().SetInt("lastPlayHard" + LoginManager::GetPlayerId(), hardStage);
+    Choose(1, *row);
+    ReportStagePlay(*player);
+    SaveLocal();
+    Go();
+    return true;
+}
+
+bool LobbyUI::DailyDungeonButtonClick() {
+    lastRefusal.clear();
+    Player* player = LoginManager::player.get();
+    const auto row = Row(StageData::MapType::DAILY, 1);
+    if (player == nullptr || row == nullptr) return Refuse("no stage") || Refused();
+    if (SettingCount("dailyDungeon_count") >= 1 && player->dailyDungeonCount <= 0) {
+        return Refuse("message_notEnough_dailyDungeonCount") || Refused();
+    }
+    if (EquipmentFull()) return Refuse("message_equipment_full") || Refused();
+    if (!player->UseStamina(row->stamina)) return Refuse("message_notEnoughStamina") || Refused();
+    SaveLocal();
+    Choose(4, *row);
+    ReportDungeonPlay(*player);
+    Go();
+    return true;
+}
+
+bool LobbyUI::StartStaminaDungeon(StageData::MapType type, int stageMode) {
+    lastRefusal.clear();
+    Player* player = LoginManager::player.get();
+    const auto row = Row(type, 1);
+    if (player == nullptr || row == nullptr) return Refuse("no stage") || Refused();
+    if (!player->UseStamina(row->stamina)) return Refuse("message_notEnoughStamina") || Refused();
+    SaveLocal();
+    Choose(stageMode, *row);
+    ReportDungeonPlay(*player);
+    Go();
+    return true;
+}
+
+bool LobbyUI::GoldDungeonButtonClick() { return StartStaminaDungeon(StageData::MapType::GOLD, 2); }
+
+bool LobbyUI::ScrollDungeonButtonClick() { return StartStaminaDungeon(StageData::MapType::SCROLL, 3); }
+
+bool LobbyUI::AdsDungeonButtonClick(bool gold) {
+    lastRefusal.clear();
+    Player* player = LoginManager::player.get();
+    if (player == nullptr) return false;
+    const int setting = SettingCount(gold ? "goldDungeon_count" : "scrollDungeon_count");
+    const int left = gold ? player->goldDungeonCount : player->scrollDungeonCount;
+    if (!(setting > 0 && left > 0)) {
+        return Refuse(gold ? "message_notEnough_goldDungeonCount" : "message_notEnough_upStoneDungeonCount") || Refused();
+    }
+    if (player->removeAdsOn) {
+        gold ? AdsGoldDungeon() : AdsScrollDungeon();
+    } else if (AdsManager* ads = AdsManager::instance) {
+        gold ? ads->GoldDungeonAd() : ads->StoneDungeonAd();
+    }
+    return true;
+}
+
+bool LobbyUI::AdsGoldDungeonButtonClick() { return AdsDungeonButtonClick(true); }
+
+bool LobbyUI::AdsScrollDungeonButtonClick() { return AdsDungeonButtonClick(false); }
+
+void LobbyUI::StartAdsDungeon(bool gold) {
+    Player* player = LoginManager::player.get();
+    const auto row = Row(gold ? StageData::MapType::GOLD : StageData::MapType::SCROLL, 1);
+    if (player == nullptr || row == nullptr) return;
+    SaveLocal();
+    (gold ? player->goldDungeonCount : player->scrollDungeonCount) -= 1;
+    Choose(gold ? 2 : 3, *row);
+    ReportDungeonPlay(*player);
+    Go();
+}
+
+void LobbyUI::AdsGoldDungeon() { StartAdsDungeon(true); }
+
+void LobbyUI::AdsScrollDungeon() { StartAdsDungeon(false); }
+
+bool LobbyUI::StartTournament(bool free, int stage) {
+    lastRefusal.clear();
+    Player* player = LoginManager::player.get();
+    const auto row = Row(StageData::MapType::TOURNAMENT, stage);
+    if (player == nullptr || row == nullptr) return Refuse("no stage") || Refused();
+    if (free) {
+        player->tournamentFreeUseDate = Now();
+        player->tournamentFreeCount = 0;
+    } else if (!player->UseStamina(row->stamina)) {
+        return Refuse("message_notEnoughStamina") || Refused();
+    }
+    player->AddBingoAchievement(static_cast<int>(EventAchievementData::ClearCondition::PLAYLEAGUE), 1);
+    SaveLocal();
+    Choose(6, *row);
+    Go();
+    return true;
+}
+
+bool LobbyUI::PlayInfiniteMode() {
+    const auto row = Row(StageData::MapType::INFINITE, 1);
+    if (LoginManager::player == nullptr || row == nullptr) return false;
+    SaveLocal();
+    Choose(5, *row);
+    Go();
+    return true;
 }
 
 bool LobbyUI::StartChapterStage(int stage) {

@@ -73,6 +73,9 @@ void AdsManager::GetReward(AdsReward reward, int value) {
     adsOn = false;
     if (reward == AdsReward::REVIVAL && GameManager::instance != nullptr) GameManager::instance->PopupRevivalSuccess();
     if (reward == AdsReward::STAMINA) GetStaminaReward();
+    if ((reward == AdsReward::GoldDungeon || reward == AdsReward::StoneDungeon) && onDungeonReward) {
+        onDungeonReward(reward == AdsReward::GoldDungeon);
+    }
     if (onReward) onReward(reward, value);
 }
 

@@ -69,6 +69,8 @@ public:
     std::function<void(AdsReward reward, int value)> onReward;
     // The stamina ad's payout: one ad refill is taken here, the refill popup grants the stamina.
     std::function<void()> onStaminaReward;
+    // The gold (true) or scroll dungeon ad's payout: the lobby starts that dungeon.
+    std::function<void(bool gold)> onDungeonReward;
     void GetStaminaReward();
     // The shop hears that its ad failed, or that its blocking layer can go.
     std::function<void()> onShopAdsFail;

@@ -65,6 +65,9 @@ public:
 
     // The current language number, 1 Korean, 2 English, ... 8 Spanish.
     static inline int language = 2;
+    // The push switches of the settings panel, which the quit notifications follow.
+    static inline bool pushOn = true;
+    static inline bool pushNightOn = true;
 
     // The current profile, replaced at every sign-in attempt.
     static inline std::shared_ptr<Player> player;
@@ -381,6 +384,8 @@ public:
     static bool SaveRetryRandomBox_local();
     static void UpdateItemListSuccess_local();
     static void UpdateItemListFail_local() {}
+    // Items owned without their data that now have it join the owned items.
+    static void CompleteRepairedItems(const std::vector<ServerScriptManager::UpdateItemData>& list);
     // The resumable steps: each stores the record in the profile and saves it to the server, and
     // only then sends its request, so no request goes out before its record is kept.
     using CSType = ServerScriptManager::CSType;

@@ -36,12 +36,24 @@ void LoginManager::CheckFuseEquipment() {
 void LoginManager::CheckUpgradeEquipment() {
     Player& p = *player;
     // Without the script runner the entries stay for the next sign-in.
-    if (equipDic.Empty() || p.upgradeDataDic.Empty() || ServerScriptManager::instance == nullptr) return;
+    if ((equipDic.Empty() && lessDataEquipDic.Empty()) || p.upgradeDataDic.Empty() ||
+        ServerScriptManager::instance == nullptr) {
+        return;
+    }
     std::vector<ServerScriptManager::UpdateItemData> records;
+    std::vector<ServerScriptManager::UpdateItemData> repaired;
     std::vector<std::string> done;
     for (const auto& [id, entry] : p.upgradeDataDic) {
         const auto* owned = equipDic.Find(id);
-        if (owned == nullptr) continue;
+        if (owned == nullptr) {
+            // An item whose data never reached the back end is filed with the pending data.
+            if (lessDataEquipDic.ContainsKey(id)) {
+                repaired.push_back({id, entry.rarity, entry.level, entry.upgrade});
+                records.push_back(repaired.back());
+                done.push_back(id);
+            }
+            continue;
+        }
         EquipmentData& item = **owned;
         item.rarity = static_cast<ItemData::Rarity>(entry.rarity);
         item.SetLevel(entry.level);
@@ -50,6 +62,7 @@ void LoginManager::CheckUpgradeEquipment() {
         done.push_back(id);
     }
     for (const auto& id : done) p.upgradeDataDic.Remove(id);
+    CompleteRepairedItems(repaired);
     if (records.empty()) return;
     ServerScriptManager::instance->UpdateItemsCustomData(ServerScriptManager::CSType::checkUpgrade, records,
                                                          &LoginManager::UpdateItemListSuccess,

@@ -71,31 +71,6 @@ void UploadItemData(CSType csType, const ItemRecords& list, ServerScriptManager:
     ServerScriptManager::instance->UpdateItemsCustomData(csType, list, std::move(success), std::move(fail));
 }
 
-// Items repaired from a confirmation without instances have their data now: they join the
-// owned items.
-void CompleteRepairedItems(const ItemRecords& list) {
-    for (const auto& entry : list) {
-        if (LoginManager::equipDic.ContainsKey(entry.ItemInstanceId)) continue;
-        const auto* lessData = LoginManager::lessDataEquipDic.Find(entry.ItemInstanceId);
-        if (lessData == nullptr) continue;
-        const auto row = DBManager::instance ? DBManager::instance->GetEquipmentData((*lessData)->uid) : nullptr;
-        if (row == nullptr) {
-            engine::Log::Error("repaired item {} has no equipment row", (*lessData)->uid);
-            continue;
-        }
-        auto item = std::make_shared<EquipmentData>();
-        item->SetData(*row);
-        item->SetInstanceId(entry.ItemInstanceId);
-        item->SetRarity(static_cast<ItemData::Rarity>(entry.itemRarity));
-        item->SetUpgrade(entry.itemUpgrade);
-        item->SetUpgradeRarityByData();
-        item->SetStat();
-        item->SetLevel(entry.itemLevel);
-        item->SetEquipmentType((*lessData)->equipmentType);
-        LoginManager::equipDic.Set(entry.ItemInstanceId, std::move(item));
-        LoginManager::lessDataEquipDic.Remove(entry.ItemInstanceId);
-    }
-}
 
 // The profile's record confirmed by its resume.
 void ProfileResumeConfirmed(const std::shared_ptr<Record>& record, const backend::ConfirmPurchaseResult& confirm) {
@@ -113,7 +88,7 @@ void ProfileResumeConfirmed(const std::shared_ptr<Record>& record, const backend
         DropProfileRecord(record);
         LoginManager::UpdateItemListSuccess();
     } else {
-        CompleteRepairedItems(list);
+        LoginManager::CompleteRepairedItems(list);
         ZeroPriceGrant::TakePrice(record->payment, record->price);
         UploadItemData(CSType::retryRD1, list, &LoginManager::UpdateItemListSuccess, &LoginManager::UpdateItemListFail);
     }
@@ -434,4 +409,30 @@ void LoginManager::ActConfirmPurchase() {
     client->ConfirmPurchase(
         record->orderId, [record](const backend::ConfirmPurchaseResult& confirm) { ResumableConfirmed(record, confirm); },
         Stopped);
+}
+
+// Items repaired from a confirmation without instances have their data now: they join the
+// owned items.
+void LoginManager::CompleteRepairedItems(const std::vector<ServerScriptManager::UpdateItemData>& list) {
+    for (const auto& entry : list) {
+        if (equipDic.ContainsKey(entry.ItemInstanceId)) continue;
+        const auto* lessData = lessDataEquipDic.Find(entry.ItemInstanceId);
+        if (lessData == nullptr) continue;
+        const auto row = DBManager::instance ? DBManager::instance->GetEquipmentData((*lessData)->uid) : nullptr;
+        if (row == nullptr) {
+            engine::Log::Error("repaired item {} has no equipment row", (*lessData)->uid);
+            continue;
+        }
+        auto item = std::make_shared<EquipmentData>();
+        item->SetData(*row);
+        item->SetInstanceId(entry.ItemInstanceId);
+        item->SetRarity(static_cast<ItemData::Rarity>(entry.itemRarity));
+        item->SetUpgrade(entry.itemUpgrade);
+        item->SetUpgradeRarityByData();
+        item->SetStat();
+        item->SetLevel(entry.itemLevel);
+        item->SetEquipmentType((*lessData)->equipmentType);
+        equipDic.Set(entry.ItemInstanceId, std::move(item));
+        lessDataEquipDic.Remove(entry.ItemInstanceId);
+    }
 }

@@ -120,7 +120,18 @@ void ServerScriptManager::ConfirmPurchase(const backend::PayForPurchaseResult& p
                                                   {"itemLevel", 1},
                                                   {"itemUpgrade", 0},
                                                   {"ItemInstanceId", item.itemInstanceId}};
-                if (instance != nullptr) instance->Execute("itemCustomDataUpdate", args, {}, OnErrorShared);
+                // Kept as a pending upgrade until the back end holds the data, so that a failed
+                // upload is redone at the next sign-in instead of leaving the item without data.
+                const std::string id = item.itemInstanceId;
+                if (LoginManager::player != nullptr) LoginManager::player->upgradeDataDic.Set(id, {id, rarity, 1, 0});
+                if (instance != nullptr) {
+                    instance->Execute("itemCustomDataUpdate", args, [id] {
+                        if (LoginManager::player != nullptr) LoginManager::player->upgradeDataDic.Remove(id);
+                    }, OnErrorShared);
+                }
+            }
+            if (LoginManager::instance != nullptr && LoginManager::player != nullptr) {
+                LoginManager::instance->SavePlayerData_Local(Player::ServerTime());
             }
             LoginManager::RecordedGrantEnded();
         },

@@ -3,6 +3,7 @@
 // the shortened lists.
 #include "tests/online/GrantFixture.h"
 
+#include "backend/FaultPlan.h"
 #include "profile/Player.h"
 
 namespace {
@@ -83,6 +84,46 @@ TEST_F(EquipmentResume, WorkCutOffByAStopIsRedoneAtTheNextSignIn) {
     EXPECT_EQ(sent, 1);
     SignInAgain();
     EXPECT_EQ(UpgradeCalls(), sent);
+}
+
+TEST_F(EquipmentResume, AGrantWhoseItemDataUploadFailedIsRepairedAtTheNextSignIn) {
+    NewAccount();
+    client.Faults().FailNext(backend::Operation::EXECUTE_CLOUD_SCRIPT, 2, Down());
+    gateway->StartPurchase({Line("sword2", 2, 3)}, {});
+    app.RunSeconds(3.0);
+    std::vector<std::string> made;
+    for (const auto& [id, data] : DataOnServer()) {
+        if (data.count("itemRarity") == 0) made.push_back(id);
+    }
+    ASSERT_EQ(made.size(), 2u) << "both items exist without their data";
+    for (const auto& id : made) {
+        SCOPED_TRACE(id);
+        const auto* pending = LoginManager::player->upgradeDataDic.Find(id);
+        ASSERT_NE(pending, nullptr) << "a failed upload stays pending";
+        EXPECT_EQ(pending->rarity, 3);
+        EXPECT_EQ(pending->level, 1);
+    }
+    SaveAndStop();
+
+    SignInAgain();
+    app.RunSeconds(2.0);
+    const auto data = DataOnServer();
+    for (const auto& id : made) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(data.at(id).at("itemRarity"), "3");
+        EXPECT_EQ(data.at(id).at("itemLevel"), "1");
+        ASSERT_TRUE(LoginManager::equipDic.ContainsKey(id)) << "the item is owned with its data";
+        EXPECT_EQ(LoginManager::equipDic.At(id)->GetRarity(), ItemData::Rarity::RARE);
+        EXPECT_FALSE(LoginManager::lessDataEquipDic.ContainsKey(id));
+        EXPECT_FALSE(LoginManager::player->upgradeDataDic.ContainsKey(id));
+    }
+}
+
+TEST_F(EquipmentResume, ASuccessfulItemDataUploadLeavesNothingPending) {
+    NewAccount();
+    gateway->StartPurchase({Line("sword2", 1, 3)}, {});
+    app.RunSeconds(3.0);
+    EXPECT_TRUE(LoginManager::player->upgradeDataDic.Empty());
 }
 
 TEST_F(EquipmentResume, WithoutOwnedEquipmentTheListsAreLeftAsTheyAre) {

@@ -1,0 +1,135 @@
+// The lobby over the sample pack: its entry with every panel and the check chain (goal: at most
+// 3 ms), a ten-line grant with its save (at most 1 ms), filling and revealing 20 reward cells (at most
+// 0.2 ms) and a lobby frame (at most 0.02 ms).
+#include "client/ClientComponentTypes.h"
+#include "data/DBManager.h"
+#include "engine/Application.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/SettingsStore.h"
+#include "lobby/GetItemPopup.h"
+#include "lobby/LobbyScene.h"
+#include "lobby/LobbyUI.h"
+#include "online/LoginManager.h"
+#include "online/TimeServer.h"
+#include "profile/Player.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+// The sample pack's tables, a signed-in profile whose saves go to a data folder of its own, and a
+// server clock: what the lobby reads when it opens.
+class SampleLobby {
+public:
+    SampleLobby() {
+        engine::Log::SetEnabled(false);
+        engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
+        std::string pattern = (std::filesystem::temp_directory_path() / "runslash-bench-lobby-XXXXXX").string();
+        folder = ::mkdtemp(pattern.data());
+        engine::Files::SetDataFolder(folder);
+        app = std::make_unique<engine::Application>();
+        RegisterClientComponentTypes(app->templates().componentTypes());
+        engine::GameObject::DontDestroyOnLoad(engine::GameObject::Create("DBManager")->AddComponent<DBManager>()->gameObject());
+        DBManager::instance->LoadAllTables();
+        auto* clock = engine::GameObject::Create("TimeServer")->AddComponent<TimeServer>();
+        clock->local = true;
+        engine::GameObject::DontDestroyOnLoad(clock->gameObject());
+        engine::DateTime::SetDeviceClock(engine::DateTime::Of(2027, 1, 5, 12, 0, 0));
+        engine::GameObject::Create("LoginManager")->AddComponent<LoginManager>();
+        LoginManager::SetPlayerId("BENCH");
+        LoginManager::player = std::make_shared<Player>();
+        LoginManager::player->stamina = LoginManager::player->maxStamina = 30;
+        LoginManager::player->nowStage = 1;
+        engine::SceneManager::Register("Lobby", [] { BuildLobbyScene(); });
+        engine::SceneManager::Register("Empty", [] {});
+    }
+    ~SampleLobby() {
+        LoginManager::player.reset();
+        LoginManager::SetPlayerId("");
+        app.reset();
+        engine::SettingsStore::Main().DeleteAll();
+        engine::Files::SetDataFolder({});
+        std::filesystem::remove_all(folder);
+    }
+    // The lobby as a scene load builds it, its entry run.
+    LobbyUI* Enter() {
+        engine::SceneManager::LoadScene("Lobby");
+        app->RunFrames(2);
+        return LobbyUI::instance;
+    }
+    void Leave() {
+        engine::SceneManager::LoadScene("Empty");
+        app->RunFrames(1);
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<engine::Application> app;
+};
+
+void BM_LobbyEntry(benchmark::State& state) {
+    SampleLobby world;
+    for (auto _ : state) {
+        // A new game day each time, so the roll-over runs whole.
+        LoginManager::player->lastLoginTime = engine::DateTime::Of(2027, 1, 4, 12, 0, 0);
+        benchmark::DoNotOptimize(world.Enter());
+        state.PauseTiming();
+        world.Leave();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LobbyEntry)->Unit(benchmark::kMillisecond);
+
+void BM_TenLineGrant(benchmark::State& state) {
+    SampleLobby world;
+    LobbyUI* lobby = world.Enter();
+    using Type = ItemData::ItemType;
+    const std::vector<Type> types{Type::MONEY,    Type::MONEY,    Type::MONEY,    Type::MATERIAL,   Type::MATERIAL,
+                                  Type::MATERIAL, Type::MATERIAL, Type::CONSUMABLE, Type::CONSUMABLE, Type::MONEY};
+    const std::vector<std::string> uids{"gold",        "jewel",   "stamina",   "weaponUp",  "armorUp",
+                                        "abilityStone", "randomUp", "key_normal", "key_rare", "gold"};
+    const std::vector<int> counts{100, 10, 5, 2, 2, 3, 2, 1, 1, 50};
+    const std::vector<ItemData::Rarity> rarities(types.size(), ItemData::Rarity::COMMON);
+    for (auto _ : state) {
+        lobby->GetRewardItem(ServerScriptManager::CSType::post, "word_get", types, uids, counts, rarities);
+        state.PauseTiming();
+        lobby->getItemPopup->effectOn = false;
+        lobby->getItemPopup->UIOff();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TenLineGrant)->Unit(benchmark::kMicrosecond);
+
+void BM_TwentyCellReveal(benchmark::State& state) {
+    SampleLobby world;
+    GetItemPopup* popup = world.Enter()->getItemPopup;
+    const std::vector<std::string> icons(20, "icon_gold");
+    const std::vector<int> counts(20, 100);
+    const std::vector<ItemData::Rarity> rarities(20, ItemData::Rarity::RARE);
+    for (auto _ : state) {
+        popup->SetPopup("word_get", icons, counts, &rarities, nullptr, {});
+        popup->UIOn();
+        popup->ShowEffect();
+        // The reveal's own steps: every cell out, the waits skipped.
+        popup->effectOn = false;
+        popup->UIOff();
+    }
+}
+BENCHMARK(BM_TwentyCellReveal)->Unit(benchmark::kMicrosecond);
+
+void BM_LobbyFrame(benchmark::State& state) {
+    SampleLobby world;
+    world.Enter();
+    world.app->RunFrames(10);
+    for (auto _ : state) world.app->RunFrames(1);
+}
+BENCHMARK(BM_LobbyFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
