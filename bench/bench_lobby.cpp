@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/SettingsStore.h"
+#include "engine/content/Templates.h"
 #include "lobby/GetItemPopup.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/LobbyUI.h"

@@ -22,12 +22,18 @@ engine::GameObject* PrefabManager::Create(const std::string& prefab, engine::Gam
     return engine::Application::Current()->templates().Instantiate(prefab, parent);
 }
 
-PrefabManager* PrefabManager::AddFromContent(engine::GameObject* object, const char* entryName) {
+engine::Component* PrefabManager::AddSceneComponent(engine::GameObject* object, const char* entryName) {
     engine::Application* app = engine::Application::Current();
     const nlohmann::json* entry = app->content().Find(kSceneComponents, entryName);
     const auto& types = app->templates().componentTypes();
-    if (entry != nullptr && types.Contains("PrefabManager")) {
-        if (auto* added = dynamic_cast<PrefabManager*>(types.Add(object, *entry, entryName))) return added;
+    if (entry == nullptr || !entry->contains("type") || !(*entry)["type"].is_string() ||
+        !types.Contains((*entry)["type"].get<std::string>())) {
+        return nullptr;
     }
+    return types.Add(object, *entry, entryName);
+}
+
+PrefabManager* PrefabManager::AddFromContent(engine::GameObject* object, const char* entryName) {
+    if (auto* added = dynamic_cast<PrefabManager*>(AddSceneComponent(object, entryName))) return added;
     return object->AddComponent<PrefabManager>();
 }

@@ -60,6 +60,8 @@ public:
     // The scene's lists, from the content entry of that name in the scene components' kind, added to
     // object; without that entry (or its component type) the lists stay empty.
     static PrefabManager* AddFromContent(engine::GameObject* object, const char* entryName);
+    // Any scene component from its content entry; nullptr when the entry or its type is missing.
+    static engine::Component* AddSceneComponent(engine::GameObject* object, const char* entryName);
     static constexpr const char* kSceneComponents = "sceneComponents";
 
     // Builds the template under parent; nullptr for nothing or a template that does not build.

@@ -68,8 +68,10 @@ void LinkTopBar(engine::GameObject* root, LobbyUI& lobby) {
 
 void LinkScene(engine::GameObject* root) {
     if (auto* prefabs = Part(root, "PrefabManager")) PrefabManager::AddFromContent(prefabs, "Lobby/PrefabManager");
-    if (auto* popups = Part(root, "PopupManager"); popups != nullptr && popups->GetComponent<PopupManager>() == nullptr) {
-        popups->AddComponent<PopupManager>();
+    if (auto* popups = Part(root, "PopupManager")) {
+        if (dynamic_cast<PopupManager*>(PrefabManager::AddSceneComponent(popups, "Lobby/PopupManager")) == nullptr) {
+            popups->AddComponent<PopupManager>();
+        }
     }
     engine::GameObject* start = Part(root, "LobbySceneManager");
     auto* manager = (start != nullptr ? start : root)->AddComponent<LobbySceneManager>();

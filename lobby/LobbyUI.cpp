@@ -60,6 +60,8 @@ void LobbyUI::Awake() {
     escActionList.Clear();
     beforeTutorial = -1;
     escapeLock = false;
+    // A push token that came since the last lobby is registered now.
+    LoginManager::RegisterForPush();
 }
 
 void LobbyUI::Start() {
@@ -84,7 +86,6 @@ void LobbyUI::Start() {
             if (LobbyUI* lobby = self.Get()) gold ? lobby->AdsGoldDungeon() : lobby->AdsScrollDungeon();
         };
     }
-    LoginManager::RegisterForPush();
     RunCheckChain(true);
     SetPlayerInfo();
     if (SoundManager* sound = SoundManager::instance) {

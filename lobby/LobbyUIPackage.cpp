@@ -3,6 +3,7 @@
 #include "lobby/LobbyUI.h"
 
 #include "data/DBManager.h"
+#include "data/InvenItemData.h"
 #include "data/MultiString.h"
 #include "engine/GameObject.h"
 #include "engine/SettingsStore.h"

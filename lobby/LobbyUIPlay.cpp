@@ -69,6 +69,12 @@ void SaveLocal() {
     if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData_Local(Now());
 }
 
+void RefreshFlags() {
+    LoginManager::achievementRefresh = true;
+    LoginManager::eventAchievementRefresh = true;
+    LoginManager::eventAchievementWeekRefresh = true;
+}
+
 // The mode and the stage row the run reads.
 void Choose(int stageMode, const StageData& row) {
     LoginManager::stageMode = stageMode;
@@ -78,12 +84,6 @@ void Choose(int stageMode, const StageData& row) {
 }
 
 int SettingCount(const char* key) { return LobbyUI::SettingInt(key, 0); }
-
-void RefreshFlags() {
-    LoginManager::achievementRefresh = true;
-    LoginManager::eventAchievementRefresh = true;
-    LoginManager::eventAchievementWeekRefresh = true;
-}
 
 void Go() {
     LoginManager::stageStartTime = Now();

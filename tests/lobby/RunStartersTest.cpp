@@ -73,7 +73,10 @@ TEST_F(RunStarters, EachStarterWritesItsModeAndRowAndLoadsTheRun) {
         EXPECT_EQ(LoadingSceneController::nextScene, "Game");
         EXPECT_TRUE(LoginManager::tutorialName.empty());
     }
+    LoginManager::player->tournamentFreeCount = 1;
+    ASSERT_TRUE(lobby->StartTournament(true, 1));
     EXPECT_EQ(LoginManager::player->tournamentFreeCount, 0) << "the free entry is used";
+    EXPECT_LT((ServerTime() - LoginManager::player->tournamentFreeUseDate).TotalSeconds(), 1.0);
 }
 
 TEST_F(RunStarters, FullEquipmentRefusesTheChapterHardAndDailyStartsOnly) {

@@ -89,7 +89,7 @@ TEST_F(EquipmentResume, WorkCutOffByAStopIsRedoneAtTheNextSignIn) {
 TEST_F(EquipmentResume, AGrantWhoseItemDataUploadFailedIsRepairedAtTheNextSignIn) {
     NewAccount();
     client.Faults().FailNext(backend::Operation::EXECUTE_CLOUD_SCRIPT, 2, Down());
-    gateway->StartPurchase({Line("sword2", 2, 3)}, {});
+    gateway->StartPurchase({onlinetest::Line("sword2", 2, 3)}, {});
     app.RunSeconds(3.0);
     std::vector<std::string> made;
     for (const auto& [id, data] : DataOnServer()) {
@@ -121,7 +121,7 @@ TEST_F(EquipmentResume, AGrantWhoseItemDataUploadFailedIsRepairedAtTheNextSignIn
 
 TEST_F(EquipmentResume, ASuccessfulItemDataUploadLeavesNothingPending) {
     NewAccount();
-    gateway->StartPurchase({Line("sword2", 1, 3)}, {});
+    gateway->StartPurchase({onlinetest::Line("sword2", 1, 3)}, {});
     app.RunSeconds(3.0);
     EXPECT_TRUE(LoginManager::player->upgradeDataDic.Empty());
 }
