@@ -270,7 +270,7 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, b
             // The profile's gold as the run starts: a returning account shows what earlier runs kept.
             const Player* player = LoginManager::player.get();
             Print({{"event", "stageStart"}, {"stage", stageRun.stage}, {"started", started},
-                   {"refusal", LobbyUI::lastRefusal}, {"gold", player != nullptr ? player->GetGold() : 0},
+                   {"refusal", LobbyUI::lastRefusal}, {"level", player != nullptr ? player->level : 0}, {"gold", player != nullptr ? player->GetGold() : 0},
                    {"exp", player != nullptr ? player->exp : 0}, {"equipment", OwnedEquipment()}});
             if (!started) {
                 stageRefused = true;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include <csignal>
@@ -117,7 +119,10 @@ private:
             if (!saved) continue;
             // The profile read: nothing below the last save reported.
             EXPECT_GE(start.at("gold").get<long long>(), saved->at("gold").get<long long>()) << run.Describe();
-            EXPECT_GE(start.at("exp").get<long long>(), saved->at("exp").get<long long>()) << run.Describe();
+            // A level gained in the lobby spends the experience it took.
+            EXPECT_GE(std::pair(start.at("level").get<long long>(), start.at("exp").get<long long>()),
+                      std::pair(saved->at("level").get<long long>(), saved->at("exp").get<long long>()))
+                << run.Describe();
             for (const auto& [instance, item] : OwnedOf(*saved)) {
                 EXPECT_EQ(owned.count(instance), 1u) << item << " " << instance << " lost\n" << run.Describe();
             }
