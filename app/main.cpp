@@ -146,6 +146,9 @@ void BuildScriptedStartScene(backend::Client& client) {
 // What `play --stage N` does once the stage runs: how long and how many maps at most.
 struct StageRun {
     int stage = 0;
+    // `--hard-stage N`: the hard stage of that number, as the hard mode panel's play button starts it.
+    int hardStage = 0;
+    bool Chosen() const { return stage > 0 || hardStage > 0; }
     double seconds = 300;
     int maxMaps = 60;
 };
@@ -264,14 +267,18 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, b
     // `--stage N` starts the chapter stage as the lobby's play button does, in place of the first
     // scene the sign-in would choose.
     bool stageRefused = false;
-    if (stageRun.stage > 0) {
+    if (stageRun.Chosen()) {
         LoginManager::onFinishLogin = [&stageRun, &stageRefused] {
-            const bool started = LobbyUI::StartChapterStage(stageRun.stage);
+            const bool hard = stageRun.hardStage > 0;
+            const bool started = hard ? LobbyUI::StartHardStage(stageRun.hardStage) : LobbyUI::StartChapterStage(stageRun.stage);
             // The profile's gold as the run starts: a returning account shows what earlier runs kept.
             const Player* player = LoginManager::player.get();
-            Print({{"event", "stageStart"}, {"stage", stageRun.stage}, {"started", started},
-                   {"refusal", LobbyUI::lastRefusal}, {"level", player != nullptr ? player->level : 0}, {"gold", player != nullptr ? player->GetGold() : 0},
-                   {"exp", player != nullptr ? player->exp : 0}, {"equipment", OwnedEquipment()}});
+            nlohmann::json line{{"event", "stageStart"}, {"stage", hard ? stageRun.hardStage : stageRun.stage},
+                                {"started", started}, {"refusal", LobbyUI::lastRefusal},
+                                {"level", player != nullptr ? player->level : 0}, {"gold", player != nullptr ? player->GetGold() : 0},
+                                {"exp", player != nullptr ? player->exp : 0}, {"equipment", OwnedEquipment()}};
+            if (hard) line["hard"] = true;
+            Print(line);
             if (!started) {
                 stageRefused = true;
                 engine::Application::Current()->Quit();
@@ -375,10 +382,10 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, b
                            {"stage", engine::SettingsStore::Main().GetInt("selectStage", 0)},
                            {"ownedEquipment", LoginManager::equipDic.Count()},
                            {"serverTime", playClock.ServerTimeText()}};
-    if (stageRun.stage > 0 || mapsChained > 0) {
+    if (stageRun.Chosen() || mapsChained > 0) {
         summary["mapsChained"] = mapsChained;
         summary["jumpTaps"] = autoPlay.jumpTaps;
-        if (stageRun.stage > 0) summary["stageRefused"] = stageRefused;
+        if (stageRun.Chosen()) summary["stageRefused"] = stageRefused;
         if (runWon) summary["result"] = *runWon ? "win" : "loss";
         if (const GameManager* run = GameManager::instance) {
             summary["stageMode"] = LoginManager::stageMode;
@@ -392,7 +399,7 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, b
         summary["level"] = player->level;
         summary["jewels"] = player->GetJewel();
         summary["agreeTerms"] = player->GetAgreeTerms();
-        if (stageRun.stage > 0) summary["stamina"] = player->stamina;
+        if (stageRun.Chosen()) summary["stamina"] = player->stamina;
     }
     Print(summary);
     return done ? 0 : kExitShort;
@@ -474,8 +481,11 @@ int main(int argc, char** argv) {
                             "unscaled game seconds from boot, the sign-in included, to the first scene after "
                             "the sign-in, at most"),
            "S", kSecondsRange, IsSeconds);
-    Ranged(play->add_option("--stage", stageRun.stage, "start this chapter stage after the sign-in"), "N",
-           kCountRange, IsWhole<int>(1, INT_MAX));
+    auto* stageOption = Ranged(play->add_option("--stage", stageRun.stage, "start this chapter stage after the sign-in"),
+                               "N", kCountRange, IsWhole<int>(1, INT_MAX));
+    Ranged(play->add_option("--hard-stage", stageRun.hardStage, "start this hard stage after the sign-in"), "N",
+           kCountRange, IsWhole<int>(1, INT_MAX))
+        ->excludes(stageOption);
     Ranged(play->add_option("--stage-seconds", stageRun.seconds, "play the stage this many unscaled seconds at most"),
            "S", kSecondsRange, IsSeconds);
     Ranged(play->add_option("--max-maps", stageRun.maxMaps, "stop the stage after this many maps are chained"), "M",

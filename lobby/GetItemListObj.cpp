@@ -86,18 +86,21 @@ void GetItemListObj::SetData(const std::string& iconName, const std::string& cou
     if (iconSprite != nullptr) {
         iconSprite->SetAtlas(IconAtlas(iconName));
         iconSprite->SetSpriteName(iconName);
-        iconSprite->MakePixelPerfect();
-        const int w = iconSprite->width();
-        const int h = iconSprite->height();
-        if (w > 0 && h > 0) {
-            if (w > h) {
-                iconSprite->SetDimensions(target, target * h / w);
-            } else {
-                iconSprite->SetDimensions(target * w / h, target);
-            }
-        }
+        FitIcon(*iconSprite, target);
     }
     if (quantityLabel != nullptr) quantityLabel->SetText(count);
+}
+
+void GetItemListObj::FitIcon(engine::UISprite& sprite, int longerSide) {
+    sprite.MakePixelPerfect();
+    const int w = sprite.width();
+    const int h = sprite.height();
+    if (w <= 0 || h <= 0) return;
+    if (w > h) {
+        sprite.SetDimensions(longerSide, longerSide * h / w);
+    } else {
+        sprite.SetDimensions(longerSide * w / h, longerSide);
+    }
 }
 
 void GetItemListObj::TweenScaleEnd() {

@@ -34,6 +34,8 @@ public:
 
     static const char* FrameSprite(ItemData::Rarity rarity);
     static const char* SlotSprite(int equipmentType);
+    // The sprite at its natural size with its longer side set to the given length.
+    static void FitIcon(engine::UISprite& sprite, int longerSide);
 
 private:
     // A cell made under a hidden popup is filled before it wakes.

@@ -20,6 +20,8 @@ public:
     bool IsOpen() const;
     // Something to claim or do on the panel.
     virtual bool CheckRedDot() { return false; }
+    // Something that can be improved on the panel.
+    virtual bool CheckGreenDot() { return false; }
 
 protected:
     engine::GameObject* Root();

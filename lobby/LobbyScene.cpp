@@ -16,6 +16,7 @@
 #include "lobby/LevelUpPopup.h"
 #include "lobby/LobbySceneManager.h"
 #include "lobby/LobbyUI.h"
+#include "lobby/ModeUI.h"
 #include "lobby/PlayerInfoUI.h"
 #include "lobby/StaminaRecoverTimer.h"
 #include "shop/LobbyPackageButton.h"
@@ -53,6 +54,9 @@ void LinkTopBar(engine::GameObject* root, LobbyUI& lobby) {
     info->expProgressBar = Widget<engine::UIProgressBar>(bar, "Level/ExpBar");
     info->goldLabel = Widget<engine::UILabel>(bar, "Money/Gold/Label");
     info->jewelLabel = Widget<engine::UILabel>(bar, "Money/Jewel/Label");
+    info->moneyObj = Part(bar, "Money");
+    info->goldObj = Part(bar, "Money/Gold");
+    info->jewelObj = Part(bar, "Money/Jewel");
     info->staminaObj = Part(bar, "Money/Stamina");
     info->staminaLabel = Widget<engine::UILabel>(bar, "Money/Stamina/Label");
     info->abilityCoinObj = Part(bar, "Money/AbilityCoin");
@@ -76,6 +80,70 @@ void LinkScene(engine::GameObject* root) {
     engine::GameObject* start = Part(root, "LobbySceneManager");
     auto* manager = (start != nullptr ? start : root)->AddComponent<LobbySceneManager>();
     manager->uiRoot = Part(root, "UIRoot");
+}
+
+// The content and menu buttons with their dots; a button the template lacks is left out.
+void LinkButtons(engine::GameObject* root, LobbyUI& lobby) {
+    using Dot = engine::GameObject* LobbyUI::*;
+    struct Entry {
+        const char* path;
+        engine::UIButton* LobbyUI::*button;
+        Dot redDot;
+        Dot greenDot;
+        void (LobbyUI::*click)();
+    };
+    static const Entry kButtons[] = {
+        {"BottomButtons/ShopButton", &LobbyUI::shopButton, &LobbyUI::shopRedDotObj, nullptr, &LobbyUI::ShopButtonClick},
+        {"BottomButtons/ItemButton", &LobbyUI::itemButton, &LobbyUI::itemRedDotObj, &LobbyUI::itemGreenDotObj,
+         &LobbyUI::InventoryButtonClick},
+        {"BottomButtons/CharacterButton", nullptr, nullptr, nullptr, &LobbyUI::CharacterButtonClick},
+        {"BottomButtons/AbilityButton", &LobbyUI::abilityButton, &LobbyUI::abilityRedDotObj, &LobbyUI::abilityGreenDotObj,
+         &LobbyUI::AbilityButtonClick},
+        {"AchievementButton", &LobbyUI::achievementButton, &LobbyUI::achievementRedDotObj, nullptr,
+         &LobbyUI::AchievementButtonClick},
+        {"SeasonPassButton", &LobbyUI::seasonPassButton, &LobbyUI::seasonPassRedDotObj, nullptr,
+         &LobbyUI::SeasonPassButtonClick},
+        {"PatrolButton", &LobbyUI::patrolButton, &LobbyUI::patrolRedDotObj, nullptr, nullptr},
+        {"HardModeButton", &LobbyUI::hardModeButton, &LobbyUI::hardModeRedDotObj, nullptr, &LobbyUI::HardModeButtonClick},
+        {"SpecialDungeonButton", &LobbyUI::specialDungeonButton, &LobbyUI::specialDungeonRedDotObj, nullptr, nullptr},
+        {"InfiniteDungeonButton", &LobbyUI::infiniteDungeonButton, &LobbyUI::infiniteModeRedDotObj, nullptr,
+         &LobbyUI::InfiniteModeButtonClick},
+        {"PostButton", nullptr, &LobbyUI::postRedDotObj, nullptr, &LobbyUI::PostButtonClick},
+        {"OptionButton", nullptr, &LobbyUI::optionRedDotObj, nullptr, &LobbyUI::OptionButtonClick},
+        {"AttendanceButton", nullptr, &LobbyUI::attendanceRedDotObj, nullptr, &LobbyUI::AttendanceButtonClick},
+        {"AccruePackageButton", nullptr, &LobbyUI::accruePackageRedDotObj, nullptr, &LobbyUI::AccruePackageButtonClick},
+        {"EventTab/Button0", nullptr, nullptr, nullptr, &LobbyUI::EventAchievementButtonClick},
+        {"EventTab/Button1", nullptr, nullptr, nullptr, &LobbyUI::EventDungeonButtonClick},
+        {"PackageButtons/Package0", nullptr, &LobbyUI::firstBuyPackageRedDotObj, nullptr, nullptr},
+        {"PackageButtons/Package1", nullptr, &LobbyUI::growthFundRedDotObj, nullptr, nullptr},
+        {"PackageButtons/Package3", nullptr, &LobbyUI::piggyBankRedDotObj, nullptr, nullptr},
+        {"PackageButtons/Package5", nullptr, nullptr, nullptr, &LobbyUI::RemoveAdsButtonClick},
+        {"PackageButtons/Package6", nullptr, nullptr, nullptr, &LobbyUI::StartBonusButtonClick},
+        {"PackageButtons/Package7", nullptr, nullptr, nullptr, &LobbyUI::DiscountFreeButtonClick},
+    };
+    for (const Entry& entry : kButtons) {
+        engine::GameObject* object = Part(root, entry.path);
+        if (object == nullptr) continue;
+        auto* button = object->GetComponent<engine::UIButton>();
+        if (entry.button != nullptr) lobby.*entry.button = button;
+        if (entry.redDot != nullptr) lobby.*entry.redDot = engine::FindChild(object, "RedDot");
+        if (entry.greenDot != nullptr) lobby.*entry.greenDot = engine::FindChild(object, "GreenDot");
+        if (entry.click != nullptr && button != nullptr) button->onClick.Add(engine::Action::Of(&lobby, entry.click));
+    }
+    lobby.bottomButtonRoot = Part(root, "BottomButtons");
+    lobby.arenaRedDotObj = Part(root, "InfiniteDungeonButton/ArenaRedDot");
+    lobby.chapterRewardObj = Part(root, "ChapterRewardButton");
+    lobby.packageTabObj = Part(root, "PackageTab");
+    lobby.eventRedDotObjs[0] = Part(root, "EventTab/Button0/RedDot");
+    lobby.eventRedDotObjs[1] = Part(root, "EventTab/Button2/RedDot");
+    if (engine::GameObject* timer = Part(root, "PackageButtons/Package6/Timer")) {
+        lobby.startBonusTimer = timer->AddComponent<Timer>();
+    }
+    if (engine::GameObject* mode = Part(root, "ModeUI")) {
+        lobby.modeUI = mode->AddComponent<ModeUI>();
+        lobby.modeUI->lobbyUI = &lobby;
+    }
+    lobby.rewardEffectRoot = Part(root, "RewardEffectRoot");
 }
 
 }  // namespace
@@ -113,6 +181,7 @@ void LinkLobbyTemplate(engine::GameObject* root) {
     }
     if (auto* popup = Part(root, "LevelUpPopup")) lobby->levelUpRewardPopup = popup->AddComponent<LevelUpPopup>();
     LinkTopBar(root, *lobby);
+    LinkButtons(root, *lobby);
 }
 
 bool BuildLobbyScene() {

@@ -79,6 +79,7 @@ void LobbyUI::Start() {
     LoginManager::testSelectedCharacter = 0;
     LoginManager::controlMode = 1;
     engine::Random::Global().Seed(static_cast<uint64_t>(engine::DateTime::Now().Millisecond()));
+    SetUnlockButton();
     CreateUI();
     if (AdsManager* ads = AdsManager::instance) {
         ads->Init();
@@ -157,8 +158,6 @@ void LobbyUI::CheckTutorial() {}
 void LobbyUI::CheckLevelUp(bool delayedReward) {
     if (LoginManager::player != nullptr) LoginManager::player->LevelUpCheck(delayedReward);
 }
-
-void LobbyUI::CheckRedDot() {}
 
 // ---- The season pass ----
 

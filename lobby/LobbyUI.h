@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace engine {
+class UIButton;
 class UILabel;
 class UIProgressBar;
 }  // namespace engine
@@ -36,6 +37,7 @@ class InventoryUI;
 class LevelRewardUI;
 class LevelUpPopup;
 class MainQuestUI;
+class ModeUI;
 class MonthlyAmountPackageUI;
 class OptionUI;
 class PassRootUI;
@@ -129,7 +131,6 @@ public:
     void CheckLevelUp(bool delayedReward);
     // The event-cycle switch: true while it has not taken the rest of the chain over.
     bool CheckEvent(int, int) { return true; }
-    void CheckRedDot();
     // The package buttons and offers: the discount offer, the piggy bank, the monthly jewels.
     void CheckLobbyPackage();
     // The monthly package offer, at most once per game day.
@@ -191,6 +192,9 @@ public:
     // The other run starters; each refusal shows its message (and opens the refill popup when stamina
     // is short), and the ad dungeons start once their ad pays.
     bool HardPlayButtonClick(int hardStage);
+    // The hard stage and gold dungeon starters without the lobby screen, as StartChapterStage.
+    static bool StartHardStage(int hardStage);
+    static bool StartGoldDungeon();
     bool DailyDungeonButtonClick();
     bool GoldDungeonButtonClick();
     bool ScrollDungeonButtonClick();
@@ -207,9 +211,6 @@ public:
     // The message of the last refusal, "" after a start.
     static inline std::string lastRefusal;
 
-    void CheckAchievementRedDot() {}
-    void CheckEventRedDot() {}
-    void CheckAbilityRedDot() {}
     // The top bar shows the profile: level, gold, jewels, stamina, ability coins and the nickname.
     void SetPlayerInfo();
 
@@ -260,17 +261,114 @@ public:
                             const std::vector<ItemData::Rarity>& rarityList);
     // Creates purchaseEquipList on the back end through the gateway's recorded grant.
     void GetEquipmentPurchase(ServerScriptManager::CSType csType);
-    // The fly-ins to the top bar; counted until the lobby draws them.
-    void GetGoldReward() { ++goldRewards; }
-    void GetJewelReward() { ++jewelRewards; }
-    void GetStaminaReward() { ++staminaRewards; }
+    // ---- Content buttons, dots and menu buttons ----
+    engine::GameObject* bottomButtonRoot = nullptr;
+    engine::UIButton* shopButton = nullptr;
+    engine::UIButton* itemButton = nullptr;
+    engine::UIButton* abilityButton = nullptr;
+    engine::UIButton* achievementButton = nullptr;
+    engine::UIButton* seasonPassButton = nullptr;
+    engine::UIButton* patrolButton = nullptr;
+    engine::UIButton* specialDungeonButton = nullptr;
+    engine::UIButton* infiniteDungeonButton = nullptr;
+    engine::UIButton* hardModeButton = nullptr;
+    engine::GameObject* packageTabObj = nullptr;
+    // The chapter reward button, moved aside when hard mode shows.
+    engine::GameObject* chapterRewardObj = nullptr;
+    // Shown = lit.
+    engine::GameObject* shopRedDotObj = nullptr;
+    engine::GameObject* itemRedDotObj = nullptr;
+    engine::GameObject* itemGreenDotObj = nullptr;
+    engine::GameObject* abilityGreenDotObj = nullptr;
+    engine::GameObject* abilityRedDotObj = nullptr;
+    engine::GameObject* achievementRedDotObj = nullptr;
+    engine::GameObject* specialDungeonRedDotObj = nullptr;
+    engine::GameObject* patrolRedDotObj = nullptr;
+    engine::GameObject* seasonPassRedDotObj = nullptr;
+    engine::GameObject* postRedDotObj = nullptr;
+    engine::GameObject* optionRedDotObj = nullptr;
+    engine::GameObject* infiniteModeRedDotObj = nullptr;
+    engine::GameObject* hardModeRedDotObj = nullptr;
+    engine::GameObject* arenaRedDotObj = nullptr;
+    engine::GameObject* firstBuyPackageRedDotObj = nullptr;
+    engine::GameObject* growthFundRedDotObj = nullptr;
+    engine::GameObject* piggyBankRedDotObj = nullptr;
+    engine::GameObject* attendanceRedDotObj = nullptr;
+    engine::GameObject* accruePackageRedDotObj = nullptr;
+    // The dots of the event tab's buttons 0 (coin event) and 2 (seven-day event).
+    engine::GameObject* eventRedDotObjs[2] = {nullptr, nullptr};
+    Timer* startBonusTimer = nullptr;
+    ModeUI* modeUI = nullptr;
+    // Before the panels are made: a locked content's button hides.
+    void SetUnlockButton();
+    // Every dot, in a fixed order; panels call the single checks after a change.
+    void CheckRedDot();
+    void CheckShopRedDot();
+    void CheckInvenGreenDot(bool first);
+    void CheckSpecialDungeonRedDot();
+    void CheckAbilityGreenDot();
+    void CheckAbilityRedDot();
+    void CheckAchievementRedDot();
+    void CheckPatrolRedDot();
+    void CheckSeasonPassRedDot();
+    void CheckEventRedDot();
+    void CheckPackageRedDot();
+    void CheckAttendanceRedDot();
+    void CheckPostRedDot();
+    void CheckOptionRedDot();
+    void CheckAccruePackageRedDot();
+    void CheckHardModeRedDot();
+    void CheckArenaRedDot();
+    void CheckinfiniteModeRedDot();
+    // An unread mail in its window, or an unread inventory mail still valid.
+    static bool PostWaiting();
+    // The start bonus's countdown; its panel opens once its date has passed.
+    void CheckStartBonusTimer();
+    void ShopButtonClick();
+    void CharacterButtonClick();
+    void AbilityButtonClick();
+    void InventoryButtonClick();
+    void SeasonPassButtonClick();
+    void OptionButtonClick();
+    void TournamentButtonClick();
+    void EventAchievementButtonClick();
+    void EventDungeonButtonClick();
+    void AchievementButtonClick();
+    void AttendanceButtonClick();
+    void AccruePackageButtonClick();
+    void RemoveAdsButtonClick();
+    void PostButtonClick();
+    void HardModeButtonClick();
+    void StartBonusButtonClick();
+    void DiscountFreeButtonClick();
+    // The lobby's infinite/tournament button: the mode panel.
+    void InfiniteModeButtonClick();
+
+    // ---- Reward fly-ins ----
+    engine::GameObject* rewardEffectRoot = nullptr;
+    std::string rewardEffectPrefab = "UI/GetLobbyItemEffect";
+    enum class RewardKind { GOLD, JEWEL, STAMINA, SEASON_EXP, KEY, UP_STONE, EVENT_COIN };
+    // Each builds one burst; the caller runs it, here or on its own screen object.
+    engine::Routine GetGoldReward();
+    engine::Routine GetJewelReward();
+    engine::Routine GetStaminaReward();
+    engine::Routine GetSeasonExpReward();
+    engine::Routine GetKeyReward(const std::string& sprite, int count);
+    engine::Routine GetUpStoneReward(const std::string& sprite, int count);
+    engine::Routine GetEventCoin(engine::Vector3 point, const std::string& sprite, int count);
+    void StartJewelRewardEffect();
+    // Where a kind's icons fly now, in the effect root's space.
+    engine::Vector3 RewardGoal(RewardKind kind) const;
+    // Bursts built, by kind, and icons made.
     int goldRewards = 0;
     int jewelRewards = 0;
     int staminaRewards = 0;
+    int rewardIconsMade = 0;
 
 private:
     bool Refused();
-    bool StartStaminaDungeon(StageData::MapType type, int stageMode);
+    static bool StartStaminaDungeon(StageData::MapType type, int stageMode);
+    engine::Routine RewardBurst(RewardKind kind, std::string sprite, int count, int sound, engine::Vector3 point);
     bool AdsDungeonButtonClick(bool gold);
     void StartAdsDungeon(bool gold);
     static std::string IconOf(const std::string& key);

@@ -101,19 +101,19 @@ void Credit(LobbyUI& lobby, Player& player, const Gathered& got, bool refreshTop
         lobby.purchaseGold = got.gold;
         LoginManager::AddGold(got.gold);
         if (bar != nullptr) bar->SetGoldLabel();
-        lobby.GetGoldReward();
+        lobby.StartCoroutine(lobby.GetGoldReward());
     }
     if (got.jewel > 0) {
         lobby.purchaseJewel = got.jewel;
         LoginManager::AddJewel(got.jewel);
         if (bar != nullptr) bar->SetJewelLabel();
-        lobby.GetJewelReward();
+        lobby.StartCoroutine(lobby.GetJewelReward());
     }
     if (got.stamina > 0) {
         lobby.purchaseStamina = got.stamina;
         player.AddStamina(got.stamina);
         if (bar != nullptr) bar->SetStaminaLabel();
-        lobby.GetStaminaReward();
+        lobby.StartCoroutine(lobby.GetStaminaReward());
     }
     lobby.purchaseUpgradeStoneDic = got.stones;
     for (const auto& [key, sum] : got.items) player.AddItem(key, sum);

@@ -74,6 +74,7 @@ void LobbyUI::CheckLobbyPackage() {
         Show(packageButtonObjs, kRemoveAds, !player.removeAdsOn);
     }
     Show(packageButtonObjs, kStartBonus, player.bonusDic.Find("startBonus") != nullptr);
+    CheckStartBonusTimer();
     const bool discount = player.disCountFreePackageLevel >= 1 && player.disCountFreePackageLevel <= 5;
     Show(packageButtonObjs, kDiscount, discount);
     if (discount && discountStarted && discountFreePackageUI != nullptr) discountFreePackageUI->UIOn();
@@ -100,7 +101,7 @@ void LobbyUI::CheckLobbyPackage() {
         if (jewels > 0) {
             LoginManager::AddJewel(jewels);
             if (playerInfoUI != nullptr) playerInfoUI->SetJewelLabel();
-            GetJewelReward();
+            StartJewelRewardEffect();
             const auto row = DBManager::instance != nullptr ? DBManager::instance->GetInvenItemData("jewel") : nullptr;
             icons.push_back(IconOf("jewel"));
             counts.push_back(jewels);

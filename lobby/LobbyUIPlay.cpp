@@ -102,12 +102,14 @@ bool LobbyUI::Refused() {
 
 bool LobbyUI::PlayButtonClick() { return StartChapterStage(selectStage) || Refused(); }
 
-bool LobbyUI::HardPlayButtonClick(int hardStage) {
+bool LobbyUI::HardPlayButtonClick(int hardStage) { return StartHardStage(hardStage) || Refused(); }
+
+bool LobbyUI::StartHardStage(int hardStage) {
     lastRefusal.clear();
     Player* player = LoginManager::player.get();
     const auto row = Row(StageData::MapType::HARD, hardStage);
-    if (player == nullptr || row == nullptr) return Refuse("no stage") || Refused();
-    if (EquipmentFull()) return Refuse("message_equipment_full") || Refused();
+    if (player == nullptr || row == nullptr) return Refuse("no stage");
+    if (EquipmentFull()) return Refuse("message_equipment_full");
     LoginManager::bossTestMode = 0;
     engine::SettingsStore::Main().SetInt("lastPlayHard" + LoginManager::GetPlayerId(), hardStage);
     Choose(1, *row);
@@ -138,8 +140,8 @@ bool LobbyUI::StartStaminaDungeon(StageData::MapType type, int stageMode) {
     lastRefusal.clear();
     Player* player = LoginManager::player.get();
     const auto row = Row(type, 1);
-    if (player == nullptr || row == nullptr) return Refuse("no stage") || Refused();
-    if (!player->UseStamina(row->stamina)) return Refuse("message_notEnoughStamina") || Refused();
+    if (player == nullptr || row == nullptr) return Refuse("no stage");
+    if (!player->UseStamina(row->stamina)) return Refuse("message_notEnoughStamina");
     SaveLocal();
     Choose(stageMode, *row);
     ReportDungeonPlay(*player);
@@ -147,9 +149,11 @@ bool LobbyUI::StartStaminaDungeon(StageData::MapType type, int stageMode) {
     return true;
 }
 
-bool LobbyUI::GoldDungeonButtonClick() { return StartStaminaDungeon(StageData::MapType::GOLD, 2); }
+bool LobbyUI::StartGoldDungeon() { return StartStaminaDungeon(StageData::MapType::GOLD, 2); }
 
-bool LobbyUI::ScrollDungeonButtonClick() { return StartStaminaDungeon(StageData::MapType::SCROLL, 3); }
+bool LobbyUI::GoldDungeonButtonClick() { return StartGoldDungeon() || Refused(); }
+
+bool LobbyUI::ScrollDungeonButtonClick() { return StartStaminaDungeon(StageData::MapType::SCROLL, 3) || Refused(); }
 
 bool LobbyUI::AdsDungeonButtonClick(bool gold) {
     lastRefusal.clear();

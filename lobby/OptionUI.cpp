@@ -4,6 +4,8 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "lobby/LobbyUI.h"
+#include "online/LoginManager.h"
+#include "profile/Player.h"
 #include "run/GameUI.h"
 
 void OptionUI::Awake() {
@@ -22,6 +24,8 @@ void OptionUI::Awake() {
 }
 
 void OptionUI::UIOn() {
+    // The pause screen's copy has no reward mark.
+    if (LobbyUI::instance != nullptr) CheckLinkReward();
     ui->SetActive(true);
     const engine::Action close = engine::Action::Of(this, &OptionUI::UIOff);
     onLobbyStack = LobbyUI::instance != nullptr;
@@ -43,3 +47,16 @@ void OptionUI::UIOff() {
 }
 
 bool OptionUI::IsOpen() const { return ui && ui->activeSelf(); }
+
+void OptionUI::CheckLinkReward() {
+    Player* player = LoginManager::player.get();
+    if (player == nullptr) return;
+    if (player->firstLink == 0) {
+        if (LobbyUI::instance != nullptr && LobbyUI::instance->optionRedDotObj != nullptr) {
+            LobbyUI::instance->optionRedDotObj->SetActive(false);
+        }
+        player->firstLink = 1;
+        if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData();
+    }
+    linkRewardObj = linkRedDot = player->firstLink < 2;
+}

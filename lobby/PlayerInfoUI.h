@@ -23,6 +23,10 @@ public:
     static inline PlayerInfoUI* instance = nullptr;
 
     LobbyUI* lobbyUI = nullptr;
+    // The counters' groups, where the reward fly-ins land.
+    engine::GameObject* moneyObj = nullptr;
+    engine::GameObject* goldObj = nullptr;
+    engine::GameObject* jewelObj = nullptr;
     engine::GameObject* staminaObj = nullptr;
     engine::GameObject* abilityCoinObj = nullptr;
     engine::UILabel* nicknameLabel = nullptr;

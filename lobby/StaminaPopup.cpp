@@ -169,7 +169,7 @@ void StaminaPopup::BuyStaminaJewel() {
         return;
     }
     SetJewelCountLabel();
-    if (LobbyUI::instance != nullptr) LobbyUI::instance->GetStaminaReward();
+    if (LobbyUI* lobby = LobbyUI::instance) lobby->StartCoroutine(lobby->GetStaminaReward());
     player->AddStamina(LobbyUI::SettingInt("stamina_buy_value", 0));
     LoginManager::UseJewel(price);
     Save();
@@ -196,7 +196,7 @@ void StaminaPopup::BuyStaminaAdsSuccess() {
     Player* player = LoginManager::player.get();
     if (player == nullptr) return;
     SetAdsCountLabel();
-    if (LobbyUI::instance != nullptr) LobbyUI::instance->GetStaminaReward();
+    if (LobbyUI* lobby = LobbyUI::instance) lobby->StartCoroutine(lobby->GetStaminaReward());
     player->AddStamina(LobbyUI::SettingInt("stamina_ads_value", 0));
     Save();
     UIOff();

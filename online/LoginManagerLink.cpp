@@ -89,7 +89,7 @@ void LoginManager::LinkGoogleAccount() {
                     if (player->firstLink != 2) {
                         player->AddJewel(LinkRewardJewel());
                         if (PlayerInfoUI::instance != nullptr) PlayerInfoUI::instance->SetJewelLabel();
-                        lobby->GetJewelReward();
+                        lobby->StartJewelRewardEffect();
                         player->firstLink = 2;
                         if (lobby->optionUI != nullptr) lobby->optionUI->linkRewardObj = lobby->optionUI->linkRedDot = false;
                     }

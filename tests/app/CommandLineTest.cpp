@@ -28,6 +28,8 @@ TEST_F(CommandLineTest, BadValuesAreRefusedWithOneLineNamingTheOption) {
         {"stage beyond an int", {"play", "--stage", "99999999999"}, "--stage"},
         {"stage without a value", {"play", "--stage"}, "--stage"},
         {"stage twice", {"play", "--stage", "1", "--stage", "2"}, "--stage"},
+        {"hard stage zero", {"play", "--hard-stage", "0"}, "--hard-stage"},
+        {"hard stage with a chapter stage", {"play", "--stage", "1", "--hard-stage", "1"}, "--hard-stage"},
         {"negative seed", {"play", "--seed", "-5"}, "--seed"},
         {"seed beyond 64 bits", {"play", "--seed", "18446744073709551616"}, "--seed"},
         {"negative max seconds", {"play", "--max-seconds", "-3"}, "--max-seconds"},
@@ -90,6 +92,7 @@ TEST_F(CommandLineTest, HelpShowsEachOptionsRangeAndExitsZero) {
     const Case cases[] = {
         {"--seed", "from 0 to 18446744073709551615"},
         {"--stage ", "from 1 to 2147483647"},
+        {"--hard-stage", "from 1 to 2147483647"},
         {"--max-maps", "from 1 to 2147483647"},
         {"--max-seconds", "more than 0 and at most 86400"},
         {"--stage-seconds", "more than 0 and at most 86400"},

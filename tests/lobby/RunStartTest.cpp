@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class RunStart : public ::testing::Test {
@@ -27,6 +29,7 @@ protected:
         Setting("inventory_equipment_max", "200");
         Stage(7, StageData::MapType::STAGE, 3, 5);
         Stage(207, StageData::MapType::HARD, 3, 8);
+        Stage(205, StageData::MapType::GOLD, 1, 6);
         LoginManager::player = std::make_shared<Player>();
         LoginManager::player->stamina = 30;
         LoginManager::player->maxStamina = 30;
@@ -77,6 +80,37 @@ TEST_F(RunStart, ChapterStageWritesTheRunsChoiceAndSpendsItsStamina) {
     EXPECT_TRUE(LoginManager::achievementRefresh);
     EXPECT_EQ(LoadingSceneController::nextScene, "Game");
     EXPECT_EQ(LoginManager::stageStartTime, clock->GetServerTime());
+}
+
+// The hard stage and the gold dungeon start without a lobby screen too, as the driver starts them.
+TEST_F(RunStart, HardStageAndGoldDungeonStartWithoutTheLobbyScreen) {
+    struct Case {
+        const char* name;
+        std::function<bool()> start;
+        int stageMode;
+        int selectStage;
+        int stamina;
+    } const cases[] = {
+        {"hard stage 3, no stamina", [] { return LobbyUI::StartHardStage(3); }, 1, 207, 30},
+        {"gold dungeon", [] { return LobbyUI::StartGoldDungeon(); }, 2, 205, 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoginManager::player->stamina = 30;
+        LoadingSceneController::nextScene.clear();
+        EXPECT_TRUE(c.start());
+        EXPECT_EQ(LobbyUI::lastRefusal, "");
+        EXPECT_EQ(LoginManager::stageMode, c.stageMode);
+        EXPECT_EQ(engine::SettingsStore::Main().GetInt("selectStage"), c.selectStage);
+        EXPECT_EQ(LoginManager::player->stamina, c.stamina);
+        EXPECT_EQ(LoadingSceneController::nextScene, "Game");
+    }
+    EXPECT_EQ(engine::SettingsStore::Main().GetInt("lastPlayHardP1"), 3);
+    EXPECT_FALSE(LobbyUI::StartHardStage(4)) << "no hard stage 4";
+    EXPECT_EQ(LobbyUI::lastRefusal, "no stage");
+    LoginManager::player->stamina = 5;
+    EXPECT_FALSE(LobbyUI::StartGoldDungeon());
+    EXPECT_EQ(LobbyUI::lastRefusal, "message_notEnoughStamina");
 }
 
 TEST_F(RunStart, RefusalsStopTheStart) {

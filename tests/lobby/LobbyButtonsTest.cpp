@@ -1,0 +1,259 @@
+// The lobby's content buttons, dots, mode panel and reward fly-ins, on the lobby the game builds
+// from its template over the sample pack.
+#include "tests/lobby/LobbyFixture.h"
+
+#include "engine/anim/TweenPosition.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "events/InvenPostData.h"
+#include "events/PostData.h"
+#include "events/StartBonusUI.h"
+#include "online/Timer.h"
+#include "lobby/GetLobbyItemEffect.h"
+#include "lobby/ModeUI.h"
+#include "lobby/OptionUI.h"
+#include "lobby/PlayerInfoUI.h"
+#include "modes/InfiniteModeUI.h"
+#include "modes/TournamentUI.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::DateTime;
+using lobbytest::SampleLobby;
+using Content = Player::UnlockContents;
+
+class LobbyButtons : public SampleLobby {
+protected:
+    LobbyButtons() {
+        LoginManager::postList.clear();
+        LoginManager::invenPostList.Clear();
+    }
+    ~LobbyButtons() override {
+        LoginManager::postList.clear();
+        LoginManager::invenPostList.Clear();
+    }
+
+    static void Unlock(Content content, bool on = true) {
+        auto& list = LoginManager::player->unlockList;
+        list.resize(Player::kUnlockCount, false);
+        list[static_cast<std::size_t>(content)] = on;
+    }
+
+    static bool Lit(const engine::GameObject* dot) { return dot != nullptr && dot->activeSelf(); }
+
+    std::vector<GetLobbyItemEffect*> Icons(const LobbyUI& lobby) const {
+        std::vector<GetLobbyItemEffect*> icons;
+        for (engine::Transform* child : lobby.rewardEffectRoot->transform().Children()) {
+            if (auto* icon = child->gameObject()->GetComponent<GetLobbyItemEffect>()) icons.push_back(icon);
+        }
+        return icons;
+    }
+};
+
+TEST_F(LobbyButtons, LockedContentsHideTheirButtonsAndHardModeMovesTheRow) {
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_NE(lobby->abilityButton, nullptr);
+    for (const bool hard : {false, true}) {
+        SCOPED_TRACE(hard ? "hard mode unlocked" : "all locked");
+        Unlock(Content::HARDMODE, hard);
+        lobby->SetUnlockButton();
+        EXPECT_FALSE(lobby->abilityButton->gameObject()->activeSelf());
+        EXPECT_FALSE(lobby->abilityButton->interactable());
+        EXPECT_EQ(lobby->hardModeButton->gameObject()->activeSelf(), hard);
+        EXPECT_FLOAT_EQ(lobby->chapterRewardObj->transform().localPosition.x, hard ? -140.0f : -70.0f);
+        EXPECT_FLOAT_EQ(lobby->patrolButton->transform().localPosition.x, hard ? 0.0f : 70.0f);
+        EXPECT_FALSE(lobby->packageTabObj->activeSelf()) << "the package tab waits for the season pass";
+    }
+}
+
+TEST_F(LobbyButtons, TheAttendanceAndSettingsDotsFollowTheProfile) {
+    Player& player = *LoginManager::player;
+    player.attendanceCheckTime = DateTime::Of(2027, 1, 5, 4, 59, 0);
+    player.firstLink = 0;
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_TRUE(Lit(lobby->attendanceRedDotObj)) << "a game day began at 05:00";
+    EXPECT_TRUE(Lit(lobby->optionRedDotObj)) << "the settings were never opened";
+    player.attendanceCheckTime = ServerTime();
+    lobby->optionUI->UIOn();
+    lobby->CheckRedDot();
+    EXPECT_FALSE(Lit(lobby->attendanceRedDotObj)) << "today's attendance is stamped";
+    EXPECT_FALSE(Lit(lobby->optionRedDotObj)) << "opening the settings clears it for good";
+    EXPECT_EQ(player.firstLink, 1);
+}
+
+TEST_F(LobbyButtons, TheMailDotCountsUnreadMailInItsWindow) {
+    const DateTime now = DateTime::Of(2027, 1, 5, 12, 0, 0);
+    struct Case {
+        const char* name;
+        DateTime start;
+        DateTime end;
+        bool read;
+        bool lit;
+    };
+    const Case cases[] = {
+        {"open and unread", now.AddDays(-1), now.AddDays(1), false, true},
+        {"starts tomorrow", now.AddDays(1), now.AddDays(2), false, false},
+        {"ended", now.AddDays(-2), now.AddDays(-1), false, false},
+        {"read", now.AddDays(-1), now.AddDays(1), true, false},
+    };
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto post = std::make_shared<PostData>();
+        post->uid = "news1";
+        post->startDate = c.start;
+        post->endDate = c.end;
+        LoginManager::postList = {post};
+        LoginManager::player->readPostDic.Clear();
+        if (c.read) LoginManager::player->readPostDic.Set("news1", 1);
+        lobby->CheckPostRedDot();
+        EXPECT_EQ(Lit(lobby->postRedDotObj), c.lit);
+    }
+    LoginManager::postList.clear();
+    auto mail = std::make_shared<InvenPostData>();
+    mail->instanceId = "mail1";
+    LoginManager::invenPostList.Set("mail1", mail);
+    lobby->CheckPostRedDot();
+    EXPECT_TRUE(Lit(lobby->postRedDotObj)) << "an inventory mail without an end date, unread";
+    LoginManager::player->readPostDic.Set("mail1", 1);
+    lobby->CheckPostRedDot();
+    EXPECT_FALSE(Lit(lobby->postRedDotObj));
+}
+
+TEST_F(LobbyButtons, TheFirstPurchaseDotAndTheArenaDotWaitForTheirUnlock) {
+    Player& player = *LoginManager::player;
+    player.firstCharge = 1;
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_TRUE(Lit(lobby->firstBuyPackageRedDotObj));
+    player.firstCharge = 2;
+    lobby->CheckPackageRedDot();
+    EXPECT_FALSE(Lit(lobby->firstBuyPackageRedDotObj)) << "the bonus was taken";
+    EXPECT_FALSE(Lit(lobby->arenaRedDotObj)) << "the tournament is locked";
+}
+
+TEST_F(LobbyButtons, TheStartBonusCountsDownUnlessItsSecondPartIsEmptyAndOpensOnceDue) {
+    struct Case {
+        const char* name;
+        const char* second;
+        int hoursToEnd;
+        bool counting;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"running", "1", 5, true, false},
+        {"empty second part", "", 5, false, false},
+        {"due, empty second part", "", -1, false, true},
+    };
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_NE(lobby->startBonusTimer, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lobby->startBonusUI->UIOff();
+        const std::string end = TimeServer::GetDateTimeString(ServerTime().AddHours(c.hoursToEnd));
+        LoginManager::player->bonusDic.Set("startBonus", std::string("0/") + c.second + "/" + end);
+        lobby->CheckLobbyPackage();
+        EXPECT_EQ(lobby->startBonusTimer->gameObject()->activeSelf(), c.counting);
+        EXPECT_EQ(lobby->startBonusUI->IsOpen(), c.opens);
+    }
+}
+
+TEST_F(LobbyButtons, TheModePanelShowsTheDistanceAndTheTournamentOnceUnlocked) {
+    struct Case {
+        int distance;
+        const char* shown;
+    };
+    for (const Case& c : {Case{0, "0"}, Case{99999, "99999"}, Case{100000, "100K"}, Case{123456, "123K"}}) {
+        SCOPED_TRACE(c.distance);
+        EXPECT_EQ(ModeUI::DistanceText(c.distance), c.shown);
+    }
+    Player& player = *LoginManager::player;
+    player.infiniteModeDistance = 123456;
+    player.tournamentTier = 3;
+    player.tournamentLastSaveScore = 4200;
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    ModeUI* mode = lobby->modeUI;
+    ASSERT_NE(mode, nullptr);
+    lobby->InfiniteModeButtonClick();
+    EXPECT_TRUE(mode->IsOpen());
+    EXPECT_EQ(mode->infiniteDistanceLabel->text(), "123K");
+    EXPECT_TRUE(mode->tournamentLockObj->activeSelf()) << "the tournament is locked";
+    mode->UIOff();
+    Unlock(Content::TOURNAMENT);
+    lobby->InfiniteModeButtonClick();
+    EXPECT_FALSE(mode->tournamentLockObj->activeSelf());
+    EXPECT_EQ(mode->tournamentTierSprite->spriteName(), "tier_icon_gold");
+    EXPECT_EQ(mode->tournamentScoreLabel->text(), "4200");
+    mode->TounamentModeButtonClick();
+    EXPECT_TRUE(lobby->tournamentUI->IsOpen());
+    lobby->escActionList.RunFirst();
+    lobby->escActionList.RunFirst();
+    EXPECT_FALSE(mode->IsOpen()) << "the back key closes the tournament panel, then the mode panel";
+}
+
+TEST_F(LobbyButtons, ABurstMakesItsIconsOneAFrameAndEachFliesToItsCounter) {
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    struct Case {
+        const char* name;
+        std::function<engine::Routine(LobbyUI&)> burst;
+        int icons;
+    };
+    const Case cases[] = {
+        {"gold", [](LobbyUI& l) { return l.GetGoldReward(); }, 7},
+        {"keys, three", [](LobbyUI& l) { return l.GetKeyReward("ui_item_gold", 3); }, 3},
+        {"keys, none", [](LobbyUI& l) { return l.GetKeyReward("ui_item_gold", 0); }, 0},
+        {"event coins, count 0", [](LobbyUI& l) { return l.GetEventCoin({10, 20, 0}, "ui_item_gold", 0); }, 7},
+        {"event coins, two", [](LobbyUI& l) { return l.GetEventCoin({10, 20, 0}, "ui_item_gold", 2); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = Icons(*lobby).size();
+        const int made = lobby->rewardIconsMade;
+        lobby->StartCoroutine(c.burst(*lobby));
+        app->RunFrames(30);
+        EXPECT_EQ(lobby->rewardIconsMade - made, c.icons);
+        EXPECT_EQ(Icons(*lobby).size() - before, static_cast<std::size_t>(c.icons)) << "hidden icons are not reused";
+    }
+    // The gold counter's place as the top bar stands when an icon is made.
+    PlayerInfoUI* bar = lobby->playerInfoUI;
+    const engine::Vector3 goal = lobby->RewardGoal(LobbyUI::RewardKind::GOLD);
+    const engine::Vector3 expected = bar->transform().localPosition + bar->moneyObj->transform().localPosition +
+                                     bar->goldObj->transform().localPosition;
+    EXPECT_FLOAT_EQ(goal.x, expected.x);
+    EXPECT_FLOAT_EQ(goal.y, expected.y);
+    EXPECT_FLOAT_EQ(goal.z, 0.0f);
+    bar->transform().localPosition = bar->transform().localPosition + engine::Vector3{0, -50, 0};
+    EXPECT_FLOAT_EQ(lobby->RewardGoal(LobbyUI::RewardKind::GOLD).y, expected.y - 50);
+}
+
+TEST_F(LobbyButtons, AnIconPopsInThenFliesAndHides) {
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    lobby->StartCoroutine(lobby->GetJewelReward());
+    app->RunFrames(2);
+    const auto icons = Icons(*lobby);
+    ASSERT_FALSE(icons.empty());
+    GetLobbyItemEffect* icon = icons.front();
+    const engine::Vector3 goal = lobby->RewardGoal(LobbyUI::RewardKind::JEWEL);
+    EXPECT_FLOAT_EQ(icon->tweenPosition->to.x, goal.x);
+    EXPECT_FLOAT_EQ(icon->tweenPosition->to.y, goal.y);
+    const engine::Vector3 spot = icon->tweenPosition->from;
+    EXPECT_LE(std::abs(spot.x), 200.0f);
+    EXPECT_LE(std::abs(spot.y), 200.0f);
+    EXPECT_FLOAT_EQ(icon->startTweenPosition->from.x, -spot.x) << "the picture starts at the burst's centre";
+    const int longer = std::max(icon->iconSprite->width(), icon->iconSprite->height());
+    EXPECT_EQ(longer, 100);
+    app->RunFrames(120);
+    EXPECT_FALSE(icon->gameObject()->activeSelf()) << "hidden once it has arrived";
+}
+
+}  // namespace
