@@ -69,6 +69,19 @@ bool WeaponObj::FrontEmpty() const {
     return !characterObject->frontSensor || characterObject->frontSensor->CollideEnemyList.empty();
 }
 
+void WeaponObj::LeaveRest(bool frontEmpty) const {
+    CharacterObject& c = *characterObject;
+    if (!c.rest) return;
+    c.StopRestCoroutine();
+    if (!c.stopBoss && frontEmpty) {
+        if (StageRoot* stage = Stage()) {
+            stage->MoveStart();
+            stage->SetMoveMode(StageRoot::MOVETYPE::RUN);
+        }
+    }
+    c.rest = false;
+}
+
 bool WeaponObj::RunStopped() const { return GameManager::instance && GameManager::instance->stop; }
 
 void WeaponObj::Sound(int index) const {

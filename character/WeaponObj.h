@@ -101,6 +101,8 @@ protected:
     bool CharacterRising() const;
     float Now() const;
     bool FrontEmpty() const;
+    // A first swing wakes a resting character; with the way clear the stage scrolls on at once.
+    void LeaveRest(bool frontEmpty) const;
     bool RunStopped() const;
     void Sound(int index) const;
     // With the agility buff a jump makes the character invincible for the buff's power / 100 s.

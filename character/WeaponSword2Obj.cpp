@@ -153,16 +153,7 @@ void WeaponSword2Obj::Attack() {
         const MoveType byStep[] = {MoveType::ATTACK1, MoveType::ATTACK2, MoveType::ATTACK3};
         SetMoveMode(static_cast<int>(step >= 1 && step <= 3 ? byStep[step - 1] : MoveType::RUN));
     }
-    if (step == 1 && c.rest) {
-        c.StopRestCoroutine();
-        if (!c.stopBoss && frontEmpty) {
-            if (StageRoot* stage = Stage()) {
-                stage->MoveStart();
-                stage->SetMoveMode(MoveType::RUN);
-            }
-        }
-        c.rest = false;
-    }
+    if (step == 1) LeaveRest(frontEmpty);
 
     c.ActiveBuff(E(Effect::MULTI1), "Attack" + std::to_string(step));
     c.ActiveBuff(E(Effect::MULTI2));

@@ -171,16 +171,7 @@ void WeaponSword3Obj::ChargeAttack() {
     if (c.stopBoss && c.transform().localPosition.x < kBossPushX && c.m_rigidbody) c.m_rigidbody->AddForce({350, 0});
     const MoveType byLevel[] = {MoveType::ATTACK, MoveType::ATTACK1, MoveType::ATTACK2, MoveType::ATTACK3};
     SetMoveMode(static_cast<int>(byLevel[chargeLevel]));
-    if (attackCount == 1 && c.rest) {
-        c.StopRestCoroutine();
-        if (!c.stopBoss && FrontEmpty()) {
-            if (StageRoot* stage = Stage()) {
-                stage->MoveStart();
-                stage->SetMoveMode(MoveType::RUN);
-            }
-        }
-        c.rest = false;
-    }
+    if (attackCount == 1) LeaveRest(FrontEmpty());
     const char* multi1 = chargeLevel > 0 ? "Rush" : c.isGrounded ? "Attack" : "JumpFrontAttack";
     c.ActiveBuff(E(Effect::MULTI1), std::string(multi1));
     c.ActiveBuff(E(c.isGrounded ? Effect::MULTI2 : Effect::MULTI3));

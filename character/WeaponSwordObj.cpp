@@ -145,16 +145,7 @@ void WeaponSwordObj::Attack() {
         }
     }
 
-    if (step == 1 && c.rest) {
-        c.StopRestCoroutine();
-        if (!c.stopBoss && frontEmpty) {
-            if (StageRoot* stage = Stage()) {
-                stage->MoveStart();
-                stage->SetMoveMode(MoveType::RUN);
-            }
-        }
-        c.rest = false;
-    }
+    if (step == 1) LeaveRest(frontEmpty);
 
     c.ActiveBuff(E(Effect::MULTI1), "Attack" + std::to_string(step));
     c.ActiveBuff(E(Effect::MULTI2));
