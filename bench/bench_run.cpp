@@ -16,10 +16,8 @@
 #include "run/StageBuffUI.h"
 #include "run/StageRoot.h"
 #include "buffs/StageBuffData.h"
-#include "enemies/EnemyObject.h"
+#include "client/ClientComponentTypes.h"
 #include "engine/SettingsStore.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "online/LoginManager.h"
 
 #include <benchmark/benchmark.h>
@@ -74,34 +72,31 @@ void BM_BuildMapFromRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildMapFromRecord)->Unit(benchmark::kMicrosecond);
 
-// A long stage's run controller over the sample maps, its scene roots and an enemy of every
-// template index (a body with its box on a dynamic rigid body), with slots enough never to end.
-struct LongStage {
+// The sample pack's resource root, set before the application that loads its content is made.
+struct SampleRoot {
+    SampleRoot() {
+        engine::Log::SetEnabled(false);
+        engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
+    }
+};
+
+// A long stage's run controller over the sample maps and its scene roots, its enemies of the real
+// kinds from the shipped templates, with slots enough never to end.
+struct LongStage : SampleRoot {
     engine::Application app;
     GameManager* run = nullptr;
     int chained = 0;
 
     LongStage() {
-        engine::Log::SetEnabled(false);
-        engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
+        RegisterClientComponentTypes(app.templates().componentTypes());
         engine::GameObject::Create("DBManager")->AddComponent<DBManager>()->LoadAllTables();
         auto* library = engine::GameObject::Create("MapManager")->AddComponent<MapManager>();
         run = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         auto* scene = engine::GameObject::Create("GameSceneManager", nullptr, false)->AddComponent<GameSceneManager>();
         scene->stageRoot = engine::GameObject::Create("StageRoot")->AddComponent<StageRoot>();
-        scene->enemyRoot = engine::GameObject::Create("EnemyRoot");
+        scene->enemyRoot = engine::GameObject::Create("EnemyRoot", scene->stageRoot->gameObject());
         app.RunFrames(1);
         library->LoadMapTextResource();
-        for (int index = 0; index < 64; ++index) {
-            run->enemyKinds.Register("Enemy/" + std::to_string(index), [](engine::GameObject* parent) {
-                auto* enemy = engine::GameObject::Create("Enemy", parent);
-                enemy->AddComponent<engine::Rigidbody2D>();
-                auto* body = engine::GameObject::Create("Body", enemy);
-                body->AddComponent<engine::BoxCollider2D>()->SetSize({1, 1});
-                enemy->AddComponent<EnemyObject>()->bodyObj = body;
-                return enemy;
-            });
-        }
         run->gameSceneManager = scene;
         LoginManager::stageMode = 1;
         engine::SettingsStore::Main().SetInt("selectStage", 7);

@@ -82,12 +82,7 @@ void DefenderEnemyObj::SetData(std::shared_ptr<EnemyData> row) {
     defenceCount = enemyData != nullptr ? enemyData->defenceCount : 0;
     enemykinds::SizeSight(*this);
     enemykinds::SizeAttackRange(*this);
-    attackReadyAniSpeed = attackAniSpeed = attackFinishAniSpeed = 1;
-    if (animator != nullptr) {
-        animator->SetFloat("AttackReadySpeed", 1);
-        animator->SetFloat("AttackSpeed", 1);
-        animator->SetFloat("AttackFinishSpeed", 1);
-    }
+    enemykinds::ResetAttackSpeeds(*this);
     attackOn = false;
 }
 
@@ -171,15 +166,8 @@ engine::Routine DefenderEnemyObj::KnockBackCoroutine(bool immune, engine::Vector
     knockBackOn = true;
     co_await engine::WaitForSeconds(0.4f);
     knockBackOn = false;
-    if (m_rigidbody != nullptr) {
-        if (disableAttack) m_rigidbody->SetVelocity({0, 0});
-        if (isGround) {
-            m_rigidbody->SetConstraints(Constraints::FreezeAll);
-            m_rigidbody->SetVelocity({0, 0});
-        } else {
-            m_rigidbody->SetConstraints(Constraints::FreezeRotation);
-        }
-    }
+    if (m_rigidbody != nullptr && disableAttack) m_rigidbody->SetVelocity({0, 0});
+    SettleAfterPush();
     knockBackCoroutine = {};
 }
 

@@ -4,6 +4,7 @@
 #include "enemies/EnemyObject.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
@@ -31,6 +32,15 @@ void SizeSight(EnemyObject& enemy) {
 void SizeAttackRange(EnemyObject& enemy) {
     if (const auto& row = enemy.enemyData)
         SizeBox(enemy.attackRangeCheckObj, row->attackWidth, row->attackHeight, row->attackCenterX, row->attackCenterY);
+}
+
+void ResetAttackSpeeds(EnemyObject& enemy) {
+    enemy.attackReadyAniSpeed = enemy.attackAniSpeed = enemy.attackFinishAniSpeed = 1;
+    if (engine::Animator* animator = enemy.animator) {
+        animator->SetFloat("AttackReadySpeed", 1);
+        animator->SetFloat("AttackSpeed", 1);
+        animator->SetFloat("AttackFinishSpeed", 1);
+    }
 }
 
 void CountKill(int killCondition) {

@@ -17,6 +17,8 @@ CharacterObject* Character();
 void SizeSight(EnemyObject& enemy);
 // The attack-range box from the row, likewise.
 void SizeAttackRange(EnemyObject& enemy);
+// The three attack clips back at their own speed.
+void ResetAttackSpeeds(EnemyObject& enemy);
 // Adds one kill of a kind to the profile's achievement counters.
 void CountKill(int killCondition);
 void PlaySound(int number);

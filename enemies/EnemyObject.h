@@ -226,6 +226,8 @@ public:
     // Shrugs off magic (magic true) or physical hits, unless frozen.
     virtual bool CheckImmune(bool magic) const;
     bool knockbackAbleCheck() const { return !isBlocked && !superArmorOn; }
+    // The end of a push: held still on the ground, free to fall in the air.
+    void SettleAfterPush();
     void AddDebuff(int debuffUid);
     void RemoveDebuff(int uid);
     void RemoveAllDebuff();

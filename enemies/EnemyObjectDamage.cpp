@@ -242,20 +242,23 @@ engine::Routine EnemyObject::KnockBackCoroutine(bool immune, engine::Vector2 kno
         knockBackStartTime = Now();
         co_await engine::WaitForSeconds(immune ? 0.2f : 0.4f);
         knockBackOn = false;
-        if (m_rigidbody != nullptr) {
-            if (isGround) {
-                m_rigidbody->SetConstraints(Constraints::FreezeAll);
-                m_rigidbody->SetVelocity({0, 0});
-            } else {
-                m_rigidbody->SetConstraints(Constraints::FreezeRotation);
-            }
-        }
+        SettleAfterPush();
     } else {
         co_await engine::WaitForSeconds(immune ? 0.2f : 0.3f);
     }
     // The attack resumes at its hit phase.
     if (animator != nullptr && AttackState(beforeKnockBackAniName) && !disableAttack) PlayState("Attack");
     knockBackCoroutine = {};
+}
+
+void EnemyObject::SettleAfterPush() {
+    if (m_rigidbody == nullptr) return;
+    if (isGround) {
+        m_rigidbody->SetConstraints(Constraints::FreezeAll);
+        m_rigidbody->SetVelocity({0, 0});
+    } else {
+        m_rigidbody->SetConstraints(Constraints::FreezeRotation);
+    }
 }
 
 void EnemyObject::KnockBack(bool /*immune*/) {

@@ -21,6 +21,7 @@ namespace {
 
 // The character's body layer (its template's).
 constexpr int kCharacterLayer = 3;
+constexpr int kLayers = 32;
 
 engine::GameObject* Child(engine::GameObject* root, const std::string& path) {
     engine::Transform* found = root->transform().Find(path);
@@ -32,6 +33,7 @@ engine::GameObject* Child(engine::GameObject* root, const std::string& path) {
 void Wire(EnemyObject& enemy, engine::GameObject* root) {
     engine::Physics2D::IgnoreLayerCollision(kFeetLayer, kFeetLayer, true);
     engine::Physics2D::IgnoreLayerCollision(kFeetLayer, kCharacterLayer, true);
+    for (int layer = 0; layer < kLayers; ++layer) engine::Physics2D::IgnoreLayerCollision(kSightLayer, layer, layer != kCharacterLayer);
     enemy.m_rigidbody = root->GetComponent<engine::Rigidbody2D>();
     enemy.animator = root->GetComponent<engine::Animator>();
     if (engine::GameObject* body = Child(root, "Body")) {

@@ -16,6 +16,9 @@ namespace enemyparts {
 // The layer of the enemies' solid feet: they stand on the ground but pass the character and
 // each other.
 constexpr int kFeetLayer = 7;
+// The layer of the range sensors: they look for the character's body alone, so they make no
+// contacts with the ground, the blocks or the other enemies' parts.
+constexpr int kSightLayer = 9;
 
 void Wire(EnemyObject& enemy, engine::GameObject* root);
 

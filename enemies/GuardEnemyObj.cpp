@@ -52,12 +52,7 @@ void GuardEnemyObj::SetData(std::shared_ptr<EnemyData> row) {
     EnemyObject::SetData(std::move(row));
     enemykinds::SizeSight(*this);
     enemykinds::SizeAttackRange(*this);
-    attackReadyAniSpeed = attackAniSpeed = attackFinishAniSpeed = 1;
-    if (animator != nullptr) {
-        animator->SetFloat("AttackReadySpeed", 1);
-        animator->SetFloat("AttackSpeed", 1);
-        animator->SetFloat("AttackFinishSpeed", 1);
-    }
+    enemykinds::ResetAttackSpeeds(*this);
     moveOn = attackOn = false;
     superArmorOn = weight == Weight::HEAVY;
 }

@@ -157,14 +157,7 @@ engine::Routine NinzaEnemyObj::KnockBackCoroutine(bool immune, engine::Vector2 k
     knockBackOn = true;
     co_await engine::WaitForSeconds(immune ? 0.4f : 0.8f);
     knockBackOn = false;
-    if (m_rigidbody != nullptr) {
-        if (isGround) {
-            m_rigidbody->SetConstraints(Constraints::FreezeAll);
-            m_rigidbody->SetVelocity({0, 0});
-        } else {
-            m_rigidbody->SetConstraints(Constraints::FreezeRotation);
-        }
-    }
+    SettleAfterPush();
     knockBackCoroutine = {};
 }
 

@@ -45,14 +45,7 @@ engine::Routine RushEnemyObj::KnockBackCoroutine(bool immune, engine::Vector2 kn
     knockBackOn = true;
     co_await engine::WaitForSeconds(immune ? 0.2f : 0.3f);
     knockBackOn = false;
-    if (m_rigidbody != nullptr) {
-        if (isGround) {
-            m_rigidbody->SetConstraints(Constraints::FreezeAll);
-            m_rigidbody->SetVelocity({0, 0});
-        } else {
-            m_rigidbody->SetConstraints(Constraints::FreezeRotation);
-        }
-    }
+    SettleAfterPush();
     if (!freezeOn) moveOn = true;
     knockBackCoroutine = {};
 }

@@ -43,12 +43,7 @@ void SniperEnemyObj::SetData(std::shared_ptr<EnemyData> row) {
     EnemyObject::SetData(std::move(row));
     enemykinds::SizeSight(*this);
     enemykinds::SizeAttackRange(*this);
-    attackReadyAniSpeed = attackAniSpeed = attackFinishAniSpeed = 1;
-    if (animator != nullptr) {
-        animator->SetFloat("AttackReadySpeed", 1);
-        animator->SetFloat("AttackSpeed", 1);
-        animator->SetFloat("AttackFinishSpeed", 1);
-    }
+    enemykinds::ResetAttackSpeeds(*this);
     if (attackWarning != nullptr) attackWarning->Init({0, 0, 0.5f * atkRange}, {10 * atkRange, 1, 0});
 }
 
@@ -164,14 +159,7 @@ engine::Routine SniperEnemyObj::KnockBackCoroutine(bool immune, engine::Vector2 
         knockBackOn = true;
         co_await engine::WaitForSeconds(immune ? 0.2f : 0.4f);
         knockBackOn = false;
-        if (m_rigidbody != nullptr) {
-            if (isGround) {
-                m_rigidbody->SetConstraints(Constraints::FreezeAll);
-                m_rigidbody->SetVelocity({0, 0});
-            } else {
-                m_rigidbody->SetConstraints(Constraints::FreezeRotation);
-            }
-        }
+        SettleAfterPush();
     } else {
         co_await engine::WaitForSeconds(immune ? 0.2f : 0.3f);
     }
