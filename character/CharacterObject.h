@@ -528,9 +528,16 @@ public:
     // One pick-up sparkle there, reusing an idle one when there is one.
     void GetItemEffectOn(engine::Vector3 position);
     void GetItemEffectOff(GetItemEffect* effect);
-    // The dash and jump items and the full wind-field gauge. Their dash, jump window and wind field
-    // come with the dash skill; until then taking them changes nothing on the character.
-    void GetDashItem() {}
+    // What every boost grants with the wind-field equipment buffs: the timed attack bonus, restarted
+    // without stacking, and the heal.
+    void WindFieldBonuses();
+    engine::Routine WindFieldAtkBuff();
+    // The dash item fires the dash skill object's dash, unless the wind field already runs.
+    void GetDashItem();
+    // Ends the dash item's dash at once (a mage boss that comes near).
+    void DashItemOff();
+    // The jump item and the full wind-field gauge: their jump window and wind field are still to
+    // come; taking them changes nothing on the character yet.
     void GetJumpItem() {}
     void StartInfiniteWindField() {}
 

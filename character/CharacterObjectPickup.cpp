@@ -1,8 +1,9 @@
-// Potions, experience orbs and the pick-up sparkle: the character's side of collecting things.
+// Potions, experience orbs, the dash item and the pick-up sparkle: the character's side of collecting things.
 #include "buffs/BuffData.h"
 #include "character/CharacterObject.h"
 #include "character/CharacterRunHooks.h"
 #include "character/GetItemEffect.h"
+#include "character/SkillObject.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/content/Templates.h"
@@ -15,6 +16,7 @@ constexpr int kHpRecoverUp = static_cast<int>(BuffData::EFFECT::HPRECOVERUP);
 constexpr int kSpRecoverUp = static_cast<int>(BuffData::EFFECT::SPRECOVERUP);
 constexpr int kAddExpUp = static_cast<int>(BuffData::EFFECT::ADDEXPUP);
 constexpr engine::Vector3 kHealTextOffset{0, 2.5f, 0};
+constexpr int kSoundBoost = 29;
 }  // namespace
 
 void CharacterObject::GetHPPotion(int hp) {
@@ -77,4 +79,42 @@ void CharacterObject::GetItemEffectOff(GetItemEffect* effect) {
         getItemEffectList.push_back(effect);
     }
     effect->gameObject()->SetActive(false);
+}
+
+void CharacterObject::GetDashItem() {
+    if (life <= engine::Decimal(0) || gameEnd || infiniteWindFieldOn) return;
+    AllAttackOff();
+    nowAction = NOWACTION::NONE;
+    skillOn = true;
+    windFieldOn = true;
+    if (dashSkillObject) dashSkillObject->UseSkill();
+    if (runHooks) runHooks->PlaySoundEffect(kSoundBoost);
+    WindFieldBonuses();
+}
+
+void CharacterObject::DashItemOff() {
+    if (dashSkillObject) dashSkillObject->EndSkill();
+}
+
+void CharacterObject::WindFieldBonuses() {
+    if (windFieldBuffAtk > 0) {
+        if (windFieldBuffAtkOn) {
+            StopCoroutine(windFieldBuffCoroutine);
+            windFieldBuffAtkOn = false;
+            buffAtk -= static_cast<float>(windFieldBuffAtk);
+        }
+        windFieldBuffCoroutine = StartCoroutine(WindFieldAtkBuff());
+    }
+    if (windFieldBuffRecover >= 1) {
+        if (runHooks) runHooks->ShowHealString(windFieldBuffRecover, transform().position() + kHealTextOffset);
+        AddLife(static_cast<float>(windFieldBuffRecover));
+    }
+}
+
+engine::Routine CharacterObject::WindFieldAtkBuff() {
+    windFieldBuffAtkOn = true;
+    buffAtk += static_cast<float>(windFieldBuffAtk);
+    co_await engine::WaitForSeconds(windFieldBuffAtkDuration);
+    windFieldBuffAtkOn = false;
+    buffAtk -= static_cast<float>(windFieldBuffAtk);
 }

@@ -73,6 +73,11 @@ public:
     // The character has reached the boss place: the boss fight begins.
     virtual void BossStageReady() {}
     virtual bool DashAttackFinish() const { return true; }
+    // The run controller's dash: the stage at dash speed until DashStop (duration 0) or for duration.
+    virtual void Dash(float duration) { (void)duration; }
+    virtual void DashStop() {}
+    // The player root at its boss-dash place (true) or at its base place.
+    virtual void SetPlayerRootBossDash(bool bossDash) { (void)bossDash; }
     virtual bool RunStopped() const { return false; }
     // With false the auto-scroll is marked blocked and stops; with true it starts again.
     virtual void CharacterFrontEmpty(bool /*empty*/) {}

@@ -4,6 +4,7 @@
 #include "character/AttackSensor.h"
 #include "character/CharacterCollideSensor.h"
 #include "character/ContinuousSlashSkillObj.h"
+#include "character/DashSkillObj.h"
 #include "character/DoubleJumpEffect.h"
 #include "character/EffectObj.h"
 #include "character/EnemyDeadEffect.h"
@@ -11,6 +12,7 @@
 #include "character/GetItemEffect.h"
 #include "character/GetAtkBuffSubSkillObj.h"
 #include "character/GroundSensor.h"
+#include "character/MagnetSelfObj.h"
 #include "character/ManaRecoverAttackSubSkillObj.h"
 #include "character/PlayerCrashAtk.h"
 #include "character/PlayerObj.h"
@@ -107,6 +109,15 @@ void PreparePlayer(engine::GameObject* root) {
     // The kinds of the two skill-book slots are the template's, whatever the books hold.
     character->subSkillObject1 = AddTo<ManaRecoverAttackSubSkillObj>(root, "SubSkill1");
     character->subSkillObject2 = AddTo<GetAtkBuffSubSkillObj>(root, "SubSkill2");
+    // The dash item's dash, row 6.
+    if (auto* dash = AddTo<DashSkillObj>(root, "DashSkill")) {
+        dash->characterObject = character;
+        engine::Transform* effect = root->transform().Find("DashSkill/Effect");
+        dash->effectObj = effect ? effect->gameObject() : nullptr;
+        engine::Transform* magnet = root->transform().Find("DashSkill/Magnet");
+        dash->magnetObj = magnet ? magnet->gameObject()->AddComponent<MagnetSelfObj>() : nullptr;
+        character->dashSkillObject = dash;
+    }
     // The main skill slot carries the kind that row 7 describes.
     if (auto* slash = AddTo<ContinuousSlashSkillObj>(root, "Skill")) {
         engine::Transform* effect = root->transform().Find("Skill/Effect");

@@ -480,6 +480,24 @@ void RunLoadout::BossStageReady() {
 
 bool RunLoadout::DashAttackFinish() const { return !Run() || Run()->dashAttackFinish; }
 
+void RunLoadout::Dash(float duration) {
+    if (GameManager* run = Run()) run->Dash(duration);
+}
+
+void RunLoadout::DashStop() {
+    if (GameManager* run = Run()) run->DashStop();
+}
+
+void RunLoadout::SetPlayerRootBossDash(bool bossDash) {
+    GameSceneManager* scene = Run() ? Run()->gameSceneManager : nullptr;
+    if (!scene) return;
+    if (bossDash) {
+        scene->SetPlayerRootBossDashPosition();
+    } else {
+        scene->SetPlayerRootBasePosition();
+    }
+}
+
 bool RunLoadout::RunStopped() const { return Run() && Run()->stop; }
 
 void RunLoadout::MapEnemyStop(bool stop) {

@@ -114,6 +114,9 @@ public:
     bool BossWarningOn() const override;
     void BossStageReady() override;
     bool DashAttackFinish() const override;
+    void Dash(float duration) override;
+    void DashStop() override;
+    void SetPlayerRootBossDash(bool bossDash) override;
     bool RunStopped() const override;
     void CharacterFrontEmpty(bool empty) override;
     int StageBuffOverlap(int uid) const override;

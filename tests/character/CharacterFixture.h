@@ -76,6 +76,12 @@ public:
     void PlaySoundEffect(int index) override { sounds.push_back(index); }
     void Vibrate() override { ++vibrations; }
     engine::GameObject* StageRoot() override { return nullptr; }
+    std::vector<float> dashes;        // the duration of each run-controller dash asked for
+    int dashStops = 0;
+    std::vector<bool> bossDashPlaces;  // each move of the player root: true for the boss-dash place
+    void Dash(float duration) override { dashes.push_back(duration); }
+    void DashStop() override { ++dashStops; }
+    void SetPlayerRootBossDash(bool bossDash) override { bossDashPlaces.push_back(bossDash); }
     bool blackOut = false;
     void SetBlackOut(bool on) override { blackOut = on; }
     void SetSkillButtonVisible(bool visible) override { skillButtonVisible = visible; }
