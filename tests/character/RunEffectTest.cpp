@@ -12,6 +12,7 @@
 #include "run/NewInfoUI.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -52,7 +53,11 @@ TEST_F(RunEffectTest, TwoDeathsInOneFrameMakeTwoBurstsThatTheNextTwoReuse) {
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);
     EXPECT_TRUE(run->enemyDeadEffectList.empty());
-    Run(1.5);
+    // A real death meanwhile would take a burst from the pool.
+    int deaths = 0;
+    run->onEnemyKilled = [&deaths](const EnemyObject&, const std::array<int, 4>&) { ++deaths; };
+    Run(1.2);  // the bursts' particles last 1.1 s
+    ASSERT_EQ(deaths, 0);
     EXPECT_EQ(run->enemyDeadEffectList, (std::vector<EnemyDeadEffect*>{first, second})) << "both back once their particles stopped";
     EXPECT_FALSE(first->gameObject()->activeSelf());
     EXPECT_EQ(run->EnemyDeadEffectOn({3, 0, 0}), first);
