@@ -19,7 +19,37 @@ Vector3 SafeDivide(Vector3 a, Vector3 b) {
     return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0, b.z != 0 ? a.z / b.z : 0};
 }
 
+uint64_t gChanges = 0;
+
 }  // namespace
+
+uint64_t Transform::ChangeCount() { return gChanges; }
+
+void Transform::MarkChanged() { changed = ++gChanges; }
+
+uint64_t Transform::LatestChange() const {
+    uint64_t latest = 0;
+    for (const Transform* t = this; t; t = t->parentTransform) latest = std::max(latest, t->changed);
+    return latest;
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+    if (p == localPosition) return;
+    localPosition = p;
+    MarkChanged();
+}
+
+void Transform::SetLocalRotation(float degrees) {
+    if (degrees == localRotation) return;
+    localRotation = degrees;
+    MarkChanged();
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+    if (s == localScale) return;
+    localScale = s;
+    MarkChanged();
+}
 
 Transform* Transform::root() {
     Transform* t = this;
@@ -90,7 +120,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 Vector3 Transform::position() const { return parentTransform ? parentTransform->TransformPoint(localPosition) : localPosition; }
 
 void Transform::SetPosition(Vector3 world) {
-    localPosition = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
+    SetLocalPosition(parentTransform ? parentTransform->InverseTransformPoint(world) : world);
 }
 
 float Transform::rotation() const {
@@ -100,7 +130,7 @@ float Transform::rotation() const {
 }
 
 void Transform::SetRotation(float worldDegrees) {
-    localRotation = worldDegrees - (parentTransform ? parentTransform->rotation() : 0.0f);
+    SetLocalRotation(worldDegrees - (parentTransform ? parentTransform->rotation() : 0.0f));
 }
 
 Vector3 Transform::lossyScale() const {
@@ -128,10 +158,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         if (newParent) newParent->children.push_back(this);
         if (worldPositionStays) {
             const Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3::One();
-            localScale = SafeDivide(worldScale, parentScale);
+            SetLocalScale(SafeDivide(worldScale, parentScale));
             SetRotation(worldRot);
             SetPosition(worldPos);
         }
+        MarkChanged();
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Math.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -8,13 +9,25 @@ namespace engine {
 
 class GameObject;
 
-// Position, scale and z rotation (degrees) of a game object relative to its parent. Local values are
-// plain fields; world values are computed through the parents.
+// Position, scale and z rotation (degrees) of a game object relative to its parent; world values
+// are computed through the parents. Every change of place, rotation, scale, parent or activity made
+// through the setters takes the next number of one counter, so a reader can tell what moved since
+// it last looked. Writers still writing the fields mark nothing.
 class Transform {
 public:
     Vector3 localPosition;
     float localRotation = 0;  // degrees about z
     Vector3 localScale = Vector3::One();
+
+    void SetLocalPosition(Vector3 p);
+    void SetLocalRotation(float degrees);
+    void SetLocalScale(Vector3 s);
+    // The number the object's own latest change took, and the greatest along its way to the root:
+    // the subtree under a changed object has changed with it.
+    uint64_t changeSerial() const { return changed; }
+    uint64_t LatestChange() const;
+    // The number the latest change of any object took.
+    static uint64_t ChangeCount();
 
     GameObject* gameObject() const { return owner; }
     Transform* parent() const { return parentTransform; }
@@ -45,10 +58,12 @@ private:
     friend class GameObject;
     explicit Transform(GameObject* owner_) : owner(owner_) {}
     void Detach();
+    void MarkChanged();
 
     GameObject* owner;
     Transform* parentTransform = nullptr;
     std::vector<Transform*> children;
+    uint64_t changed = 0;
 };
 
 }  // namespace engine
