@@ -8,7 +8,7 @@ void TweenPosition::SetValue(Vector3 v) {
     if (worldSpace) {
         transform().SetPosition(v);
     } else {
-        transform().localPosition = v;
+        transform().SetLocalPosition(v);
     }
 }
 

@@ -13,9 +13,9 @@ void UIGrid::Reposition() {
         const int place = maxPerLine > 0 ? k % maxPerLine : k;
         const float z = child->localPosition.z;
         if (arrangement == Arrangement::Horizontal) {
-            child->localPosition = {static_cast<float>(place) * cellWidth, -static_cast<float>(line) * cellHeight, z};
+            child->SetLocalPosition({static_cast<float>(place) * cellWidth, -static_cast<float>(line) * cellHeight, z});
         } else {
-            child->localPosition = {static_cast<float>(line) * cellWidth, -static_cast<float>(place) * cellHeight, z};
+            child->SetLocalPosition({static_cast<float>(line) * cellWidth, -static_cast<float>(place) * cellHeight, z});
         }
         ++k;
     }

@@ -26,7 +26,7 @@ bool UIScrollView::isMoving() const { return springing || momentum.x != 0 || mom
 
 void UIScrollView::MoveRelative(Vector3 relative) {
     Transform& t = transform();
-    t.localPosition += relative;
+    t.SetLocalPosition(t.localPosition + relative);
     if (UIPanel* p = panel()) {
         const Vector3 s = t.localScale;
         const Vector2 o = p->clipOffset();
