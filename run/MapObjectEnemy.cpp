@@ -129,7 +129,7 @@ EnemyObject* MapObject::PlaceEnemy(const std::shared_ptr<EnemyData>& row, int n,
     }
     object->name += std::to_string(n) + suffix;
     object->transform().SetParent(&EnemyParent()->transform(), false);
-    object->transform().localScale = {1, 1, 1};
+    object->transform().SetLocalScale({1, 1, 1});
     enemy->SetData(row);
     enemy->scrollDropNum = scrollDropNum;
     enemy->SetPosition();
@@ -222,7 +222,7 @@ void MapObject::SetHardPierceEnemy() {
     std::array<int, 2> floors{1, 1};
     if (const auto* flyer = dynamic_cast<const FlyingPierceEnemyObj*>(enemy)) floors = flyer->floorRandom;
     const int floor = engine::Random::Global().Range(floors[0], floors[1] + 1);
-    enemy->transform().localScale = {1, 1, 1};
+    enemy->transform().SetLocalScale({1, 1, 1});
     enemy->SetData(PlacedRow(*table, 1, 1, width, static_cast<float>(floor - 1) * 0.8f - 5));
     enemy->scrollDropNum = 0;
     enemy->SetPosition();

@@ -123,7 +123,7 @@ float StageRoot::GetNowMoveSpeed() const {
 }
 
 void StageRoot::Init() {
-    transform().localPosition = {0, 0, 0};
+    transform().SetLocalPosition({0, 0, 0});
     moveOn = false;
     stopBoss = false;
 }
