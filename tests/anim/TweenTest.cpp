@@ -89,7 +89,7 @@ TEST_F(TweenTest, FinishesOnTheFrameItsDurationHasPassed) {
 
 TEST_F(TweenTest, DelayHoldsTheStartValueBackAndCountsAgainAfterAReset) {
     auto* t = Mover(1, 0.5f);
-    object->transform().localPosition = {-3, 0, 0};
+    object->transform().SetLocalPosition({-3, 0, 0});
     t->PlayForward();
     app.RunSeconds(0.4);
     EXPECT_FLOAT_EQ(X(), -3);  // nothing shown during the delay

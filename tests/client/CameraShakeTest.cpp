@@ -20,10 +20,10 @@ protected:
         engine::Random::Global().Seed(7);
         GameObject* o = GameObject::Create("Main Camera");
         o->tag = "MainCamera";
-        o->transform().localPosition = kHome;
+        o->transform().SetLocalPosition(kHome);
         camera = o->AddComponent<Camera>();
         GameObject* ui = GameObject::Create("UI Camera");
-        ui->transform().localPosition = kUiHome;
+        ui->transform().SetLocalPosition(kUiHome);
         uiCamera = ui->AddComponent<Camera>();
         uiCamera->depth = 1;
     }

@@ -40,7 +40,7 @@ protected:
     // A label made inactive, so its settings are in place before anything wakes.
     UILabel* Label(const std::string& text, GameObject* parent = nullptr, int fontNum = -2, bool bold = false) {
         GameObject* o = GameObject::Create("Label", parent, false);
-        o->transform().localPosition = kAuthored;
+        o->transform().SetLocalPosition(kAuthored);
         UILabel* label = o->AddComponent<UILabel>();
         label->SetText(text);
         label->SetFont("Authored");

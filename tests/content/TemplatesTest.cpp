@@ -27,7 +27,7 @@ constexpr const char* kSlime = R"({"templates": {
 TEST_F(ContentTest, DataTemplateBuildsItsTreeWithComponentsUnderTheParent) {
     Load(kSlime);
     GameObject* stage = GameObject::Create("Stage");
-    stage->transform().localPosition = {10, 0, 0};
+    stage->transform().SetLocalPosition({10, 0, 0});
 
     GameObject* slime = templates.Instantiate("Enemy/Slime", stage);
     ASSERT_NE(slime, nullptr);

@@ -158,7 +158,7 @@ TEST_F(Queries, BoundsAndClosestPointsFollowTheShapes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameObject* o = Make("o", c.position);
-        o->transform().localScale = c.scale;
+        o->transform().SetLocalScale(c.scale);
         Collider2D* collider = c.add(o);
         const engine::Bounds b = collider->bounds();
         EXPECT_NEAR(b.center.x, c.boundsCenter.x, 1e-5f);

@@ -74,7 +74,7 @@ protected:
         scene->playerRoot = GameObject::Create("PlayerRoot");
         scene->playerRootPosition = {-5, 0, 0};
         scene->playerRootBossDashPosition = {-2, 0, 0};
-        scene->playerRoot->transform().localPosition = scene->playerRootPosition;
+        scene->playerRoot->transform().SetLocalPosition(scene->playerRootPosition);
         run->gameSceneManager = scene;
         // The current map with a clear block over its pit.
         auto* map = GameObject::Create("Map")->AddComponent<MapObject>();
@@ -112,7 +112,7 @@ TEST_F(DashTest, DashButtonStartsADashUnlessOneRunsOrTheCharacterRefuses) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        scene->playerRoot->transform().localPosition = scene->playerRootPosition;
+        scene->playerRoot->transform().SetLocalPosition(scene->playerRootPosition);
         stage->SetMoveSpeed(8);
         stage->MoveStop();
         floor->SetTrigger(true);
@@ -141,7 +141,7 @@ TEST_F(DashTest, AButtonDashLastsUntilItIsStopped) {
     EXPECT_EQ(player->dashStops, 0);
 
     run->bossOn = true;
-    scene->playerRoot->transform().localPosition = scene->playerRootBossDashPosition;
+    scene->playerRoot->transform().SetLocalPosition(scene->playerRootBossDashPosition);
     run->DashStop();
     EXPECT_FALSE(run->dashOn);
     EXPECT_EQ(run->dashCount, 0);
@@ -213,7 +213,7 @@ TEST_F(GameUITest, ControlModeChoosesTheLayoutAndTheGaugePlace) {
     const Case cases[] = {{1, 0, {236, -415, 0}}, {2, 0, {530, -130, 0}}, {3, 1, {236, -415, 0}},
                           {4, 2, {236, -415, 0}}, {9, 2, {236, -415, 0}}};
     MakeScreen();
-    screen->spGauge->transform().localPosition = {0, 0, 0};
+    screen->spGauge->transform().SetLocalPosition({0, 0, 0});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         screen->SetControlMode(c.mode);

@@ -200,7 +200,7 @@ TEST_F(MapTriggers, TheSignShowsOverTheStopAndBobsFromThere) {
     auto* stop = map->stopMapCheckObj->GetComponent<StopMapCheck>();
     app.RunFrames(1);
     ASSERT_FALSE(stop->rewardObj->activeSelf()) << "hidden until the character comes near";
-    stop->rewardObj->transform().localPosition = {1, 9, 0};
+    stop->rewardObj->transform().SetLocalPosition({1, 9, 0});
     run->exp = run->LevelExp();
     stop->CharacterNear();
     ASSERT_TRUE(stop->rewardObj->activeSelf());
