@@ -19,7 +19,7 @@ void ObjectResolutionPosition::SetPosition() {
         } else if (heightBasis == 1) {
             y = hs * 540 + heightAdd;
         }
-        transform().localPosition = {x, y, 0};
+        transform().SetLocalPosition({x, y, 0});
         if (boxCollider != nullptr) {
             const engine::Vector3 c = boxCollider->center;
             boxCollider->center = {c.x + old.x - x, c.y + old.y - y, 0};
