@@ -220,7 +220,7 @@ engine::GameObject* GameManager::AppearWarningOn(engine::Vector3 position) {
     }
     engine::GameObject* mark = engine::Application::Current()->templates().Instantiate(appearWarningPrefab, warningRoot);
     if (mark == nullptr) return nullptr;
-    mark->transform().localScale = engine::Vector3::One();
+    mark->transform().SetLocalScale(engine::Vector3::One());
     mark->transform().SetPosition(position);
     mark->SetActive(true);
     return mark;

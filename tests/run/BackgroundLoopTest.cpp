@@ -39,7 +39,7 @@ TEST_F(BackgroundLoop, APieceThatLeavesTheScreenJumpsAheadByTheStripInTheSameFra
     layer->moveSpeed = 12;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        piece->transform().localPosition.x = c.from;
+        piece->transform().SetLocalPosition({c.from, 0, 0});
         layer->SetAccelSpeed(c.accel);
         if (c.moving) layer->MoveStart(); else layer->MoveStop();
         app.RunFrames(1);

@@ -124,7 +124,7 @@ TEST_F(ProgressDisplay, ThePlayerPointSlidesAlongTheCurrentMapOnly) {
     minimap->PlayerPointCheckStart();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        stageRoot->transform().localPosition.x = c.rootX;
+        stageRoot->transform().SetLocalPosition({c.rootX, 0, 0});
         app.RunFrames(2);
         EXPECT_NEAR(PointX(), c.pointX, 1e-3);
     }
@@ -167,7 +167,7 @@ TEST_F(ProgressDisplay, TheMeterCountsAThousandMetresALevelHoweverManyMapsItHas)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         run->clearChapter = c.clearChapter;
-        stageRoot->transform().localPosition.x = c.rootX;
+        stageRoot->transform().SetLocalPosition({c.rootX, 0, 0});
         app.RunFrames(2);
         EXPECT_EQ(meter->distanceLabel->text(), c.shown);
         EXPECT_EQ(meter->level, c.level);
