@@ -88,7 +88,7 @@ engine::GameObject* MakeDebuff(const StageBuffData& row, engine::GameObject* ene
 // Binds a debuff object to its row and this enemy, and starts its time again.
 void StartDebuff(engine::GameObject* object, const StageBuffData& row, engine::GameObject* enemy) {
     object->SetActive(true);
-    object->transform().localScale = {1, 1, 1};
+    object->transform().SetLocalScale({1, 1, 1});
     if (auto* effect = object->GetComponent<StageBuffEffectObject>()) {
         effect->Init(row, StageBuffEffectObject::SIDE::PLAYER, enemy, 0);
         effect->SetBuffOn();
@@ -276,7 +276,7 @@ void EnemyObject::AddDebuff(int debuffUid) {
     if (debuffUid < 1) return;
     if (const auto it = debuffDic.find(debuffUid); it != debuffDic.end() && it->second != nullptr) {
         it->second->SetActive(true);
-        it->second->transform().localScale = {1, 1, 1};
+        it->second->transform().SetLocalScale({1, 1, 1});
         if (auto* effect = it->second->GetComponent<StageBuffEffectObject>()) effect->SetBuffOn();
         return;
     }

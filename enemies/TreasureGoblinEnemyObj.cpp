@@ -83,7 +83,7 @@ void TreasureGoblinEnemyObj::SetData(std::shared_ptr<EnemyData> row) {
 }
 
 void TreasureGoblinEnemyObj::Update() {
-    if (moveOn && !stop) transform().localPosition.x += moveSpeed * engine::Time::deltaTime();
+    if (moveOn && !stop) transform().SetLocalPosition(transform().localPosition + engine::Vector3{moveSpeed * engine::Time::deltaTime(), 0, 0});
 }
 
 void TreasureGoblinEnemyObj::RangeCheck() {
@@ -137,7 +137,7 @@ engine::Routine TreasureGoblinEnemyObj::RunAway() {
     slowing = false;
     co_await engine::WaitForSeconds(0.2f);
     while (transform().position().x < kRunOffX) {
-        transform().localPosition.x += 20 * engine::Time::deltaTime();
+        transform().SetLocalPosition(transform().localPosition + engine::Vector3{20 * engine::Time::deltaTime(), 0, 0});
         co_await engine::NextFrame();
     }
     gameObject()->SetActive(false);
