@@ -179,8 +179,8 @@ DailyDungeonEffectObj* CharacterObject::AddDailyDungeonEffectObj(const DailyDung
     GameObject* created = CreateEffectObject(PrefabManager::instance->GetDailyEffectPrefabs(data.prefabIndex), gameObject());
     auto* effect = created ? created->GetComponent<DailyDungeonEffectObj>() : nullptr;
     if (!effect) return nullptr;
-    created->transform().localPosition = {0, 0, 0};
-    created->transform().localScale = {1, 1, 1};
+    created->transform().SetLocalPosition({0, 0, 0});
+    created->transform().SetLocalScale({1, 1, 1});
     effect->Init(data);
     dailyEffectObjDic[data.uid] = effect;
     return effect;

@@ -35,7 +35,7 @@ void PlayerObj::Update() {
     } else {
         return;
     }
-    transform().localPosition = local;
+    transform().SetLocalPosition(local);
 }
 
 void PlayerObj::RunStop() {

@@ -46,7 +46,7 @@ void WeaponObj::Deactivate(AttackEffectObject* box) {
 void WeaponObj::ArmBox(AttackEffectObject* box, Vector3 localPosition, float power, Vector2 range, float time,
                        bool activateFirst) {
     if (!box) return;
-    box->transform().localPosition = localPosition;
+    box->transform().SetLocalPosition(localPosition);
     if (activateFirst) box->gameObject()->SetActive(true);
     box->Init(kForward, power, range, time, 0);
     if (!activateFirst) box->gameObject()->SetActive(true);
