@@ -235,7 +235,8 @@ TEST_F(CharacterActionTest, LandingEndsTheInputLockOfAFall) {
     character->Jump();
     EXPECT_EQ(character->currentJumpCount, 0);
     // Fall from a little height onto the ground.
-    object->transform().localPosition.y = 1.5f;
+    const engine::Vector3 at = object->transform().localPosition;
+    object->transform().SetLocalPosition({at.x, 1.5f, at.z});
     body->SetVelocity({0, 0});
     Steps(40);
     EXPECT_TRUE(character->isGrounded);
