@@ -71,7 +71,7 @@ public:
 class Walker : public engine::Component {
 public:
     void FixedUpdate() override {
-        speed = Walk(speed, transform().localPosition.x, home);
+        speed = Walk(speed, transform().localPosition().x, home);
         body->SetVelocity({speed, body->velocity().y});
     }
     engine::Rigidbody2D* body = nullptr;

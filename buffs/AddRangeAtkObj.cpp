@@ -102,7 +102,7 @@ void AddRangeAtkObj::Split(engine::GameObject* enemy) {
         if (!split) continue;
         split->transform().SetParent(transform().parent(), false);
         split->transform().SetLocalScale({kSplitScale, kSplitScale, kSplitScale});
-        split->transform().SetLocalPosition(transform().localPosition + offsets[i]);
+        split->transform().SetLocalPosition(transform().localPosition() + offsets[i]);
         split->parentAtkObj = this;
         split->gameObject()->SetActive(true);
         split->Init(directions[i], power, {remaining + 3, 0}, kSplitSpeed, 0);

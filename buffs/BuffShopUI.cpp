@@ -94,7 +94,7 @@ void BuffShopUI::SetBuffNum(int num) {
         button->SetActive(shown);
         if (!shown) continue;
         engine::Transform& t = button->transform();
-        t.SetLocalPosition({two ? kTwoOfferX[i] : kThreeOfferX[i], t.localPosition.y, t.localPosition.z});
+        t.SetLocalPosition({two ? kTwoOfferX[i] : kThreeOfferX[i], t.localPosition().y, t.localPosition().z});
     }
 }
 

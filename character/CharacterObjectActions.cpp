@@ -119,7 +119,7 @@ void CharacterObject::Attack() {
     }
     if (box) {
         box->transform().SetLocalScale({1, 1, 1});
-        box->transform().SetLocalPosition(transform().localPosition + kBasicBoxOffset);
+        box->transform().SetLocalPosition(transform().localPosition() + kBasicBoxOffset);
         if (index != -1) SwitchOn(box);
         const float power = CriticalFactor() * static_cast<float>(AttackSum());
         box->Init(kRight, static_cast<int>(power), {atkRange, 1}, atkSpeed, 0);

@@ -248,7 +248,7 @@ void CharacterObject::InactiveEquipmentBuff(int effect) {
 void CharacterObject::CreateStartingGold() {
     if (abilityStartingGold < 1 || runHooks == nullptr || runHooks->HardMode()) return;
     GameObject* parent = transform().parent() != nullptr ? transform().parent()->gameObject() : nullptr;
-    const engine::Vector3 at = transform().localPosition;
+    const engine::Vector3 at = transform().localPosition();
     for (int i = 0; i < abilityStartingGold; ++i) {
         engine::Random& random = engine::Random::Global();
         const float x = random.Range(-5.0f, 8.0f);

@@ -74,7 +74,7 @@ bool CharacterObject::RunKeepsState() const {
 void CharacterObject::FixedUpdate() {
     const float dt = engine::Time::deltaTime();
     CheckInput();
-    const engine::Vector3 place = transform().localPosition;
+    const engine::Vector3 place = transform().localPosition();
     const bool paused = runHooks && runHooks->Paused();
 
     if (bossOn) {
@@ -181,14 +181,15 @@ engine::Routine CharacterObject::SetBasicPosition(float /*force*/, float delay, 
             co_return;
         }
         if (!isBlocked && !(runHooks && runHooks->Paused())) {
-            float& x = transform().localPosition.x;
+            const engine::Vector3 place = transform().localPosition();
+            const float x = place.x;
             if (std::fabs(x) < kSnap) {
                 if (m_rigidbody) m_rigidbody->SetVelocity({0, m_rigidbody->velocity().y});
-                x = 0;
+                transform().SetLocalPosition({0, place.y, place.z});
                 reached = true;
             } else {
                 const float step = kMoveBackSpeed * engine::Time::deltaTime();
-                x = std::fabs(x) <= step ? 0 : x + TowardZero(x) * step;
+                transform().SetLocalPosition({std::fabs(x) <= step ? 0 : x + TowardZero(x) * step, place.y, place.z});
             }
         }
         co_await engine::WaitForSeconds(delay);
@@ -236,7 +237,7 @@ void CharacterObject::MoveStop(bool idleAni) {
 // The glide back to the base place
 
 void CharacterObject::Change() {
-    changeStartPosition = transform().localPosition;
+    changeStartPosition = transform().localPosition();
     change = true;
     changeLerp = 0;
     if (m_rigidbody) {

@@ -18,7 +18,7 @@ void CharacterObject::WingBuffActive() {
 }
 
 engine::Routine CharacterObject::WingBuff() {
-    engine::Vector3 start = transform().localPosition;
+    engine::Vector3 start = transform().localPosition();
     start.x = std::max(start.x, kLiftLeftLimit);
     changeStartPosition = start;
     change = true;

@@ -161,7 +161,7 @@ void WeaponObj::ArmDownwardJumpAttack(AttackEffectObject* box) {
     }
     bool critical = false;
     const float factor = CriticalFactor(critical);
-    ArmBox(box, box->transform().localPosition,
+    ArmBox(box, box->transform().localPosition(),
            jumpAttackCoefficient * static_cast<float>(characterObject->GetBasicAttackAtk()) * factor,
            {0.5f * static_cast<float>(n) + 3, 3.6f}, 0.5f * characterObject->atkSpeed);
 }

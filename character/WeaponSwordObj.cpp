@@ -133,7 +133,7 @@ void WeaponSwordObj::Attack() {
     const bool frontEmpty = FrontEmpty();
     if (frontEmpty) {
         if (c.moveOn) {
-            const float x = c.transform().localPosition.x;
+            const float x = c.transform().localPosition().x;
             if (c.moveFrontOn && x < c.moveFrontMaxX) {
                 c.StopBasicPositionCoroutine();
                 if (c.m_rigidbody) c.m_rigidbody->AddForce({style.selfMoveForce, 0});
@@ -318,7 +318,7 @@ void WeaponSwordObj::BulletOn() {
     if (!bullet) return;
     bullet->transform().SetParent(transform().parent(), false);
     bullet->transform().SetLocalScale({kBulletScale, kBulletScale, kBulletScale});
-    bullet->transform().SetLocalPosition(transform().localPosition + kBulletOffset);
+    bullet->transform().SetLocalPosition(transform().localPosition() + kBulletOffset);
     bullet->gameObject()->SetActive(true);
     bullet->Init({1, 0, 0}, rangedAttackCoefficient * static_cast<float>(characterObject->GetBasicAttackAtk()), {7, 0}, 10, 0);
     bullet->AnimationOn();

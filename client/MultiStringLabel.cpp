@@ -37,7 +37,7 @@ void MultiStringLabel::SetLabel() {
     if (label == nullptr) return;
     engine::Transform& t = transform();
     if (!positionCheck) {
-        labelPosition = t.localPosition;
+        labelPosition = t.localPosition();
         positionCheck = true;
     }
     bool bold = LoginManager::fontBold;

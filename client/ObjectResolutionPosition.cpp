@@ -7,7 +7,7 @@ void ObjectResolutionPosition::SetPosition() {
     if (LoginManager::resolutionMode == 1 || LoginManager::resolutionMode == 3) {
         const float ws = LoginManager::GetWidthScale(sceneType);
         const float hs = LoginManager::GetHeightScale(sceneType);
-        const engine::Vector3 old = transform().localPosition;
+        const engine::Vector3 old = transform().localPosition();
         float x = old.x, y = old.y;
         if (widthBasis == 2) {
             x = ws * 960 + widthAdd;

@@ -13,13 +13,13 @@ void PanelResolutionSize::Init() {
     baseWidth = panel->baseClipSize().x;
     baseHeight = panel->baseClipSize().y;
     if (gridObj != nullptr) {
-        baseGridX = gridObj->transform().localPosition.x;
-        baseGridY = gridObj->transform().localPosition.y;
+        baseGridX = gridObj->transform().localPosition().x;
+        baseGridY = gridObj->transform().localPosition().y;
     }
     if (reusegridObj != nullptr) {
-        baseReuseGridX = reusegridObj->transform().localPosition.x;
-        basePositionX = transform().localPosition.x;
-        basePositionY = transform().localPosition.y;
+        baseReuseGridX = reusegridObj->transform().localPosition().x;
+        basePositionX = transform().localPosition().x;
+        basePositionY = transform().localPosition().y;
         baseOffsetY = panel->clipOffset().y;
     }
     SetSize();
@@ -45,7 +45,7 @@ void PanelResolutionSize::SetSize() {
     if (reusegridObj != nullptr) {
         const float x = baseReuseGridX + (resizeWidth ? (pw - baseWidth) * -0.5f : 0.0f);
         engine::Transform& grid = reusegridObj->transform();
-        if (!fixedGridPositionX) grid.SetLocalPosition({x, grid.localPosition.y, 0});
+        if (!fixedGridPositionX) grid.SetLocalPosition({x, grid.localPosition().y, 0});
         transform().SetLocalPosition({basePositionX, basePositionY, 0});
         panel->SetClipOffset({0, baseOffsetY + (ph - baseHeight) * -0.5f});
         if (reusegridObj->cellWidth > 0) reusegridObj->SetColumnCount(static_cast<int>(pw / reusegridObj->cellWidth));

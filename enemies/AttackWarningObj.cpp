@@ -33,13 +33,14 @@ void AttackWarningObj::FaceMarker() {
     if (spriteRoot == nullptr || target == nullptr) return;
     const engine::Vector3 from = spriteRoot->transform().position();
     const engine::Vector3 to = target->transform().position();
-    spriteRoot->transform().SetLocalRotation(std::atan2(to.y - from.y, to.x - from.x) * 180.0f / std::numbers::pi_v<float> - transform().localRotation);
+    spriteRoot->transform().SetLocalRotation(
+        std::atan2(to.y - from.y, to.x - from.x) * 180.0f / std::numbers::pi_v<float> - transform().localRotation());
 }
 
 void AttackWarningObj::SearchOn(engine::GameObject* aimed) {
     if (target != nullptr && aimed != nullptr) {
         target->transform().SetParent(&aimed->transform(), false);
-        target->transform().SetLocalPosition({0, transform().localPosition.y + 0.4f, 0});
+        target->transform().SetLocalPosition({0, transform().localPosition().y + 0.4f, 0});
     }
     FaceMarker();
     if (spriteObj != nullptr) spriteObj->SetActive(true);
@@ -108,7 +109,7 @@ void AttackWarningObj::Init(const std::string& attack, float delaySeconds, int p
     range = attackRange;
     speed = attackSpeed;
     warningCount = 0;
-    startPosition = transform().localPosition;
+    startPosition = transform().localPosition();
 }
 
 void AttackWarningObj::TweenPositionStart() {
@@ -127,7 +128,7 @@ void AttackWarningObj::TweenPositionEndCheck() {
     engine::Transform* parent = transform().parent();
     if (app != nullptr && !attackPrefab.empty()) {
         if (engine::GameObject* attack = app->templates().Instantiate(attackPrefab, parent != nullptr ? parent->gameObject() : nullptr)) {
-            attack->transform().SetLocalPosition(transform().localPosition);
+            attack->transform().SetLocalPosition(transform().localPosition());
             attack->transform().SetLocalScale({1, 1, 1});
             if (auto* box = attack->GetComponent<AttackEffectObject>()) {
                 box->Init({-1, 0, 0}, static_cast<float>(power), {range, 1}, speed, 0);

@@ -53,7 +53,7 @@ void ChaseEnemyObj::MoveStart() {
 
 void ChaseEnemyObj::Update() {
     if (!moveOn) return;
-    engine::Vector3 place = transform().localPosition;
+    engine::Vector3 place = transform().localPosition();
     place.x += engine::Time::deltaTime() * direction * (moveSpeed + addSpeed);
     transform().SetLocalPosition(place);
     const CharacterObject* character = enemykinds::Character();

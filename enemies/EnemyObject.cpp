@@ -69,7 +69,7 @@ void EnemyObject::Awake() {
     if (bodyObj != nullptr) {
         if (bodyCollider == nullptr) bodyCollider = bodyObj->GetComponent<engine::BoxCollider2D>();
         if (bodySpriteRenderer == nullptr) bodySpriteRenderer = bodyObj->GetComponent<engine::SpriteRenderer>();
-        bodyBaseScale = bodyObj->transform().localScale;
+        bodyBaseScale = bodyObj->transform().localScale();
     }
     if (m_rigidbody != nullptr) gravityScale = m_rigidbody->gravityScale();
     debuffDic.clear();
@@ -480,7 +480,7 @@ engine::GameObject* EnemyObject::TakeBullet(const std::string& prefab, engine::V
         bullet = app->templates().Instantiate(prefab, parent);
     }
     if (bullet == nullptr) return nullptr;
-    bullet->transform().SetLocalPosition(transform().localPosition + muzzle);
+    bullet->transform().SetLocalPosition(transform().localPosition() + muzzle);
     bullet->transform().SetLocalScale({1, 1, 1});
     bullet->SetActive(true);
     usedBulletList.push_back(bullet);

@@ -189,7 +189,7 @@ void EnemyObject::Damaged(float damage, int damageType, bool /*magic*/, bool imm
     if (!(tournament && finalBoss)) life = life - hitDamage;
     float height = damageFontBaseY;
     if (!boss && bodyCollider != nullptr && bodyObj != nullptr)
-        height = bodyCollider->size().y * bodyObj->transform().localScale.y;
+        height = bodyCollider->size().y * bodyObj->transform().localScale().y;
     const float now = Now();
     if (now - lastDamageShow < kDamageStack && lastDamageShow >= 0 && addDamageFontY < 1) {
         addDamageFontY += 0.2f;
@@ -388,7 +388,7 @@ void EnemyObject::DropDeadReward() {
     const int scrollRoll = random.Range(0, 100);
     if (scrollStage) coins = 0;
     enemydrops::Drops drops;
-    const engine::Vector3 at = transform().localPosition;
+    const engine::Vector3 at = transform().localPosition();
     if (data.hpDrop != 0 && potionRoll < data.hpDrop) {
         enemydrops::Potion(*this, at + engine::Vector3{1, 0, 0});
         ++drops.potions;

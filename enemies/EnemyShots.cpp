@@ -30,7 +30,7 @@ engine::GameObject* Take(EnemyObject& owner, const std::string& dataTemplate, Ki
         });
     }
     if (shot == nullptr) return nullptr;
-    shot->transform().SetLocalPosition(owner.transform().localPosition + muzzle);
+    shot->transform().SetLocalPosition(owner.transform().localPosition() + muzzle);
     shot->transform().SetLocalScale({1, 1, 1});
     shot->SetActive(true);
     if (std::find(owner.usedBulletList.begin(), owner.usedBulletList.end(), shot) == owner.usedBulletList.end())

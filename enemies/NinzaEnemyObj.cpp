@@ -47,11 +47,12 @@ void NinzaEnemyObj::SetData(std::shared_ptr<EnemyData> row) {
 
 void NinzaEnemyObj::Update() {
     if (jumpOn) {
-        if (transform().localPosition.y < jumpMaxPosition.y) {
+        if (transform().localPosition().y < jumpMaxPosition.y) {
             const float dt = engine::Time::deltaTime();
-            transform().SetLocalPosition(transform().localPosition + engine::Vector3{jumpXSpeed * dt, jumpYSpeed * dt, 0});
+            transform().SetLocalPosition(transform().localPosition() +
+                                         engine::Vector3{jumpXSpeed * dt, jumpYSpeed * dt, 0});
         } else {
-            transform().SetLocalPosition({transform().localPosition.x, jumpMaxPosition.y, 0});
+            transform().SetLocalPosition({transform().localPosition().x, jumpMaxPosition.y, 0});
             AttackColliderOff(0);
             jumpOn = false;
             AttackRangeOn();
@@ -61,8 +62,9 @@ void NinzaEnemyObj::Update() {
         }
     }
     if (moveOn) {
-        transform().SetLocalPosition(transform().localPosition + engine::Vector3{moveSpeed * engine::Time::deltaTime(), 0, 0});
-        if (transform().localPosition.x > moveStartX + kEscapeDistance) Escape();
+        transform().SetLocalPosition(transform().localPosition() +
+                                     engine::Vector3{moveSpeed * engine::Time::deltaTime(), 0, 0});
+        if (transform().localPosition().x > moveStartX + kEscapeDistance) Escape();
     }
 }
 
@@ -80,11 +82,11 @@ void NinzaEnemyObj::AttackJumpStart() {
     }
     if (!atkEffectList.empty() && atkEffectList[0] != nullptr) atkEffectList[0]->gameObject()->SetActive(true);
     if (jumpYTime > 0) {
-        jumpYSpeed = (jumpMaxPosition.y - transform().localPosition.y) / jumpYTime;
+        jumpYSpeed = (jumpMaxPosition.y - transform().localPosition().y) / jumpYTime;
     } else {
         engine::Log::Error("Ninja {}: a jump time of {} s cannot reach its top", enemyUID, jumpYTime);
         jumpYSpeed = 0;
-        const engine::Vector3 place = transform().localPosition;
+        const engine::Vector3 place = transform().localPosition();
         transform().SetLocalPosition({place.x, jumpMaxPosition.y, place.z});
     }
     // The device clock runs on the game's clock, so one seed and one data folder give one play.

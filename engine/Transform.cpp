@@ -34,20 +34,20 @@ uint64_t Transform::LatestChange() const {
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
-    if (p == localPosition) return;
-    localPosition = p;
+    if (p == localPositionValue) return;
+    localPositionValue = p;
     MarkChanged();
 }
 
 void Transform::SetLocalRotation(float degrees) {
-    if (degrees == localRotation) return;
-    localRotation = degrees;
+    if (degrees == localRotationValue) return;
+    localRotationValue = degrees;
     MarkChanged();
 }
 
 void Transform::SetLocalScale(Vector3 s) {
-    if (s == localScale) return;
-    localScale = s;
+    if (s == localScaleValue) return;
+    localScaleValue = s;
     MarkChanged();
 }
 
@@ -107,17 +107,19 @@ bool Transform::IsChildOf(const Transform* other) const {
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector3 p = local;
     for (const Transform* t = this; t; t = t->parentTransform) {
-        p = Rotate(Vector3::Scale(p, t->localScale), t->localRotation) + t->localPosition;
+        p = Rotate(Vector3::Scale(p, t->localScaleValue), t->localRotationValue) + t->localPositionValue;
     }
     return p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Vector3 parentLocal = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
-    return SafeDivide(Rotate(parentLocal - localPosition, -localRotation), localScale);
+    return SafeDivide(Rotate(parentLocal - localPositionValue, -localRotationValue), localScaleValue);
 }
 
-Vector3 Transform::position() const { return parentTransform ? parentTransform->TransformPoint(localPosition) : localPosition; }
+Vector3 Transform::position() const {
+    return parentTransform ? parentTransform->TransformPoint(localPositionValue) : localPositionValue;
+}
 
 void Transform::SetPosition(Vector3 world) {
     SetLocalPosition(parentTransform ? parentTransform->InverseTransformPoint(world) : world);
@@ -125,7 +127,7 @@ void Transform::SetPosition(Vector3 world) {
 
 float Transform::rotation() const {
     float r = 0;
-    for (const Transform* t = this; t; t = t->parentTransform) r += t->localRotation;
+    for (const Transform* t = this; t; t = t->parentTransform) r += t->localRotationValue;
     return r;
 }
 
@@ -134,8 +136,8 @@ void Transform::SetRotation(float worldDegrees) {
 }
 
 Vector3 Transform::lossyScale() const {
-    Vector3 s = localScale;
-    for (const Transform* t = parentTransform; t; t = t->parentTransform) s = Vector3::Scale(s, t->localScale);
+    Vector3 s = localScaleValue;
+    for (const Transform* t = parentTransform; t; t = t->parentTransform) s = Vector3::Scale(s, t->localScaleValue);
     return s;
 }
 

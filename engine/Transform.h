@@ -12,13 +12,12 @@ class GameObject;
 // Position, scale and z rotation (degrees) of a game object relative to its parent; world values
 // are computed through the parents. Every change of place, rotation, scale, parent or activity made
 // through the setters takes the next number of one counter, so a reader can tell what moved since
-// it last looked. Writers still writing the fields mark nothing.
+// it last looked.
 class Transform {
 public:
-    Vector3 localPosition;
-    float localRotation = 0;  // degrees about z
-    Vector3 localScale = Vector3::One();
-
+    Vector3 localPosition() const { return localPositionValue; }
+    float localRotation() const { return localRotationValue; }  // degrees about z
+    Vector3 localScale() const { return localScaleValue; }
     void SetLocalPosition(Vector3 p);
     void SetLocalRotation(float degrees);
     void SetLocalScale(Vector3 s);
@@ -60,6 +59,9 @@ private:
     void Detach();
     void MarkChanged();
 
+    Vector3 localPositionValue;
+    float localRotationValue = 0;
+    Vector3 localScaleValue = Vector3::One();
     GameObject* owner;
     Transform* parentTransform = nullptr;
     std::vector<Transform*> children;

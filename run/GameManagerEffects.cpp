@@ -130,7 +130,7 @@ EnemyDeadEffect* GameManager::EnemyDeadEffectOn(engine::Vector3 position) {
             app ? app->templates().Instantiate(enemyDeadEffectPrefab, stage ? stage->gameObject() : nullptr) : nullptr;
         effect = made ? made->GetComponent<EnemyDeadEffect>() : nullptr;
         if (!effect) return nullptr;
-        effect->transform().localScale = {1, 1, 1};
+        effect->transform().SetLocalScale({1, 1, 1});
     }
     effect->transform().SetPosition(position);
     effect->gameObject()->SetActive(true);

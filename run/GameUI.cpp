@@ -405,7 +405,7 @@ void GameUI::TimingJumpInputSuccess() {
     if (!jumpInputGuide) return;
     if (auto* sprite = jumpInputGuide->GetComponent<engine::UISprite>()) sprite->SetColor(kGuideOff);
     if (auto* scale = jumpInputGuide->GetComponent<engine::TweenScale>()) {
-        scale->from = jumpInputGuide->transform().localScale;
+        scale->from = jumpInputGuide->transform().localScale();
         scale->to = Vector3{0.9f, 0.9f, 0.9f};
         scale->ResetToBeginning();
         scale->PlayForward();

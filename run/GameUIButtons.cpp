@@ -137,8 +137,8 @@ void GameUIButtons::SetTimingButtonOn(bool on, float x, float y) {
 }
 
 float GameUIButtons::GetTimingScaleGap() const {
-    const float face = jumpButtonSprite ? jumpButtonSprite->transform().localScale.x : 1;
-    const float ring = jumpButtonTimingSpriteTween ? jumpButtonTimingSpriteTween->transform().localScale.x : 1;
+    const float face = jumpButtonSprite ? jumpButtonSprite->transform().localScale().x : 1;
+    const float ring = jumpButtonTimingSpriteTween ? jumpButtonTimingSpriteTween->transform().localScale().x : 1;
     return std::fabs(face - ring);
 }
 

@@ -81,7 +81,7 @@ bool MinimapObj::CurrentShare(float& share) const {
     const std::vector<float>& w = run->chapterMapWidth;
     if (c < 0 || c + 1 >= static_cast<int>(w.size()) || w[static_cast<std::size_t>(c + 1)] <= 0) return false;
     const StageRoot* root = run->gameSceneManager != nullptr ? run->gameSceneManager->stageRoot : nullptr;
-    const float x = root != nullptr ? root->transform().localPosition.x : 0;
+    const float x = root != nullptr ? root->transform().localPosition().x : 0;
     const float start = w[static_cast<std::size_t>(c)];
     const float end = w[static_cast<std::size_t>(c + 1)];
     if (end - start <= 0) return false;

@@ -38,7 +38,7 @@ void TutorialPointObj::CheckPosition(float characterX) {
         // Reached a little late at the stage's speed: the step starts exactly at the point.
         if (StageRoot* root = run->TheStageRoot()) {
             engine::Transform& t = root->transform();
-            t.SetLocalPosition(t.localPosition + engine::Vector3{characterX - pointX, 0, 0});
+            t.SetLocalPosition(t.localPosition() + engine::Vector3{characterX - pointX, 0, 0});
         }
         run->tutorialObj->TutorialOn(tutorialPointData->tutorialIndex, false);
     }

@@ -98,7 +98,7 @@ TEST_F(ParticleSystemTest, PlayAtAPositionMovesTheEffectThere) {
     ParticleSystem* p = Make(1, false, 0, root);
     p->Play(engine::Vector3{2, 3, 0});
     EXPECT_EQ(p->transform().position(), (engine::Vector3{2, 3, 0}));
-    EXPECT_EQ(p->transform().localPosition, (engine::Vector3{-3, 3, 0}));
+    EXPECT_EQ(p->transform().localPosition(), (engine::Vector3{-3, 3, 0}));
     EXPECT_TRUE(p->isPlaying());
 }
 

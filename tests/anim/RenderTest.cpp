@@ -117,9 +117,9 @@ TEST_F(RenderTest, CamerasRenderAfterTheFramesAnimationHasMoved) {
     o->transform().SetLocalPosition(move->from);
     move->SetEnabled(false);
     move->PlayForward();  // samples the start at once
-    EXPECT_EQ(o->transform().localPosition.x, 20);
+    EXPECT_EQ(o->transform().localPosition().x, 20);
     app.RunFrames(1);
-    EXPECT_EQ(o->transform().localPosition.x, 0);
+    EXPECT_EQ(o->transform().localPosition().x, 0);
     EXPECT_EQ(watcher->seen, std::vector<std::string>{"visible"});
 }
 
@@ -237,13 +237,13 @@ TEST_F(RenderTest, CameraMovedBeforeRenderAndBackAfterSeesTheMovedView) {
     auto* watcher = edge->AddComponent<Watcher>();
     engine::Vector3 saved;
     app.render().AddPreRender([&](Camera& c) {
-        saved = c.transform().localPosition;
+        saved = c.transform().localPosition();
         c.transform().SetLocalPosition(saved + engine::Vector3{1, 0, 0});
     });
     app.render().AddPostRender([&](Camera& c) { c.transform().SetLocalPosition(saved); });
     app.RunFrames(1);
     EXPECT_EQ(watcher->seen, std::vector<std::string>{"visible"});
-    EXPECT_EQ(cam->transform().localPosition, engine::Vector3::Zero());
+    EXPECT_EQ(cam->transform().localPosition(), engine::Vector3::Zero());
 }
 
 TEST_F(RenderTest, FailingHookIsLoggedAndTheFrameGoesOn) {

@@ -155,7 +155,7 @@ TEST_F(WayAhead, ARewardMapFollowingItsMapAndTheStageScrollCount) {
     const auto scrolled = view.Look(12.0f, 6);
     ASSERT_TRUE(scrolled.gap.has_value());
     EXPECT_NEAR(*scrolled.gap, 1.6f, 1e-3f);
-    EXPECT_FLOAT_EQ(map->blockObjectList.front()->transform().localPosition.x, 0.0f);
+    EXPECT_FLOAT_EQ(map->blockObjectList.front()->transform().localPosition().x, 0.0f);
 }
 
 TEST_F(WayAhead, BlocksAndMapsSwitchedOffAreNotThere) {

@@ -15,9 +15,9 @@ public:
         MovementTest::SetUp();
         StandAndRun();
     }
-    float X() const { return object->transform().localPosition.x; }
+    float X() const { return object->transform().localPosition().x; }
     void SetX(float x) {
-        const engine::Vector3 at = object->transform().localPosition;
+        const engine::Vector3 at = object->transform().localPosition();
         object->transform().SetLocalPosition({x, at.y, at.z});
     }
 };
@@ -89,7 +89,7 @@ TEST_F(CharacterMovementTest, TheGlideBackReachesTheBasePlaceInThirtyFourSteps) 
     EXPECT_LT(X(), -0.001f);
     EXPECT_TRUE(character->change);
     character->FixedUpdate();
-    EXPECT_EQ(object->transform().localPosition, (Vector3{0, 0, 0}));
+    EXPECT_EQ(object->transform().localPosition(), (Vector3{0, 0, 0}));
     EXPECT_FALSE(character->change);
     EXPECT_FALSE(body->isKinematic());
     EXPECT_EQ(body->gravityScale(), 0) << "gravity waits for the safe sensor";
@@ -186,7 +186,7 @@ TEST_F(CharacterMovementTest, TheKnockBackBonusReachesTheWeaponOnlyWithAMapCount
 TEST_F(CharacterMovementTest, GroundWithinReachBelowIsFound) {
     EXPECT_TRUE(character->CheckNearGround(1));
     SetX(0);
-    const engine::Vector3 at = object->transform().localPosition;
+    const engine::Vector3 at = object->transform().localPosition();
     object->transform().SetLocalPosition({at.x, 3, at.z});
     EXPECT_FALSE(character->CheckNearGround(1));
     EXPECT_TRUE(character->CheckNearGround(3.5f));

@@ -16,7 +16,7 @@ TEST_F(CharacterSensorTest, MeleeReachRestartsTheAutoAttackForTheFirstEnemyAndEn
     EnemyObject* second = Enemy(60);
     auto place = [&](EnemyObject* enemy, float x) {
         engine::Transform& t = BodyOf(enemy)->transform();
-        t.SetLocalPosition({x, t.localPosition.y, t.localPosition.z});
+        t.SetLocalPosition({x, t.localPosition().y, t.localPosition().z});
     };
 
     place(first, 1.5f);
@@ -98,8 +98,8 @@ TEST_F(CharacterSensorTest, ReachBoxesGrowUpAndDownAroundWhatTheyCover) {
         const engine::Vector2 size = sensor->GetComponent<engine::BoxCollider2D>()->size();
         EXPECT_NEAR(size.x, c.size.x, 1e-5f);
         EXPECT_NEAR(size.y, c.size.y, 1e-5f);
-        EXPECT_NEAR(sensor->transform().localPosition.x, 1.5f, 1e-5f);
-        EXPECT_NEAR(sensor->transform().localPosition.y, c.y, 1e-5f);
+        EXPECT_NEAR(sensor->transform().localPosition().x, 1.5f, 1e-5f);
+        EXPECT_NEAR(sensor->transform().localPosition().y, c.y, 1e-5f);
     }
 }
 
@@ -224,11 +224,11 @@ TEST_F(CharacterSensorTest, TheBodyListsTouchingEnemiesForTheDashButNotDuringIt)
     Steps(2);
     ASSERT_EQ(character->enemyCollideSensorList.size(), 1u);
     engine::Transform& body = BodyOf(enemy)->transform();
-    body.SetLocalPosition({50, body.localPosition.y, body.localPosition.z});
+    body.SetLocalPosition({50, body.localPosition().y, body.localPosition().z});
     Steps(2);
     EXPECT_TRUE(character->enemyCollideSensorList.empty());
     character->dashOn = true;
-    body.SetLocalPosition({0.2f, body.localPosition.y, body.localPosition.z});
+    body.SetLocalPosition({0.2f, body.localPosition().y, body.localPosition().z});
     Steps(2);
     EXPECT_TRUE(character->enemyCollideSensorList.empty());
 }

@@ -168,7 +168,7 @@ TEST_F(ObjectLifecycle, ReparentingKeepsOrResetsTheWorldPlace) {
     b->transform().SetParent(&a->transform(), true);
     EXPECT_FLOAT_EQ(b->transform().position().x, 3);
     EXPECT_FLOAT_EQ(b->transform().position().y, 4);
-    EXPECT_FLOAT_EQ(b->transform().localPosition.x, -3.5f);
+    EXPECT_FLOAT_EQ(b->transform().localPosition().x, -3.5f);
     auto* c = GameObject::Create("c");
     c->transform().SetLocalPosition({1, 1});
     c->transform().SetParent(&a->transform(), false);

@@ -38,7 +38,7 @@ TEST_F(Bodies, AMovingParentCarriesItsChildrensBodies) {
         Step();
     }
     EXPECT_NEAR(enemy->transform().position().x, 3, 1e-4f);
-    EXPECT_NEAR(enemy->transform().localPosition.x, 5, 1e-4f);
+    EXPECT_NEAR(enemy->transform().localPosition().x, 5, 1e-4f);
     EXPECT_NEAR(Physics2D::OverlapPoint({3, -1})->gameObject()->transform().position().x, 3, 1e-4f);
 }
 

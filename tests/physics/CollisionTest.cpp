@@ -131,7 +131,7 @@ TEST_F(Collisions, ChildCollidersJoinTheAncestorsBodyAndBothObjectsHearOfIt) {
     EXPECT_EQ(Count("hero:CollisionEnter:ground"), 1);  // through its body
     // The feet carry the body: it rests 1 unit higher than its own box would.
     EXPECT_NEAR(hero->transform().position().y, 0.5f + 0.25f + 1.0f, 0.03f);
-    EXPECT_EQ(feet->transform().localPosition, (Vector3{2, -1, 0}));
+    EXPECT_EQ(feet->transform().localPosition(), (Vector3{2, -1, 0}));
     EXPECT_NEAR(feetBox->bounds().center.y, 0.75f, 0.03f);
 }
 

@@ -43,7 +43,7 @@ TEST_F(BackgroundLoop, APieceThatLeavesTheScreenJumpsAheadByTheStripInTheSameFra
         layer->SetAccelSpeed(c.accel);
         if (c.moving) layer->MoveStart(); else layer->MoveStop();
         app.RunFrames(1);
-        EXPECT_NEAR(piece->transform().localPosition.x, c.to, 1e-3);
+        EXPECT_NEAR(piece->transform().localPosition().x, c.to, 1e-3);
     }
 }
 

@@ -215,24 +215,24 @@ TEST_F(EnemyModel, TheTurnOverRunsOnceAndAForcedOneTurnsTheDeadToo) {
     EXPECT_TRUE(enemy->stop);
     EXPECT_FALSE(enemy->animator->enabled());
     Seconds(0.5);
-    EXPECT_FLOAT_EQ(enemy->bodyObj->transform().localRotation, -180);
-    EXPECT_FLOAT_EQ(enemy->bodyObj->transform().localPosition.y, 0.8f);
+    EXPECT_FLOAT_EQ(enemy->bodyObj->transform().localRotation(), -180);
+    EXPECT_FLOAT_EQ(enemy->bodyObj->transform().localPosition().y, 0.8f);
     enemy->bodyObj->transform().SetLocalRotation(0);
     enemy->OverTurnOn(1, 1, false);
     Seconds(0.5);
-    EXPECT_FLOAT_EQ(enemy->bodyObj->transform().localRotation, 0) << "already turned over";
+    EXPECT_FLOAT_EQ(enemy->bodyObj->transform().localRotation(), 0) << "already turned over";
     enemy->OverTurnOff();
-    EXPECT_FLOAT_EQ(enemy->bodyObj->transform().localPosition.y, 0);
+    EXPECT_FLOAT_EQ(enemy->bodyObj->transform().localPosition().y, 0);
 
     EnemyObject* dead = Make("101", true);
     dead->dead = true;
     dead->OverTurnOn(1, 1, false);
     Seconds(0.5);
-    EXPECT_FLOAT_EQ(dead->bodyObj->transform().localRotation, 0) << "a dead enemy is not turned unless forced";
+    EXPECT_FLOAT_EQ(dead->bodyObj->transform().localRotation(), 0) << "a dead enemy is not turned unless forced";
     dead->overTurnOn = false;
     dead->OverTurnOn(1, 1, true);
     Seconds(0.5);
-    EXPECT_FLOAT_EQ(dead->bodyObj->transform().localRotation, -180);
+    EXPECT_FLOAT_EQ(dead->bodyObj->transform().localRotation(), -180);
 }
 
 TEST_F(EnemyModel, TournamentHitsScoreWhatTheyTake) {

@@ -86,7 +86,7 @@ protected:
         run->mapUseNum = 1;
         MakeScreen();
     }
-    Vector3 PlayerRoot() const { return scene->playerRoot->transform().localPosition; }
+    Vector3 PlayerRoot() const { return scene->playerRoot->transform().localPosition(); }
 
     StageRoot* stage = nullptr;
     engine::BoxCollider2D* floor = nullptr;
@@ -218,7 +218,7 @@ TEST_F(GameUITest, ControlModeChoosesTheLayoutAndTheGaugePlace) {
         SCOPED_TRACE(c.mode);
         screen->SetControlMode(c.mode);
         EXPECT_EQ(screen->buttonsUse, c.buttonsUse);
-        EXPECT_EQ(screen->spGauge->transform().localPosition, c.gauge);
+        EXPECT_EQ(screen->spGauge->transform().localPosition(), c.gauge);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(screen->gameUIButtons[i]->IsShown(), i == c.buttonsUse) << i;
     }
     EXPECT_EQ(screen->buttonMode, 0) << "the control mode leaves the button mode alone";
@@ -238,7 +238,7 @@ TEST_F(GameUITest, JumpInputGuidePulsesRedWhileOn) {
     EXPECT_TRUE(scale->enabled());
     EXPECT_EQ(scale->to, (Vector3{1.1f, 1.1f, 1.1f}));
     app.RunSeconds(0.15);
-    EXPECT_GT(guide->transform().localScale.x, 1);
+    EXPECT_GT(guide->transform().localScale().x, 1);
 
     screen->TimingJumpInputSuccess();
     EXPECT_EQ(sprite->color(), white);
@@ -250,7 +250,7 @@ TEST_F(GameUITest, JumpInputGuidePulsesRedWhileOn) {
     EXPECT_EQ(sprite->color(), white);
     EXPECT_FALSE(scale->enabled());
     EXPECT_FALSE(alpha->enabled());
-    EXPECT_EQ(guide->transform().localScale, Vector3::One());
+    EXPECT_EQ(guide->transform().localScale(), Vector3::One());
 }
 
 TEST_F(GameUITest, TheOpenBuffShopRefusesThePause) {

@@ -319,7 +319,7 @@ TEST_F(MapChain, LoopMapsAreTwoObjectsRecycledInTurn) {
     EXPECT_FLOAT_EQ(run->loopMapWidth, 4 * 32.0f);
     EXPECT_FLOAT_EQ(run->mapWidth, before + 4 * 32.0f);
     // The third pass moved the first loop map ahead of the second.
-    EXPECT_FLOAT_EQ(run->loopMapObjects[1]->transform().localPosition.x, run->nextMapStartPosition.x - 32);
+    EXPECT_FLOAT_EQ(run->loopMapObjects[1]->transform().localPosition().x, run->nextMapStartPosition.x - 32);
     EXPECT_EQ(run->loopMapObjects[0]->mapIndex, run->mapUseNum - 1);
     EXPECT_EQ(chained.back().first, "910");
 }

@@ -30,7 +30,7 @@ protected:
 
     std::vector<float> MarkXs() const {
         std::vector<float> xs;
-        for (const MiniMapCheckPoint* mark : minimap->shopPointList) xs.push_back(mark->transform().localPosition.x);
+        for (const MiniMapCheckPoint* mark : minimap->shopPointList) xs.push_back(mark->transform().localPosition().x);
         return xs;
     }
     // The icon each mark shows, -1 for a hidden mark.
@@ -45,7 +45,7 @@ protected:
         }
         return icons;
     }
-    float PointX() const { return minimap->playerPoint->transform().localPosition.x; }
+    float PointX() const { return minimap->playerPoint->transform().localPosition().x; }
 
     MinimapObj* minimap = nullptr;
     DistanceUI* meter = nullptr;

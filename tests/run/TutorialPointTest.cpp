@@ -105,7 +105,7 @@ TEST_F(TutorialPoints, StartTheStepWhereTheyStandOnceReached) {
         app.RunFrames(1);
 
         EXPECT_EQ(point->checkPositionOn, c.armed);
-        EXPECT_NEAR(stageRoot->transform().localPosition.x, c.rootMoved, 1e-5);
+        EXPECT_NEAR(stageRoot->transform().localPosition().x, c.rootMoved, 1e-5);
         if (c.started) {
             EXPECT_EQ(tutorial->steps, (std::vector<std::pair<int, bool>>{{4, false}}));
             EXPECT_NEAR(point->transform().position().x, c.characterX, 1e-5);
@@ -126,7 +126,7 @@ TEST_F(TutorialPoints, StartTheirStepOnceWhileTheCharacterStaysPast) {
     body->transform().SetLocalPosition({13, 0, 0});
     app.RunFrames(5);
     EXPECT_EQ(tutorial->steps, (std::vector<std::pair<int, bool>>{{2, false}}));
-    EXPECT_FLOAT_EQ(stageRoot->transform().localPosition.x, 1);
+    EXPECT_FLOAT_EQ(stageRoot->transform().localPosition().x, 1);
 }
 
 }  // namespace
