@@ -51,6 +51,16 @@ void Transform::SetLocalScale(Vector3 s) {
     MarkChanged();
 }
 
+void Transform::FollowBody(Vector3 world, const float* worldDegrees) {
+    const Vector3 place = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
+    const float turn =
+        worldDegrees ? *worldDegrees - (parentTransform ? parentTransform->rotation() : 0.0f) : localRotationValue;
+    if (place == localPositionValue && turn == localRotationValue) return;
+    localPositionValue = place;
+    localRotationValue = turn;
+    for (Transform* child : children) child->MarkChanged();
+}
+
 Transform* Transform::root() {
     Transform* t = this;
     while (t->parentTransform) t = t->parentTransform;

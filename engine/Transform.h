@@ -55,9 +55,13 @@ public:
 
 private:
     friend class GameObject;
+    friend class PhysicsWorld;
     explicit Transform(GameObject* owner_) : owner(owner_) {}
     void Detach();
     void MarkChanged();
+    // The pose a body reached in a physics step (worldDegrees null: not turned). The world knows
+    // it already, so the object is not marked; what hangs below it has moved, so its children are.
+    void FollowBody(Vector3 world, const float* worldDegrees);
 
     Vector3 localPositionValue;
     float localRotationValue = 0;

@@ -42,6 +42,27 @@ TEST_F(Bodies, AMovingParentCarriesItsChildrensBodies) {
     EXPECT_NEAR(Physics2D::OverlapPoint({3, -1})->gameObject()->transform().position().x, 3, 1e-4f);
 }
 
+// The step writes a moved body's pose back without marking its object, as the world knows where
+// the body is; a body hanging below it is still carried along.
+TEST_F(Bodies, TheStepsWriteBackMarksNothingYetABodyBelowFollows) {
+    GameObject* ball = Make("ball", {0, 10});
+    Body(ball, BodyType::Dynamic);
+    ball->AddComponent<CircleCollider2D>();
+    Step();
+    const uint64_t before = engine::Transform::ChangeCount();
+    Step(10);
+    EXPECT_LT(ball->transform().position().y, 9.9f);
+    EXPECT_EQ(engine::Transform::ChangeCount(), before);
+
+    GameObject* sensor = Make("sensor", {2, 0}, ball);
+    Body(sensor, BodyType::Kinematic);
+    Collider2D* box = Box(sensor, {0.5f, 0.5f}, true);
+    Step(25);
+    const Vector3 at = ball->transform().position();
+    EXPECT_LT(at.y, 8);
+    EXPECT_EQ(Physics2D::OverlapPoint({at.x + 2, at.y}), box);
+}
+
 TEST_F(Bodies, BodyKindsSwitchAtRunTime) {
     GameObject* o = Make("o", {0, 0});
     Rigidbody2D* rb = Body(o, BodyType::Dynamic);
