@@ -106,7 +106,7 @@ void PrintRunEnd(const GameManager::RunResult& result) {
            {"win", result.win},
            {"clearChapter", result.clearChapter},
            {"mapProgress", result.mapProgress},
-           {"distance", root != nullptr ? -root->transform().localPosition.x : 0.0f},
+           {"distance", root != nullptr ? -root->transform().localPosition().x : 0.0f},
            {"gold", result.gold},
            {"boxGold", result.boxGold},
            {"exp", result.clearExp + result.stageExp},

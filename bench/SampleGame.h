@@ -187,7 +187,7 @@ public:
         // Through the opening and the start map's stop.
         game->app->RunUntil([&] {
             return run->playerObj != nullptr && run->playerObj->control && run->TheStageRoot()->moveOn &&
-                   run->TheStageRoot()->transform().localPosition.x < -1;
+                   run->TheStageRoot()->transform().localPosition().x < -1;
         }, 30);
         walkers = AddWalkers(run->gameSceneManager->enemyRoot, walkerCount);
         until = movedAt = Now();
@@ -198,7 +198,7 @@ public:
     // One frame; answers whether the run is to be opened again.
     bool Frame() {
         game->app->Frame();
-        const float x = run->TheStageRoot()->transform().localPosition.x;
+        const float x = run->TheStageRoot()->transform().localPosition().x;
         if (x != lastX) movedAt = Now();
         lastX = x;
         const bool stand = Now() - movedAt > 2;

@@ -67,7 +67,7 @@ void BM_VisibilityFrame(benchmark::State& state) {
     cam->AddComponent<engine::Camera>()->orthographicSize = 5.4f;
     for (int i = 0; i < count; ++i) {
         engine::GameObject* o = engine::GameObject::Create("block");
-        o->transform().localPosition = {static_cast<float>(i % 60) - 30, static_cast<float>(i / 60) - 3, 0};
+        o->transform().SetLocalPosition({static_cast<float>(i % 60) - 30, static_cast<float>(i / 60) - 3, 0});
         o->AddComponent<engine::SpriteRenderer>()->size = {1, 1};
     }
     app.Frame();

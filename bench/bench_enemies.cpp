@@ -36,7 +36,7 @@ public:
         run = game.Open(1);
         game.app->RunUntil([&] {
             return run->playerObj != nullptr && run->playerObj->control && run->TheStageRoot()->moveOn &&
-                   run->TheStageRoot()->transform().localPosition.x < -1;
+                   run->TheStageRoot()->transform().localPosition().x < -1;
         }, 30);
         run->TheStageRoot()->MoveStop();
         run->playerObj->gameObject()->SetActive(false);

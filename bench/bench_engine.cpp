@@ -24,7 +24,7 @@ public:
 
 class Mover : public engine::Component {
 public:
-    void Update() override { transform().localPosition.x += 0.01f; }
+    void Update() override { transform().Translate({0.01f, 0, 0}); }
 };
 
 class Waiter : public engine::Component {

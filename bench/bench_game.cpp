@@ -100,7 +100,7 @@ void BM_ChapterStageOnTheVirtualClock(benchmark::State& state) {
         state.ResumeTiming();
         while (engine::SceneManager::ActiveScene() != "Loading" && Now() - start < 600 && Now() - movedAt < 20) {
             game->app->Frame();
-            const float x = run->TheStageRoot()->transform().localPosition.x;
+            const float x = run->TheStageRoot()->transform().localPosition().x;
             if (x != lastX) movedAt = Now();
             lastX = x;
         }

@@ -64,14 +64,14 @@ public:
 
 class Scroll : public engine::Component {
 public:
-    void FixedUpdate() override { transform().localPosition.x = ScrollAt(step++); }
+    void FixedUpdate() override { transform().SetLocalPosition({ScrollAt(step++), 0, 0}); }
     int64_t step = 0;
 };
 
 class Walker : public engine::Component {
 public:
     void FixedUpdate() override {
-        speed = Walk(speed, transform().localPosition.x, home);
+        speed = Walk(speed, transform().localPosition().x, home);
         body->SetVelocity({speed, body->velocity().y});
     }
     engine::Rigidbody2D* body = nullptr;
@@ -100,12 +100,12 @@ public:
         stage->AddComponent<Scroll>();
         for (int i = 0; i < kBlocks; ++i) {
             GameObject* block = GameObject::Create("block", stage);
-            block->transform().localPosition = {BlockX(i), 0, 0};
+            block->transform().SetLocalPosition({BlockX(i), 0, 0});
             block->AddComponent<engine::BoxCollider2D>()->SetSize({kBlockSize, kBlockSize});
         }
         for (int i = 0; i < kEnemies; ++i) {
             GameObject* enemy = GameObject::Create("enemy", stage);
-            enemy->transform().localPosition = {EnemyX(i), 1, 0};
+            enemy->transform().SetLocalPosition({EnemyX(i), 1, 0});
             auto* body = enemy->AddComponent<Rigidbody2D>();
             body->SetFreezeRotation(true);
             auto* walker = enemy->AddComponent<Walker>();
@@ -113,25 +113,25 @@ public:
             walker->home = EnemyX(i);
             enemy->AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 1});
             GameObject* sight = GameObject::Create("sight", enemy);
-            sight->transform().localPosition = {-1.5f, 0, 0};
+            sight->transform().SetLocalPosition({-1.5f, 0, 0});
             auto* sensor = sight->AddComponent<engine::BoxCollider2D>();
             sensor->SetSize({3, 1});
             sensor->SetTrigger(true);
             counters.push_back(enemy->AddComponent<Counter>());
         }
         hero = GameObject::Create("hero");
-        hero->transform().localPosition = {kCharacterX, 1.2f, 0};
+        hero->transform().SetLocalPosition({kCharacterX, 1.2f, 0});
         hero->AddComponent<Rigidbody2D>()->SetFreezeRotation(true);
         hero->AddComponent<engine::CapsuleCollider2D>()->SetSize({0.6f, 1.5f});
         GameObject* front = GameObject::Create("front", hero);
-        front->transform().localPosition = {0.8f, 0, 0};
+        front->transform().SetLocalPosition({0.8f, 0, 0});
         auto* frontSensor = front->AddComponent<engine::BoxCollider2D>();
         frontSensor->SetSize({1, 1});
         frontSensor->SetTrigger(true);
         counters.push_back(hero->AddComponent<Counter>());
         for (int i = 0; i < kBullets; ++i) {
             GameObject* bullet = GameObject::Create("bullet");
-            bullet->transform().localPosition = {BulletX(i), BulletY(i), 0};
+            bullet->transform().SetLocalPosition({BulletX(i), BulletY(i), 0});
             auto* body = bullet->AddComponent<Rigidbody2D>();
             body->SetGravityScale(0);
             body->SetFreezeRotation(true);

@@ -26,7 +26,8 @@ public:
             panel->AddComponent<engine::UIPanel>()->SetDepth(p);
             for (int i = 0; i < 20; ++i) {
                 auto* row = engine::GameObject::Create("Row", panel);
-                row->transform().localPosition = {static_cast<float>(p * 300 - 600), static_cast<float>(i * 50 - 500), 0};
+                row->transform().SetLocalPosition(
+                    {static_cast<float>(p * 300 - 600), static_cast<float>(i * 50 - 500), 0});
                 auto* frame = row->AddComponent<engine::UISprite>();
                 frame->SetAtlas("UI");
                 frame->SetDimensions(280, 48);

@@ -69,7 +69,7 @@ void BossFrame::Reset() {
     boss.gameEnd = false;
     patternOn = false;
     patternRecord.clear();
-    boss.transform().localPosition = boss.basicPosition;
+    boss.transform().SetLocalPosition(boss.basicPosition);
     boss.bossAppear = false;
     patternNum = -1;
     fightRoutines.clear();

@@ -147,9 +147,9 @@ engine::Routine GoblinBossObj::Move() {
     bool forward = true;
     float changed = BossFrame::Now();
     while (true) {
-        engine::Vector3 place = transform().localPosition;
+        engine::Vector3 place = transform().localPosition();
         if (place.x <= goal) {
-            if (place.x < goal) transform().localPosition = {goal, place.y, 0};
+            if (place.x < goal) transform().SetLocalPosition({goal, place.y, 0});
             p1AttackCoroutine = frame.Start(Pattern1Attack());
             moveCoroutine = {};
             co_return;
@@ -167,7 +167,7 @@ engine::Routine GoblinBossObj::Move() {
             changed = now;
         }
         place.x += (forward ? -moveFrontSpeed : moveBackSpeed) * engine::Time::deltaTime();
-        transform().localPosition = place;
+        transform().SetLocalPosition(place);
         co_await engine::NextFrame();
     }
 }
@@ -222,13 +222,15 @@ engine::Routine GoblinBossObj::Pattern1AttackEnd() {
     PlayState("Idle");
     co_await engine::WaitForSeconds(p1AfterDelayTime);
     PlayState("Pattern1End");
-    while (transform().localPosition.x < 0) {
-        engine::Vector3 place = transform().localPosition;
+    while (transform().localPosition().x < 0) {
+        engine::Vector3 place = transform().localPosition();
         place.x += moveReturnSpeed * engine::Time::deltaTime();
-        transform().localPosition = place;
+        transform().SetLocalPosition(place);
         co_await engine::NextFrame();
     }
-    if (const engine::Vector3 place = transform().localPosition; place.x > 0) transform().localPosition = {0, place.y, 0};
+    if (const engine::Vector3 place = transform().localPosition(); place.x > 0) {
+        transform().SetLocalPosition({0, place.y, 0});
+    }
     p1MoveBackCoroutine = {};
     frame.PatternStart(false);
 }
@@ -266,8 +268,8 @@ void GoblinBossObj::Pattern3() {
         frame.PatternStart();
         return;
     }
-    bullet->transform().localPosition = kHand;
-    bullet->transform().localScale = {1, 1, 1};
+    bullet->transform().SetLocalPosition(kHand);
+    bullet->transform().SetLocalScale({1, 1, 1});
     box->userObj = gameObject();
     const float a = atkAngle * std::numbers::pi_v<float> / 180;
     box->Init({-std::cos(a), std::sin(a), 0}, atk.ToFloat(), {atkRange, 1}, atkSpeed, atkAngle);
@@ -315,7 +317,7 @@ engine::Routine GoblinBossObj::Pattern3Attack() {
 void GoblinBossObj::EvadePattern() {
     if (frame.Dead()) return;
     ShowWarning(false);
-    evadeStartPosition = transform().localPosition;
+    evadeStartPosition = transform().localPosition();
     evadeStartPosition.y += 0.1f;
     if (animator != nullptr) animator->SetEnabled(false);
     if (bodySpriteRenderer != nullptr && !idleSprite.empty()) bodySpriteRenderer->sprite = idleSprite;
@@ -327,7 +329,7 @@ engine::Routine GoblinBossObj::Evade() {
     for (int step = 0; step < kEvadeSteps; ++step) {
         t += kEvadeStep;
         const float f = std::min(t, 1.0f);
-        transform().localPosition = evadeStartPosition + (evadeEndPosition - evadeStartPosition) * f;
+        transform().SetLocalPosition(evadeStartPosition + (evadeEndPosition - evadeStartPosition) * f);
         co_await engine::WaitForSeconds(kEvadeStepSeconds);
     }
     if (animator != nullptr) animator->SetEnabled(true);
@@ -404,7 +406,7 @@ void GoblinBossBullet::SwitchTween(bool on) {
         return;
     }
     if (tweenRotation != nullptr) tweenRotation->SetEnabled(false);
-    transform().localRotation = 0;
+    transform().SetLocalRotation(0);
     if (rigidbody != nullptr) {
         // In the hand it follows the boss.
         rigidbody->SetBodyType(engine::Rigidbody2D::BodyType::Kinematic);

@@ -101,8 +101,8 @@ void AddRangeAtkObj::Split(engine::GameObject* enemy) {
         AddRangeAtkObj* split = divisionBullet[i];
         if (!split) continue;
         split->transform().SetParent(transform().parent(), false);
-        split->transform().localScale = {kSplitScale, kSplitScale, kSplitScale};
-        split->transform().localPosition = transform().localPosition + offsets[i];
+        split->transform().SetLocalScale({kSplitScale, kSplitScale, kSplitScale});
+        split->transform().SetLocalPosition(transform().localPosition() + offsets[i]);
         split->parentAtkObj = this;
         split->gameObject()->SetActive(true);
         split->Init(directions[i], power, {remaining + 3, 0}, kSplitSpeed, 0);

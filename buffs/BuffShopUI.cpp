@@ -92,7 +92,9 @@ void BuffShopUI::SetBuffNum(int num) {
         if (button == nullptr) continue;
         const bool shown = !two || i < kTwoOfferX.size();
         button->SetActive(shown);
-        if (shown) button->transform().localPosition.x = two ? kTwoOfferX[i] : kThreeOfferX[i];
+        if (!shown) continue;
+        engine::Transform& t = button->transform();
+        t.SetLocalPosition({two ? kTwoOfferX[i] : kThreeOfferX[i], t.localPosition().y, t.localPosition().z});
     }
 }
 

@@ -12,7 +12,7 @@ void EquipmentBuffEffectObject::Init(const EquipmentBuffData& data, SIDE, engine
     if (newOverlap != 0) overlap = newOverlap;
     if (targetObject) {
         transform().SetParent(&targetObject->transform(), false);
-        transform().localPosition = {0, 0, 0};
-        transform().localScale = {1, 1, 1};
+        transform().SetLocalPosition({0, 0, 0});
+        transform().SetLocalScale({1, 1, 1});
     }
 }

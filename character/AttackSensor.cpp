@@ -27,9 +27,9 @@ engine::BoxCollider2D* AttackSensor::Box() {
 void AttackSensor::SetRange(float value) {
     range = value;
     upRange = downRange = 0;
-    transform().localPosition = {range * 0.5f - 0.5f, 1, 0};
+    transform().SetLocalPosition({range * 0.5f - 0.5f, 1, 0});
     if (engine::BoxCollider2D* box = Box()) box->SetSize({range, kBaseHeight});
-    if (spriteObj) spriteObj->transform().localScale = {range, 2, 1};
+    if (spriteObj) spriteObj->transform().SetLocalScale({range, 2, 1});
 }
 
 void AttackSensor::RefreshRange() {
@@ -37,7 +37,7 @@ void AttackSensor::RefreshRange() {
     float y = 1;
     if (upRange > 0 && downRange <= 0) y = 1 + upRange * 0.5f;
     else if (downRange > 0 && upRange <= 0) y = 1 - downRange * 0.5f;
-    transform().localPosition = {range * 0.5f - 0.5f, y, 0};
+    transform().SetLocalPosition({range * 0.5f - 0.5f, y, 0});
 }
 
 void AttackSensor::OnTriggerEnter2D(engine::Collider2D* other) {

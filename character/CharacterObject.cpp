@@ -303,7 +303,7 @@ void CharacterObject::Init() {
 }
 
 void CharacterObject::SetCharacterSize(float scale) {
-    if (scale > 0 && bodyObj) bodyObj->transform().localScale = {scale, scale, scale};
+    if (scale > 0 && bodyObj) bodyObj->transform().SetLocalScale({scale, scale, scale});
 }
 
 void CharacterObject::TweenPositionFinished() {

@@ -118,8 +118,8 @@ void CharacterObject::Attack() {
         box = atkEffectList[static_cast<size_t>(index)];
     }
     if (box) {
-        box->transform().localScale = {1, 1, 1};
-        box->transform().localPosition = transform().localPosition + kBasicBoxOffset;
+        box->transform().SetLocalScale({1, 1, 1});
+        box->transform().SetLocalPosition(transform().localPosition() + kBasicBoxOffset);
         if (index != -1) SwitchOn(box);
         const float power = CriticalFactor() * static_cast<float>(AttackSum());
         box->Init(kRight, static_cast<int>(power), {atkRange, 1}, atkSpeed, 0);
@@ -139,7 +139,7 @@ void CharacterObject::AttackOn(int index) {
     if (index < 0 || static_cast<size_t>(index) >= atkEffectList.size() || !atkEffectList[static_cast<size_t>(index)]) return;
     const float width = SwordAuraWidth(index);
     AttackEffectObject* box = atkEffectList[static_cast<size_t>(index)];
-    if (static_cast<size_t>(index) < attackEffectPos.size()) box->transform().localPosition = attackEffectPos[static_cast<size_t>(index)];
+    if (static_cast<size_t>(index) < attackEffectPos.size()) box->transform().SetLocalPosition(attackEffectPos[static_cast<size_t>(index)]);
     SwitchOn(box);
     const float power = meleeAttackCoefficient * static_cast<float>(AttackSum()) * CriticalFactor();
     box->Init(kRight, static_cast<int>(power), {width, kGroundBoxHeight}, atkSpeed * 0.5f, 0);
@@ -207,7 +207,7 @@ void CharacterObject::JumpUpperAttackOn() {
     }
     if (m_rigidbody) m_rigidbody->SetGravityScale(gravityScale);
     if (!jumpUpperAtkEffect) return;
-    jumpUpperAtkEffect->transform().localPosition = kUpperBoxPlace;
+    jumpUpperAtkEffect->transform().SetLocalPosition(kUpperBoxPlace);
     SwitchOn(jumpUpperAtkEffect);
     const float power = upperAttackCoefficient * CriticalFactor() * static_cast<float>(AttackSum()) / 3;
     jumpUpperAtkEffect->Init(kRight, static_cast<int>(power), {4, 3}, atkSpeed, 0);
@@ -222,7 +222,7 @@ void CharacterObject::JumpFrontAttackOn() {
     if (Active(jumpUpperAtkEffect)) jumpUpperAtkEffect->Inactive();
     jumpFrontAttackOn = true;
     if (!jumpFrontAtkEffect) return;
-    jumpFrontAtkEffect->transform().localPosition = kFrontBoxPlace;
+    jumpFrontAtkEffect->transform().SetLocalPosition(kFrontBoxPlace);
     SwitchOn(jumpFrontAtkEffect);
     const float width = SwordAuraWidth(1);
     const float power = jumpAttackCoefficient * static_cast<float>(AttackSum()) * CriticalFactor();
@@ -421,7 +421,7 @@ void CharacterObject::JumpUpperAtkParticleOn(Vector3 position) {
                                        ? app->templates().Instantiate(jumpUpperAtkParticleEffect, root)
                                        : nullptr;
         effect = made ? made->GetComponent<EffectObj>() : nullptr;
-        if (effect) effect->transform().localScale = kUpperParticleScale;
+        if (effect) effect->transform().SetLocalScale(kUpperParticleScale);
     }
     if (!effect) return;
     effect->transform().SetPosition(position);

@@ -179,8 +179,8 @@ DailyDungeonEffectObj* CharacterObject::AddDailyDungeonEffectObj(const DailyDung
     GameObject* created = CreateEffectObject(PrefabManager::instance->GetDailyEffectPrefabs(data.prefabIndex), gameObject());
     auto* effect = created ? created->GetComponent<DailyDungeonEffectObj>() : nullptr;
     if (!effect) return nullptr;
-    created->transform().localPosition = {0, 0, 0};
-    created->transform().localScale = {1, 1, 1};
+    created->transform().SetLocalPosition({0, 0, 0});
+    created->transform().SetLocalScale({1, 1, 1});
     effect->Init(data);
     dailyEffectObjDic[data.uid] = effect;
     return effect;
@@ -248,7 +248,7 @@ void CharacterObject::InactiveEquipmentBuff(int effect) {
 void CharacterObject::CreateStartingGold() {
     if (abilityStartingGold < 1 || runHooks == nullptr || runHooks->HardMode()) return;
     GameObject* parent = transform().parent() != nullptr ? transform().parent()->gameObject() : nullptr;
-    const engine::Vector3 at = transform().localPosition;
+    const engine::Vector3 at = transform().localPosition();
     for (int i = 0; i < abilityStartingGold; ++i) {
         engine::Random& random = engine::Random::Global();
         const float x = random.Range(-5.0f, 8.0f);

@@ -74,23 +74,23 @@ bool CharacterObject::RunKeepsState() const {
 void CharacterObject::FixedUpdate() {
     const float dt = engine::Time::deltaTime();
     CheckInput();
-    engine::Vector3& place = transform().localPosition;
+    const engine::Vector3 place = transform().localPosition();
     const bool paused = runHooks && runHooks->Paused();
 
     if (bossOn) {
         if (!(runHooks && runHooks->BossWarningOn()) && !isBlocked && !paused) {
             if (std::fabs(place.x) < kSnap) {
-                place.x = 0;
+                transform().SetLocalPosition({0, place.y, place.z});
                 run = false;
                 PlayState("Idle");
                 // Turns the warning on, so the fight is started once.
                 if (runHooks) runHooks->BossStageReady();
             } else {
-                place.x += TowardZero(place.x) * kBossWalkSpeed * dt;
+                transform().SetLocalPosition(place + engine::Vector3{TowardZero(place.x) * kBossWalkSpeed * dt, 0, 0});
             }
         } else if (!run && !isBlocked && dashAttackFinish && place.x != 0 && !paused) {
             if (std::fabs(place.x) < kSnap) {
-                place.x = 0;
+                transform().SetLocalPosition({0, place.y, place.z});
                 if (m_rigidbody) m_rigidbody->SetVelocity({0, m_rigidbody->velocity().y});
                 PlayState("Idle");
             } else if (!stiffOn) {
@@ -102,11 +102,11 @@ void CharacterObject::FixedUpdate() {
             }
         }
     } else if (moveOn) {
-        place.x += MoveSpeed * dt;
+        transform().SetLocalPosition(place + engine::Vector3{MoveSpeed * dt, 0, 0});
     } else if (change) {
         changeLerp = std::min(1.0f, changeLerp + kGlideStep);
         const float t = std::clamp(changeLerp * changeLerp * changeLerp, 0.0f, 1.0f);
-        place = changeStartPosition * (1 - t);
+        transform().SetLocalPosition(changeStartPosition * (1 - t));
         if (changeLerp == 1) {
             if (safeSensor) safeSensor->gameObject()->SetActive(true);
             change = false;
@@ -115,7 +115,7 @@ void CharacterObject::FixedUpdate() {
         }
     } else if (run && isGrounded && !isBlocked && !paused) {
         if (std::fabs(place.x) < kSnap) {
-            place.x = 0;
+            transform().SetLocalPosition({0, place.y, place.z});
         } else if (m_rigidbody) {
             m_rigidbody->AddForce({TowardZero(place.x) * dt * kRunBackPush, 0}, engine::Rigidbody2D::ForceMode::Impulse);
         }
@@ -181,14 +181,15 @@ engine::Routine CharacterObject::SetBasicPosition(float /*force*/, float delay, 
             co_return;
         }
         if (!isBlocked && !(runHooks && runHooks->Paused())) {
-            float& x = transform().localPosition.x;
+            const engine::Vector3 place = transform().localPosition();
+            const float x = place.x;
             if (std::fabs(x) < kSnap) {
                 if (m_rigidbody) m_rigidbody->SetVelocity({0, m_rigidbody->velocity().y});
-                x = 0;
+                transform().SetLocalPosition({0, place.y, place.z});
                 reached = true;
             } else {
                 const float step = kMoveBackSpeed * engine::Time::deltaTime();
-                x = std::fabs(x) <= step ? 0 : x + TowardZero(x) * step;
+                transform().SetLocalPosition({std::fabs(x) <= step ? 0 : x + TowardZero(x) * step, place.y, place.z});
             }
         }
         co_await engine::WaitForSeconds(delay);
@@ -236,7 +237,7 @@ void CharacterObject::MoveStop(bool idleAni) {
 // The glide back to the base place
 
 void CharacterObject::Change() {
-    changeStartPosition = transform().localPosition;
+    changeStartPosition = transform().localPosition();
     change = true;
     changeLerp = 0;
     if (m_rigidbody) {

@@ -91,7 +91,7 @@ void CharacterObject::ParryingAtkEffectOn() {
             return;
         }
         made->transform().SetPosition(transform().position() + kCounterShotOffset);
-        made->transform().localScale = {1, 1, 1};
+        made->transform().SetLocalScale({1, 1, 1});
         made->SetActive(true);
         shot->SetPlayerObj(this);
         shot->SetTargetObj(target);

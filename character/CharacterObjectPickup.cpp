@@ -66,7 +66,7 @@ void CharacterObject::GetItemEffectOn(engine::Vector3 position) {
             app && !getItemEffectPrefab.empty() ? app->templates().Instantiate(getItemEffectPrefab, root) : nullptr;
         effect = made ? made->GetComponent<GetItemEffect>() : nullptr;
         if (!effect) return;
-        effect->transform().localScale = {1, 1, 1};
+        effect->transform().SetLocalScale({1, 1, 1});
         effect->transform().SetPosition(position);
         effect->playerObj = this;
     }

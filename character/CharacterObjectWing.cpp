@@ -18,7 +18,7 @@ void CharacterObject::WingBuffActive() {
 }
 
 engine::Routine CharacterObject::WingBuff() {
-    engine::Vector3 start = transform().localPosition;
+    engine::Vector3 start = transform().localPosition();
     start.x = std::max(start.x, kLiftLeftLimit);
     changeStartPosition = start;
     change = true;
@@ -43,7 +43,7 @@ engine::Routine CharacterObject::WingBuff() {
         }
         changeLerp = std::min(1.0f, changeLerp + kLiftStep);
         const float t = std::clamp(changeLerp * changeLerp * changeLerp, 0.0f, 1.0f);
-        transform().localPosition = changeStartPosition * (1 - t);
+        transform().SetLocalPosition(changeStartPosition * (1 - t));
         if (changeLerp >= 1) {
             if (safeSensor) safeSensor->gameObject()->SetActive(true);
             change = false;

@@ -21,14 +21,14 @@ void ContinuousSlashSkillObj::Awake() {
     if (auto* tween = effectObj->GetComponent<engine::TweenAlpha>()) {
         tween->AddOnFinished(engine::Action::Of(this, &ContinuousSlashSkillObj::TweenEnd));
     }
-    effectObj->transform().localPosition = kPlace;
-    effectObj->transform().localScale = {1.5f, 1.5f, 1};
+    effectObj->transform().SetLocalPosition(kPlace);
+    effectObj->transform().SetLocalScale({1.5f, 1.5f, 1});
     effectObj->SetActive(false);
 }
 
 void ContinuousSlashSkillObj::UseSkill() {
     if (!effectObj) return;
-    effectObj->transform().localPosition = kPlace;
+    effectObj->transform().SetLocalPosition(kPlace);
     if (skillAttackObj) skillAttackObj->skillOn = true;
     effectObj->SetActive(true);
     if (auto* tween = effectObj->GetComponent<engine::TweenAlpha>()) {

@@ -78,7 +78,7 @@ engine::Routine DashSkillObj::DashRoutine() {
     if (magnetObj) {
         magnetObj->overlap = haveMagnetBuff + 1;
         const float scale = static_cast<float>(haveMagnetBuff + 1) * 0.5f + 1.5f;
-        magnetObj->transform().localScale = {scale, scale, 1};
+        magnetObj->transform().SetLocalScale({scale, scale, 1});
         magnetObj->gameObject()->SetActive(true);
     }
 
@@ -117,7 +117,7 @@ void DashSkillObj::EndSkill() {
 void DashSkillObj::ResetMagnet() {
     if (magnetObj) {
         magnetObj->overlap = 0;
-        magnetObj->transform().localScale = {1.5f, 1.5f, 1};
+        magnetObj->transform().SetLocalScale({1.5f, 1.5f, 1});
         magnetObj->gameObject()->SetActive(false);
     }
     if (haveMagnetBuff > 0 && characterObject) ShowMagnetBuff(*characterObject, true);

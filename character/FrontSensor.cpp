@@ -45,7 +45,7 @@ void FrontSensor::OnTriggerEnter2D(engine::Collider2D* other) {
     CharacterObject* root = Root();
     engine::GameObject* object = other->gameObject();
     if (!sensorOn || !root || !frontsensor::Stops(object) || frontsensor::Contains(CollideList, object)) return;
-    transform().localPosition = frontsensor::kBlockedPlace;
+    transform().SetLocalPosition(frontsensor::kBlockedPlace);
     CollideList.push_back(object);
     root->SetIsBlocked(true);
     if (root->runHooks) root->runHooks->CharacterFrontEmpty(false);

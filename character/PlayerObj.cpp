@@ -25,7 +25,7 @@ void PlayerObj::Start() {
 void PlayerObj::Update() {
     CheckInput();
     const float dt = engine::Time::deltaTime();
-    engine::Vector3 local = transform().localPosition;
+    engine::Vector3 local = transform().localPosition();
     if (moveOn) {
         local.x += MoveSpeed * dt;
     } else if (run && isGrounded && local.x != 0) {
@@ -35,7 +35,7 @@ void PlayerObj::Update() {
     } else {
         return;
     }
-    transform().localPosition = local;
+    transform().SetLocalPosition(local);
 }
 
 void PlayerObj::RunStop() {

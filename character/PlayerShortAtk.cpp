@@ -25,7 +25,7 @@ void PlayerShortAtk::Init(engine::Vector3 direction_, float power_, engine::Vect
     AttackEffectObject::Init(direction_, power_, range_, speed_, angle_);
     auto* box = GetComponent<engine::BoxCollider2D>();
     if (box) box->SetSize(range);
-    if (initPosition) transform().localPosition = {range.x * 0.5f - 0.2f, 1, 0};
+    if (initPosition) transform().SetLocalPosition({range.x * 0.5f - 0.2f, 1, 0});
     leftX = transform().position().x - (box ? box->size().x : range.x) / 2;
     hitEnemyList.clear();
     playerhit::MoveUnderParent(hitEffect, *this);

@@ -38,7 +38,7 @@ void PlayerUpperAtk::Init(engine::Vector3 direction_, float power_, engine::Vect
     hitSlimeList.clear();
     auto* box = GetComponent<engine::BoxCollider2D>();
     if (box) box->SetSize(range);
-    if (initPosition) transform().localPosition = {range.x * 0.5f + 0.5f, transform().localPosition.y, 0};
+    if (initPosition) transform().SetLocalPosition({range.x * 0.5f + 0.5f, transform().localPosition().y, 0});
     damageOn = true;
     leftX = transform().position().x - (box ? box->size().x : range.x) / 2;
     hitCount = 0;

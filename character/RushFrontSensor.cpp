@@ -28,7 +28,7 @@ void RushFrontSensor::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!root) return;
     if (frontsensor::Stops(object)) {
         if (frontsensor::Contains(CollideList, object)) return;
-        transform().localPosition = frontsensor::kBlockedPlace;
+        transform().SetLocalPosition(frontsensor::kBlockedPlace);
         CollideList.push_back(object);
         root->SetIsBlocked(true);
         if (root->runHooks) root->runHooks->CharacterFrontEmpty(false);

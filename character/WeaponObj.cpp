@@ -46,7 +46,7 @@ void WeaponObj::Deactivate(AttackEffectObject* box) {
 void WeaponObj::ArmBox(AttackEffectObject* box, Vector3 localPosition, float power, Vector2 range, float time,
                        bool activateFirst) {
     if (!box) return;
-    box->transform().localPosition = localPosition;
+    box->transform().SetLocalPosition(localPosition);
     if (activateFirst) box->gameObject()->SetActive(true);
     box->Init(kForward, power, range, time, 0);
     if (!activateFirst) box->gameObject()->SetActive(true);
@@ -174,7 +174,7 @@ void WeaponObj::ArmDownwardJumpAttack(AttackEffectObject* box) {
     }
     bool critical = false;
     const float factor = CriticalFactor(critical);
-    ArmBox(box, box->transform().localPosition,
+    ArmBox(box, box->transform().localPosition(),
            jumpAttackCoefficient * static_cast<float>(characterObject->GetBasicAttackAtk()) * factor,
            {0.5f * static_cast<float>(n) + 3, 3.6f}, 0.5f * characterObject->atkSpeed);
 }

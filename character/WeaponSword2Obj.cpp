@@ -186,7 +186,7 @@ void WeaponSword2Obj::JumpFrontAttack() {
     c.ActiveBuff(E(Effect::MULTI3));
     if (c.m_Anim) c.m_Anim->Play("JumpFrontAttack", -1, 0);
     RangedAttack(0);
-    if (c.stopBoss && c.transform().localPosition.x < kBossPushX && c.m_rigidbody) c.m_rigidbody->AddForce({300, 0});
+    if (c.stopBoss && c.transform().localPosition().x < kBossPushX && c.m_rigidbody) c.m_rigidbody->AddForce({300, 0});
     c.ActiveBuff(E(Effect::JUMPATTACKSUB));
     ++currentJumpFrontAttackCount;
     SetMoveMode(static_cast<int>(MoveType::JUMPFRONTATTACK));
@@ -218,8 +218,8 @@ void WeaponSword2Obj::RangedAttack(int multi) {
         bulletList.push_back(bullet);
     }
     bullet->transform().SetParent(transform().parent(), false);
-    bullet->transform().localScale = {1, 1, 1};
-    bullet->transform().localPosition = transform().localPosition + engine::Vector3{offset, 1, 0};
+    bullet->transform().SetLocalScale({1, 1, 1});
+    bullet->transform().SetLocalPosition(transform().localPosition() + engine::Vector3{offset, 1, 0});
     bullet->gameObject()->SetActive(true);
     bool critical = false;
     const float criticalFactor = CriticalFactor(critical);

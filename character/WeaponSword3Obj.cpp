@@ -168,7 +168,7 @@ void WeaponSword3Obj::ChargeAttack() {
     c.attackOn = true;
     c.isAttack = true;
     if (c.isGrounded) lastAttackType = 1;
-    if (c.stopBoss && c.transform().localPosition.x < kBossPushX && c.m_rigidbody) c.m_rigidbody->AddForce({350, 0});
+    if (c.stopBoss && c.transform().localPosition().x < kBossPushX && c.m_rigidbody) c.m_rigidbody->AddForce({350, 0});
     const MoveType byLevel[] = {MoveType::ATTACK, MoveType::ATTACK1, MoveType::ATTACK2, MoveType::ATTACK3};
     SetMoveMode(static_cast<int>(byLevel[chargeLevel]));
     if (attackCount == 1) LeaveRest(FrontEmpty());
@@ -198,7 +198,7 @@ void WeaponSword3Obj::ChargeAttack() {
 engine::Routine WeaponSword3Obj::PushEnemy() {
     AttackEffectObject* box = RushBox();
     if (!box) co_return;
-    box->transform().localPosition = {0.7f, 1, 0};
+    box->transform().SetLocalPosition({0.7f, 1, 0});
     Deactivate(box);
     while (pushEnemyOn) {
         box->gameObject()->SetActive(true);
@@ -234,7 +234,7 @@ engine::Routine WeaponSword3Obj::RushFinishAttack() {
     if (!box) co_return;
     const int n = characterObject->ActiveSwordAura(0);
     const auto level = static_cast<float>(chargeLevel);
-    box->transform().localPosition = AttackEffectPos(0);
+    box->transform().SetLocalPosition(AttackEffectPos(0));
     box->gameObject()->SetActive(true);
     box->knockback = {1.5f * level + 10, 0};
     box->airKnockback = {level + 6, 0};

@@ -98,8 +98,8 @@ void WeaponSword4Obj::BulletOn() {
     if (!bullet) return;
     const float scale = big ? kBigScale : kNormalScale;
     bullet->transform().SetParent(transform().parent(), false);
-    bullet->transform().localScale = {scale, scale, scale};
-    bullet->transform().localPosition = transform().localPosition + kBulletOffset;
+    bullet->transform().SetLocalScale({scale, scale, scale});
+    bullet->transform().SetLocalPosition(transform().localPosition() + kBulletOffset);
     bullet->gameObject()->SetActive(true);
     // It flies on its own from here, not with the character.
     bullet->transform().SetParent(characterObject->transform().parent(), true);

@@ -133,7 +133,7 @@ void WeaponSwordObj::Attack() {
     const bool frontEmpty = FrontEmpty();
     if (frontEmpty) {
         if (c.moveOn) {
-            const float x = c.transform().localPosition.x;
+            const float x = c.transform().localPosition().x;
             if (c.moveFrontOn && x < c.moveFrontMaxX) {
                 c.StopBasicPositionCoroutine();
                 if (c.m_rigidbody) c.m_rigidbody->AddForce({style.selfMoveForce, 0});
@@ -271,7 +271,7 @@ void WeaponSwordObj::JumpUpperAtkOn() {
     RestoreGravity();
     AttackEffectObject* box = jumpUpperAtkEffect;
     if (!box) return;
-    box->transform().localPosition = {1.8f, 1.2f, 0};
+    box->transform().SetLocalPosition({1.8f, 1.2f, 0});
     box->gameObject()->SetActive(true);
     bool critical = false;
     const float factor = CriticalFactor(critical);
@@ -308,8 +308,8 @@ void WeaponSwordObj::BulletOn() {
     AddRangeAtkObj* bullet = TakeBullet();
     if (!bullet) return;
     bullet->transform().SetParent(transform().parent(), false);
-    bullet->transform().localScale = {kBulletScale, kBulletScale, kBulletScale};
-    bullet->transform().localPosition = transform().localPosition + kBulletOffset;
+    bullet->transform().SetLocalScale({kBulletScale, kBulletScale, kBulletScale});
+    bullet->transform().SetLocalPosition(transform().localPosition() + kBulletOffset);
     bullet->gameObject()->SetActive(true);
     bullet->Init({1, 0, 0}, rangedAttackCoefficient * static_cast<float>(characterObject->GetBasicAttackAtk()), {7, 0}, 10, 0);
     bullet->AnimationOn();

@@ -92,20 +92,20 @@ void CameraShake::onPreRenderCamera(Camera& camera) {
     auto it = camerasPreRenderPosition.find(&camera);
     if (it == camerasPreRenderPosition.end()) return;
     engine::Transform& t = camera.transform();
-    it->second = t.localPosition;
+    it->second = t.localPosition();
     if (shakeSpace == 0) {
         // Screen axes: the offset turned by the camera's own rotation.
         const float radians = t.rotation() * 3.14159265358979f / 180.0f;
         const float cs = std::cos(radians), sn = std::sin(radians);
-        t.localPosition += Vector3{shakeVector.x * cs - shakeVector.y * sn, shakeVector.x * sn + shakeVector.y * cs,
-                                   shakeVector.z};
+        t.SetLocalPosition(t.localPosition() + Vector3{shakeVector.x * cs - shakeVector.y * sn,
+                                                     shakeVector.x * sn + shakeVector.y * cs, shakeVector.z});
     } else if (shakeSpace == 1) {
-        t.localPosition += shakeVector;
+        t.SetLocalPosition(t.localPosition() + shakeVector);
     }
 }
 
 void CameraShake::onPostRenderCamera(Camera& camera) {
     auto it = camerasPreRenderPosition.find(&camera);
     if (it == camerasPreRenderPosition.end()) return;
-    camera.transform().localPosition = it->second;
+    camera.transform().SetLocalPosition(it->second);
 }

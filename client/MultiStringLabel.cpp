@@ -37,7 +37,7 @@ void MultiStringLabel::SetLabel() {
     if (label == nullptr) return;
     engine::Transform& t = transform();
     if (!positionCheck) {
-        labelPosition = t.localPosition;
+        labelPosition = t.localPosition();
         positionCheck = true;
     }
     bool bold = LoginManager::fontBold;
@@ -45,12 +45,12 @@ void MultiStringLabel::SetLabel() {
         if (setting->fontNum == 2) {
             label->SetFont(kBuiltinFont);
             // The built-in font sits higher on its line.
-            t.localPosition = labelPosition + engine::Vector3{0, -3, 0};
+            t.SetLocalPosition(labelPosition + engine::Vector3{0, -3, 0});
         } else if (setting->fontNum != -1) {
             if (setting->fontNum >= 0 && setting->fontNum < static_cast<int>(LoginManager::fonts.size())) {
                 label->SetFont(LoginManager::fonts[setting->fontNum]);
             }
-            t.localPosition = labelPosition;
+            t.SetLocalPosition(labelPosition);
         }
         bold = setting->bold;
     }

@@ -7,7 +7,7 @@ void ObjectResolutionPosition::SetPosition() {
     if (LoginManager::resolutionMode == 1 || LoginManager::resolutionMode == 3) {
         const float ws = LoginManager::GetWidthScale(sceneType);
         const float hs = LoginManager::GetHeightScale(sceneType);
-        const engine::Vector3 old = transform().localPosition;
+        const engine::Vector3 old = transform().localPosition();
         float x = old.x, y = old.y;
         if (widthBasis == 2) {
             x = ws * 960 + widthAdd;
@@ -19,7 +19,7 @@ void ObjectResolutionPosition::SetPosition() {
         } else if (heightBasis == 1) {
             y = hs * 540 + heightAdd;
         }
-        transform().localPosition = {x, y, 0};
+        transform().SetLocalPosition({x, y, 0});
         if (boxCollider != nullptr) {
             const engine::Vector3 c = boxCollider->center;
             boxCollider->center = {c.x + old.x - x, c.y + old.y - y, 0};

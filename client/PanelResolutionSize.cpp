@@ -13,13 +13,13 @@ void PanelResolutionSize::Init() {
     baseWidth = panel->baseClipSize().x;
     baseHeight = panel->baseClipSize().y;
     if (gridObj != nullptr) {
-        baseGridX = gridObj->transform().localPosition.x;
-        baseGridY = gridObj->transform().localPosition.y;
+        baseGridX = gridObj->transform().localPosition().x;
+        baseGridY = gridObj->transform().localPosition().y;
     }
     if (reusegridObj != nullptr) {
-        baseReuseGridX = reusegridObj->transform().localPosition.x;
-        basePositionX = transform().localPosition.x;
-        basePositionY = transform().localPosition.y;
+        baseReuseGridX = reusegridObj->transform().localPosition().x;
+        basePositionX = transform().localPosition().x;
+        basePositionY = transform().localPosition().y;
         baseOffsetY = panel->clipOffset().y;
     }
     SetSize();
@@ -38,16 +38,15 @@ void PanelResolutionSize::SetSize() {
     panel->SetBaseClipRegion({0, 0}, {pw, ph});
     LoginManager::AddPanelResolutionSizes(this);
     if (gridObj != nullptr) {
-        engine::Vector3& p = gridObj->transform().localPosition;
-        p.x = baseGridX + (!fixedGridPositionX && resizeWidth ? (pw - baseWidth) * -0.5f : 0.0f);
-        p.y = baseGridY + (!fixedGridPositionY && resizeHeight ? (ph - baseHeight) * 0.5f : 0.0f);
-        p.z = 0;
+        gridObj->transform().SetLocalPosition(
+            {baseGridX + (!fixedGridPositionX && resizeWidth ? (pw - baseWidth) * -0.5f : 0.0f),
+             baseGridY + (!fixedGridPositionY && resizeHeight ? (ph - baseHeight) * 0.5f : 0.0f), 0});
     }
     if (reusegridObj != nullptr) {
         const float x = baseReuseGridX + (resizeWidth ? (pw - baseWidth) * -0.5f : 0.0f);
         engine::Transform& grid = reusegridObj->transform();
-        if (!fixedGridPositionX) grid.localPosition = {x, grid.localPosition.y, 0};
-        transform().localPosition = {basePositionX, basePositionY, 0};
+        if (!fixedGridPositionX) grid.SetLocalPosition({x, grid.localPosition().y, 0});
+        transform().SetLocalPosition({basePositionX, basePositionY, 0});
         panel->SetClipOffset({0, baseOffsetY + (ph - baseHeight) * -0.5f});
         if (reusegridObj->cellWidth > 0) reusegridObj->SetColumnCount(static_cast<int>(pw / reusegridObj->cellWidth));
     }

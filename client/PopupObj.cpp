@@ -87,7 +87,7 @@ void PopupObj::SetButton2Sprite(const std::string& name) {
 
 void PopupObj::SetPopupButtonNum(int num) {
     buttonNum = num;
-    if (button1Obj != nullptr) button1Obj->transform().localPosition = {num == 2 ? 180.0f : 0.0f, -233, 0};
+    if (button1Obj != nullptr) button1Obj->transform().SetLocalPosition({num == 2 ? 180.0f : 0.0f, -233, 0});
     if (button2Obj != nullptr) button2Obj->SetActive(num == 2);
 }
 

@@ -48,8 +48,8 @@ void SoundManager::MakePool() {
         RUNSLASH_GCC12_NO_FALSE_RESTRICT_BEGIN
         o->name += "_" + std::to_string(i);
         RUNSLASH_GCC12_NO_FALSE_RESTRICT_END
-        o->transform().localPosition = {0, 0, 0};
-        o->transform().localScale = {1, 1, 1};
+        o->transform().SetLocalPosition({0, 0, 0});
+        o->transform().SetLocalScale({1, 1, 1});
         AudioObj* slot = o->GetComponent<AudioObj>();
         if (slot == nullptr) slot = o->AddComponent<AudioObj>();
         slot->soundManager = this;

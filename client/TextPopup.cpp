@@ -54,7 +54,7 @@ TextPopup* TextPopup::ShowFromPool(std::vector<TextPopup*>& pool, engine::GameOb
         engine::GameObject* object =
             engine::Application::Current()->templates().Instantiate(PopupManager::instance->textPopupPrefab, parent);
         if (object == nullptr) return nullptr;
-        object->transform().localScale = engine::Vector3::One();
+        object->transform().SetLocalScale(engine::Vector3::One());
         popup = object->GetComponent<TextPopup>();
         if (popup == nullptr) popup = object->AddComponent<TextPopup>();
         pool.push_back(popup);

@@ -29,7 +29,7 @@ engine::GameObject* AppearWarning::On(float x, float y, float z) {
         });
     }
     if (marker == nullptr) return nullptr;
-    marker->transform().localScale = {1, 1, 1};
+    marker->transform().SetLocalScale({1, 1, 1});
     marker->transform().SetPosition({x, y, z});
     marker->SetActive(true);
     return marker;

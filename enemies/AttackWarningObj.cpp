@@ -24,8 +24,8 @@ void AttackWarningObj::Init(engine::Vector3 position, engine::Vector3 scale) {
     linePosition = position;
     lineScale = scale;
     if (spriteObj != nullptr) {
-        spriteObj->transform().localPosition = {0, 0, 0};
-        spriteObj->transform().localScale = {0, 1, 0};
+        spriteObj->transform().SetLocalPosition({0, 0, 0});
+        spriteObj->transform().SetLocalScale({0, 1, 0});
     }
 }
 
@@ -33,14 +33,14 @@ void AttackWarningObj::FaceMarker() {
     if (spriteRoot == nullptr || target == nullptr) return;
     const engine::Vector3 from = spriteRoot->transform().position();
     const engine::Vector3 to = target->transform().position();
-    spriteRoot->transform().localRotation =
-        std::atan2(to.y - from.y, to.x - from.x) * 180.0f / std::numbers::pi_v<float> - transform().localRotation;
+    spriteRoot->transform().SetLocalRotation(
+        std::atan2(to.y - from.y, to.x - from.x) * 180.0f / std::numbers::pi_v<float> - transform().localRotation());
 }
 
 void AttackWarningObj::SearchOn(engine::GameObject* aimed) {
     if (target != nullptr && aimed != nullptr) {
         target->transform().SetParent(&aimed->transform(), false);
-        target->transform().localPosition = {0, transform().localPosition.y + 0.4f, 0};
+        target->transform().SetLocalPosition({0, transform().localPosition().y + 0.4f, 0});
     }
     FaceMarker();
     if (spriteObj != nullptr) spriteObj->SetActive(true);
@@ -68,8 +68,8 @@ engine::Routine AttackWarningObj::LineOn() {
     while (true) {
         v = std::min(1.0f, v + 20 * engine::Time::deltaTime());
         if (spriteObj != nullptr) {
-            spriteObj->transform().localPosition = {linePosition.z * v, 0, 0};
-            spriteObj->transform().localScale = {lineScale.x * v, 1, 0};
+            spriteObj->transform().SetLocalPosition({linePosition.z * v, 0, 0});
+            spriteObj->transform().SetLocalScale({lineScale.x * v, 1, 0});
         }
         if (v >= 1) break;
         co_await engine::NextFrame();
@@ -109,7 +109,7 @@ void AttackWarningObj::Init(const std::string& attack, float delaySeconds, int p
     range = attackRange;
     speed = attackSpeed;
     warningCount = 0;
-    startPosition = transform().localPosition;
+    startPosition = transform().localPosition();
 }
 
 void AttackWarningObj::TweenPositionStart() {
@@ -128,8 +128,8 @@ void AttackWarningObj::TweenPositionEndCheck() {
     engine::Transform* parent = transform().parent();
     if (app != nullptr && !attackPrefab.empty()) {
         if (engine::GameObject* attack = app->templates().Instantiate(attackPrefab, parent != nullptr ? parent->gameObject() : nullptr)) {
-            attack->transform().localPosition = transform().localPosition;
-            attack->transform().localScale = {1, 1, 1};
+            attack->transform().SetLocalPosition(transform().localPosition());
+            attack->transform().SetLocalScale({1, 1, 1});
             if (auto* box = attack->GetComponent<AttackEffectObject>()) {
                 box->Init({-1, 0, 0}, static_cast<float>(power), {range, 1}, speed, 0);
                 box->ActiveEffect();

@@ -53,9 +53,9 @@ void ChaseEnemyObj::MoveStart() {
 
 void ChaseEnemyObj::Update() {
     if (!moveOn) return;
-    engine::Vector3 place = transform().localPosition;
+    engine::Vector3 place = transform().localPosition();
     place.x += engine::Time::deltaTime() * direction * (moveSpeed + addSpeed);
-    transform().localPosition = place;
+    transform().SetLocalPosition(place);
     const CharacterObject* character = enemykinds::Character();
     if (!checkDirectionOn || character == nullptr) return;
     const float characterX = character->transform().position().x;
@@ -76,7 +76,7 @@ engine::Routine ChaseEnemyObj::CheckDirection() {
         t = std::min(1.0f, t + 2 * engine::Time::deltaTime());
         direction = start + std::min(t * t, 1.0f) * (0 - start);
     }
-    if (bodyCollider != nullptr) bodyCollider->transform().localScale = {end, 1, 1};
+    if (bodyCollider != nullptr) bodyCollider->transform().SetLocalScale({end, 1, 1});
     // The run back starts at full speed: the turn eases only its slowing half.
     direction = end;
     co_await engine::NextFrame();

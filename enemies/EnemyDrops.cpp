@@ -14,8 +14,8 @@ namespace {
 EnemyItemObj* Place(EnemyItemObj* drop, engine::Component& dropper, engine::Vector3 localPosition, int value) {
     if (drop == nullptr) return nullptr;
     if (engine::Transform* parent = dropper.transform().parent()) drop->transform().SetParent(parent, false);
-    drop->transform().localPosition = localPosition;
-    drop->transform().localScale = engine::Vector3::One();
+    drop->transform().SetLocalPosition(localPosition);
+    drop->transform().SetLocalScale(engine::Vector3::One());
     drop->SetValue(value);
     return drop;
 }

@@ -17,7 +17,7 @@ namespace {
 void SizeBox(engine::GameObject* object, float width, float height, float centreX, float centreY) {
     if (object == nullptr) return;
     if (auto* box = object->GetComponent<engine::BoxCollider2D>()) box->SetSize({width, height});
-    object->transform().localPosition = {-centreX, centreY, 0};
+    object->transform().SetLocalPosition({-centreX, centreY, 0});
 }
 
 }  // namespace
@@ -67,8 +67,8 @@ engine::Routine TurnBody(engine::Transform& body, float speed, float slide, floa
             x += s * dt * f * r * 0.4f;
             y += s * dt * f * r * 0.8f;
         }
-        body.localPosition = {x, y, 0};
-        body.localRotation = angle;
+        body.SetLocalPosition({x, y, 0});
+        body.SetLocalRotation(angle);
         co_await engine::NextFrame();
     }
     while (angle > -180) {
@@ -76,12 +76,12 @@ engine::Routine TurnBody(engine::Transform& body, float speed, float slide, floa
         x += r * slide * dt * s;
         y += r * rise * dt * s;
         angle -= r * 90 * dt * s;
-        body.localPosition = {x, y, 0};
-        body.localRotation = angle;
+        body.SetLocalPosition({x, y, 0});
+        body.SetLocalRotation(angle);
         co_await engine::NextFrame();
     }
-    body.localPosition = {0, 0.8f, 0};
-    body.localRotation = -180;
+    body.SetLocalPosition({0, 0.8f, 0});
+    body.SetLocalRotation(-180);
 }
 
 }  // namespace enemykinds

@@ -69,7 +69,7 @@ void EnemyObject::Awake() {
     if (bodyObj != nullptr) {
         if (bodyCollider == nullptr) bodyCollider = bodyObj->GetComponent<engine::BoxCollider2D>();
         if (bodySpriteRenderer == nullptr) bodySpriteRenderer = bodyObj->GetComponent<engine::SpriteRenderer>();
-        bodyBaseScale = bodyObj->transform().localScale;
+        bodyBaseScale = bodyObj->transform().localScale();
     }
     if (m_rigidbody != nullptr) gravityScale = m_rigidbody->gravityScale();
     debuffDic.clear();
@@ -116,8 +116,8 @@ void EnemyObject::Init() {
         OverTurnOff();
         RemoveAllDebuff();
         if (bodyObj != nullptr) {
-            bodyObj->transform().localPosition = bodyPosition;
-            bodyObj->transform().localRotation = 0;
+            bodyObj->transform().SetLocalPosition(bodyPosition);
+            bodyObj->transform().SetLocalRotation(0);
         }
     }
     additionalLife = additionalAtk = 0;
@@ -164,7 +164,7 @@ void EnemyObject::SetData(std::shared_ptr<EnemyData> row) {
 
 void EnemyObject::SetPosition() {
     if (enemyData == nullptr) return;
-    transform().localPosition = {enemyData->localX, enemyData->localY, 0};
+    transform().SetLocalPosition({enemyData->localX, enemyData->localY, 0});
 }
 
 void EnemyObject::FreeRigidbodyConstraints() {
@@ -223,7 +223,7 @@ void EnemyObject::AttackOn(int index) {
     AttackEffectObject* box = atkEffectList[static_cast<std::size_t>(index)];
     if (box == nullptr) return;
     if (static_cast<std::size_t>(index) < attackEffectPos.size())
-        box->transform().localPosition = attackEffectPos[static_cast<std::size_t>(index)];
+        box->transform().SetLocalPosition(attackEffectPos[static_cast<std::size_t>(index)]);
     box->gameObject()->SetActive(true);
     box->Init({-1, 0, 0}, finalAtk.ToFloat(), {3, 2}, 1, 0);
     box->ActiveEffect();
@@ -380,15 +380,15 @@ engine::Routine EnemyObject::OverTurn(int turnCount, float speed) {
     if (m_rigidbody != nullptr) m_rigidbody->SetGravityScale(4);
     if (animator != nullptr) animator->SetEnabled(false);
     if (bodyObj == nullptr) co_return;
-    bodyObj->transform().localScale = bodyBaseScale;
+    bodyObj->transform().SetLocalScale(bodyBaseScale);
     for (int turn = 0; turn < turnCount; ++turn) co_await enemykinds::TurnBody(bodyObj->transform(), speed, 0.2f, 0.2f, true);
 }
 
 void EnemyObject::OverTurnOff() {
     Halt(overTurnCoroutine);
     if (bodyObj != nullptr) {
-        bodyObj->transform().localPosition = bodyPosition;
-        bodyObj->transform().localRotation = 0;
+        bodyObj->transform().SetLocalPosition(bodyPosition);
+        bodyObj->transform().SetLocalRotation(0);
     }
 }
 
@@ -480,8 +480,8 @@ engine::GameObject* EnemyObject::TakeBullet(const std::string& prefab, engine::V
         bullet = app->templates().Instantiate(prefab, parent);
     }
     if (bullet == nullptr) return nullptr;
-    bullet->transform().localPosition = transform().localPosition + muzzle;
-    bullet->transform().localScale = {1, 1, 1};
+    bullet->transform().SetLocalPosition(transform().localPosition() + muzzle);
+    bullet->transform().SetLocalScale({1, 1, 1});
     bullet->SetActive(true);
     usedBulletList.push_back(bullet);
     return bullet;

@@ -88,7 +88,7 @@ engine::GameObject* MakeDebuff(const StageBuffData& row, engine::GameObject* ene
 // Binds a debuff object to its row and this enemy, and starts its time again.
 void StartDebuff(engine::GameObject* object, const StageBuffData& row, engine::GameObject* enemy) {
     object->SetActive(true);
-    object->transform().localScale = {1, 1, 1};
+    object->transform().SetLocalScale({1, 1, 1});
     if (auto* effect = object->GetComponent<StageBuffEffectObject>()) {
         effect->Init(row, StageBuffEffectObject::SIDE::PLAYER, enemy, 0);
         effect->SetBuffOn();
@@ -189,7 +189,7 @@ void EnemyObject::Damaged(float damage, int damageType, bool /*magic*/, bool imm
     if (!(tournament && finalBoss)) life = life - hitDamage;
     float height = damageFontBaseY;
     if (!boss && bodyCollider != nullptr && bodyObj != nullptr)
-        height = bodyCollider->size().y * bodyObj->transform().localScale.y;
+        height = bodyCollider->size().y * bodyObj->transform().localScale().y;
     const float now = Now();
     if (now - lastDamageShow < kDamageStack && lastDamageShow >= 0 && addDamageFontY < 1) {
         addDamageFontY += 0.2f;
@@ -279,7 +279,7 @@ void EnemyObject::AddDebuff(int debuffUid) {
     if (debuffUid < 1) return;
     if (const auto it = debuffDic.find(debuffUid); it != debuffDic.end() && it->second != nullptr) {
         it->second->SetActive(true);
-        it->second->transform().localScale = {1, 1, 1};
+        it->second->transform().SetLocalScale({1, 1, 1});
         if (auto* effect = it->second->GetComponent<StageBuffEffectObject>()) effect->SetBuffOn();
         return;
     }
@@ -391,7 +391,7 @@ void EnemyObject::DropDeadReward() {
     const int scrollRoll = random.Range(0, 100);
     if (scrollStage) coins = 0;
     enemydrops::Drops drops;
-    const engine::Vector3 at = transform().localPosition;
+    const engine::Vector3 at = transform().localPosition();
     if (data.hpDrop != 0 && potionRoll < data.hpDrop) {
         enemydrops::Potion(*this, at + engine::Vector3{1, 0, 0});
         ++drops.potions;

@@ -40,7 +40,7 @@ void Wire(EnemyObject& enemy, engine::GameObject* root) {
         enemy.bodyObj = body;
         enemy.bodyCollider = body->GetComponent<engine::BoxCollider2D>();
         enemy.bodySpriteRenderer = body->GetComponent<engine::SpriteRenderer>();
-        enemy.bodyPosition = body->transform().localPosition;
+        enemy.bodyPosition = body->transform().localPosition();
         body->AddComponent<EnemyCollideSensor>()->enemyObject = &enemy;
     }
     if (engine::GameObject* sight = Child(root, "Sight")) {
@@ -74,7 +74,7 @@ void Wire(EnemyObject& enemy, engine::GameObject* root) {
         box->attackType = AttackEffectObject::AttackType::MELEE;
         box->userObj = root;
         enemy.atkEffectList.push_back(box);
-        enemy.attackEffectPos.push_back(attack->transform().localPosition);
+        enemy.attackEffectPos.push_back(attack->transform().localPosition());
     }
     if (engine::GameObject* warning = Child(root, "Warning")) {
         auto* aim = warning->AddComponent<AttackWarningObj>();

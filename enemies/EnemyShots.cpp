@@ -30,8 +30,8 @@ engine::GameObject* Take(EnemyObject& owner, const std::string& dataTemplate, Ki
         });
     }
     if (shot == nullptr) return nullptr;
-    shot->transform().localPosition = owner.transform().localPosition + muzzle;
-    shot->transform().localScale = {1, 1, 1};
+    shot->transform().SetLocalPosition(owner.transform().localPosition() + muzzle);
+    shot->transform().SetLocalScale({1, 1, 1});
     shot->SetActive(true);
     if (std::find(owner.usedBulletList.begin(), owner.usedBulletList.end(), shot) == owner.usedBulletList.end())
         owner.usedBulletList.push_back(shot);

@@ -84,14 +84,18 @@ void FlyingEnemyObj::FreeRigidbodyConstraints() {
 
 void FlyingEnemyObj::Update() {
     if (freezeOn) return;
-    if (moveOn) transform().localPosition.x -= moveSpeed * engine::Time::deltaTime();
+    if (moveOn) {
+        transform().SetLocalPosition(transform().localPosition() -
+                                     engine::Vector3{moveSpeed * engine::Time::deltaTime(), 0, 0});
+    }
     if (moveY == 0) return;
-    engine::Vector3& place = transform().localPosition;
+    engine::Vector3 place = transform().localPosition();
     place.y += static_cast<float>(moveY) * 0.05f;
     if ((moveY > 0 && place.y > startY) || (moveY < 0 && place.y < startY)) {
         place.y = startY;
         moveY = 0;
     }
+    transform().SetLocalPosition(place);
 }
 
 void FlyingEnemyObj::AttackFinishStart() {
@@ -134,7 +138,8 @@ engine::Routine FlyingEnemyObj::AttackReadyAniStartEvent(float seconds) {
 
 engine::Routine FlyingEnemyObj::Dive() {
     while (attackOn) {
-        transform().localPosition.y -= atkSpeed * engine::Time::deltaTime();
+        transform().SetLocalPosition(transform().localPosition() -
+                                     engine::Vector3{0, atkSpeed * engine::Time::deltaTime(), 0});
         if (transform().position().y <= kDiveFloor) {
             attackCoroutine = {};
             attackOn = false;
@@ -156,7 +161,8 @@ engine::Routine FlyingEnemyObj::Climb() {
     if (Alive()) PlayState("AttackFinish");
     while (transform().position().y < basicHeight) {
         co_await engine::WaitForSeconds(kStep);
-        transform().localPosition.y += atkSpeed * engine::Time::deltaTime();
+        transform().SetLocalPosition(transform().localPosition() +
+                                     engine::Vector3{0, atkSpeed * engine::Time::deltaTime(), 0});
     }
     AttackColliderOff(0);
     const engine::Vector3 at = transform().position();
@@ -227,7 +233,7 @@ engine::Routine FlyingEnemyObj::KnockBackCoroutine(bool /*immune*/, engine::Vect
         m_rigidbody->SetVelocity({0, 0});
     }
     if (settles) {
-        const float y = transform().localPosition.y;
+        const float y = transform().localPosition().y;
         moveY = y > startY ? -1 : (y < startY ? 1 : 0);
     }
     knockBackOn = hit = false;
@@ -311,7 +317,7 @@ void FlyingEnemyObj::GroundEnterCheck() {
     if (!hit) return;
     if (!disableAttack && m_rigidbody != nullptr) {
         m_rigidbody->SetGravityScale(0);
-        const float y = transform().localPosition.y;
+        const float y = transform().localPosition().y;
         moveY = y > basicHeight ? -1 : (y < basicHeight ? 1 : 0);
         if (moveY != 0 && enemyData != nullptr) moveSpeed = enemyData->moveSpeed * 0.3f;
         m_rigidbody->SetVelocity({0, 0});

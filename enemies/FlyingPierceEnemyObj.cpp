@@ -61,7 +61,10 @@ void FlyingPierceEnemyObj::Awake() {
 void FlyingPierceEnemyObj::SetData(std::shared_ptr<EnemyData> row) { FlyingEnemyObj::SetData(std::move(row)); }
 
 void FlyingPierceEnemyObj::Update() {
-    if (moveOn && !freezeOn) transform().localPosition.x -= moveSpeed * engine::Time::deltaTime();
+    if (moveOn && !freezeOn) {
+        transform().SetLocalPosition(transform().localPosition() -
+                                     engine::Vector3{moveSpeed * engine::Time::deltaTime(), 0, 0});
+    }
 }
 
 void FlyingPierceEnemyObj::RangeCheck() {

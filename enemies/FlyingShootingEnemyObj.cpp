@@ -60,12 +60,13 @@ void FlyingShootingEnemyObj::SetData(std::shared_ptr<EnemyData> row) {
 
 void FlyingShootingEnemyObj::Update() {
     if (moveY == 0 || freezeOn || stop) return;
-    engine::Vector3& place = transform().localPosition;
+    engine::Vector3 place = transform().localPosition();
     place.y += static_cast<float>(moveY) * 0.05f;
     if ((moveY > 0 && place.y > startY) || (moveY < 0 && place.y < startY)) {
         place.y = startY;
         moveY = 0;
     }
+    transform().SetLocalPosition(place);
 }
 
 void FlyingShootingEnemyObj::AttackReadyAniStart() {
@@ -162,7 +163,7 @@ engine::Routine FlyingShootingEnemyObj::KnockBackCoroutine(bool immune, engine::
     knockBackOn = hit = true;
     co_await engine::WaitForSeconds(wait);
     if (m_rigidbody != nullptr) m_rigidbody->SetVelocity({0, 0});
-    const float y = transform().localPosition.y;
+    const float y = transform().localPosition().y;
     moveY = stop ? 0 : (y > startY ? -1 : (y < startY ? 1 : 0));
     knockBackOn = false;
     if (isGround && m_rigidbody != nullptr) {
@@ -226,7 +227,8 @@ void FlyingBombEnemyObj::SetData(std::shared_ptr<EnemyData> row) {
 
 void FlyingBombEnemyObj::Update() {
     if (!moveOn) return;
-    transform().localPosition.x -= moveSpeed * engine::Time::deltaTime();
+    transform().SetLocalPosition(transform().localPosition() -
+                                 engine::Vector3{moveSpeed * engine::Time::deltaTime(), 0, 0});
     if (appearWarningOn && transform().position().x < EdgeX()) {
         appearWarningOn = false;
         enemykinds::PlaySound(kBombInViewSound);

@@ -59,7 +59,8 @@ void GuardEnemyObj::SetData(std::shared_ptr<EnemyData> row) {
 
 void GuardEnemyObj::Update() {
     if (!moveOn || stop) return;
-    transform().localPosition.x -= moveSpeed * engine::Time::deltaTime();
+    transform().SetLocalPosition(transform().localPosition() -
+                                 engine::Vector3{moveSpeed * engine::Time::deltaTime(), 0, 0});
 }
 
 engine::Routine GuardEnemyObj::AttackAniStartEvent(float seconds) {

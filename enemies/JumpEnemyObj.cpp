@@ -53,7 +53,10 @@ void JumpEnemyObj::SetData(std::shared_ptr<EnemyData> row) {
 }
 
 void JumpEnemyObj::Update() {
-    if (moveOn) transform().localPosition.x -= (moveSpeed + accelSpeed) * engine::Time::deltaTime();
+    if (moveOn) {
+        transform().SetLocalPosition(transform().localPosition() -
+                                     engine::Vector3{(moveSpeed + accelSpeed) * engine::Time::deltaTime(), 0, 0});
+    }
 }
 
 void JumpEnemyObj::StopSounds() {

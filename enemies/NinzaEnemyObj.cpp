@@ -47,12 +47,12 @@ void NinzaEnemyObj::SetData(std::shared_ptr<EnemyData> row) {
 
 void NinzaEnemyObj::Update() {
     if (jumpOn) {
-        if (transform().localPosition.y < jumpMaxPosition.y) {
+        if (transform().localPosition().y < jumpMaxPosition.y) {
             const float dt = engine::Time::deltaTime();
-            transform().localPosition.x += jumpXSpeed * dt;
-            transform().localPosition.y += jumpYSpeed * dt;
+            transform().SetLocalPosition(transform().localPosition() +
+                                         engine::Vector3{jumpXSpeed * dt, jumpYSpeed * dt, 0});
         } else {
-            transform().localPosition = {transform().localPosition.x, jumpMaxPosition.y, 0};
+            transform().SetLocalPosition({transform().localPosition().x, jumpMaxPosition.y, 0});
             AttackColliderOff(0);
             jumpOn = false;
             AttackRangeOn();
@@ -62,8 +62,9 @@ void NinzaEnemyObj::Update() {
         }
     }
     if (moveOn) {
-        transform().localPosition.x += moveSpeed * engine::Time::deltaTime();
-        if (transform().localPosition.x > moveStartX + kEscapeDistance) Escape();
+        transform().SetLocalPosition(transform().localPosition() +
+                                     engine::Vector3{moveSpeed * engine::Time::deltaTime(), 0, 0});
+        if (transform().localPosition().x > moveStartX + kEscapeDistance) Escape();
     }
 }
 
@@ -81,11 +82,12 @@ void NinzaEnemyObj::AttackJumpStart() {
     }
     if (!atkEffectList.empty() && atkEffectList[0] != nullptr) atkEffectList[0]->gameObject()->SetActive(true);
     if (jumpYTime > 0) {
-        jumpYSpeed = (jumpMaxPosition.y - transform().localPosition.y) / jumpYTime;
+        jumpYSpeed = (jumpMaxPosition.y - transform().localPosition().y) / jumpYTime;
     } else {
         engine::Log::Error("Ninja {}: a jump time of {} s cannot reach its top", enemyUID, jumpYTime);
         jumpYSpeed = 0;
-        transform().localPosition.y = jumpMaxPosition.y;
+        const engine::Vector3 place = transform().localPosition();
+        transform().SetLocalPosition({place.x, jumpMaxPosition.y, place.z});
     }
     // The device clock runs on the game's clock, so one seed and one data folder give one play.
     engine::Random::Global().Seed(static_cast<uint64_t>(engine::DateTime::Now().Millisecond()));

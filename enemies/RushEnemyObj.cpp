@@ -31,7 +31,8 @@ void RushEnemyObj::SetData(std::shared_ptr<EnemyData> row) {
 
 void RushEnemyObj::Update() {
     if (!moveOn) return;
-    transform().localPosition.x -= moveSpeed * engine::Time::deltaTime();
+    transform().SetLocalPosition(transform().localPosition() -
+                                 engine::Vector3{moveSpeed * engine::Time::deltaTime(), 0, 0});
     if (fallDown && transform().position().y < kFallY) Fall();
 }
 
@@ -144,6 +145,8 @@ void PullingEnemyObj::Attatk() {
     GameSceneManager* scene = run != nullptr ? run->gameSceneManager : nullptr;
     CharacterObject* character = enemykinds::Character();
     if (scene == nullptr || scene->playerRoot == nullptr || character == nullptr) return;
-    scene->playerRoot->transform().localPosition.x += attackSpeed;
-    character->transform().localPosition.x -= attackSpeed;
+    scene->playerRoot->transform().SetLocalPosition(scene->playerRoot->transform().localPosition() +
+                                                    engine::Vector3{attackSpeed, 0, 0});
+    character->transform().SetLocalPosition(character->transform().localPosition() -
+                                            engine::Vector3{attackSpeed, 0, 0});
 }

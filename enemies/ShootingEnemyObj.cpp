@@ -56,8 +56,8 @@ void ShootingEnemyObj::SetData(std::shared_ptr<EnemyData> row) {
     }
     if (animator != nullptr) animator->SetFloat("AttackSpeed", attackAniSpeed);
     if (attackWarning != nullptr) {
-        attackWarning->transform().localPosition = {-0.5f, attackWarning->transform().localPosition.y, 0};
-        attackWarning->transform().localRotation = -atkAngle;
+        attackWarning->transform().SetLocalPosition({-0.5f, attackWarning->transform().localPosition().y, 0});
+        attackWarning->transform().SetLocalRotation(-atkAngle);
         attackWarning->Init({-0.5f * atkRange - 0.5f, 0, 0}, {atkRange, 0.1f, 0});
     }
 }

@@ -57,7 +57,7 @@ void GoblinTresureObj::OnTriggerEnter2D(engine::Collider2D* other) {
         const float x = random.Range(-5.0f, 8.0f);
         const float y = random.Range(5.0f, 15.0f);
         // The burst's coins add no gold: the chest's gold is granted whole.
-        enemydrops::BossCoin(*this, transform().localPosition, {x, y});
+        enemydrops::BossCoin(*this, transform().localPosition(), {x, y});
     }
     if (run == nullptr) return;
     run->AddGold(gold);
@@ -83,7 +83,10 @@ void TreasureGoblinEnemyObj::SetData(std::shared_ptr<EnemyData> row) {
 }
 
 void TreasureGoblinEnemyObj::Update() {
-    if (moveOn && !stop) transform().localPosition.x += moveSpeed * engine::Time::deltaTime();
+    if (moveOn && !stop) {
+        transform().SetLocalPosition(transform().localPosition() +
+                                     engine::Vector3{moveSpeed * engine::Time::deltaTime(), 0, 0});
+    }
 }
 
 void TreasureGoblinEnemyObj::RangeCheck() {
@@ -137,7 +140,8 @@ engine::Routine TreasureGoblinEnemyObj::RunAway() {
     slowing = false;
     co_await engine::WaitForSeconds(0.2f);
     while (transform().position().x < kRunOffX) {
-        transform().localPosition.x += 20 * engine::Time::deltaTime();
+        transform().SetLocalPosition(transform().localPosition() +
+                                     engine::Vector3{20 * engine::Time::deltaTime(), 0, 0});
         co_await engine::NextFrame();
     }
     gameObject()->SetActive(false);

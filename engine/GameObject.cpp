@@ -105,6 +105,7 @@ void GameObject::SetActive(bool active) {
         return;
     }
     activeSelfFlag = active;
+    transformData.MarkChanged();
     RefreshActivation(this);
 }
 

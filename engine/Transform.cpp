@@ -19,7 +19,47 @@ Vector3 SafeDivide(Vector3 a, Vector3 b) {
     return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0, b.z != 0 ? a.z / b.z : 0};
 }
 
+uint64_t gChanges = 0;
+
 }  // namespace
+
+uint64_t Transform::ChangeCount() { return gChanges; }
+
+void Transform::MarkChanged() { changed = ++gChanges; }
+
+uint64_t Transform::LatestChange() const {
+    uint64_t latest = 0;
+    for (const Transform* t = this; t; t = t->parentTransform) latest = std::max(latest, t->changed);
+    return latest;
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+    if (p == localPositionValue) return;
+    localPositionValue = p;
+    MarkChanged();
+}
+
+void Transform::SetLocalRotation(float degrees) {
+    if (degrees == localRotationValue) return;
+    localRotationValue = degrees;
+    MarkChanged();
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+    if (s == localScaleValue) return;
+    localScaleValue = s;
+    MarkChanged();
+}
+
+void Transform::FollowBody(Vector3 world, const float* worldDegrees) {
+    const Vector3 place = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
+    const float turn =
+        worldDegrees ? *worldDegrees - (parentTransform ? parentTransform->rotation() : 0.0f) : localRotationValue;
+    if (place == localPositionValue && turn == localRotationValue) return;
+    localPositionValue = place;
+    localRotationValue = turn;
+    for (Transform* child : children) child->MarkChanged();
+}
 
 Transform* Transform::root() {
     Transform* t = this;
@@ -77,35 +117,37 @@ bool Transform::IsChildOf(const Transform* other) const {
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector3 p = local;
     for (const Transform* t = this; t; t = t->parentTransform) {
-        p = Rotate(Vector3::Scale(p, t->localScale), t->localRotation) + t->localPosition;
+        p = Rotate(Vector3::Scale(p, t->localScaleValue), t->localRotationValue) + t->localPositionValue;
     }
     return p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Vector3 parentLocal = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
-    return SafeDivide(Rotate(parentLocal - localPosition, -localRotation), localScale);
+    return SafeDivide(Rotate(parentLocal - localPositionValue, -localRotationValue), localScaleValue);
 }
 
-Vector3 Transform::position() const { return parentTransform ? parentTransform->TransformPoint(localPosition) : localPosition; }
+Vector3 Transform::position() const {
+    return parentTransform ? parentTransform->TransformPoint(localPositionValue) : localPositionValue;
+}
 
 void Transform::SetPosition(Vector3 world) {
-    localPosition = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
+    SetLocalPosition(parentTransform ? parentTransform->InverseTransformPoint(world) : world);
 }
 
 float Transform::rotation() const {
     float r = 0;
-    for (const Transform* t = this; t; t = t->parentTransform) r += t->localRotation;
+    for (const Transform* t = this; t; t = t->parentTransform) r += t->localRotationValue;
     return r;
 }
 
 void Transform::SetRotation(float worldDegrees) {
-    localRotation = worldDegrees - (parentTransform ? parentTransform->rotation() : 0.0f);
+    SetLocalRotation(worldDegrees - (parentTransform ? parentTransform->rotation() : 0.0f));
 }
 
 Vector3 Transform::lossyScale() const {
-    Vector3 s = localScale;
-    for (const Transform* t = parentTransform; t; t = t->parentTransform) s = Vector3::Scale(s, t->localScale);
+    Vector3 s = localScaleValue;
+    for (const Transform* t = parentTransform; t; t = t->parentTransform) s = Vector3::Scale(s, t->localScaleValue);
     return s;
 }
 
@@ -128,10 +170,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         if (newParent) newParent->children.push_back(this);
         if (worldPositionStays) {
             const Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3::One();
-            localScale = SafeDivide(worldScale, parentScale);
+            SetLocalScale(SafeDivide(worldScale, parentScale));
             SetRotation(worldRot);
             SetPosition(worldPos);
         }
+        MarkChanged();
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Math.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -8,13 +9,24 @@ namespace engine {
 
 class GameObject;
 
-// Position, scale and z rotation (degrees) of a game object relative to its parent. Local values are
-// plain fields; world values are computed through the parents.
+// Position, scale and z rotation (degrees) of a game object relative to its parent; world values
+// are computed through the parents. Every change of place, rotation, scale, parent or activity made
+// through the setters takes the next number of one counter, so a reader can tell what moved since
+// it last looked.
 class Transform {
 public:
-    Vector3 localPosition;
-    float localRotation = 0;  // degrees about z
-    Vector3 localScale = Vector3::One();
+    Vector3 localPosition() const { return localPositionValue; }
+    float localRotation() const { return localRotationValue; }  // degrees about z
+    Vector3 localScale() const { return localScaleValue; }
+    void SetLocalPosition(Vector3 p);
+    void SetLocalRotation(float degrees);
+    void SetLocalScale(Vector3 s);
+    // The number the object's own latest change took, and the greatest along its way to the root:
+    // the subtree under a changed object has changed with it.
+    uint64_t changeSerial() const { return changed; }
+    uint64_t LatestChange() const;
+    // The number the latest change of any object took.
+    static uint64_t ChangeCount();
 
     GameObject* gameObject() const { return owner; }
     Transform* parent() const { return parentTransform; }
@@ -43,12 +55,21 @@ public:
 
 private:
     friend class GameObject;
+    friend class PhysicsWorld;
     explicit Transform(GameObject* owner_) : owner(owner_) {}
     void Detach();
+    void MarkChanged();
+    // The pose a body reached in a physics step (worldDegrees null: not turned). The world knows
+    // it already, so the object is not marked; what hangs below it has moved, so its children are.
+    void FollowBody(Vector3 world, const float* worldDegrees);
 
+    Vector3 localPositionValue;
+    float localRotationValue = 0;
+    Vector3 localScaleValue = Vector3::One();
     GameObject* owner;
     Transform* parentTransform = nullptr;
     std::vector<Transform*> children;
+    uint64_t changed = 0;
 };
 
 }  // namespace engine

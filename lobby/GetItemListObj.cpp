@@ -73,13 +73,13 @@ void GetItemListObj::SetData(const std::string& iconName, const std::string& cou
             equipPartSprite->SetSpriteName(SlotSprite(static_cast<int>(equipment->GetEquipmentType())));
         }
         if (equipSObj != nullptr) equipSObj->SetActive(equipment->relic);
-        if (iconSprite != nullptr) iconSprite->transform().localPosition = {0, 0, 0};
+        if (iconSprite != nullptr) iconSprite->transform().SetLocalPosition({0, 0, 0});
         if (quantityLabel != nullptr) quantityLabel->gameObject()->SetActive(false);
         target = 160;
     } else {
         if (equipPartObj != nullptr) equipPartObj->SetActive(false);
         if (equipSObj != nullptr) equipSObj->SetActive(false);
-        if (iconSprite != nullptr) iconSprite->transform().localPosition = {0, 20, 0};
+        if (iconSprite != nullptr) iconSprite->transform().SetLocalPosition({0, 20, 0});
         if (quantityLabel != nullptr) quantityLabel->gameObject()->SetActive(true);
     }
     if (bgSprite != nullptr) bgSprite->SetSpriteName(FrameSprite(rarity));

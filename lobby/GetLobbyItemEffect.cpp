@@ -45,7 +45,7 @@ void GetLobbyItemEffect::Init(const std::string& spriteName, engine::Vector3 goa
         iconSprite->SetSpriteName(spriteName);
         GetItemListObj::FitIcon(*iconSprite, kIconSide);
     }
-    const engine::Vector3 spot = transform().localPosition;
+    const engine::Vector3 spot = transform().localPosition();
     if (tweenPosition != nullptr) {
         tweenPosition->from = spot;
         tweenPosition->to = goal;

@@ -22,7 +22,7 @@ void LobbySceneManager::Start() {
     }
     engine::GameObject* lobby = templates.InstantiateData(prefab, uiRoot, LinkLobbyTemplate);
     if (lobby == nullptr) return;
-    lobby->transform().localPosition = {};
-    lobby->transform().localScale = engine::Vector3::One();
+    lobby->transform().SetLocalPosition({});
+    lobby->transform().SetLocalScale(engine::Vector3::One());
     MultiStringLabel::AddToAllLabels(lobby);
 }

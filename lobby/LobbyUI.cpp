@@ -258,7 +258,7 @@ void LobbyUI::Update() {
         quitPopup = PopupManager::instance->CreateNormalPopup(2);
         if (quitPopup == nullptr) return;
         quitPopup->gameObject()->transform().SetParent(&transform(), false);
-        quitPopup->gameObject()->transform().localScale = engine::Vector3::One();
+        quitPopup->gameObject()->transform().SetLocalScale(engine::Vector3::One());
         quitPopup->SetTitle(MultiString::Text("word_notice"));
         quitPopup->SetBody(MultiString::Text("message_gameQuit"));
         quitPopup->SetButton1Text(MultiString::Text("word_cancel"));

@@ -76,7 +76,7 @@ void SetContentButton(engine::UIButton* button, bool unlocked, bool greyWhenLock
 }
 
 void Place(engine::GameObject* object, float x) {
-    if (object != nullptr) object->transform().localPosition = {x, -258.6f, 0};
+    if (object != nullptr) object->transform().SetLocalPosition({x, -258.6f, 0});
 }
 
 // Not yet read, by the profile's read list.

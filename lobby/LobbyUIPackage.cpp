@@ -89,8 +89,8 @@ void LobbyUI::CheckLobbyPackage() {
     int shown = 0;
     for (engine::GameObject* button : packageButtonObjs) {
         if (button == nullptr || !button->activeSelf()) continue;
-        button->transform().localPosition = {kColumnStep * static_cast<float>(shown / 4),
-                                             kRowStep * static_cast<float>(shown % 4), 0};
+        button->transform().SetLocalPosition({kColumnStep * static_cast<float>(shown / 4),
+                                              kRowStep * static_cast<float>(shown % 4), 0});
         ++shown;
     }
     if (player.monthlyAmountOn && NewGameDay(player.monthlyAmountGetDate, now)) {

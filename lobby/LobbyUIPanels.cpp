@@ -52,8 +52,8 @@ T* Make(PrefabManager::UI kind, engine::GameObject* parent, bool localised = tru
         if (panel == nullptr) panel = root->AddComponent<T>();
     });
     if (object == nullptr) return nullptr;
-    object->transform().localPosition = {};
-    object->transform().localScale = engine::Vector3::One();
+    object->transform().SetLocalPosition({});
+    object->transform().SetLocalScale(engine::Vector3::One());
     if (localised) MultiStringLabel::AddToAllLabels(object);
     return panel;
 }

@@ -19,11 +19,11 @@ constexpr float kIconWait = 0.01f;
 constexpr float kSpread = 200;
 
 engine::Vector3 Local(const engine::GameObject* object) {
-    return object != nullptr ? object->transform().localPosition : engine::Vector3{};
+    return object != nullptr ? object->transform().localPosition() : engine::Vector3{};
 }
 
 engine::Vector3 Local(const engine::Component* component) {
-    return component != nullptr ? component->transform().localPosition : engine::Vector3{};
+    return component != nullptr ? component->transform().localPosition() : engine::Vector3{};
 }
 
 engine::Vector3 Flat(engine::Vector3 point) { return {point.x, point.y, 0}; }
@@ -57,8 +57,8 @@ engine::Routine LobbyUI::RewardBurst(RewardKind kind, std::string sprite, int co
         auto& templates = engine::Application::Current()->templates();
         if (rewardEffectRoot != nullptr && templates.Contains(rewardEffectPrefab)) {
             templates.InstantiateData(rewardEffectPrefab, rewardEffectRoot, [&icon, x, y](engine::GameObject* root) {
-                root->transform().localPosition = {x, y, 0};
-                root->transform().localScale = engine::Vector3::One();
+                root->transform().SetLocalPosition({x, y, 0});
+                root->transform().SetLocalScale(engine::Vector3::One());
                 icon = root->GetComponent<GetLobbyItemEffect>();
                 if (icon == nullptr) icon = root->AddComponent<GetLobbyItemEffect>();
             });

@@ -60,8 +60,8 @@ void PlayerInfoUI::Init() {
     if (staminaPopup == nullptr && PopupManager::instance != nullptr) {
         const std::string prefab = PopupManager::instance->GetLobbyPopupPrefab(0);
         if (engine::GameObject* popup = PrefabManager::Create(prefab, gameObject())) {
-            popup->transform().localPosition = {0, -450, 0};
-            popup->transform().localScale = engine::Vector3::One();
+            popup->transform().SetLocalPosition({0, -450, 0});
+            popup->transform().SetLocalScale(engine::Vector3::One());
             staminaPopup = popup->GetComponent<StaminaPopup>();
             if (staminaPopup == nullptr) staminaPopup = popup->AddComponent<StaminaPopup>();
             staminaPopup->UIOff();

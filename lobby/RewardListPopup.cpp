@@ -75,13 +75,13 @@ void RewardListPopup::Fill(const std::vector<std::string>& iconList, const std::
         } else {
             engine::GameObject* object = templates.Instantiate(getItemListPrefab, cellParent);
             if (object == nullptr) object = engine::GameObject::Create("GetItemListObj", cellParent);
-            object->transform().localScale = engine::Vector3::One();
+            object->transform().SetLocalScale(engine::Vector3::One());
             cell = object->GetComponent<GetItemListObj>();
             if (cell == nullptr) cell = object->AddComponent<GetItemListObj>();
             OnCellMade(*cell);
             getItemList.push_back(cell);
         }
-        cell->transform().localPosition = CellPosition(i, n);
+        cell->transform().SetLocalPosition(CellPosition(i, n));
         const int count = i < static_cast<int>(countList.size()) ? countList[i] : 0;
         cell->SetData(iconList[i], std::to_string(count), rarity, equipment.get());
         cell->gameObject()->SetActive(false);

@@ -10,7 +10,7 @@ TutorialObj* TutorialObj::Place(engine::Templates& templates, const std::string&
         if (object != nullptr) engine::GameObject::Destroy(object);
         return nullptr;
     }
-    object->transform().localPosition = {0, 0, 0};
-    object->transform().localScale = {1, 1, 1};
+    object->transform().SetLocalPosition({0, 0, 0});
+    object->transform().SetLocalScale({1, 1, 1});
     return tutorial;
 }

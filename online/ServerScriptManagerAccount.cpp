@@ -209,7 +209,7 @@ void ServerScriptManager::ShowMultiLoginPopup() {
         // Still at the sign-in: the start scene holds it.
         PlaceOnStartScene(*popup);
     }
-    popup->gameObject()->transform().localScale = engine::Vector3::One();
+    popup->gameObject()->transform().SetLocalScale(engine::Vector3::One());
     if (auto* panel = popup->gameObject()->GetComponent<engine::UIPanel>()) panel->SetDepth(101);
     popup->SetTitle(Text("word_notice"));
     popup->SetBody(Text("message_multiLogin"));

@@ -119,8 +119,8 @@ bool PlaceOnStartScene(PopupObj& popup) {
     if (start == nullptr || start->popupRoot == nullptr) return false;
     engine::Transform& placed = popup.gameObject()->transform();
     placed.SetParent(&start->popupRoot->transform(), false);
-    placed.localPosition = {};
-    placed.localScale = engine::Vector3::One();
+    placed.SetLocalPosition({});
+    placed.SetLocalScale(engine::Vector3::One());
     return true;
 }
 

@@ -15,7 +15,7 @@ namespace {
 engine::UISprite* Box(const std::string& name, engine::GameObject* parent, engine::Vector3 at, int width, int height,
                       const char* sprite) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
-    object->transform().localPosition = at;
+    object->transform().SetLocalPosition(at);
     auto* box = object->AddComponent<engine::UISprite>();
     box->SetAtlas("UI");
     box->SetSpriteName(sprite);

@@ -30,8 +30,8 @@ void BackgroungLoop::Update() {
     for (engine::GameObject* piece : loopObjList) {
         if (piece == nullptr) continue;
         engine::Transform& t = piece->transform();
-        t.localPosition.x -= step;
-        if (t.position().x < kLeftEdge) t.localPosition.x += addNextX;
+        t.SetLocalPosition(t.localPosition() + engine::Vector3{-step, 0, 0});
+        if (t.position().x < kLeftEdge) t.SetLocalPosition(t.localPosition() + engine::Vector3{addNextX, 0, 0});
     }
 }
 

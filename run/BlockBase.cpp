@@ -41,7 +41,7 @@ void Show(engine::SpriteRenderer* sprite, bool on) {
 
 void Place(engine::SpriteRenderer* sprite, engine::Vector3 position, engine::Vector2 size) {
     if (sprite == nullptr) return;
-    sprite->transform().localPosition = position;
+    sprite->transform().SetLocalPosition(position);
     sprite->size = size;
 }
 
@@ -85,7 +85,7 @@ void BlockBase::SetData(std::shared_ptr<BlockData> row) {
     xPosition = blockData->xPosition;
     spriteIndex = blockData->spriteIndex;
     SetBlock(mapBG != 0 ? mapBG : StageStyle());
-    transform().localPosition = {blockData->localX, blockData->localY, 0};
+    transform().SetLocalPosition({blockData->localX, blockData->localY, 0});
 }
 
 std::optional<SpriteManager::TileSet> BlockBase::PictureSet(BlockData::BlockType kind, int style) {
@@ -133,7 +133,7 @@ void BlockBase::SetBlock(int style) {
     const float e = kind == Type::WALL || kind == Type::TRAP ? 0.35f : kind == Type::DOWNTRAP ? -0.35f : 0.0f;
     const float flip = kind == Type::DOWNTRAP ? -1.0f : 1.0f;
     for (auto* top : {leftUpSprite, midUpSprite, rightUpSprite}) {
-        if (top != nullptr) top->transform().localScale = {1, flip, 1};
+        if (top != nullptr) top->transform().SetLocalScale({1, flip, 1});
     }
     const float middleX = b * 0.8f + (d - 1) * 0.4f;
     Place(midUpSprite, {middleX, e, 0}, {d * 0.8f, 0.8f});
@@ -164,7 +164,7 @@ void BlockBase::SetBlock(int style) {
     }
 }
 
-void BlockBase::SetPosition() { transform().localPosition = {xPosition * 0.8f, (floor - 1) * 0.8f - 5, 0}; }
+void BlockBase::SetPosition() { transform().SetLocalPosition({xPosition * 0.8f, (floor - 1) * 0.8f - 5, 0}); }
 
 void BlockBase::BlockVisible() {
     Show(leftUpSprite, leftOn);

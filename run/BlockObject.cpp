@@ -73,7 +73,7 @@ void FallingBlockObj::Update() {
     // Along the block's own axes, turning as it goes.
     const engine::Vector3 step = t.TransformPoint({moveSpeedX * dt, moveSpeedY * dt, 0});
     t.SetPosition(step);
-    t.localRotation += 30 * dt;
+    t.SetLocalRotation(t.localRotation() + 30 * dt);
     moveSpeedY += accelSpeedY * dt;
     if (t.position().y < -18) {
         broken = false;

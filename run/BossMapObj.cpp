@@ -78,13 +78,13 @@ void BossMapObj::CreateBoss() {
         }
         if (bossRoot != nullptr) {
             if (scene->objectRoot != nullptr) bossRoot->transform().SetParent(&scene->objectRoot->transform(), false);
-            bossRoot->transform().localPosition = boss->bossRootPosition;
+            bossRoot->transform().SetLocalPosition(boss->bossRootPosition);
         }
     }
     bossObj = boss->gameObject();
-    boss->transform().localScale = {1, 1, 1};
+    boss->transform().SetLocalScale({1, 1, 1});
     run->bossObj = boss;
-    if (midBoss) boss->transform().localPosition = kMidBossPlace;
+    if (midBoss) boss->transform().SetLocalPosition(kMidBossPlace);
 
     boss->SetData(std::make_shared<EnemyData>(*row));
     boss->midBoss = midBoss;
@@ -110,8 +110,8 @@ void BossMapObj::AddAura(EnemyObject& boss) {
     engine::GameObject* body = boss.bodyObj != nullptr ? boss.bodyObj : boss.gameObject();
     engine::GameObject* aura = templates.Instantiate(prefabs->bossAuraPrefab, body);
     if (aura == nullptr) return;
-    aura->transform().localPosition = bossUid == kRaisedAuraBoss ? kRaisedAura : engine::Vector3{};
-    aura->transform().localScale = kAuraScale;
+    aura->transform().SetLocalPosition(bossUid == kRaisedAuraBoss ? kRaisedAura : engine::Vector3{});
+    aura->transform().SetLocalScale(kAuraScale);
     if (auto* animation = aura->GetComponent<SpriteAnimation>()) animation->StartLoopAnimation();
 }
 

@@ -35,7 +35,7 @@ void BossTimer::SetTimer(float time, const engine::Action& endAction) {
     startTime = engine::Time::fixedTime();
     endTime = startTime + time;
     if (endAction) timerEndAction = endAction;
-    timerLabel->transform().localPosition = kCountPosition;
+    timerLabel->transform().SetLocalPosition(kCountPosition);
 }
 
 void BossTimer::TimerOn() {
@@ -52,7 +52,7 @@ void BossTimer::TimerStop() { timerOn = false; }
 
 void BossTimer::SetTimerLabel(const std::string& text) {
     timerLabel->SetText(text);
-    timerLabel->transform().localPosition = kTextPosition;
+    timerLabel->transform().SetLocalPosition(kTextPosition);
     timerLabel->gameObject()->SetActive(true);
 }
 

@@ -9,7 +9,7 @@
 namespace {
 engine::UILabel* MakeLabel(const char* name, engine::GameObject* parent, engine::Vector3 at) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
-    object->transform().localPosition = at;
+    object->transform().SetLocalPosition(at);
     return object->AddComponent<engine::UILabel>();
 }
 }  // namespace

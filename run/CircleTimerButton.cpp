@@ -47,10 +47,10 @@ void CircleTimerButton::TimingTweenScaleOn() {
 void CircleTimerButton::TimingButtonPress() {
     if (pressed) return;
     pressed = true;
-    const float out = circleButtonOutSprite != nullptr ? circleButtonOutSprite->transform().localScale.x : 1;
-    const float in = circleButtonSprite != nullptr ? circleButtonSprite->transform().localScale.x : 0;
+    const float out = circleButtonOutSprite != nullptr ? circleButtonOutSprite->transform().localScale().x : 1;
+    const float in = circleButtonSprite != nullptr ? circleButtonSprite->transform().localScale().x : 0;
     const float ring =
-        circleButtonTimingSpriteTween != nullptr ? circleButtonTimingSpriteTween->transform().localScale.x : 0;
+        circleButtonTimingSpriteTween != nullptr ? circleButtonTimingSpriteTween->transform().localScale().x : 0;
     // Both circles' own scales still count as a hit.
     if (in <= ring && ring <= out) {
         if (gameUIButtons != nullptr) gameUIButtons->CircleButtonSuccessEffectOn(transform().position());

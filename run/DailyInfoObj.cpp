@@ -7,7 +7,7 @@
 void DailyInfoObj::Awake() {
     if (titleLabel == nullptr) {
         engine::GameObject* title = engine::GameObject::Create("TitleLabel", gameObject());
-        title->transform().localPosition = {0, 120, 0};
+        title->transform().SetLocalPosition({0, 120, 0});
         titleLabel = title->AddComponent<engine::UILabel>();
     }
     if (explainLabel == nullptr) explainLabel = engine::GameObject::Create("ExplainLabel", gameObject())->AddComponent<engine::UILabel>();

@@ -19,7 +19,7 @@ void DailyInfoUI::Awake() {
         ui = StartScreenParts::Panel("UI", gameObject(), 25);
         for (std::size_t i = 0; i < dailyInfoObjs.size(); ++i) {
             engine::GameObject* card = engine::GameObject::Create("DailyInfo" + std::to_string(i + 1), ui);
-            card->transform().localPosition = {i == 0 ? -350.0f : 350.0f, 50, 0};
+            card->transform().SetLocalPosition({i == 0 ? -350.0f : 350.0f, 50, 0});
             dailyInfoObjs[i] = card->AddComponent<DailyInfoObj>();
         }
         closeButton = StartScreenParts::Button("CloseButton", ui, {0, -400, 0}, "word_confirm");

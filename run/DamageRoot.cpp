@@ -21,7 +21,7 @@ void DamageRoot::ActiveDamage(engine::Vector3 position, const std::string& text,
         engine::GameObject* made = engine::Application::Current()->templates().Instantiate(DamageObj::kTemplate, gameObject());
         if (made == nullptr) return;  // the registry has reported it
         made->transform().SetPosition(position);
-        made->transform().localScale = engine::Vector3::One();
+        made->transform().SetLocalScale(engine::Vector3::One());
         number = made->GetComponent<DamageObj>();
         if (number == nullptr) number = made->AddComponent<DamageObj>();
         made->SetActive(true);

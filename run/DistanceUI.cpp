@@ -67,7 +67,7 @@ void DistanceUI::CheckOnce() {
         chapterNumList.push_back(entry);
     }
     const StageRoot* root = run->gameSceneManager != nullptr ? run->gameSceneManager->stageRoot : nullptr;
-    const float rootX = root != nullptr ? root->transform().localPosition.x : 0;
+    const float rootX = root != nullptr ? root->transform().localPosition().x : 0;
     const int now = GameManager::InfiniteDistanceScore(run->clearChapter, run->chapterMapWidth, rootX, level,
                                                        chapterNumList, beforeLevelChapter, distance);
     if (now == distance) return;

@@ -27,8 +27,7 @@ void DropItem::FixedUpdate() {
     if (!moveOn) return;
     const float dt = engine::Time::deltaTime();
     engine::Transform& t = transform();
-    t.localPosition.x += moveSpeedX * dt;
-    t.localPosition.y += moveSpeedY * dt;
+    t.SetLocalPosition(t.localPosition() + engine::Vector3{moveSpeedX * dt, moveSpeedY * dt, 0});
     moveSpeedY += accelSpeedY * dt;
     if (t.position().y < kLowest) gameObject()->SetActive(false);
 }

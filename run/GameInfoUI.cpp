@@ -26,7 +26,7 @@ constexpr int kSkillStackMarks = 3;
 
 engine::GameObject* Section(const std::string& name, engine::GameObject* parent, engine::Vector3 at) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
-    object->transform().localPosition = at;
+    object->transform().SetLocalPosition(at);
     return object;
 }
 

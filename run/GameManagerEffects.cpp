@@ -130,7 +130,7 @@ EnemyDeadEffect* GameManager::EnemyDeadEffectOn(engine::Vector3 position) {
             app ? app->templates().Instantiate(enemyDeadEffectPrefab, stage ? stage->gameObject() : nullptr) : nullptr;
         effect = made ? made->GetComponent<EnemyDeadEffect>() : nullptr;
         if (!effect) return nullptr;
-        effect->transform().localScale = {1, 1, 1};
+        effect->transform().SetLocalScale({1, 1, 1});
     }
     effect->transform().SetPosition(position);
     effect->gameObject()->SetActive(true);
@@ -220,7 +220,7 @@ engine::GameObject* GameManager::AppearWarningOn(engine::Vector3 position) {
     }
     engine::GameObject* mark = engine::Application::Current()->templates().Instantiate(appearWarningPrefab, warningRoot);
     if (mark == nullptr) return nullptr;
-    mark->transform().localScale = engine::Vector3::One();
+    mark->transform().SetLocalScale(engine::Vector3::One());
     mark->transform().SetPosition(position);
     mark->SetActive(true);
     return mark;

@@ -116,7 +116,7 @@ void GameManager::GameEnd(bool win) {
                                       : nullptr;
         if (meter != nullptr) {
             infiniteModeDistance = InfiniteDistanceScore(clearChapter, chapterMapWidth,
-                                                         root != nullptr ? root->transform().localPosition.x : 0,
+                                                         root != nullptr ? root->transform().localPosition().x : 0,
                                                          meter->level, meter->chapterNumList, meter->beforeLevelChapter,
                                                          infiniteModeDistance);
         }

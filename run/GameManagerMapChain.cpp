@@ -113,8 +113,8 @@ T* GameManager::PlaceMapRoot(const std::string& objectName) {
         engine::Application::Current()->templates().Instantiate(library->mapRootPrefab, root != nullptr ? root->gameObject() : nullptr);
     if (object == nullptr) return nullptr;
     if (!objectName.empty()) object->name = objectName;
-    object->transform().localPosition = nextMapStartPosition;
-    object->transform().localScale = {1, 1, 1};
+    object->transform().SetLocalPosition(nextMapStartPosition);
+    object->transform().SetLocalScale({1, 1, 1});
     T* map = object->AddComponent<T>();
     map->Init();
     return map;
@@ -205,8 +205,8 @@ MapObj* GameManager::TakeMapRoot(const std::string& mapName, const std::string& 
     if (map == nullptr) return nullptr;
     engine::GameObject* object = map->gameObject();
     object->name = objectName;
-    object->transform().localPosition = nextMapStartPosition;
-    object->transform().localScale = {1, 1, 1};
+    object->transform().SetLocalPosition(nextMapStartPosition);
+    object->transform().SetLocalScale({1, 1, 1});
     object->SetActive(true);
     // Its shop went back to the pool with its other items; its triggers wait for the character anew.
     map->shopObj = nullptr;
@@ -434,8 +434,8 @@ void GameManager::CreateEndMap() {
         engine::GameObject* object =
             prefab.empty() || !templates.Contains(prefab) ? nullptr : templates.Instantiate(prefab, root != nullptr ? root->gameObject() : nullptr);
         if (object != nullptr) {
-            object->transform().localPosition = nextMapStartPosition;
-            object->transform().localScale = {1, 1, 1};
+            object->transform().SetLocalPosition(nextMapStartPosition);
+            object->transform().SetLocalScale({1, 1, 1});
             placed = object->GetComponent<MapObject>();
             if (placed == nullptr) placed = object->AddComponent<MapObj>();
             placed->mapIndex = s;
@@ -493,8 +493,8 @@ void GameManager::CreateLoopMap() {
         map = loopMapObjects.front();
         loopMapObjects.erase(loopMapObjects.begin());
         loopMapObjects.push_back(map);
-        map->transform().localPosition = nextMapStartPosition;
-        map->transform().localScale = {1, 1, 1};
+        map->transform().SetLocalPosition(nextMapStartPosition);
+        map->transform().SetLocalScale({1, 1, 1});
         map->Init();
         map->AllBlockOn();
         if (map->nextMapCheckObj != nullptr) map->nextMapCheckObj->SetActive(true);

@@ -146,8 +146,8 @@ bool GameManager::CreateStartMap() {
     if (record != nullptr) {
         engine::GameObject* object = templates.Instantiate(library->mapRootPrefab, parent);
         if (object == nullptr) return false;
-        object->transform().localPosition = mapStartPosition;
-        object->transform().localScale = {1, 1, 1};
+        object->transform().SetLocalPosition(mapStartPosition);
+        object->transform().SetLocalScale({1, 1, 1});
         map = object->AddComponent<MapObj>();
         map->Init();
         map->mapIndex = 0;
@@ -170,8 +170,8 @@ bool GameManager::CreateStartMap() {
             if (object != nullptr) engine::GameObject::Destroy(object);
             return false;
         }
-        object->transform().localPosition = mapStartPosition;
-        object->transform().localScale = {1, 1, 1};
+        object->transform().SetLocalPosition(mapStartPosition);
+        object->transform().SetLocalScale({1, 1, 1});
         mapObjects.clear();
         map->mapIndex = 0;
         map->SetChildMapObj();
@@ -230,8 +230,8 @@ void GameManager::SetStageBackground() {
     engine::GameObject* parent = gameSceneManager != nullptr ? gameSceneManager->objectRoot : nullptr;
     engine::GameObject* object = PrefabManager::Create(prefab, parent);
     if (object == nullptr) return;
-    object->transform().localPosition = {-15, 0, 0};
-    object->transform().localScale = {1, 1, 1};
+    object->transform().SetLocalPosition({-15, 0, 0});
+    object->transform().SetLocalScale({1, 1, 1});
     StageRoot* root = TheStageRoot();
     if (root == nullptr) return;
     const auto loops = object->GetComponentsInChildren<BackgroungLoop>(true);

@@ -22,7 +22,7 @@ constexpr int kSoundGauge = 171;
 template <typename T>
 T* Make(const char* name, engine::GameObject* parent, engine::Vector3 at) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
-    object->transform().localPosition = at;
+    object->transform().SetLocalPosition(at);
     return object->AddComponent<T>();
 }
 
@@ -90,8 +90,8 @@ engine::Routine GameResultPiggyBankEffect::JewelRoutine() {
         // Both ends of the area count.
         const float x = static_cast<float>(random.Range(-200, 201));
         const float y = static_cast<float>(random.Range(300, 401));
-        jewel->transform().localPosition = {x, y, 0};
-        jewel->transform().localScale = {1, 1, 1};
+        jewel->transform().SetLocalPosition({x, y, 0});
+        jewel->transform().SetLocalScale({1, 1, 1});
         jewel->TweenStart({0, 0, 0});
     }
 }

@@ -38,7 +38,7 @@ constexpr float kTitleSeconds = 0.5f;
 
 engine::UILabel* MakeLabel(const std::string& name, engine::GameObject* parent, engine::Vector3 at) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
-    object->transform().localPosition = at;
+    object->transform().SetLocalPosition(at);
     return object->AddComponent<engine::UILabel>();
 }
 
@@ -107,11 +107,11 @@ void GameResultUI::Awake() {
     goldLabel = MakeLabel("GoldLabel", ui, {-200, 50, 0});
     expLabel = MakeLabel("ExpLabel", ui, {200, 50, 0});
     dropItemRoot = engine::GameObject::Create("DropItemRoot", ui);
-    dropItemRoot->transform().localPosition = {0, -120, 0};
+    dropItemRoot->transform().SetLocalPosition({0, -120, 0});
     skipButton = StartScreenParts::Button("SkipButton", ui, {600, -400, 0}, "word_skip", 240, 100);
     lobbyButton = StartScreenParts::Button("LobbyButton", ui, {0, -400, 0}, "word_confirm");
     engine::GameObject* piggyBank = Section("PiggyBankEffect", ui);
-    piggyBank->transform().localPosition = {0, -200, 0};
+    piggyBank->transform().SetLocalPosition({0, -200, 0});
     gameResultPiggyBankEffect = piggyBank->AddComponent<GameResultPiggyBankEffect>();
     gameResultPiggyBankEffect->gameResultUI = this;
     piggyBank->SetActive(false);
@@ -354,7 +354,7 @@ engine::Routine GameResultUI::ExpCountingOn() {
 
 engine::GameObject* GameResultUI::AddCell(const std::string& uid, int num, bool bonus) {
     engine::GameObject* cell = engine::GameObject::Create(fmt::format("DropItem{}", itemCount), dropItemRoot);
-    cell->transform().localPosition = {static_cast<float>(itemCount) * 140 - 340, 0, 0};
+    cell->transform().SetLocalPosition({static_cast<float>(itemCount) * 140 - 340, 0, 0});
     cell->AddComponent<engine::UILabel>()->SetText(fmt::format("{} x{}{}", uid, num, bonus ? " bonus" : ""));
     dropCells.push_back(cell);
     ++itemCount;
@@ -381,7 +381,7 @@ engine::Routine GameResultUI::GetItemEffect() {
         if (eventBadge) {
             engine::UILabel* badge = MakeLabel("DungeonEventBonus", cell, {40, 40, 0});
             badge->SetText("x2");
-            badge->transform().localScale = {1, 1, 1};
+            badge->transform().SetLocalScale({1, 1, 1});
         }
         co_await engine::WaitForSeconds(0.2f);
     }

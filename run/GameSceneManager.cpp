@@ -39,7 +39,7 @@ void GameSceneManager::Start() {
     GameManager* run = GameManager::instance;
     playerRootPosition = {-5.5f, 0, 0};
     playerRootBossDashPosition = {-4, 0, 0};
-    if (playerRoot != nullptr) playerRoot->transform().localPosition = playerRootPosition;
+    if (playerRoot != nullptr) playerRoot->transform().SetLocalPosition(playerRootPosition);
     if (run == nullptr) {
         engine::Log::Error("The Game scene has no run controller");
         return;
@@ -86,8 +86,8 @@ void GameSceneManager::SetMapLimit() {
     const auto place = [this](MapLimitObj::Location at, engine::Vector3 position, bool move, engine::Vector3 scale) {
         MapLimitObj* limit = mapLimitObjs[static_cast<std::size_t>(at)];
         if (limit == nullptr) return;
-        if (move) limit->transform().localPosition = position;
-        if (limit->spriteObj != nullptr) limit->spriteObj->transform().localScale = scale;
+        if (move) limit->transform().SetLocalPosition(position);
+        if (limit->spriteObj != nullptr) limit->spriteObj->transform().SetLocalScale(scale);
         if (auto* area = limit->GetComponent<engine::BoxCollider2D>()) area->SetSize({scale.x, scale.y});
     };
     place(MapLimitObj::Location::TOP, {0, 9, 0}, true, {(visibleWidth + 400) / 100, 1, 1});
@@ -115,7 +115,7 @@ engine::Routine GameSceneManager::GameStart(float delay) {
         engine::GameObject* runner = PrefabManager::Create(prefab, stageRoot != nullptr ? stageRoot->gameObject() : nullptr);
         if (runner != nullptr) {
             runner->name = "GoldOpeningGoblin";
-            runner->transform().localScale = {1, 1, 1};
+            runner->transform().SetLocalScale({1, 1, 1});
             if (enemyRoot != nullptr) runner->transform().SetParent(&enemyRoot->transform());
             runner->transform().SetPosition({-15, -2.995f, 0});
             if (auto* animator = runner->GetComponent<engine::Animator>()) animator->Play("Run");
@@ -191,7 +191,7 @@ void GameSceneManager::MovePlayerRoot(engine::Vector3 local) {
     if (playerRoot == nullptr) return;
     engine::GameObject* character = playerObj != nullptr ? playerObj->gameObject() : nullptr;
     const engine::Vector3 kept = character != nullptr ? character->transform().position() : engine::Vector3{};
-    playerRoot->transform().localPosition = local;
+    playerRoot->transform().SetLocalPosition(local);
     if (character != nullptr) character->transform().SetPosition(kept);
 }
 

@@ -351,7 +351,7 @@ void GameUI::SetSkillButton(bool on) {
 }
 
 void GameUI::SetUIPosition() {
-    if (attackButton) attackButton->transform().localPosition = {1118, -400, 1};
+    if (attackButton) attackButton->transform().SetLocalPosition({1118, -400, 1});
 }
 
 void GameUI::SetButtonMode(int mode) {
@@ -369,7 +369,7 @@ void GameUI::SetControlMode(int mode) {
     if (mode >= 1 && mode <= 4) {
         const Layout& layout = kLayouts[mode - 1];
         buttonsUse = layout.buttons;
-        if (spGauge) spGauge->transform().localPosition = layout.gauge;
+        if (spGauge) spGauge->transform().SetLocalPosition(layout.gauge);
     }
     ShowLayout(buttonsUse);
 }
@@ -398,14 +398,14 @@ void GameUI::SwitchJumpInputGuide(bool on) {
     }
     if (auto* alpha = jumpInputGuide->GetComponent<engine::TweenAlpha>()) alpha->SetEnabled(false);
     if (scale) scale->SetEnabled(false);
-    jumpInputGuide->transform().localScale = Vector3::One();
+    jumpInputGuide->transform().SetLocalScale(Vector3::One());
 }
 
 void GameUI::TimingJumpInputSuccess() {
     if (!jumpInputGuide) return;
     if (auto* sprite = jumpInputGuide->GetComponent<engine::UISprite>()) sprite->SetColor(kGuideOff);
     if (auto* scale = jumpInputGuide->GetComponent<engine::TweenScale>()) {
-        scale->from = jumpInputGuide->transform().localScale;
+        scale->from = jumpInputGuide->transform().localScale();
         scale->to = Vector3{0.9f, 0.9f, 0.9f};
         scale->ResetToBeginning();
         scale->PlayForward();

@@ -125,7 +125,7 @@ void GameUIButtons::SetJumpButtonOn(bool on) {
 
 void GameUIButtons::SetTimingButtonOn(bool on, float x, float y) {
     if (jumpButton) {
-        jumpButton->transform().localPosition = {x, y, 0};
+        jumpButton->transform().SetLocalPosition({x, y, 0});
         jumpButton->SetActive(on);
     }
     White(jumpButtonSprite);
@@ -137,8 +137,8 @@ void GameUIButtons::SetTimingButtonOn(bool on, float x, float y) {
 }
 
 float GameUIButtons::GetTimingScaleGap() const {
-    const float face = jumpButtonSprite ? jumpButtonSprite->transform().localScale.x : 1;
-    const float ring = jumpButtonTimingSpriteTween ? jumpButtonTimingSpriteTween->transform().localScale.x : 1;
+    const float face = jumpButtonSprite ? jumpButtonSprite->transform().localScale().x : 1;
+    const float ring = jumpButtonTimingSpriteTween ? jumpButtonTimingSpriteTween->transform().localScale().x : 1;
     return std::fabs(face - ring);
 }
 
@@ -180,12 +180,12 @@ CircleTimerButton* GameUIButtons::CircleTimerButtonOn(float duration, float from
         engine::GameObject* made = engine::Application::Current()->templates().Instantiate(circleButtonObj, gameObject());
         ring = made != nullptr ? made->GetComponent<CircleTimerButton>() : nullptr;
         if (ring == nullptr) return nullptr;
-        ring->transform().localScale = engine::Vector3::One();
+        ring->transform().SetLocalScale(engine::Vector3::One());
         ring->SetIndex(static_cast<int>(circleTimerButtonList.size()));
         ring->SetGameUIButtons(this);
         circleTimerButtonList.push_back(ring);
     }
-    ring->transform().localPosition = {x, y, 1};
+    ring->transform().SetLocalPosition({x, y, 1});
     ring->gameObject()->SetActive(true);
     Show(ring->circleButtonClickResult, false);
     ring->SetTimingTweenScale(duration, from, to);
@@ -233,7 +233,7 @@ void GameUIButtons::SetButtonMode(int mode) {
     const bool aside = mode == 1 || mode == 3;
     if (!aside && mode != 2) return;
     if (jumpButton) {
-        jumpButton->transform().localPosition = aside ? engine::Vector3{-800, -400, 0} : engine::Vector3{800, -400, 0};
+        jumpButton->transform().SetLocalPosition(aside ? engine::Vector3{-800, -400, 0} : engine::Vector3{800, -400, 0});
         // In mode 2 the jump takes a tap almost anywhere on the screen.
         if (auto* area = jumpButton->GetComponent<engine::UIBoxCollider>()) {
             area->center = aside ? engine::Vector3{0, 0, 0} : engine::Vector3{-800, 300, 0};
@@ -244,7 +244,7 @@ void GameUIButtons::SetButtonMode(int mode) {
         if (button) button->SetActive(aside);
     }
     if (skillButton) {
-        skillButton->transform().localPosition = aside ? engine::Vector3{530, -415, -1} : engine::Vector3{820, -130, -1};
+        skillButton->transform().SetLocalPosition(aside ? engine::Vector3{530, -415, -1} : engine::Vector3{820, -130, -1});
         skillButton->gameObject()->SetActive(true);
     }
 }

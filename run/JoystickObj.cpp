@@ -38,7 +38,7 @@ void JoystickObj::DragOff() {
     dragOn = false;
     const engine::Vector3 at = transform().position();
     position = {at.x, at.y};
-    if (stickObj != nullptr) stickObj->transform().localPosition = {0, 0, 0};
+    if (stickObj != nullptr) stickObj->transform().SetLocalPosition({0, 0, 0});
     moveSpeed = 0;
 }
 
@@ -53,7 +53,7 @@ void JoystickObj::LateUpdate() {
     const float length = std::sqrt(v.x * v.x + v.y * v.y);
     stickVector = length < kDeadZone ? engine::Vector2{0, 0} : engine::Vector2{v.x / length, v.y / length};
     if (stickObj != nullptr) {
-        stickObj->transform().localPosition = {position.x + stickVector.x * radius, position.y + stickVector.y * radius, 0};
+        stickObj->transform().SetLocalPosition({position.x + stickVector.x * radius, position.y + stickVector.y * radius, 0});
     }
     moveSpeed = stickVector.x > 0 ? kSpeed : stickVector.x < 0 ? -kSpeed : 0;
 }

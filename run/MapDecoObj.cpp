@@ -4,5 +4,5 @@
 #include "run/MapDecoObjData.h"
 
 void MapDecoObj::SetPosition() {
-    if (mapDecoObjData != nullptr) transform().localPosition = {mapDecoObjData->localX, mapDecoObjData->localY, 0};
+    if (mapDecoObjData != nullptr) transform().SetLocalPosition({mapDecoObjData->localX, mapDecoObjData->localY, 0});
 }

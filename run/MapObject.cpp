@@ -61,7 +61,7 @@ void MapObject::SetSize() {
     if (width <= 0 || height <= 0 || bgSpriteRenderer == nullptr) return;
     bgSpriteRenderer->size = {width, height};
     const float y = std::fmod(height, 2.0f) == 1.0f ? -0.2f : 0.2f;
-    bgSpriteRenderer->transform().localPosition = {width * 0.5f - 0.4f, y, 2};
+    bgSpriteRenderer->transform().SetLocalPosition({width * 0.5f - 0.4f, y, 2});
 }
 
 void MapObject::SetBlock() {
@@ -87,8 +87,8 @@ void MapObject::SetBlock() {
         auto* object = block->gameObject();
         object->SetActive(true);
         object->transform().SetParent(&parent->transform(), false);
-        object->transform().localRotation = 0;
-        object->transform().localScale = {1, 1, 1};
+        object->transform().SetLocalRotation(0);
+        object->transform().SetLocalScale({1, 1, 1});
         block->SetMapBG(mapBG);
         block->SetData(row);
         blockObjectList.push_back(block);

@@ -65,8 +65,8 @@ void MapObject::SetEnemy(const std::vector<std::string>& stageEnemyList, int sta
     mapHpRevise = mapHpRevise_;
     if (mapData == nullptr || mapData->enemyInfoList == nullptr) return;
     int n = 0;
-    engine::Vector3 origin = transform().localPosition;
-    if (const auto* root = GetComponentInParent<StageRoot>()) origin = origin + root->transform().localPosition;
+    engine::Vector3 origin = transform().localPosition();
+    if (const auto* root = GetComponentInParent<StageRoot>()) origin = origin + root->transform().localPosition();
     const bool noSlotEnemies = !stageEnemyList.empty() && stageEnemyList.front() == "-";
     auto& random = engine::Random::Global();
     std::vector<const std::string*> candidates;
@@ -129,7 +129,7 @@ EnemyObject* MapObject::PlaceEnemy(const std::shared_ptr<EnemyData>& row, int n,
     }
     object->name += std::to_string(n) + suffix;
     object->transform().SetParent(&EnemyParent()->transform(), false);
-    object->transform().localScale = {1, 1, 1};
+    object->transform().SetLocalScale({1, 1, 1});
     enemy->SetData(row);
     enemy->scrollDropNum = scrollDropNum;
     enemy->SetPosition();
@@ -169,7 +169,7 @@ void MapObject::AddRandomEnemy(int n, int scrollDropNum) {
     for (BlockBase* block : blockObjectList) {
         if (block->gameObject()->tag == "ClearBlock") continue;
         // The block's width in tiles is taken against world units, as the maps were made for.
-        const float x = block->transform().localPosition.x;
+        const float x = block->transform().localPosition().x;
         if (x - block->width / 2 < windowEnd && x + block->width / 2 > windowStart) candidates.push_back(block);
     }
     if (candidates.empty()) return;
@@ -180,16 +180,16 @@ void MapObject::AddRandomEnemy(int n, int scrollDropNum) {
     if (type == BlockData::BlockType::NONE || type == BlockData::BlockType::WALL || type == BlockData::BlockType::EDGE) {
         uids.insert(uids.end(), {"101", "102", "103", "104", "202"});
     }
-    const engine::Vector3 blockPlace = block.transform().localPosition;
+    const engine::Vector3 blockPlace = block.transform().localPosition();
     const float lo = std::max(windowStart, blockPlace.x - block.width / 2 + 0.2f);
     const float hi = std::min(windowEnd, blockPlace.x + block.width / 2 - 0.2f);
     const float y = blockPlace.y + 0.8f;
     float x = random.Range(lo, hi);
-    const engine::Vector3 mapPlace = transform().localPosition;
+    const engine::Vector3 mapPlace = transform().localPosition();
     const auto crowded = [&](float at) {
         const engine::Vector3 point = mapPlace + engine::Vector3{at, y, 0};
         return std::any_of(enemyList.begin(), enemyList.end(), [&](const EnemyObject* e) {
-            return engine::Vector3::Distance(point, e->transform().localPosition) <= 0.1f;
+            return engine::Vector3::Distance(point, e->transform().localPosition()) <= 0.1f;
         });
     };
     for (int test = 1; crowded(x) && test < kRandomEnemyTests; ++test) x = random.Range(lo, hi);
@@ -222,7 +222,7 @@ void MapObject::SetHardPierceEnemy() {
     std::array<int, 2> floors{1, 1};
     if (const auto* flyer = dynamic_cast<const FlyingPierceEnemyObj*>(enemy)) floors = flyer->floorRandom;
     const int floor = engine::Random::Global().Range(floors[0], floors[1] + 1);
-    enemy->transform().localScale = {1, 1, 1};
+    enemy->transform().SetLocalScale({1, 1, 1});
     enemy->SetData(PlacedRow(*table, 1, 1, width, static_cast<float>(floor - 1) * 0.8f - 5));
     enemy->scrollDropNum = 0;
     enemy->SetPosition();

@@ -73,7 +73,7 @@ void Show(engine::GameObject* trigger, bool shown) {
 
 void Place(engine::GameObject* trigger, float x, bool shown) {
     if (trigger == nullptr) return;
-    trigger->transform().localPosition = {x, 0, 0};
+    trigger->transform().SetLocalPosition({x, 0, 0});
     trigger->SetActive(shown);
 }
 
@@ -115,7 +115,7 @@ void MapObject::SetItem() {
         }
         auto* object = item->gameObject();
         object->transform().SetParent(&EnemyParent()->transform(), false);
-        object->transform().localScale = {1, 1, 1};
+        object->transform().SetLocalScale({1, 1, 1});
         object->SetActive(true);
         item->SetPosition(*row);
         item->SetValue(row->value);
@@ -147,7 +147,7 @@ void MapObject::SetTutorialPoint() {
         engine::GameObject* object = CreateOrReport(prefab, "tutorial point template", BlockParent());
         auto* point = object != nullptr ? object->GetComponent<TutorialPointObj>() : nullptr;
         if (point == nullptr) continue;
-        object->transform().localScale = {1, 1, 1};
+        object->transform().SetLocalScale({1, 1, 1});
         point->SetData(row);
         point->SetPosition();
     }
@@ -159,7 +159,7 @@ void MapObject::SetMapObj() {
         const std::string prefab = PrefabManager::instance != nullptr ? PrefabManager::instance->GetMapObjectPrefab(row->index) : std::string();
         engine::GameObject* object = CreateOrReport(prefab, "map decoration template " + std::to_string(row->index), BlockParent());
         if (object == nullptr) continue;
-        object->transform().localScale = {1, 1, 1};
+        object->transform().SetLocalScale({1, 1, 1});
         auto* deco = object->GetComponent<MapDecoObj>();
         if (deco == nullptr) deco = object->AddComponent<MapDecoObj>();
         deco->SetData(row);

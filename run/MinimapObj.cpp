@@ -29,7 +29,7 @@ void MinimapObj::Awake() {
     if (playerPoint != nullptr) return;
     playerPoint = engine::GameObject::Create("PlayerPoint", gameObject());
     playerPoint->AddComponent<engine::UISprite>()->SetSpriteName("minimap_player");
-    playerPoint->transform().localPosition = {-kHalf, kPointY, 0};
+    playerPoint->transform().SetLocalPosition({-kHalf, kPointY, 0});
 }
 
 void MinimapObj::Init(const StageData& stageData) {
@@ -40,8 +40,8 @@ void MinimapObj::Init(const StageData& stageData) {
     interval = mapNum > 0 ? kWidth / static_cast<float>(mapNum) : 0;
     for (int i = 1; i <= mapNum; ++i) {
         MiniMapCheckPoint* mark = MiniMapCheckPoint::Create(gameObject(), i);
-        mark->transform().localPosition = {interval * static_cast<float>(i) - kHalf, 0, 0};
-        mark->transform().localScale = engine::Vector3::One();
+        mark->transform().SetLocalPosition({interval * static_cast<float>(i) - kHalf, 0, 0});
+        mark->transform().SetLocalScale(engine::Vector3::One());
         mark->gameObject()->SetActive(false);
         shopPointList.push_back(mark);
     }
@@ -81,7 +81,7 @@ bool MinimapObj::CurrentShare(float& share) const {
     const std::vector<float>& w = run->chapterMapWidth;
     if (c < 0 || c + 1 >= static_cast<int>(w.size()) || w[static_cast<std::size_t>(c + 1)] <= 0) return false;
     const StageRoot* root = run->gameSceneManager != nullptr ? run->gameSceneManager->stageRoot : nullptr;
-    const float x = root != nullptr ? root->transform().localPosition.x : 0;
+    const float x = root != nullptr ? root->transform().localPosition().x : 0;
     const float start = w[static_cast<std::size_t>(c)];
     const float end = w[static_cast<std::size_t>(c + 1)];
     if (end - start <= 0) return false;
@@ -95,9 +95,9 @@ void MinimapObj::SetPlayerPointPosition() {
     const float c = static_cast<float>(run->clearChapter);
     float share = 0;
     if (CurrentShare(share)) {
-        playerPoint->transform().localPosition = {interval * c - kHalf + share * interval, kPointY, 0};
+        playerPoint->transform().SetLocalPosition({interval * c - kHalf + share * interval, kPointY, 0});
     } else if (run->clearChapter < static_cast<int>(run->chapterMapWidth.size())) {
-        playerPoint->transform().localPosition = {interval * c - kHalf, kPointY, 0};
+        playerPoint->transform().SetLocalPosition({interval * c - kHalf, kPointY, 0});
     }
 }
 
@@ -121,7 +121,7 @@ engine::Routine MinimapObj::CheckPlayerPoint() {
         if (run != nullptr && playerPoint != nullptr && CurrentShare(share) && share >= 0) {
             share = std::min(share, 1.0f);
             const float c = static_cast<float>(run->clearChapter);
-            playerPoint->transform().localPosition = {interval * c - kHalf + share * interval, kPointY, 0};
+            playerPoint->transform().SetLocalPosition({interval * c - kHalf + share * interval, kPointY, 0});
         }
         co_await engine::NextFrame();
     }

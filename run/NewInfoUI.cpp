@@ -91,11 +91,11 @@ void NewInfoUI::SetInfo(const std::string& name, const std::string& explain,
     // No picture leaves none of the last card's behind.
     if (sprite) Fit(*iconSprite1, *sprite, width);
     else iconSprite1->SetSpriteName("");
-    iconSprite1->transform().localPosition = spritePosition1 + kIconLift;
+    iconSprite1->transform().SetLocalPosition(spritePosition1 + kIconLift);
     iconSprite2->gameObject()->SetActive(sprite2.has_value());
     if (sprite2) {
         Fit(*iconSprite2, *sprite2, width2);
-        iconSprite2->transform().localPosition = spritePosition2;
+        iconSprite2->transform().SetLocalPosition(spritePosition2);
     }
     OutlineOn(superArmor);
 }
@@ -109,7 +109,7 @@ void NewInfoUI::UIOn() {
     closeLabelObj->SetActive(false);
     tweenEnd = false;
     uiOnTime = engine::Time::fixedTime();
-    tween->transform().localScale = kOpeningScale;
+    tween->transform().SetLocalScale(kOpeningScale);
     ui->SetActive(true);
     tween->ResetToBeginning();
     tween->PlayForward();

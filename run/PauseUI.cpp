@@ -90,7 +90,7 @@ void PauseUI::LobbyButtonClick() {
         lobbyPopup = PopupManager::instance->CreateNormalPopup(2);
         if (!lobbyPopup) return;
         lobbyPopup->transform().SetParent(&transform(), false);
-        lobbyPopup->transform().localScale = engine::Vector3::One();
+        lobbyPopup->transform().SetLocalScale(engine::Vector3::One());
         lobbyPopup->SetTitle(Text("word_notice"));
         lobbyPopup->SetBody(Text("message_warning_stageOut"));
         if (lobbyPopup->bodyLabel) lobbyPopup->bodyLabel->SetColor(engine::Color::White());

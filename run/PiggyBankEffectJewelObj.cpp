@@ -9,7 +9,7 @@ void PiggyBankEffectJewelObj::TweenStart(engine::Vector3 to) {
         TweenEnd();
         return;
     }
-    tweenPosition->from = transform().localPosition;
+    tweenPosition->from = transform().localPosition();
     tweenPosition->to = to;
     tweenPosition->AddOnFinished(engine::Action::Of(this, &PiggyBankEffectJewelObj::TweenEnd));
     tweenPosition->Play(true);

@@ -51,7 +51,7 @@ engine::GameObject* RewardMapObj::CreateTemplate(engine::GameObject* parent) {
         engine::GameObject* object = templates.Instantiate(StageRewardItemObj::kTemplate, root);
         auto* box = object != nullptr ? object->GetComponent<StageRewardItemObj>() : nullptr;
         if (box == nullptr) continue;
-        object->transform().localPosition = {kFirstBoxX + kBoxSpacing * static_cast<float>(i), kBoxY, 0};
+        object->transform().SetLocalPosition({kFirstBoxX + kBoxSpacing * static_cast<float>(i), kBoxY, 0});
         box->rewardMapObj = map;
         map->rewardObj.push_back(box);
     }

@@ -55,8 +55,8 @@ constexpr EquipmentSlotType kOptionSlots[] = {EquipmentSlotType::WEAPON, Equipme
 GameManager* Run() { return GameManager::instance; }
 
 void PlaceAtOrigin(engine::GameObject* object, engine::Vector3 local) {
-    object->transform().localPosition = local;
-    object->transform().localScale = {1, 1, 1};
+    object->transform().SetLocalPosition(local);
+    object->transform().SetLocalScale({1, 1, 1});
 }
 
 }  // namespace

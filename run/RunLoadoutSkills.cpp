@@ -50,8 +50,8 @@ void RunLoadout::ThrowGoldCoin(engine::GameObject* parent, engine::Vector3 local
     EnemyItemObj* gold = run != nullptr ? run->EnemyGoldObjOn() : nullptr;
     if (gold == nullptr) return;
     if (parent != nullptr) gold->transform().SetParent(&parent->transform(), false);
-    gold->transform().localPosition = localPosition;
-    gold->transform().localScale = engine::Vector3::One();
+    gold->transform().SetLocalPosition(localPosition);
+    gold->transform().SetLocalScale(engine::Vector3::One());
     gold->SetValue(1);
     gold->MoveRight(force.x, force.y);
 }

@@ -23,7 +23,7 @@ void SkillStackObj::TweenEnd() {
 
 SkillStackObj* SkillStackObj::Create(engine::GameObject* parent, int index) {
     engine::GameObject* object = engine::GameObject::Create("SkillStack" + std::to_string(index), parent, false);
-    object->transform().localPosition = {static_cast<float>(index) * 60, 0, 0};
+    object->transform().SetLocalPosition({static_cast<float>(index) * 60, 0, 0});
     auto* mark = object->AddComponent<SkillStackObj>();
     mark->tweenScale = object->AddComponent<engine::TweenScale>();
     mark->tweenScale->from = {0, 0, 1};

@@ -72,5 +72,7 @@ void StageBuffIconObj::SetInfo(const std::shared_ptr<StageBuffData>& buff) {
 }
 
 void StageBuffIconObj::BuffIconClick() {
-    if (stageBuffUI && data) stageBuffUI->BuffInfoObjOn(Text(data->explain), transform().localPosition + kBubbleBelow);
+    if (stageBuffUI && data) {
+        stageBuffUI->BuffInfoObjOn(Text(data->explain), transform().localPosition() + kBubbleBelow);
+    }
 }

@@ -69,9 +69,9 @@ void StageBuffUI::SetBuffIcon() {
         } else {
             engine::GameObject* made = engine::Application::Current()->templates().Instantiate(StageBuffIconObj::kTemplate, buffIconRoot);
             if (made == nullptr) break;  // the registry has reported it
-            made->transform().localScale = engine::Vector3::One();
-            made->transform().localPosition = {static_cast<float>((i % kColumns) * kColumnStep + kFirstColumnX),
-                                               static_cast<float>(kFirstRowY - (i / kColumns) * kRowStep), 0};
+            made->transform().SetLocalScale(engine::Vector3::One());
+            made->transform().SetLocalPosition({static_cast<float>((i % kColumns) * kColumnStep + kFirstColumnX),
+                                                static_cast<float>(kFirstRowY - (i / kColumns) * kRowStep), 0});
             made->SetActive(true);
             icon = PartOn<StageBuffIconObj>(made);
             icon->stageBuffUI = this;
@@ -90,7 +90,7 @@ void StageBuffUI::SetBuffIcon() {
 }
 
 void StageBuffUI::BuffInfoObjOn(const std::string& text, engine::Vector3 position) {
-    buffInfoObj->transform().localPosition = position;
+    buffInfoObj->transform().SetLocalPosition(position);
     buffInfoObj->SetActive(true);
     buffInfoLabel->SetText(text);
 }

@@ -61,7 +61,7 @@ void StageItemObject::SetMoveOn(bool on, int overlap) {
 }
 
 void StageItemObject::SetPosition(const StageItemData& row) {
-    transform().localPosition = {row.localX, row.localY, 0};
+    transform().SetLocalPosition({row.localX, row.localY, 0});
     if (iconSprite != nullptr) iconSprite->sortingOrder = 290;
 }
 
@@ -84,7 +84,7 @@ void StageItemGoldObj::GetItem() {
 
 void StageItemGoldObj::SetScale() {
     const float scale = value >= 2 ? 2.0f : 1.0f;
-    transform().localScale = {scale, scale, scale};
+    transform().SetLocalScale({scale, scale, scale});
 }
 
 void StageItemPotionObject::Awake() {
@@ -157,7 +157,7 @@ void StageItemJumpObj::GetItem() {
 
 void StageItemWindFieldObj::Awake() {
     itemType = StageItemData::ItemType::WINDFIELD;
-    transform().localScale = {1, 1, 1};
+    transform().SetLocalScale({1, 1, 1});
 }
 
 void StageItemWindFieldObj::GetItem() {

@@ -16,14 +16,15 @@ StageRoot::StageRoot() {
 
 void StageRoot::FixedUpdate() {
     const float dt = engine::Time::deltaTime();
-    auto& position = transform().localPosition;
+    engine::Transform& t = transform();
     if (moveOn && !isBlocked && !stopBoss) {
         const float clearBonus = infiniteModeOn ? 0 : static_cast<float>(clearMap) * 0.1f;
-        position.x -= dt * (moveSpeed + moveSpeedBuff + clearBonus - mapSpeedDebuff);
-        if (mapEnd && position.x <= stopX) MoveStop();
+        t.SetLocalPosition(t.localPosition() -
+                           engine::Vector3{dt * (moveSpeed + moveSpeedBuff + clearBonus - mapSpeedDebuff), 0, 0});
+        if (mapEnd && t.localPosition().x <= stopX) MoveStop();
     } else if (knockBackOn) {
         if (engine::Time::fixedTime() - knockBackStartTime < knockBackDuration) {
-            position.x -= dt * knockBackSpeed;
+            t.SetLocalPosition(t.localPosition() - engine::Vector3{dt * knockBackSpeed, 0, 0});
         } else {
             knockBackOn = false;
         }
@@ -123,7 +124,7 @@ float StageRoot::GetNowMoveSpeed() const {
 }
 
 void StageRoot::Init() {
-    transform().localPosition = {0, 0, 0};
+    transform().SetLocalPosition({0, 0, 0});
     moveOn = false;
     stopBoss = false;
 }

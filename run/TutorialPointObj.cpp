@@ -19,7 +19,7 @@ constexpr float kNearCheckHeight = 40;
 
 void TutorialPointObj::SetPosition() {
     if (tutorialPointData != nullptr) {
-        transform().localPosition = {tutorialPointData->localX, tutorialPointData->localY, 0};
+        transform().SetLocalPosition({tutorialPointData->localX, tutorialPointData->localY, 0});
     }
 }
 
@@ -36,7 +36,10 @@ void TutorialPointObj::CheckPosition(float characterX) {
     // A tutorial that has ended since the point was armed has no step to start.
     if (run != nullptr && run->tutorialObj != nullptr && tutorialPointData != nullptr) {
         // Reached a little late at the stage's speed: the step starts exactly at the point.
-        if (StageRoot* root = run->TheStageRoot()) root->transform().localPosition.x += characterX - pointX;
+        if (StageRoot* root = run->TheStageRoot()) {
+            engine::Transform& t = root->transform();
+            t.SetLocalPosition(t.localPosition() + engine::Vector3{characterX - pointX, 0, 0});
+        }
         run->tutorialObj->TutorialOn(tutorialPointData->tutorialIndex, false);
     }
     gameObject()->SetActive(false);

@@ -83,7 +83,7 @@ void StopMapCheck::Start() {
 
 void StopMapCheck::ShowSign() {
     if (rewardObj == nullptr) return;
-    rewardObj->transform().localPosition = {0, 3.6f, 0};
+    rewardObj->transform().SetLocalPosition({0, 3.6f, 0});
     rewardObj->SetActive(true);
     if (rewardObjTween != nullptr) {
         rewardObjTween->ResetToBeginning();

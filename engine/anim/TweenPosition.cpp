@@ -2,13 +2,13 @@
 
 namespace engine {
 
-Vector3 TweenPosition::value() const { return worldSpace ? transform().position() : transform().localPosition; }
+Vector3 TweenPosition::value() const { return worldSpace ? transform().position() : transform().localPosition(); }
 
 void TweenPosition::SetValue(Vector3 v) {
     if (worldSpace) {
         transform().SetPosition(v);
     } else {
-        transform().localPosition = v;
+        transform().SetLocalPosition(v);
     }
 }
 

@@ -134,9 +134,9 @@ GameObject* Templates::BuildObject(const nlohmann::json& node, GameObject* paren
     ReadField(node, "tag", here, [&](const nlohmann::json& v) { object->tag = v.get<std::string>(); });
     ReadField(node, "layer", here, [&](const nlohmann::json& v) { object->layer = v.get<int>(); });
     Transform& t = object->transform();
-    ReadField(node, "position", here, [&](const nlohmann::json& v) { t.localPosition = ReadVector3(v); });
-    ReadField(node, "rotation", here, [&](const nlohmann::json& v) { t.localRotation = v.get<float>(); });
-    ReadField(node, "scale", here, [&](const nlohmann::json& v) { t.localScale = ReadVector3(v, 1); });
+    ReadField(node, "position", here, [&](const nlohmann::json& v) { t.SetLocalPosition(ReadVector3(v)); });
+    ReadField(node, "rotation", here, [&](const nlohmann::json& v) { t.SetLocalRotation(v.get<float>()); });
+    ReadField(node, "scale", here, [&](const nlohmann::json& v) { t.SetLocalScale(ReadVector3(v, 1)); });
     built.push_back({object, &node, here});
     if (const auto* children = ListField(node, "children", here)) {
         for (const auto& child : *children) {

@@ -366,8 +366,40 @@ void PhysicsWorld::RefilterAll() {
 
 void PhysicsWorld::SyncTransforms() {
     RS_ASSERT(!stepping);
-    for (Rigidbody2D* rb : bodies) SyncBody(rb);
-    for (size_t i = 0; i < colliders.size(); ++i) SyncCollider(colliders[i]);
+    for (Collider2D* c : colliders) {
+        const int layer = c->gameObject()->layer;
+        if (layer != c->layer) {
+            c->layer = layer;
+            Refilter(c);
+        }
+    }
+    PlaceMoved();
+}
+
+// Every change of a transform takes a number, so only what changed since the last placement is
+// looked at; a query reads the layers as they are, so only the step needs them refiltered.
+void PhysicsWorld::PlaceMoved() {
+    RS_ASSERT(!stepping);
+    const uint64_t now = Transform::ChangeCount();
+    if (now == placedThrough) return;
+    for (Rigidbody2D* rb : bodies) {
+        if (rb->transform().LatestChange() > placedThrough) SyncBody(rb);
+    }
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        if (MovedSince(colliders[i], placedThrough)) SyncCollider(colliders[i]);
+    }
+    placedThrough = now;
+}
+
+// A body's collider holds only its place below the body and the body's scale: the body carries it
+// wherever the body goes.
+bool PhysicsWorld::MovedSince(const Collider2D* c, uint64_t serial) {
+    if (c->body && !(c->signature.bodyScale == c->body->syncedScale)) return true;
+    const Transform* stop = c->body ? &c->body->transform() : nullptr;
+    for (const Transform* t = &c->transform(); t && t != stop; t = t->parent()) {
+        if (t->changeSerial() > serial) return true;
+    }
+    return false;
 }
 
 void PhysicsWorld::SyncBody(Rigidbody2D* rb) {
@@ -382,11 +414,6 @@ void PhysicsWorld::SyncBody(Rigidbody2D* rb) {
 }
 
 void PhysicsWorld::SyncCollider(Collider2D* c) {
-    const int layer = c->gameObject()->layer;
-    if (layer != c->layer) {
-        c->layer = layer;
-        Refilter(c);
-    }
     bool chainSame = true;
     if (c->body) {
         const Transform& bodyTransform = c->body->transform();
@@ -480,8 +507,8 @@ void PhysicsWorld::FinishBodies() {
         const float angle = b->GetAngle();
         if (p == rb->bodyPositionAtSync && angle == rb->bodyAngleAtSync) continue;
         Transform& t = rb->transform();
-        t.SetPosition({p.x, p.y, rb->syncedPosition.z});
-        if (angle != rb->bodyAngleAtSync) t.SetRotation(angle * Mathf::Rad2Deg);
+        const float turned = angle * Mathf::Rad2Deg;
+        t.FollowBody({p.x, p.y, rb->syncedPosition.z}, angle != rb->bodyAngleAtSync ? &turned : nullptr);
         const Pose pose = WorldPose(t);
         rb->syncedPosition = pose.position;
         rb->syncedRotation = pose.rotation;

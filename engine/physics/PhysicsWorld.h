@@ -45,7 +45,8 @@ public:
     bool GetIgnoreLayerCollision(int layer1, int layer2) const;
     bool LayersCollide(int layer1, int layer2) const;
 
-    // Places every body and collider where its transform is now.
+    // Places every body and collider where its transform is now, and refilters colliders whose
+    // object changed its layer.
     void SyncTransforms();
     // Hits in order of distance, each collider once.
     void RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask, std::vector<RaycastHit2D>& out);
@@ -107,6 +108,8 @@ private:
     void Detach(Collider2D* c);  // fixtures and own static body go
     void CreateFixtures(Collider2D* c);
     void DestroyFixtures(Collider2D* c);
+    void PlaceMoved();
+    static bool MovedSince(const Collider2D* c, uint64_t serial);
     void SyncBody(Rigidbody2D* rb);
     void SyncCollider(Collider2D* c);
     void PrepareBodies(float dt);
@@ -131,6 +134,7 @@ private:
     std::vector<Collider2D*> colliders;
     std::vector<Rigidbody2D*> bodies;
     uint32_t nextSerial = 1;
+    uint64_t placedThrough = 0;  // Transform::ChangeCount() as the bodies and colliders were last placed
     float stepSeconds = 0.02f;
     std::vector<Pair> touching;  // sorted, as of the last step
     std::vector<Pair> found;     // this step's, before sorting

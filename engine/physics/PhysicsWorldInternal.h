@@ -46,15 +46,15 @@ inline Pose Compose(const Transform* t, const Transform* stop, std::vector<const
     };
     if (t != stop) {
         visit(t);
-        p.position = t->localPosition;
-        p.rotation = t->localRotation;
-        p.scale = t->localScale;
+        p.position = t->localPosition();
+        p.rotation = t->localRotation();
+        p.scale = t->localScale();
         const Transform* q = t->parent();
         for (; q && q != stop; q = q->parent()) {
             visit(q);
-            p.position = RotateZ(Vector3::Scale(p.position, q->localScale), q->localRotation) + q->localPosition;
-            p.rotation += q->localRotation;
-            p.scale = Vector3::Scale(p.scale, q->localScale);
+            p.position = RotateZ(Vector3::Scale(p.position, q->localScale()), q->localRotation()) + q->localPosition();
+            p.rotation += q->localRotation();
+            p.scale = Vector3::Scale(p.scale, q->localScale());
         }
         if (q != stop) same = false;  // stop is no longer an ancestor
     }

@@ -55,7 +55,7 @@ Vector2 ClosestOnSegment(Vector2 a, Vector2 b, Vector2 p) {
 void PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask,
                               std::vector<RaycastHit2D>& out) {
     out.clear();
-    SyncTransforms();
+    PlaceMoved();
     const Vector2 dir = direction.Normalized();
     if (dir == Vector2{} || !(distance >= 0)) return;
     const float length = std::min(distance, kLongestRay);
@@ -100,7 +100,7 @@ bool PhysicsWorld::BySerial(const Collider2D* x, const Collider2D* y) { return x
 
 void PhysicsWorld::OverlapPoint(Vector2 point, int layerMask, std::vector<Collider2D*>& out) {
     out.clear();
-    SyncTransforms();
+    PlaceMoved();
     const b2Vec2 p = ToB2(point);
     auto test = [&](b2Fixture* f) { return f->TestPoint(p); };
     OverlapQuery<decltype(test)> q(layerMask, out, test);
@@ -110,7 +110,7 @@ void PhysicsWorld::OverlapPoint(Vector2 point, int layerMask, std::vector<Collid
 
 void PhysicsWorld::OverlapCircle(Vector2 center, float radius, int layerMask, std::vector<Collider2D*>& out) {
     out.clear();
-    SyncTransforms();
+    PlaceMoved();
     if (!(radius >= 0)) return;
     b2CircleShape circle;
     circle.m_radius = radius;
@@ -127,7 +127,7 @@ void PhysicsWorld::OverlapCircle(Vector2 center, float radius, int layerMask, st
 void PhysicsWorld::OverlapBox(Vector2 center, Vector2 size, float angleDegrees, int layerMask,
                               std::vector<Collider2D*>& out) {
     out.clear();
-    SyncTransforms();
+    PlaceMoved();
     // A box thinner than Box2D can hold is widened to that.
     const float hx = std::max(std::fabs(size.x) * 0.5f, b2_linearSlop);
     const float hy = std::max(std::fabs(size.y) * 0.5f, b2_linearSlop);

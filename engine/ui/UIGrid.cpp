@@ -11,11 +11,11 @@ void UIGrid::Reposition() {
         if (hideInactive && !child->gameObject()->activeSelf()) continue;
         const int line = maxPerLine > 0 ? k / maxPerLine : 0;
         const int place = maxPerLine > 0 ? k % maxPerLine : k;
-        const float z = child->localPosition.z;
+        const float z = child->localPosition().z;
         if (arrangement == Arrangement::Horizontal) {
-            child->localPosition = {static_cast<float>(place) * cellWidth, -static_cast<float>(line) * cellHeight, z};
+            child->SetLocalPosition({static_cast<float>(place) * cellWidth, -static_cast<float>(line) * cellHeight, z});
         } else {
-            child->localPosition = {static_cast<float>(line) * cellWidth, -static_cast<float>(place) * cellHeight, z};
+            child->SetLocalPosition({static_cast<float>(line) * cellWidth, -static_cast<float>(place) * cellHeight, z});
         }
         ++k;
     }

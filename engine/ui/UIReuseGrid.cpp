@@ -87,7 +87,7 @@ Rect UIReuseGrid::contentBounds(const Transform& frame) const {
 void UIReuseGrid::Bind(UIReuseCell* cell, int index, bool force) {
     const auto& record = records[static_cast<size_t>(index)];
     GameObject* go = cell->gameObject();
-    go->transform().localPosition = CellPosition(index);
+    go->transform().SetLocalPosition(CellPosition(index));
     if (!go->activeSelf()) go->SetActive(true);
     if (!force && cell->Index == index && cell->bound == record) return;
     cell->Index = index;

@@ -26,9 +26,9 @@ bool UIScrollView::isMoving() const { return springing || momentum.x != 0 || mom
 
 void UIScrollView::MoveRelative(Vector3 relative) {
     Transform& t = transform();
-    t.localPosition += relative;
+    t.SetLocalPosition(t.localPosition() + relative);
     if (UIPanel* p = panel()) {
-        const Vector3 s = t.localScale;
+        const Vector3 s = t.localScale();
         const Vector2 o = p->clipOffset();
         p->SetClipOffset({o.x - (s.x != 0 ? relative.x / s.x : 0), o.y - (s.y != 0 ? relative.y / s.y : 0)});
     }
@@ -36,7 +36,7 @@ void UIScrollView::MoveRelative(Vector3 relative) {
 
 // Moving the clip region by d in panel coordinates is moving the object by -d (scaled).
 void UIScrollView::MoveView(Vector2 viewDelta) {
-    const Vector3 s = transform().localScale;
+    const Vector3 s = transform().localScale();
     MoveRelative({-viewDelta.x * s.x, -viewDelta.y * s.y, 0});
 }
 

@@ -334,7 +334,7 @@ TEST_F(AnimatorTest, RootMotionIsAFlagTheGameReads) {
     a->Play("Spin");
     app.RunSeconds(0.5);
     EXPECT_TRUE(a->applyRootMotion);
-    EXPECT_EQ(object->transform().localPosition, engine::Vector3::Zero());  // clips carry no curves
+    EXPECT_EQ(object->transform().localPosition(), engine::Vector3::Zero());  // clips carry no curves
 }
 
 }  // namespace

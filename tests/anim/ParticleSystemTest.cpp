@@ -94,11 +94,11 @@ TEST_F(ParticleSystemTest, PlayingAgainGoesOnAndAStoppedOneStartsOver) {
 
 TEST_F(ParticleSystemTest, PlayAtAPositionMovesTheEffectThere) {
     GameObject* root = GameObject::Create("StageRoot");
-    root->transform().localPosition = {5, 0, 0};
+    root->transform().SetLocalPosition({5, 0, 0});
     ParticleSystem* p = Make(1, false, 0, root);
     p->Play(engine::Vector3{2, 3, 0});
     EXPECT_EQ(p->transform().position(), (engine::Vector3{2, 3, 0}));
-    EXPECT_EQ(p->transform().localPosition, (engine::Vector3{-3, 3, 0}));
+    EXPECT_EQ(p->transform().localPosition(), (engine::Vector3{-3, 3, 0}));
     EXPECT_TRUE(p->isPlaying());
 }
 

@@ -55,7 +55,7 @@ TEST_F(RenderTest, ViewFollowsSizeViewportScreenAndPosition) {
         Camera* cam = MakeCamera();
         cam->rect = c.viewport;
         cam->orthographicSize = c.size;
-        cam->transform().localPosition = {c.x, 0, -50};
+        cam->transform().SetLocalPosition({c.x, 0, -50});
         const Rect v = cam->ViewRect();
         EXPECT_NEAR(v.x, c.expected.x, 1e-3);
         EXPECT_NEAR(v.y, c.expected.y, 1e-3);
@@ -81,23 +81,23 @@ TEST_F(RenderTest, RendererIsToldWhenItsBoundsEnterAndLeaveTheView) {
     sprite->size = {1, 1};
     auto* watcher = leaf->AddComponent<Watcher>();
 
-    leaf->transform().localPosition = {12, 0, 0};  // right of the view's edge at 9.6
+    leaf->transform().SetLocalPosition({12, 0, 0});  // right of the view's edge at 9.6
     app.RunFrames(1);
     EXPECT_TRUE(watcher->seen.empty());
     EXPECT_FALSE(sprite->isVisible());
 
-    leaf->transform().localPosition = {10, 0, 0};  // its left half reaches in
+    leaf->transform().SetLocalPosition({10, 0, 0});  // its left half reaches in
     app.RunFrames(1);
     EXPECT_EQ(watcher->seen, std::vector<std::string>{"visible"});
     EXPECT_TRUE(sprite->isVisible());
     app.RunFrames(5);
     EXPECT_EQ(watcher->seen.size(), 1u);
 
-    cam->transform().localPosition = {-5, 0, -50};  // the camera looks away
+    cam->transform().SetLocalPosition({-5, 0, -50});  // the camera looks away
     app.RunFrames(1);
     EXPECT_EQ(watcher->seen, (std::vector<std::string>{"visible", "invisible"}));
 
-    cam->transform().localPosition = {0, 0, -50};
+    cam->transform().SetLocalPosition({0, 0, -50});
     app.RunFrames(1);
     sprite->SetEnabled(false);  // a switched-off renderer is seen by no camera
     app.RunFrames(1);
@@ -114,12 +114,12 @@ TEST_F(RenderTest, CamerasRenderAfterTheFramesAnimationHasMoved) {
     move->from = {20, 0, 0};
     move->to = {0, 0, 0};
     move->duration = 0;
-    o->transform().localPosition = move->from;
+    o->transform().SetLocalPosition(move->from);
     move->SetEnabled(false);
     move->PlayForward();  // samples the start at once
-    EXPECT_EQ(o->transform().localPosition.x, 20);
+    EXPECT_EQ(o->transform().localPosition().x, 20);
     app.RunFrames(1);
-    EXPECT_EQ(o->transform().localPosition.x, 0);
+    EXPECT_EQ(o->transform().localPosition().x, 0);
     EXPECT_EQ(watcher->seen, std::vector<std::string>{"visible"});
 }
 
@@ -165,7 +165,7 @@ TEST_F(RenderTest, ARendererSwitchedOnAgainIsToldInTheOrderItWasMade) {
     std::vector<GameObject*> boxes;
     for (const char* label : {"a", "b", "c"}) {
         GameObject* box = GameObject::Create(label);
-        box->transform().localPosition = {20, 0, 0};
+        box->transform().SetLocalPosition({20, 0, 0});
         box->AddComponent<SpriteRenderer>()->size = {1, 1};
         box->AddComponent<Teller>()->told = &told;
         boxes.push_back(box);
@@ -174,16 +174,16 @@ TEST_F(RenderTest, ARendererSwitchedOnAgainIsToldInTheOrderItWasMade) {
     boxes[0]->SetActive(false);
     app.RunFrames(2);
     boxes[0]->SetActive(true);
-    cam->transform().localPosition = {20, 0, -50};
+    cam->transform().SetLocalPosition({20, 0, -50});
     app.RunFrames(1);
     EXPECT_EQ(told, (std::vector<std::string>{"a", "b", "c"}));
 }
 
 TEST_F(RenderTest, ScaledSpriteBoundsGrowWithTheirObject) {
     GameObject* root = GameObject::Create("Root");
-    root->transform().localScale = {2, -3, 1};
+    root->transform().SetLocalScale({2, -3, 1});
     GameObject* o = GameObject::Create("Sprite", root);
-    o->transform().localPosition = {1, 1, 0};
+    o->transform().SetLocalPosition({1, 1, 0});
     auto* sprite = o->AddComponent<SpriteRenderer>();
     sprite->size = {1, 2};
     const Rect b = sprite->bounds();
@@ -233,17 +233,17 @@ TEST_F(RenderTest, CameraMovedBeforeRenderAndBackAfterSeesTheMovedView) {
     cam->orthographicSize = 5.4f;  // sees x up to 9.6
     GameObject* edge = GameObject::Create("Edge");
     edge->AddComponent<SpriteRenderer>()->size = {0.2f, 0.2f};
-    edge->transform().localPosition = {10.5f, 0, 0};
+    edge->transform().SetLocalPosition({10.5f, 0, 0});
     auto* watcher = edge->AddComponent<Watcher>();
     engine::Vector3 saved;
     app.render().AddPreRender([&](Camera& c) {
-        saved = c.transform().localPosition;
-        c.transform().localPosition = saved + engine::Vector3{1, 0, 0};
+        saved = c.transform().localPosition();
+        c.transform().SetLocalPosition(saved + engine::Vector3{1, 0, 0});
     });
-    app.render().AddPostRender([&](Camera& c) { c.transform().localPosition = saved; });
+    app.render().AddPostRender([&](Camera& c) { c.transform().SetLocalPosition(saved); });
     app.RunFrames(1);
     EXPECT_EQ(watcher->seen, std::vector<std::string>{"visible"});
-    EXPECT_EQ(cam->transform().localPosition, engine::Vector3::Zero());
+    EXPECT_EQ(cam->transform().localPosition(), engine::Vector3::Zero());
 }
 
 TEST_F(RenderTest, FailingHookIsLoggedAndTheFrameGoesOn) {

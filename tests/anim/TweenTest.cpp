@@ -29,7 +29,7 @@ protected:
         t->AddOnFinished(Action([this] { ++finished; }));
         return t;
     }
-    float X() const { return object->transform().localPosition.x; }
+    float X() const { return object->transform().localPosition().x; }
 
     GameObject* object = nullptr;
     int finished = 0;
@@ -89,7 +89,7 @@ TEST_F(TweenTest, FinishesOnTheFrameItsDurationHasPassed) {
 
 TEST_F(TweenTest, DelayHoldsTheStartValueBackAndCountsAgainAfterAReset) {
     auto* t = Mover(1, 0.5f);
-    object->transform().localPosition = {-3, 0, 0};
+    object->transform().SetLocalPosition({-3, 0, 0});
     t->PlayForward();
     app.RunSeconds(0.4);
     EXPECT_FLOAT_EQ(X(), -3);  // nothing shown during the delay
@@ -158,10 +158,10 @@ TEST_F(TweenTest, TweenEnabledInATemplatePlaysWhenItsObjectWakes) {
     scale->to = {2, 2, 1};
     scale->duration = 0.5f;
     app.RunSeconds(1);
-    EXPECT_EQ(o->transform().localScale, Vector3::One());
+    EXPECT_EQ(o->transform().localScale(), Vector3::One());
     o->SetActive(true);
     app.RunSeconds(1);
-    EXPECT_EQ(o->transform().localScale, (Vector3{2, 2, 1}));
+    EXPECT_EQ(o->transform().localScale(), (Vector3{2, 2, 1}));
     EXPECT_FALSE(scale->enabled());
 }
 
@@ -217,8 +217,8 @@ TEST_F(TweenTest, EachKindDrivesItsValue) {
     alpha->from = 1;
     alpha->to = 0;
     for (Tweener* t : std::vector<Tweener*>{rotation, scale, alpha}) t->Sample(0.5f, false);
-    EXPECT_FLOAT_EQ(o->transform().localRotation, 180);
-    EXPECT_EQ(o->transform().localScale, (Vector3{2, 2, 1}));
+    EXPECT_FLOAT_EQ(o->transform().localRotation(), 180);
+    EXPECT_EQ(o->transform().localScale(), (Vector3{2, 2, 1}));
     EXPECT_FLOAT_EQ(sprite->color.a, 0.5f);
     EXPECT_FLOAT_EQ(alpha->value(), 0.5f);
 

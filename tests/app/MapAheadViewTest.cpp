@@ -151,11 +151,11 @@ TEST_F(WayAhead, ARewardMapFollowingItsMapAndTheStageScrollCount) {
     EXPECT_NEAR(*ahead.gapEnd, 5.6f, 1e-3f);
 
     // The stage scrolls left; the way is read where the blocks are now, and is left where it was.
-    root->transform().localPosition.x = -2.0f;
+    root->transform().SetLocalPosition({-2.0f, 0, 0});
     const auto scrolled = view.Look(12.0f, 6);
     ASSERT_TRUE(scrolled.gap.has_value());
     EXPECT_NEAR(*scrolled.gap, 1.6f, 1e-3f);
-    EXPECT_FLOAT_EQ(map->blockObjectList.front()->transform().localPosition.x, 0.0f);
+    EXPECT_FLOAT_EQ(map->blockObjectList.front()->transform().localPosition().x, 0.0f);
 }
 
 TEST_F(WayAhead, BlocksAndMapsSwitchedOffAreNotThere) {

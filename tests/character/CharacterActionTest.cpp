@@ -155,7 +155,7 @@ TEST_F(CharacterActionTest, TheBasicAttackReusesASwitchedOffHitBoxInFrontOfTheCh
     EXPECT_EQ(box->starts, 1);
     EXPECT_EQ(box->power, 40 + 5 + 7);
     EXPECT_FLOAT_EQ(box->range.x, 2.5f);
-    EXPECT_FLOAT_EQ(box->transform().localPosition.x, object->transform().localPosition.x + 0.55f);
+    EXPECT_FLOAT_EQ(box->transform().localPosition().x, object->transform().localPosition().x + 0.55f);
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Attack"));
 }
 
@@ -171,7 +171,7 @@ TEST_F(CharacterActionTest, GroundHitBoxesWidenWithTheSwordAura) {
     character->AttackOn(0);
     EXPECT_FLOAT_EQ(box->range.x, 5);
     EXPECT_FLOAT_EQ(box->range.y, 3.2f);
-    EXPECT_FLOAT_EQ(box->transform().localPosition.x, 1.2f);
+    EXPECT_FLOAT_EQ(box->transform().localPosition().x, 1.2f);
     EXPECT_TRUE(boxObject->activeSelf());
     character->AttackOff(0);
     EXPECT_FALSE(boxObject->activeSelf());
@@ -235,7 +235,8 @@ TEST_F(CharacterActionTest, LandingEndsTheInputLockOfAFall) {
     character->Jump();
     EXPECT_EQ(character->currentJumpCount, 0);
     // Fall from a little height onto the ground.
-    object->transform().localPosition.y = 1.5f;
+    const engine::Vector3 at = object->transform().localPosition();
+    object->transform().SetLocalPosition({at.x, 1.5f, at.z});
     body->SetVelocity({0, 0});
     Steps(40);
     EXPECT_TRUE(character->isGrounded);

@@ -77,14 +77,14 @@ TEST_F(CharacterContactTest, TouchingAnItemPicksItUp) {
     Surface("Ground", -10, 0);
     engine::GameObject* item = engine::GameObject::Create("Item");
     item->tag = "Item";
-    item->transform().localPosition = {3, 0.8f, 0};
+    item->transform().SetLocalPosition({3, 0.8f, 0});
     auto* box = item->AddComponent<engine::BoxCollider2D>();
     box->SetSize({0.5f, 0.5f});
     box->SetTrigger(true);
     auto* pickup = item->AddComponent<CountingItem>();
     Steps(5);
     EXPECT_EQ(pickup->taken, 0);
-    item->transform().localPosition.x = 0;
+    item->transform().SetLocalPosition({0, 0.8f, 0});
     Steps(2);
     EXPECT_EQ(pickup->taken, 1);
 }

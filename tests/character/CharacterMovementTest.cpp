@@ -15,12 +15,16 @@ public:
         MovementTest::SetUp();
         StandAndRun();
     }
-    float& X() { return object->transform().localPosition.x; }
+    float X() const { return object->transform().localPosition().x; }
+    void SetX(float x) {
+        const engine::Vector3 at = object->transform().localPosition();
+        object->transform().SetLocalPosition({x, at.y, at.z});
+    }
 };
 
 TEST_F(CharacterMovementTest, TheWalkToTheBossPlaceStartsTheFightOnce) {
     character->bossOn = true;
-    X() = -0.05f;
+    SetX(-0.05f);
     Steps(1);
     EXPECT_EQ(X(), 0);
     EXPECT_FALSE(character->run);
@@ -33,10 +37,10 @@ TEST_F(CharacterMovementTest, TheWalkToTheBossPlaceStartsTheFightOnce) {
 
 TEST_F(CharacterMovementTest, TheWalkToTheBossPlaceMovesFiveUnitsASecond) {
     character->bossOn = true;
-    X() = -2;
+    SetX(-2);
     character->FixedUpdate();
     EXPECT_NEAR(X(), -2 + 5 * kStep, 1e-5f);
-    X() = 2;
+    SetX(2);
     character->FixedUpdate();
     EXPECT_NEAR(X(), 2 - 5 * kStep, 1e-5f);
     hooks.paused = true;
@@ -66,7 +70,7 @@ TEST_F(CharacterMovementTest, ThePushBackInABossFightIsStrongerOnTheGround) {
         character->bossOn = true;
         hooks.bossWarningOn = true;
         character->dashAttackFinish = true;
-        X() = c.x;
+        SetX(c.x);
         character->isGrounded = c.grounded;
         character->stiffOn = c.stiff;
         character->run = c.running;
@@ -77,7 +81,7 @@ TEST_F(CharacterMovementTest, ThePushBackInABossFightIsStrongerOnTheGround) {
 }
 
 TEST_F(CharacterMovementTest, TheGlideBackReachesTheBasePlaceInThirtyFourSteps) {
-    object->transform().localPosition = {-6, 2, 0};
+    object->transform().SetLocalPosition({-6, 2, 0});
     character->Change();
     EXPECT_TRUE(body->isKinematic());
     EXPECT_EQ(body->gravityScale(), 0);
@@ -85,7 +89,7 @@ TEST_F(CharacterMovementTest, TheGlideBackReachesTheBasePlaceInThirtyFourSteps) 
     EXPECT_LT(X(), -0.001f);
     EXPECT_TRUE(character->change);
     character->FixedUpdate();
-    EXPECT_EQ(object->transform().localPosition, (Vector3{0, 0, 0}));
+    EXPECT_EQ(object->transform().localPosition(), (Vector3{0, 0, 0}));
     EXPECT_FALSE(character->change);
     EXPECT_FALSE(body->isKinematic());
     EXPECT_EQ(body->gravityScale(), 0) << "gravity waits for the safe sensor";
@@ -102,7 +106,7 @@ TEST_F(CharacterMovementTest, TheGlideBackReachesTheBasePlaceInThirtyFourSteps) 
 }
 
 TEST_F(CharacterMovementTest, TheMoveBackSnapsAtTheBasePlaceAndEndsOnTheNextPass) {
-    X() = -0.05f;
+    SetX(-0.05f);
     character->MoveBasicPosition(80, 0.02f, true);
     EXPECT_EQ(X(), 0) << "the first pass reaches the place";
     EXPECT_TRUE(character->moveBasicPositionOn);
@@ -114,7 +118,7 @@ TEST_F(CharacterMovementTest, TheMoveBackSnapsAtTheBasePlaceAndEndsOnTheNextPass
 }
 
 TEST_F(CharacterMovementTest, TheMoveBackGoesEightUnitsASecondAndWaitsWhileBlocked) {
-    X() = 1;
+    SetX(1);
     character->isBlocked = true;
     character->MoveBasicPosition(80, 0, true);
     Steps(3);
@@ -128,11 +132,11 @@ TEST_F(CharacterMovementTest, TheMoveBackGoesEightUnitsASecondAndWaitsWhileBlock
 }
 
 TEST_F(CharacterMovementTest, RunningOnTheGroundPullsTheCharacterBackToItsPlace) {
-    X() = 1;
+    SetX(1);
     body->SetVelocity({0, 0});
     character->FixedUpdate();
     EXPECT_NEAR(body->velocity().x, -20 * kStep, 1e-5f);
-    X() = 0.05f;
+    SetX(0.05f);
     character->FixedUpdate();
     EXPECT_EQ(X(), 0);
     character->moveOn = true;
@@ -181,8 +185,9 @@ TEST_F(CharacterMovementTest, TheKnockBackBonusReachesTheWeaponOnlyWithAMapCount
 
 TEST_F(CharacterMovementTest, GroundWithinReachBelowIsFound) {
     EXPECT_TRUE(character->CheckNearGround(1));
-    X() = 0;
-    object->transform().localPosition.y = 3;
+    SetX(0);
+    const engine::Vector3 at = object->transform().localPosition();
+    object->transform().SetLocalPosition({at.x, 3, at.z});
     EXPECT_FALSE(character->CheckNearGround(1));
     EXPECT_TRUE(character->CheckNearGround(3.5f));
 }

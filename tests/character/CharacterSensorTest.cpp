@@ -14,7 +14,10 @@ TEST_F(CharacterSensorTest, MeleeReachRestartsTheAutoAttackForTheFirstEnemyAndEn
     StandAndRun();
     EnemyObject* first = Enemy(50);
     EnemyObject* second = Enemy(60);
-    auto place = [&](EnemyObject* enemy, float x) { BodyOf(enemy)->transform().localPosition.x = x; };
+    auto place = [&](EnemyObject* enemy, float x) {
+        engine::Transform& t = BodyOf(enemy)->transform();
+        t.SetLocalPosition({x, t.localPosition().y, t.localPosition().z});
+    };
 
     place(first, 1.5f);
     Steps(2);
@@ -95,8 +98,8 @@ TEST_F(CharacterSensorTest, ReachBoxesGrowUpAndDownAroundWhatTheyCover) {
         const engine::Vector2 size = sensor->GetComponent<engine::BoxCollider2D>()->size();
         EXPECT_NEAR(size.x, c.size.x, 1e-5f);
         EXPECT_NEAR(size.y, c.size.y, 1e-5f);
-        EXPECT_NEAR(sensor->transform().localPosition.x, 1.5f, 1e-5f);
-        EXPECT_NEAR(sensor->transform().localPosition.y, c.y, 1e-5f);
+        EXPECT_NEAR(sensor->transform().localPosition().x, 1.5f, 1e-5f);
+        EXPECT_NEAR(sensor->transform().localPosition().y, c.y, 1e-5f);
     }
 }
 
@@ -126,7 +129,7 @@ TEST_F(CharacterSensorTest, LandingNeedsToComeFromAboveWithoutRising) {
         engine::GameObject* surface = Surface(c.trap == BT::NONE ? "Ground" : "Block", 50, 0);
         if (c.trap != BT::NONE) surface->AddComponent<TrapBlockObj>()->blockType = c.trap;
         const float surfaceY = surface->transform().position().y;
-        object->transform().localPosition = {51, surfaceY + c.height, 0};
+        object->transform().SetLocalPosition({51, surfaceY + c.height, 0});
         body->SetVelocity({0, c.verticalSpeed});
         character->isGrounded = false;
         character->currentJumpCount = 2;
@@ -146,7 +149,7 @@ TEST_F(CharacterSensorTest, LandingNeedsToComeFromAboveWithoutRising) {
 TEST_F(CharacterSensorTest, LeavingTheLastSurfaceEndsTheGroundedState) {
     engine::GameObject* left = Surface("Ground", 50, 0);
     engine::GameObject* right = Surface("Block", 52, 0);
-    object->transform().localPosition = {51, 0, 0};
+    object->transform().SetLocalPosition({51, 0, 0});
     body->SetVelocity({0, -1});
     GroundSensor* sensor = character->groundSensor;
     sensor->OnTriggerEnter2D(left->GetComponent<engine::BoxCollider2D>());
@@ -220,11 +223,12 @@ TEST_F(CharacterSensorTest, TheBodyListsTouchingEnemiesForTheDashButNotDuringIt)
     EnemyObject* enemy = Enemy(0.2f);
     Steps(2);
     ASSERT_EQ(character->enemyCollideSensorList.size(), 1u);
-    BodyOf(enemy)->transform().localPosition.x = 50;
+    engine::Transform& body = BodyOf(enemy)->transform();
+    body.SetLocalPosition({50, body.localPosition().y, body.localPosition().z});
     Steps(2);
     EXPECT_TRUE(character->enemyCollideSensorList.empty());
     character->dashOn = true;
-    BodyOf(enemy)->transform().localPosition.x = 0.2f;
+    body.SetLocalPosition({0.2f, body.localPosition().y, body.localPosition().z});
     Steps(2);
     EXPECT_TRUE(character->enemyCollideSensorList.empty());
 }

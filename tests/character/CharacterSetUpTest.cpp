@@ -179,9 +179,9 @@ TEST_F(CharacterSetUpTest, TheDashTrailCarriesTheRowsAttack) {
 TEST_F(CharacterSetUpTest, SetCharacterSizeIgnoresZero) {
     character->bodyObj = engine::GameObject::Create("body", object);
     character->SetCharacterSize(0);
-    EXPECT_EQ(character->bodyObj->transform().localScale, engine::Vector3::One());
+    EXPECT_EQ(character->bodyObj->transform().localScale(), engine::Vector3::One());
     character->SetCharacterSize(1.5f);
-    EXPECT_EQ(character->bodyObj->transform().localScale, (engine::Vector3{1.5f, 1.5f, 1.5f}));
+    EXPECT_EQ(character->bodyObj->transform().localScale(), (engine::Vector3{1.5f, 1.5f, 1.5f}));
 }
 
 }  // namespace

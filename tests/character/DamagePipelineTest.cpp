@@ -281,7 +281,7 @@ TEST_F(DamagePipelineTest, AGuardedHitSparksAndRunsAgain) {
         character->isGuard = c.guard;
         character->stopBoss = c.stopBoss;
         character->run = character->spRecoverOn = false;
-        object->transform().localPosition = {2, 3, 0};
+        object->transform().SetLocalPosition({2, 3, 0});
         character->CharacterDamaged(nullptr, Decimal(100), false, AttackType::MELEE, false, false);
         EXPECT_EQ(spark->gameObject()->activeSelf(), c.sparked);
         if (c.sparked) {

@@ -188,8 +188,8 @@ TEST_F(DashItem, TheMagnetFieldGrowsWithTheMagnetBuffAndRestsAfterwards) {
         app.RunFrames(1);
         EXPECT_EQ(dash->haveMagnetBuff, c.stacks);
         EXPECT_EQ(dash->magnetObj->overlap, c.overlap);
-        EXPECT_FLOAT_EQ(dash->magnetObj->transform().localScale.x, c.scale);
-        EXPECT_FLOAT_EQ(dash->magnetObj->transform().localScale.y, c.scale);
+        EXPECT_FLOAT_EQ(dash->magnetObj->transform().localScale().x, c.scale);
+        EXPECT_FLOAT_EQ(dash->magnetObj->transform().localScale().y, c.scale);
         EXPECT_TRUE(dash->magnetObj->gameObject()->activeSelf());
         if (buffPicture) {
             EXPECT_FALSE(buffPicture->activeSelf());
@@ -197,7 +197,7 @@ TEST_F(DashItem, TheMagnetFieldGrowsWithTheMagnetBuffAndRestsAfterwards) {
 
         app.RunSeconds(1.1);
         EXPECT_EQ(dash->magnetObj->overlap, 0);
-        EXPECT_FLOAT_EQ(dash->magnetObj->transform().localScale.x, 1.5f);
+        EXPECT_FLOAT_EQ(dash->magnetObj->transform().localScale().x, 1.5f);
         EXPECT_FALSE(dash->magnetObj->gameObject()->activeSelf());
         if (buffPicture) {
             EXPECT_TRUE(buffPicture->activeSelf());

@@ -117,7 +117,7 @@ public:
     template <typename T>
     T* Sensor(const std::string& name, engine::Vector2 place, engine::Vector2 size) {
         engine::GameObject* o = engine::GameObject::Create(name, object);
-        o->transform().localPosition = place;
+        o->transform().SetLocalPosition(place);
         auto* box = o->AddComponent<engine::BoxCollider2D>();
         box->SetSize(size);
         box->SetTrigger(true);
@@ -129,7 +129,7 @@ public:
     engine::GameObject* Surface(const char* tag, float left, float top, float width = 40) {
         engine::GameObject* o = engine::GameObject::Create(std::string(tag) + "Surface");
         o->tag = tag;
-        o->transform().localPosition = {left + 0.4f, top - 0.4f, 0};
+        o->transform().SetLocalPosition({left + 0.4f, top - 0.4f, 0});
         auto* box = o->AddComponent<engine::BoxCollider2D>();
         box->SetSize({width, 0.8f});
         box->SetOffset({width * 0.5f - 0.4f, 0});
@@ -143,7 +143,7 @@ public:
         engine::GameObject* bodySensor = engine::GameObject::Create("Body", root);
         bodySensor->tag = "Enemy";
         bodySensor->layer = 7;
-        bodySensor->transform().localPosition = {x, y, 0};
+        bodySensor->transform().SetLocalPosition({x, y, 0});
         auto* box = bodySensor->AddComponent<engine::BoxCollider2D>();
         box->SetSize({0.8f, 1.2f});
         box->SetTrigger(true);

@@ -53,7 +53,7 @@ public:
         character->atk = 101;
         character->rangedParryingAtkEffect = kCounterShot;
         engine::GameObject* box = engine::GameObject::Create("ParryingAtk", object);
-        box->transform().localPosition = {1, 0, 0};
+        box->transform().SetLocalPosition({1, 0, 0});
         character->parryingAtkEffect = box->AddComponent<PlayerParryingAtk>();
     }
 

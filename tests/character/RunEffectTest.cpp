@@ -95,8 +95,8 @@ TEST_F(RunEffectTest, ARisingHitParticleReusedKeepsItsScale) {
     EXPECT_EQ(particle->character, character);
     character->JumpUpperAtkParticleOn({2, 0, 0});
     EXPECT_TRUE(particle->gameObject()->activeSelf());
-    EXPECT_FLOAT_EQ(particle->transform().localScale.x, 0.6f);
-    EXPECT_FLOAT_EQ(particle->transform().localScale.y, 0.3f);
+    EXPECT_FLOAT_EQ(particle->transform().localScale().x, 0.6f);
+    EXPECT_FLOAT_EQ(particle->transform().localScale().y, 0.3f);
 }
 
 TEST_F(RunEffectTest, TheAirJumpsPuffHidesAtTheEndOfItsAnimation) {

@@ -112,13 +112,13 @@ TEST_F(SkillKindsTest, TheSlashHitsEveryListedEntryTenTimesWhenItsFadeEnds) {
     auto* area = effect->AddComponent<SkillAttackObj>();
     Bind(slash, EFFECT::CONTINUOUSSLASH, 30);
     EXPECT_FALSE(effect->activeSelf());
-    EXPECT_EQ(effect->transform().localScale, (engine::Vector3{1.5f, 1.5f, 1}));
+    EXPECT_EQ(effect->transform().localScale(), (engine::Vector3{1.5f, 1.5f, 1}));
 
     auto twice = charactertest::MakeEnemyWithBody<RecordingEnemy>(2);
     auto died = charactertest::MakeEnemyWithBody<RecordingEnemy>(3);
     character->ActiveSkill();
     EXPECT_TRUE(effect->activeSelf());
-    EXPECT_EQ(effect->transform().localPosition, (engine::Vector3{2.5f, 1, 0}));
+    EXPECT_EQ(effect->transform().localPosition(), (engine::Vector3{2.5f, 1, 0}));
     area->OnTriggerEnter2D(twice.body);
     area->OnTriggerExit2D(died.body);
     area->OnTriggerEnter2D(twice.body);

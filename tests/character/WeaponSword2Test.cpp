@@ -132,7 +132,7 @@ TEST_F(WeaponSword2Test, EveryStepShootsTwoHalfBulletsWithTheMultiHit) {
         ASSERT_EQ(flying.size(), c.powers.size());
         for (size_t i = 0; i < flying.size(); ++i) {
             EXPECT_FLOAT_EQ(flying[i]->power, c.powers[i]);
-            EXPECT_FLOAT_EQ(flying[i]->transform().localPosition.x, c.offsets[i]);
+            EXPECT_FLOAT_EQ(flying[i]->transform().localPosition().x, c.offsets[i]);
             EXPECT_EQ(flying[i]->userObj, object);
         }
     }

@@ -57,12 +57,12 @@ TEST_F(WeaponSword4Test, TheBigBulletCycle) {
             const std::vector<AddRangeAtkObj*> fired = Bullets();
             ASSERT_EQ(fired.size(), 1u);
             AddRangeAtkObj* bullet = fired.front();
-            const bool big = bullet->transform().localScale.x == 1;
+            const bool big = bullet->transform().localScale().x == 1;
             seen += big ? '#' : '.';
             EXPECT_FLOAT_EQ(bullet->power, big ? 60 : 30);
             EXPECT_FLOAT_EQ(bullet->range.x, 7);
             if (!big) {
-                EXPECT_FLOAT_EQ(bullet->transform().localScale.x, 0.7f);
+                EXPECT_FLOAT_EQ(bullet->transform().localScale().x, 0.7f);
             }
             EXPECT_EQ(bullet->transform().parent(), object->transform().parent()) << "it flies on its own";
             scheme->ReturnBullet(bullet);

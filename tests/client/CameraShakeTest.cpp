@@ -20,10 +20,10 @@ protected:
         engine::Random::Global().Seed(7);
         GameObject* o = GameObject::Create("Main Camera");
         o->tag = "MainCamera";
-        o->transform().localPosition = kHome;
+        o->transform().SetLocalPosition(kHome);
         camera = o->AddComponent<Camera>();
         GameObject* ui = GameObject::Create("UI Camera");
-        ui->transform().localPosition = kUiHome;
+        ui->transform().SetLocalPosition(kUiHome);
         uiCamera = ui->AddComponent<Camera>();
         uiCamera->depth = 1;
     }
@@ -31,7 +31,8 @@ protected:
     // Where each camera stood while it rendered. Call before any shake starts: this after-render
     // hook then runs ahead of the shakes' restoring ones.
     void WatchRenders() {
-        app.render().AddPostRender([this](Camera& c) { (&c == camera ? seenMain : seenUi).push_back(c.transform().localPosition); });
+        app.render().AddPostRender(
+            [this](Camera& c) { (&c == camera ? seenMain : seenUi).push_back(c.transform().localPosition()); });
     }
     static constexpr Vector3 kHome{1.25f, -0.75f, -10};
     static constexpr Vector3 kUiHome{0, 0, -5};
@@ -86,7 +87,7 @@ TEST_F(CameraShakeTest, OnlyListedCamerasMoveAndOnlyWhileTheyRender) {
     ASSERT_EQ(seenMain.size(), 1u);
     EXPECT_EQ(seenMain[0], kHome + shake->shakeVector);
     EXPECT_NE(seenMain[0], kHome);
-    EXPECT_EQ(camera->transform().localPosition, kHome);
+    EXPECT_EQ(camera->transform().localPosition(), kHome);
     ASSERT_EQ(seenUi.size(), 1u);
     EXPECT_EQ(seenUi[0], kUiHome);
 }
@@ -109,12 +110,12 @@ TEST_F(CameraShakeTest, TwoStackedShakesAddUpAndRestoreTheCameraExactly) {
             const Vector3 expected = kHome + a->shakeVector + b->shakeVector;
             EXPECT_NEAR(seenMain.back().x, expected.x, 1e-6f);
             EXPECT_NEAR(seenMain.back().y, expected.y, 1e-6f);
-            EXPECT_EQ(camera->transform().localPosition, kHome);  // exactly, not nearly
+            EXPECT_EQ(camera->transform().localPosition(), kHome);  // exactly, not nearly
         }
         a->StopShake();
         EXPECT_TRUE(CameraShake::s_CallbackRegistered);  // b still runs
         app.RunFrames(1);
-        EXPECT_EQ(camera->transform().localPosition, kHome);
+        EXPECT_EQ(camera->transform().localPosition(), kHome);
         b->StopShake();
         EXPECT_FALSE(CameraShake::s_CallbackRegistered);
         GameObject::DestroyImmediate(a->gameObject());
@@ -149,7 +150,7 @@ TEST_F(CameraShakeTest, ADestroyedShakeLeavesNoHookBehind) {
     EXPECT_TRUE(CameraShake::s_CameraShakes.empty());
     EXPECT_FALSE(CameraShake::s_CallbackRegistered);
     app.RunFrames(1);
-    EXPECT_EQ(camera->transform().localPosition, kHome);
+    EXPECT_EQ(camera->transform().localPosition(), kHome);
 }
 
 }  // namespace

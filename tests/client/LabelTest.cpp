@@ -40,7 +40,7 @@ protected:
     // A label made inactive, so its settings are in place before anything wakes.
     UILabel* Label(const std::string& text, GameObject* parent = nullptr, int fontNum = -2, bool bold = false) {
         GameObject* o = GameObject::Create("Label", parent, false);
-        o->transform().localPosition = kAuthored;
+        o->transform().SetLocalPosition(kAuthored);
         UILabel* label = o->AddComponent<UILabel>();
         label->SetText(text);
         label->SetFont("Authored");
@@ -72,7 +72,7 @@ TEST_F(LabelTest, ACodeShowsTheLanguageTextAndIsKeptForTheNextLanguage) {
         EXPECT_EQ(adapter->inputCode, "word_notice");
         EXPECT_EQ(label->bold(), bold);
         EXPECT_EQ(label->font(), "Authored");
-        EXPECT_EQ(label->transform().localPosition, kAuthored);
+        EXPECT_EQ(label->transform().localPosition(), kAuthored);
         LoginManager::language = 8;
         MultiStringLabel::LanguageChangeAllLabels(label->gameObject());
         EXPECT_EQ(label->text(), "Aviso");
@@ -114,7 +114,7 @@ TEST_F(LabelTest, FontNumbersChooseFontPositionAndBold) {
         MultiStringLabel* adapter = Adapt(label);
         adapter->SetLabel();  // applying twice moves from the first position, not further
         EXPECT_EQ(label->font(), c.font);
-        EXPECT_EQ(label->transform().localPosition, c.position);
+        EXPECT_EQ(label->transform().localPosition(), c.position);
         EXPECT_EQ(label->bold(), c.bold);
         EXPECT_EQ(label->text(), "Notice");
     }

@@ -76,7 +76,7 @@ TEST_F(PopupTest, ButtonNumberPlacesTheFirstButtonAndShowsTheSecond) {
         ASSERT_NE(p, nullptr);
         EXPECT_NE(dynamic_cast<NormalPopup*>(p), nullptr);
         EXPECT_EQ(p->buttonNum, c.buttons);
-        EXPECT_EQ(p->button1Obj->transform().localPosition, (engine::Vector3{c.button1X, -233, 0}));
+        EXPECT_EQ(p->button1Obj->transform().localPosition(), (engine::Vector3{c.button1X, -233, 0}));
         EXPECT_EQ(p->button2Obj->activeSelf(), c.button2Shown);
         EXPECT_FALSE(IsOpen(p));
         EXPECT_EQ(p->gameObject()->parent(), nullptr);
@@ -177,9 +177,9 @@ TEST_F(PopupTest, FloatingMessageRestartsItsMoveAndHidesAtTheEnd) {
     EXPECT_TRUE(lobby->escActionList.empty());
     app.RunSeconds(0.75);
     EXPECT_TRUE(o->activeSelf());
-    EXPECT_GT(o->transform().localPosition.y, 50);
+    EXPECT_GT(o->transform().localPosition().y, 50);
     message->UIOn();  // starts over from the beginning
-    EXPECT_EQ(o->transform().localPosition.y, 0);
+    EXPECT_EQ(o->transform().localPosition().y, 0);
     app.RunSeconds(1.6);
     EXPECT_FALSE(o->activeSelf());
     EXPECT_FALSE(message->tweenPosition->enabled());

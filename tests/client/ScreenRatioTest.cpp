@@ -101,7 +101,7 @@ TEST_F(ScreenRatioTest, TheSameScreenSizeComputesOnce) {
 TEST_F(ScreenRatioTest, EdgeAnchorSitsFromItsEdgeAndItsHitAreaStaysPut) {
     ScreenOf(3120, 1080);
     GameObject* o = GameObject::Create("Pause", nullptr, false);
-    o->transform().localPosition = {700, 300, 5};
+    o->transform().SetLocalPosition({700, 300, 5});
     auto* box = o->AddComponent<engine::UIBoxCollider>();
     box->center = {10, 20, 0};
     auto* anchor = o->AddComponent<ObjectResolutionPosition>();
@@ -112,7 +112,7 @@ TEST_F(ScreenRatioTest, EdgeAnchorSitsFromItsEdgeAndItsHitAreaStaysPut) {
     anchor->heightBasis = 1;
     anchor->heightAdd = -60;
     o->SetActive(true);
-    const Vector3 p = o->transform().localPosition;
+    const Vector3 p = o->transform().localPosition();
     EXPECT_NEAR(p.x, 1.440625f * 960 - 100, 1e-3);  // 1283
     EXPECT_FLOAT_EQ(p.y, 540 - 60);
     EXPECT_EQ(p.z, 0);
@@ -124,9 +124,9 @@ TEST_F(ScreenRatioTest, EdgeAnchorSitsFromItsEdgeAndItsHitAreaStaysPut) {
     // Outside modes 1 and 3 it stays where it is, and still registers.
     LoginManager::ResetObjectResolutionPositions();
     LoginManager::resolutionMode = 2;
-    o->transform().localPosition = {1, 2, 3};
+    o->transform().SetLocalPosition({1, 2, 3});
     anchor->SetPosition();
-    EXPECT_EQ(o->transform().localPosition, (Vector3{1, 2, 3}));
+    EXPECT_EQ(o->transform().localPosition(), (Vector3{1, 2, 3}));
     EXPECT_EQ(LoginManager::objectResolutionPositions.size(), 1u);
 }
 
@@ -165,13 +165,13 @@ TEST_F(ScreenRatioTest, SpritesGrowByScaleOrByTheCanvasGrowth) {
 TEST_F(ScreenRatioTest, PanelWithARecyclingGridGetsTheColumnsThatFitAndAppliesOnce) {
     ScreenOf(2400, 1080);
     GameObject* o = GameObject::Create("List", nullptr, false);
-    o->transform().localPosition = {40, -30, 0};
+    o->transform().SetLocalPosition({40, -30, 0});
     auto* panel = o->AddComponent<engine::UIPanel>();
     panel->SetClipping(engine::UIPanel::Clipping::SoftClip);
     panel->SetBaseClipRegion({0, 0}, {650, 500});
     panel->SetClipOffset({0, 12});
     GameObject* grid = GameObject::Create("Grid", o);
-    grid->transform().localPosition = {-225, 150, 0};
+    grid->transform().SetLocalPosition({-225, 150, 0});
     auto* reuse = grid->AddComponent<engine::UIReuseGrid>();
     reuse->cellWidth = 200;
     auto* stretch = o->AddComponent<PanelResolutionSize>();
@@ -181,16 +181,16 @@ TEST_F(ScreenRatioTest, PanelWithARecyclingGridGetsTheColumnsThatFitAndAppliesOn
     o->SetActive(true);
     EXPECT_EQ(panel->baseClipSize(), (engine::Vector2{1130, 500}));  // 1.25 x 1920 - (1920 - 650)
     EXPECT_EQ(reuse->columnCount(), 5);
-    EXPECT_FLOAT_EQ(grid->transform().localPosition.x, -225 - 240);
-    EXPECT_FLOAT_EQ(grid->transform().localPosition.y, 150);
+    EXPECT_FLOAT_EQ(grid->transform().localPosition().x, -225 - 240);
+    EXPECT_FLOAT_EQ(grid->transform().localPosition().y, 150);
     EXPECT_FLOAT_EQ(panel->clipOffset().y, 12);  // the height did not change
     // Applying again starts from the base values taken once.
-    o->transform().localPosition = {0, 0, 0};
+    o->transform().SetLocalPosition({0, 0, 0});
     stretch->Init();
     stretch->SetSize();
     EXPECT_EQ(panel->baseClipSize(), (engine::Vector2{1130, 500}));
-    EXPECT_FLOAT_EQ(grid->transform().localPosition.x, -465);
-    EXPECT_EQ(o->transform().localPosition, (Vector3{40, -30, 0}));
+    EXPECT_FLOAT_EQ(grid->transform().localPosition().x, -465);
+    EXPECT_EQ(o->transform().localPosition(), (Vector3{40, -30, 0}));
 }
 
 TEST_F(ScreenRatioTest, AScreenChangeAppliesScalesCameraAndHelpersAgain) {
@@ -205,12 +205,12 @@ TEST_F(ScreenRatioTest, AScreenChangeAppliesScalesCameraAndHelpersAgain) {
     anchor->SetPosition();
     GameObject::Create("Detector")->AddComponent<DetectRectChange>();
     app.RunFrames(1);
-    EXPECT_FLOAT_EQ(o->transform().localPosition.x, 860);
+    EXPECT_FLOAT_EQ(o->transform().localPosition().x, 860);
     Screen::SetResolution(3120, 1080);
     app.RunFrames(2);
     EXPECT_NEAR(LoginManager::gameWidthScale, 1.440625f, 1e-5);
     EXPECT_NEAR(manager->mainCamara->rect.width, 0.8865f, 1e-4);
-    EXPECT_NEAR(o->transform().localPosition.x, 1283, 1e-3);
+    EXPECT_NEAR(o->transform().localPosition().x, 1283, 1e-3);
     GameObject::DestroyImmediate(o);  // destroyed helpers are skipped
     Screen::SetResolution(2400, 1080);
     app.RunFrames(2);

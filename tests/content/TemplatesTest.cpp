@@ -27,7 +27,7 @@ constexpr const char* kSlime = R"({"templates": {
 TEST_F(ContentTest, DataTemplateBuildsItsTreeWithComponentsUnderTheParent) {
     Load(kSlime);
     GameObject* stage = GameObject::Create("Stage");
-    stage->transform().localPosition = {10, 0, 0};
+    stage->transform().SetLocalPosition({10, 0, 0});
 
     GameObject* slime = templates.Instantiate("Enemy/Slime", stage);
     ASSERT_NE(slime, nullptr);
@@ -36,10 +36,10 @@ TEST_F(ContentTest, DataTemplateBuildsItsTreeWithComponentsUnderTheParent) {
     EXPECT_EQ(slime->tag, "Enemy");
     EXPECT_EQ(slime->layer, 9);
     EXPECT_TRUE(slime->activeInHierarchy());
-    EXPECT_EQ(slime->transform().localPosition, Vector3(1.5f, 2, 0));
+    EXPECT_EQ(slime->transform().localPosition(), Vector3(1.5f, 2, 0));
     EXPECT_EQ(slime->transform().position(), Vector3(11.5f, 2, 0));
-    EXPECT_EQ(slime->transform().localScale, Vector3(2, 3, 1));
-    EXPECT_EQ(slime->transform().localRotation, 90);
+    EXPECT_EQ(slime->transform().localScale(), Vector3(2, 3, 1));
+    EXPECT_EQ(slime->transform().localRotation(), 90);
     ASSERT_NE(slime->GetComponent<Health>(), nullptr);
     EXPECT_EQ(slime->GetComponent<Health>()->hp, 30);
 
@@ -47,7 +47,7 @@ TEST_F(ContentTest, DataTemplateBuildsItsTreeWithComponentsUnderTheParent) {
     GameObject* hitBox = slime->transform().GetChild(0)->gameObject();
     EXPECT_EQ(hitBox->name, "HitBox");
     EXPECT_EQ(hitBox->layer, 10);
-    EXPECT_EQ(hitBox->transform().localPosition, Vector3(0, 0.5f, -1));
+    EXPECT_EQ(hitBox->transform().localPosition(), Vector3(0, 0.5f, -1));
     ASSERT_NE(hitBox->GetComponent<Health>(), nullptr);
     EXPECT_EQ(hitBox->GetComponent<Health>()->hp, 5);
     EXPECT_FALSE(hitBox->GetComponent<Health>()->enabled());
@@ -155,7 +155,7 @@ TEST_F(ContentTest, BadTemplateDataIsLoggedAndLeftOut) {
         GameObject* object = made.Instantiate("T");
         ASSERT_NE(object, nullptr);
         EXPECT_TRUE(object->activeInHierarchy());
-        EXPECT_EQ(object->transform().localPosition, Vector3());
+        EXPECT_EQ(object->transform().localPosition(), Vector3());
         EXPECT_EQ(static_cast<int>(object->GetComponents<Health>().size()), c.healthComponents);
         EXPECT_TRUE(Logged(c.type, c.logged)) << (logs.empty() ? "nothing logged" : logs.front().text);
         EXPECT_TRUE(Logged(c.type, "template \"T\": T")) << "the message names the template and object";

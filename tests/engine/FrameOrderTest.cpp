@@ -84,7 +84,7 @@ class FrameOrder : public enginetest::EngineTest {
 protected:
     GameObject* Body(const std::string& name, engine::Vector2 at, engine::Rigidbody2D::BodyType type, bool trigger) {
         GameObject* o = GameObject::Create(name);
-        o->transform().localPosition = at;
+        o->transform().SetLocalPosition(at);
         if (type != engine::Rigidbody2D::BodyType::Static) {
             auto* rb = o->AddComponent<engine::Rigidbody2D>();
             rb->SetBodyType(type);

@@ -161,19 +161,19 @@ TEST_F(ObjectLifecycle, FindsComponentsAlongTheHierarchy) {
 
 TEST_F(ObjectLifecycle, ReparentingKeepsOrResetsTheWorldPlace) {
     auto* a = GameObject::Create("a");
-    a->transform().localPosition = {10, 0};
-    a->transform().localScale = {2, 2, 1};
+    a->transform().SetLocalPosition({10, 0});
+    a->transform().SetLocalScale({2, 2, 1});
     auto* b = GameObject::Create("b");
-    b->transform().localPosition = {3, 4};
+    b->transform().SetLocalPosition({3, 4});
     b->transform().SetParent(&a->transform(), true);
     EXPECT_FLOAT_EQ(b->transform().position().x, 3);
     EXPECT_FLOAT_EQ(b->transform().position().y, 4);
-    EXPECT_FLOAT_EQ(b->transform().localPosition.x, -3.5f);
+    EXPECT_FLOAT_EQ(b->transform().localPosition().x, -3.5f);
     auto* c = GameObject::Create("c");
-    c->transform().localPosition = {1, 1};
+    c->transform().SetLocalPosition({1, 1});
     c->transform().SetParent(&a->transform(), false);
     EXPECT_FLOAT_EQ(c->transform().position().x, 12);
-    a->transform().localPosition = {20, 0};  // children follow their parent
+    a->transform().SetLocalPosition({20, 0});  // children follow their parent
     EXPECT_FLOAT_EQ(c->transform().position().x, 22);
 }
 

@@ -64,8 +64,8 @@ TEST_F(LobbyButtons, LockedContentsHideTheirButtonsAndHardModeMovesTheRow) {
         EXPECT_FALSE(lobby->abilityButton->gameObject()->activeSelf());
         EXPECT_FALSE(lobby->abilityButton->interactable());
         EXPECT_EQ(lobby->hardModeButton->gameObject()->activeSelf(), hard);
-        EXPECT_FLOAT_EQ(lobby->chapterRewardObj->transform().localPosition.x, hard ? -140.0f : -70.0f);
-        EXPECT_FLOAT_EQ(lobby->patrolButton->transform().localPosition.x, hard ? 0.0f : 70.0f);
+        EXPECT_FLOAT_EQ(lobby->chapterRewardObj->transform().localPosition().x, hard ? -140.0f : -70.0f);
+        EXPECT_FLOAT_EQ(lobby->patrolButton->transform().localPosition().x, hard ? 0.0f : 70.0f);
         EXPECT_FALSE(lobby->packageTabObj->activeSelf()) << "the package tab waits for the season pass";
     }
 }
@@ -226,12 +226,12 @@ TEST_F(LobbyButtons, ABurstMakesItsIconsOneAFrameAndEachFliesToItsCounter) {
     // The gold counter's place as the top bar stands when an icon is made.
     PlayerInfoUI* bar = lobby->playerInfoUI;
     const engine::Vector3 goal = lobby->RewardGoal(LobbyUI::RewardKind::GOLD);
-    const engine::Vector3 expected = bar->transform().localPosition + bar->moneyObj->transform().localPosition +
-                                     bar->goldObj->transform().localPosition;
+    const engine::Vector3 expected = bar->transform().localPosition() + bar->moneyObj->transform().localPosition() +
+                                     bar->goldObj->transform().localPosition();
     EXPECT_FLOAT_EQ(goal.x, expected.x);
     EXPECT_FLOAT_EQ(goal.y, expected.y);
     EXPECT_FLOAT_EQ(goal.z, 0.0f);
-    bar->transform().localPosition = bar->transform().localPosition + engine::Vector3{0, -50, 0};
+    bar->transform().SetLocalPosition(bar->transform().localPosition() + engine::Vector3{0, -50, 0});
     EXPECT_FLOAT_EQ(lobby->RewardGoal(LobbyUI::RewardKind::GOLD).y, expected.y - 50);
 }
 

@@ -126,8 +126,8 @@ TEST_F(LobbyGrant, TenCellsPopInOneByOneAndTheRestAtOnce) {
     popup->UIOn();
     popup->confirmButtonAutoOn = true;
     popup->ShowEffect();
-    EXPECT_EQ(popup->getItemList[10]->transform().localPosition, (engine::Vector3{-400, -400, 0}));
-    EXPECT_EQ(popup->getItemList[3]->transform().localPosition, (engine::Vector3{200, 0, 0}));
+    EXPECT_EQ(popup->getItemList[10]->transform().localPosition(), (engine::Vector3{-400, -400, 0}));
+    EXPECT_EQ(popup->getItemList[3]->transform().localPosition(), (engine::Vector3{200, 0, 0}));
     popup->UIOff();
     EXPECT_TRUE(popup->IsOpen()) << "closing waits for the reveal";
     // The game time each cell came out at, and the confirm button's.

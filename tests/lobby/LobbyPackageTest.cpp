@@ -28,7 +28,7 @@ protected:
     std::vector<Vector3> ShownPlaces(const LobbyUI& lobby) {
         std::vector<Vector3> places;
         for (const engine::GameObject* button : lobby.packageButtonObjs) {
-            if (button->activeSelf()) places.push_back(button->transform().localPosition);
+            if (button->activeSelf()) places.push_back(button->transform().localPosition());
         }
         return places;
     }

@@ -12,14 +12,14 @@ class Bodies : public PhysicsTest {};
 
 TEST_F(Bodies, DynamicPosesAreWrittenBackAndMovedTransformsTeleport) {
     GameObject* ball = Make("ball", {0, 10});
-    ball->transform().localPosition.z = 3;
+    ball->transform().SetLocalPosition({0, 10, 3});
     Rigidbody2D* rb = Body(ball, BodyType::Dynamic);
     ball->AddComponent<CircleCollider2D>();
     Step(50);  // one second of free fall
     EXPECT_NEAR(ball->transform().position().y, 10 - 0.5f * 9.81f, 0.15f);
     EXPECT_EQ(ball->transform().position().z, 3);  // depth is not the simulation's
     EXPECT_NEAR(rb->velocity().y, -9.81f, 0.01f);
-    ball->transform().localPosition = {20, 0, 3};
+    ball->transform().SetLocalPosition({20, 0, 3});
     Step();
     EXPECT_NEAR(rb->position().x, 20, 1e-5f);
     EXPECT_NEAR(rb->velocity().y, -9.81f - 9.81f * 0.02f, 0.01f);  // the move keeps the velocity
@@ -34,12 +34,33 @@ TEST_F(Bodies, AMovingParentCarriesItsChildrensBodies) {
     GameObject* floor = Make("floor", {5, -1}, stage);
     Box(floor, {4, 1});
     for (int i = 1; i <= 20; ++i) {
-        stage->transform().localPosition.x = -0.1f * static_cast<float>(i);
+        stage->transform().SetLocalPosition({-0.1f * static_cast<float>(i), 0, 0});
         Step();
     }
     EXPECT_NEAR(enemy->transform().position().x, 3, 1e-4f);
-    EXPECT_NEAR(enemy->transform().localPosition.x, 5, 1e-4f);
+    EXPECT_NEAR(enemy->transform().localPosition().x, 5, 1e-4f);
     EXPECT_NEAR(Physics2D::OverlapPoint({3, -1})->gameObject()->transform().position().x, 3, 1e-4f);
+}
+
+// The step writes a moved body's pose back without marking its object, as the world knows where
+// the body is; a body hanging below it is still carried along.
+TEST_F(Bodies, TheStepsWriteBackMarksNothingYetABodyBelowFollows) {
+    GameObject* ball = Make("ball", {0, 10});
+    Body(ball, BodyType::Dynamic);
+    ball->AddComponent<CircleCollider2D>();
+    Step();
+    const uint64_t before = engine::Transform::ChangeCount();
+    Step(10);
+    EXPECT_LT(ball->transform().position().y, 9.9f);
+    EXPECT_EQ(engine::Transform::ChangeCount(), before);
+
+    GameObject* sensor = Make("sensor", {2, 0}, ball);
+    Body(sensor, BodyType::Kinematic);
+    Collider2D* box = Box(sensor, {0.5f, 0.5f}, true);
+    Step(25);
+    const Vector3 at = ball->transform().position();
+    EXPECT_LT(at.y, 8);
+    EXPECT_EQ(Physics2D::OverlapPoint({at.x + 2, at.y}), box);
 }
 
 TEST_F(Bodies, BodyKindsSwitchAtRunTime) {
@@ -235,10 +256,10 @@ TEST_F(Bodies, ARestingBodyStillMeetsCollidersMovedOntoOrFromUnderIt) {
         bool gustEnters;   // the bodiless trigger reaches the crate
     };
     const Case cases[] = {
-        {"ground moved away", [](GameObject* ground, GameObject*) { ground->transform().localPosition.x = 20; }, true, false},
-        {"ground scrolled away step by step", [](GameObject* ground, GameObject*) { ground->transform().localPosition.x += 0.25f; },
+        {"ground moved away", [](GameObject* ground, GameObject*) { ground->transform().SetLocalPosition({20, 0, 0}); }, true, false},
+        {"ground scrolled away step by step", [](GameObject* ground, GameObject*) { ground->transform().Translate({0.25f, 0, 0}); },
          true, false},
-        {"trigger moved onto it", [](GameObject*, GameObject* gust) { gust->transform().localPosition = {0, 1, 0}; }, false, true},
+        {"trigger moved onto it", [](GameObject*, GameObject* gust) { gust->transform().SetLocalPosition({0, 1, 0}); }, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

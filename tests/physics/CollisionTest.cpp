@@ -131,7 +131,7 @@ TEST_F(Collisions, ChildCollidersJoinTheAncestorsBodyAndBothObjectsHearOfIt) {
     EXPECT_EQ(Count("hero:CollisionEnter:ground"), 1);  // through its body
     // The feet carry the body: it rests 1 unit higher than its own box would.
     EXPECT_NEAR(hero->transform().position().y, 0.5f + 0.25f + 1.0f, 0.03f);
-    EXPECT_EQ(feet->transform().localPosition, (Vector3{2, -1, 0}));
+    EXPECT_EQ(feet->transform().localPosition(), (Vector3{2, -1, 0}));
     EXPECT_NEAR(feetBox->bounds().center.y, 0.75f, 0.03f);
 }
 
@@ -140,8 +140,8 @@ TEST_F(Collisions, AColliderWithoutABodyAnywhereIsStaticAndFollowsItsTransform) 
     GameObject* block = Make("block", {0, 0}, stage);
     BoxCollider2D* box = Box(block, {1, 1});
     EXPECT_EQ(box->attachedRigidbody(), nullptr);
-    stage->transform().localPosition = {3, 1, 0};
-    stage->transform().localScale = {2, 1, 1};
+    stage->transform().SetLocalPosition({3, 1, 0});
+    stage->transform().SetLocalScale({2, 1, 1});
     EXPECT_EQ(Physics2D::OverlapPoint({3.9f, 1}), box);  // queries follow the transform at once
     EXPECT_EQ(Physics2D::OverlapPoint({2.1f, 1}), box);
     EXPECT_EQ(box->bounds().size, (Vector2{2, 1}));
@@ -220,7 +220,7 @@ TEST_F(Collisions, OneWayPlatformLetsBodiesUpThroughAndCatchesThemOnTop) {
     EXPECT_EQ(landing.GetContact(0).normal, (Vector2{0, 1}));
     // Without the effector the same jump hits the platform's underside and falls back.
     edge->SetUsedByEffector(false);
-    hero->transform().localPosition = {0, -1.5f, 0};
+    hero->transform().SetLocalPosition({0, -1.5f, 0});
     rb->SetVelocity({0, 9});
     Step(150);
     EXPECT_LT(hero->transform().position().y, -0.4f);
@@ -244,13 +244,13 @@ TEST_F(Collisions, IgnoredLayerPairsPassThroughEachOther) {
     EXPECT_TRUE(j.empty());
     // Changing an object's layer at run time takes effect at the next step.
     Physics2D::IgnoreLayerCollision(9, 8, false);
-    crate->transform().localPosition = {0, 2, 0};
+    crate->transform().SetLocalPosition({0, 2, 0});
     crate->layer = 10;
     Physics2D::IgnoreLayerCollision(10, 8);
     Step(60);
     EXPECT_LT(crate->transform().position().y, -1);
     crate->layer = 9;
-    crate->transform().localPosition = {0, 2, 0};
+    crate->transform().SetLocalPosition({0, 2, 0});
     Step(60);
     EXPECT_NEAR(crate->transform().position().y, 1, 0.03f);
 }

@@ -74,7 +74,7 @@ protected:
 
     GameObject* Make(const std::string& name, Vector2 position, GameObject* parent = nullptr) {
         GameObject* o = GameObject::Create(name, parent);
-        o->transform().localPosition = position;
+        o->transform().SetLocalPosition(position);
         return o;
     }
 

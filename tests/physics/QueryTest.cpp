@@ -1,6 +1,7 @@
 #include "PhysicsFixture.h"
 
 #include <cmath>
+#include <functional>
 
 using namespace physicstest;
 
@@ -158,7 +159,7 @@ TEST_F(Queries, BoundsAndClosestPointsFollowTheShapes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameObject* o = Make("o", c.position);
-        o->transform().localScale = c.scale;
+        o->transform().SetLocalScale(c.scale);
         Collider2D* collider = c.add(o);
         const engine::Bounds b = collider->bounds();
         EXPECT_NEAR(b.center.x, c.boundsCenter.x, 1e-5f);
@@ -211,6 +212,52 @@ TEST_F(Queries, DisabledCollidersAndUnsimulatedBodiesAreNotFound) {
     EXPECT_FALSE(Physics2D::Raycast({0, -3}, {0, 1}));
     rb->SetSimulated(true);
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), box);
+}
+
+// A query between steps answers where the transforms are now, however they got there, also after
+// an earlier query placed everything.
+TEST_F(Queries, AQueryBetweenStepsFindsCollidersWhereTheirTransformsAreNow) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject* holder, GameObject* wall, GameObject* hero, GameObject* far)> move;
+        Vector2 wallAt, partAt;  // where the wall and the hero's part are found after the move
+    };
+    const Case cases[] = {
+        {"own place", [](GameObject*, GameObject* wall, GameObject*, GameObject*) { wall->transform().SetLocalPosition({3, 2, 0}); },
+         {3, 2}, {0, 1}},
+        {"parent's place", [](GameObject* holder, GameObject*, GameObject*, GameObject*) { holder->transform().SetPosition({0, -4, 0}); },
+         {3, -4}, {0, -3}},
+        {"parent's rotation", [](GameObject* holder, GameObject*, GameObject*, GameObject*) { holder->transform().SetLocalRotation(90); },
+         {0, 3}, {-1, 0}},
+        {"parent's scale", [](GameObject* holder, GameObject*, GameObject*, GameObject*) { holder->transform().SetLocalScale({2, 2, 1}); },
+         {6, 0}, {0, 2}},
+        {"new parent", [](GameObject*, GameObject* wall, GameObject*, GameObject* far) { wall->transform().SetParent(&far->transform(), false); },
+         {13, 0}, {0, 1}},
+        {"a body's object", [](GameObject*, GameObject*, GameObject* hero, GameObject*) { hero->transform().SetLocalPosition({-5, 0, 0}); },
+         {3, 0}, {-5, 1}},
+        {"a part below a body", [](GameObject*, GameObject*, GameObject* hero, GameObject*) { hero->transform().GetChild(0)->SetLocalPosition({2, 1, 0}); },
+         {3, 0}, {2, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* holder = Make("holder", {0, 0});
+        GameObject* far = Make("far", {10, 0});
+        Collider2D* wall = Box(Make("wall", {3, 0}, holder), {0.5f, 0.5f});
+        GameObject* hero = Make("hero", {0, 0}, holder);
+        Body(hero, Rigidbody2D::BodyType::Kinematic);
+        Collider2D* part = Box(Make("part", {0, 1}, hero), {0.5f, 0.5f});
+        ASSERT_EQ(Physics2D::OverlapPoint({3, 0}), wall);
+        ASSERT_EQ(Physics2D::OverlapPoint({0, 1}), part);
+
+        c.move(holder, wall->gameObject(), hero, far);
+        EXPECT_EQ(Physics2D::OverlapPoint(c.wallAt), wall);
+        EXPECT_EQ(Physics2D::OverlapPoint(c.partAt), part);
+        if (c.wallAt != Vector2{3, 0}) {
+            EXPECT_EQ(Physics2D::OverlapPoint({3, 0}), nullptr);
+        }
+        GameObject::DestroyImmediate(holder);
+        GameObject::DestroyImmediate(far);
+    }
 }
 
 }  // namespace

@@ -29,14 +29,14 @@ TEST_F(Triggers, MovingAParentCarriesAChildsTriggerIntoASensor) {
 
         Step();
         EXPECT_TRUE(j.empty());
-        stage->transform().localPosition = {-4.5f, 0, 0};  // the coin now spans 0..1 of the hero's -0.5..0.5
+        stage->transform().SetLocalPosition({-4.5f, 0, 0});  // the coin now spans 0..1 of the hero's -0.5..0.5
         Step();
         EXPECT_EQ(j, (Journal{"coin:TriggerEnter:hero", "hero:TriggerEnter:coin"}));
         j.clear();
         Step();
         EXPECT_EQ(j, (Journal{"coin:TriggerStay:hero", "hero:TriggerStay:coin"}));
         j.clear();
-        stage->transform().localPosition = {-10, 0, 0};
+        stage->transform().SetLocalPosition({-10, 0, 0});
         Step();
         EXPECT_EQ(j, (Journal{"coin:TriggerExit:hero", "hero:TriggerExit:coin"}));
         j.clear();

@@ -39,11 +39,11 @@ TEST_F(BackgroundLoop, APieceThatLeavesTheScreenJumpsAheadByTheStripInTheSameFra
     layer->moveSpeed = 12;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        piece->transform().localPosition.x = c.from;
+        piece->transform().SetLocalPosition({c.from, 0, 0});
         layer->SetAccelSpeed(c.accel);
         if (c.moving) layer->MoveStart(); else layer->MoveStop();
         app.RunFrames(1);
-        EXPECT_NEAR(piece->transform().localPosition.x, c.to, 1e-3);
+        EXPECT_NEAR(piece->transform().localPosition().x, c.to, 1e-3);
     }
 }
 

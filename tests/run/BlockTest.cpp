@@ -64,22 +64,22 @@ protected:
 
 TEST_F(Blocks, TilesOfAWideBlockWithEdges) {
     auto* block = Build(Row(Type::NONE, 5, 1));
-    EXPECT_FLOAT_EQ(Tile(block, "MidUp")->transform().localPosition.x, 1.6f);
+    EXPECT_FLOAT_EQ(Tile(block, "MidUp")->transform().localPosition().x, 1.6f);
     EXPECT_FLOAT_EQ(Tile(block, "MidUp")->size.x, 2.4f);
     EXPECT_FLOAT_EQ(Tile(block, "MidUp")->size.y, 0.8f);
-    EXPECT_FLOAT_EQ(Tile(block, "RightUp")->transform().localPosition.x, 3.2f);
+    EXPECT_FLOAT_EQ(Tile(block, "RightUp")->transform().localPosition().x, 3.2f);
     EXPECT_TRUE(Shown(block, "LeftUp"));
     EXPECT_FALSE(Shown(block, "MidDown"));
-    EXPECT_FLOAT_EQ(block->transform().localPosition.x, 1.6f);
-    EXPECT_FLOAT_EQ(block->transform().localPosition.y, -4.2f);
+    EXPECT_FLOAT_EQ(block->transform().localPosition().x, 1.6f);
+    EXPECT_FLOAT_EQ(block->transform().localPosition().y, -4.2f);
     EXPECT_EQ(block->gameObject()->tag, "Ground");
 }
 
 TEST_F(Blocks, TilesOfATallBlockWithoutEdges) {
     auto* block = Build(Row(Type::NONE, 2, 3, false, false));
-    EXPECT_FLOAT_EQ(Tile(block, "MidUp")->transform().localPosition.x, 0.4f);
+    EXPECT_FLOAT_EQ(Tile(block, "MidUp")->transform().localPosition().x, 0.4f);
     EXPECT_FLOAT_EQ(Tile(block, "MidUp")->size.x, 1.6f);
-    EXPECT_FLOAT_EQ(Tile(block, "MidDown")->transform().localPosition.y, -1.2f);
+    EXPECT_FLOAT_EQ(Tile(block, "MidDown")->transform().localPosition().y, -1.2f);
     EXPECT_FLOAT_EQ(Tile(block, "MidDown")->size.x, 1.6f);
     EXPECT_FLOAT_EQ(Tile(block, "MidDown")->size.y, 1.6f);
     EXPECT_FALSE(Shown(block, "LeftUp"));

@@ -44,7 +44,7 @@ protected:
         EnemyObject* made = run->enemyKinds.Create(EnemyKindRegistry::BossKind(row->index), scene->bossRoot);
         auto* boss = dynamic_cast<Boss*>(made);
         if (boss == nullptr) return nullptr;
-        scene->bossRoot->transform().localPosition = boss->bossRootPosition;
+        scene->bossRoot->transform().SetLocalPosition(boss->bossRootPosition);
         run->bossObj = boss;
         boss->SetData(std::make_shared<EnemyData>(*row));
         boss->midBoss = midBoss;

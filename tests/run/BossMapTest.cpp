@@ -139,9 +139,9 @@ TEST_F(BossMap, TheEntranceStandsTheBossWhereItAsksAndStartsAMidBossFight) {
         EXPECT_EQ(boss->GetComponent<EnemyObject>()->midBoss, c.midBoss);
         EXPECT_EQ(boss->transform().parent(), &scene->bossRoot->transform());
         EXPECT_EQ(scene->bossRoot->transform().parent(), &scene->objectRoot->transform());
-        EXPECT_EQ(scene->bossRoot->transform().localPosition, kBossRootPlace);
-        EXPECT_EQ(boss->transform().localPosition, c.midBoss ? (engine::Vector3{-7, 0, 0}) : engine::Vector3{});
-        EXPECT_EQ(boss->transform().localScale, (engine::Vector3{1, 1, 1}));
+        EXPECT_EQ(scene->bossRoot->transform().localPosition(), kBossRootPlace);
+        EXPECT_EQ(boss->transform().localPosition(), c.midBoss ? (engine::Vector3{-7, 0, 0}) : engine::Vector3{});
+        EXPECT_EQ(boss->transform().localScale(), (engine::Vector3{1, 1, 1}));
         EXPECT_FALSE(LeftLimitShown()) << "enemies stay in play at the left edge during the fight";
         EXPECT_FALSE(map->endMapCheckObj->activeSelf());
         EXPECT_EQ(sound->GetPlayedBGM(), &clips[2]);
@@ -153,8 +153,8 @@ TEST_F(BossMap, TheEntranceStandsTheBossWhereItAsksAndStartsAMidBossFight) {
         engine::GameObject* aura = Aura(*map);
         ASSERT_EQ(aura != nullptr, c.aura);
         if (c.aura) {
-            EXPECT_EQ(aura->transform().localPosition, c.auraPlace);
-            EXPECT_EQ(aura->transform().localScale, (engine::Vector3{1.2f, 0.8f, 1}));
+            EXPECT_EQ(aura->transform().localPosition(), c.auraPlace);
+            EXPECT_EQ(aura->transform().localScale(), (engine::Vector3{1.2f, 0.8f, 1}));
             EXPECT_FALSE(aura->GetComponent<SpriteAnimation>()->loopAnimationRoutine.IsNone()) << "the aura loops";
         }
         engine::GameObject::DestroyImmediate(boss);

@@ -46,7 +46,7 @@ protected:
     std::vector<std::string> Offers() const {
         std::vector<std::string> places;
         for (engine::GameObject* button : shop->rewardBuffButtons) {
-            places.push_back(button->activeSelf() ? std::to_string(button->transform().localPosition.x) : "-");
+            places.push_back(button->activeSelf() ? std::to_string(button->transform().localPosition().x) : "-");
         }
         return places;
     }

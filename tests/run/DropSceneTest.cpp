@@ -143,9 +143,9 @@ TEST_F(DropScene, AGimmickCoinFliesItsArcAndPaysACoin) {
     object->transform().SetPosition({0, 0, 0});
     coin->SetSpeed(3, 6, -20);
     coin->moveOn = true;
-    const engine::Vector3 start = object->transform().localPosition;
+    const engine::Vector3 start = object->transform().localPosition();
     app->RunSeconds(0.2);
-    EXPECT_GT(object->transform().localPosition.x, start.x);
+    EXPECT_GT(object->transform().localPosition().x, start.x);
     EXPECT_LT(coin->moveSpeedY, 6) << "it falls";
     const int gold = run->gold;
     coin->GetItem();

@@ -215,24 +215,24 @@ TEST_F(EnemyModel, TheTurnOverRunsOnceAndAForcedOneTurnsTheDeadToo) {
     EXPECT_TRUE(enemy->stop);
     EXPECT_FALSE(enemy->animator->enabled());
     Seconds(0.5);
-    EXPECT_FLOAT_EQ(enemy->bodyObj->transform().localRotation, -180);
-    EXPECT_FLOAT_EQ(enemy->bodyObj->transform().localPosition.y, 0.8f);
-    enemy->bodyObj->transform().localRotation = 0;
+    EXPECT_FLOAT_EQ(enemy->bodyObj->transform().localRotation(), -180);
+    EXPECT_FLOAT_EQ(enemy->bodyObj->transform().localPosition().y, 0.8f);
+    enemy->bodyObj->transform().SetLocalRotation(0);
     enemy->OverTurnOn(1, 1, false);
     Seconds(0.5);
-    EXPECT_FLOAT_EQ(enemy->bodyObj->transform().localRotation, 0) << "already turned over";
+    EXPECT_FLOAT_EQ(enemy->bodyObj->transform().localRotation(), 0) << "already turned over";
     enemy->OverTurnOff();
-    EXPECT_FLOAT_EQ(enemy->bodyObj->transform().localPosition.y, 0);
+    EXPECT_FLOAT_EQ(enemy->bodyObj->transform().localPosition().y, 0);
 
     EnemyObject* dead = Make("101", true);
     dead->dead = true;
     dead->OverTurnOn(1, 1, false);
     Seconds(0.5);
-    EXPECT_FLOAT_EQ(dead->bodyObj->transform().localRotation, 0) << "a dead enemy is not turned unless forced";
+    EXPECT_FLOAT_EQ(dead->bodyObj->transform().localRotation(), 0) << "a dead enemy is not turned unless forced";
     dead->overTurnOn = false;
     dead->OverTurnOn(1, 1, true);
     Seconds(0.5);
-    EXPECT_FLOAT_EQ(dead->bodyObj->transform().localRotation, -180);
+    EXPECT_FLOAT_EQ(dead->bodyObj->transform().localRotation(), -180);
 }
 
 TEST_F(EnemyModel, TournamentHitsScoreWhatTheyTake) {
@@ -445,11 +445,11 @@ TEST_F(EnemyModel, BulletsGoBackToTheirOwnersPoolWhenTheirFlightEnds) {
 
 TEST_F(EnemyModel, TheAimLineAnswersOnceThenPointsAhead) {
     auto* shooter = engine::GameObject::Create("Shooter", scene->enemyRoot);
-    shooter->transform().localPosition = {5, 0, 0};
+    shooter->transform().SetLocalPosition({5, 0, 0});
     auto* warning = shooter->AddComponent<AttackWarningObj>();
     warning->target = engine::GameObject::Create("Marker", shooter);
     auto* aimed = engine::GameObject::Create("Aimed");
-    aimed->transform().localPosition = {1, 0, 0};
+    aimed->transform().SetLocalPosition({1, 0, 0});
     warning->SearchOn(aimed);
     const engine::Vector3 first = warning->AimTarget();
     EXPECT_FLOAT_EQ(first.x, -4);
@@ -459,7 +459,7 @@ TEST_F(EnemyModel, TheAimLineAnswersOnceThenPointsAhead) {
     EXPECT_FLOAT_EQ(second.y, 0);
     // The character passing behind the shooter ends the aim; without a shooter nothing is cancelled.
     warning->SearchOn(aimed);
-    aimed->transform().localPosition = {6, 0, 0};
+    aimed->transform().SetLocalPosition({6, 0, 0});
     app.RunFrames(1);
     EXPECT_FALSE(warning->searchOn);
 }

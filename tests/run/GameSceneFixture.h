@@ -57,7 +57,7 @@ protected:
             auto* limit = object->AddComponent<MapLimitObj>();
             limit->location = static_cast<MapLimitObj::Location>(i);
             limit->spriteObj = engine::GameObject::Create("Sprite", object);
-            object->transform().localPosition = {-10.1f, 0, 0};
+            object->transform().SetLocalPosition({-10.1f, 0, 0});
             scene->mapLimitObjs[static_cast<std::size_t>(i)] = limit;
         }
         app.RunFrames(1);

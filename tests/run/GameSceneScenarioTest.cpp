@@ -85,11 +85,11 @@ TEST_F(SampleStage, ChapterStageOpensOnItsStartMapAndScrolls) {
     EXPECT_FALSE(start->blockObjectList.empty());
     EXPECT_EQ(start->transform().parent(), &scene->stageRoot->transform());
     SetCharacterAside();
-    const float x = scene->stageRoot->transform().localPosition.x;
+    const float x = scene->stageRoot->transform().localPosition().x;
     app->RunSeconds(3);
     EXPECT_TRUE(scene->stageRoot->moveOn);
     // 10 units a second from 0.1 s on.
-    EXPECT_NEAR(scene->stageRoot->transform().localPosition.x, x - 29, 0.5f);
+    EXPECT_NEAR(scene->stageRoot->transform().localPosition().x, x - 29, 0.5f);
 }
 
 TEST_F(SampleStage, MapsChainAsTheStageScrollsAndOldMapsGoBackToThePools) {

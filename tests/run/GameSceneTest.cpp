@@ -89,12 +89,12 @@ TEST_F(GameScene, StartUpLaysTheStartMapAndScrollsAfterTheDelay) {
     run->onMapChained = [&](const std::string& name, int slot) { chained.emplace_back(name, slot); };
     Open(11, 1);
     EXPECT_EQ(run->gameSceneManager, scene);
-    EXPECT_EQ(scene->playerRoot->transform().localPosition, (engine::Vector3{-5.5f, 0, 0}));
+    EXPECT_EQ(scene->playerRoot->transform().localPosition(), (engine::Vector3{-5.5f, 0, 0}));
     ASSERT_EQ(run->mapObjects.size(), 1u);
     const MapObject* start = run->mapObjects[0];
     EXPECT_TRUE(start->GetStartMap());
     EXPECT_EQ(start->transform().parent(), &scene->stageRoot->transform());
-    EXPECT_EQ(start->transform().localPosition, (engine::Vector3{-12.2f, 0, 0}));
+    EXPECT_EQ(start->transform().localPosition(), (engine::Vector3{-12.2f, 0, 0}));
     EXPECT_FLOAT_EQ(run->mapWidth, 32);
     EXPECT_EQ(run->mapUseNum, 1);
     EXPECT_EQ(run->chapterMapWidth, (std::vector<float>{25}));
@@ -107,9 +107,9 @@ TEST_F(GameScene, StartUpLaysTheStartMapAndScrollsAfterTheDelay) {
     EXPECT_FALSE(scene->stageRoot->moveOn);
     app.RunSeconds(0.1);
     EXPECT_TRUE(scene->stageRoot->moveOn);
-    const float x = scene->stageRoot->transform().localPosition.x;
+    const float x = scene->stageRoot->transform().localPosition().x;
     app.RunSeconds(1);
-    EXPECT_NEAR(scene->stageRoot->transform().localPosition.x, x - 10, 0.5f);
+    EXPECT_NEAR(scene->stageRoot->transform().localPosition().x, x - 10, 0.5f);
 }
 
 TEST_F(GameScene, GoldStageIsPausedUntilItsRunnerHasCrossed) {
@@ -254,7 +254,7 @@ TEST_F(GameScene, StageBackgroundFillsTheStageRootsLayers) {
     ASSERT_EQ(layers.size(), 3u);
     ASSERT_NE(layers[2], nullptr);
     EXPECT_EQ(layers[2]->gameObject()->name, "Loop2");
-    EXPECT_EQ(layers[0]->transform().parent()->localPosition, (engine::Vector3{-15, 0, 0}));
+    EXPECT_EQ(layers[0]->transform().parent()->localPosition(), (engine::Vector3{-15, 0, 0}));
     app.RunSeconds(0.2);
     EXPECT_TRUE(layers[1]->moveOn);
 }
@@ -312,14 +312,14 @@ TEST_F(GameScene, PlayAreaLimitsFollowTheScreen) {
         engine::Screen::SetResolution(c.w, c.h);
         scene->SetMapLimit();
         const auto& limits = scene->mapLimitObjs;
-        EXPECT_EQ(limits[0]->transform().localPosition, (engine::Vector3{0, 9, 0}));
-        EXPECT_NEAR(limits[1]->transform().localPosition.y, -(c.visibleHeight + 600) / 200, 1e-3f);
-        EXPECT_NEAR(limits[3]->transform().localPosition.x, (c.visibleWidth + 200) / 200, 1e-3f);
-        EXPECT_FLOAT_EQ(limits[2]->transform().localPosition.x, -10.1f);
-        EXPECT_NEAR(limits[0]->spriteObj->transform().localScale.x, (c.visibleWidth + 400) / 100, 1e-3f);
-        EXPECT_NEAR(limits[1]->spriteObj->transform().localScale.x, (c.visibleWidth + 2800) / 100, 1e-3f);
-        EXPECT_NEAR(limits[2]->spriteObj->transform().localScale.y, (c.visibleHeight + 500) / 100 + 0.5f, 1e-3f);
-        EXPECT_NEAR(limits[3]->spriteObj->transform().localScale.y, c.visibleHeight / 100, 1e-3f);
+        EXPECT_EQ(limits[0]->transform().localPosition(), (engine::Vector3{0, 9, 0}));
+        EXPECT_NEAR(limits[1]->transform().localPosition().y, -(c.visibleHeight + 600) / 200, 1e-3f);
+        EXPECT_NEAR(limits[3]->transform().localPosition().x, (c.visibleWidth + 200) / 200, 1e-3f);
+        EXPECT_FLOAT_EQ(limits[2]->transform().localPosition().x, -10.1f);
+        EXPECT_NEAR(limits[0]->spriteObj->transform().localScale().x, (c.visibleWidth + 400) / 100, 1e-3f);
+        EXPECT_NEAR(limits[1]->spriteObj->transform().localScale().x, (c.visibleWidth + 2800) / 100, 1e-3f);
+        EXPECT_NEAR(limits[2]->spriteObj->transform().localScale().y, (c.visibleHeight + 500) / 100 + 0.5f, 1e-3f);
+        EXPECT_NEAR(limits[3]->spriteObj->transform().localScale().y, c.visibleHeight / 100, 1e-3f);
     }
     engine::Screen::SetResolution(1920, 1080);
 }
@@ -330,10 +330,10 @@ TEST_F(GameScene, PlayerRootMovesAndTheCharacterKeepsItsPlace) {
     scene->playerObj = character->AddComponent<CharacterObject>();
     character->transform().SetPosition({-5, -2, 0});
     scene->SetPlayerRootBossDashPosition();
-    EXPECT_EQ(scene->playerRoot->transform().localPosition, (engine::Vector3{-4, 0, 0}));
+    EXPECT_EQ(scene->playerRoot->transform().localPosition(), (engine::Vector3{-4, 0, 0}));
     EXPECT_EQ(character->transform().position(), (engine::Vector3{-5, -2, 0}));
     scene->SetPlayerRootBasePosition();
-    EXPECT_EQ(scene->playerRoot->transform().localPosition, (engine::Vector3{-5.5f, 0, 0}));
+    EXPECT_EQ(scene->playerRoot->transform().localPosition(), (engine::Vector3{-5.5f, 0, 0}));
     EXPECT_EQ(character->transform().position(), (engine::Vector3{-5, -2, 0}));
 }
 

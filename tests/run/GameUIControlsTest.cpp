@@ -74,7 +74,7 @@ protected:
         scene->playerRoot = GameObject::Create("PlayerRoot");
         scene->playerRootPosition = {-5, 0, 0};
         scene->playerRootBossDashPosition = {-2, 0, 0};
-        scene->playerRoot->transform().localPosition = scene->playerRootPosition;
+        scene->playerRoot->transform().SetLocalPosition(scene->playerRootPosition);
         run->gameSceneManager = scene;
         // The current map with a clear block over its pit.
         auto* map = GameObject::Create("Map")->AddComponent<MapObject>();
@@ -86,7 +86,7 @@ protected:
         run->mapUseNum = 1;
         MakeScreen();
     }
-    Vector3 PlayerRoot() const { return scene->playerRoot->transform().localPosition; }
+    Vector3 PlayerRoot() const { return scene->playerRoot->transform().localPosition(); }
 
     StageRoot* stage = nullptr;
     engine::BoxCollider2D* floor = nullptr;
@@ -112,7 +112,7 @@ TEST_F(DashTest, DashButtonStartsADashUnlessOneRunsOrTheCharacterRefuses) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        scene->playerRoot->transform().localPosition = scene->playerRootPosition;
+        scene->playerRoot->transform().SetLocalPosition(scene->playerRootPosition);
         stage->SetMoveSpeed(8);
         stage->MoveStop();
         floor->SetTrigger(true);
@@ -141,7 +141,7 @@ TEST_F(DashTest, AButtonDashLastsUntilItIsStopped) {
     EXPECT_EQ(player->dashStops, 0);
 
     run->bossOn = true;
-    scene->playerRoot->transform().localPosition = scene->playerRootBossDashPosition;
+    scene->playerRoot->transform().SetLocalPosition(scene->playerRootBossDashPosition);
     run->DashStop();
     EXPECT_FALSE(run->dashOn);
     EXPECT_EQ(run->dashCount, 0);
@@ -213,12 +213,12 @@ TEST_F(GameUITest, ControlModeChoosesTheLayoutAndTheGaugePlace) {
     const Case cases[] = {{1, 0, {236, -415, 0}}, {2, 0, {530, -130, 0}}, {3, 1, {236, -415, 0}},
                           {4, 2, {236, -415, 0}}, {9, 2, {236, -415, 0}}};
     MakeScreen();
-    screen->spGauge->transform().localPosition = {0, 0, 0};
+    screen->spGauge->transform().SetLocalPosition({0, 0, 0});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         screen->SetControlMode(c.mode);
         EXPECT_EQ(screen->buttonsUse, c.buttonsUse);
-        EXPECT_EQ(screen->spGauge->transform().localPosition, c.gauge);
+        EXPECT_EQ(screen->spGauge->transform().localPosition(), c.gauge);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(screen->gameUIButtons[i]->IsShown(), i == c.buttonsUse) << i;
     }
     EXPECT_EQ(screen->buttonMode, 0) << "the control mode leaves the button mode alone";
@@ -238,7 +238,7 @@ TEST_F(GameUITest, JumpInputGuidePulsesRedWhileOn) {
     EXPECT_TRUE(scale->enabled());
     EXPECT_EQ(scale->to, (Vector3{1.1f, 1.1f, 1.1f}));
     app.RunSeconds(0.15);
-    EXPECT_GT(guide->transform().localScale.x, 1);
+    EXPECT_GT(guide->transform().localScale().x, 1);
 
     screen->TimingJumpInputSuccess();
     EXPECT_EQ(sprite->color(), white);
@@ -250,7 +250,7 @@ TEST_F(GameUITest, JumpInputGuidePulsesRedWhileOn) {
     EXPECT_EQ(sprite->color(), white);
     EXPECT_FALSE(scale->enabled());
     EXPECT_FALSE(alpha->enabled());
-    EXPECT_EQ(guide->transform().localScale, Vector3::One());
+    EXPECT_EQ(guide->transform().localScale(), Vector3::One());
 }
 
 TEST_F(GameUITest, TheOpenBuffShopRefusesThePause) {

@@ -103,9 +103,9 @@ TEST_F(StageBuffGridTest, IconsFillRowsOfFiveAndTheDragAreaFollows) {
         EXPECT_EQ(Grid().dragCollider->center, (Vector3{0, c.colliderCentre, 0}));
     }
     ASSERT_GE(Grid().buffIconList.size(), 7u);
-    EXPECT_EQ(Grid().buffIconList[0]->transform().localPosition, (Vector3{-460, 138, 0}));
-    EXPECT_EQ(Grid().buffIconList[4]->transform().localPosition, (Vector3{460, 138, 0}));
-    EXPECT_EQ(Grid().buffIconList[6]->transform().localPosition, (Vector3{-230, -147, 0}));
+    EXPECT_EQ(Grid().buffIconList[0]->transform().localPosition(), (Vector3{-460, 138, 0}));
+    EXPECT_EQ(Grid().buffIconList[4]->transform().localPosition(), (Vector3{460, 138, 0}));
+    EXPECT_EQ(Grid().buffIconList[6]->transform().localPosition(), (Vector3{-230, -147, 0}));
 }
 
 TEST_F(StageBuffGridTest, AShorterGridHidesTheIconsLeftOverAndReusesTheRest) {
@@ -172,7 +172,7 @@ TEST_F(StageBuffGridTest, ATappedIconExplainsItsBuffUntilThePauseCloses) {
     icon->GetComponent<engine::UIButton>()->onClick.Execute();
     EXPECT_TRUE(Grid().buffInfoObj->activeSelf());
     EXPECT_EQ(Grid().buffInfoLabel->text(), "buff_explain_7");
-    EXPECT_EQ(Grid().buffInfoObj->transform().localPosition, (Vector3{-230, -235, 0}));
+    EXPECT_EQ(Grid().buffInfoObj->transform().localPosition(), (Vector3{-230, -235, 0}));
     screen->pauseUI->PauseUIOff();
     EXPECT_FALSE(Grid().buffInfoObj->activeSelf());
 }

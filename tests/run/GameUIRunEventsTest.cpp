@@ -170,10 +170,10 @@ TEST_F(BossEntranceTest, TheCardFitsThePicturesOfTheKindsRow) {
     EXPECT_EQ(card.iconSprite1->spriteName(), "gauge_bg");
     EXPECT_EQ(card.iconSprite1->width(), 300) << "the longer side takes the width";
     EXPECT_EQ(card.iconSprite1->height(), 24);
-    EXPECT_EQ(card.iconSprite1->transform().localPosition, (engine::Vector3{10, 148, 0}));
+    EXPECT_EQ(card.iconSprite1->transform().localPosition(), (engine::Vector3{10, 148, 0}));
     EXPECT_TRUE(card.iconSprite2->gameObject()->activeSelf());
     EXPECT_EQ(card.iconSprite2->height(), 150);
-    EXPECT_EQ(card.iconSprite2->transform().localPosition, (engine::Vector3{-40, 0, 0}));
+    EXPECT_EQ(card.iconSprite2->transform().localPosition(), (engine::Vector3{-40, 0, 0}));
     EXPECT_EQ(card.iconShader, card.basicShader);
 
     screen->newInfoUI->ui->SetActive(false);

@@ -36,7 +36,7 @@ protected:
         std::vector<float> xs;
         RunUntil(
             [&] {
-                xs.push_back(goblin.transform().localPosition.x);
+                xs.push_back(goblin.transform().localPosition().x);
                 return Plays(goblin, "Pattern1AttackReady");
             },
             10);
@@ -97,7 +97,7 @@ TEST_F(GoblinFight, TheApproachRetreatsOnlyBeforeAJumpAndEndsExactlyAtItsGoal) {
             EXPECT_EQ(goblin->moveBackAllowed, c.retreats);
         }
         EXPECT_EQ(Retreats(xs), c.retreats) << ::testing::PrintToString(xs);
-        const engine::Vector3 place = goblin->transform().localPosition;
+        const engine::Vector3 place = goblin->transform().localPosition();
         EXPECT_FLOAT_EQ(place.x, -goblin->moveDistance) << "a pass of the goal is set back onto it";
         EXPECT_EQ(place.z, 0);
         engine::GameObject::DestroyImmediate(goblin->gameObject());
@@ -120,8 +120,8 @@ TEST_F(GoblinFight, ASlashWithAJumpStrikesFromTheAirThenWalksBackToItsPlace) {
     EXPECT_GT(rise, 0) << "the jump's impulse lifts the boss";
     ASSERT_TRUE(RunUntil([&] { return Plays(*goblin, "Pattern1End"); }, 5));
     ASSERT_TRUE(RunUntil([&] { return goblin->frame.patternOn; }, 10));
-    EXPECT_FLOAT_EQ(goblin->transform().localPosition.x, 0) << "the walk back ends on its place";
-    EXPECT_EQ(goblin->transform().localPosition.z, 0);
+    EXPECT_FLOAT_EQ(goblin->transform().localPosition().x, 0) << "the walk back ends on its place";
+    EXPECT_EQ(goblin->transform().localPosition().z, 0);
 }
 
 TEST_F(GoblinFight, AThrownBulletHitsTheCharacterOnceAndGoesBackToThePool) {

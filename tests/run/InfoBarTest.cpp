@@ -364,7 +364,7 @@ TEST_F(BossCountdown, StopKeepsTheLastReadingAndTheTimeOutTextMovesAside) {
 
     timer->SetTimerLabel("Time out");
     EXPECT_EQ(timer->timerLabel->text(), "Time out");
-    EXPECT_FLOAT_EQ(timer->timerLabel->transform().localPosition.x, -56);
+    EXPECT_FLOAT_EQ(timer->timerLabel->transform().localPosition().x, -56);
 
     // A new fight without an end action keeps the time-out it had.
     timer->SetTimer(1);

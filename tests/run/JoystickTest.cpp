@@ -44,10 +44,10 @@ TEST_F(Joystick, TheKnobPointsTheDragsWayAndTheSpeedFollowsItsSide) {
         EXPECT_EQ(stick->moveSpeed, c.speed);
     }
     HoldAt({300, 0, 0});
-    EXPECT_NEAR(stick->stickObj->transform().localPosition.x, 70, 0.5f) << "the knob stops at the radius";
+    EXPECT_NEAR(stick->stickObj->transform().localPosition().x, 70, 0.5f) << "the knob stops at the radius";
     stick->DragOff();
     EXPECT_EQ(stick->moveSpeed, 0);
-    EXPECT_EQ(stick->stickObj->transform().localPosition, (engine::Vector3{0, 0, 0}));
+    EXPECT_EQ(stick->stickObj->transform().localPosition(), (engine::Vector3{0, 0, 0}));
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ TEST_F(MapBuild, SizeAndBackgroundFromTheRecord) {
     auto* map = Build(record);
     EXPECT_FLOAT_EQ(map->width, 32);
     EXPECT_FLOAT_EQ(map->height, 10.8f);
-    EXPECT_FLOAT_EQ(map->bgSpriteRenderer->transform().localPosition.x, 15.6f);
-    EXPECT_FLOAT_EQ(map->bgSpriteRenderer->transform().localPosition.y, 0.2f);
+    EXPECT_FLOAT_EQ(map->bgSpriteRenderer->transform().localPosition().x, 15.6f);
+    EXPECT_FLOAT_EQ(map->bgSpriteRenderer->transform().localPosition().y, 0.2f);
     EXPECT_EQ(map->mapName, "201");
     EXPECT_NE(map->mapData, record);
     EXPECT_EQ(map->mapData->blockDataList, record->blockDataList);
@@ -63,7 +63,7 @@ TEST_F(MapBuild, BlocksInFileOrderUnderTheBlockRoot) {
     auto* map = Build(MapManager::GetMapDataByTextAsset("201", file.Text()));
     ASSERT_EQ(map->blockObjectList.size(), 3u);
     EXPECT_EQ(map->blockObjectList[2]->gameObject()->tag, "Block");
-    EXPECT_FLOAT_EQ(map->blockObjectList[1]->transform().localPosition.x, 16);
+    EXPECT_FLOAT_EQ(map->blockObjectList[1]->transform().localPosition().x, 16);
     EXPECT_EQ(map->blockObjectList[0]->transform().parent(), &map->GetComponent<MapBase>()->blockRoot->transform());
     ASSERT_EQ(map->clearBlockList.size(), 1u);
     map->SetClearBlock(true);

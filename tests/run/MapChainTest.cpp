@@ -319,7 +319,7 @@ TEST_F(MapChain, LoopMapsAreTwoObjectsRecycledInTurn) {
     EXPECT_FLOAT_EQ(run->loopMapWidth, 4 * 32.0f);
     EXPECT_FLOAT_EQ(run->mapWidth, before + 4 * 32.0f);
     // The third pass moved the first loop map ahead of the second.
-    EXPECT_FLOAT_EQ(run->loopMapObjects[1]->transform().localPosition.x, run->nextMapStartPosition.x - 32);
+    EXPECT_FLOAT_EQ(run->loopMapObjects[1]->transform().localPosition().x, run->nextMapStartPosition.x - 32);
     EXPECT_EQ(run->loopMapObjects[0]->mapIndex, run->mapUseNum - 1);
     EXPECT_EQ(chained.back().first, "910");
 }
@@ -405,13 +405,13 @@ TEST_F(MapChain, MapsChainAsTheStageScrollsPastTheCharacter) {
     // The character's body, standing still on screen while the stage moves.
     auto* body = engine::GameObject::Create("Player");
     body->tag = "Player";
-    body->transform().localPosition = {-20, 0, 0};
+    body->transform().SetLocalPosition({-20, 0, 0});
     body->AddComponent<engine::Rigidbody2D>()->SetGravityScale(0);
     body->AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 1.6f});
     run->playerObj = body->AddComponent<CharacterObject>();
     Select(1, 1);
     for (int frame = 0; frame < 300 && run->mapUseNum < 4; ++frame) {
-        stageRoot->transform().localPosition.x -= 0.5f;
+        stageRoot->transform().Translate({-0.5f, 0, 0});
         app.RunFrames(1);
         // The reward maps' shops are left at once, as the player would.
         if (run->pause) run->RewardOff();

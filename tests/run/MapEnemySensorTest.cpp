@@ -32,7 +32,7 @@ protected:
     engine::GameObject* Body(const std::string& tag, float x, bool linked = true) {
         auto* body = engine::GameObject::Create(tag + std::to_string(bodies.size()));
         body->tag = tag;
-        body->transform().localPosition = {x, 0, 0};
+        body->transform().SetLocalPosition({x, 0, 0});
         body->AddComponent<engine::Rigidbody2D>()->SetGravityScale(0);
         body->AddComponent<engine::BoxCollider2D>()->SetSize({1, 1});
         auto* bodySensor = body->AddComponent<EnemyCollideSensor>();
@@ -65,7 +65,7 @@ TEST_F(MapEnemySensing, GathersTheEnemiesInsideWhileShown) {
                 (inside == std::vector<EnemyObject*>{EnemyOf(second), EnemyOf(first)}));
 
     // One leaves the area, one is destroyed inside it: neither is listed any more.
-    first->transform().localPosition = {40, 0, 0};
+    first->transform().SetLocalPosition({40, 0, 0});
     engine::GameObject::Destroy(second);
     Step();
     EXPECT_TRUE(sensor->GetMapEnemyList().empty());

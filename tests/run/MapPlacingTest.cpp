@@ -302,10 +302,10 @@ TEST_F(MapPlacing, ItemsByStageKind) {
         EXPECT_EQ(item.itemType, c.placed);
         EXPECT_EQ(item.value, 3);
         EXPECT_EQ(item.mapObject, map);
-        EXPECT_FLOAT_EQ(item.transform().localPosition.x, 6);
+        EXPECT_FLOAT_EQ(item.transform().localPosition().x, 6);
         // A coin worth 2 or more is drawn double.
         if (c.placed == Type::GOLD) {
-            EXPECT_FLOAT_EQ(item.transform().localScale.x, 2);
+            EXPECT_FLOAT_EQ(item.transform().localScale().x, 2);
         }
     }
 }
@@ -367,12 +367,12 @@ TEST_F(MapPlacing, TriggersByMapType) {
             SCOPED_TRACE(i);
             EXPECT_EQ(triggers[i]->activeSelf(), c.at[i] != kHidden);
             if (c.at[i] != kHidden) {
-                EXPECT_FLOAT_EQ(triggers[i]->transform().localPosition.x, c.at[i]);
+                EXPECT_FLOAT_EQ(triggers[i]->transform().localPosition().x, c.at[i]);
             }
         }
         // The end trigger waits at the end point, shown or not.
         if (std::string(c.type) == "END" || std::string(c.type) == "BOSS") {
-            EXPECT_FLOAT_EQ(map->endMapCheckObj->transform().localPosition.x, 34);
+            EXPECT_FLOAT_EQ(map->endMapCheckObj->transform().localPosition().x, 34);
         }
         EXPECT_EQ(map->nextMapCheckObj->GetComponent<UnitObject>()->parentMapObj, map);
     }
@@ -394,12 +394,12 @@ TEST_F(MapPlacing, TutorialPointsAndDecorationsStandAtTheirRows) {
     const auto points = blockRoot->GetComponentsInChildren<TutorialPointObj>();
     ASSERT_EQ(points.size(), 1u);
     EXPECT_EQ(points[0]->tutorialPointData->tutorialIndex, 3);
-    EXPECT_FLOAT_EQ(points[0]->transform().localPosition.x, 4);
-    EXPECT_FLOAT_EQ(points[0]->transform().localPosition.y, -3.4f);
+    EXPECT_FLOAT_EQ(points[0]->transform().localPosition().x, 4);
+    EXPECT_FLOAT_EQ(points[0]->transform().localPosition().y, -3.4f);
     const auto decorations = blockRoot->GetComponentsInChildren<MapDecoObj>();
     ASSERT_EQ(decorations.size(), 1u);
     EXPECT_EQ(decorations[0]->gameObject()->name, "Lamp");
-    EXPECT_FLOAT_EQ(decorations[0]->transform().localPosition.x, 7.2f);
+    EXPECT_FLOAT_EQ(decorations[0]->transform().localPosition().x, 7.2f);
     // Decoration 1 has no template: said once, however often it is asked for.
     map->SetMapObj();
     int reports = 0;
@@ -449,7 +449,7 @@ TEST_F(MapPlacing, ABossMapMakesItsBossFromTheBossKinds) {
         EXPECT_EQ(boss->life, D("121"));
         EXPECT_EQ(boss->midBoss, c.midBoss);
         EXPECT_EQ(boss->bossAppear, c.midBoss);
-        EXPECT_FLOAT_EQ(map->GetBossObj()->transform().localPosition.x, c.midBoss ? -7.0f : 0.0f);
+        EXPECT_FLOAT_EQ(map->GetBossObj()->transform().localPosition().x, c.midBoss ? -7.0f : 0.0f);
         EXPECT_EQ(scene->enemyRoot->GetComponentsInChildren<EnemyObject>().size(), 1u) << "one boss however often it enters";
         engine::GameObject::DestroyImmediate(map->GetBossObj());
     }

@@ -52,7 +52,7 @@ protected:
         map->SetPoint();
         run->mapUseNum = map->mapIndex + 1;
     }
-    static float X(engine::GameObject* trigger) { return trigger->transform().localPosition.x; }
+    static float X(engine::GameObject* trigger) { return trigger->transform().localPosition().x; }
 
     GameUI* screen = nullptr;
     engine::GameObject* body = nullptr;
@@ -200,16 +200,16 @@ TEST_F(MapTriggers, TheSignShowsOverTheStopAndBobsFromThere) {
     auto* stop = map->stopMapCheckObj->GetComponent<StopMapCheck>();
     app.RunFrames(1);
     ASSERT_FALSE(stop->rewardObj->activeSelf()) << "hidden until the character comes near";
-    stop->rewardObj->transform().localPosition = {1, 9, 0};
+    stop->rewardObj->transform().SetLocalPosition({1, 9, 0});
     run->exp = run->LevelExp();
     stop->CharacterNear();
     ASSERT_TRUE(stop->rewardObj->activeSelf());
     EXPECT_FALSE(stop->characterNearCheckObj->activeSelf());
-    const engine::Vector3 shown = stop->rewardObj->transform().localPosition;
+    const engine::Vector3 shown = stop->rewardObj->transform().localPosition();
     EXPECT_FLOAT_EQ(shown.x, 0);
     EXPECT_FLOAT_EQ(shown.y, 3.6f);
     app.RunSeconds(0.3);
-    const float y = stop->rewardObj->transform().localPosition.y;
+    const float y = stop->rewardObj->transform().localPosition().y;
     EXPECT_GT(y, 3.6f);
     EXPECT_LT(y, 4.0f);
 }

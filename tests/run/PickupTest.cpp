@@ -172,7 +172,7 @@ TEST_F(Pickup, CoinsWorthTwoOrMoreShowTwiceAsLarge) {
         SCOPED_TRACE(value);
         auto* coin = Item<StageItemGoldObj>(value);
         coin->SetScale();
-        EXPECT_FLOAT_EQ(coin->transform().localScale.x, value >= 2 ? 2.0f : 1.0f);
+        EXPECT_FLOAT_EQ(coin->transform().localScale().x, value >= 2 ? 2.0f : 1.0f);
     }
 }
 

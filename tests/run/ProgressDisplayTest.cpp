@@ -30,7 +30,7 @@ protected:
 
     std::vector<float> MarkXs() const {
         std::vector<float> xs;
-        for (const MiniMapCheckPoint* mark : minimap->shopPointList) xs.push_back(mark->transform().localPosition.x);
+        for (const MiniMapCheckPoint* mark : minimap->shopPointList) xs.push_back(mark->transform().localPosition().x);
         return xs;
     }
     // The icon each mark shows, -1 for a hidden mark.
@@ -45,7 +45,7 @@ protected:
         }
         return icons;
     }
-    float PointX() const { return minimap->playerPoint->transform().localPosition.x; }
+    float PointX() const { return minimap->playerPoint->transform().localPosition().x; }
 
     MinimapObj* minimap = nullptr;
     DistanceUI* meter = nullptr;
@@ -124,7 +124,7 @@ TEST_F(ProgressDisplay, ThePlayerPointSlidesAlongTheCurrentMapOnly) {
     minimap->PlayerPointCheckStart();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        stageRoot->transform().localPosition.x = c.rootX;
+        stageRoot->transform().SetLocalPosition({c.rootX, 0, 0});
         app.RunFrames(2);
         EXPECT_NEAR(PointX(), c.pointX, 1e-3);
     }
@@ -167,7 +167,7 @@ TEST_F(ProgressDisplay, TheMeterCountsAThousandMetresALevelHoweverManyMapsItHas)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         run->clearChapter = c.clearChapter;
-        stageRoot->transform().localPosition.x = c.rootX;
+        stageRoot->transform().SetLocalPosition({c.rootX, 0, 0});
         app.RunFrames(2);
         EXPECT_EQ(meter->distanceLabel->text(), c.shown);
         EXPECT_EQ(meter->level, c.level);

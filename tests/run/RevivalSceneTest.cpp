@@ -91,7 +91,7 @@ TEST_F(RevivalInTheScene, ADeathWithNothingElseLeftIsAnsweredByTheOffer) {
             EXPECT_FALSE(run->stop) << "the run goes on";
             EXPECT_GT(run->playerObj->GetLife(), engine::Decimal(0));
             EXPECT_FALSE(run->playerObj->moveOn);
-            EXPECT_LT(std::fabs(run->playerObj->transform().localPosition.x), 1.0f)
+            EXPECT_LT(std::fabs(run->playerObj->transform().localPosition().x), 1.0f)
                 << "the revived character runs on from its base place";
         } else if (!c.stillOpen) {
             EXPECT_TRUE(run->clear) << "giving up loses the run";

@@ -52,8 +52,8 @@ TEST_F(LoadoutTest, CreateCharacterBuildsTheWeaponFirstAndPlacesTheCharacter) {
     EXPECT_EQ(run->playerObj, character);
     EXPECT_EQ(journal, (std::vector<std::string>{"weapon with character", "character with weapon"}));
     EXPECT_EQ(character->transform().parent(), &playerRoot->transform());
-    EXPECT_FLOAT_EQ(character->transform().localPosition.x, -6);
-    EXPECT_FLOAT_EQ(character->transform().localPosition.y, -2.53f);
+    EXPECT_FLOAT_EQ(character->transform().localPosition().x, -6);
+    EXPECT_FLOAT_EQ(character->transform().localPosition().y, -2.53f);
     ASSERT_NE(character->weaponObj, nullptr);
     EXPECT_EQ(character->weaponObj->gameObject()->name, "Weapon/Control3");
     EXPECT_EQ(character->weaponObj->transform().parent(), &character->transform());

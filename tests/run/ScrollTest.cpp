@@ -27,10 +27,10 @@ protected:
 
     // Runs whole physics steps of 0.02 s and answers how far the stage moved along x.
     float Steps(int steps) {
-        const float before = root->transform().localPosition.x;
+        const float before = root->transform().localPosition().x;
         const auto start = engine::Time::FixedTicks();
         while (engine::Time::FixedTicks() - start < engine::Time::FromSeconds(0.02 * steps)) app.Frame();
-        return root->transform().localPosition.x - before;
+        return root->transform().localPosition().x - before;
     }
 
     engine::Application app;

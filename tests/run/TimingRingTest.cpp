@@ -49,7 +49,7 @@ TEST_F(TimingRings, ATapIsAHitWhileTheRingLiesBetweenTheCirclesBothIncluded) {
         noted.clear();
         CircleTimerButton* ring = Ring(c.scale, "ring", 1000);
         ASSERT_NE(ring, nullptr);
-        ASSERT_EQ(ring->circleButtonTimingSpriteTween->transform().localScale.x, c.scale) << "tapped as it starts";
+        ASSERT_EQ(ring->circleButtonTimingSpriteTween->transform().localScale().x, c.scale) << "tapped as it starts";
         ring->TimingButtonPress();
         ring->TimingButtonPress();
         EXPECT_EQ(noted, std::vector<std::string>{c.hit ? "ring hit" : "ring miss"}) << "a second tap does nothing";
@@ -94,7 +94,7 @@ TEST_F(TimingRings, ParkedRingsAreReusedWithTheNewCallsTiming) {
     EXPECT_FALSE(layout->circleSuccessEffect->isPlaying()) << "a new ring ends the last hit's effect";
     EXPECT_TRUE(fourth->gameObject()->activeSelf());
     EXPECT_FALSE(fourth->pressed);
-    EXPECT_EQ(fourth->transform().localPosition, (engine::Vector3{-300, 50, 1}));
+    EXPECT_EQ(fourth->transform().localPosition(), (engine::Vector3{-300, 50, 1}));
     EXPECT_FLOAT_EQ(fourth->circleButtonTimingSpriteTween->duration, 3);
     EXPECT_FLOAT_EQ(fourth->circleButtonTimingSpriteTween->from.x, 1.5f);
     noted.clear();
@@ -116,12 +116,12 @@ TEST_F(TimingRings, TheButtonsPressesAndOverlays) {
     EXPECT_FLOAT_EQ(layout->jumpButtonClickResult->color().r, 1);
     layout->SetTimingButtonOn(true, -600, -300);
     EXPECT_FALSE(layout->jumpButtonClickResult->gameObject()->activeSelf());
-    EXPECT_EQ(layout->jumpButton->transform().localPosition, (engine::Vector3{-600, -300, 0}));
+    EXPECT_EQ(layout->jumpButton->transform().localPosition(), (engine::Vector3{-600, -300, 0}));
     app->RunFrames(1);
     EXPECT_NEAR(layout->GetTimingScaleGap(), 1, 0.05f) << "the ring starts at twice the face";
     layout->SetButtonMode(2);
     EXPECT_FALSE(layout->attackButton->activeSelf());
-    EXPECT_EQ(layout->jumpButton->transform().localPosition, (engine::Vector3{800, -400, 0}));
+    EXPECT_EQ(layout->jumpButton->transform().localPosition(), (engine::Vector3{800, -400, 0}));
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ protected:
     // A point from the code template in a map at x 10 of the stage, 2 units into the map.
     TutorialPointObj* Place(int tutorialIndex) {
         auto* map = engine::GameObject::Create("Map", stageRoot->gameObject());
-        map->transform().localPosition = {10, 0, 0};
+        map->transform().SetLocalPosition({10, 0, 0});
         auto* point = TutorialPointObj::CreateTemplate(map)->GetComponent<TutorialPointObj>();
         auto row = std::make_shared<TutorialPointData>();
         row->tutorialIndex = tutorialIndex;
@@ -92,7 +92,7 @@ TEST_F(TutorialPoints, StartTheStepWhereTheyStandOnceReached) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        stageRoot->transform().localPosition = {};
+        stageRoot->transform().SetLocalPosition({});
         tutorial->steps.clear();
         run->tutorialObj = c.tutorialRuns ? tutorial : nullptr;
         TutorialPointObj* point = Place(4);
@@ -101,11 +101,11 @@ TEST_F(TutorialPoints, StartTheStepWhereTheyStandOnceReached) {
 
         ComeNear(point, c.tag);
         if (c.tutorialEndsFirst) run->tutorialObj = nullptr;
-        body->transform().localPosition = {c.characterX, 0, 0};
+        body->transform().SetLocalPosition({c.characterX, 0, 0});
         app.RunFrames(1);
 
         EXPECT_EQ(point->checkPositionOn, c.armed);
-        EXPECT_NEAR(stageRoot->transform().localPosition.x, c.rootMoved, 1e-5);
+        EXPECT_NEAR(stageRoot->transform().localPosition().x, c.rootMoved, 1e-5);
         if (c.started) {
             EXPECT_EQ(tutorial->steps, (std::vector<std::pair<int, bool>>{{4, false}}));
             EXPECT_NEAR(point->transform().position().x, c.characterX, 1e-5);
@@ -123,10 +123,10 @@ TEST_F(TutorialPoints, StartTheirStepOnceWhileTheCharacterStaysPast) {
     run->tutorialObj = tutorial;
     TutorialPointObj* point = Place(2);
     ComeNear(point, "Player");
-    body->transform().localPosition = {13, 0, 0};
+    body->transform().SetLocalPosition({13, 0, 0});
     app.RunFrames(5);
     EXPECT_EQ(tutorial->steps, (std::vector<std::pair<int, bool>>{{2, false}}));
-    EXPECT_FLOAT_EQ(stageRoot->transform().localPosition.x, 1);
+    EXPECT_FLOAT_EQ(stageRoot->transform().localPosition().x, 1);
 }
 
 }  // namespace

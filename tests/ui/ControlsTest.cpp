@@ -143,15 +143,15 @@ TEST_F(Controls, AGridLaysOutItsShownChildren) {
     cells[1]->SetActive(false);
     grid->repositionNow = true;
     app.Frame();
-    EXPECT_EQ(cells[0]->transform().localPosition, (Vector3{0, 0, 5}));
-    EXPECT_EQ(cells[1]->transform().localPosition, (Vector3{1, 1, 5})) << "hidden cells keep their place";
-    EXPECT_EQ(cells[2]->transform().localPosition, (Vector3{200, 0, 5}));
-    EXPECT_EQ(cells[5]->transform().localPosition, (Vector3{0, -150, 5}));
+    EXPECT_EQ(cells[0]->transform().localPosition(), (Vector3{0, 0, 5}));
+    EXPECT_EQ(cells[1]->transform().localPosition(), (Vector3{1, 1, 5})) << "hidden cells keep their place";
+    EXPECT_EQ(cells[2]->transform().localPosition(), (Vector3{200, 0, 5}));
+    EXPECT_EQ(cells[5]->transform().localPosition(), (Vector3{0, -150, 5}));
     EXPECT_EQ(cells[5]->transform().position(), (Vector3{-300, 50, 5}));
     grid->arrangement = engine::UIGrid::Arrangement::Vertical;
     grid->maxPerLine = 0;
     grid->Reposition();
-    EXPECT_EQ(cells[5]->transform().localPosition, (Vector3{0, -600, 5}));
+    EXPECT_EQ(cells[5]->transform().localPosition(), (Vector3{0, -600, 5}));
 }
 
 TEST_F(Controls, WidgetsAndTextMeshesAreColourTargets) {

@@ -34,10 +34,10 @@ protected:
             row->gameObject()->AddComponent<engine::UIDragScrollView>();
         }
     }
-    float scrolled() const { return list->transform().localPosition.y; }
+    float scrolled() const { return list->transform().localPosition().y; }
     void ExpectClipStaysOnScreen() {
-        EXPECT_NEAR(list->transform().localPosition.y + panel->clipOffset().y, 0, 0.01);
-        EXPECT_NEAR(list->transform().localPosition.x + panel->clipOffset().x, 0, 0.01);
+        EXPECT_NEAR(list->transform().localPosition().y + panel->clipOffset().y, 0, 0.01);
+        EXPECT_NEAR(list->transform().localPosition().x + panel->clipOffset().x, 0, 0.01);
     }
 
     GameObject* list;
@@ -89,7 +89,7 @@ TEST_F(Scrolling, DragAmountsPutTheContentEdgesAtTheViewEdges) {
     EXPECT_NEAR(scrolled(), 350, 0.01);
     view->ResetPosition();
     EXPECT_NEAR(scrolled(), 0, 0.01);
-    EXPECT_NEAR(list->transform().localPosition.x, 0, 0.01) << "a vertical view never moves across";
+    EXPECT_NEAR(list->transform().localPosition().x, 0, 0.01) << "a vertical view never moves across";
 }
 
 TEST_F(Scrolling, ADisabledViewTakesNoDrag) {
@@ -231,7 +231,7 @@ TEST_F(Recycling, ClearingRefillingAndNewColumnsRebindTheCells) {
     EXPECT_EQ(shown.size(), 12u);
     for (const engine::UIReuseCell* c : grid->cells()) {
         if (c->Index == 7) {
-            EXPECT_EQ(c->transform().localPosition, (Vector3{200, -100, 0}));  // row 1, place 2
+            EXPECT_EQ(c->transform().localPosition(), (Vector3{200, -100, 0}));  // row 1, place 2
         }
     }
 }

@@ -38,7 +38,7 @@ protected:
 
     engine::GameObject* Object(const std::string& name, engine::GameObject* parent = nullptr, engine::Vector3 at = {}) {
         auto* go = engine::GameObject::Create(name, parent);
-        go->transform().localPosition = at;
+        go->transform().SetLocalPosition(at);
         return go;
     }
     engine::UISprite* Sprite(const std::string& name, engine::GameObject* parent, engine::Vector3 at, int w, int h,
