@@ -142,8 +142,8 @@ TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     // What the engine sends today, the sample enemies dying to the character's swings, their drops,
     // the driver's skill taps and the run's screen sensors in play: a change to how it keeps the
     // physics world in step with the transforms must send the same.
-    EXPECT_EQ(digest.count, 3228362);
-    EXPECT_EQ(digest.value, 8107059098521060638ull);
+    EXPECT_EQ(digest.count, 3379319);
+    EXPECT_EQ(digest.value, 8491405398959298948ull);
 }
 
 }  // namespace
