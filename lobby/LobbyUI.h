@@ -255,6 +255,13 @@ public:
     void GetRewardItem(ServerScriptManager::CSType csType, const std::string& title,
                        const std::vector<ItemData::ItemType>& typeList, const std::vector<std::string>& uidList,
                        const std::vector<int>& itemNumList, const std::vector<ItemData::Rarity>& rarityList);
+    // A claim's grant: `mark` (the claim taken) and the grant run together once the profile's grant
+    // record is free; a record left by a failed grant that cannot be finished refuses the claim
+    // with "message_checkNetwork", unmarked. Lines without equipment never wait.
+    void AskRewardItem(ServerScriptManager::CSType csType, const std::string& title,
+                       const std::vector<ItemData::ItemType>& typeList, const std::vector<std::string>& uidList,
+                       const std::vector<int>& itemNumList, const std::vector<ItemData::Rarity>& rarityList,
+                       std::function<void()> mark);
     // Its twin for the rewards of player levels, titled with the level text; its caller saves.
     void GetLevelRewardItem(const std::string& level, const std::vector<ItemData::ItemType>& typeList,
                             const std::vector<std::string>& uidList, const std::vector<int>& itemNumList,

@@ -6,6 +6,7 @@
 #include "data/DBManager.h"
 #include "data/EquipmentData.h"
 #include "data/InvenItemData.h"
+#include "data/MultiString.h"
 #include "data/OrderedDic.h"
 #include "engine/Random.h"
 #include "events/AchievementData.h"
@@ -15,6 +16,7 @@
 #include "lobby/PlayerInfoUI.h"
 #include "online/LoginManager.h"
 #include "online/ServerScriptManager.h"
+#include "online/ZeroPriceGrant.h"
 #include "profile/Player.h"
 
 namespace {
@@ -34,17 +36,7 @@ void PlaySound(int number) {
 int StoneType(const std::string& key) { return static_cast<int>(ItemData::UpgradeStoneUidToEquipmentType(key)); }
 
 void AddLine(std::vector<ConfirmPurchaseData>& lines, const std::string& uid, int count, ItemData::Rarity rarity) {
-    for (ConfirmPurchaseData& line : lines) {
-        if (line.uid == uid && line.rarity == static_cast<int>(rarity)) {
-            line.num += count;
-            return;
-        }
-    }
-    ConfirmPurchaseData line;
-    line.uid = uid;
-    line.num = count;
-    line.rarity = static_cast<int>(rarity);
-    lines.push_back(line);
+    ZeroPriceGrant::AddLine(lines, {uid, count, static_cast<int>(rarity)});
 }
 
 void AddCount(OrderedDic<std::string, int>& dic, const std::string& key, int count) {
@@ -214,6 +206,26 @@ void LobbyUI::GetRewardItem(ServerScriptManager::CSType csType, const std::strin
     getItemPopup->UIOn();
     getItemPopup->confirmButtonAutoOn = true;
     getItemPopup->ShowEffect();
+}
+
+void LobbyUI::AskRewardItem(ServerScriptManager::CSType csType, const std::string& title,
+                            const std::vector<ItemData::ItemType>& typeList, const std::vector<std::string>& uidList,
+                            const std::vector<int>& itemNumList, const std::vector<ItemData::Rarity>& rarityList,
+                            std::function<void()> mark) {
+    const std::size_t lines = std::min({typeList.size(), uidList.size(), itemNumList.size(), rarityList.size()});
+    const bool makesItems =
+        std::find(typeList.begin(), typeList.begin() + static_cast<std::ptrdiff_t>(lines), Type::EQUIPMENT) !=
+        typeList.begin() + static_cast<std::ptrdiff_t>(lines);
+    auto grant = [lobby = engine::Handle<LobbyUI>(this), csType, title, typeList, uidList, itemNumList, rarityList,
+                  mark = std::move(mark)] {
+        if (!lobby) return;
+        if (mark) mark();
+        lobby->GetRewardItem(csType, title, typeList, uidList, itemNumList, rarityList);
+    };
+    if (!makesItems) return grant();
+    LoginManager::AskGrant(std::move(grant), [lobby = engine::Handle<LobbyUI>(this)] {
+        if (lobby) lobby->ShowTextPopup(MultiString::Text("message_checkNetwork"), {0, 0, 0}, {0, 100, 0});
+    });
 }
 
 void LobbyUI::GetLevelRewardItem(const std::string& level, const std::vector<ItemData::ItemType>& typeList,

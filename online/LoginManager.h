@@ -402,10 +402,24 @@ public:
     // Grants that write the profile's record run one at a time, since it holds one grant: a grant
     // asked for while another runs waits for it. Every such grant calls RecordedGrantEnded once,
     // at whichever end it reaches.
+    // Grants held back by a record that could not be finished go first again.
     static void RunRecordedGrant(std::function<void()> grant);
     static void RecordedGrantEnded();
     static inline bool recordedGrantRunning = false;
     static inline std::deque<std::function<void()>> waitingGrants;
+    // The profile's record still has items to make: no grant may take it over.
+    static bool RecordPending();
+    // A pending record with no order and no price: a grant that cannot be refused adds its lines
+    // to it, and one chain makes both.
+    static bool RecordTakesLines();
+    // A grant that cannot be refused and found the record's own grant unfinishable waits here for
+    // the next recorded grant; nothing is lost while the app runs.
+    static void HoldGrant(std::function<void()> grant);
+    static inline std::deque<std::function<void()>> heldGrants;
+    // A claim asks before it marks itself taken: `granted` runs once the record is free (at once
+    // when nothing waits), after finishing a record left by a failed grant; `refused` runs when
+    // that record could not be finished, and the claim has taken nothing.
+    static void AskGrant(std::function<void()> granted, std::function<void()> refused);
 
     // Counts sign-in steps, so that only the wait of the latest one can time out.
     static inline int signInStep = 0;

@@ -175,12 +175,16 @@ void ResumableConfirmed(const std::shared_ptr<Record>& record, const backend::Co
 
 void LoginManager::RunRecordedGrant(std::function<void()> grant) {
     if (!grant) return;
-    if (recordedGrantRunning) {
-        waitingGrants.push_back(std::move(grant));
-        return;
+    while (!heldGrants.empty()) {
+        waitingGrants.push_front(std::move(heldGrants.back()));
+        heldGrants.pop_back();
     }
+    waitingGrants.push_back(std::move(grant));
+    if (recordedGrantRunning) return;
+    auto next = std::move(waitingGrants.front());
+    waitingGrants.pop_front();
     recordedGrantRunning = true;
-    grant();
+    next();
 }
 
 void LoginManager::RecordedGrantEnded() {
@@ -190,6 +194,31 @@ void LoginManager::RecordedGrantEnded() {
     waitingGrants.pop_front();
     recordedGrantRunning = true;
     next();
+}
+
+bool LoginManager::RecordPending() { return player != nullptr && Pending(player->retryRandomBoxData); }
+
+bool LoginManager::RecordTakesLines() {
+    if (!RecordPending()) return false;
+    const Record& record = *player->retryRandomBoxData;
+    return !record.startPurchaseCheck && record.orderId.empty() && record.price == 0;
+}
+
+void LoginManager::HoldGrant(std::function<void()> grant) {
+    if (grant) heldGrants.push_back(std::move(grant));
+}
+
+void LoginManager::AskGrant(std::function<void()> granted, std::function<void()> refused) {
+    RunRecordedGrant([granted = std::move(granted), refused = std::move(refused)]() mutable {
+        auto answer = [granted = std::move(granted), refused = std::move(refused)] {
+            const auto& act = RecordPending() ? refused : granted;
+            if (act) act();
+            RecordedGrantEnded();
+        };
+        if (!RecordPending()) return answer();
+        waitingGrants.push_front(std::move(answer));
+        RetryPurchase();
+    });
 }
 
 // ---- Sign-in check and the two resumes ----

@@ -119,17 +119,15 @@ public:
     void UpdateItemsCustomData(CSType csType, const std::vector<UpdateItemData>& list, Action successAction,
                                Action failAction);
 
-    // The zero-price grant of items dropped in a run. The profile's grant record is written before
-    // each step, so the next sign-in resumes a grant cut short; a record the profile still holds
-    // from an earlier grant is finished first. The grant reports its end to no one: nextAction
-    // is never run.
+    // The zero-price grant of items dropped in a run or paid in the lobby. The profile's grant
+    // record is written before each step, so the next sign-in resumes a grant cut short. Such a
+    // grant cannot be refused: a record left by an earlier grant takes its lines when it has no
+    // order yet, else it is finished first, and while it cannot be the grant waits. The grant
+    // reports its end to no one: nextAction is never run.
     void StartPurchase(std::vector<ConfirmPurchaseData> itemDataList, Action nextAction);
-    // The second and third steps; `recorded` is false for a grant that found the profile's record
-    // taken by one that could not be finished.
-    void PayForPurchase(const backend::StartPurchaseResult& startResult, std::shared_ptr<RetryRandomBoxData> record,
-                        bool recorded);
-    void ConfirmPurchase(const backend::PayForPurchaseResult& payResult, std::shared_ptr<RetryRandomBoxData> record,
-                         bool recorded);
+    // The second and third steps.
+    void PayForPurchase(const backend::StartPurchaseResult& startResult, std::shared_ptr<RetryRandomBoxData> record);
+    void ConfirmPurchase(const backend::PayForPurchaseResult& payResult, std::shared_ptr<RetryRandomBoxData> record);
 
     // Fuse, fuse-all, transfer and removal.
     void ReforgeEquipment(const EquipmentData& mainItem, const EquipmentData& subItem1, const EquipmentData* subItem2,
@@ -199,7 +197,8 @@ private:
     backend::Client* Client() const;
     void Execute(const std::string& functionName, const nlohmann::json& args, std::function<void()> onSuccess,
                  std::function<void(const backend::ErrorReport&)> onError);
-    void BeginGrant(std::vector<ConfirmPurchaseData> itemDataList, bool pendingFinished);
+    void BeginGrant(std::vector<ConfirmPurchaseData> itemDataList, bool resumeTried);
+    static Action GrantLater(std::vector<ConfirmPurchaseData> lines, bool resumeTried);
     engine::Routine AutoReforgeAll();
     engine::Routine RetrySeasonPassRecord(int buyPass, float wait);
     void SendSeasonPassRecord(int buyPass);

@@ -22,21 +22,25 @@ void Stopped(const backend::ErrorReport& error) {
     LoginManager::RecordedGrantEnded();
 }
 
-void SaveRecord(bool recorded) {
-    if (recorded && LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData(false, {}, {}, false);
+void SaveRecord() {
+    if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData(false, {}, {}, false);
 }
 
 }  // namespace
 
-void ServerScriptManager::StartPurchase(std::vector<ConfirmPurchaseData> itemDataList, Action nextAction) {
-    (void)nextAction;
-    LoginManager::RunRecordedGrant([lines = std::move(itemDataList)]() mutable {
+ServerScriptManager::Action ServerScriptManager::GrantLater(std::vector<ConfirmPurchaseData> lines, bool resumeTried) {
+    return [lines = std::move(lines), resumeTried]() mutable {
         if (instance == nullptr) return LoginManager::RecordedGrantEnded();
-        instance->BeginGrant(std::move(lines), false);
-    });
+        instance->BeginGrant(std::move(lines), resumeTried);
+    };
 }
 
-void ServerScriptManager::BeginGrant(std::vector<ConfirmPurchaseData> itemDataList, bool pendingFinished) {
+void ServerScriptManager::StartPurchase(std::vector<ConfirmPurchaseData> itemDataList, Action nextAction) {
+    (void)nextAction;
+    LoginManager::RunRecordedGrant(GrantLater(std::move(itemDataList), false));
+}
+
+void ServerScriptManager::BeginGrant(std::vector<ConfirmPurchaseData> itemDataList, bool resumeTried) {
     backend::Client* backendClient = Client();
     if (backendClient == nullptr || LoginManager::player == nullptr) {
         engine::Log::Error("item grant not started: no back end or no profile");
@@ -44,66 +48,68 @@ void ServerScriptManager::BeginGrant(std::vector<ConfirmPurchaseData> itemDataLi
         return;
     }
     auto& slot = LoginManager::player->retryRandomBoxData;
-    bool recorded = true;
-    if (slot != nullptr && slot->HasItemsToMake()) {
-        if (!pendingFinished) {
-            // The profile keeps one grant record: the grant it holds is finished before this one
-            // takes the record over.
-            LoginManager::waitingGrants.push_front([lines = std::move(itemDataList)]() mutable {
-                if (instance == nullptr) return LoginManager::RecordedGrantEnded();
-                instance->BeginGrant(std::move(lines), true);
-            });
-            LoginManager::RetryPurchase();
+    // What came with these items is already paid, so the grant is never refused: it joins a
+    // record with no order yet, else waits until the record's own grant is finished.
+    if (LoginManager::RecordPending() && !LoginManager::RecordTakesLines()) {
+        if (resumeTried) {
+            engine::Log::Warning("item grant waits: the profile's pending grant could not be finished");
+            LoginManager::HoldGrant(GrantLater(std::move(itemDataList), false));
+            LoginManager::RecordedGrantEnded();
             return;
         }
-        engine::Log::Warning("item grant runs without a record: the profile's pending grant could not be finished");
-        recorded = false;
+        LoginManager::waitingGrants.push_front(GrantLater(std::move(itemDataList), true));
+        LoginManager::RetryPurchase();
+        return;
     }
-    std::shared_ptr<RetryRandomBoxData> record = recorded ? slot : nullptr;
-    if (record == nullptr) record = std::make_shared<RetryRandomBoxData>();
-    if (recorded) slot = record;
-    record->itemsList = std::move(itemDataList);
+    std::shared_ptr<RetryRandomBoxData> record = slot;
+    if (LoginManager::RecordPending()) {
+        for (const ConfirmPurchaseData& line : itemDataList) ZeroPriceGrant::AddLine(record->itemsList, line);
+    } else {
+        if (record == nullptr) record = std::make_shared<RetryRandomBoxData>();
+        slot = record;
+        record->itemsList = std::move(itemDataList);
+        record->payment = static_cast<int>(ShopData::Payment::FREE);
+        record->price = 0;
+    }
     record->playerId = LoginManager::accountId;
     record->orderId.clear();
     record->ProviderName.clear();
-    record->payment = static_cast<int>(ShopData::Payment::FREE);
-    record->price = 0;
     record->startPurchaseCheck = record->payForPurchaseCheck = record->confirmPurchaseCheck = false;
-    SaveRecord(recorded);
+    SaveRecord();
     backendClient->StartPurchase(
         ZeroPriceGrant::StartRequest(record->itemsList),
-        [record, recorded](const backend::StartPurchaseResult& start) {
+        [record](const backend::StartPurchaseResult& start) {
             if (instance == nullptr) return LoginManager::RecordedGrantEnded();
-            instance->PayForPurchase(start, record, recorded);
+            instance->PayForPurchase(start, record);
         },
         Stopped);
 }
 
 void ServerScriptManager::PayForPurchase(const backend::StartPurchaseResult& startResult,
-                                         std::shared_ptr<RetryRandomBoxData> record, bool recorded) {
+                                         std::shared_ptr<RetryRandomBoxData> record) {
     backend::Client* backendClient = Client();
     if (backendClient == nullptr) return LoginManager::RecordedGrantEnded();
     record->orderId = startResult.orderId;
     record->ProviderName = ZeroPriceGrant::PickProvider(startResult);
     record->startPurchaseCheck = true;
     record->payForPurchaseCheck = record->confirmPurchaseCheck = false;
-    SaveRecord(recorded);
+    SaveRecord();
     backendClient->PayForPurchase(
         {record->orderId, ZeroPriceGrant::kCurrency, record->ProviderName},
-        [record, recorded](const backend::PayForPurchaseResult& pay) {
+        [record](const backend::PayForPurchaseResult& pay) {
             if (instance == nullptr) return LoginManager::RecordedGrantEnded();
-            instance->ConfirmPurchase(pay, record, recorded);
+            instance->ConfirmPurchase(pay, record);
         },
         Stopped);
 }
 
 void ServerScriptManager::ConfirmPurchase(const backend::PayForPurchaseResult& payResult,
-                                          std::shared_ptr<RetryRandomBoxData> record, bool recorded) {
+                                          std::shared_ptr<RetryRandomBoxData> record) {
     backend::Client* backendClient = Client();
     if (backendClient == nullptr) return LoginManager::RecordedGrantEnded();
     record->startPurchaseCheck = record->payForPurchaseCheck = true;
     record->confirmPurchaseCheck = false;
-    SaveRecord(recorded);
+    SaveRecord();
     backendClient->ConfirmPurchase(
         payResult.orderId,
         [record](const backend::ConfirmPurchaseResult& confirm) {

@@ -30,6 +30,16 @@ std::string ZeroPriceGrant::PickProvider(const backend::StartPurchaseResult& sta
     return {};
 }
 
+void ZeroPriceGrant::AddLine(std::vector<ConfirmPurchaseData>& lines, const ConfirmPurchaseData& line) {
+    for (ConfirmPurchaseData& held : lines) {
+        if (held.uid == line.uid && held.rarity == line.rarity) {
+            held.num += line.num;
+            return;
+        }
+    }
+    lines.push_back(line);
+}
+
 std::optional<int> ZeroPriceGrant::TakeLine(std::vector<ConfirmPurchaseData>& lines, const std::string& itemId) {
     for (auto it = lines.begin(); it != lines.end(); ++it) {
         if (it->uid != itemId) continue;

@@ -28,6 +28,8 @@ public:
     static std::string PickProvider(const backend::StartPurchaseResult& start);
     // Counts the first line of the item id down by one (dropping it once spent) and answers its
     // rarity; nothing when no line asks for the item.
+    // Adds the line's count to the line of the same uid and rarity, else appends it.
+    static void AddLine(std::vector<ConfirmPurchaseData>& lines, const ConfirmPurchaseData& line);
     static std::optional<int> TakeLine(std::vector<ConfirmPurchaseData>& lines, const std::string& itemId);
     // The owned equipment item of a confirmed instance: its row, the rarity, level 1, sub-step 0.
     // Nothing when the table store has no row of the item id.

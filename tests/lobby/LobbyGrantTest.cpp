@@ -2,6 +2,9 @@
 // the popups show and in which order, and how the cells come out.
 #include "tests/lobby/LobbyFixture.h"
 
+#include "backend/EmbeddedBackend.h"
+#include "backend/EmbeddedClient.h"
+#include "backend/Operation.h"
 #include "data/InvenItemData.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -10,6 +13,9 @@
 #include "lobby/LevelUpPopup.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -148,6 +154,96 @@ TEST_F(LobbyGrant, TenCellsPopInOneByOneAndTheRestAtOnce) {
     EXPECT_EQ(confirmAt, shownAt[10]) << "the eleventh shows at once, with the confirm button";
     popup->UIOff();
     EXPECT_FALSE(popup->IsOpen());
+}
+
+// The sample lobby signed in on the embedded back end, with the server gateway for the grants.
+class LobbyClaim : public LobbyGrant {
+protected:
+    LobbyClaim() : backend(":memory:"), client(backend) {
+        std::ifstream seed(std::string(RUNSLASH_SOURCE_DIR) + "/Resources/Backend/seed.json");
+        std::stringstream text;
+        text << seed.rdbuf();
+        EXPECT_TRUE(backend.LoadSeed(text.str()).Ok());
+        client.LoginWithCustomID({backend.Settings().titleId, "device-1", true, {}}, [](const auto&) {}, {});
+        app->RunFrames(2);
+        LoginManager::client = &client;
+        LoginManager::SetPlayerId(client.PlayerId());
+        engine::GameObject::Create("ServerScriptManager")->AddComponent<ServerScriptManager>();
+    }
+    ~LobbyClaim() override {
+        LoginManager::recordedGrantRunning = false;
+        LoginManager::waitingGrants.clear();
+        LoginManager::heldGrants.clear();
+        LoginManager::client = nullptr;
+    }
+    int OwnedOnServer(const std::string& itemId) {
+        int owned = 0;
+        client.GetUserInventory(
+            [&](const backend::InventoryResult& r) {
+                for (const auto& item : r.inventory) owned += item.itemId == itemId;
+            },
+            {});
+        app->RunFrames(2);
+        return owned;
+    }
+    static backend::ErrorReport Down() {
+        return backend::ErrorReport::Make(backend::ErrorCode::ServiceUnavailable, "down");
+    }
+
+    backend::EmbeddedBackend backend;
+    backend::EmbeddedClient client;
+};
+
+TEST_F(LobbyClaim, AClaimIsRefusedUnmarkedWhileAFailedGrantCannotBeFinished) {
+    struct Case {
+        const char* name;
+        bool equipment;
+        bool down;  // while the claim asks
+        bool paid;
+    };
+    const Case cases[] = {
+        {"equipment, the earlier grant is finished first", true, false, true},
+        {"equipment, the earlier grant cannot be finished", true, true, false},
+        {"no equipment never waits for the record", false, true, true},
+    };
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    Player& player = *LoginManager::player;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        client.Faults().Clear();
+        // An earlier grant's confirmation failed: its record holds a paid order.
+        client.Faults().FailNext(backend::Operation::CONFIRM_PURCHASE, 1, Down());
+        lobby->GetRewardItem(ServerScriptManager::CSType::post, "Got", {Type::EQUIPMENT}, {"sword1"}, {1},
+                             {Rarity::RARE});
+        app->RunSeconds(2.0);
+        ASSERT_TRUE(LoginManager::RecordPending());
+        const int swords = OwnedOnServer("sword1");
+        const int granted = OwnedOnServer("sword2");
+        if (c.down) client.Faults().FailNext(backend::Operation::CONFIRM_PURCHASE, 5, Down());
+        lobby->lastTextPopup.clear();
+        const int gold = player.GetGold();
+        const int shown = lobby->grantsShown;
+        bool marked = false;
+        std::vector<Type> types{Type::MONEY};
+        if (c.equipment) types.push_back(Type::EQUIPMENT);
+        lobby->AskRewardItem(ServerScriptManager::CSType::post, "Got", types, {"gold", "sword2"}, {100, 1},
+                             {Rarity::COMMON, Rarity::HERO}, [&] { marked = true; });
+        app->RunSeconds(2.0);
+        EXPECT_EQ(marked, c.paid);
+        EXPECT_EQ(player.GetGold(), gold + (c.paid ? 100 : 0));
+        EXPECT_EQ(lobby->grantsShown, shown + (c.paid ? 1 : 0));
+        EXPECT_EQ(lobby->lastTextPopup, c.paid ? "" : MultiString::Text("message_checkNetwork"));
+        if (c.equipment) {
+            EXPECT_EQ(OwnedOnServer("sword2"), granted + (c.paid ? 1 : 0));
+            EXPECT_EQ(OwnedOnServer("sword1"), swords + (c.down ? 0 : 1)) << "the earlier grant's item";
+        }
+        // The account's record is worked off before the next case.
+        client.Faults().Clear();
+        LoginManager::AskGrant({}, {});
+        app->RunSeconds(2.0);
+        ASSERT_FALSE(LoginManager::RecordPending());
+    }
 }
 
 TEST(RewardCells, FirstColumnAndFrames) {

@@ -85,6 +85,7 @@ protected:
     ~GrantTest() override {
         LoginManager::recordedGrantRunning = false;
         LoginManager::waitingGrants.clear();
+        LoginManager::heldGrants.clear();
         LoginManager::client = nullptr;
         LoginManager::accountId.clear();
         engine::Platform::Reset();
@@ -119,6 +120,7 @@ protected:
     void SignInAgain() {
         LoginManager::recordedGrantRunning = false;
         LoginManager::waitingGrants.clear();
+        LoginManager::heldGrants.clear();
         LoginManager::player.reset();
         manager->LoadPlayerInventory(Inventory());
         ASSERT_TRUE(manager->LoadPlayerData(ServerData()));

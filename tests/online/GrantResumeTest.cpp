@@ -257,19 +257,110 @@ TEST_F(GrantResumeTest, ARunGrantFinishesThePendingGrantBeforeTakingTheRecord) {
 
 namespace {
 
-TEST_F(GrantResumeTest, ARunGrantNeverReplacesAPendingRecordItCannotFinish) {
-    KeepPendingInProfile({Line("sword1", 1, 2)});
-    const std::string pending = LoginManager::player->GetRetryRandomBoxDataNewString();
-    client.Faults().FailNext(Operation::START_PURCHASE, 1, Down());
-    gateway->StartPurchase({Line("armor1", 1, 4)}, {});
-    app.RunSeconds(3.0);
-    EXPECT_EQ(OwnedOnServer(), (std::map<std::string, Owned>{{"armor1", {1, {"4"}}}}))
-        << "the new grant goes through without a record";
-    EXPECT_EQ(LoginManager::player->GetRetryRandomBoxDataNewString(), pending) << "the pending record is kept";
-    EXPECT_FALSE(LoginManager::recordedGrantRunning);
+// A grant that pays what came with it (a run's drops, the lobby's grant) cannot be refused.
+TEST_F(GrantResumeTest, AGrantThatCannotBeRefusedNeverReplacesAPendingRecord) {
+    enum class Left { NO_ORDER, PAID };  // what the failed grant left in the record
+    struct Case {
+        const char* name;
+        Left left;
+        bool downDuringGrant;
+        std::map<std::string, Owned> ownedAfterGrant;
+        std::size_t held;
+    };
+    const std::map<std::string, Owned> both{{"sword1", {1, {"2"}}}, {"armor1", {1, {"4"}}}};
+    const Case cases[] = {
+        {"a record without an order takes the lines: one order makes both", Left::NO_ORDER, false, both, 0},
+        {"a record without an order takes the lines, and the start fails: both wait in the record", Left::NO_ORDER,
+         true, {}, 0},
+        {"a paid order is confirmed first", Left::PAID, false, both, 0},
+        {"a paid order that cannot be confirmed: the grant waits, the record stays", Left::PAID, true, {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewAccount();
+        client.Faults().Clear();
+        LoginManager::heldGrants.clear();
+        if (c.left == Left::NO_ORDER) {
+            KeepPendingInProfile({Line("sword1", 1, 2)});
+        } else {
+            client.Faults().FailNext(Operation::CONFIRM_PURCHASE, 1, Down());
+            gateway->StartPurchase({Line("sword1", 1, 2)}, {});
+            app.RunSeconds(3.0);
+            ASSERT_TRUE(LoginManager::player->retryRandomBoxData->payForPurchaseCheck);
+        }
+        const std::string pending = LoginManager::player->GetRetryRandomBoxDataNewString();
+        if (c.downDuringGrant) {
+            client.Faults().FailNext(Operation::START_PURCHASE, 5, Down());
+            client.Faults().FailNext(Operation::CONFIRM_PURCHASE, 5, Down());
+        }
+        gateway->StartPurchase({Line("armor1", 1, 4)}, {});
+        app.RunSeconds(3.0);
+        EXPECT_EQ(OwnedOnServer(), c.ownedAfterGrant);
+        EXPECT_EQ(LoginManager::heldGrants.size(), c.held);
+        EXPECT_FALSE(LoginManager::recordedGrantRunning);
+        if (c.held > 0) {
+            EXPECT_EQ(LoginManager::player->GetRetryRandomBoxDataNewString(), pending) << "the pending record is kept";
+        } else if (c.downDuringGrant) {
+            EXPECT_EQ(LoginManager::player->retryRandomBoxData->itemsList.size(), 2u);
+            client.Faults().Clear();
+            SignInAgain();
+        }
+        client.Faults().Clear();
+        // The next recorded grant lets a held one go first.
+        gateway->StartPurchase({Line("sword3", 1, 1)}, {});
+        app.RunSeconds(3.0);
+        std::map<std::string, Owned> all = both;
+        all["sword3"] = {1, {"1"}};
+        EXPECT_EQ(OwnedOnServer(), all);
+        EXPECT_TRUE(LoginManager::heldGrants.empty());
+        EXPECT_FALSE(LoginManager::RecordPending());
+    }
+}
 
-    SignInAgain();
-    EXPECT_EQ(OwnedOnServer(), (std::map<std::string, Owned>{{"sword1", {1, {"2"}}}, {"armor1", {1, {"4"}}}}));
+TEST_F(GrantResumeTest, AClaimAsksTheRecordFirstAndIsRefusedWhileItCannotBeFinished) {
+    struct Case {
+        const char* name;
+        bool pending;
+        bool down;
+        bool granted;
+    };
+    const Case cases[] = {
+        {"a free record grants at once", false, false, true},
+        {"a record left by a failed grant is finished first", true, false, true},
+        {"a record that cannot be finished refuses the claim", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewAccount();
+        client.Faults().Clear();
+        if (c.pending) {
+            client.Faults().FailNext(Operation::CONFIRM_PURCHASE, 1, Down());
+            gateway->StartPurchase({Line("sword1", 1, 2)}, {});
+            app.RunSeconds(3.0);
+            ASSERT_TRUE(LoginManager::RecordPending());
+        }
+        if (c.down) client.Faults().FailNext(Operation::CONFIRM_PURCHASE, 5, Down());
+        int granted = 0;
+        int refused = 0;
+        bool pendingAtGrant = true;
+        LoginManager::AskGrant(
+            [&] {
+                ++granted;
+                pendingAtGrant = LoginManager::RecordPending();
+            },
+            [&] { ++refused; });
+        if (!c.pending) {
+            EXPECT_EQ(granted, 1) << "nothing to wait for";
+        }
+        app.RunSeconds(3.0);
+        EXPECT_EQ(granted, c.granted ? 1 : 0);
+        EXPECT_EQ(refused, c.granted ? 0 : 1);
+        if (c.granted) {
+            EXPECT_FALSE(pendingAtGrant) << "the claim's grant finds the record free";
+        }
+        EXPECT_EQ(LoginManager::RecordPending(), c.down) << "a refused claim leaves the record for the next sign-in";
+        EXPECT_FALSE(LoginManager::recordedGrantRunning);
+    }
 }
 
 }  // namespace
