@@ -37,11 +37,15 @@ std::optional<backend::UtcMillis> PlayClock::ParseWait(std::string_view text) {
 }
 
 PlayClock::PlayClock(backend::EmbeddedBackend& backend, backend::UtcMillis wait) : backend(backend) {
-    if (!backend.LetTimePass(wait).Ok()) engine::Log::Error("the server time could not be kept");
+    Pass(wait);
+    KeepLater();
+}
+
+void PlayClock::Pass(backend::UtcMillis span) {
+    if (!backend.LetTimePass(span).Ok()) engine::Log::Error("the server time could not be kept");
     // The device's clock is the player's phone in the game's own time zone.
     engine::DateTime::SetDeviceClock(GameClockOf(backend.Clock().Now()),
                                      engine::TimeSpan::FromHours(TimeServer::kServerHourOffset));
-    KeepLater();
 }
 
 PlayClock::~PlayClock() {

@@ -29,6 +29,8 @@ public:
     PlayClock(const PlayClock&) = delete;
     PlayClock& operator=(const PlayClock&) = delete;
 
+    // Time the player spends away from the app: the server clock and the device's move on.
+    void Pass(backend::UtcMillis span);
     // The server time now on the game's clock, as a date text ("2027_1_5_12_0_0").
     std::string ServerTimeText() const;
 

@@ -144,6 +144,12 @@ void BuildScriptedStartScene(backend::Client& client) {
 }
 
 // What `play --stage N` does once the stage runs: how long and how many maps at most.
+// `--lobby-wait DURATION`: the time the player leaves the app in the lobby before the play ends.
+struct LobbyWait {
+    backend::UtcMillis millis = 0;
+    std::string text;
+};
+
 struct StageRun {
     int stage = 0;
     // `--hard-stage N`: the hard stage of that number, as the hard mode panel's play button starts it.
@@ -201,7 +207,7 @@ void ReportEnemies(GameManager& run) {
     };
 }
 
-int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, bool trace) {
+int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, const LobbyWait& lobbyWait, bool trace) {
     engine::Application application;
     // Before any template is built, so templates can carry the client services' components.
     RegisterClientComponentTypes(application.templates().componentTypes());
@@ -216,16 +222,18 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, b
         return kExitShort;
     }
     backend.Clock().SetSource([] { return engine::Time::ToSeconds(engine::Time::UnscaledTicks()); });
-    const PlayClock playClock(backend, wait);
+    PlayClock playClock(backend, wait);
     // Games-account codes are checked with the device's games sign-in service.
     backend.SetAuthCodeVerifier(engine::Devices::Main().gamesAuthVerifier);
     backend.SetGameCenterVerifier(engine::Devices::Main().gameCenterAuthVerifier);
     backend::EmbeddedClient client(backend);
 
     bool signedIn = false;
-    LoginManager::onServerDataLoaded = [&signedIn] {
+    // The start scene of the lobby's 05:00 reload loads the account again without signing in.
+    bool reloading = false;
+    LoginManager::onServerDataLoaded = [&signedIn, &reloading] {
         signedIn = true;
-        Print({{"event", "signin"},
+        Print({{"event", reloading ? "reload" : "signin"},
                {"playerId", LoginManager::GetPlayerId()},
                {"account", LoginManager::newlyCreated ? "new" : "returning"},
                {"displayName", LoginManager::displayName},
@@ -293,7 +301,14 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, b
     autoPlay.onTap = [](const char* screen, const char* button) {
         Print({{"event", "tap"}, {"screen", screen}, {"button", button}, {"time", engine::Time::time()}});
     };
-    engine::SceneManager::Register("Start", [&client] { BuildScriptedStartScene(client); });
+    int starts = 0;
+    engine::SceneManager::Register("Start", [&client, &reloading, &starts] {
+        ++starts;
+        reloading = LoginManager::restart;
+        // `--stage` starts its stage after the sign-in only: a reload goes where the game sends it.
+        if (reloading) LoginManager::onFinishLogin = nullptr;
+        BuildScriptedStartScene(client);
+    });
     engine::SceneManager::Register("Loading", [] {
         engine::GameObject::Create("LoadingSceneController")->AddComponent<LoadingSceneController>();
     });
@@ -302,6 +317,7 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, b
     lobbyPlay.print = Print;
     lobbyPlay.onTap = autoPlay.onTap;
     bool runStarted = false;
+    int lobbyEntries = 0;
     engine::SceneManager::Register("Game", [&mapsChained, &autoPlay, &runWon, &runStarted, trace] {
         if (!BuildGameScene() || GameManager::instance == nullptr) return;
         runStarted = true;
@@ -328,7 +344,8 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, b
             PrintRunEnd(result);
         };
     });
-    engine::SceneManager::Register("Lobby", [&lobbyPlay, &runStarted] {
+    engine::SceneManager::Register("Lobby", [&lobbyPlay, &runStarted, &lobbyEntries] {
+        ++lobbyEntries;
         if (BuildLobbyScene()) lobbyPlay.Start(!runStarted);
     });
     engine::SceneManager::AddSceneLoadedListener([](const std::string& scene) {
@@ -374,6 +391,30 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, b
         // The last tap lands.
         application.RunFrames(2);
         done = !application.quitRequested();
+    }
+    // `--lobby-wait`: the app goes to the background in the lobby and comes back when the time has
+    // passed; a 05:00 on the way reloads through the start scene, and the play ends in the scene the
+    // reload leads to (the lobby, once it has been looked at, or the first tutorial stage).
+    if (done && lobbyWait.millis > 0 && engine::SceneManager::ActiveScene() == "Lobby") {
+        const engine::DateTime before = TimeServer::instance->GetServerTime();
+        application.SendPause(true);
+        playClock.Pass(lobbyWait.millis);
+        application.SendPause(false);
+        Print({{"event", "lobbyWait"}, {"wait", lobbyWait.text}, {"serverTime", playClock.ServerTimeText()}});
+        const engine::DateTime after = before.Add(engine::TimeSpan(lobbyWait.millis * engine::TimeSpan::kTicksPerMillisecond));
+        const int startsBefore = starts;
+        const int entries = lobbyEntries;
+        if (after >= LobbyUI::NextReset(before)) {
+            const auto reloaded = [&] {
+                const std::string& scene = engine::SceneManager::ActiveScene();
+                return starts > startsBefore && ((lobbyEntries > entries && lobbyPlay.Done()) || scene == "Game");
+            };
+            application.RunUntil([&] { return application.quitRequested() || reloaded(); }, 60);
+            application.RunFrames(2);
+            done = !application.quitRequested() && reloaded();
+        } else {
+            application.RunFrames(10);
+        }
     }
     nlohmann::json summary{{"event", "summary"},
                            {"scene", engine::SceneManager::ActiveScene()},
@@ -470,6 +511,7 @@ int main(int argc, char** argv) {
     double maxSeconds = 600;
     StageRun stageRun;
     backend::UtcMillis wait = 0;
+    LobbyWait lobbyWait;
     bool trace = false;
 
     auto* play = app.add_subcommand("play", "boot, sign in and play on the embedded back end");
@@ -495,6 +537,12 @@ int main(int argc, char** argv) {
     Ranged(play->add_option_function<std::string>(
                "--wait", [&wait](const std::string& text) { wait = *PlayClock::ParseWait(text); },
                "let this much time pass on the server clock before the sign-in, as a player who waits"),
+           "DURATION", "a whole number and a unit s, m, h or d (30m, 8h, 2d), at most 366d",
+           [](const std::string& text) { return PlayClock::ParseWait(text).has_value(); });
+    Ranged(play->add_option_function<std::string>(
+               "--lobby-wait",
+               [&lobbyWait](const std::string& text) { lobbyWait = {*PlayClock::ParseWait(text), text}; },
+               "at the play's end, leave the app in the lobby this long on the server clock and come back"),
            "DURATION", "a whole number and a unit s, m, h or d (30m, 8h, 2d), at most 366d",
            [](const std::string& text) { return PlayClock::ParseWait(text).has_value(); });
     Ranged(play->add_option("--client-version", LoginManager::version,
@@ -555,7 +603,7 @@ int main(int argc, char** argv) {
     engine::Files::RemoveLeftTemporaries();
     engine::Random::Global().Seed(seed);
     try {
-        return Play(maxSeconds, stageRun, wait, trace);
+        return Play(maxSeconds, stageRun, wait, lobbyWait, trace);
     } catch (const backend::DatabaseError& error) {
         // A damaged or unreadable database file: said once, with the folder it is in.
         std::cerr << "runslash: the back end's database in " << folder.string() << " cannot be used: " << error.what()

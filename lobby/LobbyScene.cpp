@@ -19,6 +19,8 @@
 #include "lobby/ModeUI.h"
 #include "lobby/PlayerInfoUI.h"
 #include "lobby/StaminaRecoverTimer.h"
+#include "modes/PatrolUI.h"
+#include "modes/SpecialDungeonUI.h"
 #include "shop/LobbyPackageButton.h"
 #include "shop/MonthlyAmountPackageUI.h"
 #include "shop/PiggyBankPackageUI.h"
@@ -103,9 +105,10 @@ void LinkButtons(engine::GameObject* root, LobbyUI& lobby) {
          &LobbyUI::AchievementButtonClick},
         {"SeasonPassButton", &LobbyUI::seasonPassButton, &LobbyUI::seasonPassRedDotObj, nullptr,
          &LobbyUI::SeasonPassButtonClick},
-        {"PatrolButton", &LobbyUI::patrolButton, &LobbyUI::patrolRedDotObj, nullptr, nullptr},
+        {"PatrolButton", &LobbyUI::patrolButton, &LobbyUI::patrolRedDotObj, nullptr, &LobbyUI::PatrolButtonClick},
         {"HardModeButton", &LobbyUI::hardModeButton, &LobbyUI::hardModeRedDotObj, nullptr, &LobbyUI::HardModeButtonClick},
-        {"SpecialDungeonButton", &LobbyUI::specialDungeonButton, &LobbyUI::specialDungeonRedDotObj, nullptr, nullptr},
+        {"SpecialDungeonButton", &LobbyUI::specialDungeonButton, &LobbyUI::specialDungeonRedDotObj, nullptr,
+         &LobbyUI::SpecialDungeonButtonClick},
         {"InfiniteDungeonButton", &LobbyUI::infiniteDungeonButton, &LobbyUI::infiniteModeRedDotObj, nullptr,
          &LobbyUI::InfiniteModeButtonClick},
         {"PostButton", nullptr, &LobbyUI::postRedDotObj, nullptr, &LobbyUI::PostButtonClick},
@@ -142,6 +145,14 @@ void LinkButtons(engine::GameObject* root, LobbyUI& lobby) {
     if (engine::GameObject* mode = Part(root, "ModeUI")) {
         lobby.modeUI = mode->AddComponent<ModeUI>();
         lobby.modeUI->lobbyUI = &lobby;
+    }
+    if (engine::GameObject* dungeons = Part(root, "SpecialDungeonUI")) {
+        lobby.specialDungeonUI = dungeons->AddComponent<SpecialDungeonUI>();
+        lobby.specialDungeonUI->lobbyUI = &lobby;
+    }
+    if (engine::GameObject* patrol = Part(root, "PatrolUI")) {
+        lobby.patrolUI = patrol->AddComponent<PatrolUI>();
+        lobby.patrolUI->lobbyUI = &lobby;
     }
     lobby.rewardEffectRoot = Part(root, "RewardEffectRoot");
 }

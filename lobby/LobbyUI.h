@@ -38,6 +38,8 @@ class LevelRewardUI;
 class LevelUpPopup;
 class MainQuestUI;
 class ModeUI;
+class PatrolUI;
+class SpecialDungeonUI;
 class MonthlyAmountPackageUI;
 class OptionUI;
 class PassRootUI;
@@ -306,6 +308,8 @@ public:
     engine::GameObject* eventRedDotObjs[2] = {nullptr, nullptr};
     Timer* startBonusTimer = nullptr;
     ModeUI* modeUI = nullptr;
+    SpecialDungeonUI* specialDungeonUI = nullptr;
+    PatrolUI* patrolUI = nullptr;
     // Before the panels are made: a locked content's button hides.
     void SetUnlockButton();
     // Every dot, in a fixed order; panels call the single checks after a change.
@@ -350,6 +354,8 @@ public:
     void DiscountFreeButtonClick();
     // The lobby's infinite/tournament button: the mode panel.
     void InfiniteModeButtonClick();
+    void SpecialDungeonButtonClick();
+    void PatrolButtonClick();
 
     // ---- Reward fly-ins ----
     engine::GameObject* rewardEffectRoot = nullptr;

@@ -26,6 +26,8 @@
 #include "lobby/PlayerInfoUI.h"
 #include "modes/HardModeUI.h"
 #include "modes/InfiniteModeUI.h"
+#include "modes/PatrolUI.h"
+#include "modes/SpecialDungeonUI.h"
 #include "modes/StageSelectUI.h"
 #include "modes/TournamentUI.h"
 #include "online/LoginManager.h"
@@ -134,8 +136,9 @@ void LobbyUI::CheckInvenGreenDot(bool first) {
     Light(itemGreenDotObj, Unlocked(Content::ITEMUP) && inventoryUI != nullptr && inventoryUI->CheckGreenDot());
 }
 
-// The special dungeon panel is not part of this lobby yet: its dot stays off.
-void LobbyUI::CheckSpecialDungeonRedDot() { Light(specialDungeonRedDotObj, false); }
+void LobbyUI::CheckSpecialDungeonRedDot() {
+    Light(specialDungeonRedDotObj, Unlocked(Content::SPECIALDUNGEON) && PanelDot(specialDungeonUI));
+}
 
 void LobbyUI::CheckAbilityGreenDot() {
     Light(abilityGreenDotObj, Unlocked(Content::ABILITY) && abilityUI != nullptr && abilityUI->CheckGreenDot());
@@ -147,8 +150,7 @@ void LobbyUI::CheckAchievementRedDot() {
     Light(achievementRedDotObj, Unlocked(Content::ACHIEVEMENT) && PanelDot(achievementUI));
 }
 
-// The patrol panel is not part of this lobby yet: its dot stays off.
-void LobbyUI::CheckPatrolRedDot() { Light(patrolRedDotObj, false); }
+void LobbyUI::CheckPatrolRedDot() { Light(patrolRedDotObj, Unlocked(Content::PATROL) && PanelDot(patrolUI)); }
 
 void LobbyUI::CheckSeasonPassRedDot() {
     Light(seasonPassRedDotObj, Unlocked(Content::SEASONPASS) && PanelDot(seasonPassUI));
@@ -282,3 +284,7 @@ void LobbyUI::RemoveAdsButtonClick() {
 }
 
 void LobbyUI::InfiniteModeButtonClick() { Open(modeUI); }
+
+void LobbyUI::SpecialDungeonButtonClick() { Open(specialDungeonUI); }
+
+void LobbyUI::PatrolButtonClick() { Open(patrolUI); }

@@ -19,6 +19,8 @@
 #include "online/ZeroPriceGrant.h"
 #include "profile/Player.h"
 
+#include <algorithm>
+
 namespace {
 
 using Type = ItemData::ItemType;
@@ -37,6 +39,22 @@ int StoneType(const std::string& key) { return static_cast<int>(ItemData::Upgrad
 
 void AddLine(std::vector<ConfirmPurchaseData>& lines, const std::string& uid, int count, ItemData::Rarity rarity) {
     ZeroPriceGrant::AddLine(lines, {uid, count, static_cast<int>(rarity)});
+}
+
+// One line of a grant's four parallel lists; the shortest list sets how many there are.
+struct Line {
+    Type type;
+    const std::string& key;
+    int count;
+    ItemData::Rarity rarity;
+};
+
+std::vector<Line> Lines(const std::vector<Type>& types, const std::vector<std::string>& uids, const std::vector<int>& counts,
+                        const std::vector<ItemData::Rarity>& rarities) {
+    std::vector<Line> lines;
+    const std::size_t n = std::min({types.size(), uids.size(), counts.size(), rarities.size()});
+    for (std::size_t i = 0; i < n; ++i) lines.push_back({types[i], uids[i], counts[i], rarities[i]});
+    return lines;
 }
 
 void AddCount(OrderedDic<std::string, int>& dic, const std::string& key, int count) {
@@ -132,14 +150,13 @@ void LobbyUI::GetRewardItem(ServerScriptManager::CSType csType, const std::strin
     Player& player = *profile;
     Gathered got;
     Shown shown;
-    const std::size_t lines = std::min({typeList.size(), uidList.size(), itemNumList.size(), rarityList.size()});
-    for (std::size_t i = 0; i < lines; ++i) {
-        const std::string& key = uidList[i];
-        const int count = itemNumList[i];
-        switch (typeList[i]) {
+    for (const Line& line : Lines(typeList, uidList, itemNumList, rarityList)) {
+        const std::string& key = line.key;
+        const int count = line.count;
+        switch (line.type) {
             case Type::EQUIPMENT:
-                AddLine(got.equipment, key, count, rarityList[i]);
-                got.equipmentShown.push_back({key, count, static_cast<int>(rarityList[i])});
+                AddLine(got.equipment, key, count, line.rarity);
+                got.equipmentShown.push_back({key, count, static_cast<int>(line.rarity)});
                 break;
             case Type::MATERIAL:
                 if (const int type = StoneType(key); type > 0) {
@@ -165,7 +182,7 @@ void LobbyUI::GetRewardItem(ServerScriptManager::CSType csType, const std::strin
                 if (key == "stamina") got.stamina += count;
                 break;
             case Type::SKILLBOOK:
-                AddLine(got.skillBooks, key, count, rarityList[i]);
+                AddLine(got.skillBooks, key, count, line.rarity);
                 break;
             case Type::CONSUMABLE:
                 PlaySound(kConsumableSound);
@@ -177,7 +194,7 @@ void LobbyUI::GetRewardItem(ServerScriptManager::CSType csType, const std::strin
                 if (playerInfoUI != nullptr) playerInfoUI->CheckRedDot();
                 shown.icons.push_back(IconOf(key));
                 shown.counts.push_back(count);
-                shown.rarities.push_back(rarityList[i]);
+                shown.rarities.push_back(line.rarity);
                 shown.uids.push_back(key);
                 break;
             default:
@@ -212,10 +229,9 @@ void LobbyUI::AskRewardItem(ServerScriptManager::CSType csType, const std::strin
                             const std::vector<ItemData::ItemType>& typeList, const std::vector<std::string>& uidList,
                             const std::vector<int>& itemNumList, const std::vector<ItemData::Rarity>& rarityList,
                             std::function<void()> mark) {
-    const std::size_t lines = std::min({typeList.size(), uidList.size(), itemNumList.size(), rarityList.size()});
+    const std::vector<Line> lines = Lines(typeList, uidList, itemNumList, rarityList);
     const bool makesItems =
-        std::find(typeList.begin(), typeList.begin() + static_cast<std::ptrdiff_t>(lines), Type::EQUIPMENT) !=
-        typeList.begin() + static_cast<std::ptrdiff_t>(lines);
+        std::any_of(lines.begin(), lines.end(), [](const Line& line) { return line.type == Type::EQUIPMENT; });
     auto grant = [lobby = engine::Handle<LobbyUI>(this), csType, title, typeList, uidList, itemNumList, rarityList,
                   mark = std::move(mark)] {
         if (!lobby) return;
@@ -235,13 +251,12 @@ void LobbyUI::GetLevelRewardItem(const std::string& level, const std::vector<Ite
     if (profile == nullptr) return;
     Player& player = *profile;
     Gathered got;
-    const std::size_t lines = std::min({typeList.size(), uidList.size(), itemNumList.size(), rarityList.size()});
-    for (std::size_t i = 0; i < lines; ++i) {
-        const std::string& key = uidList[i];
-        const int count = itemNumList[i];
-        switch (typeList[i]) {
+    for (const Line& line : Lines(typeList, uidList, itemNumList, rarityList)) {
+        const std::string& key = line.key;
+        const int count = line.count;
+        switch (line.type) {
             case Type::EQUIPMENT:
-                AddLine(got.equipment, key, count, rarityList[i]);
+                AddLine(got.equipment, key, count, line.rarity);
                 break;
             case Type::MATERIAL:
                 // Every material shows with the stones; one that is not a stone is credited as the
@@ -259,7 +274,7 @@ void LobbyUI::GetLevelRewardItem(const std::string& level, const std::vector<Ite
                 if (key == "stamina") got.stamina += count;
                 break;
             case Type::SKILLBOOK:
-                AddLine(got.skillBooks, key, count, rarityList[i]);
+                AddLine(got.skillBooks, key, count, line.rarity);
                 break;
             case Type::CONSUMABLE:
                 AddCount(got.items, key, count);

@@ -63,13 +63,6 @@ void ModeUI::Awake() {
     Bind(root, "TournamentButton", this, &ModeUI::TounamentModeButtonClick);
 }
 
-// The countdown keeps its text; the label shows it once it runs.
-void ModeUI::Update() {
-    if (timerOn && tournamentRemainTimer != nullptr && tournamentRemainTimeLabel != nullptr) {
-        tournamentRemainTimeLabel->SetText(tournamentRemainTimer->timerLabel);
-    }
-}
-
 void ModeUI::UIOn() {
     const Player* player = LoginManager::player.get();
     if (infiniteDistanceLabel != nullptr) {

@@ -27,7 +27,6 @@ public:
 
     // Takes its parts and binds its two buttons.
     void Awake() override;
-    void Update() override;
     void UIOn() override;
     void SetTournamentInfo();
     void InfiniteModeButtonClick();

@@ -65,7 +65,10 @@ public:
 
     // The current language number, 1 Korean, 2 English, ... 8 Spanish.
     static inline int language = 2;
-    // The push switches of the settings panel, which the quit notifications follow.
+    // The settings panel's switches as the game reads them: effects, music, vibration (below) and
+    // the push switches the quit notifications follow. On until a panel starts.
+    static inline bool seOn = true;
+    static inline bool bgmOn = true;
     static inline bool pushOn = true;
     static inline bool pushNightOn = true;
 
@@ -487,6 +490,8 @@ public:
     static void Init();
     // Links the games account to the signed-in account; the first link pays its jewels once.
     static void LinkGoogleAccount();
+    // The first link's jewels with their fly-in; the mark and its dot go. The caller saves.
+    static void PayLinkReward();
     static void UnlinkGoogleAccount();
     // Switches to the account of another games account through a fresh start scene.
     static void NewLinkGoogleAccount();

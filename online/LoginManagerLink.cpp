@@ -85,15 +85,9 @@ void LoginManager::LinkGoogleAccount() {
             [](const backend::Empty&) {
                 if (LobbyUI* lobby = LobbyUI::instance; lobby != nullptr && player != nullptr) {
                     player->linkedAccountId = Games().Email();
-                    if (lobby->optionUI != nullptr) lobby->optionUI->googleButtonLabel = player->linkedAccountId;
+                    if (lobby->optionUI != nullptr) lobby->optionUI->SetGoogleButtonLabel(player->linkedAccountId);
                     lobby->blockObj = false;
-                    if (player->firstLink != 2) {
-                        player->AddJewel(LinkRewardJewel());
-                        if (PlayerInfoUI::instance != nullptr) PlayerInfoUI::instance->SetJewelLabel();
-                        lobby->StartJewelRewardEffect();
-                        player->firstLink = 2;
-                        if (lobby->optionUI != nullptr) lobby->optionUI->linkRewardObj = lobby->optionUI->linkRedDot = false;
-                    }
+                    if (player->firstLink != 2) PayLinkReward();
                     if (instance != nullptr) instance->SavePlayerData();
                 }
                 SaveLoginKind(2);
@@ -111,13 +105,23 @@ void LoginManager::LinkGoogleAccount() {
     });
 }
 
+void LoginManager::PayLinkReward() {
+    LobbyUI* lobby = LobbyUI::instance;
+    if (lobby == nullptr || player == nullptr) return;
+    player->AddJewel(LinkRewardJewel());
+    if (PlayerInfoUI::instance != nullptr) PlayerInfoUI::instance->SetJewelLabel();
+    lobby->StartJewelRewardEffect();
+    player->firstLink = 2;
+    if (lobby->optionUI != nullptr) lobby->optionUI->SetLinkReward(false);
+}
+
 void LoginManager::UnlinkGoogleAccount() {
     if (client == nullptr) return;
     client->UnlinkGoogleAccount(
         [](const backend::Empty&) {
             if (LobbyUI* lobby = LobbyUI::instance; lobby != nullptr && player != nullptr) {
                 player->linkedAccountId.clear();
-                if (lobby->optionUI != nullptr) lobby->optionUI->googleButtonLabel = Text("word_option_googleplay");
+                if (lobby->optionUI != nullptr) lobby->optionUI->SetGoogleButtonLabel(Text("word_option_googleplay"));
                 if (instance != nullptr) instance->SavePlayerData();
             }
             SaveLoginKind(1);
@@ -137,7 +141,7 @@ void LoginManager::NewLinkGoogleAccount() {
         if (Games().Email() == current) {
             if (LobbyUI* lobby = LobbyUI::instance) {
                 lobby->blockObj = false;
-                if (lobby->optionUI != nullptr) lobby->optionUI->googleButtonLabel = current;
+                if (lobby->optionUI != nullptr) lobby->optionUI->SetGoogleButtonLabel(current);
             }
             return;
         }

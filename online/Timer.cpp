@@ -1,9 +1,13 @@
 #include "online/Timer.h"
 
 #include "data/MultiString.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UILabel.h"
 #include "online/TimeServer.h"
 
 #include <fmt/format.h>
+
+#include <utility>
 
 namespace {
 
@@ -47,20 +51,25 @@ void Timer::Update() {
     if (!timerOn) return;
     const engine::DateTime now = Now();
     if (checkTomorrow) {
-        timerLabel = UntilMidnightText(now);
+        Show(UntilMidnightText(now));
         return;
     }
     if (now > endTime) {
         TimerEnd();
         return;
     }
-    timerLabel = RemainText(endTime - now);
+    Show(RemainText(endTime - now));
 }
 
 void Timer::TimerEnd() {
-    timerLabel = Text("word_end");
+    Show(Text("word_end"));
     timerOn = false;
     if (endAction) endAction();
 }
 
-void Timer::SetFinish() { timerLabel = Two(With("word_minute", 0), With("word_second", 0)); }
+void Timer::SetFinish() { Show(Two(With("word_minute", 0), With("word_second", 0))); }
+
+void Timer::Show(std::string text) {
+    timerLabel = std::move(text);
+    if (auto* label = gameObject()->GetComponent<engine::UILabel>()) label->SetText(timerLabel);
+}

@@ -24,10 +24,13 @@ public:
     static std::string RemainText(engine::TimeSpan remain);
     static std::string UntilMidnightText(engine::DateTime now);
 
-    // What the label shows; the screen that owns the timer displays it.
+    // What the label beside it on its object shows.
     std::string timerLabel;
     bool timerOn = false;
     bool checkTomorrow = false;
     engine::DateTime endTime;
     std::function<void()> endAction;
+
+private:
+    void Show(std::string text);
 };

@@ -15,6 +15,8 @@ public:
     virtual std::string AuthorizationSettings() const = 0;
     virtual void SetScreenshotFeedPosts(bool allowed) = 0;
     virtual void OpenHome() = 0;
+    virtual void OpenPost(std::string_view postId) = 0;
+    virtual void OpenBoard(std::string_view boardId) = 0;
     virtual void Terminate() = 0;
 };
 

@@ -1,6 +1,9 @@
 #pragma once
 #include "engine/devices/ForumKit.h"
 
+#include <string>
+#include <vector>
+
 namespace engine {
 
 // Opens nothing; keeps what was asked. The client secret is only checked for presence, never
@@ -17,6 +20,8 @@ public:
     std::string AuthorizationSettings() const override { return initialized ? "local forum, signed out" : ""; }
     void SetScreenshotFeedPosts(bool allowed) override { screenshotFeedPosts = allowed; }
     void OpenHome() override { ++homeOpened; }
+    void OpenPost(std::string_view postId) override { postsOpened.emplace_back(postId); }
+    void OpenBoard(std::string_view boardId) override { boardsOpened.emplace_back(boardId); }
     void Terminate() override { ++terminated; }
 
     // What the kit reports when the player picks a menu entry.
@@ -30,6 +35,8 @@ public:
     std::string clientId;
     bool screenshotFeedPosts = true;
     int homeOpened = 0;
+    std::vector<std::string> postsOpened;
+    std::vector<std::string> boardsOpened;
     int terminated = 0;
 
 private:

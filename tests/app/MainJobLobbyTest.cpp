@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -79,6 +80,47 @@ TEST_F(MainJobLobby, ACopiedFolderPlaysTheSameLobbyLines) {
     for (const char* event : {"lobby", "rollOver", "attendance"}) {
         SCOPED_TRACE(event);
         EXPECT_EQ(Events(first, event), Events(second, event));
+    }
+}
+
+TEST_F(MainJobLobby, A0500PassedInTheLobbyReloadsItThroughStartWithoutASignIn) {
+    struct Case {
+        const char* name;
+        const char* wait;
+        bool reloads;
+    };
+    const Case cases[] = {
+        {"a day away passes 05:00", "1d", true},
+        {"a minute away does not", "1m", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        const auto play = Run(folder, std::string("--lobby-wait ") + c.wait);
+        ASSERT_EQ(play.exitCode, 0) << play.text;
+        EXPECT_EQ(Events(play, "signin").size(), 1u) << "one sign-in, at the start";
+        EXPECT_EQ(Events(play, "reload").size(), c.reloads ? 1u : 0u) << play.text;
+        ASSERT_EQ(Events(play, "lobbyWait").size(), 1u) << play.text;
+        // The scenes after the wait: the start scene, then the lobby again.
+        std::vector<std::string> after;
+        bool waited = false;
+        for (const auto& line : play.lines) {
+            waited = waited || line.value("event", "") == "lobbyWait";
+            if (waited && line.value("event", "") == "scene") after.push_back(line.at("name"));
+        }
+        // The account's first tutorial is not cleared: the reload leads to it, as a sign-in would,
+        // and the play ends there; `--stage` starts its stage after the sign-in only.
+        const std::string ends = c.reloads ? "Game" : "Lobby";
+        if (c.reloads) {
+            EXPECT_NE(std::find(after.begin(), after.end(), "Start"), after.end()) << play.text;
+            ASSERT_FALSE(after.empty());
+            EXPECT_EQ(after.back(), ends);
+        } else {
+            EXPECT_TRUE(after.empty()) << play.text;
+        }
+        EXPECT_EQ(Events(play, "stageStart").size(), 1u);
+        EXPECT_EQ(Events(play, "lobby").size(), 1u) << play.text;
+        EXPECT_EQ(Events(play, "summary").at(0).at("scene"), ends);
     }
 }
 

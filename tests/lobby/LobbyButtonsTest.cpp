@@ -2,6 +2,7 @@
 // from its template over the sample pack.
 #include "tests/lobby/LobbyFixture.h"
 
+#include "engine/FindChild.h"
 #include "engine/anim/TweenPosition.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -14,6 +15,8 @@
 #include "lobby/ModeUI.h"
 #include "lobby/OptionUI.h"
 #include "lobby/PlayerInfoUI.h"
+#include "modes/PatrolUI.h"
+#include "modes/SpecialDungeonUI.h"
 #include "modes/InfiniteModeUI.h"
 #include "modes/TournamentUI.h"
 
@@ -162,6 +165,13 @@ TEST_F(LobbyButtons, TheStartBonusCountsDownUnlessItsSecondPartIsEmptyAndOpensOn
         lobby->CheckLobbyPackage();
         EXPECT_EQ(lobby->startBonusTimer->gameObject()->activeSelf(), c.counting);
         EXPECT_EQ(lobby->startBonusUI->IsOpen(), c.opens);
+        if (c.counting) {
+            app->RunFrames(2);
+            const auto* label = lobby->startBonusTimer->gameObject()->GetComponent<engine::UILabel>();
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), Timer::RemainText(lobby->startBonusTimer->endTime - ServerTime()))
+                << "the button's label shows the time left";
+        }
     }
 }
 
@@ -254,6 +264,44 @@ TEST_F(LobbyButtons, AnIconPopsInThenFliesAndHides) {
     EXPECT_EQ(longer, 100);
     app->RunFrames(120);
     EXPECT_FALSE(icon->gameObject()->activeSelf()) << "hidden once it has arrived";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LobbyButtons, TheSpecialDungeonPanelStartsItsDungeonsAndThePatrolPanelOpensItsFastPatrol) {
+    struct Case {
+        const char* button;
+        int stageMode;
+    };
+    const Case cases[] = {{"GoldButton", 2}, {"ScrollButton", 3}};
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_NE(lobby->specialDungeonUI, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        lobby->SpecialDungeonButtonClick();
+        EXPECT_TRUE(lobby->specialDungeonUI->IsOpen());
+        LoadingSceneController::nextScene.clear();
+        auto* button = engine::FindChildComponent<engine::UIButton>(lobby->specialDungeonUI->ui, c.button);
+        ASSERT_NE(button, nullptr);
+        button->onClick.Execute();
+        EXPECT_EQ(LoadingSceneController::nextScene, "Game") << LobbyUI::lastRefusal;
+        EXPECT_EQ(LoginManager::stageMode, c.stageMode);
+        lobby->specialDungeonUI->UIOff();
+    }
+    ASSERT_NE(lobby->patrolUI, nullptr);
+    lobby->PatrolButtonClick();
+    EXPECT_TRUE(lobby->patrolUI->IsOpen());
+    ASSERT_NE(lobby->patrolUI->fastPatrolUI, nullptr);
+    auto* fast = engine::FindChildComponent<engine::UIButton>(lobby->patrolUI->ui, "FastPatrolButton");
+    ASSERT_NE(fast, nullptr);
+    fast->onClick.Execute();
+    EXPECT_TRUE(lobby->patrolUI->fastPatrolUI->IsOpen());
+    lobby->escActionList.RunFirst();
+    EXPECT_FALSE(lobby->patrolUI->fastPatrolUI->IsOpen()) << "the back key closes the newest first";
+    EXPECT_TRUE(lobby->patrolUI->IsOpen());
 }
 
 }  // namespace

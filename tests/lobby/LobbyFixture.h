@@ -1,4 +1,7 @@
 #pragma once
+#include "backend/EmbeddedBackend.h"
+#include "backend/EmbeddedClient.h"
+#include "backend/Operation.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -8,12 +11,16 @@
 #include "lobby/LobbyUI.h"
 #include "online/LoadingSceneController.h"
 #include "online/LoginManager.h"
+#include "online/ServerScriptManager.h"
 #include "online/TimeServer.h"
 #include "profile/Player.h"
 #include "tests/run/SampleStageFixture.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 namespace lobbytest {
 
@@ -64,6 +71,59 @@ protected:
     std::filesystem::path folder;
     TimeServer* clock = nullptr;
     LoginManager* account = nullptr;
+};
+
+// The sample lobby signed in on the embedded back end, with the server gateway.
+class OnlineLobby : public SampleLobby {
+protected:
+    OnlineLobby() : backend(":memory:"), client(backend) {
+        std::ifstream seed(std::string(RUNSLASH_SOURCE_DIR) + "/Resources/Backend/seed.json");
+        std::stringstream text;
+        text << seed.rdbuf();
+        EXPECT_TRUE(backend.LoadSeed(text.str()).Ok());
+        client.LoginWithCustomID({backend.Settings().titleId, "device-1", true, {}}, [](const auto&) {}, {});
+        app->RunFrames(2);
+        LoginManager::client = &client;
+        LoginManager::SetPlayerId(client.PlayerId());
+        engine::GameObject::Create("ServerScriptManager")->AddComponent<ServerScriptManager>();
+    }
+    ~OnlineLobby() override {
+        LoginManager::recordedGrantRunning = false;
+        LoginManager::waitingGrants.clear();
+        LoginManager::heldGrants.clear();
+        LoginManager::client = nullptr;
+    }
+    int OwnedOnServer(const std::string& itemId) {
+        int owned = 0;
+        client.GetUserInventory(
+            [&](const backend::InventoryResult& r) {
+                for (const auto& item : r.inventory) owned += item.itemId == itemId;
+            },
+            {});
+        app->RunFrames(2);
+        return owned;
+    }
+    void SetStatistic(const std::string& name, int value) {
+        client.UpdatePlayerStatistics({{{name, value}}}, [](const backend::Empty&) {}, {});
+        app->RunFrames(2);
+    }
+    int Statistic(const std::string& name) {
+        int value = -1;
+        client.GetPlayerStatistics(
+            {name},
+            [&](const std::vector<backend::StatisticValue>& values) {
+                for (const auto& v : values) value = v.statisticName == name ? v.value : value;
+            },
+            {});
+        app->RunFrames(2);
+        return value;
+    }
+    static backend::ErrorReport Down() {
+        return backend::ErrorReport::Make(backend::ErrorCode::ServiceUnavailable, "down");
+    }
+
+    backend::EmbeddedBackend backend;
+    backend::EmbeddedClient client;
 };
 
 }  // namespace lobbytest

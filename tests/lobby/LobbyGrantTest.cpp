@@ -2,9 +2,6 @@
 // the popups show and in which order, and how the cells come out.
 #include "tests/lobby/LobbyFixture.h"
 
-#include "backend/EmbeddedBackend.h"
-#include "backend/EmbeddedClient.h"
-#include "backend/Operation.h"
 #include "data/InvenItemData.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -13,9 +10,6 @@
 #include "lobby/LevelUpPopup.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -156,43 +150,7 @@ TEST_F(LobbyGrant, TenCellsPopInOneByOneAndTheRestAtOnce) {
     EXPECT_FALSE(popup->IsOpen());
 }
 
-// The sample lobby signed in on the embedded back end, with the server gateway for the grants.
-class LobbyClaim : public LobbyGrant {
-protected:
-    LobbyClaim() : backend(":memory:"), client(backend) {
-        std::ifstream seed(std::string(RUNSLASH_SOURCE_DIR) + "/Resources/Backend/seed.json");
-        std::stringstream text;
-        text << seed.rdbuf();
-        EXPECT_TRUE(backend.LoadSeed(text.str()).Ok());
-        client.LoginWithCustomID({backend.Settings().titleId, "device-1", true, {}}, [](const auto&) {}, {});
-        app->RunFrames(2);
-        LoginManager::client = &client;
-        LoginManager::SetPlayerId(client.PlayerId());
-        engine::GameObject::Create("ServerScriptManager")->AddComponent<ServerScriptManager>();
-    }
-    ~LobbyClaim() override {
-        LoginManager::recordedGrantRunning = false;
-        LoginManager::waitingGrants.clear();
-        LoginManager::heldGrants.clear();
-        LoginManager::client = nullptr;
-    }
-    int OwnedOnServer(const std::string& itemId) {
-        int owned = 0;
-        client.GetUserInventory(
-            [&](const backend::InventoryResult& r) {
-                for (const auto& item : r.inventory) owned += item.itemId == itemId;
-            },
-            {});
-        app->RunFrames(2);
-        return owned;
-    }
-    static backend::ErrorReport Down() {
-        return backend::ErrorReport::Make(backend::ErrorCode::ServiceUnavailable, "down");
-    }
-
-    backend::EmbeddedBackend backend;
-    backend::EmbeddedClient client;
-};
+using LobbyClaim = lobbytest::OnlineLobby;
 
 TEST_F(LobbyClaim, AClaimIsRefusedUnmarkedWhileAFailedGrantCannotBeFinished) {
     struct Case {

@@ -58,7 +58,8 @@ TEST_F(QuitNotifications, FullStaminaAtItsTimeUnlessItFallsAtNightWithoutNightPu
         player.stamina = c.stamina;
         player.staminaRecoverStartTime = ServerTime();
         player.patrolStartTime = ServerTime().AddDays(-2);
-        LoginManager::pushNightOn = c.nightPush;
+        // The lobby's settings panel reads the stored switch at its start.
+        engine::SettingsStore::Main().SetInt("agree_push_night", c.nightPush ? 1 : 0);
         LobbyUI* lobby = Enter();
         ASSERT_NE(lobby, nullptr);
         const auto found = Quit();
