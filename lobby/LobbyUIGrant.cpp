@@ -9,6 +9,7 @@
 #include "data/MultiString.h"
 #include "data/OrderedDic.h"
 #include "engine/Random.h"
+#include "equipment/SkillItemData.h"
 #include "events/AchievementData.h"
 #include "events/EventAchievementData.h"
 #include "lobby/GetItemPopup.h"
@@ -131,6 +132,25 @@ void Credit(LobbyUI& lobby, Player& player, const Gathered& got, bool refreshTop
     lobby.purchaseSkillBookList = got.skillBooks;
 }
 
+// The skill-book lines through the gateway's recorded grant, as the equipment's: each instance
+// becomes an owned book with its line's rarity.
+void GrantSkillBooks(LobbyUI& lobby) {
+    if (LoginManager::player == nullptr || ServerScriptManager::instance == nullptr) return;
+    lobby.blockObj = true;
+    ServerScriptManager::instance->StartPurchase(lobby.purchaseSkillBookList, {});
+}
+
+// The skill books' cells, merged by uid and rarity, with the icon of their row.
+void ShowSkillBooks(Shown& shown, const Gathered& got) {
+    for (const ConfirmPurchaseData& line : got.skillBooks) {
+        const auto row = DBManager::instance != nullptr ? DBManager::instance->GetSkillItemData(line.uid) : nullptr;
+        shown.icons.push_back(row != nullptr ? row->GetIconName() : line.uid);
+        shown.counts.push_back(line.num);
+        shown.rarities.push_back(static_cast<ItemData::Rarity>(line.rarity));
+        shown.uids.push_back(line.uid);
+    }
+}
+
 // The totals' cells: gold, jewel, stamina, the stones, the other items.
 void ShowTotals(Shown& shown, const LobbyUI& lobby, const Gathered& got) {
     if (lobby.purchaseGold > 0) shown.Item("gold", lobby.purchaseGold);
@@ -202,11 +222,11 @@ void LobbyUI::GetRewardItem(ServerScriptManager::CSType csType, const std::strin
         }
     }
     Credit(*this, player, got, true);
-    if (purchaseEquipList.empty()) {
+    if (purchaseEquipList.empty() && purchaseSkillBookList.empty()) {
         if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData();
-    } else {
-        GetEquipmentPurchase(csType);
     }
+    if (!purchaseEquipList.empty()) GetEquipmentPurchase(csType);
+    if (!purchaseSkillBookList.empty()) GrantSkillBooks(*this);
     ShowTotals(shown, *this, got);
     for (const ConfirmPurchaseData& line : got.equipmentShown) {
         const auto row = DBManager::instance != nullptr ? DBManager::instance->GetEquipmentData(line.uid) : nullptr;
@@ -216,6 +236,7 @@ void LobbyUI::GetRewardItem(ServerScriptManager::CSType csType, const std::strin
         shown.uids.push_back(line.uid);
     }
     if (!got.equipmentShown.empty()) PlaySound(kEquipmentSound);
+    ShowSkillBooks(shown, got);
     blockObj = false;
     ++grantsShown;
     if (getItemPopup == nullptr) return;
@@ -231,7 +252,8 @@ void LobbyUI::AskRewardItem(ServerScriptManager::CSType csType, const std::strin
                             std::function<void()> mark) {
     const std::vector<Line> lines = Lines(typeList, uidList, itemNumList, rarityList);
     const bool makesItems =
-        std::any_of(lines.begin(), lines.end(), [](const Line& line) { return line.type == Type::EQUIPMENT; });
+        std::any_of(lines.begin(), lines.end(),
+                    [](const Line& line) { return line.type == Type::EQUIPMENT || line.type == Type::SKILLBOOK; });
     auto grant = [lobby = engine::Handle<LobbyUI>(this), csType, title, typeList, uidList, itemNumList, rarityList,
                   mark = std::move(mark)] {
         if (!lobby) return;
@@ -285,8 +307,10 @@ void LobbyUI::GetLevelRewardItem(const std::string& level, const std::vector<Ite
     }
     Credit(*this, player, got, false);
     if (!purchaseEquipList.empty()) GetEquipmentPurchase(ServerScriptManager::CSType::levelReward);
+    if (!purchaseSkillBookList.empty()) GrantSkillBooks(*this);
     Shown shown;
     ShowTotals(shown, *this, got);
+    ShowSkillBooks(shown, got);
     blockObj = false;
     ++grantsShown;
     if (levelUpRewardPopup == nullptr) return;

@@ -4,6 +4,7 @@
 #include "backend/Types.h"
 #include "data/EquipmentData.h"
 #include "engine/Log.h"
+#include "equipment/SkillItemData.h"
 #include "online/LoginManager.h"
 #include "online/ServerScriptManager.h"
 #include "online/ZeroPriceGrant.h"
@@ -24,6 +25,14 @@ void Stopped(const backend::ErrorReport& error) {
 
 void SaveRecord() {
     if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData(false, {}, {}, false);
+}
+
+void AddSkillBook(std::shared_ptr<SkillItemData> book) {
+    if (book == nullptr) return;
+    LoginManager::soltSkillInventory = true;
+    LoginManager::SaveSkillBookCustomData(*book);
+    const std::string id = book->GetInstanceId();
+    LoginManager::skillItemDic.Set(id, std::move(book));
 }
 
 }  // namespace
@@ -118,6 +127,10 @@ void ServerScriptManager::ConfirmPurchase(const backend::PayForPurchaseResult& p
             for (const backend::ItemInstance& item : confirm.items) {
                 const std::optional<int> taken = ZeroPriceGrant::TakeLine(record->itemsList, item.itemId);
                 const int rarity = taken.value_or(static_cast<int>(ItemData::Rarity::COMMON));
+                if (ZeroPriceGrant::IsSkillBookClass(item.itemClass)) {
+                    if (taken) AddSkillBook(ZeroPriceGrant::MakeSkillBook(item, rarity));
+                    continue;
+                }
                 if (taken) {
                     ZeroPriceGrant::RaiseRarityCounters(rarity);
                     LoginManager::AddEquipment(ZeroPriceGrant::MakeEquipment(item, rarity));

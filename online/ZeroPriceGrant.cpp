@@ -6,6 +6,7 @@
 #include "data/EquipmentData.h"
 #include "engine/CompilerFaults.h"
 #include "engine/Log.h"
+#include "equipment/SkillItemData.h"
 #include "events/AchievementData.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
@@ -68,6 +69,23 @@ std::shared_ptr<EquipmentData> ZeroPriceGrant::MakeEquipment(const backend::Item
     return item;
 }
 
+bool ZeroPriceGrant::IsSkillBookClass(const std::string& itemClass) {
+    return itemClass == "MAINSKILL" || itemClass == "SUBSKILL1" || itemClass == "SUBSKILL2";
+}
+
+std::shared_ptr<SkillItemData> ZeroPriceGrant::MakeSkillBook(const backend::ItemInstance& instance, int rarity) {
+    const auto row = DBManager::instance != nullptr ? DBManager::instance->GetSkillItemData(instance.itemId) : nullptr;
+    if (row == nullptr) {
+        engine::Log::Error("granted skill book {} has no row", instance.itemId);
+        return nullptr;
+    }
+    auto book = std::make_shared<SkillItemData>();
+    book->SetData(*row);
+    book->SetInstanceId(instance.itemInstanceId);
+    book->SetRarity(static_cast<ItemData::Rarity>(rarity));
+    return book;
+}
+
 void ZeroPriceGrant::RaiseRarityCounters(int rarity) {
     Player* player = LoginManager::player.get();
     if (player == nullptr) return;
@@ -86,8 +104,12 @@ std::vector<ServerScriptManager::UpdateItemData> ZeroPriceGrant::TakeInstances(
     for (const backend::ItemInstance& instance : instances) {
         const std::optional<int> rarity = TakeLine(lines, instance.itemId);
         if (!rarity) continue;
-        RaiseRarityCounters(*rarity);
-        LoginManager::AddEquipment(MakeEquipment(instance, *rarity));
+        if (IsSkillBookClass(instance.itemClass)) {
+            if (auto book = MakeSkillBook(instance, *rarity)) LoginManager::skillItemDic.Set(instance.itemInstanceId, book);
+        } else {
+            RaiseRarityCounters(*rarity);
+            LoginManager::AddEquipment(MakeEquipment(instance, *rarity));
+        }
         records.push_back({instance.itemInstanceId, *rarity, 1, 0});
         if (madeOne) madeOne();
     }

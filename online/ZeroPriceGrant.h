@@ -14,6 +14,7 @@ struct StartPurchaseResult;
 }
 class ConfirmPurchaseData;
 class EquipmentData;
+class SkillItemData;
 
 // What every copy of the zero-price grant shares: items come into being as a purchase from
 // catalog "1" at price 0 in "FR", in three steps, and the confirmed instances are matched back to
@@ -34,6 +35,11 @@ public:
     // The owned equipment item of a confirmed instance: its row, the rarity, level 1, sub-step 0.
     // Nothing when the table store has no row of the item id.
     static std::shared_ptr<EquipmentData> MakeEquipment(const backend::ItemInstance& instance, int rarity);
+    // The item classes of skill books: MAINSKILL, SUBSKILL1, SUBSKILL2.
+    static bool IsSkillBookClass(const std::string& itemClass);
+    // The owned skill book of a confirmed instance: its row and the rarity, no options. Nothing
+    // when the table store has no row of the item id.
+    static std::shared_ptr<SkillItemData> MakeSkillBook(const backend::ItemInstance& instance, int rarity);
     // The profile's four GETRARITYEQUIPMENT counters, raised to the rarity on the upgrade scale;
     // they keep the highest value reached.
     static void RaiseRarityCounters(int rarity);

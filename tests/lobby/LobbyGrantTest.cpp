@@ -4,6 +4,7 @@
 
 #include "data/InvenItemData.h"
 #include "engine/ui/UILabel.h"
+#include "equipment/SkillItemData.h"
 #include "engine/ui/UISprite.h"
 #include "lobby/GetItemListObj.h"
 #include "lobby/GetItemPopup.h"
@@ -202,6 +203,39 @@ TEST_F(LobbyClaim, AClaimIsRefusedUnmarkedWhileAFailedGrantCannotBeFinished) {
         app->RunSeconds(2.0);
         ASSERT_FALSE(LoginManager::RecordPending());
     }
+}
+
+TEST_F(LobbyClaim, SkillBookLinesBecomeOwnedBooksWithTheirRarityAndShowTheirIcon) {
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    LoginManager::skillItemDic.Clear();
+    lobby->GetRewardItem(ServerScriptManager::CSType::post, "Got", {Type::SKILLBOOK, Type::SKILLBOOK, Type::EQUIPMENT},
+                         {"skillmain1", "skillmain1", "sword1"}, {1, 1, 1}, {Rarity::HERO, Rarity::HERO, Rarity::RARE});
+    EXPECT_EQ(lobby->purchaseSkillBookList.size(), 1u) << "merged by uid and rarity";
+    const GetItemPopup& popup = *lobby->getItemPopup;
+    ASSERT_EQ(popup.itemCount, 2) << "the sword's cell, then one for the two books";
+    const GetItemListObj* cell = popup.getItemList.at(1);
+    EXPECT_EQ(cell->iconSprite->spriteName(), "skill_icon_skill_main_1");
+    EXPECT_EQ(cell->quantityLabel->text(), "2");
+    app->RunSeconds(3.0);
+    int books = 0;
+    for (const auto& [id, book] : LoginManager::skillItemDic) {
+        books += book->uid == "skillmain1" && book->GetRarity() == Rarity::HERO;
+    }
+    EXPECT_EQ(books, 2);
+    std::vector<std::string> stored;
+    client.GetUserInventory(
+        [&](const backend::InventoryResult& r) {
+            for (const auto& item : r.inventory) {
+                const auto rarity = item.customData.find("itemRarity");
+                if (item.itemId == "skillmain1") stored.push_back(rarity == item.customData.end() ? "none" : rarity->second);
+            }
+        },
+        {});
+    app->RunFrames(2);
+    EXPECT_EQ(stored, (std::vector<std::string>{"4", "4"})) << "the books' data is on the back end";
+    EXPECT_EQ(OwnedOnServer("sword1"), 1);
+    EXPECT_FALSE(LoginManager::RecordPending());
 }
 
 TEST(RewardCells, FirstColumnAndFrames) {
