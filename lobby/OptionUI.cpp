@@ -14,7 +14,7 @@
 #include "lobby/LanguageUI.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/OptionSwitch.h"
-#include "lobby/PlayerInfoUI.h"
+#include "online/AgreementUI.h"
 #include "online/ExceptionLogCheck.h"
 #include "online/LoginManager.h"
 #include "online/ServerScriptManager.h"
@@ -39,10 +39,6 @@ constexpr const char* kSupportMail = "support@runslash.example";
 constexpr const char* kForumTermsPostKey = "forumTermsPostId";
 constexpr const char* kForumPrivacyPostKey = "forumPrivacyPostId";
 constexpr const char* kForumFeedbackBoardKey = "forumFeedbackBoardId";
-constexpr const char* kTermsUrlKey = "termsUrl";
-constexpr const char* kTermsUrl = "https://runslash.example/terms";
-constexpr const char* kPrivacyUrlKey = "privacyUrl";
-constexpr const char* kPrivacyUrl = "https://runslash.example/privacy";
 
 std::string Text(const std::string& code) { return MultiString::Text(code); }
 
@@ -80,11 +76,6 @@ void SetText(engine::UILabel* label, const std::string& text) {
 
 void Show(engine::GameObject* object, bool on) {
     if (object != nullptr) object->SetActive(on);
-}
-
-bool KoreanForum() {
-    return engine::Platform::SystemLanguage() == engine::Platform::Language::KOREAN &&
-           engine::SettingsStore::Main().GetInt("language", 0) == 1;
 }
 
 void OpenUrl(const std::string& url) {
@@ -331,17 +322,17 @@ void OptionUI::IdCopyButton() {
 }
 
 void OptionUI::TermButton() {
-    if (KoreanForum()) return OpenForum(kForumTermsPostKey, false);
-    OpenUrl(Setting(kTermsUrlKey, kTermsUrl));
+    if (AgreementUI::KoreanPages()) return OpenForum(kForumTermsPostKey, false);
+    OpenUrl(AgreementUI::PageAddress(false, false));
 }
 
 void OptionUI::PrivacyButton() {
-    if (KoreanForum()) return OpenForum(kForumPrivacyPostKey, false);
-    OpenUrl(Setting(kPrivacyUrlKey, kPrivacyUrl));
+    if (AgreementUI::KoreanPages()) return OpenForum(kForumPrivacyPostKey, false);
+    OpenUrl(AgreementUI::PageAddress(true, false));
 }
 
 void OptionUI::FeedbackButtonClick() {
-    if (KoreanForum()) return OpenForum(kForumFeedbackBoardKey, true);
+    if (AgreementUI::KoreanPages()) return OpenForum(kForumFeedbackBoardKey, true);
     OpenUrl(FeedbackMailUrl());
 }
 

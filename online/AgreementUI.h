@@ -27,6 +27,8 @@ public:
 
     // The page addresses; settings of the build, these are the values without a setting.
     static std::string PageAddress(bool privacy, bool korean);
+    // A Korean device showing Korean: the Korean pages, and the settings panel's forum posts.
+    static bool KoreanPages();
 
     engine::GameObject* ui = nullptr;
     std::array<engine::UIToggle*, 4> toggles{};
@@ -35,7 +37,4 @@ public:
     engine::UIButton* termButton = nullptr;
     engine::UIButton* privacyButton = nullptr;
     bool agree = false;
-
-private:
-    static bool KoreanPages();
 };
