@@ -112,6 +112,7 @@ void BossFrame::PatternStart(bool enableAnimator) {
     if (boss.animator != nullptr && enableAnimator) boss.animator->SetEnabled(true);
     boss.PlayState("Idle");
     patternOn = true;
+    ++idles;
     lastPatternTime = Now();
     if (!boss.gameEnd) startPatternCoroutine = Start(StartRandomPattern());
 }
@@ -122,9 +123,12 @@ engine::Routine BossFrame::StartRandomPattern() {
             co_await engine::WaitForSeconds(kHeldWait);
         } else if (Now() - lastPatternTime > standbyTime) {
             const int n = nextPattern ? nextPattern() : 0;
-            patternOn = false;
             Tell("pattern", n);
+            const int idle = idles;
             if (startPattern) startPattern(n);
+            // The pattern runs and this loop ends, even where its start marks the boss idle; a
+            // pattern that ended at once has started the next loop itself.
+            if (idles == idle) patternOn = false;
         }
         co_await engine::WaitForSeconds(kPoll);
     }

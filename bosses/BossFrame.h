@@ -107,4 +107,6 @@ private:
     EnemyObject& boss;
     const char* className;
     std::vector<engine::RoutineHandle> fightRoutines;
+    // PatternStart calls so far.
+    int idles = 0;
 };

@@ -1,11 +1,14 @@
 #include "bosses/BossKinds.h"
 
 #include "bosses/GoblinBossObj.h"
+#include "bosses/MageBossObj.h"
 #include "enemies/EnemyKindRegistry.h"
 #include "enemies/EnemyParts.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/TweenPosition.h"
 #include "engine/content/Content.h"
 #include "engine/content/Templates.h"
 
@@ -68,8 +71,19 @@ void LinkGoblin(GoblinBossObj& goblin, engine::GameObject* root) {
     if (engine::GameObject* model = Child(root, "Model")) model->AddComponent<GoblinBossAnimator>()->goblinBossObj = &goblin;
 }
 
+void LinkMage(MageBossObj& mage, engine::GameObject* root) {
+    if (engine::GameObject* body = Child(root, "Body")) mage.pattern1TweenPosition = body->GetComponent<engine::TweenPosition>();
+    if (engine::GameObject* effect = Child(root, "TeleportEffect")) mage.teleportEffect = effect->GetComponent<engine::ParticleSystem>();
+    if (engine::GameObject* item = Child(root, "DashItem")) {
+        mage.groggyDashItemObj = item;
+        item->AddComponent<MageBossItemDashObj>();
+    }
+    if (engine::GameObject* sensor = Child(root, "NearSensor")) sensor->AddComponent<MageBossNearSensor>()->mageBossObj = &mage;
+}
+
 }  // namespace
 
 void RegisterBossKinds(EnemyKindRegistry& registry) {
     AddBoss<GoblinBossObj>(registry, 0, "Boss/Goblin", LinkGoblin);
+    AddBoss<MageBossObj>(registry, 1, "Boss/Mage", LinkMage);
 }

@@ -8,7 +8,9 @@
 #include "enemies/EnemyObject.h"
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
+#include "run/StageItemShopObject.h"
 #include "run/StageRoot.h"
+#include "run/UnitObject.h"
 
 #include <string>
 #include <vector>
@@ -55,6 +57,15 @@ protected:
         return boss;
     }
 
+    // A boss that fights over a running stage scrolls the maps by: their reward stops and shop
+    // pick-ups would hold the run. With keepTheWayClear, each map chained is cleared as it comes.
+    bool keepTheWayClear = false;
+    void ClearTheWay() {
+        engine::GameObject* stage = scene->stageRoot->gameObject();
+        for (StopMapCheck* stop : stage->GetComponentsInChildren<StopMapCheck>(true)) stop->gameObject()->SetActive(false);
+        for (StageItemShopObject* shop : stage->GetComponentsInChildren<StageItemShopObject>(true)) shop->gameObject()->SetActive(false);
+    }
+
     // Runs frames until the condition holds or the seconds pass (unscaled, so that a stop of time
     // fails the wait instead of hanging it); answers whether it held.
     bool RunUntil(const std::function<bool()>& done, float seconds) {
@@ -62,6 +73,7 @@ protected:
         while (!done()) {
             if (engine::Time::ToSeconds(engine::Time::UnscaledTicks()) >= end) return false;
             app->RunFrames(1);
+            if (keepTheWayClear) ClearTheWay();
         }
         return true;
     }

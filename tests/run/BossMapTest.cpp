@@ -28,7 +28,7 @@ protected:
         auto* left = engine::GameObject::Create("Left", scene->objectRoot)->AddComponent<MapLimitObj>();
         left->location = MapLimitObj::Location::LEFT;
         scene->mapLimitObjs[static_cast<std::size_t>(MapLimitObj::Location::LEFT)] = left;
-        EnemyRow("20301", 100, 10);
+        EnemyRow("20301", 100, 10)->index = kTestBossIndex;
 
         prefabs = engine::GameObject::Create("PrefabManager")->AddComponent<PrefabManager>();
         prefabs->bossAuraPrefab = "Test/Aura";
@@ -58,7 +58,7 @@ protected:
     void LinkFight() {
         run->bossTimerUI = timer;
         run->playerObj = character;
-        run->enemyKinds.Register("Boss/1", [](engine::GameObject* parent) {
+        run->enemyKinds.Register(EnemyKindRegistry::BossKind(kTestBossIndex), [](engine::GameObject* parent) {
             auto* object = engine::GameObject::Create("Golem", parent);
             auto* boss = object->AddComponent<EnemyObject>();
             boss->bossRootPosition = kBossRootPlace;

@@ -20,6 +20,8 @@ namespace runtest {
 // root as the scene gives them, an enemy kind of its own and a record of every map chained.
 class ChainFixture : public StageFixture {
 protected:
+    static constexpr int kTestBossIndex = 99;
+
     ChainFixture() {
         // Inactive: the scene root's start-up sequence stays out of these tests.
         auto* sceneRoot = engine::GameObject::Create("GameSceneManager", nullptr, false);
@@ -30,7 +32,9 @@ protected:
         LinkRun();
         store->enemyDic = std::make_shared<RowDic<std::string, EnemyData>>();
         for (const char* uid : {"100", "101", "102", "103", "104", "150", "200", "201", "202", "203", "301", "305"}) {
-            EnemyRow(uid, 100, 10);
+            const auto row = EnemyRow(uid, 100, 10);
+            // The boss rows name a kind that no boss of the game builds; a test registers it.
+            if (uid[0] == '3') row->index = kTestBossIndex;
         }
         Maps(0, {"100", "900", "101"});
     }

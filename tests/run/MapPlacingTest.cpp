@@ -418,7 +418,7 @@ TEST_F(MapPlacing, ABossMapMakesItsBossFromTheBossKinds) {
         SCOPED_TRACE(c.name);
         NewRun();
         if (c.registered) {
-            run->enemyKinds.Register("Boss/1", [](engine::GameObject* parent) {
+            run->enemyKinds.Register(EnemyKindRegistry::BossKind(kTestBossIndex), [](engine::GameObject* parent) {
                 auto* boss = engine::GameObject::Create("Golem", parent);
                 boss->AddComponent<EnemyObject>();
                 return boss;
@@ -440,7 +440,7 @@ TEST_F(MapPlacing, ABossMapMakesItsBossFromTheBossKinds) {
         EXPECT_FALSE(map->endMapCheckObj->activeSelf());
         if (!c.registered) {
             EXPECT_EQ(map->GetBossObj(), nullptr);
-            EXPECT_TRUE(logs.Contains("Boss/1"));
+            EXPECT_TRUE(logs.Contains(EnemyKindRegistry::BossKind(kTestBossIndex)));
             continue;
         }
         ASSERT_NE(map->GetBossObj(), nullptr);
