@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/Math.h"
+
 #include <string>
 #include <vector>
 
@@ -12,14 +14,30 @@ struct ClipEvent {
     int intParameter = 0;
 };
 
-// What the engine knows of an animation clip without curves: its length, whether it loops, and its
-// events in time order.
+// A key of a position track: the local position at a time of the clip.
+struct PositionKey {
+    float time = 0;
+    Vector3 position;
+};
+
+// The local position of the animated object (empty path) or of a child named by its path, linear
+// between keys in time order; before the first key it is the first key's, after the last the last's.
+struct PositionTrack {
+    std::string path;
+    std::vector<PositionKey> keys;
+
+    Vector3 Evaluate(double time) const;
+};
+
+// What the engine knows of an animation clip: its length, whether it loops, its events in time order
+// and its position tracks.
 struct AnimationClip {
     std::string path;  // the content entry's name, unique: "enemy/Attack"
     std::string name;  // its last part, the clip's name as game code sees it: "Attack"
     float length = 0;  // seconds at speed 1
     bool loop = false;
     std::vector<ClipEvent> events;
+    std::vector<PositionTrack> positions;
 };
 
 }  // namespace engine

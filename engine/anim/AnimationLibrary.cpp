@@ -70,6 +70,30 @@ std::unique_ptr<AnimationClip> ReadClip(const std::string& name, const json& ent
             clip->events.push_back(std::move(event));
         }
     }
+    if (entry.contains("positions")) {
+        if (!entry.at("positions").is_array()) Fail(where + ": 'positions' is not a list");
+        for (const json& t : entry.at("positions")) {
+            if (!t.is_object()) Fail(where + ": a position track is not an object");
+            PositionTrack track;
+            track.path = ReadText(t, "path", where);
+            if (!t.contains("keys") || !t.at("keys").is_array() || t.at("keys").empty())
+                Fail(where + ": a position track has no list of keys");
+            for (const json& k : t.at("keys")) {
+                if (!k.is_array() || k.size() < 3 || k.size() > 4) Fail(where + ": a position key is not [time, x, y] or [time, x, y, z]");
+                float v[4] = {0, 0, 0, 0};
+                for (std::size_t i = 0; i < k.size(); ++i) {
+                    if (!k[i].is_number()) Fail(where + ": a position key holds something other than numbers");
+                    v[i] = k[i].get<float>();
+                    if (!std::isfinite(v[i])) Fail(where + ": a position key holds a number that is not finite");
+                }
+                if (v[0] < 0) Fail(where + ": a position key's time is below 0");
+                track.keys.push_back({v[0], {v[1], v[2], v[3]}});
+            }
+            std::stable_sort(track.keys.begin(), track.keys.end(),
+                             [](const PositionKey& a, const PositionKey& b) { return a.time < b.time; });
+            clip->positions.push_back(std::move(track));
+        }
+    }
     // Same-time events keep their file order.
     std::stable_sort(clip->events.begin(), clip->events.end(),
                      [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });

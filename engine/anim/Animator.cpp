@@ -5,7 +5,9 @@
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -148,9 +150,48 @@ void Animator::Advance(float deltaTime, float unscaledDeltaTime) {
     const double from = stateTime;
     const double to = from + step;
     stateTime = to;
+    if (s.clip) ApplyPositions(*s.clip, from, to);
     if (s.clip && !FireEvents(*s.clip, from, to)) return;
     if (!s.next.empty() && s.clip && !s.clip->loop && to >= s.clip->length) {
         EnterState(controllerData->FindState(s.next), 0);
+    }
+}
+
+Vector3 PositionTrack::Evaluate(double time) const {
+    if (keys.empty()) return {};
+    if (time <= keys.front().time) return keys.front().position;
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        const PositionKey& a = keys[i - 1];
+        const PositionKey& b = keys[i];
+        if (time > b.time) continue;
+        const float span = b.time - a.time;
+        return span > 0 ? Vector3::Lerp(a.position, b.position, static_cast<float>((time - a.time) / span)) : b.position;
+    }
+    return keys.back().position;
+}
+
+void Animator::ApplyPositions(const AnimationClip& clip, double from, double to) {
+    if (clip.positions.empty()) return;
+    const double length = clip.length;
+    const bool wraps = clip.loop && length > 0;
+    // A clip that has played through leaves its objects where it put them, for code to move on.
+    if (!wraps && from >= length) return;
+    auto within = [&](double t) { return wraps ? std::fmod(t, length) : std::min(t, length); };
+    for (const PositionTrack& track : clip.positions) {
+        Transform* target = track.path.empty() ? &transform() : transform().Find(track.path);
+        if (target == nullptr) continue;
+        const Vector3 now = track.Evaluate(within(to));
+        if (!track.path.empty() || !applyRootMotion) {
+            target->SetLocalPosition(now);
+            continue;
+        }
+        // Root motion adds the track's change, so the object's own moves go on under it.
+        Vector3 change = now - track.Evaluate(within(from));
+        if (wraps) {
+            const double passes = std::floor(to / length) - std::floor(from / length);
+            change += (track.Evaluate(length) - track.Evaluate(0)) * static_cast<float>(passes);
+        }
+        target->SetLocalPosition(target->localPosition() + change);
     }
 }
 

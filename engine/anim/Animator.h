@@ -14,7 +14,8 @@ namespace engine {
 // (× its speed parameter); each clip event fires once per pass of the clip over its time, on the
 // receivers of this object (see AnimationEventReceiver). Deactivating the object resets the
 // animator to its default state and parameters when it is next active; disabling only the
-// component pauses it.
+// component pauses it. A clip's position tracks set the local positions of this object or its
+// named children; with root motion on, a track of this object adds its change instead.
 class Animator : public Component {
 public:
     enum class UpdateMode { NORMAL, UNSCALED_TIME };
@@ -85,6 +86,8 @@ private:
     const Parameter* FindParameter(std::string_view name, AnimatorParameter::Type type, const char* op) const;
     void EnterState(int index, float normalizedTime);
     float StateSpeed(const AnimatorState& s) const;
+    // Moves the clip's tracked objects to where the clip puts them at `to`.
+    void ApplyPositions(const AnimationClip& clip, double from, double to);
     // Fires the events passed in [from, to); false when a handler changed the state or destroyed us.
     bool FireEvents(const AnimationClip& clip, double from, double to);
     void Dispatch(const ClipEvent& e);

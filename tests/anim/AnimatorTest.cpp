@@ -21,7 +21,10 @@ constexpr const char* kContent = R"({
     "test/Chain": {"length": 1.0, "events": [
         {"time": 0.1, "function": "First"}, {"time": 0.1, "function": "Second"}, {"time": 0.5, "function": "Third"}]},
     "test/Lead": {"length": 0.5},
-    "test/Silent": {"length": 1.0, "events": [{"time": 0.1, "function": "Nobody"}]}
+    "test/Silent": {"length": 1.0, "events": [{"time": 0.1, "function": "Nobody"}]},
+    "test/Leap": {"length": 1.0, "positions": [{"path": "Body", "keys": [[0, 0, 0], [0.5, -4, 2], [1.0, -8, 0]]}]},
+    "test/Slide": {"length": 1.0, "positions": [{"keys": [[0, 0, 0], [1.0, 10, 0]]}]},
+    "test/Sway": {"length": 1.0, "loop": true, "positions": [{"keys": [[0, 0, 0], [1.0, 2, 0]]}]}
   },
   "controllers": {
     "hero": {
@@ -40,7 +43,10 @@ constexpr const char* kContent = R"({
         {"name": "Chain", "clip": "test/Chain"},
         {"name": "Lead", "clip": "test/Lead", "next": "Idle"},
         {"name": "Silent", "clip": "test/Silent"},
-        {"name": "Fast", "clip": "test/Swing", "speed": 2.0}
+        {"name": "Fast", "clip": "test/Swing", "speed": 2.0},
+        {"name": "Leap", "clip": "test/Leap"},
+        {"name": "Slide", "clip": "test/Slide"},
+        {"name": "Sway", "clip": "test/Sway"}
       ]
     },
     "other": {"states": [{"name": "Pose", "clip": "test/Idle"}, {"name": "Swing", "clip": "test/Swing"}]}
@@ -334,7 +340,53 @@ TEST_F(AnimatorTest, RootMotionIsAFlagTheGameReads) {
     a->Play("Spin");
     app.RunSeconds(0.5);
     EXPECT_TRUE(a->applyRootMotion);
-    EXPECT_EQ(object->transform().localPosition(), engine::Vector3::Zero());  // clips carry no curves
+    EXPECT_EQ(object->transform().localPosition(), engine::Vector3::Zero());  // the clip tracks no position
+}
+
+// Position tracks: a child's place follows its keys linearly and stays at the last key after the
+// clip; a track of the animated object sets its place without root motion and adds its change
+// with it, so a move the code makes meanwhile is kept.
+TEST_F(AnimatorTest, PositionTracksMoveTheChildOrTheObjectAlongTheirKeys) {
+    struct Case {
+        const char* name;
+        const char* state;
+        bool rootMotion;
+        float codeMoveX;  // added by code at the clip's middle
+        float middleX, middleY;
+        float endX;
+    };
+    const Case cases[] = {
+        {"child along its keys", "Leap", false, 0, -4, 2, -8},
+        {"object set without root motion", "Slide", false, 3, 5, 0, 10},
+        {"object moved by its change with root motion", "Slide", true, 3, 5, 0, 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Animator* a = Make();
+        GameObject* body = GameObject::Create("Body");
+        body->transform().SetParent(&object->transform(), false);
+        a->applyRootMotion = c.rootMotion;
+        a->Play(c.state);
+        app.RunSeconds(0.5);
+        engine::Transform& moved = std::string(c.state) == "Leap" ? body->transform() : object->transform();
+        EXPECT_NEAR(moved.localPosition().x, c.middleX, 0.2f);
+        EXPECT_NEAR(moved.localPosition().y, c.middleY, 0.1f);
+        moved.SetLocalPosition(moved.localPosition() + engine::Vector3{c.codeMoveX, 0, 0});
+        app.RunSeconds(0.7);
+        EXPECT_NEAR(moved.localPosition().x, c.endX, 0.2f) << "the last key, and nothing after the clip";
+        moved.SetLocalPosition({100, moved.localPosition().y, 0});
+        app.RunSeconds(0.2);
+        EXPECT_FLOAT_EQ(moved.localPosition().x, 100) << "a played clip leaves the place to the code";
+        GameObject::DestroyImmediate(object);
+    }
+}
+
+TEST_F(AnimatorTest, ALoopingTrackWithRootMotionCarriesOnOverEachPass) {
+    Animator* a = Make();
+    a->applyRootMotion = true;
+    a->Play("Sway");
+    app.RunSeconds(2.5);
+    EXPECT_NEAR(object->transform().localPosition().x, 5, 0.2f) << "2 a pass, 2.5 passes";
 }
 
 }  // namespace
