@@ -2,6 +2,7 @@
 
 #include "bosses/GoblinBossObj.h"
 #include "bosses/MageBossObj.h"
+#include "bosses/SkeletonDefenderBossObj.h"
 #include "enemies/EnemyKindRegistry.h"
 #include "enemies/EnemyParts.h"
 #include "engine/Application.h"
@@ -86,4 +87,5 @@ void LinkMage(MageBossObj& mage, engine::GameObject* root) {
 void RegisterBossKinds(EnemyKindRegistry& registry) {
     AddBoss<GoblinBossObj>(registry, 0, "Boss/Goblin", LinkGoblin);
     AddBoss<MageBossObj>(registry, 1, "Boss/Mage", LinkMage);
+    AddBoss<SkeletonDefenderBossObj>(registry, 2, "Boss/SkeletonDefender", [](SkeletonDefenderBossObj&, engine::GameObject*) {});
 }
