@@ -8,18 +8,23 @@
 #include "character/DoubleJumpEffect.h"
 #include "character/EffectObj.h"
 #include "character/EnemyDeadEffect.h"
+#include "character/FrontAttackSkillObj.h"
 #include "character/FrontSensor.h"
 #include "character/GetItemEffect.h"
 #include "character/GetAtkBuffSubSkillObj.h"
 #include "character/GroundSensor.h"
 #include "character/MagnetSelfObj.h"
+#include "character/MapAttackSkillObj.h"
 #include "character/ManaRecoverAttackSubSkillObj.h"
 #include "character/PlayerCrashAtk.h"
+#include "character/PlayerKnockbackAttack.h"
 #include "character/PlayerObj.h"
 #include "character/PlayerParryingAtk.h"
 #include "character/RangedParryingAtk.h"
 #include "character/PlayerShortAtk.h"
 #include "character/PlayerUpperAtk.h"
+#include "character/ReinforceSkillObj.h"
+#include "character/RushSkillObj.h"
 #include "character/SafeSensor.h"
 #include "character/PlayerDecoyObj.h"
 #include "character/PlayerLongAtk.h"
@@ -31,6 +36,7 @@
 #include "character/WeaponSwordObj.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/content/Templates.h"
 #include "engine/ui/UISprite.h"
 
@@ -65,6 +71,15 @@ constexpr const char* kSwordBullet = "Bullet/SwordWind";
 constexpr const char* kSwordBulletData = "Weapon/SwordBullet";
 constexpr const char* kRangedParrying = "Bullet/RangedParrying";
 constexpr const char* kRangedParryingData = "Character/RangedParryingAtk";
+// Skill slots by the row kind they carry, for characters whose skill is not the sample slash.
+constexpr const char* kMapAttackSkill = "Skill/3";
+constexpr const char* kMapAttackSkillData = "Skill/MapAttack";
+constexpr const char* kFrontAttackSkill = "Skill/4";
+constexpr const char* kFrontAttackSkillData = "Skill/FrontAttack";
+constexpr const char* kRushSkill = "Skill/5";
+constexpr const char* kRushSkillData = "Skill/Rush";
+constexpr const char* kReinforceSkill = "Skill/8";
+constexpr const char* kReinforceSkillData = "Skill/Reinforce";
 
 template <typename T>
 T* AddTo(engine::GameObject* root, const char* child) {
@@ -188,6 +203,31 @@ void PrepareSwordBullet(engine::GameObject* root) {
     }
 }
 
+engine::GameObject* Child(engine::GameObject* root, const char* name) {
+    engine::Transform* found = root->transform().Find(name);
+    return found ? found->gameObject() : nullptr;
+}
+
+// A skill slot of one kind with its visual; the character that takes it binds its row.
+template <typename Kind>
+Kind* PrepareSkill(engine::GameObject* root) {
+    auto* skill = root->AddComponent<Kind>();
+    skill->effectObj = Child(root, "Effect");
+    return skill;
+}
+
+void PrepareFrontAttackSkill(engine::GameObject* root) {
+    auto* wave = PrepareSkill<FrontAttackSkillObj>(root);
+    if (wave->effectObj) wave->effectObj->AddComponent<SkillAttackObj>();
+}
+
+void PrepareReinforceSkill(engine::GameObject* root) {
+    auto* stance = PrepareSkill<ReinforceSkillObj>(root);
+    stance->knockbackEffect = AddTo<PlayerKnockbackAttack>(root, "Knockback");
+    stance->reinforceEffect = Child(root, "Aura");
+    if (stance->reinforceEffect) stance->reinforceParticle = stance->reinforceEffect->GetComponent<engine::ParticleSystem>();
+}
+
 void PrepareEnemyDeadEffect(engine::GameObject* root) { root->AddComponent<EnemyDeadEffect>(); }
 
 void PrepareGetItemEffect(engine::GameObject* root) { root->AddComponent<GetItemEffect>(); }
@@ -221,4 +261,8 @@ void RegisterCharacterTemplates(engine::Templates& templates) {
     RegisterData(templates, kEnemyDeadEffect, kEnemyDeadEffectData, PrepareEnemyDeadEffect);
     RegisterData(templates, kGetItemEffect, kGetItemEffectData, PrepareGetItemEffect);
     RegisterData(templates, kUpperHitEffect, kUpperHitEffectData, PrepareUpperHitEffect);
+    RegisterData(templates, kMapAttackSkill, kMapAttackSkillData, [](engine::GameObject* root) { PrepareSkill<MapAttackSkillObj>(root); });
+    RegisterData(templates, kFrontAttackSkill, kFrontAttackSkillData, PrepareFrontAttackSkill);
+    RegisterData(templates, kRushSkill, kRushSkillData, [](engine::GameObject* root) { PrepareSkill<RushSkillObj>(root); });
+    RegisterData(templates, kReinforceSkill, kReinforceSkillData, PrepareReinforceSkill);
 }
