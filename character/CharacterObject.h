@@ -536,9 +536,11 @@ public:
     void GetDashItem();
     // Ends the dash item's dash at once (a mage boss that comes near).
     void DashItemOff();
-    // The jump item and the full wind-field gauge: their jump window and wind field are still to
-    // come; taking them changes nothing on the character yet.
-    void GetJumpItem() {}
+    // The jump item throws the character up with its hit box shown for a short window; a second one
+    // closes the open window and opens its own.
+    void GetJumpItem();
+    engine::Routine JumpItemEffectOn();
+    // The full wind-field gauge: its wind field is still to come; taking it changes nothing yet.
     void StartInfiniteWindField() {}
 
     // --- buffs on the character: the effect objects held by effect number ---

@@ -1,12 +1,15 @@
-// Potions, experience orbs, the dash item and the pick-up sparkle: the character's side of collecting things.
+// Potions, experience orbs, the dash and jump items and the pick-up sparkle: the character's side of collecting things.
 #include "buffs/BuffData.h"
 #include "character/CharacterObject.h"
 #include "character/CharacterRunHooks.h"
 #include "character/GetItemEffect.h"
+#include "character/JumpItemEffect.h"
 #include "character/SkillObject.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/content/Templates.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
 #include <string>
@@ -17,6 +20,21 @@ constexpr int kSpRecoverUp = static_cast<int>(BuffData::EFFECT::SPRECOVERUP);
 constexpr int kAddExpUp = static_cast<int>(BuffData::EFFECT::ADDEXPUP);
 constexpr engine::Vector3 kHealTextOffset{0, 2.5f, 0};
 constexpr int kSoundBoost = 29;
+constexpr float kJumpItemGravity = 5;
+constexpr float kJumpItemImpulse = 20;
+constexpr float kJumpItemWindow = 0.3f;
+
+// The dash item's hit box is kept quiet while the jump item's own one strikes.
+void SetDashSkillBox(const CharacterObject& character, bool on) {
+    if (!character.dashSkillObject) return;
+    if (auto* box = character.dashSkillObject->gameObject()->GetComponent<engine::BoxCollider2D>()) box->SetEnabled(on);
+}
+
+void ShowJumpItemBox(const CharacterObject& character, bool on) {
+    if (!character.jumpItemObj) return;
+    character.jumpItemObj->SetOn(on);
+    character.jumpItemObj->gameObject()->SetActive(on);
+}
 }  // namespace
 
 void CharacterObject::GetHPPotion(int hp) {
@@ -94,6 +112,43 @@ void CharacterObject::GetDashItem() {
 
 void CharacterObject::DashItemOff() {
     if (dashSkillObject) dashSkillObject->EndSkill();
+}
+
+void CharacterObject::GetJumpItem() {
+    if (life <= engine::Decimal(0) || gameEnd) return;
+    if (!JumpItemEffectCoroutine.IsNone()) {
+        StopCoroutine(JumpItemEffectCoroutine);
+        JumpItemEffectCoroutine = {};
+        SetDashSkillBox(*this, true);
+        jumpItemOn = false;
+    }
+    JumpItemEffectCoroutine = StartCoroutine(JumpItemEffectOn());
+    if (m_rigidbody) {
+        m_rigidbody->SetVelocity({0, 0});
+        m_rigidbody->SetGravityScale(kJumpItemGravity);
+        m_rigidbody->AddForce({0, kJumpItemImpulse}, engine::Rigidbody2D::ForceMode::Impulse);
+    }
+    if (runHooks) runHooks->PlaySoundEffect(kSoundBoost);
+    WindFieldBonuses();
+}
+
+engine::Routine CharacterObject::JumpItemEffectOn() {
+    jumpItemOn = true;
+    SetDashSkillBox(*this, false);
+    if (!dashOn) PlayState("JumpItem");
+    // One jump used, so the character keeps its later jumps.
+    currentJumpCount = 1;
+    ShowJumpItemBox(*this, true);
+    invincibleOn = true;
+    co_await engine::WaitForSeconds(kJumpItemWindow);
+    if (!dashOn) {
+        PlayState("Jump");
+        invincibleOn = false;
+    }
+    jumpItemOn = false;
+    ShowJumpItemBox(*this, false);
+    SetDashSkillBox(*this, true);
+    JumpItemEffectCoroutine = {};
 }
 
 void CharacterObject::WindFieldBonuses() {

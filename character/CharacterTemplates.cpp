@@ -13,6 +13,7 @@
 #include "character/GetItemEffect.h"
 #include "character/GetAtkBuffSubSkillObj.h"
 #include "character/GroundSensor.h"
+#include "character/JumpItemEffect.h"
 #include "character/MagnetSelfObj.h"
 #include "character/MapAttackSkillObj.h"
 #include "character/ManaRecoverAttackSubSkillObj.h"
@@ -132,6 +133,10 @@ void PreparePlayer(engine::GameObject* root) {
         engine::Transform* magnet = root->transform().Find("DashSkill/Magnet");
         dash->magnetObj = magnet ? magnet->gameObject()->AddComponent<MagnetSelfObj>() : nullptr;
         character->dashSkillObject = dash;
+    }
+    if (auto* jump = AddTo<JumpItemEffect>(root, "JumpItem")) {
+        jump->characterObject = character;
+        character->jumpItemObj = jump;
     }
     // The main skill slot carries the kind that row 7 describes.
     if (auto* slash = AddTo<ContinuousSlashSkillObj>(root, "Skill")) {

@@ -10,14 +10,9 @@
 #include "enemies/EnemyCollideSensor.h"
 #include "enemies/EnemyObject.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/anim/Animator.h"
-#include "engine/anim/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "run/BlockObject.h"
 #include "run/StageRoot.h"
-
-#include <algorithm>
 
 namespace {
 constexpr engine::Vector2 kDashKnockback{18, 6};
@@ -154,25 +149,11 @@ void DashSkillObj::OnTriggerEnter2D(engine::Collider2D* other) {
 }
 
 void DashSkillObj::PlayHitVisual() {
-    const size_t slots = std::min({slashObj.size(), slashAnimator.size(), hitEffect.size()});
+    const size_t slots = playerhit::SlashSlots(slashObj, slashAnimator, hitEffect);
     if (slots == 0) return;
     const size_t slot = static_cast<size_t>(effectN) % slots;
     effectN = static_cast<int>((slot + 1) % slots);
-    engine::Random& random = engine::Random::Global();
-    const float a = random.Range(1.0f, 3.0f);
-    const float b = random.Range(0.0f, 2.0f);
-    const float angle = random.Range(30.0f, 120.0f);
-    const engine::Vector3 at = transform().position() + engine::Vector3{a, b, 0};
-    if (hitEffect[slot]) hitEffect[slot]->Play(at);
-    if (engine::GameObject* slash = slashObj[slot]) {
-        slash->transform().SetPosition(at);
-        slash->transform().SetRotation(angle);
-        slash->SetActive(true);
-    }
-    if (engine::Animator* animator = slashAnimator[slot]) {
-        animator->gameObject()->SetActive(true);
-        animator->Play("FX_Comm_Hit_02", -1, 0);
-    }
+    playerhit::PlaySlashSlot(slashObj, slashAnimator, hitEffect, slot, transform().position());
 }
 
 void DashSkillObj::OnTriggerStay2D(engine::Collider2D* other) {

@@ -15,6 +15,8 @@
 #include "engine/physics/Collider2D.h"
 #include "run/BlockObject.h"
 
+#include <algorithm>
+
 namespace playerhit {
 
 namespace {
@@ -105,6 +107,30 @@ void TriggerSubSkills(CharacterObject* character, AttackEffectObject::AttackType
 void FireDeath(CharacterObject* character, const EnemyCollideSensor& sensor) {
     if (!character || !sensor.enemyObject || !character->buffObjDic.count(kDeath)) return;
     character->ActiveBuff(kDeath, EnemyObjectOf(sensor));
+}
+
+size_t SlashSlots(const std::vector<engine::GameObject*>& slash, const std::vector<engine::Animator*>& animator,
+                  const std::vector<engine::ParticleSystem*>& spark) {
+    return std::min({slash.size(), animator.size(), spark.size()});
+}
+
+void PlaySlashSlot(const std::vector<engine::GameObject*>& slash, const std::vector<engine::Animator*>& animator,
+                   const std::vector<engine::ParticleSystem*>& spark, size_t slot, engine::Vector3 origin) {
+    engine::Random& random = engine::Random::Global();
+    const float a = random.Range(1.0f, 3.0f);
+    const float b = random.Range(0.0f, 2.0f);
+    const float angle = random.Range(30.0f, 120.0f);
+    const engine::Vector3 at = origin + engine::Vector3{a, b, 0};
+    if (spark[slot]) spark[slot]->Play(at);
+    if (engine::GameObject* picture = slash[slot]) {
+        picture->transform().SetPosition(at);
+        picture->transform().SetRotation(angle);
+        picture->SetActive(true);
+    }
+    if (engine::Animator* slashAnimator = animator[slot]) {
+        slashAnimator->gameObject()->SetActive(true);
+        slashAnimator->Play("FX_Comm_Hit_02", -1, 0);
+    }
 }
 
 }  // namespace playerhit

@@ -2,13 +2,18 @@
 #include "character/AttackEffectObject.h"
 #include "engine/Math.h"
 
+#include <cstddef>
+#include <vector>
+
 class CharacterObject;
 class EnemyCollideSensor;
 class SmallSlimeBoss;
 
 namespace engine {
+class Animator;
 class Collider2D;
 class GameObject;
+class ParticleSystem;
 }  // namespace engine
 
 // What the character's hit boxes share when they touch something.
@@ -38,5 +43,12 @@ engine::GameObject* EnemyObjectOf(const EnemyCollideSensor& sensor);
 // Sub skills answer melee and jump-melee hits.
 void TriggerSubSkills(CharacterObject* character, AttackEffectObject::AttackType attackType);
 void FireDeath(CharacterObject* character, const EnemyCollideSensor& sensor);
+// The usable slots of a hit box's spark, slash and slash-animator arrays.
+size_t SlashSlots(const std::vector<engine::GameObject*>& slash, const std::vector<engine::Animator*>& animator,
+                  const std::vector<engine::ParticleSystem*>& spark);
+// One slot's hit visual a little ahead of and above origin: the spark played, the slash turned to
+// a random angle and its animation started over.
+void PlaySlashSlot(const std::vector<engine::GameObject*>& slash, const std::vector<engine::Animator*>& animator,
+                   const std::vector<engine::ParticleSystem*>& spark, size_t slot, engine::Vector3 origin);
 
 }  // namespace playerhit

@@ -127,7 +127,7 @@ public:
 };
 
 constexpr const char* kCharacterContent = R"({
-  "clips": {"hero/Idle": {"length": 1.0, "loop": true}, "hero/Jump": {"length": 1.0}, "hero/Die": {"length": 1.0},
+  "clips": {"hero/Idle": {"length": 1.0, "loop": true}, "hero/Jump": {"length": 1.0}, "hero/JumpItem": {"length": 0.3}, "hero/Die": {"length": 1.0},
             "hero/Guard": {"length": 0.5}, "hero/Parrying": {"length": 0.6}, "hero/ParryingRanged": {"length": 0.6}},
   "controllers": {
     "hero": {
@@ -141,7 +141,7 @@ constexpr const char* kCharacterContent = R"({
         "ParryingSpeed": {"type": "float", "default": 1.0}
       },
       "states": [{"name": "Idle", "clip": "hero/Idle"}, {"name": "Jump", "clip": "hero/Jump"},
-                 {"name": "Die", "clip": "hero/Die"}, {"name": "Guard", "clip": "hero/Guard"},
+                 {"name": "JumpItem", "clip": "hero/JumpItem"}, {"name": "Die", "clip": "hero/Die"}, {"name": "Guard", "clip": "hero/Guard"},
                  {"name": "Parrying", "clip": "hero/Parrying"}, {"name": "ParryingRanged", "clip": "hero/ParryingRanged"}]
     }
   }

@@ -1,13 +1,16 @@
-// The dash item in the "Game" scene over the sample pack: the character that takes it dashes
-// through the enemy ahead on the run's own dash and is given back to the run after it.
+// The dash and jump items in the "Game" scene over the sample pack: the character that takes the
+// dash item dashes through the enemy ahead on the run's own dash and is given back to the run after
+// it; the jump item throws it up, striking the enemy just behind it.
 #include "tests/run/SampleStageFixture.h"
 
 #include "buffs/BuffShopUI.h"
 #include "character/FrontSensor.h"
+#include "character/JumpItemEffect.h"
 #include "character/SkillObject.h"
 #include "client/PrefabManager.h"
 #include "enemies/EnemyKindRegistry.h"
 #include "enemies/EnemyObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "run/GameUI.h"
 #include "run/StageItemObject.h"
 #include "run/StageRoot.h"
@@ -31,16 +34,17 @@ protected:
         character->opening = false;
         engine::Time::SetTimeScale(1);
     }
-    // The map's dash item, dropped where the character stands.
-    void TakeDashItem() {
-        engine::GameObject* item = PrefabManager::Create("Map/DashItem", scene->stageRoot->gameObject());
+    // One of the map's items, dropped where the character stands.
+    void TakeItem(const char* name) {
+        engine::GameObject* item = PrefabManager::Create(name, scene->stageRoot->gameObject());
         ASSERT_NE(item, nullptr);
         item->transform().SetPosition(character->transform().position() + engine::Vector3{0, 0.8f, 0});
         item->SetActive(true);
         for (int i = 0; i < 10 && item->activeSelf(); ++i) app->RunFrames(1);
         ASSERT_FALSE(item->activeSelf()) << "collected";
     }
-    // A stand enemy of the sample rows, aheadX in front of the character at its height.
+    // A stand enemy of the sample rows, aheadX in front of the character (behind it when negative)
+    // at its height.
     EnemyObject* SpawnAhead(float aheadX) {
         const auto table = store->GetEnemyData("100");
         EnemyObject* enemy = table ? run->enemyKinds.Create(EnemyKindRegistry::EnemyKind(table->index), scene->enemyRoot) : nullptr;
@@ -64,7 +68,7 @@ protected:
 
 TEST_F(DashItemScene, TheCharacterDashesThroughTheEnemyAheadAndRunsOnAfterTheDash) {
     Start();
-    TakeDashItem();
+    TakeItem("Map/DashItem");
     EXPECT_TRUE(run->dashOn) << "the run's own dash, with no end of its own";
     EXPECT_TRUE(character->skillOn);
     EXPECT_TRUE(character->windFieldOn);
@@ -84,6 +88,26 @@ TEST_F(DashItemScene, TheCharacterDashesThroughTheEnemyAheadAndRunsOnAfterTheDas
     EXPECT_FALSE(character->windFieldOn);
     EXPECT_FALSE(character->dashSkillObject->on);
     EXPECT_TRUE(character->frontSensor->sensorOn);
+}
+
+TEST_F(DashItemScene, TheJumpItemThrowsTheCharacterUpStrikingTheEnemyJustBehindIt) {
+    Start();
+    // Just behind it, out of reach of its sword.
+    EnemyObject* enemy = SpawnAhead(-0.7f);
+    ASSERT_NE(enemy, nullptr);
+    const engine::Decimal lifeBefore = enemy->life;
+    const float groundY = character->transform().position().y;
+    TakeItem("Map/JumpItem");
+    EXPECT_TRUE(character->jumpItemOn);
+    EXPECT_TRUE(character->GetInvincibleOn());
+    EXPECT_FALSE(character->dashSkillObject->gameObject()->GetComponent<engine::BoxCollider2D>()->enabled());
+
+    app->RunSeconds(0.3);
+    EXPECT_LT(enemy->life, lifeBefore) << "struck by the hit box";
+    EXPECT_GT(character->transform().position().y, groundY + 1) << "thrown up";
+    EXPECT_FALSE(character->jumpItemOn);
+    EXPECT_FALSE(character->jumpItemObj->gameObject()->activeSelf());
+    EXPECT_TRUE(character->dashSkillObject->gameObject()->GetComponent<engine::BoxCollider2D>()->enabled());
 }
 
 }  // namespace
