@@ -72,6 +72,12 @@ void ScriptContext::ExpectOwned(const std::string& instanceId) {
     if (!Owns(instanceId)) Refuse(ErrorCode::ItemNotOwned, "an item instance does not belong to the caller");
 }
 
+std::optional<std::string> ScriptContext::ItemData(const std::string& instanceId, const char* key) {
+    auto s = backend.db.Query("SELECT value FROM item_data WHERE instance_id = ? AND key = ?", instanceId, key);
+    if (!s.Step()) return std::nullopt;
+    return s.Text(0);
+}
+
 void ScriptContext::SetItemData(const std::string& instanceId, const char* key, const std::string& value) {
     backend.db.Run("INSERT INTO item_data(instance_id, key, value) VALUES(?, ?, ?) "
                    "ON CONFLICT(instance_id, key) DO UPDATE SET value = excluded.value",

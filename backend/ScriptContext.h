@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,8 @@ public:
     bool Owns(const std::string& instanceId);
     // True for an instance of any account.
     bool InstanceExists(const std::string& instanceId);
+    // The instance's stored value under key, or nothing.
+    std::optional<std::string> ItemData(const std::string& instanceId, const char* key);
     void SetItemData(const std::string& instanceId, const char* key, const std::string& value);
     void RemoveItemData(const std::string& instanceId, const char* key);
     void RemoveItem(const std::string& instanceId);

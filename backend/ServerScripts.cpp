@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <charconv>
 #include <limits>
 #include <set>
 
@@ -26,6 +27,13 @@ constexpr std::int32_t kMinCsType = 1;
 constexpr std::int32_t kMaxCsType = 31;
 
 std::int32_t Rarity(const json& args, const char* key) { return Ctx::Int(args, key, kMinRarity, kMaxRarity); }
+// A stored whole number; anything else counts as 0.
+std::int64_t StoredInt(const std::string& text) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
 std::int32_t Level(const json& args, const char* key) { return Ctx::Int(args, key, 1, kIntMax); }
 std::int32_t Upgrade(const json& args, const char* key) { return Ctx::Int(args, key, 0, kMaxUpgrade); }
 
@@ -150,6 +158,9 @@ json ReforgeAllItem(Ctx& ctx, const json& args) {
         const auto rarity = Rarity(entry, "mainRarity");
         const auto id = Ctx::Text(entry, "mainItemInstanceId", false);
         ctx.ExpectOwned(id);
+        // An entry sent again after the item went further up must not take it back down.
+        const auto stored = ctx.ItemData(id, "itemRarity");
+        if (stored.has_value() && StoredInt(*stored) >= rarity) continue;
         ctx.SetItemData(id, "itemRarity", std::to_string(rarity));
     }
     std::set<std::string> consumed;

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
+
 using nlohmann::json;
 
 ServerScriptManager* ServerScriptManager::instance = nullptr;
@@ -206,22 +208,28 @@ void ServerScriptManager::DelayedReforgeAllEquipment(int update) {
 }
 
 ServerScriptManager::FuseAllCycle ServerScriptManager::NextFuseAllCycle(
-    Player& player, std::set<std::string>& handledFused, std::set<std::string>& handledRemoved,
+    Player& player, std::map<std::string, int>& handledFused, std::set<std::string>& handledRemoved,
     const std::function<bool(const std::string&)>& removeFromScreen) {
     FuseAllCycle cycle;
     int count = 0;
     for (const auto& [id, entry] : player.fuseDataDic) {
         if (count >= kFuseAllBatch) break;
         std::shared_ptr<EquipmentData>* found = LoginManager::equipDic.Find(id);
-        if (found == nullptr || handledFused.count(id) != 0) continue;
+        if (found == nullptr) continue;
+        const auto sent = handledFused.find(id);
+        if (sent != handledFused.end() && sent->second >= entry.rarity) continue;
         EquipmentData& item = **found;
-        if (Int(item.GetRarity()) < entry.rarity || player.nowFuseDataDic.ContainsKey(id)) {
-            item.SetRarity(static_cast<ItemData::Rarity>(entry.rarity));
-            item.SetUpgradeRarityByRarity();
+        const bool behind = Int(item.GetRarity()) < entry.rarity;
+        if (behind || player.nowFuseDataDic.ContainsKey(id)) {
+            // An item raised further since its entry keeps its rarity and sub-steps.
+            if (behind) {
+                item.SetRarity(static_cast<ItemData::Rarity>(entry.rarity));
+                item.SetUpgradeRarityByRarity();
+            }
             cycle.up.push_back({entry.rarity, id});
             ++count;
         }
-        handledFused.insert(id);
+        handledFused[id] = entry.rarity;
     }
     for (const auto& [id, entry] : player.removeDataDic) {
         (void)entry;
@@ -241,38 +249,48 @@ ServerScriptManager::FuseAllCycle ServerScriptManager::NextFuseAllCycle(
 }
 
 engine::Routine ServerScriptManager::AutoReforgeAll() {
+    const engine::Handle<ServerScriptManager> self(this);
+    // The screen hears once, after the last answer, whether every batch went up.
+    const auto ended = [self](bool uploaded) {
+        ServerScriptManager* gateway = self.Get();
+        if (gateway == nullptr) return;
+        gateway->delayedFuseAllOn = false;
+        if (gateway->fuseAllScreen.onUploadEnded) gateway->fuseAllScreen.onUploadEnded(uploaded);
+    };
     Player* player = LoginManager::player.get();
     if (player == nullptr || (player->fuseDataDic.Count() == 0 && player->removeDataDic.Count() == 0)) {
-        delayedFuseAllOn = false;
+        ended(true);
         co_return;
     }
-    std::set<std::string> handledFused;
+    struct Answers {
+        int waiting = 0;
+        bool uploaded = true;
+    };
+    const auto answers = std::make_shared<Answers>();
+    std::map<std::string, int> handledFused;
     std::set<std::string> handledRemoved;
-    const engine::Handle<ServerScriptManager> self(this);
     for (;;) {
         const FuseAllCycle cycle =
             NextFuseAllCycle(*player, handledFused, handledRemoved, fuseAllScreen.removeFuseAllRemoveDic);
         if (!cycle.Empty()) {
             const nlohmann::ordered_json args{{"upData", ListText(cycle.up)}, {"removeData", ListText(cycle.remove)}};
+            ++answers->waiting;
             Execute(
                 "reforgeAllItem", args,
-                [self] {
+                [answers] {
                     LoginManager::soltInventory = true;
-                    if (ServerScriptManager* gateway = self.Get(); gateway && gateway->fuseAllScreen.onUploadEnded) {
-                        gateway->fuseAllScreen.onUploadEnded(true);
-                    }
+                    --answers->waiting;
                 },
-                [self](const backend::ErrorReport& error) {
+                [answers](const backend::ErrorReport& error) {
+                    // The work lists keep the entries for the next sign-in.
                     OnErrorShared(error);
-                    // The work lists keep the entries for the next sign-in; the screen must not stay
-                    // waiting for an answer that came.
-                    if (ServerScriptManager* gateway = self.Get(); gateway && gateway->fuseAllScreen.onUploadEnded) {
-                        gateway->fuseAllScreen.onUploadEnded(false);
-                    }
+                    answers->uploaded = false;
+                    --answers->waiting;
                 });
         }
         co_await engine::WaitForSeconds(0.1f);
         if (cycle.Empty()) break;
     }
-    delayedFuseAllOn = false;
+    while (answers->waiting > 0) co_await engine::WaitForSeconds(0.1f);
+    ended(answers->uploaded);
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -99,7 +100,8 @@ public:
     struct FuseAllScreen {
         // Drops an id from the screen's set of items a fuse-all consumed; answers whether it was there.
         std::function<bool(const std::string& instanceId)> removeFuseAllRemoveDic;
-        // The upload ended: the result popup's confirm button may show and a new fuse-all may start.
+        // The upload ended, once for each run of it (also one that found nothing to send) and after
+        // its last answer: the result popup's confirm button may show and a new fuse-all may start.
         std::function<void(bool uploaded)> onUploadEnded;
     };
 
@@ -185,8 +187,9 @@ public:
     static void OnServerError(const backend::ErrorReport& error);
     static void OnErrorShared(const backend::ErrorReport& error);
 
-    // The next upload of a fuse-all's work lists; marks what it takes as handled.
-    static FuseAllCycle NextFuseAllCycle(Player& player, std::set<std::string>& handledFused,
+    // The next upload of a fuse-all's work lists; marks what it takes as handled, a fused item with
+    // the rarity it went up at, so an entry raised since goes up again. It never lowers an item.
+    static FuseAllCycle NextFuseAllCycle(Player& player, std::map<std::string, int>& handledFused,
                                          std::set<std::string>& handledRemoved,
                                          const std::function<bool(const std::string&)>& removeFromScreen);
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <stdexcept>
 
 using SaveText::Json;
@@ -165,16 +166,26 @@ void Player::SetUpgradeSaveData() {
     }
 }
 
-void Player::AddFuseItemList(const std::vector<std::shared_ptr<EquipmentData>>& items) {
-    for (const auto& item : items) {
-        fuseDataDic.TryAdd(item->instanceId, FuseEquipmentData{item->instanceId, static_cast<int>(item->rarity)});
+namespace {
+
+// An item fused again before its entry went up keeps one entry, at its newest rarity.
+void AddFused(OrderedDic<std::string, Player::FuseEquipmentData>& list, const EquipmentData& item) {
+    const int rarity = static_cast<int>(item.rarity);
+    if (Player::FuseEquipmentData* entry = list.Find(item.instanceId)) {
+        entry->rarity = std::max(entry->rarity, rarity);
+    } else {
+        list.TryAdd(item.instanceId, Player::FuseEquipmentData{item.instanceId, rarity});
     }
 }
 
+}  // namespace
+
+void Player::AddFuseItemList(const std::vector<std::shared_ptr<EquipmentData>>& items) {
+    for (const auto& item : items) AddFused(fuseDataDic, *item);
+}
+
 void Player::AddNowFuseItemList(const std::vector<std::shared_ptr<EquipmentData>>& items) {
-    for (const auto& item : items) {
-        nowFuseDataDic.TryAdd(item->instanceId, FuseEquipmentData{item->instanceId, static_cast<int>(item->rarity)});
-    }
+    for (const auto& item : items) AddFused(nowFuseDataDic, *item);
 }
 
 void Player::AddRemoveItemList(const std::vector<std::shared_ptr<EquipmentData>>& items) {

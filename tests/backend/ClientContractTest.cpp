@@ -787,6 +787,20 @@ TEST_P(ClientContract, TransferKeepsTheTargetsNewLevelAndDropsTheSourceToOne) {
     EXPECT_EQ(target.at("itemUpgrade"), "1");
 }
 
+TEST_P(ClientContract, AFuseAllEntrySentAgainNeverLowersTheItem) {
+    auto a = SignedIn("fuse-again-a");
+    const std::string id = GrantOne(*a);
+    ASSERT_TRUE(Script(*a, "itemCustomDataUpdate", {{"itemRarity", 4}, {"itemLevel", 3}, {"itemUpgrade", 1}, {"ItemInstanceId", id}}).Succeeded());
+    const auto fuseAll = [&](int rarity) {
+        const json up = json::array({{{"mainRarity", rarity}, {"mainItemInstanceId", id}}});
+        return Script(*a, "reforgeAllItem", {{"upData", up.dump()}, {"removeData", "[]"}});
+    };
+    ASSERT_TRUE(fuseAll(2).Succeeded());
+    EXPECT_EQ(CustomData(*a, id), (std::map<std::string, std::string>{{"itemRarity", "4"}, {"itemLevel", "3"}, {"itemUpgrade", "1"}}));
+    ASSERT_TRUE(fuseAll(5).Succeeded());
+    EXPECT_EQ(CustomData(*a, id).at("itemRarity"), "5");
+}
+
 TEST_P(ClientContract, ScriptsRefuseMalformedArgumentsAndChangeNothing) {
     auto a = SignedIn("refuse-a");
     const std::string id = GrantOne(*a);

@@ -89,7 +89,7 @@ TEST_F(ServerScriptManagerTest, AFuseAllGoesUpInBatchesOfTwentyFive) {
     EXPECT_EQ(count(calls[1].args, "removeData"), 10u);
     EXPECT_EQ(json::parse(calls[0].args.at("upData").get<std::string>())[0],
               (json{{"mainRarity", 3}, {"mainItemInstanceId", "fused0"}}));
-    EXPECT_EQ(uploads, 2);
+    EXPECT_EQ(uploads, 1) << "the screen hears once, after the last batch";
     EXPECT_TRUE(LoginManager::soltInventory);
     EXPECT_EQ(LoginManager::equipDic.At("fused7")->GetRarity(), ItemData::Rarity::RARE);
     EXPECT_FALSE(LoginManager::equipDic.ContainsKey("consumed3"));
@@ -112,6 +112,52 @@ TEST_F(ServerScriptManagerTest, AFuseAllSendsOnlyWhatIsNotDoneYet) {
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].args.at("upData").get<std::string>(), R"([{"mainRarity":3,"mainItemInstanceId":"again"}])");
     EXPECT_EQ(calls[0].args.at("removeData").get<std::string>(), R"([{"removeItemInstanceId":"goneOnScreen"}])");
+}
+
+TEST_F(ServerScriptManagerTest, AFuseAllNeverLowersAnItemAndSendsARaisedEntryAgain) {
+    Record("reforgeAllItem");
+    Player& player = *LoginManager::player;
+    // Fused to HERO by a fuse-all, then one sub-step further by hand.
+    auto further = Own("further", ItemData::Rarity::HERO);
+    further->SetUpgrade(1);
+    further->SetUpgradeRarity(EquipmentData::UpgradeRarity::HERO_1);
+    player.AddFuseItemList({further});
+    player.AddNowFuseItemList({further});
+    further->SetRarity(ItemData::Rarity::LEGEND);
+    further->SetUpgradeRarityByRarity();
+    auto twice = Own("twice", ItemData::Rarity::COMMON);
+    twice->SetRarity(ItemData::Rarity::UNCOMMON);
+    player.AddFuseItemList({twice});
+    player.AddNowFuseItemList({twice});
+    std::map<std::string, int> handled;
+    std::set<std::string> removed;
+    const auto first = ServerScriptManager::NextFuseAllCycle(player, handled, removed, {});
+    ASSERT_EQ(first.up.size(), 2u);
+    EXPECT_EQ(further->GetRarity(), ItemData::Rarity::LEGEND) << "not taken back to its entry's HERO";
+    EXPECT_EQ(further->GetUpgradeRarity(), EquipmentData::UpgradeRarity::LEGEND);
+
+    // Fused again while the game runs: one entry, at the newest rarity, and it goes up again.
+    twice->SetRarity(ItemData::Rarity::RARE);
+    player.AddFuseItemList({twice});
+    player.AddNowFuseItemList({twice});
+    EXPECT_EQ(player.fuseDataDic.Count(), 2u);
+    EXPECT_EQ(player.fuseDataDic.At("twice").rarity, static_cast<int>(ItemData::Rarity::RARE));
+    EXPECT_EQ(player.nowFuseDataDic.At("twice").rarity, static_cast<int>(ItemData::Rarity::RARE));
+    const auto second = ServerScriptManager::NextFuseAllCycle(player, handled, removed, {});
+    ASSERT_EQ(second.up.size(), 1u);
+    EXPECT_EQ(second.up[0].mainItemInstanceId, "twice");
+    EXPECT_EQ(second.up[0].mainRarity, static_cast<int>(ItemData::Rarity::RARE));
+    EXPECT_EQ(twice->GetRarity(), ItemData::Rarity::RARE);
+    EXPECT_TRUE(ServerScriptManager::NextFuseAllCycle(player, handled, removed, {}).Empty());
+}
+
+TEST_F(ServerScriptManagerTest, AFuseAllWithNothingToSendStillEndsOnce) {
+    std::vector<bool> ended;
+    gateway->fuseAllScreen.onUploadEnded = [&](bool ok) { ended.push_back(ok); };
+    gateway->DelayedReforgeAllEquipment(0);
+    app.RunSeconds(0.5);
+    EXPECT_EQ(ended, (std::vector<bool>{true}));
+    EXPECT_FALSE(gateway->delayedFuseAllOn);
 }
 
 TEST_F(ServerScriptManagerTest, AFailedFuseAllUploadReleasesTheScreenAndKeepsTheWork) {
