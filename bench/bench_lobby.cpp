@@ -1,6 +1,6 @@
 // The lobby over the sample pack: its entry with every panel and the check chain (goal: at most
 // 3 ms), a ten-line grant with its save (at most 1 ms), filling and revealing 20 reward cells (at most
-// 0.2 ms) and a lobby frame (at most 0.02 ms).
+// 0.2 ms), a lobby frame (at most 0.02 ms) and restyling the ability strip of 80 levels (at most 0.2 ms).
 #include "client/ClientComponentTypes.h"
 #include "data/DBManager.h"
 #include "engine/Application.h"
@@ -11,6 +11,8 @@
 #include "engine/SceneManager.h"
 #include "engine/SettingsStore.h"
 #include "engine/content/Templates.h"
+#include "equipment/AbilityData.h"
+#include "equipment/AbilityUI.h"
 #include "lobby/GetItemPopup.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/LobbyUI.h"
@@ -132,5 +134,27 @@ void BM_LobbyFrame(benchmark::State& state) {
     for (auto _ : state) world.app->RunFrames(1);
 }
 BENCHMARK(BM_LobbyFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_AbilityStrip80Levels(benchmark::State& state) {
+    SampleLobby world;
+    // Four abilities a level and a special every fifth level, up to 80.
+    DBManager& store = *DBManager::instance;
+    for (int level = 1; level <= 80; ++level) {
+        for (int order = level % 5 == 0 ? 0 : 1; order <= 4; ++order) {
+            auto row = std::make_shared<AbilityData>(*store.GetAbility_LevelData(1)->At(1));
+            row->uid = 100 + level * 10 + order;
+            row->level = level;
+            row->order = order;
+            InnerOf(*store.ability_LevelDic, level).Set(order, row);
+        }
+    }
+    store.maxAbilityLevel = 80;
+    LoginManager::player->level = 40;
+    LoginManager::player->abilityLevel = 30;
+    LoginManager::player->abilityOrder = 2;
+    AbilityUI* screen = world.Enter()->abilityUI;
+    for (auto _ : state) screen->Init();
+}
+BENCHMARK(BM_AbilityStrip80Levels)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -147,8 +147,8 @@ bool AbilityUI::Learned(const AbilityData& row) const {
     return row.order < order || (row.order == order && upgrade > 0);
 }
 
-bool AbilityUI::Next(const AbilityData& row) const {
-    if (row.order == 0) return row.level == CheckNextSpecialLevel(specialLevel);
+bool AbilityUI::Next(const AbilityData& row, int nextSpecial) const {
+    if (row.order == 0) return row.level == nextSpecial;
     return row.level == level && row.order == order;
 }
 
@@ -160,6 +160,7 @@ int AbilityUI::CheckNextSpecialLevel(int from) const {
 void AbilityUI::CreateAbility() {
     const bool first = abilityButtonList.empty() && abilityRareButtonList.empty();
     const int maxLevel = MaxAbilityLevel();
+    const int nextSpecial = CheckNextSpecialLevel(specialLevel);
     std::size_t normal = 0;
     std::size_t special = 0;
     int total = 0;
@@ -178,7 +179,7 @@ void AbilityUI::CreateAbility() {
         for (const auto& [rowOrder, row] : *rows) {
             if (row == nullptr) continue;
             const bool learned = Learned(*row);
-            const bool next = Next(*row);
+            const bool next = Next(*row, nextSpecial);
             const int count = learned ? 1 : 0;
             if (row->order != 0) {
                 ++total;

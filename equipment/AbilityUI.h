@@ -173,9 +173,9 @@ public:
     void ShowTextPopup(const std::string& code);
     int CheckNextSpecialLevel(int from) const;
 
-    // Where a row stands against the screen's cursor.
+    // Where a row stands against the screen's cursor; the next special's level is passed in.
     bool Learned(const AbilityData& row) const;
-    bool Next(const AbilityData& row) const;
+    bool Next(const AbilityData& row, int nextSpecial) const;
 
 private:
     void RefreshAfterUpgrade();
