@@ -131,9 +131,8 @@ void LobbyUI::CheckRedDot() {
 void LobbyUI::CheckShopRedDot() { Light(shopRedDotObj, PanelDot(shopUI)); }
 
 void LobbyUI::CheckInvenGreenDot(bool first) {
-    (void)first;
     engine::Log::Info("inven greendot check");
-    Light(itemGreenDotObj, Unlocked(Content::ITEMUP) && inventoryUI != nullptr && inventoryUI->CheckGreenDot());
+    Light(itemGreenDotObj, Unlocked(Content::ITEMUP) && inventoryUI != nullptr && inventoryUI->CheckGreenDot(first));
 }
 
 void LobbyUI::CheckSpecialDungeonRedDot() {

@@ -10,6 +10,7 @@
 #include "equipment/AbilityUI.h"
 #include "equipment/CharacterUI.h"
 #include "equipment/InventoryUI.h"
+#include "equipment/ReforgePopup.h"
 #include "events/AchievementUI.h"
 #include "events/AttendanceUI.h"
 #include "events/BingoEventUI.h"
@@ -77,7 +78,10 @@ void LobbyUI::CreateUI() {
     MakeClosed(characterUI, UI::CHARACTER, this, false);
     if (inventoryUI == nullptr && (inventoryUI = Make<InventoryUI>(UI::INVENTORY, UIListRoot)) != nullptr) {
         inventoryUI->lobbyUI = this;
+        inventoryUI->SetRarityDic();
         inventoryUI->Init();
+        inventoryUI->CreateReforgePopup();
+        if (inventoryUI->reforgePopup != nullptr) inventoryUI->reforgePopup->Init();
         inventoryUI->UIOff();
     }
     if (MakeClosed(seasonPassUI, UI::SEASONPASS, this) != nullptr) seasonPassUI->Init();

@@ -70,5 +70,5 @@ void LoginManager::CheckUpgradeEquipment() {
 }
 
 void LoginManager::UpdateItemListSuccess() {
-    if (LobbyUI::instance != nullptr && InventoryUI::instance != nullptr) InventoryUI::instance->SetItemList();
+    if (LobbyUI::instance != nullptr && InventoryUI::instance != nullptr) InventoryUI::instance->DelayedInitList();
 }

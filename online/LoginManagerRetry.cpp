@@ -25,7 +25,7 @@ void ShowBlock(bool on) {
 }
 
 void RebuildInventoryLists() {
-    if (LobbyUI::instance != nullptr && InventoryUI::instance != nullptr) InventoryUI::instance->SetItemList();
+    if (LobbyUI::instance != nullptr && InventoryUI::instance != nullptr) InventoryUI::instance->DelayedInitList();
 }
 
 bool Pending(const std::shared_ptr<Record>& record) { return record != nullptr && record->HasItemsToMake(); }

@@ -1,0 +1,136 @@
+#pragma once
+#include "data/EquipmentData.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace engine {
+class UILabel;
+class UIScrollView;
+class UISprite;
+}  // namespace engine
+class EquipmentPopup;
+class InventoryUI;
+class TransferPopup;
+
+// A candidate of the transfer list: a copy of an owned item of the main item's slot.
+class TransferItemObj : public engine::Component {
+public:
+    TransferPopup* transferPopup = nullptr;
+    std::shared_ptr<EquipmentData> itemData;
+    engine::UILabel* nameLabel = nullptr;
+    engine::UISprite* iconSprite = nullptr;
+    engine::UISprite* bgSprite = nullptr;
+    engine::GameObject* blockSpriteObj = nullptr;
+    engine::GameObject* equipedObj = nullptr;
+    engine::UILabel* upgradeLabel = nullptr;
+    int index = 0;
+
+    void Init(const EquipmentData& item);
+    void SetSelected(bool selected);
+    void SetBlock(bool block);
+    void ItemClick();
+};
+
+// A slot of the transfer popup: the main item or the target.
+class TransferSelectedObj : public engine::Component {
+public:
+    TransferPopup* transferPopup = nullptr;
+    engine::UISprite* iconSprite = nullptr;
+    int selectType = 0;
+    std::string selectedID;
+    std::shared_ptr<EquipmentData> selectedEquipmentData;
+
+    void SetEquipment(const std::shared_ptr<EquipmentData>& item);
+    void CancelEquipment();
+};
+
+// The transfer popup: the levels and sub-steps of a main item move onto a target of the same slot,
+// the costs left over refunded.
+class TransferPopup : public engine::Component {
+public:
+    InventoryUI* inventoryUI = nullptr;
+    engine::GameObject* ui = nullptr;
+    std::string itemPrefab = "UI/TransferItemObj";
+    std::array<TransferSelectedObj*, 2> shiftSelectedObjs{};
+    std::shared_ptr<EquipmentData> mainEquipmentData;
+    std::shared_ptr<EquipmentData> targetEquipmentData;
+    engine::UILabel* mainLevelLabel_Before = nullptr;
+    engine::UILabel* mainLevelLabel_After = nullptr;
+    engine::UILabel* mainUpgradeLabel_Before = nullptr;
+    engine::UILabel* mainUpgradeLabel_After = nullptr;
+    engine::UILabel* targetLevelLabel_Before = nullptr;
+    engine::UILabel* targetLevelLabel_After = nullptr;
+    engine::UILabel* targetUpgradeLabel_Before = nullptr;
+    engine::UILabel* targetUpgradeLabel_After = nullptr;
+    engine::UILabel* remainGoldLabel = nullptr;
+    engine::UILabel* remainStoneLabel = nullptr;
+    engine::UISprite* remainStoneIcon = nullptr;
+    engine::UIScrollView* itemListScrollView = nullptr;
+    engine::GameObject* itemListGrid = nullptr;
+    std::vector<std::pair<std::string, TransferItemObj*>> invenItemList;
+    int mainUpgrade_After = 0;
+    int targetLevel_After = 0;
+    int targetUpgrade_After = 0;
+    int remainGold = 0;
+    int remainStone = 0;
+    int remainStoneType = 0;
+
+    void Awake() override { Bind(); }
+    void SetMainEquipment(const std::string& instanceId);
+    void UIOn();
+    void UIOff();
+    void Init();
+    void ItemSelect(const std::shared_ptr<EquipmentData>& item);
+    void CheckTransfer();
+    void TransferButtonClick();
+    void SetMainInfo(int level, int upgrade);
+    void SetTargetInfo(int level, int upgrade);
+
+    // The refund stone icon of a slot ("helmet1" for GLOVE).
+    static const char* RemainStoneSprite(int equipType);
+
+    // What a transfer of main onto target gives, costs paid from main's levels.
+    struct Result {
+        int mainUpgrade = 0;
+        int targetLevel = 0;
+        int targetUpgrade = 0;
+        int remainGold = 0;
+        int remainStone = 0;
+    };
+    static Result Compute(const EquipmentData& main, const EquipmentData& target);
+    // The owned records after the server agreed: levels and sub-steps set, steps and stats
+    // derived from them as at sign-in, the bundles regrouped.
+    static void ApplyTransfer(const std::string& mainId, const std::string& targetId, const Result& result);
+
+private:
+    void Bind();
+    // The kept main item while it is still owned.
+    std::shared_ptr<EquipmentData> Main() const;
+    void TransferSuccess(const Result& result, const std::string& targetId, int stoneType);
+    bool bound = false;
+};
+
+// The two-button question of the equipment popup: equip the shown item, or transfer onto it.
+class TransferCheckPopup : public engine::Component {
+public:
+    engine::GameObject* ui = nullptr;
+    EquipmentPopup* equipmentPopup = nullptr;
+    engine::UISprite* stoneSprite = nullptr;
+    engine::UILabel* goldLabel = nullptr;
+    engine::UILabel* stoneLabel = nullptr;
+
+    void Awake() override { Bind(); }
+    void UIOn();
+    void UIOff();
+    void SetReturnItem(int equipmentType, int stoneNum, int goldNum);
+    void Button1Click();
+    void Button2Click();
+
+private:
+    void Bind();
+    bool bound = false;
+};
