@@ -56,11 +56,6 @@ RarityStyle StyleOf(ItemData::Rarity rarity) {
     }
 }
 
-const char* StoneSprite(int equipType) {
-    static constexpr const char* kStones[] = {"", "weaponStone", "armorStone", "gloveStone", "bootsStone", "ringStone", "necklaceStone"};
-    return equipType >= 1 && equipType <= 6 ? kStones[equipType] : "";
-}
-
 bool AttackSlot(EquipmentData::EquipmentType type) {
     return type == EquipmentData::EquipmentType::WEAPON || type == EquipmentData::EquipmentType::GLOVE ||
            type == EquipmentData::EquipmentType::RING;
@@ -166,7 +161,7 @@ void EquipmentPopup::SetInfo(const std::shared_ptr<EquipmentData>& item, bool eq
     SetText(stoneLabel, cost != nullptr ? std::to_string(cost->stone) : "-");
     const int slot = static_cast<int>(shown.equipmentType);
     SetSprite(partSprite, GetItemListObj::SlotSprite(slot));
-    SetSprite(stoneSprite, StoneSprite(slot));
+    SetSprite(stoneSprite, InventoryUI::StoneSprite(slot));
     for (engine::GameObject* relic : relicObjs) {
         if (relic != nullptr) relic->SetActive(shown.relic);
     }

@@ -20,10 +20,6 @@
 
 namespace {
 
-void ShowBlock(InventoryUI* inventory, bool on) {
-    if (inventory != nullptr && inventory->blockObj != nullptr) inventory->blockObj->SetActive(on);
-}
-
 std::shared_ptr<InvenItemData> ItemRow(const std::string& uid) {
     return DBManager::instance != nullptr ? DBManager::instance->GetInvenItemData(uid) : nullptr;
 }
@@ -89,7 +85,7 @@ void EquipmentPopup::LevelDown(int levelDownGold, int resetStone) {
     player->GetUpgradeStone(slot, resetStone);
     LoginManager::AddGold(levelDownGold);
     equipLevel = 1;
-    ShowBlock(inventoryUI, true);
+    if (inventoryUI != nullptr) inventoryUI->ShowBlock(true);
     resetGold = levelDownGold;
     const auto rarityOf = [](const std::string& uid) {
         const auto row = ItemRow(uid);
@@ -112,7 +108,7 @@ void EquipmentPopup::DownGrade(int upItem, int downGradeGold, int resetStone) {
     player->GetUpgradeStone(slot, resetStone);
     LoginManager::AddGold(downGradeGold);
     equipLevel = 1;
-    ShowBlock(inventoryUI, true);
+    if (inventoryUI != nullptr) inventoryUI->ShowBlock(true);
     resetGold = downGradeGold;
     player->AddItem(material, upItem);
     std::vector<std::string> uids{material};
@@ -179,7 +175,7 @@ void EquipmentPopup::ResetEquipdataSuccess() {
             inventoryUI->characterEquipObjs[slot - 1]->SetEquipment(item);
         }
     }
-    ShowBlock(inventoryUI, false);
+    if (inventoryUI != nullptr) inventoryUI->ShowBlock(false);
     if (GetItemPopup* popup = ItemsReceivedPopup(); popup != nullptr && popup->confirmButtonObj != nullptr) {
         popup->confirmButtonObj->SetActive(true);
     }
@@ -188,7 +184,7 @@ void EquipmentPopup::ResetEquipdataSuccess() {
 // The local change stays and the pending record sends it again; the refund popup gets its
 // confirm button so that it can be closed.
 void EquipmentPopup::ResetEquipdataFail() {
-    ShowBlock(inventoryUI, false);
+    if (inventoryUI != nullptr) inventoryUI->ShowBlock(false);
     if (resetCheckPopup != nullptr) resetCheckPopup->UIOff();
     if (GetItemPopup* popup = ItemsReceivedPopup(); popup != nullptr && popup->confirmButtonObj != nullptr) {
         popup->confirmButtonObj->SetActive(true);
@@ -223,7 +219,7 @@ void EquipmentPopup::Transfer() {
     remainStone = result.remainStone;
     remainStoneType = mainEquipmentData->equipmentType;
     if (ServerScriptManager::instance == nullptr) return;
-    ShowBlock(inventoryUI, true);
+    if (inventoryUI != nullptr) inventoryUI->ShowBlock(true);
     const engine::Handle<EquipmentPopup> self(this);
     const std::string mainId = mainEquipmentData->instanceId;
     const std::string targetId = targetEquipmentData->instanceId;
@@ -261,7 +257,7 @@ void EquipmentPopup::TransferSuccess() {
             inventoryUI->characterEquipObjs[slot - 1]->Refresh();
         }
     }
-    ShowBlock(inventoryUI, false);
+    if (inventoryUI != nullptr) inventoryUI->ShowBlock(false);
     if (LoginManager::instance != nullptr) LoginManager::instance->DelayedSavePlayerDataCheck();
     if (remainGold > 0 || remainStone > 0) {
         std::vector<std::string> uids;
@@ -278,4 +274,6 @@ void EquipmentPopup::TransferSuccess() {
     }
 }
 
-void EquipmentPopup::TransferFail() { ShowBlock(inventoryUI, false); }
+void EquipmentPopup::TransferFail() {
+    if (inventoryUI != nullptr) inventoryUI->ShowBlock(false);
+}

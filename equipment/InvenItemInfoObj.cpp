@@ -78,6 +78,18 @@ const char* InvenItemInfoObj::BadgeSprite(ItemData::Rarity rarity) {
     }
 }
 
+const char* InvenItemInfoObj::RarityLetter(ItemData::Rarity rarity) {
+    static constexpr const char* kLetters[] = {"C", "U", "R", "H", "L", "M"};
+    const int at = static_cast<int>(rarity) - 1;
+    return at >= 0 && at < 6 ? kLetters[at] : "";
+}
+
+engine::Color InvenItemInfoObj::RarityColour(ItemData::Rarity rarity) {
+    static constexpr unsigned kColours[] = {0x000000, 0x00FF00, 0x006FFF, 0x9600FF, 0xFFFF00, 0xFF9600};
+    const int at = static_cast<int>(rarity) - 1;
+    return Rgb(at >= 0 && at < 6 ? kColours[at] : 0x000000);
+}
+
 const char* InvenItemInfoObj::PartText(int equipmentType) {
     static constexpr const char* kWords[] = {"", "무기", "갑옷", "투구", "신발", "반지", "목걸이"};
     return equipmentType >= 1 && equipmentType <= 6 ? kWords[equipmentType] : "";
@@ -134,15 +146,9 @@ void InvenItemInfoObj::RefreshSkillBook(const SkillItemData& skillItemData) {
     Bind();
     if (iconSprite != nullptr) iconSprite->SetSpriteName(skillItemData.iconName);
     if (rarityLabel != nullptr) {
-        static constexpr const char* kLetters[] = {"C", "U", "R", "H", "L", "M"};
-        static constexpr unsigned kColours[] = {0x000000, 0x00FF00, 0x006FFF, 0x9600FF, 0xFFFF00, 0xFF9600};
-        const int at = static_cast<int>(skillItemData.rarity) - 1;
-        if (at >= 0 && at < 6) {
-            rarityLabel->SetText(kLetters[at]);
-            rarityLabel->SetColor(Rgb(kColours[at]));
-        } else {
-            rarityLabel->SetColor(Rgb(0x000000));
-        }
+        const char* letter = RarityLetter(skillItemData.rarity);
+        if (*letter != '\0') rarityLabel->SetText(letter);
+        rarityLabel->SetColor(RarityColour(skillItemData.rarity));
     }
     std::string part;
     switch (skillItemData.skillType) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "data/ItemData.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
 
 #include <string>
 
@@ -59,6 +60,9 @@ public:
     void SetBGSprite(const std::string& bg);
 
     static const char* BadgeSprite(ItemData::Rarity rarity);
+    // A skill book's rarity letter and its colour; empty and black for a rarity outside COMMON to MYTH.
+    static const char* RarityLetter(ItemData::Rarity rarity);
+    static engine::Color RarityColour(ItemData::Rarity rarity);
     // The slot mark's word and icon of an equipment slot; empty for any other.
     static const char* PartText(int equipmentType);
 

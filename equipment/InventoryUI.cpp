@@ -23,8 +23,10 @@
 #include "equipment/CharacterEquipObj.h"
 #include "equipment/EquipmentPopup.h"
 #include "equipment/InvenItemInfoObj.h"
+#include "equipment/InvenItemUI.h"
 #include "equipment/ReforgePopup.h"
 #include "equipment/ResetCheckPopup.h"
+#include "equipment/SkillItemUI.h"
 #include "equipment/TransferPopup.h"
 #include "events/EventAchievementData.h"
 #include "events/StartBonusUI.h"
@@ -122,6 +124,15 @@ bool InventoryUI::ItemUpUnlocked() {
     return player != nullptr && player->unlockList.size() > kItemUp && player->unlockList[kItemUp];
 }
 
+const char* InventoryUI::StoneSprite(int equipType) {
+    static constexpr const char* kStones[] = {"", "weaponStone", "armorStone", "gloveStone", "bootsStone", "ringStone", "necklaceStone"};
+    return equipType >= 1 && equipType <= kSlots ? kStones[equipType] : "";
+}
+
+void InventoryUI::ShowBlock(bool on) {
+    if (blockObj != nullptr) blockObj->SetActive(on);
+}
+
 void InventoryUI::Awake() {
     if (!engine::ClaimInstance(instance, this, false)) return;
     LobbyPanel::Awake();
@@ -179,6 +190,8 @@ void InventoryUI::Awake() {
         }
     }
     if ((transferPopup = Ensure<TransferPopup>(FindChild(root, "TransferPopup"))) != nullptr) transferPopup->inventoryUI = this;
+    if ((skillItemUI = Ensure<SkillItemUI>(FindChild(root, "SkillItemUI"))) != nullptr) skillItemUI->inventoryUI = this;
+    if ((invenItemUI = Ensure<InvenItemUI>(FindChild(root, "InvenItemUI"))) != nullptr) invenItemUI->inventoryUI = this;
     Wire(root, "FuseButton", engine::Action::Of(this, &InventoryUI::ReforgeButtonClick));
     Wire(root, "ShiftButton", engine::Action::Of(this, &InventoryUI::ShiftButtonClick));
     Wire(root, "SkillButton", engine::Action::Of(this, &InventoryUI::SkillItemButtonClick));
@@ -483,9 +496,13 @@ void InventoryUI::ShiftButtonClick() {
     if (transferPopup != nullptr) transferPopup->UIOn();
 }
 
-// The skill-book screen and the materials tab are not built yet.
-void InventoryUI::SkillItemButtonClick() {}
-void InventoryUI::InvenItemClick() {}
+void InventoryUI::SkillItemButtonClick() {
+    if (skillItemUI != nullptr) skillItemUI->UIOn();
+}
+
+void InventoryUI::InvenItemClick() {
+    if (invenItemUI != nullptr) invenItemUI->UIOn();
+}
 
 void InventoryUI::CharacterClick() {
     if (invenCharacterAnimator != nullptr) invenCharacterAnimator->Play("Attack1");

@@ -26,6 +26,8 @@ class InventoryUI;
 class ReforgePopup;
 class TextPopup;
 class TransferPopup;
+class SkillItemUI;
+class InvenItemUI;
 
 // One entry of an inventory list: an owned item, or a unit of a held upgrade material.
 class EquipmentCell : public engine::UIReuseCellData {
@@ -99,6 +101,8 @@ public:
     EquipmentPopup* equipmentPopup = nullptr;
     ReforgePopup* reforgePopup = nullptr;
     TransferPopup* transferPopup = nullptr;
+    SkillItemUI* skillItemUI = nullptr;
+    InvenItemUI* invenItemUI = nullptr;
     engine::GameObject* characterObj = nullptr;
     engine::GameObject* atkObj = nullptr;
     engine::GameObject* hpObj = nullptr;
@@ -170,6 +174,10 @@ public:
     static std::string UpgradeItemUid(int equipType, int rarity);
     // Whether equipment upgrade is unlocked for the signed-in profile.
     static bool ItemUpUnlocked();
+    // The upgrade stone sprite of a slot ("weaponStone"); empty for any other.
+    static const char* StoneSprite(int equipType);
+    // The input block over the screen while a transfer or a reset waits for the back end.
+    void ShowBlock(bool on);
     static void PlayEffect(int number);
 
 private:

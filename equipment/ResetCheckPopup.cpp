@@ -26,11 +26,6 @@ void Place(engine::GameObject* object, float x) {
     if (object != nullptr) object->transform().localPosition = {x, 0, 0};
 }
 
-const char* StoneSprite(int equipType) {
-    static constexpr const char* kStones[] = {"", "weaponStone", "armorStone", "gloveStone", "bootsStone", "ringStone", "necklaceStone"};
-    return equipType >= 1 && equipType <= 6 ? kStones[equipType] : "";
-}
-
 }  // namespace
 
 void ResetCheckPopup::Bind() {
@@ -115,7 +110,7 @@ void ResetCheckPopup::SetLevelDown() {
     if (mainObj != nullptr) mainObj->SetEquipment(preview.get());
     if (goldLabel != nullptr) goldLabel->SetText(std::to_string(resetGold));
     if (stoneLabel != nullptr) stoneLabel->SetText(std::to_string(resetStone));
-    if (stoneSprite != nullptr) stoneSprite->SetSpriteName(StoneSprite(static_cast<int>(data->equipmentType)));
+    if (stoneSprite != nullptr) stoneSprite->SetSpriteName(InventoryUI::StoneSprite(static_cast<int>(data->equipmentType)));
     engine::GameObject* item = mainObj != nullptr ? mainObj->gameObject() : nullptr;
     Place(item, -160);
     Place(goldObj, 0);
@@ -152,7 +147,7 @@ void ResetCheckPopup::SetDownGrade() {
     } else {
         if (goldLabel != nullptr) goldLabel->SetText(std::to_string(resetGold));
         if (stoneLabel != nullptr) stoneLabel->SetText(std::to_string(resetStone));
-        if (stoneSprite != nullptr) stoneSprite->SetSpriteName(StoneSprite(static_cast<int>(data->equipmentType)));
+        if (stoneSprite != nullptr) stoneSprite->SetSpriteName(InventoryUI::StoneSprite(static_cast<int>(data->equipmentType)));
         Place(item, -240);
         Place(upItemObj, -80);
         Place(goldObj, 80);

@@ -36,15 +36,6 @@ void SetText(engine::UILabel* label, const std::string& text) {
     if (label != nullptr) label->SetText(text);
 }
 
-void ShowBlock(InventoryUI* inventory, bool on) {
-    if (inventory != nullptr && inventory->blockObj != nullptr) inventory->blockObj->SetActive(on);
-}
-
-const char* StoneSprite(int equipType) {
-    static constexpr const char* kStones[] = {"", "weaponStone", "armorStone", "gloveStone", "bootsStone", "ringStone", "necklaceStone"};
-    return equipType >= 1 && equipType <= 6 ? kStones[equipType] : "";
-}
-
 }  // namespace
 
 // ---- Cells and slots ----
@@ -303,7 +294,7 @@ void TransferPopup::TransferButtonClick() {
     const std::string mainId = main->instanceId;
     const std::string targetId = targetEquipmentData->instanceId;
     const int stoneType = remainStoneType;
-    ShowBlock(inventoryUI, true);
+    if (inventoryUI != nullptr) inventoryUI->ShowBlock(true);
     const engine::Handle<TransferPopup> self(this);
     ServerScriptManager::instance->TransferEquipment(
         *main, *targetEquipmentData, result.mainUpgrade, result.targetLevel, result.targetUpgrade,
@@ -317,7 +308,7 @@ void TransferPopup::TransferButtonClick() {
             if (TransferPopup* popup = self.Get()) popup->TransferSuccess(result, targetId, stoneType);
         }),
         engine::Action([self] {
-            if (TransferPopup* popup = self.Get()) ShowBlock(popup->inventoryUI, false);
+            if (TransferPopup* popup = self.Get(); popup != nullptr && popup->inventoryUI != nullptr) popup->inventoryUI->ShowBlock(false);
         }));
 }
 
@@ -351,7 +342,7 @@ void TransferPopup::TransferSuccess(const Result& /*result*/, const std::string&
         }
     }
     UIOff();
-    ShowBlock(inventoryUI, false);
+    if (inventoryUI != nullptr) inventoryUI->ShowBlock(false);
 }
 
 // ---- The check popup ----
@@ -376,7 +367,7 @@ void TransferCheckPopup::UIOff() { gameObject()->SetActive(false); }
 
 void TransferCheckPopup::SetReturnItem(int equipmentType, int stoneNum, int goldNum) {
     Bind();
-    if (stoneSprite != nullptr && equipmentType >= 1 && equipmentType <= 6) stoneSprite->SetSpriteName(StoneSprite(equipmentType));
+    if (stoneSprite != nullptr && equipmentType >= 1 && equipmentType <= 6) stoneSprite->SetSpriteName(InventoryUI::StoneSprite(equipmentType));
     SetText(stoneLabel, std::to_string(stoneNum));
     SetText(goldLabel, std::to_string(goldNum));
 }
