@@ -168,8 +168,8 @@ void AbilityUI::CreateAbility() {
     for (int i = 1; i <= maxLevel; ++i) {
         if (first) {
             if (auto* marker = Make<AbilityLevelObj>(abilityLevelPrefab, abilityGridObj)) {
-                marker->transform().localPosition = {800.0f * i - 100, 30, 0};
-                marker->transform().localScale = engine::Vector3::One();
+                marker->transform().SetLocalPosition({800.0f * i - 100, 30, 0});
+                marker->transform().SetLocalScale(engine::Vector3::One());
                 marker->SetLevelLabel(i);
                 abilityLevelList.push_back(marker);
             }
@@ -188,8 +188,8 @@ void AbilityUI::CreateAbility() {
                     auto* button = Make<AbilityButton>(abilityButtonPrefab, abilityRootObj);
                     if (button == nullptr) continue;
                     button->abilityUI = this;
-                    button->transform().localPosition = {800.0f * i - 1000 + 200.0f * row->order, 0, 0};
-                    button->transform().localScale = engine::Vector3::One();
+                    button->transform().SetLocalPosition({800.0f * i - 1000 + 200.0f * row->order, 0, 0});
+                    button->transform().SetLocalScale(engine::Vector3::One());
                     button->Init(row, count, next, static_cast<int>(abilityButtonList.size()));
                     abilityButtonList.push_back(button);
                 } else if (normal < abilityButtonList.size()) {
@@ -203,8 +203,8 @@ void AbilityUI::CreateAbility() {
                 button = Make<AbilityButton>(abilityButtonPrefab, abilityRareRootObj);
                 if (button == nullptr) continue;
                 button->abilityUI = this;
-                button->transform().localPosition = {800.0f * i - 200, 0, 0};
-                button->transform().localScale = {1.5f, 1.5f, 1};
+                button->transform().SetLocalPosition({800.0f * i - 200, 0, 0});
+                button->transform().SetLocalScale({1.5f, 1.5f, 1});
                 button->Init(row, count, next, static_cast<int>(abilityRareButtonList.size()));
                 abilityRareButtonList.push_back(button);
             } else if (special < abilityRareButtonList.size()) {
@@ -222,7 +222,9 @@ void AbilityUI::CreateAbility() {
         if (nowUpgrade > 0) SetWidth(getAbilityBG, 200 * n - 40);
     }
     if (remainAbilityBG != nullptr) {
-        remainAbilityBG->transform().localPosition.x = 200 * n - 100;
+        engine::Vector3 place = remainAbilityBG->transform().localPosition();
+        place.x = 200 * n - 100;
+        remainAbilityBG->transform().SetLocalPosition(place);
         SetWidth(remainAbilityBG, 200 * t - 200 * n + 140);
     }
     SetWidth(remainAbilityPatternBG, std::min(200 * n, 623.0f));
@@ -252,7 +254,7 @@ void AbilityUI::UIOn() {
     if (abilityInfoUI != nullptr) abilityInfoUI->gameObject()->SetActive(false);
     if (lastSelectButton != nullptr) lastSelectButton->SetSelect(false);
     const float x = ScrollX();
-    if (abilityPanelObj != nullptr) abilityPanelObj->transform().localPosition = {-x, 0, 0};
+    if (abilityPanelObj != nullptr) abilityPanelObj->transform().SetLocalPosition({-x, 0, 0});
     if (abilityPanel != nullptr) abilityPanel->SetClipOffset({x, 0});
     const Player* player = LoginManager::player.get();
     if (player != nullptr && nowUpgrade >= 0 && static_cast<std::size_t>(nowUpgrade) < abilityButtonList.size()) {
@@ -343,7 +345,7 @@ void AbilityUI::ShowTextPopup(const std::string& code) {
 
 void AbilityUI::ShowStatInfo(engine::GameObject* stat, const char* code) {
     if (stat == nullptr || statInfoObj == nullptr) return;
-    statInfoObj->transform().localPosition = stat->transform().localPosition + engine::Vector3{112, 100, 0};
+    statInfoObj->transform().SetLocalPosition(stat->transform().localPosition() + engine::Vector3{112, 100, 0});
     statInfoObj->SetActive(true);
     if (statInfoLabel != nullptr) {
         statInfoLabel->SetText(MultiString::Text(code));

@@ -166,8 +166,8 @@ void AbilityButton::Init(std::shared_ptr<AbilityData> row, int count, bool next,
         const bool before = index > 0 && static_cast<std::size_t>(index) <= specials.size();
         lineSprite->gameObject()->SetActive(before);
         if (before) {
-            const float x = transform().localPosition.x;
-            const float previous = specials[static_cast<std::size_t>(index) - 1]->transform().localPosition.x;
+            const float x = transform().localPosition().x;
+            const float previous = specials[static_cast<std::size_t>(index) - 1]->transform().localPosition().x;
             lineSprite->SetWidth(static_cast<int>((x - previous) * 2 / 3));
         }
     } else {
@@ -280,7 +280,7 @@ void AbilityInfoUI::UIOff() {
 void AbilityUI::SelectAbility(const std::shared_ptr<AbilityData>& row, AbilityButton* button, int count) {
     if (row == nullptr || button == nullptr || abilityInfoUI == nullptr) return;
     const float offset = row->level == MaxAbilityLevel() ? -275.0f : 475.0f;
-    abilityInfoUI->transform().localPosition = {button->transform().localPosition.x + offset, 0, 0};
+    abilityInfoUI->transform().SetLocalPosition({button->transform().localPosition().x + offset, 0, 0});
     abilityInfoUI->gameObject()->SetActive(true);
     if (lastSelectButton != nullptr) lastSelectButton->SetSelect(false);
     lastSelectButton = button;
@@ -301,7 +301,7 @@ void AbilityUI::SelectAbility(const std::shared_ptr<AbilityData>& row, int count
     abilityInfoUI->SetInfo(row, count);
     if (AbilityButton* chosen = pageButton(row->order)) {
         if (selectObj != nullptr) {
-            selectObj->transform().localPosition = chosen->transform().localPosition;
+            selectObj->transform().SetLocalPosition(chosen->transform().localPosition());
             selectObj->SetActive(true);
         }
         chosen->SetSelect(true);

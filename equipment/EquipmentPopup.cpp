@@ -195,7 +195,7 @@ void EquipmentPopup::SetOptions(const EquipmentData& item) {
             engine::GameObject* made = app->templates().InstantiateData("UI/ItemOptionObj", equipmentOptionRoot, [&line](engine::GameObject* root) {
                 line = root->AddComponent<ItemOptionObj>();
             });
-            if (made != nullptr) made->transform().localScale = engine::Vector3::One();
+            if (made != nullptr) made->transform().SetLocalScale(engine::Vector3::One());
         }
         if (line == nullptr) continue;
         const std::string& option = item.OptionName(n);
@@ -207,7 +207,7 @@ void EquipmentPopup::SetOptions(const EquipmentData& item) {
         line->gameObject()->SetActive(true);
         line->Init(GetOptionString(option, static_cast<int>(item.OptionValue(n)), unlocked), unlocked,
                    static_cast<ItemData::Rarity>(n + 1));
-        line->transform().localPosition = {0, static_cast<float>(y), 0};
+        line->transform().SetLocalPosition({0, static_cast<float>(y), 0});
         y -= (line->optionLabel != nullptr ? line->optionLabel->height() : 0) + 19;
     }
     if (optionCollider != nullptr) {

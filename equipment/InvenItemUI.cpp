@@ -108,6 +108,6 @@ void InvenItemUI::ShowName(const InvenItemObj& cell) {
         if (invenInfoBgSprite != nullptr) invenInfoBgSprite->SetWidth(invenInfoLabel->width() + 50);
     }
     invenInfoObj->transform().SetPosition(cell.transform().position());
-    invenInfoObj->transform().localPosition = invenInfoObj->transform().localPosition + engine::Vector3{62, 4, 0};
+    invenInfoObj->transform().SetLocalPosition(invenInfoObj->transform().localPosition() + engine::Vector3{62, 4, 0});
     invenInfoObj->SetActive(true);
 }

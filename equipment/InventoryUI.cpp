@@ -480,8 +480,8 @@ void InventoryUI::CreateReforgePopup() {
         reforgePopup = Ensure<ReforgePopup>(made);
     });
     if (popup == nullptr) return;
-    popup->transform().localPosition = {};
-    popup->transform().localScale = engine::Vector3::One();
+    popup->transform().SetLocalPosition({});
+    popup->transform().SetLocalScale(engine::Vector3::One());
     MultiStringLabel::AddToAllLabels(popup);
     reforgePopup->inventoryUI = this;
     // It shows only once its button opens it.
@@ -514,32 +514,32 @@ void InventoryUI::ShowInfo(const std::string& text, engine::Vector3 localPositio
         invenInfoLabel->SetText(text);
         if (invenInfoBgSprite != nullptr) invenInfoBgSprite->SetWidth(invenInfoLabel->width() + 50);
     }
-    invenInfoObj->transform().localPosition = localPosition;
+    invenInfoObj->transform().SetLocalPosition(localPosition);
     invenInfoObj->SetActive(true);
 }
 
 void InventoryUI::HPClick() {
     if (characterObj == nullptr || hpObj == nullptr) return;
     ShowInfo(MultiString::Text("message_statinfo_hp"),
-             characterObj->transform().localPosition + hpObj->transform().localPosition + engine::Vector3{140, 100, 0});
+             characterObj->transform().localPosition() + hpObj->transform().localPosition() + engine::Vector3{140, 100, 0});
 }
 
 void InventoryUI::AtkClick() {
     if (characterObj == nullptr || atkObj == nullptr) return;
     ShowInfo(MultiString::Text("message_statinfo_atk"),
-             characterObj->transform().localPosition + atkObj->transform().localPosition + engine::Vector3{140, 100, 0});
+             characterObj->transform().localPosition() + atkObj->transform().localPosition() + engine::Vector3{140, 100, 0});
 }
 
 void InventoryUI::StoneClick(int slot) {
     static constexpr const char* kWords[] = {"weapon", "armor", "glove", "boots", "ring", "necklace"};
     if (slot < 1 || slot > kSlots || stoneRootObj == nullptr || scrollObjs[slot - 1] == nullptr) return;
     ShowInfo(MultiString::Text(std::string("word_upgradeStone_") + kWords[slot - 1]),
-             stoneRootObj->transform().localPosition + scrollObjs[slot - 1]->transform().localPosition + engine::Vector3{100, 150, 0});
+             stoneRootObj->transform().localPosition() + scrollObjs[slot - 1]->transform().localPosition() + engine::Vector3{100, 150, 0});
 }
 
 void InventoryUI::EquipMaterialClick(const ItemObj& itemObj, const std::string& name) {
     if (invenInfoObj == nullptr) return;
     ShowInfo(name, {});
     invenInfoObj->transform().SetPosition(itemObj.transform().position());
-    invenInfoObj->transform().localPosition = invenInfoObj->transform().localPosition + engine::Vector3{100, 30, 0};
+    invenInfoObj->transform().SetLocalPosition(invenInfoObj->transform().localPosition() + engine::Vector3{100, 30, 0});
 }

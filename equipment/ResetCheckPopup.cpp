@@ -23,7 +23,7 @@ void Show(engine::GameObject* object, bool on) {
 }
 
 void Place(engine::GameObject* object, float x) {
-    if (object != nullptr) object->transform().localPosition = {x, 0, 0};
+    if (object != nullptr) object->transform().SetLocalPosition({x, 0, 0});
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ void SkillEquipPopup::SetInfo(const std::shared_ptr<SkillItemData>& data, bool e
             row = root->AddComponent<ItemOptionObj>();
         });
         if (made == nullptr || row == nullptr) continue;
-        made->transform().localScale = engine::Vector3::One();
+        made->transform().SetLocalScale(engine::Vector3::One());
         if (engine::GameObject* mark = FindChild(made, "Rarity")) mark->SetActive(false);
     }
     SetOptions();
@@ -115,7 +115,7 @@ void SkillEquipPopup::SetOptions() {
         ItemOptionObj* row = optionObjs[i];
         if (row == nullptr) continue;
         row->Init(i < options.size() ? options[i].GetOptionString() : "", true, ItemData::Rarity::NONE);
-        row->transform().localPosition = {0, y, 0};
+        row->transform().SetLocalPosition({0, y, 0});
         y -= static_cast<float>((row->optionLabel != nullptr ? row->optionLabel->height() : 0) + 12);
     }
 }

@@ -120,12 +120,12 @@ void SkillItemUI::Init() {
                     if (made == nullptr || cell == nullptr) continue;
                     cell->Init(book);
                     cell->skillItemUI = this;
-                    made->transform().localScale = engine::Vector3::One();
+                    made->transform().SetLocalScale(engine::Vector3::One());
                     skillItemList.emplace_back(id, cell);
                     const auto slotted = player != nullptr ? player->GetSkillItem(static_cast<int>(book->skillType)) : nullptr;
                     cell->equiped = slotted != nullptr && slotted->instanceId == id;
                     made->SetActive(!cell->equiped);
-                    if (!cell->equiped) made->transform().localPosition = CellPosition(shown++);
+                    if (!cell->equiped) made->transform().SetLocalPosition(CellPosition(shown++));
                 }
             }
         }
@@ -163,7 +163,7 @@ void SkillItemUI::SortItem() {
                 if (cell == nullptr) continue;
                 cell->gameObject()->SetActive(!cell->equiped);
                 if (cell->equiped) continue;
-                cell->transform().localPosition = CellPosition(n++);
+                cell->transform().SetLocalPosition(CellPosition(n++));
                 cell->Refresh();
             }
         }

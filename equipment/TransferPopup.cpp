@@ -179,8 +179,8 @@ void TransferPopup::Init() {
                     if (auto* button = made->GetComponent<engine::UIButton>()) {
                         button->onClick.Add(engine::Action::Of(cell, &TransferItemObj::ItemClick));
                     }
-                    made->transform().localPosition = {static_cast<float>(160 * (n % 5) - 320), static_cast<float>(-160 * (n / 5)), 0};
-                    made->transform().localScale = engine::Vector3::One();
+                    made->transform().SetLocalPosition({static_cast<float>(160 * (n % 5) - 320), static_cast<float>(-160 * (n / 5)), 0});
+                    made->transform().SetLocalScale(engine::Vector3::One());
                     invenItemList.emplace_back(id, cell);
                     ++n;
                 }

@@ -105,9 +105,9 @@ TEST_F(AbilityScreen, OpeningLaysOutTheStripAndTheTopBar) {
     // Three levels of four normal abilities; specials at levels 1 and 3.
     ASSERT_EQ(screen->abilityButtonList.size(), 12u);
     ASSERT_EQ(screen->abilityRareButtonList.size(), 2u);
-    EXPECT_FLOAT_EQ(Normal(*screen, 2, 3)->transform().localPosition.x, 800 * 2 - 1000 + 200 * 3);
-    EXPECT_FLOAT_EQ(Special(*screen, 3)->transform().localPosition.x, 800 * 3 - 200);
-    EXPECT_FLOAT_EQ(Special(*screen, 3)->transform().localScale.x, 1.5f);
+    EXPECT_FLOAT_EQ(Normal(*screen, 2, 3)->transform().localPosition().x, 800 * 2 - 1000 + 200 * 3);
+    EXPECT_FLOAT_EQ(Special(*screen, 3)->transform().localPosition().x, 800 * 3 - 200);
+    EXPECT_FLOAT_EQ(Special(*screen, 3)->transform().localScale().x, 1.5f);
     EXPECT_EQ(Special(*screen, 3)->lineSprite->width(), (2200 - 600) * 2 / 3) << "the line reaches the special before";
     EXPECT_FALSE(Special(*screen, 1)->lineSprite->gameObject()->activeSelf());
     EXPECT_EQ(Normal(*screen, 1, 1)->iconSprite->spriteName(), "ability_icon_2_off");
@@ -115,7 +115,7 @@ TEST_F(AbilityScreen, OpeningLaysOutTheStripAndTheTopBar) {
     // Nothing learned: the first bar hides and the rest starts at -100.
     EXPECT_EQ(screen->nowUpgrade, 0);
     EXPECT_FALSE(screen->getAbilityBG->gameObject()->activeSelf());
-    EXPECT_FLOAT_EQ(screen->remainAbilityBG->transform().localPosition.x, -100);
+    EXPECT_FLOAT_EQ(screen->remainAbilityBG->transform().localPosition().x, -100);
     EXPECT_EQ(screen->remainAbilityBG->width(), 200 * 12 + 140);
     EXPECT_EQ(screen->abilityDragBG->width(), 2400);
     EXPECT_FLOAT_EQ(screen->abilityDragCollider->center.x, 1200);
@@ -183,7 +183,7 @@ TEST_F(AbilityScreen, TheInfoPanelHidesTheButtonOfALearnedAbilityAndOpensLeftAtT
     ASSERT_EQ(player.abilityOrder, 2);
     first->button->onClick.Execute();
     EXPECT_FALSE(screen->abilityInfoUI->upgradeButton->gameObject()->activeSelf()) << "learned: no button";
-    EXPECT_FLOAT_EQ(screen->abilityInfoUI->transform().localPosition.x, first->transform().localPosition.x + 475);
+    EXPECT_FLOAT_EQ(screen->abilityInfoUI->transform().localPosition().x, first->transform().localPosition().x + 475);
     const int before = player.gold;
     screen->UpgradeAbility(first->abilityData);
     EXPECT_EQ(player.gold, before) << "a learned ability is not bought again";
@@ -196,13 +196,13 @@ TEST_F(AbilityScreen, TheInfoPanelHidesTheButtonOfALearnedAbilityAndOpensLeftAtT
     AbilityButton* later = Normal(*screen, 3, 4);
     later->button->onClick.Execute();
     EXPECT_EQ(screen->abilityInfoUI->upgradeButtonSprite->spriteName(), "common_box_103");
-    EXPECT_FLOAT_EQ(screen->abilityInfoUI->transform().localPosition.x, later->transform().localPosition.x - 275);
+    EXPECT_FLOAT_EQ(screen->abilityInfoUI->transform().localPosition().x, later->transform().localPosition().x - 275);
     EXPECT_FALSE(first->selectEffect->activeSelf()) << "one selection at a time";
     EXPECT_TRUE(later->selectEffect->activeSelf());
     // The first learned ability shows on the first bar.
     EXPECT_TRUE(screen->getAbilityBG->gameObject()->activeSelf());
     EXPECT_EQ(screen->getAbilityBG->width(), 200 - 40);
-    EXPECT_FLOAT_EQ(screen->remainAbilityBG->transform().localPosition.x, 100);
+    EXPECT_FLOAT_EQ(screen->remainAbilityBG->transform().localPosition().x, 100);
 }
 
 TEST_F(AbilityScreen, HighestAbilityCountersFollowTheNewCursor) {
@@ -306,7 +306,7 @@ TEST_F(AbilityScreen, TheScrollFollowsTheCursorWithinTheStrip) {
         ASSERT_NE(screen, nullptr);
         screen->Init();
         screen->UIOn();
-        EXPECT_FLOAT_EQ(screen->abilityPanelObj->transform().localPosition.x, -c.x);
+        EXPECT_FLOAT_EQ(screen->abilityPanelObj->transform().localPosition().x, -c.x);
         EXPECT_FLOAT_EQ(screen->abilityPanel->clipOffset().x, c.x);
         screen->UIOff();
     }

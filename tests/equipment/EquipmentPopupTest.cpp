@@ -73,8 +73,8 @@ TEST_F(Popup, AMissingOptionClosesItsGap) {
     }
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_FALSE(lines[1]->gameObject()->activeSelf());
-    EXPECT_EQ(lines[2]->transform().localPosition.y,
-              lines[0]->transform().localPosition.y - static_cast<float>(lines[0]->optionLabel->height() + 19));
+    EXPECT_EQ(lines[2]->transform().localPosition().y,
+              lines[0]->transform().localPosition().y - static_cast<float>(lines[0]->optionLabel->height() + 19));
     EXPECT_EQ(lines[3]->optionLabel->text(),
               MultiString::Format(Text("message_itemStat"), {Text("word_atk"), std::to_string(static_cast<int>(item->option4Value)), "[00FF84]", "[-]"}));
     EXPECT_EQ(lines[4]->raritySprite->spriteName(), "equip_skill_grade_red") << "line 5 opens at MYTH";
@@ -285,8 +285,8 @@ TEST_F(Reset, TheTabsShowWhatEachWouldDo) {
     ResetCheckPopup* check = popup->resetCheckPopup;
     EXPECT_TRUE(check->downGrade) << "level 1 opens on the down-grade tab";
     EXPECT_TRUE(check->able);
-    EXPECT_EQ(check->mainObj->transform().localPosition.x, -80);
-    EXPECT_EQ(check->upItemObj->transform().localPosition.x, 80);
+    EXPECT_EQ(check->mainObj->transform().localPosition().x, -80);
+    EXPECT_EQ(check->upItemObj->transform().localPosition().x, 80);
     EXPECT_FALSE(check->goldObj->activeSelf());
     check->LevelDownButtonClick();
     EXPECT_FALSE(check->able);

@@ -57,7 +57,7 @@ protected:
         std::vector<std::pair<std::pair<float, float>, std::string>> placed;
         for (const auto& [id, cell] : screen.skillItemList) {
             if (!cell->gameObject()->activeSelf()) continue;
-            const auto at = cell->transform().localPosition;
+            const auto at = cell->transform().localPosition();
             placed.push_back({{-at.y, at.x}, id});
         }
         std::sort(placed.begin(), placed.end());
@@ -87,7 +87,7 @@ TEST_F(SkillBooks, CellsFillRowsOfFiveAndTheBackgroundGrowsPastSevenHundred) {
         ASSERT_NE(screen, nullptr);
         ASSERT_EQ(screen->skillItemList.size(), static_cast<size_t>(c.books));
         EXPECT_EQ(screen->itemListGridBG->height(), c.height);
-        const auto last = screen->skillItemList.back().second->transform().localPosition;
+        const auto last = screen->skillItemList.back().second->transform().localPosition();
         EXPECT_EQ(last, SkillItemUI::CellPosition(c.books - 1));
         if (c.books == 7) {
             EXPECT_EQ(last, (engine::Vector3{-160, -160, 0}));
