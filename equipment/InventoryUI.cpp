@@ -27,6 +27,7 @@
 #include "equipment/ReforgePopup.h"
 #include "equipment/ResetCheckPopup.h"
 #include "equipment/SkillItemUI.h"
+#include "equipment/TransferCheckPopup.h"
 #include "equipment/TransferPopup.h"
 #include "events/EventAchievementData.h"
 #include "events/StartBonusUI.h"
@@ -68,51 +69,6 @@ engine::GameObject* MakeCell(engine::GameObject* parent) {
 int SlotOf(const EquipmentData& item) { return static_cast<int>(item.equipmentType); }
 
 }  // namespace
-
-// ---- Cells ----
-
-void ItemObj::Awake() {
-    if (invenItemInfoObj == nullptr) invenItemInfoObj = GetComponent<InvenItemInfoObj>();
-    if (auto* button = GetComponent<engine::UIButton>()) button->onClick.Add(engine::Action::Of(this, &ItemObj::ItemClick));
-}
-
-void ItemObj::UpdateData(const std::shared_ptr<engine::UIReuseCellData>& data) {
-    if (const auto* cell = dynamic_cast<const EquipmentCell*>(data.get())) Init(*cell);
-}
-
-void ItemObj::Init(const EquipmentCell& cellData) {
-    inventoryUI = cellData.inventoryUI;
-    Init(cellData.equip);
-}
-
-void ItemObj::Init(const std::shared_ptr<EquipmentData>& item) {
-    itemData = item;
-    if (invenItemInfoObj == nullptr) invenItemInfoObj = GetComponent<InvenItemInfoObj>();
-    if (invenItemInfoObj != nullptr) invenItemInfoObj->SetEquipment(item.get());
-}
-
-void ItemObj::Refresh() {
-    if (invenItemInfoObj != nullptr) invenItemInfoObj->RefreshEquipment(itemData.get());
-}
-
-std::string ItemObj::GetInstanceID() const { return itemData != nullptr ? itemData->instanceId : std::string(); }
-
-void ItemObj::ItemClick() {
-    InventoryUI::PlayEffect(157);
-    if (itemData == nullptr || inventoryUI == nullptr) return;
-    if (itemData->material) {
-        inventoryUI->EquipMaterialClick(*this, MultiString::Text(itemData->name));
-    } else {
-        inventoryUI->EquipmentPopupOn(itemData, false);
-    }
-}
-
-void ScrollObj::SetNum(int num) {
-    if (numLabel == nullptr) numLabel = FindChildComponent<engine::UILabel>(gameObject(), "Label");
-    if (numLabel != nullptr) numLabel->SetText(std::to_string(num));
-}
-
-// ---- The screen ----
 
 void InventoryUI::PlayEffect(int number) {
     if (SoundManager::instance != nullptr) SoundManager::instance->SoundPlay(SoundManager::SoundType::SE, number);

@@ -1,8 +1,9 @@
 #pragma once
 #include "data/OrderedDic.h"
 #include "engine/Routine.h"
-#include "engine/ui/UIReuseCell.h"
 #include "equipment/ItemBundle.h"
+#include "equipment/ItemObj.h"
+#include "equipment/ScrollObj.h"
 #include "lobby/LobbyPanel.h"
 
 #include <array>
@@ -28,37 +29,6 @@ class TextPopup;
 class TransferPopup;
 class SkillItemUI;
 class InvenItemUI;
-
-// One entry of an inventory list: an owned item, or a unit of a held upgrade material.
-class EquipmentCell : public engine::UIReuseCellData {
-public:
-    InventoryUI* inventoryUI = nullptr;
-    std::shared_ptr<EquipmentData> equip;
-    bool equiped = false;
-};
-
-// The view of an inventory list cell.
-class ItemObj : public engine::UIReuseCell {
-public:
-    InvenItemInfoObj* invenItemInfoObj = nullptr;
-    std::shared_ptr<EquipmentData> itemData;
-    InventoryUI* inventoryUI = nullptr;
-
-    void Awake() override;
-    void UpdateData(const std::shared_ptr<engine::UIReuseCellData>& data) override;
-    void Init(const EquipmentCell& cellData);
-    void Init(const std::shared_ptr<EquipmentData>& item);
-    void Refresh();
-    std::string GetInstanceID() const;
-    void ItemClick();
-};
-
-// A stone counter of the inventory.
-class ScrollObj : public engine::Component {
-public:
-    engine::UILabel* numLabel = nullptr;
-    void SetNum(int num);
-};
 
 // The inventory screen: the six equipped slots with the character preview, the attack and HP
 // totals, the upgrade stone counts and the owned equipment in seven lists (all, then one per

@@ -16,6 +16,8 @@
 #include "equipment/CharacterEquipObj.h"
 #include "equipment/EquipmentPopup.h"
 #include "equipment/InventoryUI.h"
+#include "equipment/TransferItemObj.h"
+#include "equipment/TransferSelectedObj.h"
 #include "lobby/LobbyUI.h"
 #include "online/LoginManager.h"
 #include "online/ServerScriptManager.h"
@@ -37,52 +39,6 @@ void SetText(engine::UILabel* label, const std::string& text) {
 }
 
 }  // namespace
-
-// ---- Cells and slots ----
-
-void TransferItemObj::Init(const EquipmentData& item) {
-    engine::GameObject* root = gameObject();
-    if (nameLabel == nullptr) nameLabel = FindChildComponent<engine::UILabel>(root, "Name");
-    if (iconSprite == nullptr) iconSprite = FindChildComponent<engine::UISprite>(root, "Icon");
-    if (bgSprite == nullptr) bgSprite = FindChildComponent<engine::UISprite>(root, "BG");
-    if (blockSpriteObj == nullptr) blockSpriteObj = FindChild(root, "Block");
-    if (equipedObj == nullptr) equipedObj = FindChild(root, "Equiped");
-    if (upgradeLabel == nullptr) upgradeLabel = FindChildComponent<engine::UILabel>(root, "Upgrade");
-    itemData = std::make_shared<EquipmentData>();
-    itemData->SetData(item);
-    SetText(nameLabel, MultiString::Text(item.name));
-    if (iconSprite != nullptr) iconSprite->SetSpriteName(item.iconName);
-    if (item.upgrade > 0) SetText(upgradeLabel, std::to_string(item.upgrade));
-    const Player* player = LoginManager::player.get();
-    const auto equipped = player != nullptr ? player->GetEquip(static_cast<int>(item.equipmentType)) : nullptr;
-    if (equipedObj != nullptr) equipedObj->SetActive(equipped != nullptr && equipped->instanceId == item.instanceId);
-}
-
-void TransferItemObj::SetSelected(bool selected) {
-    if (bgSprite != nullptr) bgSprite->SetColor(selected ? engine::Color{1, 1, 0, 1} : engine::Color::White());
-}
-
-void TransferItemObj::SetBlock(bool block) {
-    if (blockSpriteObj != nullptr) blockSpriteObj->SetActive(block);
-}
-
-void TransferItemObj::ItemClick() {
-    if (transferPopup != nullptr) transferPopup->ItemSelect(itemData);
-}
-
-void TransferSelectedObj::SetEquipment(const std::shared_ptr<EquipmentData>& item) {
-    selectedEquipmentData = item;
-    selectedID = item != nullptr ? item->instanceId : "";
-    if (iconSprite != nullptr) iconSprite->SetSpriteName(item != nullptr ? item->iconName : "null");
-}
-
-void TransferSelectedObj::CancelEquipment() {
-    selectedEquipmentData.reset();
-    selectedID.clear();
-    if (iconSprite != nullptr) iconSprite->SetSpriteName("null");
-}
-
-// ---- The popup ----
 
 void TransferPopup::Bind() {
     if (bound) return;
@@ -343,41 +299,4 @@ void TransferPopup::TransferSuccess(const Result& /*result*/, const std::string&
     }
     UIOff();
     if (inventoryUI != nullptr) inventoryUI->ShowBlock(false);
-}
-
-// ---- The check popup ----
-
-void TransferCheckPopup::Bind() {
-    if (bound) return;
-    bound = true;
-    engine::GameObject* root = ui = gameObject();
-    stoneSprite = FindChildComponent<engine::UISprite>(root, "Stone");
-    stoneLabel = FindChildComponent<engine::UILabel>(root, "StoneLabel");
-    goldLabel = FindChildComponent<engine::UILabel>(root, "GoldLabel");
-    Wire(root, "Button1", engine::Action::Of(this, &TransferCheckPopup::Button1Click));
-    Wire(root, "Button2", engine::Action::Of(this, &TransferCheckPopup::Button2Click));
-}
-
-void TransferCheckPopup::UIOn() {
-    Bind();
-    gameObject()->SetActive(true);
-}
-
-void TransferCheckPopup::UIOff() { gameObject()->SetActive(false); }
-
-void TransferCheckPopup::SetReturnItem(int equipmentType, int stoneNum, int goldNum) {
-    Bind();
-    if (stoneSprite != nullptr && equipmentType >= 1 && equipmentType <= 6) stoneSprite->SetSpriteName(InventoryUI::StoneSprite(equipmentType));
-    SetText(stoneLabel, std::to_string(stoneNum));
-    SetText(goldLabel, std::to_string(goldNum));
-}
-
-void TransferCheckPopup::Button1Click() {
-    if (equipmentPopup != nullptr) equipmentPopup->Equip();
-    UIOff();
-}
-
-void TransferCheckPopup::Button2Click() {
-    if (equipmentPopup != nullptr) equipmentPopup->Transfer();
-    UIOff();
 }

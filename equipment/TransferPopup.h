@@ -12,41 +12,9 @@ class UILabel;
 class UIScrollView;
 class UISprite;
 }  // namespace engine
-class EquipmentPopup;
 class InventoryUI;
-class TransferPopup;
-
-// A candidate of the transfer list: a copy of an owned item of the main item's slot.
-class TransferItemObj : public engine::Component {
-public:
-    TransferPopup* transferPopup = nullptr;
-    std::shared_ptr<EquipmentData> itemData;
-    engine::UILabel* nameLabel = nullptr;
-    engine::UISprite* iconSprite = nullptr;
-    engine::UISprite* bgSprite = nullptr;
-    engine::GameObject* blockSpriteObj = nullptr;
-    engine::GameObject* equipedObj = nullptr;
-    engine::UILabel* upgradeLabel = nullptr;
-    int index = 0;
-
-    void Init(const EquipmentData& item);
-    void SetSelected(bool selected);
-    void SetBlock(bool block);
-    void ItemClick();
-};
-
-// A slot of the transfer popup: the main item or the target.
-class TransferSelectedObj : public engine::Component {
-public:
-    TransferPopup* transferPopup = nullptr;
-    engine::UISprite* iconSprite = nullptr;
-    int selectType = 0;
-    std::string selectedID;
-    std::shared_ptr<EquipmentData> selectedEquipmentData;
-
-    void SetEquipment(const std::shared_ptr<EquipmentData>& item);
-    void CancelEquipment();
-};
+class TransferItemObj;
+class TransferSelectedObj;
 
 // The transfer popup: the levels and sub-steps of a main item move onto a target of the same slot,
 // the costs left over refunded.
@@ -111,26 +79,5 @@ private:
     // The kept main item while it is still owned.
     std::shared_ptr<EquipmentData> Main() const;
     void TransferSuccess(const Result& result, const std::string& targetId, int stoneType);
-    bool bound = false;
-};
-
-// The two-button question of the equipment popup: equip the shown item, or transfer onto it.
-class TransferCheckPopup : public engine::Component {
-public:
-    engine::GameObject* ui = nullptr;
-    EquipmentPopup* equipmentPopup = nullptr;
-    engine::UISprite* stoneSprite = nullptr;
-    engine::UILabel* goldLabel = nullptr;
-    engine::UILabel* stoneLabel = nullptr;
-
-    void Awake() override { Bind(); }
-    void UIOn();
-    void UIOff();
-    void SetReturnItem(int equipmentType, int stoneNum, int goldNum);
-    void Button1Click();
-    void Button2Click();
-
-private:
-    void Bind();
     bool bound = false;
 };

@@ -9,6 +9,8 @@
 #include "equipment/InvenItemInfoObj.h"
 #include "equipment/ItemOptionObj.h"
 #include "equipment/ResetCheckPopup.h"
+#include "equipment/TransferCheckPopup.h"
+#include "equipment/TransferItemObj.h"
 #include "equipment/TransferPopup.h"
 #include "events/EventAchievementData.h"
 #include "lobby/GetItemPopup.h"
@@ -451,6 +453,48 @@ TEST_F(Transfer, WithoutAMainThePreviewShowsNothingToMove) {
     transfer->UIOn();
     EXPECT_EQ(transfer->mainEquipmentData, nullptr);
     EXPECT_EQ(transfer->mainLevelLabel_Before->text(), "0");
+}
+
+class Scenario : public Popup {};
+
+// What a player does to one weapon on the embedded back end, read again as the next sign-in reads
+// the inventory.
+TEST_F(Scenario, LevelResetTransferAndEquipSurviveTheNextSignIn) {
+    ClearLevelUpTutorial();
+    const auto weapon = Grant("sword2", Step::LEGEND_2, 4);
+    const auto spare = Grant("sword1", Step::LEGEND, 1);
+    EquipmentPopup* popup = Show(weapon);
+    ASSERT_NE(popup, nullptr);
+    Wallet(100000, 100);
+    popup->UpgradeButtonClick();
+    app->RunSeconds(1);
+    popup->ResetButtonClick();
+    popup->resetCheckPopup->DownGradeButtonClick();
+    popup->resetCheckPopup->ConfirmButtonClick();
+    app->RunSeconds(3);
+    LobbyUI::instance->getItemPopup->UIOff();
+    ASSERT_EQ(weapon->level, 1);
+    ASSERT_EQ(weapon->upgrade, 0);
+    popup->UpgradeAllButtonClick();
+    app->RunSeconds(1);
+    const int levelled = weapon->level;
+    ASSERT_GT(levelled, 1);
+    inventory->EquipItem(weapon);
+    Show(spare)->transferCheckPopup->Button2Click();
+    app->RunSeconds(3);
+    ASSERT_EQ(LoginManager::player->GetEquip(1)->instanceId, spare->instanceId);
+
+    std::vector<backend::ItemInstance> items;
+    client.GetUserInventory([&](const backend::InventoryResult& r) { items = r.inventory; }, {});
+    app->RunFrames(2);
+    account->LoadPlayerInventory(items);
+    const auto& again = LoginManager::equipDic;
+    ASSERT_TRUE(again.ContainsKey(weapon->instanceId));
+    ASSERT_TRUE(again.ContainsKey(spare->instanceId));
+    EXPECT_EQ(again.At(weapon->instanceId)->level, 1);
+    EXPECT_EQ(again.At(weapon->instanceId)->upgrade, 0);
+    EXPECT_EQ(again.At(spare->instanceId)->level, levelled);
+    EXPECT_EQ(again.At(spare->instanceId)->upgradeRarity, Step::LEGEND);
 }
 
 }  // namespace
