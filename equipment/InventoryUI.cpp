@@ -299,10 +299,15 @@ void InventoryUI::UpItemAddList(const std::string& uid, int equipmentType, int r
     }
 }
 
+// Back at its start, a shown grid binds its cells in view to the new records; a hidden one binds
+// them when it shows (its own refresh each frame), so only its scroll goes back now.
 void InventoryUI::RedrawGrid(int list) {
-    if (engine::UIReuseGrid* grid = itemListReuseGrids[list]) {
-        grid->UpdateAllCellData();
+    engine::UIReuseGrid* grid = itemListReuseGrids[list];
+    if (grid == nullptr) return;
+    if (grid->gameObject()->activeInHierarchy()) {
         grid->ResetPosition();
+    } else if (engine::UIScrollView* view = grid->scrollView()) {
+        view->ResetPosition();
     }
 }
 

@@ -17,11 +17,11 @@ void ItemBundle::Init(std::string itemUid, ItemData::Rarity itemRarity, SkillIte
 }
 
 void ItemBundle::AddEquipment(const std::shared_ptr<EquipmentData>& data) {
-    if (data != nullptr) equipmentDic.TryAdd(data->instanceId, data);
+    equipmentDic.TryAdd(data);
 }
 
 void ItemBundle::AddSkillItem(const std::shared_ptr<SkillItemData>& data) {
-    if (data != nullptr) skillItemDic.TryAdd(data->instanceId, data);
+    skillItemDic.TryAdd(data);
 }
 
 ItemBundle::BundleDic* ItemBundle::StepDic(EquipmentTable& table, EquipmentData::UpgradeRarity step) {

@@ -3,17 +3,69 @@
 #include "data/OrderedDic.h"
 #include "equipment/SkillItemData.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Owned items that count as one: equipment of one uid at one upgrade step, or skill books of one
 // uid at one rarity. A bundle only refers to the owned records of the login manager; taking a
 // member out never deletes the item.
 class ItemBundle {
 public:
-    using EquipmentMembers = OrderedDic<std::string, std::shared_ptr<EquipmentData>>;
-    using SkillItemMembers = OrderedDic<std::string, std::shared_ptr<SkillItemData>>;
+    // The members by instance id in the order added. A bundle holds a few items as a rule, so a
+    // scan beats a hash index; the screens rebuild whole tables of them at once.
+    template <typename Item>
+    class Members {
+    public:
+        using Entries = std::vector<std::shared_ptr<Item>>;
+        // Walks as (instance id, item) pairs; the id is the item's own.
+        class Iterator {
+        public:
+            explicit Iterator(typename Entries::const_iterator at) : at(at) {}
+            std::pair<const std::string&, const std::shared_ptr<Item>&> operator*() const { return {(*at)->instanceId, *at}; }
+            Iterator& operator++() {
+                ++at;
+                return *this;
+            }
+            bool operator==(const Iterator& other) const { return at == other.at; }
+
+        private:
+            typename Entries::const_iterator at;
+        };
+
+        bool TryAdd(const std::shared_ptr<Item>& item) {
+            if (item == nullptr || ContainsKey(item->instanceId)) return false;
+            entries.push_back(item);
+            return true;
+        }
+        bool Remove(const std::string& instanceId) {
+            const auto at = Position(instanceId);
+            if (at == entries.end()) return false;
+            entries.erase(at);
+            return true;
+        }
+        const std::shared_ptr<Item>* Find(const std::string& instanceId) const {
+            const auto at = Position(instanceId);
+            return at == entries.end() ? nullptr : &*at;
+        }
+        bool ContainsKey(const std::string& instanceId) const { return Position(instanceId) != entries.end(); }
+        std::size_t Count() const { return entries.size(); }
+        bool Empty() const { return entries.empty(); }
+        Iterator begin() const { return Iterator(entries.begin()); }
+        Iterator end() const { return Iterator(entries.end()); }
+
+    private:
+        typename Entries::const_iterator Position(const std::string& instanceId) const {
+            return std::find_if(entries.begin(), entries.end(),
+                                [&instanceId](const std::shared_ptr<Item>& e) { return e->instanceId == instanceId; });
+        }
+        Entries entries;
+    };
+    using EquipmentMembers = Members<EquipmentData>;
+    using SkillItemMembers = Members<SkillItemData>;
     // Item uid to its bundle, within one upgrade step or rarity.
     using BundleDic = OrderedDic<std::string, std::shared_ptr<ItemBundle>>;
     // One map per upgrade step COMMON to MYTH_3, at step - 1.
