@@ -101,20 +101,32 @@ void BossFrame::Open(bool stands) {
 
 void BossFrame::AppearEnd(bool runFlag) {
     if (Over()) return;
-    if (GameManager* run = GameManager::instance) run->BossMapRunStart(boss.midBoss, runFlag);
-    boss.bossAppear = true;
+    Enter(runFlag);
     PatternStart();
     boss.moveOn = true;
 }
 
+void BossFrame::Enter(bool runFlag) {
+    if (GameManager* run = GameManager::instance) run->BossMapRunStart(boss.midBoss, runFlag);
+    boss.bossAppear = true;
+}
+
 void BossFrame::PatternStart(bool enableAnimator) {
     if (Dead()) return;
+    Idle(enableAnimator);
+    StartLoop();
+}
+
+void BossFrame::Idle(bool enableAnimator) {
     if (boss.animator != nullptr && enableAnimator) boss.animator->SetEnabled(true);
     boss.PlayState("Idle");
     patternOn = true;
     ++idles;
     lastPatternTime = Now();
-    if (!boss.gameEnd) startPatternCoroutine = Start(StartRandomPattern());
+}
+
+void BossFrame::StartLoop() {
+    if (!Over()) startPatternCoroutine = Start(StartRandomPattern());
 }
 
 engine::Routine BossFrame::StartRandomPattern() {

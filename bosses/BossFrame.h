@@ -66,8 +66,13 @@ public:
     // --- entrance and loop ---
     // The end of "Appear": the run goes on (runFlag lets a moving boss's stage scroll), the loop starts.
     void AppearEnd(bool runFlag);
+    // The run goes on and the boss has appeared, without the loop.
+    void Enter(bool runFlag);
     // The boss idles and the loop starts; a pattern's end does the same.
     void PatternStart(bool enableAnimator = true);
+    // PatternStart's two halves, for a boss that moves between them.
+    void Idle(bool enableAnimator);
+    void StartLoop();
 
     // --- fight routines ---
     // Started on the boss and stopped when it dies.

@@ -2,12 +2,14 @@
 
 #include "bosses/GoblinBossObj.h"
 #include "bosses/MageBossObj.h"
+#include "bosses/PrototypeBossObj3.h"
 #include "bosses/SkeletonDefenderBossObj.h"
 #include "enemies/EnemyKindRegistry.h"
 #include "enemies/EnemyParts.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TweenPosition.h"
 #include "engine/content/Content.h"
@@ -82,10 +84,21 @@ void LinkMage(MageBossObj& mage, engine::GameObject* root) {
     if (engine::GameObject* sensor = Child(root, "NearSensor")) sensor->AddComponent<MageBossNearSensor>()->mageBossObj = &mage;
 }
 
+void LinkDruides(PrototypeBossObj3& druides, engine::GameObject* root) {
+    if (engine::GameObject* model = Child(root, "Model")) model->AddComponent<DruidesBossAnimator>()->prototypeBossObj3 = &druides;
+    druides.fistRootObj = Child(root, "FistRoot");
+    druides.fistObj = Child(root, "FistRoot/Fist");
+    if (druides.fistObj != nullptr) {
+        druides.prototypeBossFistAttack = druides.fistObj->AddComponent<PrototypeBossFistAttack>();
+        druides.fistAnimator = druides.fistObj->GetComponent<engine::Animator>();
+    }
+}
+
 }  // namespace
 
 void RegisterBossKinds(EnemyKindRegistry& registry) {
     AddBoss<GoblinBossObj>(registry, 0, "Boss/Goblin", LinkGoblin);
     AddBoss<MageBossObj>(registry, 1, "Boss/Mage", LinkMage);
     AddBoss<SkeletonDefenderBossObj>(registry, 2, "Boss/SkeletonDefender", [](SkeletonDefenderBossObj&, engine::GameObject*) {});
+    AddBoss<PrototypeBossObj3>(registry, 7, "Boss/Druides", LinkDruides);
 }
