@@ -1,6 +1,9 @@
 #include "app/AutoPlay.h"
 
+#include "buffs/BuffShopButton.h"
+#include "buffs/BuffShopMultiButton.h"
 #include "buffs/BuffShopUI.h"
+#include "buffs/StageBuffData.h"
 #include "engine/Application.h"
 #include "engine/FindChild.h"
 #include "engine/GameObject.h"
@@ -17,6 +20,8 @@
 #include "run/NewInfoUI.h"
 #include "run/RevivalPopup.h"
 #include "run/StageRoot.h"
+
+#include <string>
 
 namespace {
 
@@ -54,9 +59,9 @@ bool AutoPlay::Tap(engine::UIButton* button) {
     return true;
 }
 
-bool AutoPlay::TapOn(const char* screen, const char* name, engine::UIButton* button) {
+bool AutoPlay::TapOn(const char* screen, const char* name, engine::UIButton* button, int buff) {
     if (!Tap(button)) return false;
-    if (onTap) onTap(screen, name);
+    if (onTap) onTap(screen, name, buff);
     return true;
 }
 
@@ -90,9 +95,8 @@ void AutoPlay::Frame() {
         }
         return;
     }
-    // No offers to choose from yet: the shop is left at once.
     if (BuffShopUI* shop = screen->buffShopUI; shop != nullptr && shop->IsOpen()) {
-        TapOn("buffShop", "close", shop->closeButton);
+        PickOffer(*shop);
         return;
     }
     PlayRun(*screen);
@@ -157,6 +161,32 @@ void AutoPlay::PlayRun(GameUI& screen) {
         lastAttack = now;
         ++attackTaps;
     }
+}
+
+void AutoPlay::PickOffer(BuffShopUI& shop) {
+    // A pick taken plays its animation, and the next deal or the close follows on its own.
+    if (shop.getBuff) return;
+    if (shop.multiSelectUI != nullptr && shop.multiSelectUI->activeInHierarchy()) {
+        if (BuffSelectPopupObj* popup = shop.buffSelectPopup; popup != nullptr && popup->ui != nullptr && popup->ui->activeInHierarchy()) {
+            TapOn("buffShop", "confirm", popup->confirmButton);
+            return;
+        }
+        for (BuffShopMultiButton* offer : shop.buffShopMultiButtonList) {
+            if (offer == nullptr || !Shown(offer->selectButton)) continue;
+            if (offer->selectObj != nullptr && offer->selectObj->activeSelf()) continue;
+            const std::string name = "offer" + std::to_string(offer->buttonIndex + 1);
+            TapOn("buffShop", name.c_str(), offer->selectButton, offer->buffData != nullptr ? offer->buffData->uid : 0);
+            return;
+        }
+        return;
+    }
+    for (BuffShopButton* offer : shop.offerButtons) {
+        if (offer == nullptr || !Shown(offer->buyButton)) continue;
+        const std::string name = "offer" + std::to_string(offer->index + 1);
+        TapOn("buffShop", name.c_str(), offer->buyButton, offer->buffUid);
+        return;
+    }
+    TapOn("buffShop", "close", shop.closeButton);
 }
 
 void AutoPlay::AnswerRevival(RevivalPopup& popup) {

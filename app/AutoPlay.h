@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class BuffShopUI;
 class GameResultUI;
 class GameUI;
 class RevivalPopup;
@@ -52,8 +53,9 @@ public:
     // Plays from the next frame on, until destroyed.
     void Start();
 
-    // Told of every tap on a screen other than the in-run buttons: the screen and the button.
-    std::function<void(const char* screen, const char* button)> onTap;
+    // Told of every tap on a screen other than the in-run buttons: the screen, the button and,
+    // for a buff shop offer, the offered stage buff's uid (0 otherwise).
+    std::function<void(const char* screen, const char* button, int buff)> onTap;
 
     // What it did, for the main job's lines and for tests.
     int jumpTaps = 0;
@@ -67,10 +69,12 @@ private:
     void PlayRun(GameUI& screen);
     void AnswerRevival(RevivalPopup& popup);
     void LeaveResult(GameResultUI& result);
+    // Takes the first offer; in the ten-offer pick the first three, then confirms.
+    void PickOffer(BuffShopUI& shop);
     // Taps a shown button; false while the pointer is still busy with the last tap.
     bool Tap(engine::UIButton* button);
     // The same, told to onTap when it is made.
-    bool TapOn(const char* screen, const char* name, engine::UIButton* button);
+    bool TapOn(const char* screen, const char* name, engine::UIButton* button, int buff = 0);
     // The runner's place, and the way ahead of it, for the scene being played.
     bool SeeTheWay(float& runnerX);
 

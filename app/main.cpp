@@ -298,8 +298,11 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, c
     std::optional<bool> runWon;
     // A run is played through the in-run screen's buttons.
     AutoPlay autoPlay;
-    autoPlay.onTap = [](const char* screen, const char* button) {
-        Print({{"event", "tap"}, {"screen", screen}, {"button", button}, {"time", engine::Time::time()}});
+    autoPlay.onTap = [](const char* screen, const char* button, int buff) {
+        nlohmann::json line{{"event", "tap"}, {"screen", screen}, {"button", button}};
+        if (buff != 0) line["buff"] = buff;
+        line["time"] = engine::Time::time();
+        Print(line);
     };
     int starts = 0;
     engine::SceneManager::Register("Start", [&client, &reloading, &starts] {
@@ -338,6 +341,9 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, c
         };
         GameManager::instance->onSkillEnd = [](const std::string& kind) {
             Print({{"event", "skillEnd"}, {"kind", kind}, {"time", engine::Time::time()}});
+        };
+        GameManager::instance->onBuffDeal = [](const std::vector<int>& uids, bool multi) {
+            Print({{"event", "buffDeal"}, {"uids", uids}, {"multi", multi}, {"time", engine::Time::time()}});
         };
         GameManager::instance->onRunEnd = [&runWon](const GameManager::RunResult& result) {
             runWon = result.win;

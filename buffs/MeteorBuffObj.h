@@ -6,7 +6,6 @@
 // dropping one. Here the launch's turn and cool-down; the falling meteor comes with the buff.
 class MeteorBuffObj : public StageBuffEffectObject {
 public:
-    float delay = 0;
     float lastBuffTime = 0;
     // Set while the meteor master fires this meteor instead.
     bool stop = false;

@@ -1,15 +1,18 @@
 #pragma once
-#include "buffs/EquipmentBuffEffectObject.h"
+#include "engine/Component.h"
 
 namespace engine {
+class CircleCollider2D;
 class ParticleSystem;
 }
 
-// The second revival buff; the character also shows its particles after any revival.
-class Revival2BuffEffectObj : public EquipmentBuffEffectObject {
+// The burst of the revival and wing options: it pushes the ordinary enemies it touches away,
+// without damage. The character also shows its particles after any revival.
+class Revival2BuffEffectObj : public engine::Component {
 public:
     engine::ParticleSystem* particleEffect = nullptr;
+    engine::CircleCollider2D* hitCollider = nullptr;
 
-    void BuffEffect() override {}
-    void BuffEnd() override {}
+    // Shows the burst and plays its particles.
+    void Burst();
 };

@@ -561,6 +561,12 @@ public:
     void AddBuffAtkSpeed(float value) { buffAtkSpd += value; }
     void AddDebuffBasicAtk(int value) { debuffBasicAtk += value; }
     void AddBuffElementDamage(int value) { buffElementDamage += value; }
+    // Raises the life bonus and the max life by the amount, and heals it.
+    void AddBuffHp(float amount) {
+        buffHp += amount;
+        maxLife += engine::Decimal::FromFloat(amount);
+        AddLife(amount);
+    }
     // After a survived fall or a revival in a pit: the wing lifts the character back to its place.
     void WingBuffActive();
     engine::Routine WingBuff();

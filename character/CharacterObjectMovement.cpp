@@ -2,6 +2,7 @@
 // place on screen (local x = 0 under the character root, +x the running direction).
 #include "buffs/MeteorBuffObj.h"
 #include "buffs/StageBuffEffectObject.h"
+#include "buffs/Wing2BuffObj.h"
 #include "character/CharacterObject.h"
 #include "character/CharacterRunHooks.h"
 #include "character/SafeSensor.h"
@@ -266,9 +267,19 @@ void CharacterObject::ChangeEnd() {
 void CharacterObject::SetIsBlocked(bool value) { isBlocked = value; }
 
 void CharacterObject::SetIsGrounded(bool value) {
+    const bool landed = value && !isGrounded && life > Decimal(0);
     isGrounded = value;
     if (!value) return;
     jumpable = true;
+    if (landed) {
+        ActiveEquipmentBuff(static_cast<int>(BuffData::EFFECT::ONGROUNDGUARDUP));
+        if (wingActive) {
+            wingActive = false;
+            if (engine::GameObject* wing = BuffObject(static_cast<int>(BuffData::EFFECT::WING2))) {
+                if (auto* burst = wing->GetComponent<Wing2BuffObj>()) burst->KnockbackOn();
+            }
+        }
+    }
     if (!meleeInrangeEnemy.empty()) {
         if (runHooks) runHooks->RestartAttackRepeat();
         meleeAtkOn = true;

@@ -104,6 +104,9 @@ public:
     std::function<void(const std::string& mapName, int slot)> onMapChained;
     // The character reached a reward map's stop; whether its buff shop opened.
     std::function<void(const std::string& mapName, bool shopOpened)> onRewardStop;
+    // Told of each buff shop deal: the offered stage buff uids in place order (0 for an empty
+    // place), and whether it is the ten-offer pick.
+    std::function<void(const std::vector<int>& uids, bool multi)> onBuffDeal;
     // The character's animator shows another state (seen once a frame, after the frame's updates).
     std::function<void(const std::string& state)> onCharacterState;
     // A hit took the character's life: its kind, the damage and the life left.

@@ -26,8 +26,9 @@ void GameManager::HoldForReward() {
 }
 
 void GameManager::RewardOn(bool free, const engine::Action& closeAction) {
-    if (GameUI::instance != nullptr) GameUI::instance->RewardUIOn(free, closeAction);
+    // Held first: a deal with nothing to offer closes the shop at once and lets the run go on.
     HoldForReward();
+    if (GameUI::instance != nullptr) GameUI::instance->RewardUIOn(free, closeAction);
 }
 
 void GameManager::RewardShopOn(int, const engine::Action& closeAction) {
@@ -45,8 +46,8 @@ void GameManager::SetBuffShopMinimap(int chapter) {
 
 void GameManager::MultiRewardOn(const engine::Action& closeAction) {
     rewardOn = true;
-    if (GameUI::instance != nullptr) GameUI::instance->MultiRewardUIOn(closeAction);
     HoldForReward();
+    if (GameUI::instance != nullptr) GameUI::instance->MultiRewardUIOn(closeAction);
 }
 
 void GameManager::RewardOff() {

@@ -1,5 +1,6 @@
 #include "run/GameScene.h"
 
+#include "buffs/BuffTemplates.h"
 #include "character/AppearCheckSensor.h"
 #include "character/CharacterTemplates.h"
 #include "character/ScreenTargetSensor.h"
@@ -12,6 +13,7 @@
 #include "engine/content/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "lobby/tutorials/StageTutorial1Obj.h"
 #include "run/BackgroundTemplates.h"
 #include "run/CircleTimerButton.h"
 #include "run/EnemyItemTemplates.h"
@@ -92,6 +94,8 @@ bool BuildGameScene() {
     RegisterEnemyItemTemplates(templates);
     RegisterBackgroundTemplates(templates);
     CircleTimerButton::Register(templates);
+    RegisterStageTutorials(templates);
+    RegisterBuffTemplates(templates);
     if (!templates.Contains(kGameSceneTemplate)) {
         engine::Log::Error("The Game scene template {} is missing", kGameSceneTemplate);
         return false;

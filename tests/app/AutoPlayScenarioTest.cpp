@@ -43,7 +43,9 @@ protected:
         // The equipment grant answers at once, as the back end would a moment later.
         run->grantItems = [](std::vector<ConfirmPurchaseData>, std::function<void()> done) { done(); };
         player = std::make_unique<AutoPlay>();
-        player->onTap = [this](const char* screen, const char* button) { taps.push_back(std::string(screen) + "/" + button); };
+        player->onTap = [this](const char* screen, const char* button, int) {
+            taps.push_back(std::string(screen) + "/" + button);
+        };
         player->Start();
     }
 
@@ -99,8 +101,9 @@ TEST_F(DriverRun, AStopOpensTheShopOnlyWhenTheRunCanLevelUp) {
     ASSERT_GE(stops.size(), 3u);
     EXPECT_FALSE(stops[0]) << "short of a level";
     EXPECT_TRUE(stops[1]) << "a level to buy";
-    const auto closes = std::count(taps.begin(), taps.end(), std::string("buffShop/close"));
-    EXPECT_EQ(closes, 1 + std::count(stops.begin(), stops.end(), true)) << "the start map's shop and each opened stop";
+    // One pick a shop: no level is left to buy after it.
+    const auto picks = std::count_if(taps.begin(), taps.end(), [](const std::string& tap) { return tap.rfind("buffShop/offer", 0) == 0; });
+    EXPECT_EQ(picks, 1 + std::count(stops.begin(), stops.end(), true)) << "the start map's shop and each opened stop";
 }
 
 TEST_F(DriverRun, TheSameSeedPlaysTheSameRun) {

@@ -50,6 +50,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -353,6 +354,37 @@ TEST_F(SamplePack, EveryTextHasItsKoreanAndNoLanguageCopiesTheEnglish) {
         for (std::size_t language = 3; language <= 8; ++language) {
             EXPECT_NE(texts[language - 1], english) << "language " << language << " copies the English";
         }
+    }
+}
+
+// The buff tables keep the numbering code relies on, and the per-frame rule of the stage buff
+// base fires the rows that act once and never the rows that wait for their triggers.
+TEST_F(SamplePack, BuffTablesKeepTheUidConventionsAndThePerFrameRule) {
+    using Effect = BuffData::EFFECT;
+    for (int uid = 1; uid <= 45; ++uid) EXPECT_EQ(static_cast<int>(store->GetStageBuffData(uid)->effect), uid) << uid;
+    for (int effect = static_cast<int>(Effect::FIREMASTER); effect <= static_cast<int>(Effect::MAGICSWORDMASTER); ++effect) {
+        const auto master = store->GetStageBuffData(effect + 1);
+        ASSERT_NE(master, nullptr) << effect;
+        EXPECT_EQ(static_cast<int>(master->effect), effect);
+    }
+    EXPECT_NE(store->GetStageBuffData(54), nullptr);
+    EXPECT_NE(store->GetStageBuffData(55), nullptr);
+    EXPECT_EQ(store->GetStageBuffData(58)->effect, Effect::GROUNDCRUSH);
+    const int chained = store->GetStageBuffData(3)->target;
+    EXPECT_GE(chained, 1);
+    EXPECT_LE(chained, 3) << "a chain strikes at most three";
+    EXPECT_EQ(store->GetEquipmentBuffData(25)->effect, Effect::ADDMULTI);
+
+    // On the character the base fires a row every frame with duration 0, or with target -1.
+    const auto firesEachFrame = [](const BuffData& row) { return row.duration == 0 || row.target == -1; };
+    const std::set<Effect> triggered{Effect::ELEMENTF, Effect::ELEMENTI, Effect::VAMPIRE, Effect::HARVEST,
+                                     Effect::MULTI2,   Effect::MULTI3,   Effect::REVIVAL, Effect::THROWSWORDF,
+                                     Effect::THROWSWORDI, Effect::THROWSWORDL, Effect::JUMPATTACKSUB, Effect::GROUNDCRUSH};
+    const std::set<Effect> once{Effect::MANABATTERY, Effect::SKILLMASTER, Effect::ELEMENTMASTER, Effect::THROWINGMASTER};
+    for (const auto& [uid, row] : *store->stageBuffDic) {
+        SCOPED_TRACE(uid);
+        if (triggered.count(row->effect)) EXPECT_FALSE(firesEachFrame(*row)) << "left to its triggers";
+        if (once.count(row->effect)) EXPECT_TRUE(firesEachFrame(*row)) << "acts at its switch-on";
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 #include "tests/engine/EngineFixture.h"
+#include "tests/run/PlainStageBuffs.h"
 
 #include "character/CharacterObject.h"
+#include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/content/Content.h"
@@ -44,6 +46,7 @@ protected:
         savedRoot = engine::Resources::Root();
         engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
         app.content().LoadFolder("Content");
+        AddPlainStageBuffs(*engine::GameObject::Create("DBManager")->AddComponent<DBManager>());
         run = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         run->gamePlaying = true;
         player = engine::GameObject::Create("Player")->AddComponent<TapCounter>();

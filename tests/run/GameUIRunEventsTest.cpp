@@ -149,7 +149,7 @@ TEST_F(BossEntranceTest, TheCardOfEachKind) {
 }
 
 TEST_F(BossEntranceTest, TheCardFitsThePicturesOfTheKindsRow) {
-    auto* store = GameObject::Create("DBManager")->AddComponent<DBManager>();
+    DBManager* store = DBManager::instance;  // the screen fixture's
     store->enemyDic = std::make_shared<RowDic<std::string, EnemyData>>();
     auto row = std::make_shared<EnemyData>();
     row->uid = "301";

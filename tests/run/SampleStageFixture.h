@@ -56,6 +56,8 @@ protected:
         LoginManager::player = std::make_shared<Player>();
         for (const auto& [uid, row] : *store->enemyDic) LoginManager::player->SetEnemyFirstAppear(uid);
         for (const char* gimmick : {"0", "1", "2", "3", "4", "5", "heart"}) LoginManager::player->SetGimmickFirstAppear(gimmick);
+        // As a loaded profile starts.
+        LoginManager::player->SetNowStage(1);
     }
     // Before Play: a profile that has met nothing yet.
     void NewToEverything() { LoginManager::player = std::make_shared<Player>(); }

@@ -1,4 +1,6 @@
 #pragma once
+#include "tests/run/PlainStageBuffs.h"
+
 #include "data/DBManager.h"
 #include "data/GameSettingData.h"
 #include "engine/Application.h"
@@ -33,11 +35,14 @@ protected:
         store->infiniteModeTypeDic = std::make_shared<ListIndex<int, InfiniteModeData>>();
         Setting("mapRepeatRimit", "3");
         Setting("unlock_addStage1", "10");
+        AddPlainStageBuffs(*store);
         library = engine::GameObject::Create("MapManager")->AddComponent<MapManager>();
         library->mapDataDic = std::make_unique<OrderedDic<std::string, std::shared_ptr<MapData>>>();
         library->mapDataCategoryDic = std::make_unique<std::map<int, std::vector<std::shared_ptr<MapData>>>>();
         for (int c = 0; c < MapManager::kCategoryCount; ++c) (*library->mapDataCategoryDic)[c];
         run = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        // Infinite mode's stop shops deal as usual until this many picks.
+        run->infiniteSkillMax = 3;
         app.RunFrames(1);
     }
     ~StageFixture() override {

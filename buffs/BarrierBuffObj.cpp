@@ -1,0 +1,8 @@
+#include "buffs/BarrierBuffObj.h"
+
+#include "engine/GameObject.h"
+
+void BarrierBuffObj::BuffEnd() {
+    gameObject()->SetActive(false);
+    buffOn = false;
+}
