@@ -1,6 +1,7 @@
 #include "app/AutoPlay.h"
 
 #include "buffs/BuffShopButton.h"
+#include "buffs/BuffSelectPopupObj.h"
 #include "buffs/BuffShopMultiButton.h"
 #include "buffs/BuffShopUI.h"
 #include "buffs/StageBuffData.h"

@@ -1,11 +1,13 @@
 #include "buffs/BuffCombination.h"
 
+#include "buffs/BuffCombiIcon.h"
+#include "buffs/BuffCombiList.h"
+#include "buffs/BuffShopParts.h"
 #include "engine/GameObject.h"
 #include "engine/anim/TweenAlpha.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 
-#include <algorithm>
 #include <string>
 
 namespace {
@@ -14,30 +16,7 @@ constexpr int kRows = 2;
 constexpr int kIconsPerRow = 4;
 constexpr float kRowY = 32;
 
-engine::UISprite* Sprite(const std::string& name, engine::GameObject* parent, engine::Vector3 at, int size) {
-    engine::GameObject* object = engine::GameObject::Create(name, parent);
-    object->transform().localPosition = at;
-    auto* sprite = object->AddComponent<engine::UISprite>();
-    sprite->SetAtlas("UI");
-    sprite->SetDimensions(size, size);
-    return sprite;
-}
-
 }  // namespace
-
-void BuffCombiIcon::SetSprite(const std::string& spriteName) {
-    if (iconSprite != nullptr) iconSprite->SetSpriteName(spriteName);
-}
-
-void BuffCombiList::SetIcon(const std::vector<std::string>& iconNames) {
-    const int count = static_cast<int>(iconNames.size());
-    if (bgSprite != nullptr) bgSprite->SetDimensions(std::min(count, 3) * kIconWidth + kBackgroundMargin, kIconWidth);
-    for (std::size_t i = 0; i < icons.size(); ++i) {
-        const bool shown = i < iconNames.size();
-        icons[i]->gameObject()->SetActive(shown);
-        if (shown) icons[i]->SetSprite(iconNames[i]);
-    }
-}
 
 void BuffCombination::Awake() {
     if (!buffCombiLists.empty()) return;
@@ -45,11 +24,10 @@ void BuffCombination::Awake() {
         engine::GameObject* row = engine::GameObject::Create("CombiList" + std::to_string(r), gameObject());
         auto* list = row->AddComponent<BuffCombiList>();
         list->panel = row->AddComponent<engine::UIPanel>();
-        list->bgSprite = Sprite("BG", row, {}, BuffCombiList::kIconWidth);
-        list->bgSprite->SetSpriteName("common_box_101");
+        list->bgSprite = BuffShopParts::Sprite("BG", row, {}, BuffCombiList::kIconWidth, BuffCombiList::kIconWidth, "common_box_101");
         for (int i = 0; i < kIconsPerRow; ++i) {
             engine::UISprite* sprite =
-                Sprite("Icon" + std::to_string(i), row, {static_cast<float>(i * BuffCombiList::kIconWidth), 0, 0}, 80);
+                BuffShopParts::Sprite("Icon" + std::to_string(i), row, {static_cast<float>(i * BuffCombiList::kIconWidth), 0, 0}, 80, 80);
             auto* icon = sprite->gameObject()->AddComponent<BuffCombiIcon>();
             icon->iconSprite = sprite;
             list->icons.push_back(icon);

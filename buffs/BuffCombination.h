@@ -4,34 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class TweenAlpha;
-class UIPanel;
-class UISprite;
-}  // namespace engine
-
-// One small icon of a recipe row.
-class BuffCombiIcon : public engine::Component {
-public:
-    engine::UISprite* iconSprite = nullptr;
-
-    void SetSprite(const std::string& spriteName);
-};
-
-// One recipe row under an offer: the other ingredients' icons on a background as wide as three
-// icons at most.
-class BuffCombiList : public engine::Component {
-public:
-    static constexpr int kIconWidth = 96;
-    static constexpr int kBackgroundMargin = 14;
-
-    std::vector<BuffCombiIcon*> icons;
-    engine::UISprite* bgSprite = nullptr;
-    engine::UIPanel* panel = nullptr;
-    engine::TweenAlpha* fade = nullptr;
-
-    void SetIcon(const std::vector<std::string>& iconNames);
-};
+class BuffCombiList;
 
 // Under an offer, the master recipes the offered buff belongs to; two recipes take turns by fading.
 class BuffCombination : public engine::Component {

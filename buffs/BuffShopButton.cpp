@@ -2,6 +2,7 @@
 
 #include "buffs/BuffCombination.h"
 #include "buffs/BuffRecipes.h"
+#include "buffs/BuffShopParts.h"
 #include "buffs/BuffShopUI.h"
 #include "buffs/StageBuffData.h"
 #include "data/DBManager.h"
@@ -18,25 +19,6 @@
 
 #include <vector>
 
-namespace {
-
-engine::UISprite* Sprite(const char* name, engine::GameObject* parent, engine::Vector3 at, int width, int height) {
-    engine::GameObject* object = engine::GameObject::Create(name, parent);
-    object->transform().localPosition = at;
-    auto* sprite = object->AddComponent<engine::UISprite>();
-    sprite->SetAtlas("UI");
-    sprite->SetDimensions(width, height);
-    return sprite;
-}
-
-engine::UILabel* Label(const char* name, engine::GameObject* parent, engine::Vector3 at) {
-    engine::GameObject* object = engine::GameObject::Create(name, parent);
-    object->transform().localPosition = at;
-    return object->AddComponent<engine::UILabel>();
-}
-
-}  // namespace
-
 std::string BuffShopButton::RarityFrame(int rarity) {
     switch (static_cast<BuffData::BuffRarity>(rarity)) {
         case BuffData::BuffRarity::NORMAL: return "common_box_150";
@@ -50,10 +32,10 @@ void BuffShopButton::Awake() {
     engine::GameObject* self = gameObject();
     if (buyButton == nullptr) buyButton = self->GetComponent<engine::UIButton>();
     if (buyButton != nullptr) buyButton->onClick.Add(engine::Action::Of(this, &BuffShopButton::SelectBuff));
-    if (iconBGSprite == nullptr) iconBGSprite = Sprite("IconBG", self, {0, 120, 0}, 180, 180);
-    if (iconSprite == nullptr) iconSprite = Sprite("Icon", self, {0, 120, 0}, 140, 140);
-    if (nameLabel == nullptr) nameLabel = Label("NameLabel", self, {0, -20, 0});
-    if (explainLabel == nullptr) explainLabel = Label("ExplainLabel", self, {0, -110, 0});
+    if (iconBGSprite == nullptr) iconBGSprite = BuffShopParts::Sprite("IconBG", self, {0, 120, 0}, 180, 180);
+    if (iconSprite == nullptr) iconSprite = BuffShopParts::Sprite("Icon", self, {0, 120, 0}, 140, 140);
+    if (nameLabel == nullptr) nameLabel = BuffShopParts::Label("NameLabel", self, {0, -20, 0});
+    if (explainLabel == nullptr) explainLabel = BuffShopParts::Label("ExplainLabel", self, {0, -110, 0});
     if (buffCombination == nullptr) {
         engine::GameObject* display = engine::GameObject::Create("BuffCombination", self);
         display->transform().SetLocalPosition({0, -330, 0});

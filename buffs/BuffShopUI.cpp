@@ -3,6 +3,7 @@
 #include "buffs/BuffCombination.h"
 #include "buffs/BuffRecipes.h"
 #include "buffs/BuffShopButton.h"
+#include "buffs/BuffSelectPopupObj.h"
 #include "buffs/BuffShopMultiButton.h"
 #include "buffs/StageBuffData.h"
 #include "character/CharacterObject.h"

@@ -102,6 +102,7 @@ void LoginManager::FinishLogin() {
     const Player::TutorialClear* tutorial = player ? player->tutorialClearDic.Find("stage_1") : nullptr;
     if (tutorial == nullptr || !tutorial->clear) {
         stageMode = 1;
+        tutorialName = "stage_1";
         int firstTutorialStage = 0;
         if (DBManager::instance != nullptr) {
             if (auto stages = DBManager::instance->GetStageDataDic(static_cast<int>(StageData::MapType::TUTORIAL))) {

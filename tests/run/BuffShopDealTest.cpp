@@ -2,8 +2,10 @@
 // their free picks and levels, the ten-offer pick, rerolls, and what it shows under each offer.
 #include "LoadoutFixture.h"
 
+#include "buffs/BuffCombiList.h"
 #include "buffs/BuffCombination.h"
 #include "buffs/BuffShopButton.h"
+#include "buffs/BuffSelectPopupObj.h"
 #include "buffs/BuffShopMultiButton.h"
 #include "buffs/BuffShopUI.h"
 #include "engine/GameObject.h"

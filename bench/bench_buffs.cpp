@@ -1,0 +1,93 @@
+// The buffs' costs. Goals: a buff shop deal with its screen built and refreshed within 0.2 ms; a
+// stack added to an owned buff within 1 us; the frame update of 25 owned buff objects within 2 us.
+#include "buffs/BuffShopUI.h"
+#include "buffs/StageBuffData.h"
+#include "buffs/StageBuffEffectObject.h"
+#include "data/DBManager.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "online/LoginManager.h"
+#include "profile/Player.h"
+#include "run/GameManager.h"
+#include "run/GameUI.h"
+#include "run/RunLoadout.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The sample tables, a run with its loadout and the in-run screen.
+struct SampleRun {
+    SampleRun() {
+        engine::Log::SetEnabled(false);
+        engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
+        store = engine::GameObject::Create("DBManager")->AddComponent<DBManager>();
+        store->LoadAllTables();
+        LoginManager::player = std::make_shared<Player>();
+        LoginManager::player->SetNowStage(10);
+        engine::GameObject* runObject = engine::GameObject::Create("GameManager");
+        run = runObject->AddComponent<GameManager>();
+        loadout = runObject->AddComponent<RunLoadout>();
+        screen = engine::GameObject::Create("GameUI")->AddComponent<GameUI>();
+        app.RunFrames(1);
+    }
+    ~SampleRun() { LoginManager::player.reset(); }
+    engine::Application app;
+    DBManager* store = nullptr;
+    GameManager* run = nullptr;
+    RunLoadout* loadout = nullptr;
+    GameUI* screen = nullptr;
+};
+
+// A deal of three offers: the draws, the buttons' frames, labels and recipes.
+void BM_ShopDeal(benchmark::State& state) {
+    SampleRun sample;
+    BuffShopUI* shop = sample.screen->BuffShop();
+    for (auto _ : state) {
+        shop->SetBuff(false);
+        benchmark::DoNotOptimize(shop->stageBuffs);
+    }
+}
+BENCHMARK(BM_ShopDeal)->Unit(benchmark::kMicrosecond);
+
+// A stack added to a buff the run owns, with a cap that never stops it.
+void BM_StackOnOwnedBuff(benchmark::State& state) {
+    StageBuffData owned;
+    owned.maxOverlap = 1 << 30;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(owned.AddOverlap(1));
+    }
+}
+BENCHMARK(BM_StackOnOwnedBuff)->Unit(benchmark::kNanosecond);
+
+// 25 owned buff objects on the character, each running its per-frame rule.
+void BM_FrameOfOwnedBuffs(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    engine::Application app;
+    engine::GameObject* carrier = engine::GameObject::Create("Player");
+    std::vector<StageBuffEffectObject*> buffs;
+    for (int i = 0; i < 25; ++i) {
+        StageBuffData row;
+        row.uid = i + 1;
+        row.duration = i % 2 == 0 ? 0 : 5;
+        row.target = i % 3 == 0 ? -1 : 0;
+        auto* buff = engine::GameObject::Create("Buff", carrier)->AddComponent<StageBuffEffectObject>();
+        buff->Init(row, StageBuffEffectObject::SIDE::PLAYER, carrier, 1);
+        buff->SetBuffOn();
+        buff->SetSelfBuff();
+        buffs.push_back(buff);
+    }
+    for (auto _ : state) {
+        for (StageBuffEffectObject* buff : buffs) buff->Update();
+    }
+}
+BENCHMARK(BM_FrameOfOwnedBuffs)->Unit(benchmark::kNanosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
