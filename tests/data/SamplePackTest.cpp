@@ -383,8 +383,12 @@ TEST_F(SamplePack, BuffTablesKeepTheUidConventionsAndThePerFrameRule) {
     const std::set<Effect> once{Effect::MANABATTERY, Effect::SKILLMASTER, Effect::ELEMENTMASTER, Effect::THROWINGMASTER};
     for (const auto& [uid, row] : *store->stageBuffDic) {
         SCOPED_TRACE(uid);
-        if (triggered.count(row->effect)) EXPECT_FALSE(firesEachFrame(*row)) << "left to its triggers";
-        if (once.count(row->effect)) EXPECT_TRUE(firesEachFrame(*row)) << "acts at its switch-on";
+        if (triggered.count(row->effect)) {
+            EXPECT_FALSE(firesEachFrame(*row)) << "left to its triggers";
+        }
+        if (once.count(row->effect)) {
+            EXPECT_TRUE(firesEachFrame(*row)) << "acts at its switch-on";
+        }
     }
 }
 
