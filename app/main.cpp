@@ -318,7 +318,7 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, c
     // The lobby reports its entry and, before any run of this play, presses play.
     LobbyPlay lobbyPlay;
     lobbyPlay.print = Print;
-    lobbyPlay.onTap = autoPlay.onTap;
+    lobbyPlay.onTap = [&autoPlay](const char* screen, const char* button) { autoPlay.onTap(screen, button, 0); };
     bool runStarted = false;
     int lobbyEntries = 0;
     engine::SceneManager::Register("Game", [&mapsChained, &autoPlay, &runWon, &runStarted, trace] {
