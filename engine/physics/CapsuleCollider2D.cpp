@@ -2,6 +2,7 @@
 
 #include "engine/physics/ShapeSink.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -33,8 +34,19 @@ void CapsuleCollider2D::CreateShapes(ShapeSink& sink) const {
     }
     const float half = (length - width) * 0.5f;  // from the centre to each end circle, world units
     const Vector2 axis = vertical ? Vector2{0, half / sy} : Vector2{half / sx, 0};
-    const Vector2 across = vertical ? Vector2{radius / sx, 0} : Vector2{0, radius / sy};
-    sink.AddBox(c, (axis + across) * 2);
+    // The middle piece reaches the capsule's sides with its skin, but its corners at the circles'
+    // level are cut in by the skins of both it and a box it meets: square corners would stick out
+    // past the circles as a ledge that the capsule rests on at a block's corner.
+    const float skin = sink.boxSkin();
+    const float side = std::max(radius - skin, radius * 0.5f);
+    const float corner = std::max(radius - 2 * skin, radius * 0.5f);
+    const float cut = std::min(skin, half * 0.5f);
+    const auto at = [&](float across, float along) {
+        return vertical ? Vector2{c.x + across / sx, c.y + along / sy} : Vector2{c.x + along / sx, c.y + across / sy};
+    };
+    const Vector2 middle[] = {at(corner, -half), at(side, cut - half), at(side, half - cut), at(corner, half),
+                              at(-corner, half), at(-side, half - cut), at(-side, cut - half), at(-corner, -half)};
+    sink.AddPolygon(middle);
     sink.AddCircle(c - axis, radius);
     sink.AddCircle(c + axis, radius);
 }

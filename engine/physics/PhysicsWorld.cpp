@@ -45,6 +45,7 @@ public:
         : collider(collider_), transform(transform_), body(body_), frame(frame_), scale(scale_), out(out_) {}
 
     Vector2 lossyScale() const override { return scale; }
+    float boxSkin() const override { return b2_polygonRadius; }
 
     void AddPolygon(std::span<const Vector2> points) override {
         if (points.size() < 3 || points.size() > b2_maxPolygonVertices) return;

@@ -11,6 +11,8 @@ class ShapeSink {
 public:
     // The object's scale in the world, for shapes that must keep their proportions (circles, capsules).
     virtual Vector2 lossyScale() const = 0;
+    // How far past its outline a box collides (the physics' skin), world units.
+    virtual float boxSkin() const = 0;
     // A rectangle, kept as one where the object's transform keeps it one (else a parallelogram).
     virtual void AddBox(Vector2 center, Vector2 size) = 0;
     // A convex polygon of 3 to 8 points; degenerate ones are dropped.

@@ -199,6 +199,22 @@ TEST_F(Collisions, ACapsuleIsOneColliderInMessagesAndQueries) {
     EXPECT_EQ(Physics2D::OverlapBoxAll(hero->transform().position(), {2, 1.5f}, 0).size(), 1u);
 }
 
+// A capsule that comes down just past a block's top corner slides down the block's side: its middle
+// piece must not reach past its round ends and hold it on the corner.
+TEST_F(Collisions, ACapsuleJustPastABlocksCornerSlidesOffIt) {
+    GameObject* block = Make("block", {0, 0});
+    Box(block, {2, 2});
+    // The lower end circle's centre just above the block's top, its right side 0.006 short of the
+    // block's left side, as a runner that dropped short of a ledge meets it.
+    GameObject* hero = Make("hero", {-1.306f, 1.515f});
+    Rigidbody2D* rb = Body(hero, BodyType::Dynamic, 3);
+    rb->SetFreezeRotation(true);
+    hero->AddComponent<CapsuleCollider2D>()->SetSize({0.6f, 1.6f});
+    Step(50);
+    EXPECT_LT(hero->transform().position().y, 0) << "held on the corner";
+    EXPECT_LT(hero->transform().position().x, -1.29f) << "and it stays off the block";
+}
+
 // Falling through from above is blocked, jumping up from below passes and lands on top.
 TEST_F(Collisions, OneWayPlatformLetsBodiesUpThroughAndCatchesThemOnTop) {
     GameObject* platform = Make("platform", {0, 0});
