@@ -4,9 +4,19 @@
 #include "buffs/BackGuardBuffObj.h"
 #include "buffs/BarrierBuffObj.h"
 #include "buffs/BerserkerBuffObj.h"
+#include "buffs/ElementFireBuffObj.h"
+#include "buffs/ElementIceBuffObj.h"
+#include "buffs/ElementIceObj.h"
+#include "buffs/ElementLightningBuffObj.h"
+#include "buffs/ElementLightningLineObj.h"
+#include "buffs/ElementLightningObj.h"
 #include "buffs/ElementMasterBuffObj.h"
+#include "buffs/FireMasterBuffObj.h"
+#include "buffs/FireMasterEffectObj.h"
 #include "buffs/GetBuffRecoverHpBuffObj.h"
 #include "buffs/HarvestBuffObj.h"
+#include "buffs/IceMasterBuffObj.h"
+#include "buffs/IceMasterEffectObj.h"
 #include "buffs/KillHPAddBuffObj.h"
 #include "buffs/KillHPAddUpBuffObj.h"
 #include "buffs/OnGroundGuardBuffObj.h"
@@ -22,11 +32,13 @@
 #include "buffs/Wing2BuffObj.h"
 #include "buffs/Wing2UpBuffObj.h"
 #include "engine/GameObject.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/content/Templates.h"
 #include "engine/physics/CircleCollider2D.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -58,6 +70,87 @@ void AddEquipmentBuff(engine::GameObject* root) {
     if (engine::GameObject* particles = Child(burst, "Particles")) effect->particleEffect = particles->GetComponent<engine::ParticleSystem>();
 }
 
+engine::Animator* AnimatorAt(engine::GameObject* root, const char* path) {
+    engine::GameObject* object = Child(root, path);
+    return object != nullptr ? object->GetComponent<engine::Animator>() : nullptr;
+}
+
+std::vector<engine::Animator*> Animators(engine::GameObject* root, const char* prefix, int count) {
+    std::vector<engine::Animator*> found;
+    for (int i = 0; i < count; ++i) found.push_back(AnimatorAt(root, (prefix + std::to_string(i)).c_str()));
+    return found;
+}
+
+constexpr const char* kHitPrefab = "Buff/Hit";
+
+void AddElementFire(engine::GameObject* root) {
+    auto* buff = root->AddComponent<ElementFireBuffObj>();
+    LinkVisuals(*buff, root);
+    buff->animator_1 = AnimatorAt(root, "Effect/Flame1");
+    buff->animator_2 = AnimatorAt(root, "Effect/Flame2");
+    buff->animator_3 = AnimatorAt(root, "Effect/Flame3");
+}
+
+void AddElementIce(engine::GameObject* root) {
+    auto* buff = root->AddComponent<ElementIceBuffObj>();
+    LinkVisuals(*buff, root);
+    buff->animator_1 = AnimatorAt(root, "Effect/Shell");
+    buff->animator_2 = AnimatorAt(root, "Effect/Inside");
+    if (buff->animator_1 != nullptr) buff->animator_1->gameObject()->AddComponent<ElementIceObj>()->iceBuffObj = root;
+}
+
+void AddElementLightning(engine::GameObject* root) {
+    auto* buff = root->AddComponent<ElementLightningBuffObj>();
+    LinkVisuals(*buff, root);
+    if (buff->effectObj == nullptr) return;
+    auto* chain = buff->effectObj->AddComponent<ElementLightningObj>();
+    buff->lightning = chain;
+    chain->parantObj = buff;
+    chain->basicEffect = Child(buff->effectObj, "Basic");
+    chain->attackObjAnimators = Animators(buff->effectObj, "Strike", 3);
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject* line = Child(buff->effectObj, ("Line" + std::to_string(i)).c_str());
+        if (line == nullptr) continue;
+        auto* bolt = line->AddComponent<ElementLightningLineObj>();
+        bolt->lineAnimator1 = AnimatorAt(line, "Bolt1");
+        bolt->lineAnimator2 = AnimatorAt(line, "Bolt2");
+        chain->elementLightningLineObjs.push_back(bolt);
+    }
+}
+
+template <typename Explosion>
+Explosion* AddExplosion(engine::GameObject* root) {
+    engine::GameObject* object = Child(root, "Explosion");
+    if (object == nullptr) return nullptr;
+    auto* explosion = object->AddComponent<Explosion>();
+    explosion->animator = object->GetComponent<engine::Animator>();
+    explosion->centerAnimator = AnimatorAt(object, "Center");
+    explosion->hitEffects.hitPrefab = kHitPrefab;
+    return explosion;
+}
+
+void AddFireMaster(engine::GameObject* root) {
+    auto* buff = root->AddComponent<FireMasterBuffObj>();
+    LinkVisuals(*buff, root);
+    if (auto* explosion = AddExplosion<FireMasterEffectObj>(root)) {
+        explosion->fireMasterBuffObj = buff;
+        explosion->rightAnimator = AnimatorAt(explosion->gameObject(), "Right");
+        explosion->leftAnimator = AnimatorAt(explosion->gameObject(), "Left");
+        buff->fireMasterEffectObj = explosion;
+    }
+}
+
+void AddIceMaster(engine::GameObject* root) {
+    auto* buff = root->AddComponent<IceMasterBuffObj>();
+    LinkVisuals(*buff, root);
+    if (auto* explosion = AddExplosion<IceMasterEffectObj>(root)) {
+        explosion->iceMasterBuffObj = buff;
+        explosion->armAnimator = Animators(explosion->gameObject(), "Arm", 4);
+        explosion->armSubAnimator = Animators(explosion->gameObject(), "ArmSub", 4);
+        buff->iceMasterEffectObj = explosion;
+    }
+}
+
 struct Entry {
     const char* name;
     void (*prepare)(engine::GameObject*);
@@ -68,6 +161,9 @@ constexpr Entry kStageBuffs[] = {
     {"Agility", AddStageBuff<AgilityBuffObj>},         {"BackGuard", AddStageBuff<BackGuardBuffObj>},
     {"Barrier", AddStageBuff<BarrierBuffObj>},         {"Berserker", AddStageBuff<BerserkerBuffObj>},
     {"ElementMaster", AddStageBuff<ElementMasterBuffObj>}, {"Harvest", AddStageBuff<HarvestBuffObj>},
+    {"ElementFire", AddElementFire},                   {"ElementIce", AddElementIce},
+    {"ElementLightning", AddElementLightning},         {"FireMaster", AddFireMaster},
+    {"IceMaster", AddIceMaster},
 };
 constexpr Entry kEquipmentBuffs[] = {
     {"Revival2", AddEquipmentBuff<Revival2BuffObj>},

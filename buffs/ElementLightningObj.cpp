@@ -1,5 +1,9 @@
 #include "buffs/ElementLightningObj.h"
 
+#include "buffs/BuffHits.h"
+#include "buffs/ElementLightningLineObj.h"
+#include "buffs/EquipmentBuffEffectObject.h"
+#include "buffs/StageBuffEffectObject.h"
 #include "character/CharacterObject.h"
 #include "character/CharacterRunHooks.h"
 #include "character/SkillObject.h"
@@ -7,31 +11,30 @@
 #include "enemies/EnemyObject.h"
 #include "engine/Decimal.h"
 #include "engine/GameObject.h"
+#include "engine/anim/Animator.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "run/GameManager.h"
+
+#include <cmath>
 
 namespace {
 
 constexpr int kElementMasterUid = 36;
-constexpr int kLightning = 4;  // the damage type
-constexpr float kJumpReach = 8;
-constexpr float kLastTargetWait = 0.15f;
+const engine::Vector3 kStrikeOffset{0.7f, 0.2f, 0};
 
-EnemyObject* EnemyOfCollider(const engine::Collider2D* collider) {
-    if (collider == nullptr || collider->gameObject()->tag != "Enemy") return nullptr;
-    const auto* sensor = collider->gameObject()->GetComponent<EnemyCollideSensor>();
-    return sensor != nullptr ? sensor->enemyObject : nullptr;
-}
+engine::GameObject* ObjectOf(engine::Component* component) { return component != nullptr ? component->gameObject() : nullptr; }
 
 }  // namespace
 
-void ElementLightningObj::Init(EnemyObject* first, int atkValue, int targets) {
+void ElementLightningObj::Init(EnemyObject* first, int attack, int targets) {
+    targetVectors.assign(attackObjAnimators.size(), engine::Vector3{});
     target = first;
-    atk = atkValue;
+    beforeTarget.Reset();
+    atk = attack;
     targetNum = targets;
+    if (basicEffect != nullptr) basicEffect->SetActive(false);
     const CharacterObject* character = parantSkillObj != nullptr ? parantSkillObj->characterObject : nullptr;
-    if (character == nullptr && GameManager::instance != nullptr) character = GameManager::instance->playerObj;
+    if (character == nullptr) character = buffhits::Character();
     const CharacterRunHooks* run = character != nullptr ? character->runHooks : nullptr;
     atkBuff = run != nullptr && run->StageBuffOverlap(kElementMasterUid) >= 0 ? character->buffElementDamage : 0;
     chain = 0;
@@ -39,8 +42,11 @@ void ElementLightningObj::Init(EnemyObject* first, int atkValue, int targets) {
 }
 
 void ElementLightningObj::Active() {
-    if (!delayedOffCoroutine.IsNone()) StopCoroutine(delayedOffCoroutine);
-    delayedOffCoroutine = {};
+    if (basicEffect != nullptr) basicEffect->SetActive(true);
+    if (!delayedOffCoroutine.IsNone()) {
+        StopCoroutine(delayedOffCoroutine);
+        delayedOffCoroutine = {};
+    }
     Strike();
 }
 
@@ -52,58 +58,125 @@ void ElementLightningObj::Strike() {
     chaseOn = false;
     EnemyObject* struck = target.Get();
     if (struck == nullptr) {
-        DelayedOff(kLastTargetWait);
+        DelayedOff(kHideDelay);
         return;
     }
     engine::Decimal damage = engine::Decimal(atk) + engine::Decimal(atk) * engine::Decimal(atkBuff) / engine::Decimal(100);
     if (struck->IsBoss()) damage = damage / engine::Decimal(2);
-    struck->Damaged(damage.ToFloat(), kLightning, true, false, -1);
-    ++chain;
-    if (chain >= targetNum) {
-        End();
+    struck->Damaged(damage.ToFloat(), buffhits::kLightningDamage, true, false, 0);
+    if (attackObjAnimators.empty()) {
+        Advance(*struck);
         return;
     }
-    beforeTarget = struck->gameObject();
+    // A chain longer than its strike visuals ends where they run out, as at its number of targets.
+    if (chain >= static_cast<int>(attackObjAnimators.size())) {
+        Finish();
+        return;
+    }
+    const engine::Vector3 at = struck->transform().position();
+    if (engine::Animator* strike = attackObjAnimators[static_cast<std::size_t>(chain)]) {
+        strike->transform().SetPosition(at + kStrikeOffset);
+        strike->gameObject()->SetActive(true);
+        buffhits::Play(strike, "17_fx_lightning_damage");
+    }
+    targetVectors[static_cast<std::size_t>(chain)] = at;
+    const std::size_t bolt = static_cast<std::size_t>(chain) - 1;
+    if (chain > 0 && bolt < elementLightningLineObjs.size() && elementLightningLineObjs[bolt] != nullptr) {
+        const engine::Animator* from = attackObjAnimators[bolt];
+        const engine::Animator* to = attackObjAnimators[bolt + 1];
+        const engine::Vector3 a = from != nullptr ? from->transform().position() : targetVectors[bolt];
+        const engine::Vector3 b = to != nullptr ? to->transform().position() : at;
+        ElementLightningLineObj* line = elementLightningLineObjs[bolt];
+        line->transform().SetPosition((a + b) * 0.5f);
+        line->gameObject()->SetActive(true);
+        line->AnimationOn();
+        line->transform().SetRotation(std::atan2(b.y - a.y, b.x - a.x) * engine::Mathf::Rad2Deg);
+        line->transform().SetLocalScale({engine::Vector3::Distance(a, b) / 6, 1, 1});
+    }
+    Advance(*struck);
+}
+
+void ElementLightningObj::Advance(EnemyObject& struck) {
+    ++chain;
+    if (chain >= targetNum) {
+        Finish();
+        return;
+    }
+    beforeTarget = struck.gameObject();
     target.Reset();
     if (EnemyObject* next = NextTarget()) {
         target = next;
         chaseOn = true;
-        return;
+    } else {
+        DelayedOff(kHideDelay);
     }
-    DelayedOff(kLastTargetWait);
 }
 
 EnemyObject* ElementLightningObj::NextTarget() const {
-    engine::GameObject* from = beforeTarget.Get();
-    if (from == nullptr) return nullptr;
-    const EnemyObject* last = from->GetComponent<EnemyObject>();
-    const engine::Vector3 at = from->transform().position();
+    const engine::GameObject* before = beforeTarget.Get();
+    if (before == nullptr) return nullptr;
+    const engine::Vector3 from = before->transform().position();
+    const EnemyObject* last = before->GetComponent<EnemyObject>();
     EnemyObject* nearest = nullptr;
-    float nearestDistance = 0;
-    for (const engine::Collider2D* collider : engine::Physics2D::OverlapCircleAll({at.x, at.y}, kJumpReach)) {
-        EnemyObject* enemy = EnemyOfCollider(collider);
-        if (enemy == nullptr || enemy == last) continue;
-        const float distance = engine::Vector3::Distance(enemy->transform().position(), at);
-        if (nearest == nullptr || distance < nearestDistance) {
-            nearest = enemy;
-            nearestDistance = distance;
+    float best = 0;
+    for (engine::Collider2D* collider : engine::Physics2D::OverlapCircleAll({from.x, from.y}, kReach)) {
+        if (collider == nullptr || collider->gameObject()->tag != "Enemy") continue;
+        const auto* sensor = collider->gameObject()->GetComponent<EnemyCollideSensor>();
+        if (sensor == nullptr || sensor->enemyObject == nullptr || sensor->enemyObject == last) continue;
+        const float distance = engine::Vector3::Distance(collider->transform().position(), from);
+        if (nearest == nullptr || distance < best) {
+            nearest = sensor->enemyObject;
+            best = distance;
         }
     }
     return nearest;
 }
 
-void ElementLightningObj::End() {
+void ElementLightningObj::Finish() {
     chaseOn = false;
-    if (parantSkillObj != nullptr) parantSkillObj->LightningEffectEnd();
+    if (parantEquipmentObj != nullptr) {
+        parantEquipmentObj->BuffEnd();
+    } else if (parantSkillObj != nullptr) {
+        parantSkillObj->LightningEffectEnd();
+    } else {
+        DelayedOff(kHideDelay);
+    }
 }
 
 void ElementLightningObj::DelayedOff(float delay) {
     if (!delayedOffCoroutine.IsNone()) StopCoroutine(delayedOffCoroutine);
-    delayedOffCoroutine = StartCoroutine(DelayedOffRoutine(delay));
+    delayedOffCoroutine = {};
+    if (gameObject()->activeInHierarchy()) {
+        delayedOffCoroutine = StartCoroutine(HideAfter(delay));
+    } else {
+        HideVisuals();
+        EndOwner();
+    }
 }
 
-engine::Routine ElementLightningObj::DelayedOffRoutine(float delay) {
+engine::Routine ElementLightningObj::HideAfter(float delay) {
     co_await engine::WaitForSeconds(delay);
     delayedOffCoroutine = {};
-    End();
+    HideVisuals();
+    EndOwner();
+}
+
+void ElementLightningObj::HideVisuals() {
+    for (engine::Animator* strike : attackObjAnimators) {
+        if (engine::GameObject* object = ObjectOf(strike)) object->SetActive(false);
+    }
+    for (ElementLightningLineObj* line : elementLightningLineObjs) {
+        if (engine::GameObject* object = ObjectOf(line)) object->SetActive(false);
+    }
+}
+
+void ElementLightningObj::EndOwner() {
+    if (parantObj != nullptr) parantObj->BuffEnd();
+    if (parantEquipmentObj != nullptr) {
+        parantEquipmentObj->BuffEnd();
+    } else if (parantSkillObj != nullptr) {
+        parantSkillObj->LightningEffectEnd();
+    } else if (parantObj == nullptr) {
+        gameObject()->SetActive(false);
+    }
 }

@@ -88,5 +88,12 @@ void StageBuffEffectObject::Update() {
 
 void StageBuffEffectObject::EndDebuff() {
     debuffEnded = true;
+    // The enemy takes its debuff off and ends it there; ending it here as well would end it twice.
+    if (auto* enemy = target != nullptr ? target->GetComponent<EnemyObject>() : nullptr) {
+        if (const auto filed = enemy->debuffDic.find(uid); filed != enemy->debuffDic.end() && filed->second == gameObject()) {
+            enemy->RemoveDebuff(uid);
+            return;
+        }
+    }
     BuffEnd();
 }

@@ -141,8 +141,10 @@ bool EnemyObject::PlayerAttacked(float damage, AttackType attackType, int damage
             character->ActiveBuff(static_cast<int>(Effect::LIGHTNINGMASTER), gameObject());
             const auto it = character->buffObjDic.find(effect);
             engine::GameObject* lightning = it != character->buffObjDic.end() ? it->second : nullptr;
-            if (lightning != nullptr && !lightning->activeSelf()) {
-                if (auto* object = lightning->GetComponent<StageBuffEffectObject>()) object->BuffEffect(gameObject());
+            // The character's lightning object is always shown; a chain under way is what holds a new one back.
+            auto* object = lightning != nullptr ? lightning->GetComponent<StageBuffEffectObject>() : nullptr;
+            if (object != nullptr && !object->GetBuffActive()) {
+                object->BuffEffect(gameObject());
                 StartElectricShock(buff->duration);
             }
         } else if (const int master = Master(effect)) {

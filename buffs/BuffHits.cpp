@@ -1,0 +1,63 @@
+#include "buffs/BuffHits.h"
+
+#include "character/AttackEffectObject.h"
+#include "character/CharacterObject.h"
+#include "client/SoundManager.h"
+#include "enemies/EnemyCollideSensor.h"
+#include "enemies/EnemyObject.h"
+#include "engine/GameObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/Collider2D.h"
+#include "run/GameManager.h"
+#include "run/GameSceneManager.h"
+#include "run/StageRoot.h"
+
+namespace buffhits {
+
+namespace {
+
+GameSceneManager* Scene() { return GameManager::instance != nullptr ? GameManager::instance->gameSceneManager : nullptr; }
+
+}  // namespace
+
+CharacterObject* Character() { return GameManager::instance != nullptr ? GameManager::instance->playerObj : nullptr; }
+
+engine::GameObject* StageRootObject() {
+    const StageRoot* root = GameManager::instance != nullptr ? GameManager::instance->TheStageRoot() : nullptr;
+    return root != nullptr ? root->gameObject() : nullptr;
+}
+
+engine::GameObject* ObjectRoot() {
+    const GameSceneManager* scene = Scene();
+    return scene != nullptr ? scene->objectRoot : nullptr;
+}
+
+engine::GameObject* EnemyRootObject() { return GameManager::instance != nullptr ? GameManager::instance->EnemyRoot() : nullptr; }
+
+EnemyObject* EnemyOf(engine::GameObject* object) { return object != nullptr ? object->GetComponent<EnemyObject>() : nullptr; }
+
+bool IsEnemyTag(const engine::GameObject& object) { return object.tag == "Enemy" || object.tag == "Boss"; }
+
+EnemyCollideSensor* EnemySensorOf(engine::Collider2D* collider) {
+    if (collider == nullptr || !IsEnemyTag(*collider->gameObject())) return nullptr;
+    auto* sensor = collider->gameObject()->GetComponent<EnemyCollideSensor>();
+    return sensor != nullptr && sensor->enemyObject != nullptr ? sensor : nullptr;
+}
+
+void ExtraHit(EnemyCollideSensor& sensor, float damage, bool magic, int debuffUid) {
+    const CharacterObject* character = Character();
+    const bool critical = character != nullptr && character->CheckCritical();
+    if (critical) damage *= character->GetCritialDatameEfficient();
+    sensor.PlayerAttacked(damage, AttackEffectObject::AttackType::ADDITIONAL, critical ? 1 : 0, 1, true, magic, debuffUid,
+                          {0, 0});
+}
+
+void Play(engine::Animator* animator, std::string_view clip) {
+    if (animator != nullptr) animator->Play(clip, -1, 0);
+}
+
+void PlaySound(int number) {
+    if (SoundManager::instance != nullptr) SoundManager::instance->SoundPlay(SoundManager::SoundType::SE, number);
+}
+
+}  // namespace buffhits

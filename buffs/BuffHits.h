@@ -1,0 +1,40 @@
+#pragma once
+#include "engine/Math.h"
+
+#include <string_view>
+
+class CharacterObject;
+class EnemyCollideSensor;
+class EnemyObject;
+
+namespace engine {
+class Animator;
+class Collider2D;
+class GameObject;
+}  // namespace engine
+
+// What the buffs' extra hits and visuals share: the run's character and roots, the enemy behind a
+// collider, the hit through an enemy's body sensor, and clips and sounds that may be missing.
+namespace buffhits {
+
+CharacterObject* Character();
+// The stage root's object (moves with the stage), or none outside a run.
+engine::GameObject* StageRootObject();
+// The scene's object root (stands still), or none outside a run.
+engine::GameObject* ObjectRoot();
+engine::GameObject* EnemyRootObject();
+EnemyObject* EnemyOf(engine::GameObject* object);
+bool IsEnemyTag(const engine::GameObject& object);
+// The enemy body sensor of an "Enemy" or "Boss" collider with an enemy behind it, or none.
+EnemyCollideSensor* EnemySensorOf(engine::Collider2D* collider);
+// One extra hit: attack type ADDITIONAL, the character's critical roll as damage type and
+// multiplier, one hit, damage only, no knock-back.
+void ExtraHit(EnemyCollideSensor& sensor, float damage, bool magic, int debuffUid);
+// The three element damage numbers.
+constexpr int kFireDamage = 2;
+constexpr int kIceDamage = 3;
+constexpr int kLightningDamage = 4;
+void Play(engine::Animator* animator, std::string_view clip);
+void PlaySound(int number);
+
+}  // namespace buffhits

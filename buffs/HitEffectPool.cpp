@@ -1,0 +1,36 @@
+#include "buffs/HitEffectPool.h"
+
+#include "buffs/BuffHits.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/content/Templates.h"
+
+namespace {
+
+void PlayAt(engine::GameObject* effect, engine::Vector3 position) {
+    effect->transform().SetPosition(position);
+    effect->SetActive(true);
+    if (auto* particles = effect->GetComponent<engine::ParticleSystem>()) particles->Play();
+}
+
+}  // namespace
+
+void HitEffectPool::Show(engine::Vector3 position) {
+    for (engine::GameObject* effect : hitEffectList) {
+        if (effect != nullptr && !effect->activeSelf()) {
+            PlayAt(effect, position);
+            return;
+        }
+    }
+    engine::Application* app = engine::Application::Current();
+    if (hitPrefab.empty() || app == nullptr || !app->templates().Contains(hitPrefab)) return;
+    engine::GameObject* effect = app->templates().Instantiate(hitPrefab, buffhits::EnemyRootObject());
+    if (effect == nullptr) return;
+    effect->transform().SetLocalScale({1, 1, 1});
+    // Idle again once its particles are gone, for the next hit to take.
+    if (auto* particles = effect->GetComponent<engine::ParticleSystem>())
+        particles->onStopped.emplace_back([effect] { effect->SetActive(false); });
+    PlayAt(effect, position);
+    hitEffectList.push_back(effect);
+}

@@ -1,0 +1,5 @@
+#include "buffs/IceMasterBuffObj.h"
+
+#include "buffs/IceMasterEffectObj.h"
+
+MasterExplosionObj* IceMasterBuffObj::Explosion() const { return iceMasterEffectObj; }
