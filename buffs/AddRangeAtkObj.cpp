@@ -47,9 +47,15 @@ void AddRangeAtkObj::AnimationOn() {
 void AddRangeAtkObj::Update() {
     transform().Translate(direction * (speed * engine::Time::deltaTime()));
     if (transform().position().x < startPosition.x + range.x) return;
-    // A splitting bullet and the split ones only hide at the end of their flight.
-    if (weaponObj && !division) weaponObj->ReturnBullet(this);
-    else gameObject()->SetActive(false);
+    // A split bullet at the end of its flight ends as on a hit, so that its bullet goes back once
+    // both have ended; a bullet that flew its range has not split, so it goes back at once.
+    if (parentBullet != nullptr) {
+        parentBullet->ReturnDivisionBullet(gameObject());
+    } else if (weaponObj != nullptr) {
+        weaponObj->ReturnBullet(this);
+    } else {
+        gameObject()->SetActive(false);
+    }
 }
 
 void AddRangeAtkObj::OnTriggerEnter2D(engine::Collider2D* other) {

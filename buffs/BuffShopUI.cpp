@@ -5,6 +5,7 @@
 #include "buffs/BuffShopButton.h"
 #include "buffs/BuffSelectPopupObj.h"
 #include "buffs/BuffShopMultiButton.h"
+#include "buffs/ResetShopBuffObj.h"
 #include "buffs/StageBuffData.h"
 #include "character/CharacterObject.h"
 #include "client/SoundManager.h"
@@ -73,6 +74,13 @@ bool IsMaster(Effect effect) {
     const int e = static_cast<int>(effect);
     return (e >= static_cast<int>(Effect::FIREMASTER) && e <= static_cast<int>(Effect::MAGICSWORDMASTER)) ||
            effect == Effect::GROUNDCRUSH;
+}
+
+ResetShopBuffObj* ResetShopOption() {
+    const CharacterObject* character = Character();
+    if (character == nullptr) return nullptr;
+    const auto held = character->buffObjDic.find(static_cast<int>(Effect::RESETSHOP));
+    return held != character->buffObjDic.end() && held->second != nullptr ? held->second->GetComponent<ResetShopBuffObj>() : nullptr;
 }
 
 int CurrentStage() { return LoginManager::player != nullptr ? LoginManager::player->GetNowStage() : 0; }
@@ -515,8 +523,9 @@ void BuffShopUI::RefreshBuffList(int getBuffUid) {
 
 void BuffShopUI::SetResetButton() {
     if (resetButton == nullptr) return;
-    const int remaining = abilityResetCount;
-    const int maximum = abilityResetMaxCount;
+    const ResetShopBuffObj* option = ResetShopOption();
+    const int remaining = (option != nullptr ? option->GetRemainCount() : 0) + abilityResetCount;
+    const int maximum = (option != nullptr ? option->GetResetMaxCount() : 0) + abilityResetMaxCount;
     resetButton->gameObject()->SetActive(remaining >= 1);
     if (remaining < 1) return;
     resetButton->SetInteractable(true);
@@ -524,8 +533,14 @@ void BuffShopUI::SetResetButton() {
 }
 
 void BuffShopUI::ResetButtonClick() {
-    if (abilityResetCount <= 0) return;
-    --abilityResetCount;
+    // The option's free rerolls go first, then the ability's.
+    if (ResetShopBuffObj* option = ResetShopOption(); option != nullptr && option->GetRemainCount() > 0) {
+        option->BuffEffect();
+    } else if (abilityResetCount > 0) {
+        --abilityResetCount;
+    } else {
+        return;
+    }
     const bool scrollDungeon = LoginManager::stageMode == kScrollDungeon;
     if (scrollDungeon && free) SetMultiBuff();
     else SetBuff(scrollDungeon ? false : free);

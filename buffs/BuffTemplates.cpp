@@ -1,5 +1,11 @@
 #include "buffs/BuffTemplates.h"
 
+#include "buffs/AddRangeAtk2BuffObj.h"
+#include "buffs/AddRangeAtk2Up2BuffObj.h"
+#include "buffs/AddRangeAtk2UpBuffObj.h"
+#include "buffs/AddRangeAtkBuffObj.h"
+#include "buffs/AddRangeAtkUp2BuffObj.h"
+#include "buffs/AddRangeAtkUpBuffObj.h"
 #include "buffs/AgilityBuffObj.h"
 #include "buffs/BackGuardBuffObj.h"
 #include "buffs/BarrierBuffObj.h"
@@ -23,6 +29,8 @@
 #include "buffs/OnGroundGuardUpBuffObj.h"
 #include "buffs/ReflectDamageBuffObj.h"
 #include "buffs/ReflectDamageUpBuffObj.h"
+#include "buffs/ResetShopBuffObj.h"
+#include "buffs/ResetShopUpBuffObj.h"
 #include "buffs/Revival2BuffEffectObj.h"
 #include "buffs/Revival2BuffObj.h"
 #include "buffs/Revival2Up2BuffObj.h"
@@ -180,6 +188,14 @@ constexpr Entry kEquipmentBuffs[] = {
     {"KillHPAdd", AddEquipmentBuff<KillHPAddBuffObj>},
     {"KillHPAddUp", AddEquipmentBuff<KillHPAddUpBuffObj>},
     {"GetBuffRecoverHp", AddEquipmentBuff<GetBuffRecoverHpBuffObj>},
+    {"ResetShop", AddEquipmentBuff<ResetShopBuffObj>},
+    {"ResetShopUp", AddEquipmentBuff<ResetShopUpBuffObj>},
+    {"AddRangeAtk", AddEquipmentBuff<AddRangeAtkBuffObj>},
+    {"AddRangeAtkUp", AddEquipmentBuff<AddRangeAtkUpBuffObj>},
+    {"AddRangeAtkUp2", AddEquipmentBuff<AddRangeAtkUp2BuffObj>},
+    {"AddRangeAtk2", AddEquipmentBuff<AddRangeAtk2BuffObj>},
+    {"AddRangeAtk2Up", AddEquipmentBuff<AddRangeAtk2UpBuffObj>},
+    {"AddRangeAtk2Up2", AddEquipmentBuff<AddRangeAtk2Up2BuffObj>},
 };
 
 void Register(engine::Templates& templates, const std::string& kind, const Entry& entry) {

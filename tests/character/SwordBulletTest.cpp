@@ -123,6 +123,39 @@ TEST_F(SwordBulletTest, ASplittingBulletSendsTwoOnThatNeverHitItsEnemy) {
     EXPECT_EQ(scheme->returned, (std::vector<AddRangeAtkObj*>{bullet})) << "back once both have hit";
 }
 
+// A bullet that flies its whole range goes back to its scheme, a splitting one too; the split
+// bullets that fly theirs end as on a hit, so their bullet goes back once both have ended.
+TEST_F(SwordBulletTest, BulletsAtTheEndOfTheirRangeGoBackToTheScheme) {
+    struct Case {
+        const char* name;
+        bool division;
+    };
+    for (const Case& c : {Case{"a plain bullet", false}, Case{"a splitting bullet that met nothing", true}}) {
+        SCOPED_TRACE(c.name);
+        scheme->returned.clear();
+        bullet->gameObject()->SetActive(true);
+        bullet->Init({1, 0, 0}, 40, {10, 0}, 10, 0);
+        bullet->SetDivision(c.division);
+        app.RunSeconds(1.1);
+        EXPECT_EQ(scheme->returned, (std::vector<AddRangeAtkObj*>{bullet}));
+    }
+
+    scheme->returned.clear();
+    bullet->gameObject()->SetActive(true);
+    bullet->Init({1, 0, 0}, 40, {10, 0}, 10, 0);
+    bullet->transform().SetPosition({8, 0, 0});
+    bullet->SetDivision(true);
+    const Enemy target = MakeEnemy(8);
+    bullet->OnTriggerEnter2D(target.body);
+    ASSERT_TRUE(bullet->divisionBullet[0]->gameObject()->activeSelf());
+    app.RunSeconds(0.4);
+    EXPECT_TRUE(scheme->returned.empty()) << "the bullet waits for both split ones";
+    app.RunSeconds(0.4);
+    EXPECT_FALSE(bullet->divisionBullet[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(bullet->divisionBullet[1]->gameObject()->activeSelf());
+    EXPECT_EQ(scheme->returned, (std::vector<AddRangeAtkObj*>{bullet})) << "both flew their 5 units";
+}
+
 TEST_F(SwordBulletTest, DecoyParryAreaAndDashTrail) {
     auto* decoy = engine::GameObject::Create("Decoy")->AddComponent<PlayerDecoyObj>();
     decoy->explosionEffect = engine::GameObject::Create("Boom", decoy->gameObject(), false);
