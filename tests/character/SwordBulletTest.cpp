@@ -140,8 +140,10 @@ TEST_F(SwordBulletTest, BulletsAtTheEndOfTheirRangeGoBackToTheScheme) {
         EXPECT_EQ(scheme->returned, (std::vector<AddRangeAtkObj*>{bullet}));
     }
 
+    // Fired from 0, it meets an enemy 2 units before the end of its range.
     scheme->returned.clear();
     bullet->gameObject()->SetActive(true);
+    bullet->transform().SetPosition({0, 0, 0});
     bullet->Init({1, 0, 0}, 40, {10, 0}, 10, 0);
     bullet->transform().SetPosition({8, 0, 0});
     bullet->SetDivision(true);

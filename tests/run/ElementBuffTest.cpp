@@ -11,6 +11,7 @@
 #include "enemies/StandEnemyObj.h"
 #include "engine/Decimal.h"
 #include "engine/Object.h"
+#include "engine/Time.h"
 #include "run/RunLoadout.h"
 
 #include <string>
@@ -104,9 +105,14 @@ TEST_F(ElementBuffs, FireBurnsEverySecondForItsTimeThenLeavesTheEnemy) {
         if (expected < Decimal(1)) expected = Decimal(1);
         EXPECT_EQ(each, expected);
         ASSERT_EQ(ticks.size(), 3u) << "three ticks in its three seconds";
-        EXPECT_LT(ticks[0], 0.05);
-        EXPECT_NEAR(ticks[1], 1.0, 0.05);
-        EXPECT_NEAR(ticks[2], 2.0, 0.05);
+        // The burn is checked once a frame and its second must have fully passed, so each tick may
+        // come up to a frame and a physics step late.
+        const double late = 1.0 / engine::Time::targetFrameRate() + engine::Time::ToSeconds(engine::Time::FixedStepTicks());
+        EXPECT_LE(ticks[0], late) << "the first on the first steps after the landing";
+        for (std::size_t i = 1; i < ticks.size(); ++i) {
+            EXPECT_GT(ticks[i] - ticks[i - 1], 1.0) << i;
+            EXPECT_LE(ticks[i] - ticks[i - 1], 1.0 + late) << i;
+        }
         EXPECT_FALSE(enemy->debuffDic.count(kFire)) << "the enemy took the burn off at its end";
         EXPECT_FALSE(debuff) << "and let its object go";
     }
@@ -233,7 +239,8 @@ TEST_F(ElementBuffs, TheFireMasterExplodesOncePerCoolDownAndKeepsItsHitEffects) 
     // Every frame for four seconds the fire lands on the enemy.
     int explosions = 0;
     const Decimal life = enemy->life;
-    for (int f = 0; f < 240; ++f) {
+    const engine::Time::Ticks end = engine::Time::FixedTicks() + engine::Time::FromSeconds(4);
+    while (engine::Time::FixedTicks() < end) {
         const auto stamp = master->lastBuffTime;
         character->ActiveBuff(static_cast<int>(Effect::FIREMASTER), enemy->gameObject());
         if (master->lastBuffTime != stamp) ++explosions;
