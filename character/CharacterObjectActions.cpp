@@ -15,6 +15,7 @@
 #include "enemies/EnemyCollideSensor.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/content/Templates.h"
 #include "engine/physics/CapsuleCollider2D.h"
@@ -125,7 +126,9 @@ void CharacterObject::Attack() {
         box->Init(kRight, static_cast<int>(power), {atkRange, 1}, atkSpeed, 0);
         box->ActiveEffect();
     }
-    PlayState("Attack");
+    // A swing tapped while the last one's clip still plays starts it over: playing it on would
+    // spend the cool-down without a swing.
+    if (m_Anim) m_Anim->Play("Attack", -1, 0);
 }
 
 // ---------------------------------------------------------------------------------------------

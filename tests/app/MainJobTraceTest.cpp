@@ -104,8 +104,9 @@ TEST_F(MainJobTrace, StageOneShowsItsJumpsItsStopsAndPaysAsTheNoBossStageItIs) {
     EXPECT_GT(jumps, 3);
     EXPECT_GT(falls, 0);
     EXPECT_EQ(stops, 5) << "one stop after each of the stage's five maps";
-    // The auto attack meets the stage's enemies and kills most of what comes within its reach.
-    EXPECT_GT(kills, static_cast<int>(spawned.size()) / 3) << kills << " of " << spawned.size();
+    // The auto attack swings at its cool-down and kills most of the stage's enemies; some fall or
+    // pass under a jump.
+    EXPECT_GE(kills * 4, static_cast<int>(spawned.size()) * 3) << kills << " of " << spawned.size();
     ASSERT_NE(end, nullptr) << traced.text;
     EXPECT_EQ(end->at("win"), true);
     EXPECT_EQ(end->at("exp"), 160);

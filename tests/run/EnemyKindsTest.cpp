@@ -100,6 +100,29 @@ TEST_F(SampleEnemies, TheStartingCharacterKillsTheFirstStagesEnemiesWithOneSwing
     }
 }
 
+// The auto attack taps faster than the swing's clip: a tap past the cool-down while the clip still
+// plays swings again, so an enemy that comes into reach after the first swing's box closed is hit.
+TEST_F(SampleEnemies, ASwingTappedWhileTheLastOnesClipPlaysSwingsAgain) {
+    // Nothing in front may end the first swing: the maps place no enemies of their own, and a
+    // swing first breaks the wall the held scroll left the character at.
+    const auto row = store->GetStageData(static_cast<int>(StageData::MapType::STAGE), 1);
+    ASSERT_NE(row, nullptr);
+    row->enemyUidListString = "-";
+    row->SetEnemyUidList();
+    Start();
+    character->InputAttack();
+    Seconds(0.6);
+    ASSERT_FALSE(character->isBlocked);
+    character->InputAttack();
+    Seconds(0.35);
+    ASSERT_TRUE(character->m_Anim->GetCurrentAnimatorStateInfo(0).IsName("Attack")) << "still in the first swing";
+    EnemyObject* enemy = Spawn<EnemyObject>("100", 2.5f, kGround);
+    ASSERT_NE(enemy, nullptr);
+    character->InputAttack();
+    Seconds(0.3);
+    EXPECT_TRUE(enemy->dead) << "life " << enemy->life.ToString();
+}
+
 TEST_F(SampleEnemies, AChaserRunsAtTheCharacterAndTurnsBackWhenPassed) {
     Start();
     auto* chaser = Spawn<ChaseEnemyObj>("107", 4, kGround);
