@@ -7,6 +7,9 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "enemies/TreasureGoblinEnemyObj.h"
+#include "lobby/LobbyUI.h"
+#include "online/LoadingSceneController.h"
 #include "run/RevivalPopup.h"
 
 #include <gtest/gtest.h>
@@ -33,12 +36,18 @@ protected:
 
     // Chapter stage n as the lobby starts it, on seed 7, with the driver's player at the buttons.
     void PlayWithTheDriver(int chapterStage) {
+        Prepare();
+        Play(chapterStage);
+        StartTheDriver();
+    }
+    void Prepare() {
         engine::Random::Global().Seed(7);
         chained.clear();
         ended.reset();
         taps.clear();
         onMapChained = [this](const std::string& name, int) { chained.push_back(name); };
-        Play(chapterStage);
+    }
+    void StartTheDriver() {
         run->onRunEnd = [this](const GameManager::RunResult& result) { ended = result; };
         // The equipment grant answers at once, as the back end would a moment later.
         run->grantItems = [](std::vector<ConfirmPurchaseData>, std::function<void()> done) { done(); };
@@ -160,6 +169,43 @@ TEST_F(DriverRun, TheRevivalOfferIsTakenWhenItCanBeElseGivenUp) {
         EXPECT_EQ(run->clear, !c.revived) << "a refused offer loses the run";
         EXPECT_EQ(player->revivalRefused, !c.revived);
     }
+}
+
+// The gold dungeon as the lobby starts it: the driver chases its maps' enemies to the goblin of its
+// end map, whose chest ends the run as a win and pays the stage row's chest gold, the chest's own
+// coins paying nothing however many are picked up.
+TEST_F(DriverRun, TheGoldDungeonEndsAtTheGoblinsChestWhichPaysTheRowsGold) {
+    Prepare();
+    ASSERT_TRUE(LobbyUI::StartGoldDungeon()) << LobbyUI::lastRefusal;
+    EXPECT_EQ(LoginManager::stageMode, 2);
+    EXPECT_EQ(LoadingSceneController::nextScene, "Game");
+    // The loading screen (a stand-in here) comes first, then the "Game" scene it loads.
+    app->RunFrames(1);
+    PlayChosen();
+    ASSERT_EQ(run->GetStageData()->mapType, StageData::MapType::GOLD);
+    StartTheDriver();
+    GoblinTresureObj* chest = nullptr;
+    int goldBefore = 0;
+    int goldAtTheChest = -1;
+    const double end = engine::Time::time() + 120;
+    while (engine::Time::time() < end && !ended) {
+        goldBefore = run->gold;
+        app->RunFrames(1);
+        if (GameManager::instance == nullptr) break;
+        for (EnemyObject* enemy : run->enemyList) {
+            if (auto* goblin = dynamic_cast<TreasureGoblinEnemyObj*>(enemy); goblin != nullptr) chest = goblin->goblinTresureObj;
+        }
+        if (chest != nullptr && chest->playerGet && goldAtTheChest < 0) {
+            goldAtTheChest = run->gold;
+            EXPECT_EQ(goldAtTheChest - goldBefore, run->GetStageData()->bossGold);
+        }
+    }
+    ASSERT_TRUE(ended.has_value()) << chained.size() << " maps chained, the run did not end";
+    EXPECT_TRUE(ended->win);
+    ASSERT_NE(chest, nullptr) << "the end map places the goblin";
+    EXPECT_TRUE(chest->playerGet);
+    EXPECT_EQ(chained.back(), "102");
+    EXPECT_EQ(run->gold, goldAtTheChest) << "the chest's coins pay nothing";
 }
 
 }  // namespace

@@ -91,6 +91,11 @@ protected:
         ASSERT_NE(row, nullptr);
         engine::SettingsStore::Main().SetInt("selectStage", row->uid);
         LoginManager::stageMode = stageMode;
+        PlayChosen();
+    }
+    // The run the lobby chose (its "selectStage" setting and stage mode), as the "Game" scene
+    // starts it.
+    void PlayChosen() {
         ASSERT_TRUE(BuildGameScene());
         run = GameManager::instance;
         ASSERT_NE(run, nullptr);
