@@ -540,8 +540,11 @@ public:
     // closes the open window and opens its own.
     void GetJumpItem();
     engine::Routine JumpItemEffectOn();
-    // The full wind-field gauge: its wind field is still to come; taking it changes nothing yet.
-    void StartInfiniteWindField() {}
+    // The full wind-field gauge carries the character in infinite mode's wind field, ending the
+    // dash item's dash first.
+    void StartInfiniteWindField();
+    // Ends the wind field at once.
+    void StartInfiniteWindFieldEnd();
 
     // --- buffs on the character: the effect objects held by effect number ---
     bool ActiveEquipmentBuff(int effect);

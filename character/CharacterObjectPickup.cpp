@@ -1,8 +1,9 @@
-// Potions, experience orbs, the dash and jump items and the pick-up sparkle: the character's side of collecting things.
+// Potions, experience orbs, the dash and jump items, the wind field and the pick-up sparkle: the character's side of collecting things.
 #include "buffs/BuffData.h"
 #include "character/CharacterObject.h"
 #include "character/CharacterRunHooks.h"
 #include "character/GetItemEffect.h"
+#include "character/InfiniteWindFieldObj.h"
 #include "character/JumpItemEffect.h"
 #include "character/SkillObject.h"
 #include "engine/Application.h"
@@ -149,6 +150,26 @@ engine::Routine CharacterObject::JumpItemEffectOn() {
     ShowJumpItemBox(*this, false);
     SetDashSkillBox(*this, true);
     JumpItemEffectCoroutine = {};
+}
+
+void CharacterObject::StartInfiniteWindField() {
+    if (life <= engine::Decimal(0) || gameEnd) return;
+    AllAttackOff();
+    if (windFieldOn && dashSkillObject) dashSkillObject->EndSkill();
+    nowAction = NOWACTION::NONE;
+    skillOn = true;
+    infiniteWindFieldOn = true;
+    StopCoroutine(hitInvincibleCoroutine);
+    hitInvincibleCoroutine = {};
+    StopCoroutine(startInvincibleCoroutine);
+    startInvincibleCoroutine = {};
+    if (infiniteWindFieldObj) infiniteWindFieldObj->UseSkill();
+    if (runHooks) runHooks->PlaySoundEffect(kSoundBoost);
+    WindFieldBonuses();
+}
+
+void CharacterObject::StartInfiniteWindFieldEnd() {
+    if (infiniteWindFieldObj) infiniteWindFieldObj->EndSkill();
 }
 
 void CharacterObject::WindFieldBonuses() {

@@ -76,6 +76,9 @@ public:
     // The run controller's dash: the stage at dash speed until DashStop (duration 0) or for duration.
     virtual void Dash(float duration) { (void)duration; }
     virtual void DashStop() {}
+    // The same dash at the wind-field speed, and its stop.
+    virtual void InfiniteWindField(float duration) { (void)duration; }
+    virtual void InfiniteWindFieldStop() {}
     // The player root at its boss-dash place (true) or at its base place.
     virtual void SetPlayerRootBossDash(bool bossDash) { (void)bossDash; }
     virtual bool RunStopped() const { return false; }

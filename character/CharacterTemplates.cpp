@@ -13,6 +13,7 @@
 #include "character/GetItemEffect.h"
 #include "character/GetAtkBuffSubSkillObj.h"
 #include "character/GroundSensor.h"
+#include "character/InfiniteWindFieldObj.h"
 #include "character/JumpItemEffect.h"
 #include "character/MagnetSelfObj.h"
 #include "character/MapAttackSkillObj.h"
@@ -133,6 +134,16 @@ void PreparePlayer(engine::GameObject* root) {
         engine::Transform* magnet = root->transform().Find("DashSkill/Magnet");
         dash->magnetObj = magnet ? magnet->gameObject()->AddComponent<MagnetSelfObj>() : nullptr;
         character->dashSkillObject = dash;
+    }
+    if (auto* wind = AddTo<InfiniteWindFieldObj>(root, "WindField")) {
+        wind->characterObject = character;
+        engine::Transform* effect = root->transform().Find("WindField/Effect");
+        wind->effectObj = effect ? effect->gameObject() : nullptr;
+        engine::Transform* animator = root->transform().Find("WindField/Wind");
+        wind->dashEffectAnimator = animator ? animator->gameObject()->GetComponent<engine::Animator>() : nullptr;
+        engine::Transform* magnet = root->transform().Find("WindField/Magnet");
+        wind->magnetObj = magnet ? magnet->gameObject()->AddComponent<MagnetSelfObj>() : nullptr;
+        character->infiniteWindFieldObj = wind;
     }
     if (auto* jump = AddTo<JumpItemEffect>(root, "JumpItem")) {
         jump->characterObject = character;

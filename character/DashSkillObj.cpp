@@ -1,49 +1,24 @@
 #include "character/DashSkillObj.h"
 
-#include "buffs/BuffData.h"
-#include "character/AttackSensor.h"
+#include "character/BoostField.h"
 #include "character/CharacterObject.h"
 #include "character/CharacterRunHooks.h"
 #include "character/FrontSensor.h"
-#include "character/MagnetSelfObj.h"
 #include "character/PlayerHit.h"
 #include "enemies/EnemyCollideSensor.h"
 #include "enemies/EnemyObject.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Collider2D.h"
-#include "run/BlockObject.h"
 #include "run/StageRoot.h"
 
 namespace {
 constexpr engine::Vector2 kDashKnockback{18, 6};
 constexpr float kInvincibleAfterDash = 1.5f;
-constexpr float kBossPause = 1;
 constexpr float kForcedEndInvincible = 1;
-constexpr int kMagnetEffect = static_cast<int>(BuffData::EFFECT::MAGNET);
-
-StageRoot* StageOf(const CharacterObject* character) {
-    engine::GameObject* root = character && character->runHooks ? character->runHooks->StageRoot() : nullptr;
-    return root ? root->GetComponent<StageRoot>() : nullptr;
-}
 
 float DashDuration(const CharacterObject* character) {
-    const StageRoot* stage = StageOf(character);
+    const StageRoot* stage = boostfield::StageOf(character);
     return stage ? stage->dashDuration : 1.0f;
-}
-
-int MagnetOverlap(const CharacterObject& character) {
-    for (const auto& [uid, row] : character.characterBuffDic)
-        if (row && row->effect == BuffData::EFFECT::MAGNET) return row->overlap;
-    return 0;
-}
-
-void ShowMagnetBuff(const CharacterObject& character, bool shown) {
-    auto it = character.buffObjDic.find(kMagnetEffect);
-    if (it != character.buffObjDic.end() && it->second) it->second->SetActive(shown);
-}
-
-void SetMeleeSensor(const CharacterObject& character, bool on) {
-    if (character.meleeAttackSensor) character.meleeAttackSensor->gameObject()->SetActive(on);
 }
 }  // namespace
 
@@ -62,20 +37,11 @@ engine::Routine DashSkillObj::DashRoutine() {
     CharacterObject* character = characterObject;
     if (!character) co_return;
     if (effectObj) effectObj->SetActive(true);
-    SetMeleeSensor(*character, false);
+    boostfield::SetMeleeSensor(*character, false);
     if (character->runHooks) character->runHooks->Dash(0);
     if (character->frontSensor) character->frontSensor->SensorOff();
     on = true;
-
-    const int magnet = MagnetOverlap(*character);
-    haveMagnetBuff = magnet > 0 ? magnet : 0;
-    if (haveMagnetBuff > 0) ShowMagnetBuff(*character, false);
-    if (magnetObj) {
-        magnetObj->overlap = haveMagnetBuff + 1;
-        const float scale = static_cast<float>(haveMagnetBuff + 1) * 0.5f + 1.5f;
-        magnetObj->transform().SetLocalScale({scale, scale, 1});
-        magnetObj->gameObject()->SetActive(true);
-    }
+    haveMagnetBuff = boostfield::MagnetOn(*character, magnetObj);
 
     const float duration = DashDuration(character);
     character->InvincibleOn(duration + kInvincibleAfterDash, 0);
@@ -110,39 +76,25 @@ void DashSkillObj::EndSkill() {
 }
 
 void DashSkillObj::ResetMagnet() {
-    if (magnetObj) {
-        magnetObj->overlap = 0;
-        magnetObj->transform().SetLocalScale({1.5f, 1.5f, 1});
-        magnetObj->gameObject()->SetActive(false);
-    }
-    if (haveMagnetBuff > 0 && characterObject) ShowMagnetBuff(*characterObject, true);
+    if (characterObject) boostfield::MagnetOff(*characterObject, magnetObj, haveMagnetBuff);
 }
 
 void DashSkillObj::ReleaseCharacter() {
     CharacterObject& character = *characterObject;
-    character.skillOn = false;
     character.windFieldOn = false;
-    character.attackDisable = false;
-    character.jumpDisable = false;
-    character.SetNormalState();
     addDuration = 0;
-    SetMeleeSensor(character, true);
-}
-
-engine::Routine DashSkillObj::BossHit() {
-    CharacterObject* character = characterObject;
-    if (character && character->runHooks) character->runHooks->SetPlayerRootBossDash(false);
-    if (StageRoot* stage = StageOf(character)) stage->DashEnd();
-    co_await engine::WaitForSeconds(kBossPause);
-    if (character && character->runHooks) character->runHooks->SetPlayerRootBossDash(true);
-    if (StageRoot* stage = StageOf(character)) stage->DashStart();
+    boostfield::Release(character);
 }
 
 void DashSkillObj::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!on || !other || !characterObject || !playerhit::IsEnemyTag(*other->gameObject())) return;
     EnemyCollideSensor* sensor = playerhit::SensorOf(other);
     if (!sensor) return;
-    if (sensor->enemyObject && sensor->enemyObject->IsBoss()) bossHitCoroutine = StartCoroutine(BossHit());
+    if (sensor->enemyObject && sensor->enemyObject->IsBoss()) {
+        // One pause at a time, so the end's stop leaves none to move the root later.
+        StopCoroutine(bossHitCoroutine);
+        bossHitCoroutine = StartCoroutine(boostfield::BossPause(characterObject));
+    }
     sensor->PlayerAttacked(static_cast<float>(characterObject->GetDashAtk()), AttackEffectObject::AttackType::DASH,
                            playerhit::kDamageTypeNone, 1, false, false, -1, kDashKnockback);
     PlayHitVisual();
@@ -157,8 +109,5 @@ void DashSkillObj::PlayHitVisual() {
 }
 
 void DashSkillObj::OnTriggerStay2D(engine::Collider2D* other) {
-    if (!on || !other || !characterObject || other->gameObject()->tag != "Block") return;
-    auto* block = other->gameObject()->GetComponent<BlockObject>();
-    if (block && block->GetBlockType() == BlockData::BlockType::BREAK)
-        block->Collide(characterObject, block->transform().position());
+    if (on) boostfield::BreakBlock(characterObject, other);
 }

@@ -33,8 +33,6 @@ public:
 
 private:
     engine::Routine DashRoutine();
-    // A boss in the way: the dash holds back at the base place for a second, then goes on.
-    engine::Routine BossHit();
     // The magnet field back to rest and the MAGNET buff's own picture shown again.
     void ResetMagnet();
     // What both ends give back to the character: its skill and lock flags, its state, its melee sensor.

@@ -81,6 +81,7 @@ void GameManager::Init() {
 
     mapRepeatRimit = GetSettingInt("mapRepeatRimit");
     infiniteWindFieldMax = GetSettingInt("mode_infinite_windField");
+    infiniteWindFieldSpeed = GetSettingInt("mode_infinite_windFiled_speed");
     infiniteSkip = GetSettingInt("mode_infinite_skip");
     infiniteSkillMax = GetSettingInt("mode_infinite_skillNum");
 

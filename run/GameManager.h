@@ -220,6 +220,12 @@ public:
     void DashStop();
     engine::Routine DashStart(float addTime);
     engine::RoutineHandle dashRoutine;
+    // Infinite mode's wind field on the run's side: the dash at the wind-field speed, kept as the
+    // dash routine.
+    int infiniteWindFieldSpeed = 0;
+    void InfiniteWindField(float duration);
+    void InfiniteWindFieldStop();
+    engine::Routine InfiniteWindFieldStart(float addTime);
 
     // Falls, death and revival.
     bool undying = false;
@@ -612,6 +618,11 @@ public:
                                      const std::vector<int>& chapterNumList, int beforeLevelChapter, int lastDistance);
 
 private:
+    // What the dash and the wind field share: their start before the routine, the routine at the
+    // dash or the wind-field speed, and their stop.
+    void BeginDash();
+    engine::Routine DashRoutine(float addTime, bool windField);
+    void EndDash(bool windField);
     // The exp of the level being bought and the level shown from 1.
     void ShowExpAndLevel();
     // The stage and the character stop and time stands still.

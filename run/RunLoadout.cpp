@@ -488,6 +488,14 @@ void RunLoadout::DashStop() {
     if (GameManager* run = Run()) run->DashStop();
 }
 
+void RunLoadout::InfiniteWindField(float duration) {
+    if (GameManager* run = Run()) run->InfiniteWindField(duration);
+}
+
+void RunLoadout::InfiniteWindFieldStop() {
+    if (GameManager* run = Run()) run->InfiniteWindFieldStop();
+}
+
 void RunLoadout::SetPlayerRootBossDash(bool bossDash) {
     GameSceneManager* scene = Run() ? Run()->gameSceneManager : nullptr;
     if (!scene) return;

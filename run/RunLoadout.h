@@ -116,6 +116,8 @@ public:
     bool DashAttackFinish() const override;
     void Dash(float duration) override;
     void DashStop() override;
+    void InfiniteWindField(float duration) override;
+    void InfiniteWindFieldStop() override;
     void SetPlayerRootBossDash(bool bossDash) override;
     bool RunStopped() const override;
     void CharacterFrontEmpty(bool empty) override;

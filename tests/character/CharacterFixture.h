@@ -81,6 +81,10 @@ public:
     std::vector<bool> bossDashPlaces;  // each move of the player root: true for the boss-dash place
     void Dash(float duration) override { dashes.push_back(duration); }
     void DashStop() override { ++dashStops; }
+    std::vector<float> windFields;  // the duration of each run-controller wind field asked for
+    int windFieldStops = 0;
+    void InfiniteWindField(float duration) override { windFields.push_back(duration); }
+    void InfiniteWindFieldStop() override { ++windFieldStops; }
     void SetPlayerRootBossDash(bool bossDash) override { bossDashPlaces.push_back(bossDash); }
     bool blackOut = false;
     void SetBlackOut(bool on) override { blackOut = on; }

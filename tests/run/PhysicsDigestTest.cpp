@@ -140,11 +140,11 @@ protected:
 TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     Play(digest, 20);
     // What the engine sends today, the sample enemies dying to the character's swings, their drops,
-    // the jump items that throw the character up, the driver's skill taps and the run's screen
-    // sensors in play: a change to how it keeps the physics world in step with the transforms must
-    // send the same.
-    EXPECT_EQ(digest.count, 3710434);
-    EXPECT_EQ(digest.value, 11155650896172687209ull);
+    // the jump items that throw the character up, the wind field's box riding with it, the
+    // driver's skill taps and the run's screen sensors in play: a change to how it keeps the
+    // physics world in step with the transforms must send the same.
+    EXPECT_EQ(digest.count, 3884390);
+    EXPECT_EQ(digest.value, 8861612657013810056ull);
 }
 
 }  // namespace

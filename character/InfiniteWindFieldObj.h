@@ -1,0 +1,45 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+#include <vector>
+
+class CharacterObject;
+class MagnetSelfObj;
+
+namespace engine {
+class Animator;
+class ParticleSystem;
+}  // namespace engine
+
+// Infinite mode's wind field: for its duration the stage scrolls fast while the invincible
+// character pulls items in, strikes every enemy it meets and breaks breakable blocks.
+class InfiniteWindFieldObj : public engine::Component {
+public:
+    CharacterObject* characterObject = nullptr;
+    engine::GameObject* effectObj = nullptr;
+    MagnetSelfObj* magnetObj = nullptr;
+    engine::RoutineHandle dashCoroutine;
+    engine::RoutineHandle bossHitCoroutine;
+    int haveMagnetBuff = 0;
+    engine::Animator* dashEffectAnimator = nullptr;
+    std::vector<engine::GameObject*> slashObj;
+    std::vector<engine::Animator*> slashAnimator;
+    std::vector<engine::ParticleSystem*> hitEffect;
+    int effectN = 0;
+    bool on = false;
+    float duration = 0;
+
+    void Awake() override;
+    void UseSkill();
+    // Ends the wind field at once, giving everything back as its own end does.
+    void EndSkill();
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void OnTriggerStay2D(engine::Collider2D* other) override;
+
+private:
+    engine::Routine Dash();
+    // What both ends share: the strikes stopped, the way ahead sensed again, the visuals hidden.
+    void StopStrikes();
+    void ReleaseCharacter();
+};
