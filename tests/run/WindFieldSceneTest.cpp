@@ -57,7 +57,9 @@ TEST_F(WindFieldScene, TheMapsWindEnergyFiresWindFieldsOfFiveSecondsOneAfterAnot
         }
         StepSeconds(4.8);
         EXPECT_TRUE(character->infiniteWindFieldOn) << "the sample's 500 hundredths of a second";
-        StepSeconds(0.4);
+        // Looked at in the frame it ends: the maps' energy may start the next one soon after.
+        const double end = engine::Time::time() + 0.4;
+        while (character->infiniteWindFieldOn && engine::Time::time() < end) Step();
         EXPECT_FALSE(character->infiniteWindFieldOn);
         EXPECT_FALSE(character->infiniteWindFieldObj->on);
         EXPECT_FALSE(run->dashOn);
