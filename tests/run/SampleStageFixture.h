@@ -6,6 +6,7 @@
 #include "data/MultiString.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SettingsStore.h"
 #include "engine/content/Templates.h"
@@ -44,6 +45,9 @@ protected:
     // to them (NewToEverything).
     void Boot() {
         app.reset();
+        // Every boot draws as a fresh process does, so a test plays the same run whether ctest
+        // runs it alone or the suite runs it after others.
+        engine::Random::Global().Seed(1);
         app = std::make_unique<engine::Application>();
         RegisterClientComponentTypes(app->templates().componentTypes());
         store = engine::GameObject::Create("DBManager")->AddComponent<DBManager>();
