@@ -100,6 +100,21 @@ struct EnemyWithBody {
     engine::Collider2D* body;
 };
 
+// An enemy that keeps what each hit brought it and takes every hit.
+class RecordingEnemy : public EnemyObject {
+public:
+    std::vector<AttackEffectObject::AttackType> hits;
+    std::vector<float> damages;
+    std::vector<engine::Vector2> pushes;
+    bool PlayerAttacked(float damage, AttackEffectObject::AttackType attackType, int, int, bool,
+                        engine::Vector2 knockback, int) override {
+        hits.push_back(attackType);
+        damages.push_back(damage);
+        pushes.push_back(knockback);
+        return true;
+    }
+};
+
 template <typename E>
 EnemyWithBody<E> MakeEnemyWithBody(float x, const char* tag = "Enemy") {
     engine::GameObject* root = engine::GameObject::Create("Enemy");

@@ -13,16 +13,7 @@ namespace {
 
 using AttackType = AttackEffectObject::AttackType;
 
-class RecordingEnemy : public EnemyObject {
-public:
-    std::vector<AttackType> hits;
-    std::vector<engine::Vector2> pushes;
-    bool PlayerAttacked(float, AttackType attackType, int, int, bool, engine::Vector2 knockback, int) override {
-        hits.push_back(attackType);
-        pushes.push_back(knockback);
-        return true;
-    }
-};
+using charactertest::RecordingEnemy;
 
 class JumpItem : public charactertest::CharacterTest {
 protected:

@@ -18,17 +18,7 @@ namespace {
 
 using AttackType = AttackEffectObject::AttackType;
 
-class RecordingEnemy : public EnemyObject {
-public:
-    std::vector<float> damages;
-    std::vector<engine::Vector2> pushes;
-    bool PlayerAttacked(float damage, AttackType attackType, int, int, bool, engine::Vector2 knockback, int) override {
-        EXPECT_EQ(attackType, AttackType::DASH);
-        damages.push_back(damage);
-        pushes.push_back(knockback);
-        return true;
-    }
-};
+using charactertest::RecordingEnemy;
 
 constexpr const char* kWindContent = R"({
   "clips": {"wind/fx_windfieldbuff": {"length": 0.5, "loop": true}},
@@ -170,11 +160,13 @@ TEST_F(WindField, EnemiesItMeetsTakeTheDashAttackWithTheSkillDamageBonusAndABoss
     character->StartInfiniteWindField();
     wind->OnTriggerEnter2D(ordinary.body);
     EXPECT_EQ(ordinary.enemy->damages, std::vector<float>{120});
+    EXPECT_EQ(ordinary.enemy->hits, std::vector<AttackType>{AttackType::DASH});
     EXPECT_EQ(ordinary.enemy->pushes, (std::vector<engine::Vector2>{{18, 6}}));
     EXPECT_TRUE(hooks.bossDashPlaces.empty());
 
     wind->OnTriggerEnter2D(boss.body);
     EXPECT_EQ(boss.enemy->damages, std::vector<float>{120});
+    EXPECT_EQ(boss.enemy->hits, std::vector<AttackType>{AttackType::DASH});
     EXPECT_EQ(hooks.bossDashPlaces, std::vector<bool>{false});
     app.RunSeconds(1.1);
     EXPECT_EQ(hooks.bossDashPlaces, (std::vector<bool>{false, true}));
