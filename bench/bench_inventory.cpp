@@ -1,48 +1,23 @@
 // The inventory screen over the sample pack with 500 owned items: the bundle table (goal: at most
 // 0.05 ms), filling the seven lists (at most 0.3 ms) and one level-up with its pending record and
 // saves (at most 1 ms).
-#include "client/ClientComponentTypes.h"
-#include "data/DBManager.h"
+#include "bench/SampleAccount.h"
 #include "data/EquipmentData.h"
-#include "engine/Application.h"
-#include "engine/Files.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/SettingsStore.h"
-#include "engine/content/Templates.h"
 #include "equipment/EquipmentPopup.h"
 #include "equipment/InventoryUI.h"
-#include "online/LoginManager.h"
-#include "online/TimeServer.h"
-#include "profile/Player.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace {
 
 // The inventory screen made from its template, with 500 owned items over every equipment row and
-// upgrade step and a profile whose saves go to a data folder of its own.
-class SampleInventory {
+// upgrade step.
+class SampleInventory : public benchaccount::SampleAccount {
 public:
     SampleInventory() {
-        engine::Log::SetEnabled(false);
-        engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
-        std::string pattern = (std::filesystem::temp_directory_path() / "runslash-bench-inventory-XXXXXX").string();
-        folder = ::mkdtemp(pattern.data());
-        engine::Files::SetDataFolder(folder);
-        app = std::make_unique<engine::Application>();
-        RegisterClientComponentTypes(app->templates().componentTypes());
-        engine::GameObject::Create("DBManager")->AddComponent<DBManager>()->LoadAllTables();
-        engine::GameObject::Create("TimeServer")->AddComponent<TimeServer>()->local = true;
-        engine::GameObject::Create("LoginManager")->AddComponent<LoginManager>();
-        LoginManager::SetPlayerId("BENCH");
-        LoginManager::player = std::make_shared<Player>();
         const auto& rows = *DBManager::instance->equipmentNormalList;
         for (int i = 0; i < 500; ++i) {
             auto item = std::make_shared<EquipmentData>();
@@ -61,18 +36,8 @@ public:
         inventory->SetRarityDic();
         inventory->Init();
     }
-    ~SampleInventory() {
-        LoginManager::equipDic.Clear();
-        LoginManager::player.reset();
-        LoginManager::SetPlayerId("");
-        app.reset();
-        engine::SettingsStore::Main().DeleteAll();
-        engine::Files::SetDataFolder({});
-        std::filesystem::remove_all(folder);
-    }
+    ~SampleInventory() { LoginManager::equipDic.Clear(); }
 
-    std::filesystem::path folder;
-    std::unique_ptr<engine::Application> app;
     InventoryUI* inventory = nullptr;
 };
 

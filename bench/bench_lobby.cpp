@@ -1,15 +1,11 @@
 // The lobby over the sample pack: its entry with every panel and the check chain (goal: at most
 // 3 ms), a ten-line grant with its save (at most 1 ms), filling and revealing 20 reward cells (at most
 // 0.2 ms), a lobby frame (at most 0.02 ms) and restyling the ability strip of 80 levels (at most 0.2 ms).
-#include "client/ClientComponentTypes.h"
+#include "bench/SampleAccount.h"
 #include "data/DBManager.h"
 #include "engine/Application.h"
-#include "engine/Files.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/SceneManager.h"
-#include "engine/SettingsStore.h"
 #include "engine/content/Templates.h"
 #include "equipment/AbilityData.h"
 #include "equipment/AbilityUI.h"
@@ -22,45 +18,19 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 namespace {
 
-// The sample pack's tables, a signed-in profile whose saves go to a data folder of its own, and a
-// server clock: what the lobby reads when it opens.
-class SampleLobby {
+// The sample account at a fixed device time, with stamina to play: what the lobby reads when it opens.
+class SampleLobby : public benchaccount::SampleAccount {
 public:
     SampleLobby() {
-        engine::Log::SetEnabled(false);
-        engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
-        std::string pattern = (std::filesystem::temp_directory_path() / "runslash-bench-lobby-XXXXXX").string();
-        folder = ::mkdtemp(pattern.data());
-        engine::Files::SetDataFolder(folder);
-        app = std::make_unique<engine::Application>();
-        RegisterClientComponentTypes(app->templates().componentTypes());
-        engine::GameObject::DontDestroyOnLoad(engine::GameObject::Create("DBManager")->AddComponent<DBManager>()->gameObject());
-        DBManager::instance->LoadAllTables();
-        auto* clock = engine::GameObject::Create("TimeServer")->AddComponent<TimeServer>();
-        clock->local = true;
-        engine::GameObject::DontDestroyOnLoad(clock->gameObject());
         engine::DateTime::SetDeviceClock(engine::DateTime::Of(2027, 1, 5, 12, 0, 0));
-        engine::GameObject::Create("LoginManager")->AddComponent<LoginManager>();
-        LoginManager::SetPlayerId("BENCH");
-        LoginManager::player = std::make_shared<Player>();
         LoginManager::player->stamina = LoginManager::player->maxStamina = 30;
         LoginManager::player->nowStage = 1;
         engine::SceneManager::Register("Lobby", [] { BuildLobbyScene(); });
         engine::SceneManager::Register("Empty", [] {});
-    }
-    ~SampleLobby() {
-        LoginManager::player.reset();
-        LoginManager::SetPlayerId("");
-        app.reset();
-        engine::SettingsStore::Main().DeleteAll();
-        engine::Files::SetDataFolder({});
-        std::filesystem::remove_all(folder);
     }
     // The lobby as a scene load builds it, its entry run.
     LobbyUI* Enter() {
@@ -72,9 +42,6 @@ public:
         engine::SceneManager::LoadScene("Empty");
         app->RunFrames(1);
     }
-
-    std::filesystem::path folder;
-    std::unique_ptr<engine::Application> app;
 };
 
 void BM_LobbyEntry(benchmark::State& state) {

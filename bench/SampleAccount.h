@@ -1,0 +1,59 @@
+#pragma once
+// The sample pack's tables and a signed-in profile whose saves go to a data folder of its own,
+// with the server clock kept locally: what the lobby and its screens read.
+#include "client/ClientComponentTypes.h"
+#include "data/DBManager.h"
+#include "engine/Application.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SettingsStore.h"
+#include "engine/content/Templates.h"
+#include "online/LoginManager.h"
+#include "online/TimeServer.h"
+#include "profile/Player.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace benchaccount {
+
+class SampleAccount {
+public:
+    SampleAccount() {
+        engine::Log::SetEnabled(false);
+        engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
+        std::string pattern = (std::filesystem::temp_directory_path() / "runslash-bench-XXXXXX").string();
+        folder = ::mkdtemp(pattern.data());
+        engine::Files::SetDataFolder(folder);
+        app = std::make_unique<engine::Application>();
+        RegisterClientComponentTypes(app->templates().componentTypes());
+        // Both stay over scene loads, as the start scene leaves them.
+        engine::GameObject::DontDestroyOnLoad(engine::GameObject::Create("DBManager")->AddComponent<DBManager>()->gameObject());
+        DBManager::instance->LoadAllTables();
+        auto* clock = engine::GameObject::Create("TimeServer")->AddComponent<TimeServer>();
+        clock->local = true;
+        engine::GameObject::DontDestroyOnLoad(clock->gameObject());
+        engine::GameObject::Create("LoginManager")->AddComponent<LoginManager>();
+        LoginManager::SetPlayerId("BENCH");
+        LoginManager::player = std::make_shared<Player>();
+    }
+    ~SampleAccount() {
+        LoginManager::player.reset();
+        LoginManager::SetPlayerId("");
+        app.reset();
+        engine::SettingsStore::Main().DeleteAll();
+        engine::Files::SetDataFolder({});
+        std::filesystem::remove_all(folder);
+    }
+    SampleAccount(const SampleAccount&) = delete;
+    SampleAccount& operator=(const SampleAccount&) = delete;
+
+    std::filesystem::path folder;
+    std::unique_ptr<engine::Application> app;
+};
+
+}  // namespace benchaccount
