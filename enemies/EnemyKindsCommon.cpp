@@ -16,7 +16,9 @@ namespace {
 
 void SizeBox(engine::GameObject* object, float width, float height, float centreX, float centreY) {
     if (object == nullptr) return;
-    if (auto* box = object->GetComponent<engine::BoxCollider2D>()) box->SetSize({width, height});
+    // A pooled enemy of the same row keeps its box: a new size rebuilds the box's physics shapes.
+    auto* box = object->GetComponent<engine::BoxCollider2D>();
+    if (box != nullptr && (box->size().x != width || box->size().y != height)) box->SetSize({width, height});
     object->transform().SetLocalPosition({-centreX, centreY, 0});
 }
 
