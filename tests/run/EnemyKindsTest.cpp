@@ -27,10 +27,14 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "run/GameUI.h"
+#include "run/MapData.h"
 #include "run/StageRoot.h"
 
 #include <array>
 #include <functional>
+#include <set>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -257,6 +261,41 @@ TEST_F(SampleEnemies, TheGoblinSlowsTheGameAndItsChestGrantsTheStageGoldWhole) {
     chest->OnTriggerEnter2D(character->GetComponent<engine::Collider2D>());
     chest->OnTriggerEnter2D(character->GetComponent<engine::Collider2D>());
     EXPECT_EQ(run->GetGold(), gold + run->GetStageData()->bossGold) << "once, whatever the coins";
+}
+
+// The chest ends the run as a win, so only the gold dungeon, which ends at it, may meet the goblin:
+// on a chapter stage it would end the run before the boss. Every map of the pack is placed with
+// each stage row's enemy list a few times, as the chain draws its slots (rows sharing a list once).
+TEST_F(SampleEnemies, OnlyTheGoldDungeonsMapsPlaceTheTreasureGoblin) {
+    Start();
+    MapObject* map = run->mapObjects.front();
+    const std::shared_ptr<MapData> own = map->GetMapData();
+    constexpr int kDraws = 4;
+    std::set<std::pair<std::string, bool>> placed;
+    for (const auto& [uid, row] : *store->stageDic) {
+        const bool gold = row->mapType == StageData::MapType::GOLD;
+        if (!placed.emplace(row->enemyUidListString, gold).second) continue;
+        SCOPED_TRACE(uid);
+        int goblins = 0;
+        for (const auto& [name, record] : *library->mapDataDic) {
+            map->SetMapData(record);
+            for (int draw = 0; draw < kDraws; ++draw) {
+                map->enemyList.clear();
+                map->SetEnemy(row->enemyUidArray, 0, 0, 0, 0, 0);
+                for (EnemyObject* enemy : map->enemyList) {
+                    goblins += dynamic_cast<TreasureGoblinEnemyObj*>(enemy) != nullptr;
+                    enemy->LeftOut();
+                }
+            }
+        }
+        if (gold) {
+            EXPECT_GT(goblins, 0) << "its end map places one";
+        } else {
+            EXPECT_EQ(goblins, 0);
+        }
+    }
+    map->enemyList.clear();
+    map->SetMapData(own);
 }
 
 TEST_F(SampleEnemies, AGoblinSwitchedOffInItsSlowMotionGivesTheSpeedBack) {
