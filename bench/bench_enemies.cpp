@@ -78,7 +78,8 @@ public:
 
 // One rush enemy taken from the run's pool and placed for a map slot: the row copied, placed,
 // revised for the map and the run's buffs, and on the run's live list. It leaves play (untimed)
-// back into the pool for the next one.
+// back into the pool for the next one, and a frame passes between two spawns as in the game: the
+// physics step empties the broad phase's move buffer, which otherwise grows with every spawn.
 void BM_EnemyPooledSpawnWithRevision(benchmark::State& state) {
     HeldStage stage;
     const std::vector<std::string> uids{"101"};
@@ -90,6 +91,7 @@ void BM_EnemyPooledSpawnWithRevision(benchmark::State& state) {
         state.PauseTiming();
         pooled += placed.size() == 1 && placed[0]->maxLife > engine::Decimal(0);
         placed[0]->LeftOut();
+        stage.game.app->Frame();
         state.ResumeTiming();
     }
     state.counters["placed"] = benchmark::Counter(static_cast<double>(pooled), benchmark::Counter::kAvgIterations);
