@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -184,6 +185,11 @@ TEST_F(DriverRun, TheGoldDungeonEndsAtTheGoblinsChestWhichPaysTheRowsGold) {
     PlayChosen();
     ASSERT_EQ(run->GetStageData()->mapType, StageData::MapType::GOLD);
     StartTheDriver();
+    // The dungeon's maps first: their enemies pay their coins before the goblin comes.
+    int goblins = 0;
+    run->onEnemySpawned = [&](const EnemyObject& enemy) { goblins += dynamic_cast<const TreasureGoblinEnemyObj*>(&enemy) != nullptr; };
+    int paidKills = 0;
+    run->onEnemyKilled = [&](const EnemyObject&, const std::array<int, 4>& drops) { paidKills += drops[2] > 0; };
     GoblinTresureObj* chest = nullptr;
     int goldBefore = 0;
     int goldAtTheChest = -1;
@@ -197,6 +203,7 @@ TEST_F(DriverRun, TheGoldDungeonEndsAtTheGoblinsChestWhichPaysTheRowsGold) {
         }
         if (chest != nullptr && chest->playerGet && goldAtTheChest < 0) {
             goldAtTheChest = run->gold;
+            EXPECT_GT(paidKills, 3) << "the dungeon's enemies dropped coins";
             EXPECT_EQ(goldAtTheChest - goldBefore, run->GetStageData()->bossGold);
         }
     }
@@ -205,6 +212,7 @@ TEST_F(DriverRun, TheGoldDungeonEndsAtTheGoblinsChestWhichPaysTheRowsGold) {
     ASSERT_NE(chest, nullptr) << "the end map places the goblin";
     EXPECT_TRUE(chest->playerGet);
     EXPECT_EQ(chained.back(), "102");
+    EXPECT_EQ(goblins, 1) << "the end map's";
     EXPECT_EQ(run->gold, goldAtTheChest) << "the chest's coins pay nothing";
 }
 

@@ -263,22 +263,23 @@ TEST_F(SampleEnemies, TheGoblinSlowsTheGameAndItsChestGrantsTheStageGoldWhole) {
     EXPECT_EQ(run->GetGold(), gold + run->GetStageData()->bossGold) << "once, whatever the coins";
 }
 
-// The chest ends the run as a win, so only the gold dungeon, which ends at it, may meet the goblin:
-// on a chapter stage it would end the run before the boss. Every map of the pack is placed with
-// each stage row's enemy list a few times, as the chain draws its slots (rows sharing a list once).
-TEST_F(SampleEnemies, OnlyTheGoldDungeonsMapsPlaceTheTreasureGoblin) {
+// The chest ends the run as a win, so only the gold dungeon's end map may place the goblin: on a
+// chapter stage it would end the run before the boss, on the dungeon's first maps before the
+// dungeon's enemies have paid anything. Every map of the pack is placed with each stage row's
+// enemy list a few times, as the chain draws its slots (rows sharing a list once).
+TEST_F(SampleEnemies, OnlyTheGoldDungeonsEndMapPlacesTheTreasureGoblin) {
     Start();
     MapObject* map = run->mapObjects.front();
     const std::shared_ptr<MapData> own = map->GetMapData();
     constexpr int kDraws = 4;
-    std::set<std::pair<std::string, bool>> placed;
+    std::set<std::pair<std::string, std::string>> placed;
     for (const auto& [uid, row] : *store->stageDic) {
-        const bool gold = row->mapType == StageData::MapType::GOLD;
-        if (!placed.emplace(row->enemyUidListString, gold).second) continue;
-        SCOPED_TRACE(uid);
-        int goblins = 0;
+        const std::string goblinMap = row->mapType == StageData::MapType::GOLD ? row->endMap : "";
+        if (!placed.emplace(row->enemyUidListString, goblinMap).second) continue;
         for (const auto& [name, record] : *library->mapDataDic) {
+            SCOPED_TRACE("stage " + std::to_string(uid) + ", map " + name);
             map->SetMapData(record);
+            int goblins = 0;
             for (int draw = 0; draw < kDraws; ++draw) {
                 map->enemyList.clear();
                 map->SetEnemy(row->enemyUidArray, 0, 0, 0, 0, 0);
@@ -287,11 +288,7 @@ TEST_F(SampleEnemies, OnlyTheGoldDungeonsMapsPlaceTheTreasureGoblin) {
                     enemy->LeftOut();
                 }
             }
-        }
-        if (gold) {
-            EXPECT_GT(goblins, 0) << "its end map places one";
-        } else {
-            EXPECT_EQ(goblins, 0);
+            EXPECT_EQ(goblins, name == goblinMap ? kDraws : 0);
         }
     }
     map->enemyList.clear();
