@@ -3,8 +3,10 @@
 #include "bosses/GoblinBossObj.h"
 #include "bosses/MageBossObj.h"
 #include "bosses/PrototypeBossObj3.h"
+#include "bosses/RavenBoss.h"
 #include "bosses/SkeletonDefenderBossObj.h"
 #include "enemies/EnemyKindRegistry.h"
+#include "enemies/EnemyLongAtk.h"
 #include "enemies/EnemyParts.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -84,6 +86,18 @@ void LinkMage(MageBossObj& mage, engine::GameObject* root) {
     if (engine::GameObject* sensor = Child(root, "NearSensor")) sensor->AddComponent<MageBossNearSensor>()->mageBossObj = &mage;
 }
 
+void LinkRaven(RavenBoss& raven, engine::GameObject* root) {
+    raven.tweenPosition = root->GetComponent<engine::TweenPosition>();
+    if (engine::GameObject* effect = Child(root, "TrapCreateEffect")) raven.trapCreateEffect = effect->GetComponent<engine::ParticleSystem>();
+    if (engine::GameObject* effect = Child(root, "HitBlockEffect")) raven.hitBlockEffect = effect->GetComponent<engine::ParticleSystem>();
+    for (int i = 0;; ++i) {
+        engine::GameObject* bullet = Child(root, ("Volley/Bullet" + std::to_string(i)).c_str());
+        if (bullet == nullptr) break;
+        bullet->AddComponent<EnemyLongAtk>();
+        raven.p1AttackObjs.push_back(bullet);
+    }
+}
+
 void LinkDruides(PrototypeBossObj3& druides, engine::GameObject* root) {
     if (engine::GameObject* model = Child(root, "Model")) model->AddComponent<DruidesBossAnimator>()->prototypeBossObj3 = &druides;
     druides.fistRootObj = Child(root, "FistRoot");
@@ -100,5 +114,6 @@ void RegisterBossKinds(EnemyKindRegistry& registry) {
     AddBoss<GoblinBossObj>(registry, 0, "Boss/Goblin", LinkGoblin);
     AddBoss<MageBossObj>(registry, 1, "Boss/Mage", LinkMage);
     AddBoss<SkeletonDefenderBossObj>(registry, 2, "Boss/SkeletonDefender", [](SkeletonDefenderBossObj&, engine::GameObject*) {});
+    AddBoss<RavenBoss>(registry, 3, "Boss/Raven", LinkRaven);
     AddBoss<PrototypeBossObj3>(registry, 7, "Boss/Druides", LinkDruides);
 }

@@ -55,6 +55,21 @@ void Read(const json& data, std::string_view key, std::vector<int>& value) {
     }
 }
 
+void Read(const json& data, std::string_view key, std::array<int, 2>& value) {
+    std::vector<int> pair;
+    Read(data, key, pair);
+    if (f::Get(data, key) == nullptr) return;
+    if (pair.size() != 2) throw std::invalid_argument("\"" + std::string(key) + "\" must be two whole numbers");
+    value = {pair[0], pair[1]};
+}
+
+void Read(const json& data, std::string_view key, std::vector<float>& value) {
+    ReadPoints(data, key, value, [key](const json& e) {
+        if (!e.is_number()) throw std::invalid_argument("\"" + std::string(key) + "\" must be a list of numbers");
+        return e.get<float>();
+    });
+}
+
 void Read(const json& data, std::string_view key, std::vector<engine::Vector2>& value) {
     ReadPoints(data, key, value, [](const json& e) { return engine::ReadVector2(e); });
 }

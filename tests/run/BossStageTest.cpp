@@ -1,0 +1,88 @@
+// The chapter stages of the sample pack that name a boss, played by the driver's player as the main
+// job plays them: the stage's own boss makes its entrance at the stage's end and fights.
+#include "SampleStageFixture.h"
+
+#include "app/AutoPlay.h"
+#include "enemies/EnemyObject.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class BossStage : public runtest::SampleStage {
+protected:
+    struct Act {
+        std::string boss;
+        std::string act;
+        bool midBoss = false;
+    };
+
+    BossStage() {
+        // Where the result screen's confirm leads.
+        engine::SceneManager::Register("Loading", [] {});
+        engine::SceneManager::Register("Lobby", [] {});
+    }
+    ~BossStage() override {
+        player.reset();
+        engine::Time::SetTimeScale(1);
+    }
+
+    // Chapter stage n on seed 7 with the driver at the buttons, until the named boss has drawn
+    // its first pattern or the run ends.
+    void PlayToItsBoss(int chapterStage, const std::string& boss, double seconds) {
+        engine::Random::Global().Seed(7);
+        Play(chapterStage);
+        run->grantItems = [](std::vector<ConfirmPurchaseData>, std::function<void()> done) { done(); };
+        run->onRunEnd = [this](const GameManager::RunResult& result) { ended = result; };
+        run->onBossAct = [this](const EnemyObject& b, const char* className, const char* act, int) {
+            acts.push_back({className, act, b.midBoss});
+        };
+        player = std::make_unique<AutoPlay>();
+        player->Start();
+        const double end = engine::Time::time() + seconds;
+        while (engine::Time::time() < end && !ended && GameManager::instance != nullptr && !Drew(boss)) app->RunFrames(1);
+    }
+    bool Drew(const std::string& boss) const {
+        for (const Act& a : acts) {
+            if (a.boss == boss && a.act == "pattern" && !a.midBoss) return true;
+        }
+        return false;
+    }
+    bool Met(const std::string& boss) const {
+        for (const Act& a : acts) {
+            if (a.boss == boss && a.act == "boss" && !a.midBoss) return true;
+        }
+        return false;
+    }
+
+    std::unique_ptr<AutoPlay> player;
+    std::vector<Act> acts;
+    std::optional<GameManager::RunResult> ended;
+};
+
+TEST_F(BossStage, EachStageNamingABossMeetsItAtItsEnd) {
+    struct Case {
+        int stage;
+        const char* boss;
+    };
+    const Case cases[] = {{7, "RavenBoss"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        Boot();
+        acts.clear();
+        ended.reset();
+        PlayToItsBoss(c.stage, c.boss, 300);
+        EXPECT_TRUE(Met(c.boss)) << (ended ? "the run ended first" : "no entrance in time");
+        EXPECT_TRUE(Drew(c.boss)) << "and it fights";
+    }
+}
+
+}  // namespace
