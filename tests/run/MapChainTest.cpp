@@ -459,9 +459,9 @@ protected:
     std::vector<std::pair<std::string, int>> chained;
 };
 
-TEST_F(SampleChain, TheThirdStageChainsToItsBossWithAMidBossOnTheWay) {
+TEST_F(SampleChain, TheFourthStageChainsToItsBossWithAMidBossOnTheWay) {
     LoginManager::stageMode = 1;
-    engine::SettingsStore::Main().SetInt("selectStage", 3);
+    engine::SettingsStore::Main().SetInt("selectStage", 4);
     run->Init();
     run->SetStage();
     ASSERT_EQ(run->mapNum, 6);
@@ -479,7 +479,7 @@ TEST_F(SampleChain, TheThirdStageChainsToItsBossWithAMidBossOnTheWay) {
     }
     EXPECT_EQ(run->mapUseNum, 7);
     ASSERT_NE(run->bossMapObj, nullptr);
-    EXPECT_EQ(run->bossMapObj->bossUid, "305");
+    EXPECT_EQ(run->bossMapObj->bossUid, "306");
     // The calls past the end placed nothing more; the boss fight runs over the stage's loop map.
     EXPECT_EQ(std::count_if(chained.begin(), chained.end(), [](const auto& c) { return c.first == "101"; }), 1);
     run->CreateLoopMap();
