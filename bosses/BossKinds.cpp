@@ -5,6 +5,8 @@
 #include "bosses/PrototypeBossObj3.h"
 #include "bosses/RavenBoss.h"
 #include "bosses/SkeletonDefenderBossObj.h"
+#include "bosses/SwordmanBossObj.h"
+#include "client/SpriteAnimation.h"
 #include "enemies/EnemyKindRegistry.h"
 #include "enemies/EnemyLongAtk.h"
 #include "enemies/EnemyParts.h"
@@ -98,6 +100,12 @@ void LinkRaven(RavenBoss& raven, engine::GameObject* root) {
     }
 }
 
+void LinkSwordman(SwordmanBossObj& swordman, engine::GameObject* root) {
+    swordman.smokeObj = Child(root, "Smoke");
+    if (engine::GameObject* frames = Child(root, "Smoke/Frames")) swordman.smokeSpriteAnimation = frames->AddComponent<SpriteAnimation>();
+    if (engine::GameObject* effect = Child(root, "ParryEffect")) swordman.parryingEffect = effect->GetComponent<engine::ParticleSystem>();
+}
+
 void LinkDruides(PrototypeBossObj3& druides, engine::GameObject* root) {
     if (engine::GameObject* model = Child(root, "Model")) model->AddComponent<DruidesBossAnimator>()->prototypeBossObj3 = &druides;
     druides.fistRootObj = Child(root, "FistRoot");
@@ -115,5 +123,6 @@ void RegisterBossKinds(EnemyKindRegistry& registry) {
     AddBoss<MageBossObj>(registry, 1, "Boss/Mage", LinkMage);
     AddBoss<SkeletonDefenderBossObj>(registry, 2, "Boss/SkeletonDefender", [](SkeletonDefenderBossObj&, engine::GameObject*) {});
     AddBoss<RavenBoss>(registry, 3, "Boss/Raven", LinkRaven);
+    AddBoss<SwordmanBossObj>(registry, 4, "Boss/Swordman", LinkSwordman);
     AddBoss<PrototypeBossObj3>(registry, 7, "Boss/Druides", LinkDruides);
 }
