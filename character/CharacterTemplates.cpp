@@ -4,7 +4,9 @@
 #include "character/AttackSensor.h"
 #include "character/CharacterCollideSensor.h"
 #include "character/ContinuousSlashSkillObj.h"
+#include "character/DashAttackSkillObj.h"
 #include "character/DashSkillObj.h"
+#include "character/DashTargetSensor.h"
 #include "character/DoubleJumpEffect.h"
 #include "character/EffectObj.h"
 #include "character/EnemyDeadEffect.h"
@@ -39,6 +41,7 @@
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/anim/TweenPosition.h"
 #include "engine/content/Templates.h"
 #include "engine/ui/UISprite.h"
 
@@ -82,6 +85,9 @@ constexpr const char* kRushSkill = "Skill/5";
 constexpr const char* kRushSkillData = "Skill/Rush";
 constexpr const char* kReinforceSkill = "Skill/8";
 constexpr const char* kReinforceSkillData = "Skill/Reinforce";
+constexpr const char* kDashAttackSkill = "Skill/7";
+constexpr const char* kDashAttackSkillData = "Skill/DashAttack";
+constexpr const char* kDashAttackFinish = "Skill/DashAttackFinish";
 
 template <typename T>
 T* AddTo(engine::GameObject* root, const char* child) {
@@ -114,6 +120,8 @@ void PreparePlayer(engine::GameObject* root) {
     character->meleeAttackSensor = AddTo<AttackSensor>(root, "MeleeSensor");
     if (character->meleeAttackSensor) character->meleeAttackSensor->attackType = AttackSensor::AttackType::MELEE;
     character->safeSensor = AddTo<SafeSensor>(root, "SafeSensor");
+    // Carries the character back after a boss fight's dash attack.
+    character->tweenPosition = root->GetComponent<engine::TweenPosition>();
     character->parryingAtkEffect = AddTo<PlayerParryingAtk>(root, "ParryingAtk");
     character->rangedParryingAtkEffect = kRangedParrying;
     character->attackEffectPos = {{1.8f, 1, 0}, {1.8f, 1, 0}, {2, 1, 0}};
@@ -244,6 +252,12 @@ void PrepareReinforceSkill(engine::GameObject* root) {
     if (stance->reinforceEffect) stance->reinforceParticle = stance->reinforceEffect->GetComponent<engine::ParticleSystem>();
 }
 
+void PrepareDashAttackSkill(engine::GameObject* root) {
+    auto* dash = PrepareSkill<DashAttackSkillObj>(root);
+    dash->dashTargetSensor = AddTo<DashTargetSensor>(root, "TargetArea");
+    dash->finishEffect = kDashAttackFinish;
+}
+
 void PrepareEnemyDeadEffect(engine::GameObject* root) { root->AddComponent<EnemyDeadEffect>(); }
 
 void PrepareGetItemEffect(engine::GameObject* root) { root->AddComponent<GetItemEffect>(); }
@@ -281,4 +295,5 @@ void RegisterCharacterTemplates(engine::Templates& templates) {
     RegisterData(templates, kFrontAttackSkill, kFrontAttackSkillData, PrepareFrontAttackSkill);
     RegisterData(templates, kRushSkill, kRushSkillData, [](engine::GameObject* root) { PrepareSkill<RushSkillObj>(root); });
     RegisterData(templates, kReinforceSkill, kReinforceSkillData, PrepareReinforceSkill);
+    RegisterData(templates, kDashAttackSkill, kDashAttackSkillData, PrepareDashAttackSkill);
 }

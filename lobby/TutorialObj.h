@@ -14,7 +14,7 @@ class Templates;
 class TutorialObj : public engine::Component {
 public:
     // The triggers the run sends.
-    enum class TutoCheck { START = 0, BUFFSHOP = 3, BUFFSHOPOFF = 4, GAMECLEAR = 6, DEAD = 7, BOSSAPPEAR = 8, BOSSEND = 9 };
+    enum class TutoCheck { START = 0, BUFFSHOP = 3, BUFFSHOPOFF = 4, SKILLEND = 5, GAMECLEAR = 6, DEAD = 7, BOSSAPPEAR = 8, BOSSEND = 9 };
 
     TutorialManager::TutorialList tutorialName = TutorialManager::TutorialList::stage_1;
     // The skill a tutorial forces, -1 for none.
