@@ -1,25 +1,330 @@
+// The fuse popup: opening and closing, the list rebuild and the fuse-all.
 #include "equipment/ReforgePopup.h"
 
+#include "data/DBManager.h"
+#include "data/EquipmentLevelData.h"
+#include "data/MultiString.h"
 #include "engine/Action.h"
+#include "engine/Application.h"
+#include "engine/content/Templates.h"
+#include "engine/FindChild.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIReuseGrid.h"
+#include "engine/ui/UISprite.h"
+#include "equipment/FuseAllAnimation.h"
+#include "equipment/FuseAllResultPopup.h"
+#include "equipment/InvenItemInfoObj.h"
+#include "equipment/InventoryUI.h"
+#include "events/AchievementData.h"
+#include "events/EventAchievementData.h"
 #include "lobby/LobbyUI.h"
+#include "online/LoginManager.h"
+#include "online/ServerScriptManager.h"
+#include "profile/Player.h"
 
-void ReforgePopup::Init() { SetList(); }
+#include <set>
 
-// The fuse rules are not built yet: nothing counts as usable.
-void ReforgePopup::SetList() {
-    useEquipList.clear();
-    useBundleList.clear();
+namespace {
+
+constexpr const char* kNotReady = "common_box_103";
+constexpr const char* kFuseAllReady = "common_box_101";
+
+template <typename T>
+T* Widget(engine::GameObject* root, const char* path) {
+    engine::GameObject* found = engine::FindChild(root, path);
+    return found != nullptr ? found->GetComponent<T>() : nullptr;
+}
+
+void Show(engine::GameObject* object, bool on) {
+    if (object != nullptr) object->SetActive(on);
+}
+
+void Style(engine::UISprite* button, engine::UILabel* label, const char* sprite, engine::Color color) {
+    if (button != nullptr) button->SetSpriteName(sprite);
+    if (label != nullptr) label->SetColor(color);
+}
+
+// A fuse counted by the event, bingo, achievement and main-quest counters.
+void ReportFuse(Player& player, int count) {
+    player.AddEventAchievement(static_cast<int>(EventAchievementData::ClearCondition::EQUIPMENTFUSE), count);
+    player.AddBingoAchievement(static_cast<int>(EventAchievementData::ClearCondition::EQUIPMENTFUSE), count);
+    player.AddAchievement(static_cast<int>(AchievementData::ClearCondition::EQUIPMENTFUSE), count);
+    player.AddMainQuestCount(static_cast<int>(AchievementData::ClearCondition::EQUIPMENTFUSE), count);
+}
+
+void ReportRarity(Player& player, int upgradeRarity) {
+    const int quest = static_cast<int>(AchievementData::ClearCondition::GETRARITYEQUIPMENT);
+    const int event = static_cast<int>(EventAchievementData::ClearCondition::GETRARITYEQUIPMENT);
+    player.UpdateAchievement(quest, upgradeRarity);
+    player.UpdateMainQuestCount(quest, upgradeRarity);
+    player.UpdateEventAchievement(event, upgradeRarity);
+    player.UpdateBingoAchievement(event, upgradeRarity);
+}
+
+}  // namespace
+
+// ---- Scroll-list cells ----
+
+void ReforgeItemObj::Awake() {
+    invenItemInfoObj = GetComponent<InvenItemInfoObj>();
+    if (invenItemInfoObj == nullptr) invenItemInfoObj = gameObject()->AddComponent<InvenItemInfoObj>();
+    selectObj = engine::FindChild(gameObject(), "Select");
+    equipedObj = engine::FindChild(gameObject(), "Equiped");
+    blockObj = engine::FindChild(gameObject(), "Block");
+    redDotObj = engine::FindChild(gameObject(), "RedDot");
+}
+
+void ReforgeItemObj::UpdateData(const std::shared_ptr<engine::UIReuseCellData>& data) {
+    if (const auto* cell = dynamic_cast<const ReforgeItemCell*>(data.get())) Init(*cell);
+}
+
+void ReforgeItemObj::Init(const ReforgeItemCell& cell) {
+    if (cell.equip == nullptr) return;
+    if (invenItemInfoObj != nullptr) invenItemInfoObj->SetEquipment(cell.equip.get());
+    Show(selectObj, cell.selected);
+    const Player* player = LoginManager::player.get();
+    const auto worn = player != nullptr ? player->GetEquip(static_cast<int>(cell.equip->equipmentType)) : nullptr;
+    Show(equipedObj, worn != nullptr && worn->instanceId == cell.equip->instanceId);
+    Show(blockObj, !cell.use);
+    Show(redDotObj, cell.fuseable);
+}
+
+// ---- Opening, closing and the lists ----
+
+void ReforgePopup::Awake() {
+    engine::GameObject* root = engine::FindChild(gameObject(), "UI");
+    ui = root != nullptr ? root : gameObject();
+    fuseButton = Widget<engine::UISprite>(ui, "FuseButton");
+    fuseButtonLabel = Widget<engine::UILabel>(ui, "FuseButton/Label");
+    autoFuseButton = Widget<engine::UISprite>(ui, "AutoFuseButton");
+    autoFuseButtonLabel = Widget<engine::UILabel>(ui, "AutoFuseButton/Label");
+    itemListReuseGrid = Widget<engine::UIReuseGrid>(ui, "ItemList/Grid");
+    if (itemListReuseGrid != nullptr) {
+        itemListReuseGrid->cellFactory = [this](engine::GameObject* parent) {
+            return engine::Application::Current()->templates().InstantiateData(
+                cellPrefab, parent, [](engine::GameObject* cell) { cell->AddComponent<ReforgeItemObj>(); });
+        };
+    }
+    resultAllBlackBG = engine::FindChild(ui, "ResultAllBlackBG");
+    infoPopup = engine::FindChild(ui, "InfoPopup");
+    if (engine::GameObject* result = engine::FindChild(gameObject(), "FuseAllResultPopup")) {
+        fuseAllResultPopup = result->AddComponent<FuseAllResultPopup>();
+    }
+    if (engine::GameObject* show = engine::FindChild(gameObject(), "FuseAllAnimation")) {
+        fuseAllAnimation = show->AddComponent<FuseAllAnimation>();
+        fuseAllAnimation->reforgePopup = this;
+    }
+    const auto wire = [this](const char* path, void (ReforgePopup::*click)()) {
+        if (auto* button = Widget<engine::UIButton>(ui, path)) button->onClick.Add(engine::Action::Of(this, click));
+    };
+    wire("CloseButton", &ReforgePopup::UIOff);
+    wire("AutoFuseButton", &ReforgePopup::ReforgeAllButtonClick);
+    wire("InfoButton", &ReforgePopup::InfoButtonClick);
+    wire("InfoPopup/CloseButton", &ReforgePopup::InfoCloseButtonClick);
+}
+
+void ReforgePopup::OnDestroy() {
+    if (ServerScriptManager::instance != nullptr) ServerScriptManager::instance->fuseAllScreen = {};
 }
 
 void ReforgePopup::UIOn() {
     fuseAnimationOn = false;
+    fuseAnimationFinish = false;
+    fuseResult = 0;
     Init();
     gameObject()->SetActive(true);
-    if (LobbyUI::instance != nullptr) LobbyUI::instance->AddEscActionList(engine::Action::Of(this, &ReforgePopup::UIOff));
+    ui->SetActive(true);
+    if (LobbyUI::instance != nullptr) {
+        LobbyUI::instance->AddEscActionList(engine::Action::Of(this, &ReforgePopup::UIOff));
+    }
 }
 
 void ReforgePopup::UIOff() {
-    gameObject()->SetActive(false);
-    if (LobbyUI::instance != nullptr) LobbyUI::instance->RemoveEscActionList(engine::Action::Of(this, &ReforgePopup::UIOff));
+    ui->SetActive(false);
+    selectedEquipmentDatas = {};
+    if (LobbyUI::instance != nullptr) {
+        LobbyUI::instance->RemoveEscActionList(engine::Action::Of(this, &ReforgePopup::UIOff));
+    }
+    if (inventoryUI != nullptr) inventoryUI->SetStatLabel();
+}
+
+bool ReforgePopup::IsOpen() const { return ui != nullptr && ui->activeInHierarchy(); }
+
+void ReforgePopup::Init() {
+    selectItemIndex = {-1, -1, -1};
+    Style(fuseButton, fuseButtonLabel, kNotReady, engine::Color::White());
+    // A fuse-all's flag holds until its upload answers, not only until this reset.
+    SetList();
+}
+
+void ReforgePopup::SetList() {
+    if (inventoryUI == nullptr) return;
+    SetBundleByInvenRarityDic(inventoryUI->rarityEquipmentDic);
+    ResetList();
+    AddMythRarity();
+    AddLegendRarity(inventoryUI->rarityEquipmentDic);
+    AddHeroRarity();
+    AddLowRarity();
+    if (lowFuseable) {
+        Style(autoFuseButton, autoFuseButtonLabel, kFuseAllReady, engine::Color::Black());
+    } else {
+        Style(autoFuseButton, autoFuseButtonLabel, kNotReady, engine::Color::White());
+    }
+    AddUpgradeItem();
+    RefreshReuseGrid();
+}
+
+void ReforgePopup::RefreshReuseGrid() {
+    if (itemListReuseGrid == nullptr) return;
+    itemListReuseGrid->ClearItem();
+    auto add = [this](const Item& item, bool fuseable) {
+        auto cell = std::make_shared<ReforgeItemCell>();
+        cell->reforgePopup = this;
+        cell->equip = item;
+        cell->fuseable = fuseable;
+        itemListReuseGrid->AddItem(std::move(cell));
+    };
+    auto addBundles = [&add](const std::vector<Bundle>& bundles, bool fuseable) {
+        for (const auto& bundle : bundles) {
+            for (const auto& [id, item] : bundle->GetEquipmentDic()) add(item, fuseable);
+        }
+    };
+    for (const auto& item : useEquipList) add(item, true);
+    addBundles(useBundleList, true);
+    for (const auto& item : unuseEquipList) add(item, false);
+    addBundles(unuseBundleList, false);
+    for (const auto& item : upItemList) add(item, false);
+    itemListReuseGrid->UpdateAllCellData();
+    itemListReuseGrid->ResetPosition();
+}
+
+// ---- The fuse-all ----
+
+void ReforgePopup::ReforgeAllButtonClick() {
+    Player* player = LoginManager::player.get();
+    if (fuseAllCSOn || player == nullptr || inventoryUI == nullptr) return;
+    std::set<std::string> equipped;
+    for (int slot = 1; slot <= kTypes; ++slot) {
+        if (const auto worn = player->GetEquip(slot)) equipped.insert(worn->instanceId);
+    }
+    if (!fuseAll.Run(inventoryUI->rarityEquipmentDic, equipped)) {
+        inventoryUI->ShowTextPopup(MultiString::Text("message_fuseAll_notEnough"));
+        return;
+    }
+    // The work is in the profile and saved before anything is sent.
+    player->AddFuseItemList(fuseAll.upItemData);
+    player->AddRemoveItemList(fuseAll.removeItemData);
+    player->AddNowFuseItemList(fuseAll.upItemData);
+    if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData();
+    fuseResult = 0;
+    fuseAnimationOn = true;
+    fuseAnimationFinish = false;
+    if (fuseAllAnimation != nullptr) fuseAllAnimation->EffectOn(fuseAll.removeItemData);
+    fuseAllCSOn = true;
+    ReforgeAllSuccess();
+    ServerScriptManager* gateway = ServerScriptManager::instance;
+    if (gateway == nullptr) {
+        // Nothing will answer: the work waits for the next sign-in.
+        OnUploadEnded(false);
+        return;
+    }
+    const engine::Handle<ReforgePopup> self(this);
+    gateway->fuseAllScreen.removeFuseAllRemoveDic = [self](const std::string& id) {
+        ReforgePopup* popup = self.Get();
+        return popup != nullptr && popup->inventoryUI != nullptr && popup->inventoryUI->RemoveFuseAllRemoveDic(id);
+    };
+    gateway->fuseAllScreen.onUploadEnded = [self](bool uploaded) {
+        if (ReforgePopup* popup = self.Get()) popup->OnUploadEnded(uploaded);
+    };
+    gateway->DelayedReforgeAllEquipment(1);
+}
+
+void ReforgePopup::ReforgeAllSuccess() {
+    Player* player = LoginManager::player.get();
+    if (player == nullptr || inventoryUI == nullptr) return;
+    refundGold = 0;
+    refundStones = {};
+    for (const auto& item : fuseAll.removeItemData) {
+        AddRefund(*item);
+        inventoryUI->AddFuseAllRemoveDic(item->instanceId, item);
+        inventoryUI->RemoveItem(item, false);
+    }
+    int highest = 0;
+    if (!fuseAll.upItemData.empty()) {
+        if (fuseAllResultPopup != nullptr) {
+            fuseAllResultPopup->SetPopup(MultiString::Text("word_get"), &fuseAll.upItemData, refundGold, refundStones);
+        }
+        for (const auto& item : fuseAll.upItemData) {
+            auto* owned = LoginManager::equipDic.Find(item->instanceId);
+            if (owned != nullptr && owned->get() != item.get()) (*owned)->SetData(*item);
+            highest = std::max(highest, static_cast<int>(item->upgradeRarity));
+        }
+    }
+    inventoryUI->rarityEquipmentDic = fuseAll.tempRarityEquipmentDic;
+    fuseResult = 1;
+    LoginManager::inventoryRefresh = true;
+    inventoryUI->SetRarityDic();
+    inventoryUI->Init();
+    Init();
+    Show(inventoryUI->fuseRedDotObj, inventoryUI->CheckFuseGreenDot());
+    selectedEquipmentDatas = {};
+    Show(inventoryUI->blockObj, false);
+    PayRefund();
+    ReportFuse(*player, fuseAll.fuseAllNum);
+    ReportRarity(*player, highest);
+    inventoryUI->CheckEquipRarityAchievement();
+    if (LoginManager::instance != nullptr) {
+        if (refundGold == 0) {
+            LoginManager::instance->DelayedSavePlayerDataCheck();
+        } else {
+            LoginManager::instance->SavePlayerData();
+        }
+    }
+    fuseAll.fuseAllNum = 0;
+    inventoryUI->CheckGreenDot(false);
+}
+
+void ReforgePopup::OnUploadEnded(bool) {
+    fuseAllCSOn = false;
+    if (fuseAllResultPopup != nullptr && fuseAllResultPopup->IsOpen()) {
+        Show(fuseAllResultPopup->confirmButtonObj, true);
+    }
+}
+
+// A consumed item pays back what its levels cost; a material unit pays nothing.
+void ReforgePopup::AddRefund(const EquipmentData& item) {
+    const DBManager* store = DBManager::s_instance();
+    if (item.material || store == nullptr) return;
+    for (int k = item.level - 1; k >= 1; --k) {
+        const auto row = store->GetEquipmentLevelData(k);
+        if (row == nullptr) continue;
+        refundGold += row->gold;
+        const int type = static_cast<int>(item.equipmentType);
+        if (type >= 1 && type <= kTypes) refundStones[static_cast<std::size_t>(type)] += row->stone;
+    }
+}
+
+void ReforgePopup::PayRefund() {
+    Player* player = LoginManager::player.get();
+    if (refundGold < 1 || player == nullptr) return;
+    LoginManager::AddGold(refundGold);
+    for (int type = 1; type <= kTypes; ++type) {
+        player->GetUpgradeStone(type, refundStones[static_cast<std::size_t>(type)]);
+    }
+}
+
+void ReforgePopup::InfoButtonClick() {
+    Show(infoPopup, true);
+    if (LobbyUI::instance != nullptr) {
+        LobbyUI::instance->AddEscActionList(engine::Action::Of(this, &ReforgePopup::InfoCloseButtonClick));
+    }
+}
+
+void ReforgePopup::InfoCloseButtonClick() {
+    Show(infoPopup, false);
+    if (LobbyUI::instance != nullptr) {
+        LobbyUI::instance->RemoveEscActionList(engine::Action::Of(this, &ReforgePopup::InfoCloseButtonClick));
+    }
 }

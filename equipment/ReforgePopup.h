@@ -1,27 +1,106 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/ui/UIReuseCell.h"
+#include "equipment/ReforgeAll.h"
+#include "equipment/ReforgeLists.h"
 
+#include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
-class EquipmentData;
+namespace engine {
+class UILabel;
+class UIReuseGrid;
+class UISprite;
+}  // namespace engine
+class FuseAllAnimation;
+class FuseAllResultPopup;
+class InvenItemInfoObj;
 class InventoryUI;
-class ItemBundle;
+class ReforgePopup;
 
-// The fuse popup, as far as the inventory reaches it: its usable lists, which light the fuse dot,
-// and its opening.
-class ReforgePopup : public engine::Component {
+// One entry of the fuse popup's scroll list.
+class ReforgeItemCell : public engine::UIReuseCellData {
+public:
+    ReforgePopup* reforgePopup = nullptr;
+    std::shared_ptr<EquipmentData> equip;
+    bool equiped = false;
+    bool selected = false;
+    // False shows the cell blocked.
+    bool use = true;
+    // Shows the red dot.
+    bool fuseable = false;
+};
+
+// The view of a scroll-list cell: the item's icon with the selection and equipped marks, the
+// block and the red dot.
+class ReforgeItemObj : public engine::UIReuseCell {
+public:
+    InvenItemInfoObj* invenItemInfoObj = nullptr;
+    engine::GameObject* selectObj = nullptr;
+    engine::GameObject* equipedObj = nullptr;
+    engine::GameObject* blockObj = nullptr;
+    engine::GameObject* redDotObj = nullptr;
+
+    // Takes its parts by name ("Select", "Equiped", "Block", "RedDot") beside the item icon.
+    void Awake() override;
+    void UpdateData(const std::shared_ptr<engine::UIReuseCellData>& data) override;
+    void Init(const ReforgeItemCell& cell);
+};
+
+// The fuse popup of the inventory screen: its lists (see ReforgeLists), the scroll list and the
+// fuse-all, which fuses every three identical low items at once, records the work in the profile,
+// saves, and hands it to the gateway's upload.
+class ReforgePopup : public engine::Component, public ReforgeLists {
 public:
     InventoryUI* inventoryUI = nullptr;
-    std::vector<std::shared_ptr<EquipmentData>> useEquipList;
-    std::vector<std::shared_ptr<ItemBundle>> useBundleList;
-    bool fuseAnimationOn = false;
-    bool fuseAllCSOn = false;
+    engine::GameObject* ui = nullptr;
+    engine::UISprite* fuseButton = nullptr;
+    engine::UILabel* fuseButtonLabel = nullptr;
+    engine::UISprite* autoFuseButton = nullptr;
+    engine::UILabel* autoFuseButtonLabel = nullptr;
+    engine::UIReuseGrid* itemListReuseGrid = nullptr;
+    std::string cellPrefab = "UI/ReforgeItemObj";
+    FuseAllResultPopup* fuseAllResultPopup = nullptr;
+    FuseAllAnimation* fuseAllAnimation = nullptr;
+    engine::GameObject* resultAllBlackBG = nullptr;
+    engine::GameObject* infoPopup = nullptr;
 
-    // Clears the selection and rebuilds the usable lists.
-    void Init();
-    // Rebuilds the usable lists from the inventory's bundle table.
-    void SetList();
+    bool fuseAnimationOn = false;
+    bool fuseAnimationFinish = false;
+    int fuseResult = 0;
+    // From a fuse-all's press until its upload has answered (or found nothing to send).
+    bool fuseAllCSOn = false;
+    // The selection: main, sub 1, sub 2, and their places in the scroll list.
+    std::array<std::shared_ptr<EquipmentData>, 3> selectedEquipmentDatas;
+    std::array<int, 3> selectItemIndex{-1, -1, -1};
+    // The last fuse-all's cascade: its working grouping, upItemData, removeItemData and fuseAllNum.
+    ReforgeAll fuseAll;
+    // What the last fuse-all paid back.
+    int refundGold = 0;
+    std::array<int, 7> refundStones{};
+
+    // Takes its parts by name under "UI" and wires its buttons and the gateway's upload hooks.
+    void Awake() override;
+    void OnDestroy() override;
     void UIOn();
     void UIOff();
+    bool IsOpen() const;
+    // Empties the slots and rebuilds the lists; the selection itself stays until the popup closes.
+    void Init();
+    void SetList();
+    void RefreshReuseGrid();
+    void ReforgeAllButtonClick();
+    void ReforgeAllSuccess();
+    // The upload's answer: the fuse-all may be pressed again and its result confirmed.
+    void OnUploadEnded(bool uploaded);
+    void InfoButtonClick();
+    void InfoCloseButtonClick();
+    const std::vector<Item>& GetUseEquipList() const { return useEquipList; }
+    const std::vector<Bundle>& GetUseBundleList() const { return useBundleList; }
+
+private:
+    void AddRefund(const EquipmentData& item);
+    void PayRefund();
 };

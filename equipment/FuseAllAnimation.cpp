@@ -1,0 +1,117 @@
+#include "equipment/FuseAllAnimation.h"
+
+#include "client/SoundManager.h"
+#include "data/EquipmentData.h"
+#include "engine/Application.h"
+#include "engine/FindChild.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/content/Templates.h"
+#include "equipment/FuseAllResultPopup.h"
+#include "equipment/InvenItemInfoObj.h"
+#include "equipment/ReforgePopup.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kShowSound = 155;
+constexpr float kSpawnSeconds = 0.04f;
+constexpr float kBurstSeconds = 0.4f;
+
+void Show(engine::GameObject* object, bool on) {
+    if (object != nullptr) object->SetActive(on);
+}
+
+}  // namespace
+
+void FuseAllAnimation::Awake() {
+    ui = engine::FindChild(gameObject(), "UI");
+    if (ui == nullptr) ui = gameObject();
+    blockBGObj = engine::FindChild(gameObject(), "Block");
+    particleEffect = engine::FindChild(ui, "Burst");
+}
+
+engine::Vector3 FuseAllAnimation::StartPoint() {
+    engine::Random& random = engine::Random::Global();
+    const float x = random.Range(-400.0f, 400.0f);
+    float y = 0;
+    if (std::fabs(x) < 200) {
+        y = random.Range(200.0f, 400.0f);
+        if (random.Range(0, 2) == 1) y = -y;
+    } else {
+        y = random.Range(-400.0f, 400.0f);
+    }
+    return {x, y, 0};
+}
+
+void FuseAllAnimation::EffectOn(const std::vector<std::shared_ptr<EquipmentData>>& removeList) {
+    gameObject()->SetActive(true);
+    if (ui != nullptr) {
+        ui->transform().SetLocalScale(engine::Vector3::One());
+        ui->SetActive(true);
+    }
+    StartCoroutine(ResultEffect(removeList));
+}
+
+engine::Routine FuseAllAnimation::ResultEffect(std::vector<std::shared_ptr<EquipmentData>> removeList) {
+    if (SoundManager::instance != nullptr) SoundManager::instance->SoundPlay(SoundManager::SoundType::SE, kShowSound);
+    Show(blockBGObj, true);
+    tweenEndCount = 0;
+    const int n = static_cast<int>(removeList.size());
+    const int m = ShownFuses(n);
+    maxItemNum = 3 * m;
+    auto& templates = engine::Application::Current()->templates();
+    for (int i = 0; i < m; ++i) {
+        for (int c = 3 * i; c < 3 * i + 3; ++c) {
+            while (static_cast<int>(reforgeSelectedObjList.size()) <= c) {
+                InvenItemInfoObj* made = nullptr;
+                templates.InstantiateData(itemPrefab, ui, [&made](engine::GameObject* root) {
+                    made = root->GetComponent<InvenItemInfoObj>();
+                    if (made == nullptr) made = root->AddComponent<InvenItemInfoObj>();
+                });
+                if (made == nullptr) {
+                    // Without cards the show still ends, so the blocker never stays.
+                    StartCoroutine(FuseEndAction());
+                    co_return;
+                }
+                reforgeSelectedObjList.push_back(made);
+            }
+            InvenItemInfoObj* card = reforgeSelectedObjList[static_cast<std::size_t>(c)];
+            // The last fuses made are the ones shown.
+            card->SetEquipment(removeList[static_cast<std::size_t>(n - 2 * i - 1)].get());
+            card->transform().SetLocalPosition(StartPoint());
+            card->transform().SetLocalScale({0.3f, 0.3f, 1});
+            card->gameObject()->SetActive(true);
+            StartCoroutine(Fly(card));
+        }
+        co_await engine::WaitForSeconds(kSpawnSeconds);
+    }
+    co_await engine::NextFrame();
+}
+
+engine::Routine FuseAllAnimation::Fly(InvenItemInfoObj* card) {
+    co_await engine::WaitForSeconds(flySeconds);
+    card->transform().SetLocalPosition({});
+    card->transform().SetLocalScale(engine::Vector3::One());
+    ItemMoveEnd();
+}
+
+void FuseAllAnimation::ItemMoveEnd() {
+    if (++tweenEndCount == maxItemNum) StartCoroutine(FuseEndAction());
+}
+
+engine::Routine FuseAllAnimation::FuseEndAction() {
+    Show(particleEffect, true);
+    co_await engine::WaitForSeconds(kBurstSeconds);
+    Show(particleEffect, false);
+    for (InvenItemInfoObj* card : reforgeSelectedObjList) card->gameObject()->SetActive(false);
+    if (ui != nullptr) ui->SetActive(false);
+    if (reforgePopup != nullptr && reforgePopup->fuseAllResultPopup != nullptr) {
+        FuseAllResultPopup& result = *reforgePopup->fuseAllResultPopup;
+        result.UIOn();
+        // An upload that answered before the show ended left nothing to wait for.
+        if (result.confirmButtonObj != nullptr) result.confirmButtonObj->SetActive(!reforgePopup->fuseAllCSOn);
+    }
+    Show(blockBGObj, false);
+}

@@ -1,0 +1,137 @@
+// The fuse popup on the inventory the lobby builds from the sample pack: its scroll list and the
+// fuse-all pressed through its button, with the pending work, the show and the result list.
+#include "tests/equipment/InventoryFixture.h"
+
+#include "engine/FindChild.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIReuseGrid.h"
+#include "engine/ui/UISprite.h"
+#include "equipment/FuseAllAnimation.h"
+#include "equipment/FuseAllResultPopup.h"
+#include "equipment/ReforgePopup.h"
+#include "events/AchievementData.h"
+#include "online/ServerScriptManager.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+namespace {
+
+using inventorytest::SampleInventory;
+using Step = EquipmentData::UpgradeRarity;
+
+constexpr int kFuse = static_cast<int>(AchievementData::ClearCondition::EQUIPMENTFUSE);
+
+class FusePopup : public SampleInventory {
+protected:
+    FusePopup() { LoginManager::player->achievementDic.Set(kFuse, 0); }
+    ~FusePopup() override {
+        if (gateway != nullptr) engine::GameObject::DestroyImmediate(gateway->gameObject());
+    }
+
+    ReforgePopup* OpenPopup() {
+        InventoryUI* inventory = Open();
+        if (inventory == nullptr || inventory->reforgePopup == nullptr) return nullptr;
+        inventory->ReforgeButtonClick();
+        return inventory->reforgePopup;
+    }
+
+    static void Press(ReforgePopup& popup, const char* button) {
+        engine::GameObject* found = engine::FindChild(popup.ui, button);
+        ASSERT_NE(found, nullptr) << button;
+        found->GetComponent<engine::UIButton>()->OnClick();
+    }
+
+    static std::vector<std::string> Listed(const ReforgePopup& popup, bool fuseable) {
+        std::vector<std::string> ids;
+        for (const auto& record : popup.itemListReuseGrid->items()) {
+            const auto* cell = dynamic_cast<const ReforgeItemCell*>(record.get());
+            if (cell != nullptr && cell->fuseable == fuseable) ids.push_back(cell->equip->instanceId);
+        }
+        return ids;
+    }
+
+    // A gateway without a back end: every upload answers at once, with a failure.
+    void Gateway() { gateway = engine::GameObject::Create("ServerScriptManager")->AddComponent<ServerScriptManager>(); }
+
+    ServerScriptManager* gateway = nullptr;
+};
+
+TEST_F(FusePopup, FuseAllCascadesNineSwordsIntoOneRareAndKeepsTheWorkForTheUpload) {
+    for (int i = 1; i <= 9; ++i) Own(fmt::format("s{}", i), "sword1", Step::COMMON);
+    Own("hero", "armor1", Step::HERO);
+    LoginManager::player->itemDic.Set("armorUpgradeItemH", 1);
+    Gateway();
+    ReforgePopup* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->IsOpen());
+    EXPECT_EQ(popup->autoFuseButton->spriteName(), "common_box_101");
+    EXPECT_THAT(Listed(*popup, true), ::testing::ElementsAre("hero", "s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8", "s9"));
+    EXPECT_THAT(Listed(*popup, false), ::testing::ElementsAre("armorUpgradeItemH_0"));
+
+    Press(*popup, "AutoFuseButton");
+    const auto& owned = LoginManager::equipDic;
+    ASSERT_TRUE(owned.ContainsKey("s1"));
+    EXPECT_EQ(owned.At("s1")->rarity, ItemData::Rarity::RARE);
+    EXPECT_EQ(owned.At("s1")->upgradeRarity, Step::RARE);
+    for (const char* gone : {"s2", "s3", "s4", "s5", "s6", "s7", "s8", "s9"}) EXPECT_FALSE(owned.ContainsKey(gone)) << gone;
+    const Player& player = *LoginManager::player;
+    EXPECT_EQ(player.fuseDataDic.At("s1").rarity, static_cast<int>(ItemData::Rarity::RARE));
+    EXPECT_EQ(player.removeDataDic.Count(), 8u);
+    EXPECT_EQ(player.achievementDic.At(kFuse), 4);
+    EXPECT_EQ(popup->autoFuseButton->spriteName(), "common_box_103") << "no triple left";
+    EXPECT_THAT(Listed(*popup, true), ::testing::ElementsAre("hero")) << "the lists are rebuilt at once";
+
+    // The upload answers before the show ends: the show's end then offers the confirm button.
+    EXPECT_TRUE(popup->fuseAllCSOn);
+    app->RunSeconds(0.3);
+    EXPECT_FALSE(popup->fuseAllCSOn) << "held from the press until the upload answered";
+    EXPECT_FALSE(popup->fuseAllResultPopup->IsOpen());
+    app->RunSeconds(1.0);
+    ASSERT_TRUE(popup->fuseAllResultPopup->IsOpen());
+    EXPECT_TRUE(popup->fuseAllResultPopup->confirmButtonObj->activeSelf());
+    EXPECT_EQ(popup->fuseAllAnimation->maxItemNum, 3 * 4);
+}
+
+TEST_F(FusePopup, FuseAllWithoutATripleChangesNothing) {
+    Own("s1", "sword1", Step::COMMON);
+    Own("s2", "sword1", Step::COMMON);
+    ReforgePopup* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    Press(*popup, "AutoFuseButton");
+    EXPECT_EQ(LoginManager::equipDic.Count(), 2u);
+    EXPECT_TRUE(LoginManager::player->fuseDataDic.Empty());
+    EXPECT_FALSE(popup->fuseAllCSOn);
+}
+
+TEST(FuseAllResult, CellsSitFiveToARowOrCentred) {
+    struct Case {
+        int k, t;
+        float x, y;
+    };
+    const Case cases[] = {{0, 5, -400, 150}, {1, 5, -200, 150}, {4, 5, 400, 150}, {5, 6, -400, -50},
+                          {0, 1, 0, 150},    {1, 2, 100, 150}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.k << " of " << c.t);
+        const engine::Vector3 at = FuseAllResultPopup::CellPosition(c.k, c.t);
+        EXPECT_FLOAT_EQ(at.x, c.x);
+        EXPECT_FLOAT_EQ(at.y, c.y);
+    }
+}
+
+TEST(FuseAllShow, FusesShownAndStartPointsOutsideTheCentre) {
+    EXPECT_EQ(FuseAllAnimation::ShownFuses(2), 1);
+    EXPECT_EQ(FuseAllAnimation::ShownFuses(9), 4);
+    EXPECT_EQ(FuseAllAnimation::ShownFuses(10), 4);
+    EXPECT_EQ(FuseAllAnimation::ShownFuses(40), 4);
+    for (int i = 0; i < 500; ++i) {
+        const engine::Vector3 at = FuseAllAnimation::StartPoint();
+        EXPECT_FALSE(std::abs(at.x) < 200 && std::abs(at.y) < 200) << at.x << ", " << at.y;
+        EXPECT_LE(std::abs(at.x), 400);
+        EXPECT_LE(std::abs(at.y), 400);
+    }
+}
+
+}  // namespace
