@@ -74,6 +74,13 @@ void ReforgeItemObj::Awake() {
     equipedObj = engine::FindChild(gameObject(), "Equiped");
     blockObj = engine::FindChild(gameObject(), "Block");
     redDotObj = engine::FindChild(gameObject(), "RedDot");
+    if (auto* button = GetComponent<engine::UIButton>()) {
+        button->onClick.Add(engine::Action::Of(this, &ReforgeItemObj::ItemClick));
+    }
+}
+
+void ReforgeItemObj::ItemClick() {
+    if (popup != nullptr && shown != nullptr) popup->ItemSelect(shown, this);
 }
 
 void ReforgeItemObj::UpdateData(const std::shared_ptr<engine::UIReuseCellData>& data) {
@@ -81,6 +88,8 @@ void ReforgeItemObj::UpdateData(const std::shared_ptr<engine::UIReuseCellData>& 
 }
 
 void ReforgeItemObj::Init(const ReforgeItemCell& cell) {
+    shown = cell.equip;
+    popup = cell.reforgePopup;
     if (cell.equip == nullptr) return;
     if (invenItemInfoObj != nullptr) invenItemInfoObj->SetEquipment(cell.equip.get());
     Show(selectObj, cell.selected);
@@ -96,6 +105,7 @@ void ReforgeItemObj::Init(const ReforgeItemCell& cell) {
 void ReforgePopup::Awake() {
     engine::GameObject* root = engine::FindChild(gameObject(), "UI");
     ui = root != nullptr ? root : gameObject();
+    reforgeCircleSprite = Widget<engine::UISprite>(ui, "Circle");
     fuseButton = Widget<engine::UISprite>(ui, "FuseButton");
     fuseButtonLabel = Widget<engine::UILabel>(ui, "FuseButton/Label");
     autoFuseButton = Widget<engine::UISprite>(ui, "AutoFuseButton");
@@ -154,6 +164,7 @@ bool ReforgePopup::IsOpen() const { return ui != nullptr && ui->activeInHierarch
 
 void ReforgePopup::Init() {
     selectItemIndex = {-1, -1, -1};
+    if (reforgeCircleSprite != nullptr) reforgeCircleSprite->SetFillAmount(0);
     Style(fuseButton, fuseButtonLabel, kNotReady, engine::Color::White());
     // A fuse-all's flag holds until its upload answers, not only until this reset.
     SetList();

@@ -47,6 +47,12 @@ public:
     void Awake() override;
     void UpdateData(const std::shared_ptr<engine::UIReuseCellData>& data) override;
     void Init(const ReforgeItemCell& cell);
+    // A tap on the cell offers its item to the selection, blocked or not.
+    void ItemClick();
+
+private:
+    std::shared_ptr<EquipmentData> shown;
+    ReforgePopup* popup = nullptr;
 };
 
 // The fuse popup of the inventory screen: its lists (see ReforgeLists), the scroll list and the
@@ -56,6 +62,8 @@ class ReforgePopup : public engine::Component, public ReforgeLists {
 public:
     InventoryUI* inventoryUI = nullptr;
     engine::GameObject* ui = nullptr;
+    // The progress ring between the slots.
+    engine::UISprite* reforgeCircleSprite = nullptr;
     engine::UISprite* fuseButton = nullptr;
     engine::UILabel* fuseButtonLabel = nullptr;
     engine::UISprite* autoFuseButton = nullptr;
@@ -91,6 +99,11 @@ public:
     void Init();
     void SetList();
     void RefreshReuseGrid();
+    // A tap on an item: cancels a choice that holds it, else makes it the main, else a sub.
+    void ItemSelect(const std::shared_ptr<EquipmentData>& item, ReforgeItemObj* selectItem);
+    // Main and two subs, or main and one.
+    static bool ThreeItemFuse(const EquipmentData& main);
+    float RingFill() const;
     void ReforgeAllButtonClick();
     void ReforgeAllSuccess();
     // The upload's answer: the fuse-all may be pressed again and its result confirmed.
@@ -101,6 +114,10 @@ public:
     const std::vector<Bundle>& GetUseBundleList() const { return useBundleList; }
 
 private:
+    void SetRing();
+    // The scroll list around a chosen main: what can be its subs first, the rest blocked.
+    void SetSelectList(const EquipmentData& main);
+    int SubSlot(const EquipmentData& main, const EquipmentData& item) const;
     void AddRefund(const EquipmentData& item);
     void PayRefund();
 };
