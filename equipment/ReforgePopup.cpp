@@ -9,6 +9,7 @@
 #include "engine/content/Templates.h"
 #include "engine/FindChild.h"
 #include "engine/GameObject.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIReuseGrid.h"
@@ -17,6 +18,7 @@
 #include "equipment/FuseAllResultPopup.h"
 #include "equipment/InvenItemInfoObj.h"
 #include "equipment/InventoryUI.h"
+#include "equipment/ReforgeSelectedObj.h"
 #include "events/AchievementData.h"
 #include "events/EventAchievementData.h"
 #include "lobby/LobbyUI.h"
@@ -41,26 +43,16 @@ void Show(engine::GameObject* object, bool on) {
     if (object != nullptr) object->SetActive(on);
 }
 
+ReforgeSelectedObj* Card(engine::GameObject* root, const char* path) {
+    engine::GameObject* found = engine::FindChild(root, path);
+    if (found == nullptr) return nullptr;
+    auto* card = found->GetComponent<ReforgeSelectedObj>();
+    return card != nullptr ? card : found->AddComponent<ReforgeSelectedObj>();
+}
+
 void Style(engine::UISprite* button, engine::UILabel* label, const char* sprite, engine::Color color) {
     if (button != nullptr) button->SetSpriteName(sprite);
     if (label != nullptr) label->SetColor(color);
-}
-
-// A fuse counted by the event, bingo, achievement and main-quest counters.
-void ReportFuse(Player& player, int count) {
-    player.AddEventAchievement(static_cast<int>(EventAchievementData::ClearCondition::EQUIPMENTFUSE), count);
-    player.AddBingoAchievement(static_cast<int>(EventAchievementData::ClearCondition::EQUIPMENTFUSE), count);
-    player.AddAchievement(static_cast<int>(AchievementData::ClearCondition::EQUIPMENTFUSE), count);
-    player.AddMainQuestCount(static_cast<int>(AchievementData::ClearCondition::EQUIPMENTFUSE), count);
-}
-
-void ReportRarity(Player& player, int upgradeRarity) {
-    const int quest = static_cast<int>(AchievementData::ClearCondition::GETRARITYEQUIPMENT);
-    const int event = static_cast<int>(EventAchievementData::ClearCondition::GETRARITYEQUIPMENT);
-    player.UpdateAchievement(quest, upgradeRarity);
-    player.UpdateMainQuestCount(quest, upgradeRarity);
-    player.UpdateEventAchievement(event, upgradeRarity);
-    player.UpdateBingoAchievement(event, upgradeRarity);
 }
 
 }  // namespace
@@ -72,6 +64,9 @@ void ReforgeItemObj::Awake() {
     if (invenItemInfoObj == nullptr) invenItemInfoObj = gameObject()->AddComponent<InvenItemInfoObj>();
     selectObj = engine::FindChild(gameObject(), "Select");
     equipedObj = engine::FindChild(gameObject(), "Equiped");
+    if (auto* label = equipedObj != nullptr ? equipedObj->GetComponent<engine::UILabel>() : nullptr) {
+        label->SetText(MultiString::Text("word_equiped"));
+    }
     blockObj = engine::FindChild(gameObject(), "Block");
     redDotObj = engine::FindChild(gameObject(), "RedDot");
     if (auto* button = GetComponent<engine::UIButton>()) {
@@ -117,6 +112,21 @@ void ReforgePopup::Awake() {
                 cellPrefab, parent, [](engine::GameObject* cell) { cell->AddComponent<ReforgeItemObj>(); });
         };
     }
+    constexpr const char* kSlots[] = {"Main", "Sub1", "Sub2"};
+    for (std::size_t i = 0; i < reforgeSelectedObjs.size(); ++i) {
+        reforgeSelectedObjs[i] = Card(ui, kSlots[i]);
+        if (reforgeSelectedObjs[i] == nullptr) continue;
+        reforgeSelectedObjs[i]->reforgePopup = this;
+        reforgeSelectedObjs[i]->selectType = static_cast<ReforgeSelectedObj::Type>(i);
+    }
+    resultItem = Card(ui, "ResultItem");
+    resultBlackBG = engine::FindChild(ui, "ResultBlackBG");
+    fuseFxEffect = engine::FindChild(ui, "FuseFx");
+    fuseAnimator = GetComponent<engine::Animator>();
+    RegisterAnimationEvent("FuseAnimationEnd", [this] { FuseAnimationEnd(); });
+    RegisterAnimationEvent("FuseResultAnimationEnd", [this] { FuseResultAnimationEnd(); });
+    RegisterAnimationEvent("FuseAllAnimationEnd", [this] { FuseAllAnimationEnd(); });
+    RegisterAnimationEvent("FuseAllResultAnimationEnd", [this] { FuseAllResultAnimationEnd(); });
     resultAllBlackBG = engine::FindChild(ui, "ResultAllBlackBG");
     infoPopup = engine::FindChild(ui, "InfoPopup");
     if (engine::GameObject* result = engine::FindChild(gameObject(), "FuseAllResultPopup")) {
@@ -130,7 +140,9 @@ void ReforgePopup::Awake() {
         if (auto* button = Widget<engine::UIButton>(ui, path)) button->onClick.Add(engine::Action::Of(this, click));
     };
     wire("CloseButton", &ReforgePopup::UIOff);
+    wire("FuseButton", &ReforgePopup::ReforgeButtonClick);
     wire("AutoFuseButton", &ReforgePopup::ReforgeAllButtonClick);
+    wire("ResultBlackBG", &ReforgePopup::FuseBlackBGClick);
     wire("InfoButton", &ReforgePopup::InfoButtonClick);
     wire("InfoPopup/CloseButton", &ReforgePopup::InfoCloseButtonClick);
 }
@@ -143,6 +155,7 @@ void ReforgePopup::UIOn() {
     fuseAnimationOn = false;
     fuseAnimationFinish = false;
     fuseResult = 0;
+    if (fuseAnimator != nullptr) fuseAnimator->SetEnabled(false);
     Init();
     gameObject()->SetActive(true);
     ui->SetActive(true);
@@ -154,6 +167,7 @@ void ReforgePopup::UIOn() {
 void ReforgePopup::UIOff() {
     ui->SetActive(false);
     selectedEquipmentDatas = {};
+    fusePressed = false;
     if (LobbyUI::instance != nullptr) {
         LobbyUI::instance->RemoveEscActionList(engine::Action::Of(this, &ReforgePopup::UIOff));
     }
@@ -164,7 +178,21 @@ bool ReforgePopup::IsOpen() const { return ui != nullptr && ui->activeInHierarch
 
 void ReforgePopup::Init() {
     selectItemIndex = {-1, -1, -1};
+    for (ReforgeSelectedObj* slot : reforgeSelectedObjs) {
+        if (slot != nullptr) slot->SetBGSprite("null");
+    }
+    if (ReforgeSelectedObj* sub1 = reforgeSelectedObjs[1]) {
+        sub1->transform().SetLocalPosition({-722, -80, 0});
+        sub1->SetCover(false);
+    }
+    if (ReforgeSelectedObj* sub2 = reforgeSelectedObjs[2]) {
+        sub2->gameObject()->SetActive(true);
+        sub2->SetCover(false);
+    }
     if (reforgeCircleSprite != nullptr) reforgeCircleSprite->SetFillAmount(0);
+    for (ReforgeSelectedObj* slot : reforgeSelectedObjs) {
+        if (slot != nullptr) slot->CancelEquipment();
+    }
     Style(fuseButton, fuseButtonLabel, kNotReady, engine::Color::White());
     // A fuse-all's flag holds until its upload answers, not only until this reset.
     SetList();
@@ -215,7 +243,7 @@ void ReforgePopup::RefreshReuseGrid() {
 
 void ReforgePopup::ReforgeAllButtonClick() {
     Player* player = LoginManager::player.get();
-    if (fuseAllCSOn || player == nullptr || inventoryUI == nullptr) return;
+    if (fuseAllCSOn || fusePressed || player == nullptr || inventoryUI == nullptr) return;
     std::set<std::string> equipped;
     for (int slot = 1; slot <= kTypes; ++slot) {
         if (const auto worn = player->GetEquip(slot)) equipped.insert(worn->instanceId);
@@ -235,6 +263,10 @@ void ReforgePopup::ReforgeAllButtonClick() {
     if (fuseAllAnimation != nullptr) fuseAllAnimation->EffectOn(fuseAll.removeItemData);
     fuseAllCSOn = true;
     ReforgeAllSuccess();
+    StartUpload();
+}
+
+void ReforgePopup::StartUpload() {
     ServerScriptManager* gateway = ServerScriptManager::instance;
     if (gateway == nullptr) {
         // Nothing will answer: the work waits for the next sign-in.
@@ -302,6 +334,23 @@ void ReforgePopup::OnUploadEnded(bool) {
     if (fuseAllResultPopup != nullptr && fuseAllResultPopup->IsOpen()) {
         Show(fuseAllResultPopup->confirmButtonObj, true);
     }
+}
+
+// A fuse counted by the event, bingo, achievement and main-quest counters.
+void ReforgePopup::ReportFuse(Player& player, int count) {
+    player.AddEventAchievement(static_cast<int>(EventAchievementData::ClearCondition::EQUIPMENTFUSE), count);
+    player.AddBingoAchievement(static_cast<int>(EventAchievementData::ClearCondition::EQUIPMENTFUSE), count);
+    player.AddAchievement(static_cast<int>(AchievementData::ClearCondition::EQUIPMENTFUSE), count);
+    player.AddMainQuestCount(static_cast<int>(AchievementData::ClearCondition::EQUIPMENTFUSE), count);
+}
+
+void ReforgePopup::ReportRarity(Player& player, int upgradeRarity) {
+    const int quest = static_cast<int>(AchievementData::ClearCondition::GETRARITYEQUIPMENT);
+    const int event = static_cast<int>(EventAchievementData::ClearCondition::GETRARITYEQUIPMENT);
+    player.UpdateAchievement(quest, upgradeRarity);
+    player.UpdateMainQuestCount(quest, upgradeRarity);
+    player.UpdateEventAchievement(event, upgradeRarity);
+    player.UpdateBingoAchievement(event, upgradeRarity);
 }
 
 // A consumed item pays back what its levels cost; a material unit pays nothing.

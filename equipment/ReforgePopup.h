@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/anim/AnimationEventReceiver.h"
 #include "engine/ui/UIReuseCell.h"
 #include "equipment/ReforgeAll.h"
 #include "equipment/ReforgeLists.h"
@@ -10,6 +11,7 @@
 #include <vector>
 
 namespace engine {
+class Animator;
 class UILabel;
 class UIReuseGrid;
 class UISprite;
@@ -18,7 +20,9 @@ class FuseAllAnimation;
 class FuseAllResultPopup;
 class InvenItemInfoObj;
 class InventoryUI;
+class Player;
 class ReforgePopup;
+class ReforgeSelectedObj;
 
 // One entry of the fuse popup's scroll list.
 class ReforgeItemCell : public engine::UIReuseCellData {
@@ -55,13 +59,21 @@ private:
     ReforgePopup* popup = nullptr;
 };
 
-// The fuse popup of the inventory screen: its lists (see ReforgeLists), the scroll list and the
-// fuse-all, which fuses every three identical low items at once, records the work in the profile,
-// saves, and hands it to the gateway's upload.
-class ReforgePopup : public engine::Component, public ReforgeLists {
+// The fuse popup of the inventory screen: its lists (see ReforgeLists), the scroll list, the
+// one-by-one fuse of a chosen main with its subs, and the fuse-all, which fuses every three
+// identical low items at once, records the work in the profile, saves, and hands it to the
+// gateway's upload. Both change the inventory first and tell the back end after.
+class ReforgePopup : public engine::Component, public engine::AnimationEventReceiver, public ReforgeLists {
 public:
     InventoryUI* inventoryUI = nullptr;
     engine::GameObject* ui = nullptr;
+    // Main, sub 1, sub 2.
+    std::array<ReforgeSelectedObj*, 3> reforgeSelectedObjs{};
+    // The raised main of a one-by-one fuse.
+    ReforgeSelectedObj* resultItem = nullptr;
+    engine::GameObject* resultBlackBG = nullptr;
+    engine::Animator* fuseAnimator = nullptr;
+    engine::GameObject* fuseFxEffect = nullptr;
     // The progress ring between the slots.
     engine::UISprite* reforgeCircleSprite = nullptr;
     engine::UISprite* fuseButton = nullptr;
@@ -80,12 +92,14 @@ public:
     int fuseResult = 0;
     // From a fuse-all's press until its upload has answered (or found nothing to send).
     bool fuseAllCSOn = false;
+    // From a fuse's press until the popup is reset: the selection still holds what it consumed.
+    bool fusePressed = false;
     // The selection: main, sub 1, sub 2, and their places in the scroll list.
     std::array<std::shared_ptr<EquipmentData>, 3> selectedEquipmentDatas;
     std::array<int, 3> selectItemIndex{-1, -1, -1};
     // The last fuse-all's cascade: its working grouping, upItemData, removeItemData and fuseAllNum.
     ReforgeAll fuseAll;
-    // What the last fuse-all paid back.
+    // What the last fuse paid back.
     int refundGold = 0;
     std::array<int, 7> refundStones{};
 
@@ -104,6 +118,17 @@ public:
     // Main and two subs, or main and one.
     static bool ThreeItemFuse(const EquipmentData& main);
     float RingFill() const;
+    void ReforgeButtonClick();
+    // The local one-by-one fuse, before anything is sent.
+    void ReforgeSuccess();
+    // The back end refused the fuse: the local one stands and goes up with the fuse-all's upload.
+    void ReforgeFail();
+    void FuseAnimationEnd();
+    void FuseResultAnimationEnd();
+    void FuseAllAnimationEnd();
+    void FuseAllResultAnimationEnd();
+    // Clears a finished fuse from the popup once its result has played.
+    void FuseBlackBGClick();
     void ReforgeAllButtonClick();
     void ReforgeAllSuccess();
     // The upload's answer: the fuse-all may be pressed again and its result confirmed.
@@ -115,9 +140,19 @@ public:
 
 private:
     void SetRing();
+    void SetSubHints(const EquipmentData& main);
+    // The fuse-all's upload hooks on the gateway, and its start.
+    void StartUpload();
+    // A refused fuse becomes pending work: raised main, consumed items.
+    // Also once the popup is gone (popup null): the work is the profile's.
+    static void KeepFailedFuse(ReforgePopup* popup, const Item& main, const std::vector<Item>& subs);
+    void PlayFuseState(const char* state);
+    void StopFuseAnimator();
     // The scroll list around a chosen main: what can be its subs first, the rest blocked.
     void SetSelectList(const EquipmentData& main);
     int SubSlot(const EquipmentData& main, const EquipmentData& item) const;
     void AddRefund(const EquipmentData& item);
+    static void ReportFuse(Player& player, int count);
+    static void ReportRarity(Player& player, int upgradeRarity);
     void PayRefund();
 };

@@ -9,6 +9,8 @@
 #include "engine/ui/UISprite.h"
 #include "equipment/InventoryUI.h"
 #include "equipment/ReforgePopup.h"
+#include "equipment/ReforgeSelectedObj.h"
+#include "lobby/GetItemListObj.h"
 
 namespace {
 
@@ -46,6 +48,33 @@ float ReforgePopup::RingFill() const {
 
 void ReforgePopup::SetRing() {
     if (reforgeCircleSprite != nullptr) reforgeCircleSprite->SetFillAmount(RingFill());
+}
+
+void ReforgePopup::SetSubHints(const EquipmentData& main) {
+    ReforgeSelectedObj* mainSlot = reforgeSelectedObjs[0];
+    ReforgeSelectedObj* sub1 = reforgeSelectedObjs[1];
+    ReforgeSelectedObj* sub2 = reforgeSelectedObjs[2];
+    const bool three = ThreeItemFuse(main);
+    if (sub1 != nullptr) sub1->transform().SetLocalPosition(three ? engine::Vector3{-722, -80, 0} : engine::Vector3{-534, -166, 0});
+    if (sub2 != nullptr) sub2->gameObject()->SetActive(three);
+    const int m = MaxUpgrade(main.upgradeRarity);
+    const std::string typeHint = GetItemListObj::SlotSprite(static_cast<int>(main.equipmentType));
+    const bool lastStep = main.rarity >= Rarity::HERO && m >= 1 && main.upgrade == m;
+    for (ReforgeSelectedObj* sub : {sub1, sub2}) {
+        if (sub == nullptr) continue;
+        if (main.rarity < Rarity::HERO || lastStep) {
+            sub->SetSubInfo(main.iconName, 0);
+        } else {
+            sub->SetSubInfo(typeHint, 0);
+        }
+        if (mainSlot != nullptr && mainSlot->bgSprite != nullptr) sub->SetBGSprite(mainSlot->bgSprite->spriteName());
+        sub->SetCover(true);
+    }
+    // The sub of a HERO at its last sub-step must be at that sub-step too.
+    if (lastStep && main.rarity == Rarity::HERO && m == 2 && sub1 != nullptr) {
+        sub1->SetSubInfo(main.iconName, 2);
+        if (sub1->relicObj != nullptr) sub1->relicObj->SetActive(main.relic);
+    }
 }
 
 void ReforgePopup::SetSelectList(const EquipmentData& main) {
@@ -147,6 +176,8 @@ void ReforgePopup::ItemSelect(const std::shared_ptr<EquipmentData>& item, Reforg
         }
         PlaySelect();
         selectedEquipmentDatas[0] = item;
+        if (reforgeSelectedObjs[0] != nullptr) reforgeSelectedObjs[0]->SetEquipment(item);
+        SetSubHints(*item);
         SetSelectList(*item);
         if (itemListReuseGrid != nullptr) itemListReuseGrid->ResetPosition();
         SetRing();
@@ -157,6 +188,10 @@ void ReforgePopup::ItemSelect(const std::shared_ptr<EquipmentData>& item, Reforg
     if (slot > 0) {
         PlaySelect();
         selectedEquipmentDatas[static_cast<std::size_t>(slot)] = item;
+        if (ReforgeSelectedObj* widget = reforgeSelectedObjs[static_cast<std::size_t>(slot)]) {
+            widget->SetEquipment(item);
+            widget->SetCover(false);
+        }
         if (itemListReuseGrid != nullptr) {
             const auto& records = itemListReuseGrid->items();
             for (std::size_t at = 0; at < records.size(); ++at) {

@@ -1,8 +1,8 @@
 // The fuse popup on the inventory the lobby builds from the sample pack: its scroll list and the
 // fuse-all pressed through its button, with the pending work, the show and the result list.
+#include "tests/equipment/FuseFixture.h"
 #include "tests/equipment/InventoryFixture.h"
 
-#include "engine/FindChild.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIReuseGrid.h"
 #include "engine/ui/UISprite.h"
@@ -19,6 +19,7 @@
 
 namespace {
 
+using fusetest::Press;
 using inventorytest::SampleInventory;
 using Step = EquipmentData::UpgradeRarity;
 
@@ -31,18 +32,7 @@ protected:
         if (gateway != nullptr) engine::GameObject::DestroyImmediate(gateway->gameObject());
     }
 
-    ReforgePopup* OpenPopup() {
-        InventoryUI* inventory = Open();
-        if (inventory == nullptr || inventory->reforgePopup == nullptr) return nullptr;
-        inventory->ReforgeButtonClick();
-        return inventory->reforgePopup;
-    }
-
-    static void Press(ReforgePopup& popup, const char* button) {
-        engine::GameObject* found = engine::FindChild(popup.ui, button);
-        ASSERT_NE(found, nullptr) << button;
-        found->GetComponent<engine::UIButton>()->OnClick();
-    }
+    ReforgePopup* OpenPopup() { return fusetest::OpenFuse(Open()); }
 
     static std::vector<std::string> Listed(const ReforgePopup& popup, bool fuseable) {
         std::vector<std::string> ids;

@@ -1,43 +1,25 @@
 // Choosing a main and its subs in the fuse popup the sample lobby builds.
+#include "tests/equipment/FuseFixture.h"
 #include "tests/equipment/InventoryFixture.h"
 
 #include "engine/ui/UIReuseGrid.h"
 #include "engine/ui/UISprite.h"
 #include "equipment/ReforgePopup.h"
+#include "equipment/ReforgeSelectedObj.h"
+#include "engine/ui/UILabel.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
 
+using fusetest::Tap;
 using inventorytest::SampleInventory;
 using Step = EquipmentData::UpgradeRarity;
 
 class FuseSelect : public SampleInventory {
 protected:
-    ReforgePopup* OpenPopup() {
-        InventoryUI* inventory = Open();
-        if (inventory == nullptr || inventory->reforgePopup == nullptr) return nullptr;
-        inventory->ReforgeButtonClick();
-        return inventory->reforgePopup;
-    }
-
-    static std::vector<std::string> Selectable(const ReforgePopup& popup) {
-        std::vector<std::string> ids;
-        for (const auto& record : popup.itemListReuseGrid->items()) {
-            const auto* cell = dynamic_cast<const ReforgeItemCell*>(record.get());
-            if (cell != nullptr && cell->use) ids.push_back(cell->equip->instanceId);
-        }
-        return ids;
-    }
-
-    static void Tap(ReforgePopup& popup, const std::string& id) {
-        for (const auto& record : popup.itemListReuseGrid->items()) {
-            const auto* cell = dynamic_cast<const ReforgeItemCell*>(record.get());
-            if (cell != nullptr && cell->equip->instanceId == id) return popup.ItemSelect(cell->equip, nullptr);
-        }
-        ADD_FAILURE() << id << " is not listed";
-    }
+    ReforgePopup* OpenPopup() { return fusetest::OpenFuse(Open()); }
 };
 
 TEST_F(FuseSelect, EachMainListsItsSubsAndFillsItsSlots) {
@@ -85,7 +67,7 @@ TEST_F(FuseSelect, EachMainListsItsSubsAndFillsItsSlots) {
         Tap(*popup, c.main);
         ASSERT_NE(popup->selectedEquipmentDatas[0], nullptr);
         EXPECT_EQ(popup->selectedEquipmentDatas[0]->instanceId, c.main);
-        EXPECT_THAT(Selectable(*popup), ::testing::ElementsAreArray(c.selectable));
+        EXPECT_THAT(fusetest::Usable(*popup), ::testing::ElementsAreArray(c.selectable));
         EXPECT_FLOAT_EQ(popup->RingFill(), 0);
         for (std::size_t i = 0; i < c.taps.size(); ++i) {
             Tap(*popup, c.taps[i]);
@@ -98,6 +80,64 @@ TEST_F(FuseSelect, EachMainListsItsSubsAndFillsItsSlots) {
         EXPECT_EQ(popup->fuseButton->spriteName(), "common_box_103");
         EXPECT_FLOAT_EQ(popup->RingFill(), 0);
         EXPECT_EQ(popup->itemListReuseGrid->items().size(), 16u) << "the full list is back";
+    }
+}
+
+TEST_F(FuseSelect, TheSlotsShowTheMainAndHintAtItsSubs) {
+    Own("r1", "sword1", Step::RARE);
+    Own("r2", "sword1", Step::RARE);
+    Own("h", "sword1", Step::HERO);
+    Own("hh1", "sword2", Step::HERO_2);
+    Own("hh2", "sword2", Step::HERO_2);
+    struct Case {
+        const char* name;
+        const char* main;
+        float sub1X, sub1Y;
+        bool sub2Shown;
+        const char* hint;  // the sub slots' icon; empty for the main's own
+        bool badge2;
+        const char* sub;  // filled into sub 1
+    };
+    const Case cases[] = {
+        {"RARE: three slots, the main's icon", "r1", -722, -80, true, "", false, "r2"},
+        {"HERO: two slots, its type's mark", "h", -534, -166, false, "btn_icon_attack", false, nullptr},
+        {"HERO_2: its own icon at sub-step 2", "hh1", -534, -166, false, "", true, "hh2"},
+    };
+    ReforgePopup* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    ReforgeSelectedObj* mainSlot = popup->reforgeSelectedObjs[0];
+    ReforgeSelectedObj* sub1 = popup->reforgeSelectedObjs[1];
+    ReforgeSelectedObj* sub2 = popup->reforgeSelectedObjs[2];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tap(*popup, c.main);
+        const auto& main = popup->selectedEquipmentDatas[0];
+        ASSERT_NE(main, nullptr);
+        EXPECT_EQ(mainSlot->selectedEquipmentData, main);
+        EXPECT_EQ(mainSlot->iconSprite->spriteName(), main->iconName);
+        EXPECT_FLOAT_EQ(sub1->transform().localPosition().x, c.sub1X);
+        EXPECT_FLOAT_EQ(sub1->transform().localPosition().y, c.sub1Y);
+        EXPECT_EQ(sub2->gameObject()->activeSelf(), c.sub2Shown);
+        EXPECT_EQ(sub1->iconSprite->spriteName(), *c.hint != '\0' ? std::string(c.hint) : main->iconName);
+        EXPECT_EQ(sub1->upgradeObj->activeSelf(), c.badge2);
+        if (c.badge2) {
+            EXPECT_EQ(sub1->upgradeLabel->text(), "2");
+        }
+        EXPECT_EQ(sub1->bgSprite->spriteName(), mainSlot->bgSprite->spriteName());
+        EXPECT_TRUE(sub1->blackSpriteObj->activeSelf()) << "an empty sub slot is covered";
+        if (c.sub != nullptr) {
+            Tap(*popup, c.sub);
+            ASSERT_NE(sub1->selectedEquipmentData, nullptr);
+            EXPECT_EQ(sub1->selectedEquipmentData->instanceId, c.sub);
+            EXPECT_FALSE(sub1->blackSpriteObj->activeSelf());
+        }
+        Tap(*popup, c.main);
+        for (ReforgeSelectedObj* slot : popup->reforgeSelectedObjs) {
+            EXPECT_EQ(slot->selectedEquipmentData, nullptr);
+            EXPECT_EQ(slot->iconSprite->spriteName(), "null");
+            EXPECT_EQ(slot->bgSprite->spriteName(), "null");
+        }
+        EXPECT_TRUE(sub2->gameObject()->activeSelf()) << "the cancel brings back the three slots";
     }
 }
 
