@@ -12,7 +12,9 @@
 #include "data/ItemData.h"
 #include "enemies/EnemyObject.h"
 #include "engine/Input.h"
+#include "engine/anim/TweenPosition.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISystem.h"
 #include "run/GameUI.h"
@@ -200,6 +202,59 @@ TEST_F(SkillRun, TheFrontWaveTravelsAheadAndEndsTheSkillWithItsTween) {
     EXPECT_TRUE(area->inrangeEnemyList.empty());
 }
 
+// Only the enemies inside the wave's box when its tween ends are struck (one leaving the box is
+// dropped from its list), so the wave is sent off when a ground enemy, going by its pace of the
+// last frame, will stand where the box stops.
+TEST_F(SkillRun, TheFrontWaveStrikesTheGroundEnemyWhereItStopsForItsPowerAndPushesIt) {
+    PlayStageOne();
+    character->SetInvincibleOn(true);  // the enemies' own strikes are not what is tested
+    SkillObject* wave = Carry(4);
+    ASSERT_NE(wave, nullptr);
+    engine::GameObject* visual = wave->effectObj;
+    ASSERT_NE(visual, nullptr);
+    auto* tween = visual->GetComponent<engine::TweenPosition>();
+    auto* box = visual->GetComponent<engine::BoxCollider2D>();
+    ASSERT_NE(tween, nullptr);
+    ASSERT_NE(box, nullptr);
+    const float stop = visual->transform().parent()->TransformPoint(tween->to).x;
+    const float reach = box->size().x / 2;
+
+    std::map<EnemyObject*, float> was;
+    EnemyObject* target = nullptr;
+    for (int i = 0; i < 30 * 40 && target == nullptr; ++i) {
+        std::map<EnemyObject*, float> now;
+        for (const MapObject* map : run->mapObjects) {
+            if (map == nullptr) continue;
+            for (EnemyObject* enemy : map->enemyList) {
+                if (enemy == nullptr || !enemy->Alive() || enemy->bodyCollider == nullptr ||
+                    !enemy->bodyCollider->gameObject()->activeInHierarchy()) continue;
+                const float x = Placed(*enemy->bodyCollider).center.x;
+                now[enemy] = x;
+                const auto before = was.find(enemy);
+                if (before == was.end() || !enemy->isGround || enemy->knockBackOn) continue;
+                const float then = x + (x - before->second) * 30 * tween->duration;
+                if (std::abs(then - stop) < reach / 2) target = enemy;
+            }
+        }
+        if (target == nullptr) {
+            was = std::move(now);
+            app->RunFrames(1);
+        }
+    }
+    ASSERT_NE(target, nullptr) << "stage 1 brings a ground enemy to where the wave stops";
+    const engine::Decimal life = target->life;
+
+    TapSkill();
+    EXPECT_EQ(uses, std::vector<std::string>{"FRONTATTACK"});
+    for (int i = 0; i < 30 && ends.empty(); ++i) app->RunFrames(1);
+    ASSERT_EQ(ends, std::vector<std::string>{"FRONTATTACK"});
+    EXPECT_EQ(life - target->life, engine::Decimal(wave->skillPower));
+    if (target->Alive()) {
+        EXPECT_TRUE(target->knockBackOn);
+        EXPECT_GT(target->m_rigidbody->velocity().x, 9) << "an enemy on the ground is pushed 16";
+    }
+}
+
 TEST_F(SkillRun, TheRushScrollsAtRushSpeedForTheRowsWholeSeconds) {
     PlayStageOne();
     SkillObject* rush = Carry(5);
@@ -246,3 +301,4 @@ TEST_F(SkillRun, TheReinforceStanceStacksOnASecondTapOfItsUpdatableRow) {
 }
 
 }  // namespace
+
