@@ -7,9 +7,12 @@
 #include "character/EffectObj.h"
 #include "character/EnemyDeadEffect.h"
 #include "character/GetItemEffect.h"
+#include "enemies/EnemyObject.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Animator.h"
 #include "run/GameUI.h"
 #include "run/NewInfoUI.h"
+#include "run/StageRoot.h"
 
 #include <algorithm>
 #include <array>
@@ -64,6 +67,33 @@ TEST_F(RunEffectTest, TwoDeathsInOneFrameMakeTwoBurstsThatTheNextTwoReuse) {
     EXPECT_EQ(run->EnemyDeadEffectOn({4, 0, 0}), second);
     EXPECT_FLOAT_EQ(second->transform().position().x, 4);
     EXPECT_TRUE(second->gameObject()->activeSelf());
+}
+
+// The automatic attack kills stage 1's first enemies: each death bursts where the enemy fell and
+// the burst comes back to the run's pool.
+TEST_F(RunEffectTest, AKillInTheRunBurstsWhereTheEnemyDiedAndTheBurstReturnsToThePool) {
+    std::vector<engine::Vector3> deaths;
+    run->onEnemyKilled = [&deaths](const EnemyObject& enemy, const std::array<int, 4>&) {
+        deaths.push_back(enemy.transform().position());
+    };
+    if (!GameUI::instance->autoAttackOn) GameUI::instance->AutoAttackClick();
+    for (int i = 0; i < 30 * 20 && deaths.empty(); ++i) Run(1.0 / 30);
+    ASSERT_FALSE(deaths.empty()) << "the sword kills an enemy";
+    GameUI::instance->AutoAttackClick();  // no later kill to take the burst from the pool again
+    std::vector<EnemyDeadEffect*> playing;
+    for (EnemyDeadEffect* burst : scene->stageRoot->gameObject()->GetComponentsInChildren<EnemyDeadEffect>()) {
+        if (burst->transform().position() == deaths.front()) playing.push_back(burst);
+    }
+    ASSERT_EQ(playing.size(), 1u) << "one burst at the enemy's position";
+    EXPECT_TRUE(playing.front()->particle->isPlaying());
+    const auto pooled = [&] {
+        return std::find(run->enemyDeadEffectList.begin(), run->enemyDeadEffectList.end(), playing.front()) !=
+               run->enemyDeadEffectList.end();
+    };
+    EXPECT_FALSE(pooled());
+    Run(1.2);
+    EXPECT_TRUE(pooled());
+    EXPECT_FALSE(playing.front()->gameObject()->activeSelf());
 }
 
 TEST_F(RunEffectTest, PickUpSparklesGoBackToTheCharactersPoolAndTheFirstIdleOneIsReused) {
