@@ -19,7 +19,9 @@
 #include "character/JumpItemEffect.h"
 #include "character/MagnetSelfObj.h"
 #include "character/MapAttackSkillObj.h"
+#include "character/MakeRandomBuffSubSkillObj.h"
 #include "character/ManaRecoverAttackSubSkillObj.h"
+#include "character/PassiveManaDecreaseSubSkillObj.h"
 #include "character/PlayerCrashAtk.h"
 #include "character/PlayerKnockbackAttack.h"
 #include "character/PlayerObj.h"
@@ -30,6 +32,7 @@
 #include "character/ReinforceSkillObj.h"
 #include "character/RushSkillObj.h"
 #include "character/SafeSensor.h"
+#include "character/TriggerManaRecoverSubSkillObj.h"
 #include "character/PlayerDecoyObj.h"
 #include "character/PlayerLongAtk.h"
 #include "character/WeaponSword2Obj.h"
@@ -88,6 +91,9 @@ constexpr const char* kReinforceSkillData = "Skill/Reinforce";
 constexpr const char* kDashAttackSkill = "Skill/7";
 constexpr const char* kDashAttackSkillData = "Skill/DashAttack";
 constexpr const char* kDashAttackFinish = "Skill/DashAttackFinish";
+// Sub skill slots by the sample rows' template index, for a character template to take one of
+// another kind than its own two.
+constexpr const char* kSubSkillData = "SubSkill/Slot";
 
 template <typename T>
 T* AddTo(engine::GameObject* root, const char* child) {
@@ -258,6 +264,11 @@ void PrepareDashAttackSkill(engine::GameObject* root) {
     dash->finishEffect = kDashAttackFinish;
 }
 
+template <typename Kind>
+void PrepareSubSkill(engine::GameObject* root) {
+    root->AddComponent<Kind>();
+}
+
 void PrepareEnemyDeadEffect(engine::GameObject* root) { root->AddComponent<EnemyDeadEffect>(); }
 
 void PrepareGetItemEffect(engine::GameObject* root) { root->AddComponent<GetItemEffect>(); }
@@ -296,4 +307,9 @@ void RegisterCharacterTemplates(engine::Templates& templates) {
     RegisterData(templates, kRushSkill, kRushSkillData, [](engine::GameObject* root) { PrepareSkill<RushSkillObj>(root); });
     RegisterData(templates, kReinforceSkill, kReinforceSkillData, PrepareReinforceSkill);
     RegisterData(templates, kDashAttackSkill, kDashAttackSkillData, PrepareDashAttackSkill);
+    RegisterData(templates, "SubSkill/1", kSubSkillData, PrepareSubSkill<ManaRecoverAttackSubSkillObj>);
+    RegisterData(templates, "SubSkill/2", kSubSkillData, PrepareSubSkill<GetAtkBuffSubSkillObj>);
+    RegisterData(templates, "SubSkill/3", kSubSkillData, PrepareSubSkill<TriggerManaRecoverSubSkillObj>);
+    RegisterData(templates, "SubSkill/4", kSubSkillData, PrepareSubSkill<PassiveManaDecreaseSubSkillObj>);
+    RegisterData(templates, "SubSkill/5", kSubSkillData, PrepareSubSkill<MakeRandomBuffSubSkillObj>);
 }

@@ -3,26 +3,36 @@
 #include "tests/run/SampleStageFixture.h"
 
 #include "buffs/BuffShopUI.h"
+#include "buffs/StageBuffData.h"
 #include "character/CharacterSkillData.h"
+#include "character/CooltimeSubSkillObj.h"
+#include "character/GetAtkBuffSubSkillObj.h"
+#include "character/MakeRandomBuffSubSkillObj.h"
 #include "character/PlayerKnockbackAttack.h"
 #include "character/ReinforceSkillObj.h"
 #include "character/SkillAttackObj.h"
 #include "character/SkillObject.h"
 #include "client/PrefabManager.h"
 #include "data/ItemData.h"
+#include "data/MultiString.h"
 #include "enemies/EnemyObject.h"
 #include "engine/Input.h"
+#include "engine/Time.h"
 #include "engine/anim/TweenPosition.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISystem.h"
+#include "run/BuffInfoUI.h"
 #include "run/GameUI.h"
 #include "run/MapEnemySensor.h"
+#include "run/NewInfoUI.h"
 #include "run/StageRoot.h"
 
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -73,6 +83,41 @@ protected:
         return skill;
     }
 
+    // The character's first sub skill object swapped for the slot template at that index, bound to
+    // the sample row the sword's hits trigger (NORMALATTACK, cool-down 5 s) at RARE.
+    template <typename Kind>
+    Kind* CarrySubSkill(int index) {
+        const std::string name = PrefabManager::instance->GetSubSkilPrefab(index);
+        engine::GameObject* slot = PrefabManager::Create(name, character->gameObject());
+        auto* sub = slot != nullptr ? slot->GetComponent<Kind>() : nullptr;
+        EXPECT_NE(sub, nullptr) << name;
+        if (sub == nullptr) return nullptr;
+        auto row = store->GetCharacterSubSkillData(1);
+        EXPECT_NE(row, nullptr);
+        if (row == nullptr) return nullptr;
+        EXPECT_EQ(row->trigger, CharacterSubSkillData::TRIGGER::NORMALATTACK);
+        row->SetRarityPower(static_cast<int>(ItemData::Rarity::RARE));
+        sub->Init(row);
+        sub->characterObject = character;
+        character->subSkillObject1 = sub;
+        return sub;
+    }
+
+    // Plays on with the automatic attack, closing the shops and cards that hold the run, until
+    // `done` holds or the time is up.
+    template <typename Done>
+    bool PlayUntil(double seconds, Done done) {
+        if (!screen->autoAttackOn) screen->AutoAttackClick();
+        const double end = engine::Time::time() + seconds;
+        while (engine::Time::time() < end) {
+            if (done()) return true;
+            if (BuffShopUI* shop = screen->buffShopUI; shop != nullptr && shop->IsOpen()) shop->UIOff();
+            if (NewInfoUI* card = screen->newInfoUI; card != nullptr && card->IsOpen() && card->tweenEnd) card->UIOff();
+            app->RunFrames(1);
+        }
+        return done();
+    }
+
     // A finger on it: down now, up the next frame.
     void Tap(const engine::Transform& button) {
         engine::Input::TapPointer(app->ui().WorldToScreen(button.position()));
@@ -117,6 +162,15 @@ protected:
         int n = 0;
         for (const auto& [enemy, inside] : enemies) n += inside ? 1 : 0;
         return n;
+    }
+
+    // The run's stage buffs and their stacks.
+    std::map<int, int> Held() const {
+        std::map<int, int> held;
+        for (const auto& [uid, buff] : run->GetStageBuffDic()) {
+            if (buff) held[uid] = buff->overlap;
+        }
+        return held;
     }
 
     CharacterObject* character = nullptr;
@@ -253,6 +307,89 @@ TEST_F(SkillRun, TheFrontWaveStrikesTheGroundEnemyWhereItStopsForItsPowerAndPush
         EXPECT_TRUE(target->knockBackOn);
         EXPECT_GT(target->m_rigidbody->velocity().x, 9) << "an enemy on the ground is pushed 16";
     }
+}
+
+// The sub skill kinds from their slot templates, answering the automatic attack's hits in stage 1.
+struct CoolDownKind {
+    const char* name;
+    int index;
+};
+
+void PrintTo(const CoolDownKind& kind, std::ostream* out) { *out << kind.name; }
+
+class CoolDownSubSkillRun : public SkillRun, public ::testing::WithParamInterface<CoolDownKind> {};
+
+TEST_P(CoolDownSubSkillRun, AddsItsPowerInSkillPointsOncePerCoolDown) {
+    PlayStageOne();
+    auto* sub = CarrySubSkill<CooltimeSubSkillObj>(GetParam().index);
+    ASSERT_NE(sub, nullptr);
+    std::vector<float> acts;
+    float stamp = sub->lastUseTime;
+    engine::Decimal sp = run->GetSP();
+    PlayUntil(14, [&] {
+        if (sub->lastUseTime != stamp) {
+            stamp = sub->lastUseTime;
+            acts.push_back(stamp);
+            const engine::Decimal cap = engine::Decimal::FromFloat(run->GetMaxSP());
+            EXPECT_TRUE(run->GetSP() - sp >= engine::Decimal::FromFloat(1.2f) || run->GetSP() == cap)
+                << "the rare power in skill points";
+        }
+        sp = run->GetSP();
+        return acts.size() >= 2;
+    });
+    ASSERT_EQ(acts.size(), 2u) << "the sword's hits trigger it";
+    EXPECT_GE(acts[0], 5) << "the first act waits for the application to have run the cool-down";
+    EXPECT_GE(acts[1] - acts[0], 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleSubSkills, CoolDownSubSkillRun,
+                         ::testing::Values(CoolDownKind{"ManaRecoverAttack", 1}, CoolDownKind{"TriggerManaRecover", 3},
+                                           CoolDownKind{"PassiveManaDecrease", 4}),
+                         [](const ::testing::TestParamInfo<CoolDownKind>& info) { return std::string(info.param.name); });
+
+TEST_F(SkillRun, TheAttackBuffSubSkillGrantsAsManyStacksAsItsRarityPowerAndThenNoMore) {
+    PlayStageOne();
+    auto* sub = CarrySubSkill<GetAtkBuffSubSkillObj>(2);
+    ASSERT_NE(sub, nullptr);
+    // The other slot counts the sword's triggers.
+    struct Counting : SubSkillObject {
+        int hits = 0;
+        void CheckTrigger(CharacterSubSkillData::TRIGGER trigger) override {
+            hits += trigger == CharacterSubSkillData::TRIGGER::NORMALATTACK ? 1 : 0;
+        }
+    };
+    auto* counting = engine::GameObject::Create("Counting", character->gameObject())->AddComponent<Counting>();
+    character->subSkillObject2 = counting;
+    ASSERT_EQ(run->GetStageBuff(46), nullptr);
+    ASSERT_TRUE(PlayUntil(10, [&] { return sub->overlap == 2; })) << "the rare power 1.2 acts twice";
+    EXPECT_GE(counting->hits, 2);
+    ASSERT_NE(run->GetStageBuff(46), nullptr);
+    EXPECT_EQ(run->GetStageBuff(46)->overlap, 2);
+    const int hits = counting->hits;
+    EXPECT_TRUE(PlayUntil(20, [&] { return counting->hits >= hits + 3; })) << "the sword goes on hitting";
+    EXPECT_EQ(sub->overlap, 2);
+    EXPECT_EQ(run->GetStageBuff(46)->overlap, 2);
+}
+
+TEST_F(SkillRun, TheRandomBuffSubSkillGrantsADrawnStageBuffAndShowsItOnThePanel) {
+    PlayStageOne();
+    auto* sub = CarrySubSkill<MakeRandomBuffSubSkillObj>(5);
+    ASSERT_NE(sub, nullptr);
+    BuffInfoUI* panel = screen->buffInfoUI;
+    ASSERT_NE(panel, nullptr);
+    const std::map<int, int> before = Held();
+    ASSERT_TRUE(PlayUntil(10, [&] { return Held() != before; })) << "a sword hit draws a buff";
+    EXPECT_TRUE(panel->gameObject()->activeSelf());
+    int granted = -1;
+    for (const auto& [uid, overlap] : Held()) {
+        const auto was = before.find(uid);
+        if (was == before.end() || was->second < overlap) granted = uid;
+    }
+    ASSERT_NE(granted, -1);
+    const auto row = store->GetStageBuffData(granted);
+    ASSERT_NE(row, nullptr);
+    EXPECT_GE(row->price, 0) << "rows kept out of the shop are not drawn";
+    EXPECT_EQ(panel->titleLabel->text(), MultiString::Text(row->name));
 }
 
 TEST_F(SkillRun, TheRushScrollsAtRushSpeedForTheRowsWholeSeconds) {
