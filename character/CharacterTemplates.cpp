@@ -1,7 +1,13 @@
 #include "character/CharacterTemplates.h"
 
 #include "buffs/AddRangeAtkObj.h"
+#include "buffs/ElementLightningObj.h"
+#include "character/AllSlowSkillObj.h"
 #include "character/AttackSensor.h"
+#include "character/AutoBuffShopSkillObj.h"
+#include "character/AutoReinforceAttackSkillObj.h"
+#include "character/AutoSwordAuraSkillObj.h"
+#include "character/BarrierSkillObj.h"
 #include "character/CharacterCollideSensor.h"
 #include "character/ContinuousSlashSkillObj.h"
 #include "character/DashAttackSkillObj.h"
@@ -80,6 +86,10 @@ constexpr const char* kSwordBulletData = "Weapon/SwordBullet";
 constexpr const char* kRangedParrying = "Bullet/RangedParrying";
 constexpr const char* kRangedParryingData = "Character/RangedParryingAtk";
 // Skill slots by the row kind they carry, for characters whose skill is not the sample slash.
+constexpr const char* kBarrierSkill = "Skill/1";
+constexpr const char* kBarrierSkillData = "Skill/Barrier";
+constexpr const char* kSlowSkill = "Skill/2";
+constexpr const char* kSlowSkillData = "Skill/AllSlow";
 constexpr const char* kMapAttackSkill = "Skill/3";
 constexpr const char* kMapAttackSkillData = "Skill/MapAttack";
 constexpr const char* kFrontAttackSkill = "Skill/4";
@@ -91,6 +101,12 @@ constexpr const char* kReinforceSkillData = "Skill/Reinforce";
 constexpr const char* kDashAttackSkill = "Skill/7";
 constexpr const char* kDashAttackSkillData = "Skill/DashAttack";
 constexpr const char* kDashAttackFinish = "Skill/DashAttackFinish";
+constexpr const char* kAutoReinforceSkill = "Skill/10";
+constexpr const char* kAutoReinforceSkillData = "Skill/AutoReinforce";
+constexpr const char* kAutoBuffShopSkill = "Skill/11";
+constexpr const char* kAutoBuffShopSkillData = "Skill/AutoBuffShop";
+constexpr const char* kSwordAuraSkill = "Skill/12";
+constexpr const char* kSwordAuraSkillData = "Skill/SwordAura";
 // Sub skill slots by the sample rows' template index, for a character template to take one of
 // another kind than its own two.
 constexpr const char* kSubSkillData = "SubSkill/Slot";
@@ -264,6 +280,18 @@ void PrepareDashAttackSkill(engine::GameObject* root) {
     dash->finishEffect = kDashAttackFinish;
 }
 
+void PrepareAutoReinforceSkill(engine::GameObject* root) {
+    auto* stance = PrepareSkill<AutoReinforceAttackSkillObj>(root);
+    stance->reinforceEffect = Child(root, "Aura");
+    if (stance->reinforceEffect) stance->reinforceParticle = stance->reinforceEffect->GetComponent<engine::ParticleSystem>();
+}
+
+void PrepareSwordAuraSkill(engine::GameObject* root) {
+    auto* aura = PrepareSkill<AutoSwordAuraSkillObj>(root);
+    aura->lightningEffectObj = Child(root, "Lightning");
+    if (aura->lightningEffectObj) aura->lightningEffectObj->AddComponent<ElementLightningObj>()->parantSkillObj = aura;
+}
+
 template <typename Kind>
 void PrepareSubSkill(engine::GameObject* root) {
     root->AddComponent<Kind>();
@@ -302,11 +330,17 @@ void RegisterCharacterTemplates(engine::Templates& templates) {
     RegisterData(templates, kEnemyDeadEffect, kEnemyDeadEffectData, PrepareEnemyDeadEffect);
     RegisterData(templates, kGetItemEffect, kGetItemEffectData, PrepareGetItemEffect);
     RegisterData(templates, kUpperHitEffect, kUpperHitEffectData, PrepareUpperHitEffect);
+    RegisterData(templates, kBarrierSkill, kBarrierSkillData, [](engine::GameObject* root) { PrepareSkill<BarrierSkillObj>(root); });
+    RegisterData(templates, kSlowSkill, kSlowSkillData, [](engine::GameObject* root) { PrepareSkill<AllSlowSkillObj>(root); });
     RegisterData(templates, kMapAttackSkill, kMapAttackSkillData, [](engine::GameObject* root) { PrepareSkill<MapAttackSkillObj>(root); });
     RegisterData(templates, kFrontAttackSkill, kFrontAttackSkillData, PrepareFrontAttackSkill);
     RegisterData(templates, kRushSkill, kRushSkillData, [](engine::GameObject* root) { PrepareSkill<RushSkillObj>(root); });
     RegisterData(templates, kReinforceSkill, kReinforceSkillData, PrepareReinforceSkill);
     RegisterData(templates, kDashAttackSkill, kDashAttackSkillData, PrepareDashAttackSkill);
+    RegisterData(templates, kAutoReinforceSkill, kAutoReinforceSkillData, PrepareAutoReinforceSkill);
+    RegisterData(templates, kAutoBuffShopSkill, kAutoBuffShopSkillData,
+                 [](engine::GameObject* root) { PrepareSkill<AutoBuffShopSkillObj>(root); });
+    RegisterData(templates, kSwordAuraSkill, kSwordAuraSkillData, PrepareSwordAuraSkill);
     RegisterData(templates, "SubSkill/1", kSubSkillData, PrepareSubSkill<ManaRecoverAttackSubSkillObj>);
     RegisterData(templates, "SubSkill/2", kSubSkillData, PrepareSubSkill<GetAtkBuffSubSkillObj>);
     RegisterData(templates, "SubSkill/3", kSubSkillData, PrepareSubSkill<TriggerManaRecoverSubSkillObj>);

@@ -4,6 +4,8 @@
 
 #include "buffs/BuffShopUI.h"
 #include "buffs/StageBuffData.h"
+#include "character/AutoReinforceAttackSkillObj.h"
+#include "character/AutoSwordAuraSkillObj.h"
 #include "character/CharacterSkillData.h"
 #include "character/CooltimeSubSkillObj.h"
 #include "character/GetAtkBuffSubSkillObj.h"
@@ -18,6 +20,7 @@
 #include "enemies/EnemyObject.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TweenPosition.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -390,6 +393,136 @@ TEST_F(SkillRun, TheRandomBuffSubSkillGrantsADrawnStageBuffAndShowsItOnThePanel)
     ASSERT_NE(row, nullptr);
     EXPECT_GE(row->price, 0) << "rows kept out of the shop are not drawn";
     EXPECT_EQ(panel->titleLabel->text(), MultiString::Text(row->name));
+}
+
+// The kinds the sample character does not carry, each from its slot template. The sample row's
+// stock covers less than a hit of the stage's enemies, so the first hit breaks it.
+TEST_F(SkillRun, TheBarrierShowsUntilAHitUsesUpItsStock) {
+    PlayStageOne();
+    SkillObject* barrier = Carry(1);
+    ASSERT_NE(barrier, nullptr);
+    ASSERT_EQ(barrier->effect, static_cast<int>(EFFECT::BARRIER));
+    ASSERT_NE(barrier->effectObj, nullptr);
+    EXPECT_FALSE(barrier->effectObj->activeSelf());
+    TapSkill();
+    EXPECT_EQ(uses, std::vector<std::string>{"BARRIER"});
+    EXPECT_TRUE(barrier->effectObj->activeSelf());
+    EXPECT_EQ(barrier->skillCount, barrier->skillPower);
+    ASSERT_GT(barrier->skillCount, 0);
+    // The stage's own life drain goes past the barrier; an enemy's hit is what it stops.
+    int hits = 0;
+    run->onCharacterHit = [&hits](const std::string&, const engine::Decimal&, const engine::Decimal&) { ++hits; };
+    for (int i = 0; i < 30 * 30 && hits == 0 && ends.empty(); ++i) app->RunFrames(1);
+    ASSERT_TRUE(hits > 0 || !ends.empty()) << "stage 1's enemies reach the standing character";
+    EXPECT_EQ(barrier->skillCount, 0);
+    EXPECT_EQ(ends, std::vector<std::string>{"BARRIER"});
+    EXPECT_FALSE(character->skillOn);
+    EXPECT_FALSE(barrier->effectObj->activeSelf());
+}
+
+TEST_F(SkillRun, TheSlowTimeHalvesBothTimeScalesForTheRowsPowerInSecondsOfRealTime) {
+    PlayStageOne();
+    SkillObject* slow = Carry(2);
+    ASSERT_NE(slow, nullptr);
+    ASSERT_EQ(slow->effect, static_cast<int>(EFFECT::ALLSLOW));
+    ASSERT_EQ(slow->skillPower, 1);
+    TapSkill();
+    EXPECT_EQ(uses, std::vector<std::string>{"ALLSLOW"});
+    EXPECT_TRUE(slow->effectObj->activeSelf());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
+    EXPECT_FLOAT_EQ(run->timeScale, 0.5f);
+    app->RunSeconds(0.85);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
+    EXPECT_TRUE(ends.empty());
+    app->RunSeconds(0.2);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FLOAT_EQ(run->timeScale, 1);
+    EXPECT_EQ(ends, std::vector<std::string>{"ALLSLOW"});
+    EXPECT_FALSE(slow->effectObj->activeSelf());
+}
+
+// The sample row drains 3000 skill points a second: the stance the gain of its cost starts ends
+// in the next frame, and the attack speed is what it was.
+TEST_F(SkillRun, TheAutomaticReinforceStartsOnAGainToItsCostAndEndsWhenTheDrainFails) {
+    PlayStageOne();
+    auto* stance = dynamic_cast<AutoReinforceAttackSkillObj*>(Carry(10));
+    ASSERT_NE(stance, nullptr);
+    ASSERT_NE(stance->reinforceEffect, nullptr);
+    ASSERT_NE(stance->reinforceParticle, nullptr);
+    const auto cost = engine::Decimal(stance->skillData->cost);
+    const float speed = character->buffAtkSpd;
+    run->AddSP(cost - run->GetSP() - engine::Decimal(1));
+    EXPECT_TRUE(uses.empty()) << "short of its cost";
+    run->AddSP(engine::Decimal(1));
+    EXPECT_EQ(uses, std::vector<std::string>{"AUTOREINFORCEATTACK"});
+    EXPECT_TRUE(stance->on);
+    EXPECT_TRUE(character->skillOn);
+    EXPECT_TRUE(character->superAmorOn);
+    EXPECT_TRUE(stance->reinforceEffect->activeSelf());
+    EXPECT_TRUE(stance->reinforceParticle->isPlaying());
+    EXPECT_FLOAT_EQ(character->buffAtkSpd, speed + stance->skillData->GetRarityPower());
+    app->RunFrames(1);
+    EXPECT_FALSE(stance->on);
+    EXPECT_EQ(ends, std::vector<std::string>{"AUTOREINFORCEATTACK"});
+    EXPECT_FALSE(character->skillOn);
+    EXPECT_FALSE(character->superAmorOn);
+    EXPECT_FALSE(stance->reinforceEffect->activeSelf());
+    EXPECT_FLOAT_EQ(character->buffAtkSpd, speed);
+    EXPECT_EQ(run->GetSP(), cost) << "a failed drain spends nothing";
+}
+
+TEST_F(SkillRun, TheAutomaticBuffShopOpensTheShopOnAGainToItsPowerAndPaysItTruncated) {
+    PlayStageOne();
+    SkillObject* shop = Carry(11);
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->effect, static_cast<int>(EFFECT::AUTOBUFFSHOP));
+    BuffShopUI* screenShop = screen->buffShopUI;
+    ASSERT_NE(screenShop, nullptr);
+    ASSERT_FALSE(screenShop->IsOpen());
+    const engine::Decimal before = run->GetSP();
+    run->AddSP(engine::Decimal(1));
+    EXPECT_TRUE(uses.empty()) << "1 does not reach the rare power 1.2";
+    run->AddSP(engine::Decimal(1));
+    EXPECT_EQ(uses, std::vector<std::string>{"AUTOBUFFSHOP"});
+    EXPECT_EQ(run->GetSP(), before + engine::Decimal(1)) << "1.2 paid as 1";
+    EXPECT_FALSE(character->skillOn);
+    app->RunFrames(2);
+    EXPECT_TRUE(screenShop->IsOpen());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+}
+
+// The aura pays on one hit in twenty of the automatic attack; its outcome lands on the run's
+// enemies: a fire or ice debuff, or a chain lightning from the template's lightning object.
+TEST_F(SkillRun, TheSwordAuraPaysOnALuckySwordHitAndItsElementLands) {
+    PlayStageOne();
+    auto* aura = dynamic_cast<AutoSwordAuraSkillObj*>(Carry(12));
+    ASSERT_NE(aura, nullptr);
+    ASSERT_NE(aura->lightningEffectObj, nullptr);
+    run->AddSP(engine::Decimal(30));
+    const auto landed = [&] {
+        if (aura->lightningActive) return true;
+        for (const MapObject* map : run->mapObjects) {
+            if (map == nullptr) continue;
+            for (const EnemyObject* enemy : map->enemyList) {
+                if (enemy != nullptr && (enemy->debuffDic.count(1) > 0 || enemy->debuffDic.count(2) > 0)) return true;
+            }
+        }
+        return false;
+    };
+    engine::Decimal sp = run->GetSP();
+    engine::Decimal paid;
+    ASSERT_TRUE(PlayUntil(40, [&] {
+        if (!uses.empty()) {
+            paid = sp - run->GetSP();
+            return true;
+        }
+        sp = run->GetSP();
+        return false;
+    })) << "a lucky hit comes within the stage's first enemies";
+    EXPECT_EQ(uses, std::vector<std::string>{"AUTOSWORDAURA"});
+    EXPECT_EQ(paid, engine::Decimal::FromFloat(1.2f));
+    EXPECT_TRUE(landed());
+    EXPECT_FALSE(character->skillOn);
 }
 
 TEST_F(SkillRun, TheRushScrollsAtRushSpeedForTheRowsWholeSeconds) {
