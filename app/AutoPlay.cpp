@@ -14,6 +14,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISystem.h"
+#include "lobby/TutorialObj.h"
 #include "run/GameManager.h"
 #include "run/GameResultUI.h"
 #include "run/GameSceneManager.h"
@@ -71,12 +72,15 @@ void AutoPlay::Frame() {
         if (*alive) Frame();
     });
     if (tapWait > 0) --tapWait;
+    // A tutorial's clear or unlock may come as its scene ends.
+    tutorials.LookAtProfile();
     GameUI* screen = GameUI::instance;
     if (screen == nullptr) {
         view.reset();
         return;
     }
     const GameManager* run = GameManager::instance;
+    if (AnswerTutorials(*screen)) return;
     if (GameResultUI* result = run != nullptr ? run->gameResultUI : nullptr;
         result != nullptr && result->ui != nullptr && result->ui->activeInHierarchy()) {
         LeaveResult(*result);
@@ -101,6 +105,20 @@ void AutoPlay::Frame() {
         return;
     }
     PlayRun(*screen);
+}
+
+bool AutoPlay::AnswerTutorials(GameUI& screen) {
+    // The run's own tutorial, and the first-death tutorial its result screen makes.
+    std::vector<TutorialObj*> shown = screen.gameObject()->GetComponentsInChildren<TutorialObj>();
+    const GameManager* run = GameManager::instance;
+    if (run != nullptr && run->tutorialObj != nullptr) shown.insert(shown.begin(), run->tutorialObj);
+    for (const TutorialObj* tutorial : shown) {
+        engine::UIButton* button = nullptr;
+        if (!tutorials.Answer(*tutorial, button)) continue;
+        if (button != nullptr) TapOn("tutorial", tutorials.TappedPage().c_str(), button);
+        return true;
+    }
+    return false;
 }
 
 bool AutoPlay::SeeTheWay(float& runnerX) {

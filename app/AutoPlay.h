@@ -1,5 +1,6 @@
 #pragma once
 #include "app/MapAheadView.h"
+#include "app/TutorialPlay.h"
 #include "engine/Object.h"
 
 #include <functional>
@@ -57,6 +58,9 @@ public:
     // for a buff shop offer, the offered stage buff's uid (0 otherwise).
     std::function<void(const char* screen, const char* button, int buff)> onTap;
 
+    // Reads and answers the run's tutorial pages; its lines go to tutorials.print.
+    TutorialPlay tutorials;
+
     // What it did, for the main job's lines and for tests.
     int jumpTaps = 0;
     int attackTaps = 0;
@@ -68,6 +72,8 @@ private:
     void Frame();
     void PlayRun(GameUI& screen);
     void AnswerRevival(RevivalPopup& popup);
+    // True while a tutorial page of the run holds the player.
+    bool AnswerTutorials(GameUI& screen);
     void LeaveResult(GameResultUI& result);
     // Takes the first offer; in the ten-offer pick the first three, then confirms.
     void PickOffer(BuffShopUI& shop);

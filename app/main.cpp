@@ -304,6 +304,7 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, c
         line["time"] = engine::Time::time();
         Print(line);
     };
+    autoPlay.tutorials.print = Print;
     int starts = 0;
     engine::SceneManager::Register("Start", [&client, &reloading, &starts] {
         ++starts;

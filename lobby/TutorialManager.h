@@ -3,7 +3,7 @@
 
 #include <string>
 
-// The lobby tutorials. Only their names are here yet; the tutorial flow comes with the lobby.
+// The names of the tutorials, which key their clear records, and the templates that build them.
 class TutorialManager {
 public:
     enum class TutorialList {
@@ -22,6 +22,30 @@ public:
         unlockAddStage1 = 13,
         END = 13
     };
+    // The lobby tutorials by the content each introduces; each is the name two places on.
+    enum class LobbyTutorialList {
+        unlockItem = 0,
+        unlockItemUp = 1,
+        unlockAbility = 2,
+        unlockAchievement = 3,
+        unlockSeasonPass = 4,
+        unlockPatrol = 5,
+        unlockSpecialDungeon = 6,
+        firstDead = 7,
+        unlockInfiniteDungeon = 8,
+        unlockHardMode = 9,
+        unlockTournament = 10,
+        unlockAddStage1 = 11,
+        END = 11
+    };
+    static TutorialList NameOf(LobbyTutorialList tutorial) { return static_cast<TutorialList>(static_cast<int>(tutorial) + 2); }
+    // The template of a lobby tutorial, "" for a value outside the list; the caller checks that the
+    // template exists.
+    static std::string GetLobbyTutoPrefab(LobbyTutorialList tutorial) {
+        const int at = static_cast<int>(tutorial);
+        if (at < 0 || at > static_cast<int>(LobbyTutorialList::END)) return {};
+        return GetLobbyTutorialPrefab(NameOf(tutorial));
+    }
 
     // The template of a lobby tutorial, by its name ("Tutorial/firstDead"); the caller checks that
     // the template exists.

@@ -13,7 +13,7 @@
 #include "engine/content/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
-#include "lobby/tutorials/StageTutorial1Obj.h"
+#include "lobby/tutorials/TutorialTemplates.h"
 #include "run/BackgroundTemplates.h"
 #include "run/CircleTimerButton.h"
 #include "run/EnemyItemTemplates.h"
@@ -94,7 +94,7 @@ bool BuildGameScene() {
     RegisterEnemyItemTemplates(templates);
     RegisterBackgroundTemplates(templates);
     CircleTimerButton::Register(templates);
-    RegisterStageTutorials(templates);
+    RegisterTutorials(templates);
     RegisterBuffTemplates(templates);
     if (!templates.Contains(kGameSceneTemplate)) {
         engine::Log::Error("The Game scene template {} is missing", kGameSceneTemplate);

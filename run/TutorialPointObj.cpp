@@ -40,7 +40,7 @@ void TutorialPointObj::CheckPosition(float characterX) {
             engine::Transform& t = root->transform();
             t.SetLocalPosition(t.localPosition() + engine::Vector3{characterX - pointX, 0, 0});
         }
-        run->tutorialObj->TutorialOn(tutorialPointData->tutorialIndex, false);
+        run->tutorialObj->TutorialOn(tutorialPointData->tutorialIndex, 0);
     }
     gameObject()->SetActive(false);
 }

@@ -18,6 +18,7 @@
 #include "run/GameUI.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <map>
@@ -248,6 +249,9 @@ TEST_F(ShopDeal, TheTutorialFixesTheFirstOffersAndAMissingRowIsDrawnInstead) {
     for (int uid : {4, 6, 7, 8, 9, 10}) Row(uid, 10);
     Shop();
     auto* tutorial = engine::GameObject::Create("Tutorial")->AddComponent<StageTutorial1Obj>();
+    // Its first page is the START page 0, which fixes the first offers.
+    tutorial->ReadPages(nlohmann::json::parse(R"({"pages": [{"check": "START"}]})"));
+    tutorial->Init();
     EXPECT_TRUE(tutorial->CheckTutorial(TutorialObj::TutoCheck::START));
     shop->SetBuff(false);
     EXPECT_EQ(Shown(), (std::vector<int>{4, 6, 7}));

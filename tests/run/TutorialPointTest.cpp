@@ -22,8 +22,8 @@ namespace {
 
 class RecordingTutorial : public TutorialObj {
 public:
-    std::vector<std::pair<int, bool>> steps;
-    void TutorialOn(int index, bool flag) override { steps.emplace_back(index, flag); }
+    std::vector<std::pair<int, float>> steps;
+    void TutorialOn(int index, float delay) override { steps.emplace_back(index, delay); }
 };
 
 class TutorialPoints : public runtest::StageFixture {
@@ -107,7 +107,7 @@ TEST_F(TutorialPoints, StartTheStepWhereTheyStandOnceReached) {
         EXPECT_EQ(point->checkPositionOn, c.armed);
         EXPECT_NEAR(stageRoot->transform().localPosition().x, c.rootMoved, 1e-5);
         if (c.started) {
-            EXPECT_EQ(tutorial->steps, (std::vector<std::pair<int, bool>>{{4, false}}));
+            EXPECT_EQ(tutorial->steps, (std::vector<std::pair<int, float>>{{4, 0.0f}}));
             EXPECT_NEAR(point->transform().position().x, c.characterX, 1e-5);
         } else {
             EXPECT_TRUE(tutorial->steps.empty());
@@ -125,7 +125,7 @@ TEST_F(TutorialPoints, StartTheirStepOnceWhileTheCharacterStaysPast) {
     ComeNear(point, "Player");
     body->transform().SetLocalPosition({13, 0, 0});
     app.RunFrames(5);
-    EXPECT_EQ(tutorial->steps, (std::vector<std::pair<int, bool>>{{2, false}}));
+    EXPECT_EQ(tutorial->steps, (std::vector<std::pair<int, float>>{{2, 0.0f}}));
     EXPECT_FLOAT_EQ(stageRoot->transform().localPosition().x, 1);
 }
 
