@@ -12,16 +12,31 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "run/BlockObject.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 
 namespace enemyparts {
 
 namespace {
 
-// The character's body layer (its template's).
+// The character's body layer (its template's); the stage's ground, blocks and the decoy are on the
+// default layer, clear blocks on their own.
 constexpr int kCharacterLayer = 3;
+constexpr int kDefaultLayer = 0;
+constexpr int kClearBlockLayer = ClearBlockObj::kClearBlockLayer;
 constexpr int kLayers = 32;
+
+// Every change refilters every collider of the world: only a change is made.
+void Ignore(int layer, int other, bool ignore) {
+    if (engine::Physics2D::GetIgnoreLayerCollision(layer, other) != ignore) engine::Physics2D::IgnoreLayerCollision(layer, other, ignore);
+}
+
+void MeetOnly(int layer, std::initializer_list<int> others) {
+    for (int other = 0; other < kLayers; ++other) Ignore(layer, other, std::find(others.begin(), others.end(), other) == others.end());
+}
 
 engine::GameObject* Child(engine::GameObject* root, const std::string& path) {
     engine::Transform* found = root->transform().Find(path);
@@ -31,9 +46,12 @@ engine::GameObject* Child(engine::GameObject* root, const std::string& path) {
 }  // namespace
 
 void Wire(EnemyObject& enemy, engine::GameObject* root) {
-    engine::Physics2D::IgnoreLayerCollision(kFeetLayer, kFeetLayer, true);
-    engine::Physics2D::IgnoreLayerCollision(kFeetLayer, kCharacterLayer, true);
-    for (int layer = 0; layer < kLayers; ++layer) engine::Physics2D::IgnoreLayerCollision(kSightLayer, layer, layer != kCharacterLayer);
+    Ignore(kFeetLayer, kFeetLayer, true);
+    Ignore(kFeetLayer, kCharacterLayer, true);
+    MeetOnly(kSightLayer, {kCharacterLayer});
+    MeetOnly(kGroundSensorLayer, {kDefaultLayer, kClearBlockLayer});
+    MeetOnly(kHitBoxLayer, {kDefaultLayer, kCharacterLayer});
+    Ignore(kBodyLayer, kFeetLayer, true);
     enemy.m_rigidbody = root->GetComponent<engine::Rigidbody2D>();
     enemy.animator = root->GetComponent<engine::Animator>();
     if (engine::GameObject* body = Child(root, "Body")) {

@@ -19,6 +19,13 @@ constexpr int kFeetLayer = 7;
 // The layer of the range sensors: they look for the character's body alone, so they make no
 // contacts with the ground, the blocks or the other enemies' parts.
 constexpr int kSightLayer = 9;
+// The layer of the ground sensors: they look for the ground and the blocks alone.
+constexpr int kGroundSensorLayer = 10;
+// The layer of the body sensors: every hit finds them, but the enemies' own feet, ground sensors
+// and hit boxes do not.
+constexpr int kBodyLayer = 12;
+// The layer of the hit boxes the enemies carry: they look for the character and its decoy alone.
+constexpr int kHitBoxLayer = 13;
 
 void Wire(EnemyObject& enemy, engine::GameObject* root);
 
