@@ -114,6 +114,11 @@ int ShowDebuffsFromOurTemplate() {
     return -1;
 }
 
+// Hits between two untimed half-seconds of play, in which their numbers finish rising and go back
+// to their pool, as they do in a run: more hits than a half-second of play brings.
+constexpr int kHitsBetweenRises = 16;
+constexpr double kNumberRiseSeconds = 0.5;
+
 // A melee hit through a stand enemy's body sensor: the hit sound, the damage and its number, the
 // knock-back reaction and the debuff it already carries switched on again. Its life never runs out.
 void BM_EnemyHitThroughBodySensor(benchmark::State& state) {
@@ -128,9 +133,16 @@ void BM_EnemyHitThroughBodySensor(benchmark::State& state) {
     enemy->maxLife = enemy->life = engine::Decimal(1'000'000'000);
     enemy->AddDebuff(debuff);
     auto* sensor = enemy->bodyObj->GetComponent<EnemyCollideSensor>();
+    int hits = 0;
     for (auto _ : state) {
         sensor->PlayerAttacked(25, AttackType::MELEE, 0, 1, false, false, debuff, {0, 0});
+        if (++hits % kHitsBetweenRises == 0) {
+            state.PauseTiming();
+            stage.game.app->RunSeconds(kNumberRiseSeconds);
+            state.ResumeTiming();
+        }
     }
+    state.counters["live"] = static_cast<double>(enemy->gameObject()->activeInHierarchy() && !enemy->dead);
     state.counters["debuffOn"] = static_cast<double>(enemy->debuffDic.count(debuff));
     state.counters["lifeTaken"] =
         (engine::Decimal(1'000'000'000) - enemy->life).ToFloat() / static_cast<float>(state.iterations());
