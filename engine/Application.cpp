@@ -79,6 +79,10 @@ struct Application::Routines {
             t->root.destroy();
             t->root = {};
         }
+        // What the last wait's condition holds goes with the routine, not when the slot is next
+        // taken or the application closes, after the objects it may point at; a condition that
+        // stopped its own routine goes once it has returned.
+        if (!t->checking) t->wait = {};
     }
 
     static void Run(detail::RoutineTask* t) {
@@ -123,8 +127,14 @@ struct Application::Routines {
             detail::RoutineTask* t = order[i];
             if (t->done || t->running) continue;
             bool due = false;
+            t->checking = true;
             Guard("routine wait condition", [&] { due = Due(t, fixedPhase); });
-            if (due) Run(t);
+            t->checking = false;
+            if (t->done) {
+                t->wait = {};
+            } else if (due) {
+                Run(t);
+            }
         }
         Compact();
     }

@@ -90,12 +90,9 @@ detail::WaitAwaiter WaitFrames(int frames) {
 
 detail::WaitAwaiter WaitForFixedUpdate() { return Make(detail::WaitKind::FixedStep); }
 
-detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
+detail::WaitAwaiter detail::ConditionWait(std::function<bool()> condition, bool until) {
+    if (!until) condition = [c = std::move(condition)] { return !c(); };
     return Make(detail::WaitKind::Condition, 0, -1, std::move(condition));
-}
-
-detail::WaitAwaiter WaitWhile(std::function<bool()> condition) {
-    return WaitUntil([c = std::move(condition)] { return !c(); });
 }
 
 }  // namespace engine

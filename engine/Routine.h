@@ -1,9 +1,12 @@
 #pragma once
 #include "engine/Time.h"
 
+#include <concepts>
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace engine {
 
@@ -89,7 +92,17 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
+WaitAwaiter ConditionWait(std::function<bool()> condition, bool until);
+
 }  // namespace detail
+
+// GCC 12 destroys a lambda written inside a co_await expression once too often when its captures
+// have destructors (a captured shared_ptr loses a count it never gave, and its object is freed
+// while the wait still holds it). Such a condition is made before the co_await and passed by name;
+// a lambda of plain captures (this, pointers, numbers) may stand in place.
+template <typename F>
+concept WaitCondition = std::is_invocable_r_v<bool, std::remove_reference_t<F>&> &&
+                        (std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>);
 
 // Resumes at the first frame whose scaled time has advanced by seconds, less a hundredth of that
 // frame's length so that a wait of n frame lengths takes n frames; 0 or less resumes on the next
@@ -104,7 +117,13 @@ detail::WaitAwaiter WaitFrames(int frames);
 // Resumes after the next physics step.
 detail::WaitAwaiter WaitForFixedUpdate();
 // Checks the condition once a frame from the next frame on and resumes when it holds.
-detail::WaitAwaiter WaitUntil(std::function<bool()> condition);
-detail::WaitAwaiter WaitWhile(std::function<bool()> condition);
+template <WaitCondition F>
+detail::WaitAwaiter WaitUntil(F&& condition) {
+    return detail::ConditionWait(std::forward<F>(condition), true);
+}
+template <WaitCondition F>
+detail::WaitAwaiter WaitWhile(F&& condition) {
+    return detail::ConditionWait(std::forward<F>(condition), false);
+}
 
 }  // namespace engine

@@ -19,6 +19,7 @@ struct RoutineTask {
     Wait wait;
     uint64_t waitFixedStep = 0;
     bool running = false;
+    bool checking = false;  // its wait's condition is being called
     bool stopped = false;
     bool failed = false;
     bool done = false;

@@ -4,6 +4,8 @@
 #include "engine/Time.h"
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -239,6 +241,82 @@ TEST(Waits, WaitUntilAndWaitWhileCheckOnceAFrameAfterUpdate) {
         EXPECT_EQ(f->endedAt, c.endsAt);
         EXPECT_EQ(f->checks, c.endsAt);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A condition holding a shared count, made before the co_await as WaitUntil asks.
+class Holding : public engine::Component {
+public:
+    std::weak_ptr<int> state;
+    bool ended = false;
+    bool stopsItself = false;
+    engine::RoutineHandle handle;
+    Routine Wait(int checks) {
+        const auto count = std::make_shared<int>(0);
+        state = count;
+        const auto reached = [this, count, checks] {
+            if (stopsItself) StopCoroutine(handle);
+            return ++*count >= checks;
+        };
+        co_await engine::WaitUntil(reached);
+        ended = true;
+    }
+};
+
+TEST(Waits, WhatAConditionHoldsGoesWithItsRoutine) {
+    enum class End { Met, Stopped, StopsItself, ObjectDestroyed };
+    struct Case {
+        const char* name;
+        End end;
+    };
+    const Case cases[] = {
+        {"the wait is met and the routine ends", End::Met},
+        {"the routine is stopped while it waits", End::Stopped},
+        {"the condition stops its own routine", End::StopsItself},
+        {"its object is destroyed while it waits", End::ObjectDestroyed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Application app;
+        auto* h = GameObject::Create("h")->AddComponent<Holding>();
+        h->handle = h->StartCoroutine(h->Wait(3));
+        app.RunFrames(1);
+        const std::weak_ptr<int> state = h->state;
+        ASSERT_FALSE(state.expired());
+        switch (c.end) {
+            case End::Met: break;
+            case End::Stopped: h->StopCoroutine(h->handle); break;
+            case End::StopsItself: h->stopsItself = true; break;
+            case End::ObjectDestroyed: GameObject::Destroy(h->gameObject()); break;
+        }
+        app.RunFrames(3);
+        if (c.end == End::Met) {
+            EXPECT_TRUE(h->ended);
+        }
+        EXPECT_TRUE(state.expired());
+    }
+}
+
+// Whether WaitUntil takes this condition.
+template <typename F>
+constexpr bool kTakes = requires(F&& f) { engine::WaitUntil(std::forward<F>(f)); };
+
+TEST(Waits, AConditionWithStateIsTakenByNameOnly) {
+    auto shared = [count = std::make_shared<int>(0)] { return *count > 0; };
+    int plain = 0;
+    auto pointing = [&plain] { return plain > 0; };
+    using Shared = decltype(shared);
+    using Pointing = decltype(pointing);
+    // Written in place inside a co_await, these lose a count of what they hold.
+    EXPECT_FALSE(kTakes<Shared>);
+    EXPECT_FALSE(kTakes<std::function<bool()>>);
+    EXPECT_TRUE(kTakes<Shared&>);
+    EXPECT_TRUE(kTakes<const std::function<bool()>&>);
+    EXPECT_TRUE(kTakes<Pointing>);
+    EXPECT_TRUE(kTakes<Pointing&>);
 }
 
 }  // namespace
