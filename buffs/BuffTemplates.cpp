@@ -10,6 +10,8 @@
 #include "buffs/BackGuardBuffObj.h"
 #include "buffs/BarrierBuffObj.h"
 #include "buffs/BerserkerBuffObj.h"
+#include "buffs/DeathBuffObj.h"
+#include "buffs/DeathEffectObj.h"
 #include "buffs/ElementFireBuffObj.h"
 #include "buffs/ElementIceBuffObj.h"
 #include "buffs/ElementIceObj.h"
@@ -25,6 +27,8 @@
 #include "buffs/IceMasterEffectObj.h"
 #include "buffs/KillHPAddBuffObj.h"
 #include "buffs/KillHPAddUpBuffObj.h"
+#include "buffs/LightningMasterBuffObj.h"
+#include "buffs/LightningMasterEffectObj.h"
 #include "buffs/OnGroundGuardBuffObj.h"
 #include "buffs/OnGroundGuardUpBuffObj.h"
 #include "buffs/ReflectDamageBuffObj.h"
@@ -159,6 +163,28 @@ void AddIceMaster(engine::GameObject* root) {
     }
 }
 
+void AddLightningMaster(engine::GameObject* root) {
+    auto* buff = root->AddComponent<LightningMasterBuffObj>();
+    LinkVisuals(*buff, root);
+    if (auto* bolt = AddExplosion<LightningMasterEffectObj>(root)) {
+        bolt->lightningMasterBuffObj = buff;
+        bolt->lineAnimator1 = Animators(bolt->gameObject(), "Line", 2);
+        bolt->lineAnimator2 = Animators(bolt->gameObject(), "LineL", 1);
+        bolt->lineAnimator3 = Animators(bolt->gameObject(), "LineR", 1);
+        buff->lightningMasterEffectObj = bolt;
+    }
+}
+
+constexpr const char* kDeathEffect = "BuffEffect/Death";
+
+void AddDeath(engine::GameObject* root) {
+    auto* buff = root->AddComponent<DeathBuffObj>();
+    LinkVisuals(*buff, root);
+    buff->deathEffectPrefab = kDeathEffect;
+}
+
+void AddDeathEffect(engine::GameObject* root) { root->AddComponent<DeathEffectObj>(); }
+
 struct Entry {
     const char* name;
     void (*prepare)(engine::GameObject*);
@@ -171,7 +197,8 @@ constexpr Entry kStageBuffs[] = {
     {"ElementMaster", AddStageBuff<ElementMasterBuffObj>}, {"Harvest", AddStageBuff<HarvestBuffObj>},
     {"ElementFire", AddElementFire},                   {"ElementIce", AddElementIce},
     {"ElementLightning", AddElementLightning},         {"FireMaster", AddFireMaster},
-    {"IceMaster", AddIceMaster},
+    {"IceMaster", AddIceMaster},                       {"LightningMaster", AddLightningMaster},
+    {"Death", AddDeath},
 };
 constexpr Entry kEquipmentBuffs[] = {
     {"Revival2", AddEquipmentBuff<Revival2BuffObj>},
@@ -198,11 +225,10 @@ constexpr Entry kEquipmentBuffs[] = {
     {"AddRangeAtk2Up2", AddEquipmentBuff<AddRangeAtk2Up2BuffObj>},
 };
 
-void Register(engine::Templates& templates, const std::string& kind, const Entry& entry) {
-    const std::string name = kind + "/" + entry.name;
+void Register(engine::Templates& templates, const std::string& name, const std::string& data,
+              void (*prepare)(engine::GameObject*)) {
     if (templates.Contains(name)) return;
-    const std::string data = std::string("Buff/") + entry.name;
-    templates.Register(name, [&templates, data, prepare = entry.prepare](engine::GameObject* parent) {
+    templates.Register(name, [&templates, data, prepare](engine::GameObject* parent) {
         return templates.InstantiateData(data, parent, prepare);
     });
 }
@@ -210,6 +236,9 @@ void Register(engine::Templates& templates, const std::string& kind, const Entry
 }  // namespace
 
 void RegisterBuffTemplates(engine::Templates& templates) {
-    for (const Entry& entry : kStageBuffs) Register(templates, "StageBuff", entry);
-    for (const Entry& entry : kEquipmentBuffs) Register(templates, "EquipmentBuff", entry);
+    for (const Entry& entry : kStageBuffs)
+        Register(templates, std::string("StageBuff/") + entry.name, std::string("Buff/") + entry.name, entry.prepare);
+    for (const Entry& entry : kEquipmentBuffs)
+        Register(templates, std::string("EquipmentBuff/") + entry.name, std::string("Buff/") + entry.name, entry.prepare);
+    Register(templates, kDeathEffect, "Buff/DeathEffect", AddDeathEffect);
 }

@@ -16,21 +16,22 @@ void PlayAt(engine::GameObject* effect, engine::Vector3 position) {
 
 }  // namespace
 
-void HitEffectPool::Show(engine::Vector3 position) {
+bool HitEffectPool::Show(engine::Vector3 position) {
     for (engine::GameObject* effect : hitEffectList) {
         if (effect != nullptr && !effect->activeSelf()) {
             PlayAt(effect, position);
-            return;
+            return true;
         }
     }
     engine::Application* app = engine::Application::Current();
-    if (hitPrefab.empty() || app == nullptr || !app->templates().Contains(hitPrefab)) return;
+    if (hitPrefab.empty() || app == nullptr || !app->templates().Contains(hitPrefab)) return false;
     engine::GameObject* effect = app->templates().Instantiate(hitPrefab, buffhits::EnemyRootObject());
-    if (effect == nullptr) return;
+    if (effect == nullptr) return false;
     effect->transform().SetLocalScale({1, 1, 1});
     // Idle again once its particles are gone, for the next hit to take.
     if (auto* particles = effect->GetComponent<engine::ParticleSystem>())
         particles->onStopped.emplace_back([effect] { effect->SetActive(false); });
     PlayAt(effect, position);
     hitEffectList.push_back(effect);
+    return true;
 }

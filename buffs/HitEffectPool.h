@@ -16,5 +16,6 @@ public:
     std::string hitPrefab;
     std::vector<engine::GameObject*> hitEffectList;
 
-    void Show(engine::Vector3 position);
+    // False when none was idle and there is no template to make one of.
+    bool Show(engine::Vector3 position);
 };

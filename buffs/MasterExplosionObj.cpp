@@ -46,5 +46,5 @@ void MasterExplosionObj::OnTriggerEnter2D(engine::Collider2D* other) {
         debuff = DebuffUid();
     }
     buffhits::ExtraHit(*sensor, static_cast<float>(atk), true, debuff);
-    hitEffects.Show(other->transform().position());
+    if (!hitEffects.Show(other->transform().position())) NoHitEffect();
 }

@@ -36,4 +36,6 @@ protected:
     // The element's debuff uid.
     virtual int DebuffUid() const = 0;
     virtual void PlayClips() = 0;
+    // A hit found no particle to show.
+    virtual void NoHitEffect() {}
 };

@@ -1,5 +1,8 @@
 #include "buffs/Revival2BuffEffectObj.h"
 
+#include "buffs/BuffHits.h"
+#include "enemies/EnemyCollideSensor.h"
+#include "enemies/EnemyObject.h"
 #include "engine/GameObject.h"
 #include "engine/anim/ParticleSystem.h"
 
@@ -8,4 +11,11 @@ void Revival2BuffEffectObj::Burst() {
     if (particleEffect == nullptr) return;
     particleEffect->gameObject()->SetActive(true);
     particleEffect->Play();
+}
+
+void Revival2BuffEffectObj::OnTriggerEnter2D(engine::Collider2D* other) {
+    const EnemyCollideSensor* sensor = buffhits::EnemySensorOf(other);
+    if (sensor == nullptr || sensor->enemyObject->IsBoss()) return;
+    const float push = sensor->CheckGround() ? kGroundPush : kAirPush;
+    sensor->enemyObject->DamageReaction(AttackEffectObject::AttackType::NONE, false, {push, 0});
 }

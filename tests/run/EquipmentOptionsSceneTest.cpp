@@ -1,5 +1,6 @@
 // The run takes the equipped items' options in the real "Game" scene: each item gives as many of
 // its options as its rarity allows, and the reset-shop options reroll the opening shop for free.
+#include "SampleEquipment.h"
 #include "SampleStageFixture.h"
 
 #include "buffs/BuffShopUI.h"
@@ -16,7 +17,6 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -25,27 +25,11 @@ using Effect = BuffData::EFFECT;
 using Rarity = ItemData::Rarity;
 using Slot = EquipmentSlotType;
 
-struct Option {
-    std::string name;
-    float value;
-};
+using runtest::Option;
 
 class EquipmentOptions : public runtest::SampleStage {
 protected:
-    void Equip(Slot slot, Rarity rarity, const std::vector<Option>& options) {
-        auto item = std::make_shared<EquipmentData>();
-        item->equipmentType = slot;
-        item->rarity = rarity;
-        std::pair<std::string*, float*> fields[] = {{&item->option1, &item->option1Value}, {&item->option2, &item->option2Value},
-                                                    {&item->option3, &item->option3Value}, {&item->option4, &item->option4Value},
-                                                    {&item->option5, &item->option5Value}};
-        for (std::size_t k = 0; k < options.size() && k < 5; ++k) {
-            *fields[k].first = options[k].name;
-            *fields[k].second = options[k].value;
-        }
-        LoginManager::player->SetEquip(static_cast<int>(slot), item);
-        equipped = item;
-    }
+    void Equip(Slot slot, Rarity rarity, const std::vector<Option>& options) { equipped = runtest::Equip(slot, rarity, options); }
     // Six items, from one that gives nothing to one that gives all five of its options; what they
     // would give past their rarity is marked "past".
     void EquipSix() {

@@ -22,8 +22,9 @@ namespace runtest {
 class SampleEnemies : public runtest::SampleStage {
 protected:
     // Chapter stage 1 with the character past its opening, the scroll held and the auto attack
-    // off, so that an enemy stays where it is placed.
-    void Start() {
+    // off, so that an enemy stays where it is placed. Held from the opening shop's close on, the
+    // stage brings no pit or trap under the character meanwhile.
+    void Start(bool holdEarly = false) {
         Play(1);
         character = run->playerObj;
         ASSERT_NE(character, nullptr);
@@ -31,9 +32,14 @@ protected:
         run->autoAttackCheck = false;
         if (GameUI::instance->autoAttackOn) GameUI::instance->AutoAttackClick();
         // Past the opening shop, which holds the game's time.
+        bool shopClosed = false;
         for (int i = 0; i < 180; ++i) {
             app->RunFrames(1);
-            if (BuffShopUI* shop = GameUI::instance->buffShopUI; shop != nullptr && shop->IsOpen()) shop->UIOff();
+            if (BuffShopUI* shop = GameUI::instance->buffShopUI; shop != nullptr && shop->IsOpen()) {
+                shop->UIOff();
+                shopClosed = true;
+            }
+            if (holdEarly && shopClosed) run->TheStageRoot()->MoveStop();
         }
         character->opening = false;
         engine::Time::SetTimeScale(1);
@@ -68,6 +74,13 @@ protected:
         return kind;
     }
     void Seconds(double seconds) { app->RunSeconds(seconds); }
+    // No hit of the character's is critical, so a test can name each hit's damage.
+    void NoCriticals() {
+        character->criticalRate = 0;
+        character->skillCriticalUp = 0;
+        character->abilityCritical = 0;
+        character->buffCrt = 0;
+    }
     float X(const engine::Component& c) const { return c.transform().position().x; }
 
     CharacterObject* character = nullptr;

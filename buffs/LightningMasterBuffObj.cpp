@@ -1,0 +1,5 @@
+#include "buffs/LightningMasterBuffObj.h"
+
+#include "buffs/LightningMasterEffectObj.h"
+
+MasterExplosionObj* LightningMasterBuffObj::Explosion() const { return lightningMasterEffectObj; }
