@@ -2,6 +2,7 @@
 
 #include "character/AttackEffectObject.h"
 #include "character/CharacterObject.h"
+#include "character/CharacterRunHooks.h"
 #include "client/SoundManager.h"
 #include "enemies/EnemyCollideSensor.h"
 #include "enemies/EnemyObject.h"
@@ -50,6 +51,14 @@ void ExtraHit(EnemyCollideSensor& sensor, float damage, bool magic, int debuffUi
     if (critical) damage *= character->GetCritialDatameEfficient();
     sensor.PlayerAttacked(damage, AttackEffectObject::AttackType::ADDITIONAL, critical ? 1 : 0, 1, true, magic, debuffUid,
                           {0, 0});
+}
+
+int ThrowingAttack(const CharacterObject& character, int power) {
+    return character.GetAdditionalAtk(static_cast<float>(power)) * ((character.buffThrowingDamage + 100) / 100);
+}
+
+bool RunOwns(const CharacterObject& character, int uid) {
+    return character.runHooks != nullptr && character.runHooks->StageBuffOverlap(uid) >= 0;
 }
 
 void Play(engine::Animator* animator, std::string_view clip) {

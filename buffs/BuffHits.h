@@ -30,6 +30,11 @@ EnemyCollideSensor* EnemySensorOf(engine::Collider2D* collider);
 // One extra hit: attack type ADDITIONAL, the character's critical roll as damage type and
 // multiplier, one hit, damage only, no knock-back.
 void ExtraHit(EnemyCollideSensor& sensor, float damage, bool magic, int debuffUid);
+// The launch damage of a thrown piece: the additional attack of that power times the whole-number
+// quotient of (throwing bonus + 100) / 100, so a bonus below 100 adds nothing.
+int ThrowingAttack(const CharacterObject& character, int power);
+// The run holds the stage buff of that uid.
+bool RunOwns(const CharacterObject& character, int uid);
 // The three element damage numbers.
 constexpr int kFireDamage = 2;
 constexpr int kIceDamage = 3;

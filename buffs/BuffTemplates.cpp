@@ -10,8 +10,11 @@
 #include "buffs/BackGuardBuffObj.h"
 #include "buffs/BarrierBuffObj.h"
 #include "buffs/BerserkerBuffObj.h"
+#include "buffs/BuffGroundSensor.h"
 #include "buffs/DeathBuffObj.h"
 #include "buffs/DeathEffectObj.h"
+#include "buffs/DownShotBuffObj.h"
+#include "buffs/DownShotObj.h"
 #include "buffs/ElementFireBuffObj.h"
 #include "buffs/ElementIceBuffObj.h"
 #include "buffs/ElementIceObj.h"
@@ -22,6 +25,9 @@
 #include "buffs/FireMasterBuffObj.h"
 #include "buffs/FireMasterEffectObj.h"
 #include "buffs/GetBuffRecoverHpBuffObj.h"
+#include "buffs/GroundCrushEffectObj.h"
+#include "buffs/GroundCrushMasterBuffObj.h"
+#include "buffs/GroundCrushMasterEffectObj.h"
 #include "buffs/HarvestBuffObj.h"
 #include "buffs/IceMasterBuffObj.h"
 #include "buffs/IceMasterEffectObj.h"
@@ -45,8 +51,10 @@
 #include "buffs/Wing2UpBuffObj.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/FrameAnimation.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/content/Templates.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 
 #include <string>
@@ -185,6 +193,38 @@ void AddDeath(engine::GameObject* root) {
 
 void AddDeathEffect(engine::GameObject* root) { root->AddComponent<DeathEffectObj>(); }
 
+constexpr const char* kDownShot = "BuffEffect/DownShot";
+
+void AddDownShot(engine::GameObject* root) {
+    auto* buff = root->AddComponent<DownShotBuffObj>();
+    LinkVisuals(*buff, root);
+    buff->shotPrefab = kDownShot;
+    buff->hitEffects.hitPrefab = kHitPrefab;
+}
+
+void AddDownShotPiece(engine::GameObject* root) { root->AddComponent<DownShotObj>(); }
+
+constexpr const char* kGroundCrush = "BuffEffect/GroundCrush";
+
+void AddGroundCrush(engine::GameObject* root) {
+    auto* buff = root->AddComponent<GroundCrushMasterBuffObj>();
+    LinkVisuals(*buff, root);
+    engine::GameObject* waveObject = Child(root, "Wave");
+    if (waveObject == nullptr) return;
+    auto* wave = waveObject->AddComponent<GroundCrushMasterEffectObj>();
+    wave->boxCollider2D = waveObject->GetComponent<engine::BoxCollider2D>();
+    wave->spriteRootObj = Child(waveObject, "Sprite");
+    if (engine::GameObject* probe = Child(waveObject, "GroundSensor")) wave->buffGroundSensor = probe->AddComponent<BuffGroundSensor>();
+    wave->crushEffectObj = kGroundCrush;
+    buff->groundCrushMasterEffectObj = wave;
+}
+
+void AddGroundCrushPiece(engine::GameObject* root) {
+    auto* crush = root->AddComponent<GroundCrushEffectObj>();
+    crush->spriteAnimation = root->GetComponent<engine::FrameAnimation>();
+    crush->hitEffects.hitPrefab = kHitPrefab;
+}
+
 struct Entry {
     const char* name;
     void (*prepare)(engine::GameObject*);
@@ -198,7 +238,8 @@ constexpr Entry kStageBuffs[] = {
     {"ElementFire", AddElementFire},                   {"ElementIce", AddElementIce},
     {"ElementLightning", AddElementLightning},         {"FireMaster", AddFireMaster},
     {"IceMaster", AddIceMaster},                       {"LightningMaster", AddLightningMaster},
-    {"Death", AddDeath},
+    {"Death", AddDeath},                               {"DownShot", AddDownShot},
+    {"GroundCrush", AddGroundCrush},
 };
 constexpr Entry kEquipmentBuffs[] = {
     {"Revival2", AddEquipmentBuff<Revival2BuffObj>},
@@ -241,4 +282,6 @@ void RegisterBuffTemplates(engine::Templates& templates) {
     for (const Entry& entry : kEquipmentBuffs)
         Register(templates, std::string("EquipmentBuff/") + entry.name, std::string("Buff/") + entry.name, entry.prepare);
     Register(templates, kDeathEffect, "Buff/DeathEffect", AddDeathEffect);
+    Register(templates, kDownShot, "Buff/FannedShot", AddDownShotPiece);
+    Register(templates, kGroundCrush, "Buff/GroundCrushCrush", AddGroundCrushPiece);
 }

@@ -1,0 +1,5 @@
+#pragma once
+#include "buffs/FannedShotBuffObj.h"
+
+// The down shots, fired by every jump attack.
+class DownShotBuffObj : public FannedShotBuffObj {};
