@@ -1,45 +1,14 @@
 // The inventory screen over the sample pack with 500 owned items: the bundle table (goal: at most
 // 0.05 ms), filling the seven lists (at most 0.3 ms) and one level-up with its pending record and
 // saves (at most 1 ms).
-#include "bench/SampleAccount.h"
-#include "data/EquipmentData.h"
+#include "bench/SampleInventory.h"
 #include "equipment/EquipmentPopup.h"
-#include "equipment/InventoryUI.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <string>
-
 namespace {
 
-// The inventory screen made from its template, with 500 owned items over every equipment row and
-// upgrade step.
-class SampleInventory : public benchaccount::SampleAccount {
-public:
-    SampleInventory() {
-        const auto& rows = *DBManager::instance->equipmentNormalList;
-        for (int i = 0; i < 500; ++i) {
-            auto item = std::make_shared<EquipmentData>();
-            item->SetData(*rows[static_cast<std::size_t>(i) % rows.size()]);
-            item->instanceId = "bench" + std::to_string(i);
-            item->rarity = ItemData::Rarity::HERO;
-            item->upgradeRarity = static_cast<EquipmentData::UpgradeRarity>(1 + i % 14);
-            item->level = 1 + i % 20;
-            LoginManager::equipDic.Set(item->instanceId, item);
-        }
-        LoginManager::inventoryRefresh = true;
-        LoginManager::soltInventory = true;
-        app->templates().InstantiateData("UI/InventoryUI", nullptr, [this](engine::GameObject* root) {
-            inventory = root->AddComponent<InventoryUI>();
-        });
-        inventory->SetRarityDic();
-        inventory->Init();
-    }
-    ~SampleInventory() { LoginManager::equipDic.Clear(); }
-
-    InventoryUI* inventory = nullptr;
-};
+using benchaccount::SampleInventory;
 
 void BM_InventoryBundleTable500(benchmark::State& state) {
     SampleInventory world;
