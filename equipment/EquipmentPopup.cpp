@@ -367,10 +367,8 @@ void EquipmentPopup::AfterLevelUp(int csType) {
     }
     player->AddUpgradeItemList(*item);
     if (inventoryUI != nullptr) inventoryUI->CheckEquipRarityAchievement();
-    if (LoginManager::instance != nullptr) {
-        LoginManager::instance->SavePlayerData_Local(Player::ServerTime());
-        LoginManager::instance->DelayedSavePlayerDataCheck();
-    }
+    // The coalescing save writes the local file at once itself: a second write would only repeat it.
+    if (LoginManager::instance != nullptr) LoginManager::instance->DelayedSavePlayerDataCheck();
     SetInfo(item, equip);
     if (inventoryUI != nullptr) {
         inventoryUI->RefreshUpgradeStone();

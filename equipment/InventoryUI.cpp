@@ -213,8 +213,7 @@ void InventoryUI::Init() {
 
 void InventoryUI::SetRarityDic() {
     if (!LoginManager::inventoryRefresh) return;
-    rarityEquipmentDic = {};
-    for (const auto& [id, item] : LoginManager::equipDic) ItemBundle::AddToTable(rarityEquipmentDic, item);
+    ItemBundle::Rebuild(rarityEquipmentDic, LoginManager::equipDic);
 }
 
 void InventoryUI::InitList() { FillList(0, 0); }

@@ -69,6 +69,30 @@ ItemBundle* ItemBundle::AddToTable(SkillBookTable& table, const std::shared_ptr<
     return bundle;
 }
 
+void ItemBundle::Rebuild(EquipmentTable& table, const OrderedDic<std::string, std::shared_ptr<EquipmentData>>& owned) {
+    EquipmentTable previous = std::move(table);
+    table = {};
+    for (const auto& [id, data] : owned) {
+        if (data == nullptr) continue;
+        const EquipmentData& item = *data;
+        BundleDic* dic = StepDic(table, item.upgradeRarity);
+        if (dic == nullptr) continue;
+        ItemBundle* bundle = nullptr;
+        if (std::shared_ptr<ItemBundle>* found = dic->Find(item.uid)) {
+            bundle = found->get();
+        } else {
+            std::shared_ptr<ItemBundle>* old = StepDic(previous, item.upgradeRarity)->Find(item.uid);
+            // A bundle someone else still holds keeps its members for them.
+            std::shared_ptr<ItemBundle> made = old != nullptr && old->use_count() == 1 ? std::move(*old) : std::make_shared<ItemBundle>();
+            made->equipmentDic.Clear();
+            made->Init(item.uid, item.upgradeRarity, item.rarity, item.equipmentType, item.relic);
+            bundle = made.get();
+            dic->Add(item.uid, std::move(made));
+        }
+        bundle->equipmentDic.Append(data);
+    }
+}
+
 ItemBundle* ItemBundle::Find(EquipmentTable& table, const std::string& itemUid, EquipmentData::UpgradeRarity step) {
     BundleDic* dic = StepDic(table, step);
     std::shared_ptr<ItemBundle>* found = dic != nullptr ? dic->Find(itemUid) : nullptr;

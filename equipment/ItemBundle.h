@@ -41,6 +41,9 @@ public:
             entries.push_back(item);
             return true;
         }
+        // For an item known not to be a member.
+        void Append(const std::shared_ptr<Item>& item) { entries.push_back(item); }
+        void Clear() { entries.clear(); }
         bool Remove(const std::string& instanceId) {
             const auto at = Position(instanceId);
             if (at == entries.end()) return false;
@@ -103,6 +106,10 @@ public:
     // nullptr for an item whose step (rarity) has no map.
     static ItemBundle* AddToTable(EquipmentTable& table, const std::shared_ptr<EquipmentData>& data);
     static ItemBundle* AddToTable(SkillBookTable& table, const std::shared_ptr<SkillItemData>& data);
+    // The table of the owned equipment, whose instance ids are unique. Bundles of the table it
+    // replaces that nothing else holds are emptied and used again, so a rebuild allocates only for
+    // what changed; the result is the same as adding every item to an empty table.
+    static void Rebuild(EquipmentTable& table, const OrderedDic<std::string, std::shared_ptr<EquipmentData>>& owned);
     // The bundle of a uid at a step, or nullptr.
     static ItemBundle* Find(EquipmentTable& table, const std::string& itemUid, EquipmentData::UpgradeRarity step);
     // An item that changed step leaves the bundle of its old step for that of its new one.

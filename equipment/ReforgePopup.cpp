@@ -27,6 +27,7 @@
 #include "profile/Player.h"
 
 #include <set>
+#include <unordered_set>
 
 namespace {
 
@@ -215,27 +216,45 @@ void ReforgePopup::SetList() {
     RefreshReuseGrid();
 }
 
+void ReforgePopup::Refill(std::size_t count, const std::function<void(ReforgeItemCell&, std::size_t)>& fill) {
+    const auto& records = itemListReuseGrid->items();
+    if (records.size() == count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            auto* cell = static_cast<ReforgeItemCell*>(records[i].get());
+            *cell = ReforgeItemCell{};
+            cell->Index = static_cast<int>(i);
+            cell->reforgePopup = this;
+            fill(*cell, i);
+        }
+    } else {
+        itemListReuseGrid->ClearItem();
+        for (std::size_t i = 0; i < count; ++i) {
+            auto cell = std::make_shared<ReforgeItemCell>();
+            cell->reforgePopup = this;
+            fill(*cell, i);
+            itemListReuseGrid->AddItem(std::move(cell));
+        }
+    }
+    itemListReuseGrid->UpdateAllCellData();
+}
+
 void ReforgePopup::RefreshReuseGrid() {
     if (itemListReuseGrid == nullptr) return;
-    itemListReuseGrid->ClearItem();
-    auto add = [this](const Item& item, bool fuseable) {
-        auto cell = std::make_shared<ReforgeItemCell>();
-        cell->reforgePopup = this;
-        cell->equip = item;
-        cell->fuseable = fuseable;
-        itemListReuseGrid->AddItem(std::move(cell));
-    };
-    auto addBundles = [&add](const std::vector<Bundle>& bundles, bool fuseable) {
+    std::vector<std::pair<Item, bool>> listed;
+    auto addBundles = [&listed](const std::vector<Bundle>& bundles, bool fuseable) {
         for (const auto& bundle : bundles) {
-            for (const auto& [id, item] : bundle->GetEquipmentDic()) add(item, fuseable);
+            for (const auto& [id, item] : bundle->GetEquipmentDic()) listed.emplace_back(item, fuseable);
         }
     };
-    for (const auto& item : useEquipList) add(item, true);
+    for (const auto& item : useEquipList) listed.emplace_back(item, true);
     addBundles(useBundleList, true);
-    for (const auto& item : unuseEquipList) add(item, false);
+    for (const auto& item : unuseEquipList) listed.emplace_back(item, false);
     addBundles(unuseBundleList, false);
-    for (const auto& item : upItemList) add(item, false);
-    itemListReuseGrid->UpdateAllCellData();
+    for (const auto& item : upItemList) listed.emplace_back(item, false);
+    Refill(listed.size(), [&listed](ReforgeItemCell& cell, std::size_t i) {
+        cell.equip = listed[i].first;
+        cell.fuseable = listed[i].second;
+    });
     itemListReuseGrid->ResetPosition();
 }
 
@@ -289,11 +308,19 @@ void ReforgePopup::ReforgeAllSuccess() {
     if (player == nullptr || inventoryUI == nullptr) return;
     refundGold = 0;
     refundStones = {};
+    std::unordered_set<std::string> consumed;
     for (const auto& item : fuseAll.removeItemData) {
         AddRefund(*item);
         inventoryUI->AddFuseAllRemoveDic(item->instanceId, item);
-        inventoryUI->RemoveItem(item, false);
+        inventoryUI->RemoveItem(item, true);
+        consumed.insert(item->instanceId);
     }
+    // Out of the owned items in one pass: each removal on its own renumbers the whole dictionary.
+    OrderedDic<std::string, Item> kept;
+    for (const auto& [id, item] : LoginManager::equipDic) {
+        if (consumed.count(id) == 0) kept.Add(id, item);
+    }
+    LoginManager::equipDic = std::move(kept);
     int highest = 0;
     if (!fuseAll.upItemData.empty()) {
         if (fuseAllResultPopup != nullptr) {

@@ -113,19 +113,13 @@ void ReforgePopup::SetSelectList(const EquipmentData& main) {
     }
     if (middle) materials();
     if (itemListReuseGrid == nullptr) return;
-    itemListReuseGrid->ClearItem();
-    for (const bool usable : {true, false}) {
-        for (const auto& item : usable ? useEquipList : unuseEquipList) {
-            auto cell = std::make_shared<ReforgeItemCell>();
-            cell->reforgePopup = this;
-            cell->equip = item;
-            cell->use = usable;
-            cell->selected = usable && item->instanceId == main.instanceId;
-            if (cell->selected) selectItemIndex[0] = static_cast<int>(itemListReuseGrid->items().size());
-            itemListReuseGrid->AddItem(std::move(cell));
-        }
-    }
-    itemListReuseGrid->UpdateAllCellData();
+    const std::size_t usable = useEquipList.size();
+    Refill(usable + unuseEquipList.size(), [&](ReforgeItemCell& cell, std::size_t i) {
+        cell.use = i < usable;
+        cell.equip = cell.use ? useEquipList[i] : unuseEquipList[i - usable];
+        cell.selected = cell.use && cell.equip->instanceId == main.instanceId;
+        if (cell.selected) selectItemIndex[0] = static_cast<int>(i);
+    });
 }
 
 // The slot a tapped item fills as a sub of the main, or -1.

@@ -98,3 +98,35 @@ TEST(ItemBundle, SkillBooksGroupByUidAndRarity) {
 }
 
 }  // namespace
+
+TEST(ItemBundleRebuild, ARebuildGroupsAsAFreshTableAndLeavesHeldBundlesAlone) {
+    OrderedDic<std::string, std::shared_ptr<EquipmentData>> owned;
+    for (const auto& item : {Owned("a", "sword1", Step::HERO), Owned("b", "sword2", Step::HERO),
+                             Owned("c", "sword1", Step::HERO), Owned("d", "sword2", Step::RARE)}) {
+        owned.Set(item->instanceId, item);
+    }
+    ItemBundle::EquipmentTable table;
+    ItemBundle::Rebuild(table, owned);
+    // A screen's list still holds the sword2 bundle of the first build.
+    const std::shared_ptr<ItemBundle> held = *table[3].Find("sword2");
+    owned.Remove("a");
+    owned.Remove("d");
+    owned.Set("e", Owned("e", "sword1", Step::HERO));
+    ItemBundle::Rebuild(table, owned);
+
+    ItemBundle::EquipmentTable fresh;
+    for (const auto& [id, item] : owned) ItemBundle::AddToTable(fresh, item);
+    for (std::size_t step = 0; step < table.size(); ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_EQ(table[step].Count(), fresh[step].Count());
+        auto made = fresh[step].begin();
+        for (const auto& [uid, bundle] : table[step]) {
+            EXPECT_EQ(uid, made->first);
+            EXPECT_EQ(Members(*bundle), Members(*made->second));
+            ++made;
+        }
+    }
+    EXPECT_EQ(Members(*held), (std::vector<std::string>{"b"})) << "a held bundle keeps its members";
+    EXPECT_NE(held.get(), table[3].Find("sword2")->get());
+    EXPECT_EQ(table[2].Count(), 0u) << "no bundle is left without members";
+}
