@@ -6,10 +6,12 @@
 #include "engine/FindChild.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/anim/TweenPosition.h"
+#include "engine/anim/TweenScale.h"
 #include "engine/content/Templates.h"
 #include "equipment/FuseAllResultPopup.h"
-#include "equipment/InvenItemInfoObj.h"
 #include "equipment/ReforgePopup.h"
+#include "equipment/ReforgeSelectedObj.h"
 
 #include <cmath>
 
@@ -30,6 +32,8 @@ void FuseAllAnimation::Awake() {
     if (ui == nullptr) ui = gameObject();
     blockBGObj = engine::FindChild(gameObject(), "Block");
     particleEffect = engine::FindChild(ui, "Burst");
+    tweenScale = ui->GetComponent<engine::TweenScale>();
+    if (tweenScale != nullptr) tweenScale->AddOnFinished(engine::Action::Of(this, &FuseAllAnimation::TweenScaleEnd));
 }
 
 engine::Vector3 FuseAllAnimation::StartPoint() {
@@ -65,47 +69,59 @@ engine::Routine FuseAllAnimation::ResultEffect(std::vector<std::shared_ptr<Equip
     for (int i = 0; i < m; ++i) {
         for (int c = 3 * i; c < 3 * i + 3; ++c) {
             while (static_cast<int>(reforgeSelectedObjList.size()) <= c) {
-                InvenItemInfoObj* made = nullptr;
+                ReforgeSelectedObj* made = nullptr;
                 templates.InstantiateData(itemPrefab, ui, [&made](engine::GameObject* root) {
-                    made = root->GetComponent<InvenItemInfoObj>();
-                    if (made == nullptr) made = root->AddComponent<InvenItemInfoObj>();
+                    made = root->GetComponent<ReforgeSelectedObj>();
+                    if (made == nullptr) made = root->AddComponent<ReforgeSelectedObj>();
                 });
                 if (made == nullptr) {
                     // Without cards the show still ends, so the blocker never stays.
                     StartCoroutine(FuseEndAction());
                     co_return;
                 }
+                made->transform().SetLocalScale(engine::Vector3::One());
+                made->fuseAllAnimation = this;
                 reforgeSelectedObjList.push_back(made);
             }
-            InvenItemInfoObj* card = reforgeSelectedObjList[static_cast<std::size_t>(c)];
+            ReforgeSelectedObj* card = reforgeSelectedObjList[static_cast<std::size_t>(c)];
             // The last fuses made are the ones shown.
-            card->SetEquipment(removeList[static_cast<std::size_t>(n - 2 * i - 1)].get());
-            card->transform().SetLocalPosition(StartPoint());
+            card->SetEquipment(removeList[static_cast<std::size_t>(n - 2 * i - 1)]);
+            const engine::Vector3 start = StartPoint();
+            card->transform().SetLocalPosition(start);
             card->transform().SetLocalScale({0.3f, 0.3f, 1});
             card->gameObject()->SetActive(true);
-            StartCoroutine(Fly(card));
+            card->SetDepth(6 * i + 15 + 2 * (c - 3 * i));
+            if (card->tweenScale == nullptr || card->tweenPosition == nullptr) {
+                // A card without its tweens has arrived at once.
+                ItemMoveEnd();
+                continue;
+            }
+            card->tweenPosition->from = start;
+            card->tweenScale->ResetToBeginning();
+            card->tweenScale->PlayForward();
         }
         co_await engine::WaitForSeconds(kSpawnSeconds);
     }
     co_await engine::NextFrame();
 }
 
-engine::Routine FuseAllAnimation::Fly(InvenItemInfoObj* card) {
-    co_await engine::WaitForSeconds(flySeconds);
-    card->transform().SetLocalPosition({});
-    card->transform().SetLocalScale(engine::Vector3::One());
-    ItemMoveEnd();
+void FuseAllAnimation::ItemMoveEnd() {
+    if (++tweenEndCount != maxItemNum) return;
+    if (tweenScale == nullptr) {
+        StartCoroutine(FuseEndAction());
+        return;
+    }
+    tweenScale->ResetToBeginning();
+    tweenScale->PlayForward();
 }
 
-void FuseAllAnimation::ItemMoveEnd() {
-    if (++tweenEndCount == maxItemNum) StartCoroutine(FuseEndAction());
-}
+void FuseAllAnimation::TweenScaleEnd() { StartCoroutine(FuseEndAction()); }
 
 engine::Routine FuseAllAnimation::FuseEndAction() {
     Show(particleEffect, true);
     co_await engine::WaitForSeconds(kBurstSeconds);
     Show(particleEffect, false);
-    for (InvenItemInfoObj* card : reforgeSelectedObjList) card->gameObject()->SetActive(false);
+    for (ReforgeSelectedObj* card : reforgeSelectedObjList) card->gameObject()->SetActive(false);
     if (ui != nullptr) ui->SetActive(false);
     if (reforgePopup != nullptr && reforgePopup->fuseAllResultPopup != nullptr) {
         FuseAllResultPopup& result = *reforgePopup->fuseAllResultPopup;

@@ -10,7 +10,7 @@
 #include "engine/content/Templates.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
-#include "equipment/InvenItemInfoObj.h"
+#include "equipment/ReforgeSelectedObj.h"
 
 #include <algorithm>
 
@@ -19,9 +19,11 @@ namespace {
 constexpr std::array<const char*, 7> kStoneKeys = {"",        "weaponUp", "armorUp",   "gloveUp",
                                                    "bootsUp", "ringUp",   "necklaceUp"};
 
-std::shared_ptr<InvenItemData> Row(const char* key) {
+// A missing row leaves its cell without an icon.
+std::string IconOf(const char* key) {
     const DBManager* store = DBManager::s_instance();
-    return store != nullptr ? store->GetInvenItemData(key) : nullptr;
+    const auto row = store != nullptr ? store->GetInvenItemData(key) : nullptr;
+    return row != nullptr ? row->iconName : "";
 }
 
 }  // namespace
@@ -43,13 +45,13 @@ engine::Vector3 FuseAllResultPopup::CellPosition(int k, int t) {
 }
 
 // The card at a place of the pool, made when the pool is shorter.
-InvenItemInfoObj* FuseAllResultPopup::Card(std::size_t at) {
+ReforgeSelectedObj* FuseAllResultPopup::Card(std::size_t at) {
     while (resultItemList.size() <= at) {
-        InvenItemInfoObj* made = nullptr;
+        ReforgeSelectedObj* made = nullptr;
         engine::Application::Current()->templates().InstantiateData(
             fuseResultItemPrefab, itmeListGrid != nullptr ? itmeListGrid : ui, [&made](engine::GameObject* root) {
-                made = root->GetComponent<InvenItemInfoObj>();
-                if (made == nullptr) made = root->AddComponent<InvenItemInfoObj>();
+                made = root->GetComponent<ReforgeSelectedObj>();
+                if (made == nullptr) made = root->AddComponent<ReforgeSelectedObj>();
             });
         if (made == nullptr) return nullptr;
         made->transform().SetLocalScale(engine::Vector3::One());
@@ -60,7 +62,7 @@ InvenItemInfoObj* FuseAllResultPopup::Card(std::size_t at) {
 
 void FuseAllResultPopup::SetPopup(const std::string& title, const std::vector<std::shared_ptr<EquipmentData>>* dataList,
                                   int returnGold, const std::array<int, 7>& returnUpgradeStone) {
-    for (InvenItemInfoObj* card : resultItemList) {
+    for (ReforgeSelectedObj* card : resultItemList) {
         if (card != nullptr) card->gameObject()->SetActive(false);
     }
     if (titleLabel != nullptr) titleLabel->SetText(title);
@@ -77,26 +79,26 @@ void FuseAllResultPopup::SetPopup(const std::string& title, const std::vector<st
     int refunds = returnGold > 0 ? 1 : 0;
     for (std::size_t type = 1; type < returnUpgradeStone.size(); ++type) refunds += returnUpgradeStone[type] > 0;
     const int t = e + refunds;
-    auto place = [this, t](int k) -> InvenItemInfoObj* {
-        InvenItemInfoObj* card = Card(static_cast<std::size_t>(k));
+    auto place = [this, t](int k) -> ReforgeSelectedObj* {
+        ReforgeSelectedObj* card = Card(static_cast<std::size_t>(k));
         if (card == nullptr) return nullptr;
         card->gameObject()->SetActive(true);
         card->transform().SetLocalPosition(CellPosition(k, t));
         return card;
     };
     for (int k = 0; k < e; ++k) {
-        if (InvenItemInfoObj* card = place(k)) card->SetEquipment(items[static_cast<std::size_t>(k)].get());
+        if (ReforgeSelectedObj* card = place(k)) card->SetEquipment(items[static_cast<std::size_t>(k)]);
     }
     // Stones are listed only beside a gold refund.
     if (returnGold < 1) return;
     int k = e;
-    if (InvenItemInfoObj* card = place(k++)) {
-        if (const auto gold = Row("gold")) card->SetInvenItem(*gold, returnGold);
+    if (ReforgeSelectedObj* card = place(k++)) {
+        card->SetItem(IconOf("gold"), returnGold);
     }
     for (std::size_t type = 1; type < returnUpgradeStone.size(); ++type) {
         if (returnUpgradeStone[type] < 1) continue;
-        if (InvenItemInfoObj* card = place(k++)) {
-            if (const auto stone = Row(kStoneKeys[type])) card->SetInvenItem(*stone, returnUpgradeStone[type]);
+        if (ReforgeSelectedObj* card = place(k++)) {
+            card->SetItem(IconOf(kStoneKeys[type]), returnUpgradeStone[type]);
         }
     }
 }

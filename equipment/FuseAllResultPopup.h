@@ -11,7 +11,7 @@ namespace engine {
 class UILabel;
 }  // namespace engine
 class EquipmentData;
-class InvenItemInfoObj;
+class ReforgeSelectedObj;
 
 // The list of what a fuse gave: the raised items, highest rarity first, then the gold and the
 // upgrade stones paid back for the consumed items' levels, five cells to a row.
@@ -20,8 +20,8 @@ public:
     engine::GameObject* ui = nullptr;
     engine::UILabel* titleLabel = nullptr;
     engine::GameObject* itmeListGrid = nullptr;
-    std::vector<InvenItemInfoObj*> resultItemList;
-    std::string fuseResultItemPrefab = "UI/InvenItemInfoObj";
+    std::vector<ReforgeSelectedObj*> resultItemList;
+    std::string fuseResultItemPrefab = "UI/ReforgeSelectedObj";
     engine::GameObject* confirmButtonObj = nullptr;
 
     // Takes its parts by name ("UI", "UI/Title", "UI/Grid", "UI/ConfirmButton") and wires the
@@ -38,5 +38,5 @@ public:
     static engine::Vector3 CellPosition(int k, int t);
 
 private:
-    InvenItemInfoObj* Card(std::size_t at);
+    ReforgeSelectedObj* Card(std::size_t at);
 };

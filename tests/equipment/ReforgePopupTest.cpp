@@ -9,6 +9,8 @@
 #include "equipment/FuseAllAnimation.h"
 #include "equipment/FuseAllResultPopup.h"
 #include "equipment/ReforgePopup.h"
+#include "equipment/ReforgeSelectedObj.h"
+#include "engine/anim/TweenScale.h"
 #include "events/AchievementData.h"
 #include "online/ServerScriptManager.h"
 
@@ -94,6 +96,65 @@ TEST_F(FusePopup, FuseAllWithoutATripleChangesNothing) {
     EXPECT_EQ(LoginManager::equipDic.Count(), 2u);
     EXPECT_TRUE(LoginManager::player->fuseDataDic.Empty());
     EXPECT_FALSE(popup->fuseAllCSOn);
+}
+
+TEST_F(FusePopup, TheShowFliesThreeCardsAFuseAndMergesOnceTheLastArrives) {
+    for (int i = 1; i <= 3; ++i) Own(fmt::format("s{}", i), "sword1", Step::COMMON);
+    Gateway();
+    ReforgePopup* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    Press(*popup, "AutoFuseButton");
+    FuseAllAnimation& show = *popup->fuseAllAnimation;
+    ASSERT_EQ(show.maxItemNum, 3) << "two consumed items are one fuse";
+    ASSERT_EQ(show.reforgeSelectedObjList.size(), 3u);
+    for (std::size_t c = 0; c < 3; ++c) {
+        const ReforgeSelectedObj& card = *show.reforgeSelectedObjList[c];
+        EXPECT_EQ(card.bgSprite->depth(), 15 + 2 * static_cast<int>(c));
+        ASSERT_NE(card.selectedEquipmentData, nullptr);
+        EXPECT_EQ(card.selectedEquipmentData->instanceId, "s3") << "the last consumed item of the fuse";
+    }
+    app->RunSeconds(0.1);
+    EXPECT_EQ(show.tweenEndCount, 0);
+    EXPECT_FALSE(show.tweenScale->enabled()) << "no merge before the cards are in";
+    app->RunSeconds(0.3);
+    EXPECT_EQ(show.tweenEndCount, 3);
+    EXPECT_TRUE(show.tweenScale->enabled()) << "the merge plays once the third card is in";
+    const engine::Vector3 at = show.reforgeSelectedObjList[2]->transform().localPosition();
+    EXPECT_FLOAT_EQ(at.x, 0);
+    EXPECT_FLOAT_EQ(at.y, 0);
+    EXPECT_FALSE(popup->fuseAllResultPopup->IsOpen());
+    app->RunSeconds(0.8);
+    EXPECT_TRUE(popup->fuseAllResultPopup->IsOpen());
+    EXPECT_FALSE(show.blockBGObj->activeSelf());
+}
+
+TEST_F(FusePopup, TheResultListsItemsByRarityThenTheGoldAndTheStones) {
+    ReforgePopup* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    FuseAllResultPopup& result = *popup->fuseAllResultPopup;
+    const std::vector<std::shared_ptr<EquipmentData>> raised{Own("rare", "sword1", Step::RARE), Own("hero", "armor1", Step::HERO)};
+    std::array<int, 7> stones{};
+    stones[1] = 2;
+    stones[5] = 3;
+    // What each shown card says, with its place.
+    const auto shown = [&result] {
+        std::vector<std::string> cells;
+        for (const ReforgeSelectedObj* card : result.resultItemList) {
+            if (!card->gameObject()->activeSelf()) continue;
+            const engine::Vector3 at = card->transform().localPosition();
+            const std::string what = card->selectedEquipmentData != nullptr ? card->selectedEquipmentData->instanceId
+                                                                            : card->numLabel->text();
+            cells.push_back(fmt::format("{} {},{}", what, at.x, at.y));
+        }
+        return cells;
+    };
+    result.SetPopup("word_get", &raised, 300, stones);
+    EXPECT_THAT(shown(), ::testing::ElementsAre("hero -400,150", "rare -200,150", "300 0,150", "2 200,150", "3 400,150"));
+    const std::vector<std::shared_ptr<EquipmentData>> one{raised[0]};
+    result.SetPopup("word_get", &one, 0, {});
+    EXPECT_THAT(shown(), ::testing::ElementsAre("rare 0,150"));
+    result.SetPopup("word_get", &one, 0, stones);
+    EXPECT_THAT(shown(), ::testing::ElementsAre(::testing::StartsWith("rare "))) << "stones are listed only beside gold";
 }
 
 TEST(FuseAllResult, CellsSitFiveToARowOrCentred) {

@@ -1,0 +1,101 @@
+// A whole fuse session on the embedded back end, through the fuse popup's buttons and list: the
+// fuse-all cascade, a HERO main with a material and a HERO_2 pair into LEGEND, then a second sign-in
+// that reads the back end's items.
+#include "tests/equipment/FuseFixture.h"
+#include "tests/equipment/InventoryFixture.h"
+
+#include "equipment/FuseAllResultPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+namespace {
+
+using fusetest::Press;
+using fusetest::Tap;
+using inventorytest::ServerInventory;
+using Rarity = ItemData::Rarity;
+using Step = EquipmentData::UpgradeRarity;
+
+class FuseSession : public ServerInventory {
+protected:
+    // The next sign-in: the owned items as the back end has them, then the resumption of the work
+    // left pending.
+    void SignInAgain() {
+        std::vector<backend::ItemInstance> items;
+        client.GetUserInventory([&](const backend::InventoryResult& r) { items = r.inventory; }, {});
+        app->RunFrames(2);
+        LoginManager::instance->LoadPlayerInventory(items);
+        LoginManager::instance->CheckChangeEquipment();
+        app->RunSeconds(1.0);
+    }
+
+    static const EquipmentData* OwnedItem(const std::string& instanceId) {
+        const auto* found = LoginManager::equipDic.Find(instanceId);
+        return found != nullptr ? found->get() : nullptr;
+    }
+};
+
+TEST_F(FuseSession, FusedItemsAndTheirRaritiesAreWhatTheNextSignInReads) {
+    struct Case {
+        const char* name;
+        bool firstUploadFails;
+    };
+    const Case cases[] = {{"every call goes through", false}, {"the fuse-all's upload fails", true}};
+    InventoryUI* inventory = Open();
+    ASSERT_NE(inventory, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoginManager::equipDic.Clear();
+        std::vector<std::string> swords;
+        for (int i = 0; i < 9; ++i) swords.push_back(Grant("sword1", Step::COMMON)->instanceId);
+        const std::string hero = Grant("armor1", Step::HERO)->instanceId;
+        const std::string pair1 = Grant("sword2", Step::HERO_2)->instanceId;
+        const std::string pair2 = Grant("sword2", Step::HERO_2)->instanceId;
+        LoginManager::player->itemDic.Set("armorUpgradeItemH", 1);
+        LoginManager::inventoryRefresh = true;
+        inventory->SetRarityDic();
+        ReforgePopup* popup = fusetest::OpenFuse(inventory);
+        ASSERT_NE(popup, nullptr);
+
+        if (c.firstUploadFails) FailNextScript();
+        Press(*popup, "AutoFuseButton");
+        app->RunSeconds(2.0);
+        ASSERT_TRUE(popup->fuseAllResultPopup->IsOpen());
+        popup->fuseAllResultPopup->UIOff();
+        EXPECT_EQ(OnServer(swords[8]).empty(), !c.firstUploadFails) << "before the next sign-in";
+
+        Tap(*popup, hero);
+        Tap(*popup, "armorUpgradeItemH_0");
+        Press(*popup, "FuseButton");
+        app->RunSeconds(2.5);
+        popup->fuseAllResultPopup->UIOff();
+        Tap(*popup, pair1);
+        Tap(*popup, pair2);
+        Press(*popup, "FuseButton");
+        app->RunSeconds(2.5);
+        popup->fuseAllResultPopup->UIOff();
+        popup->UIOff();
+
+        SignInAgain();
+        const EquipmentData* raised = OwnedItem(swords[0]);
+        ASSERT_NE(raised, nullptr);
+        EXPECT_EQ(raised->rarity, Rarity::RARE);
+        for (std::size_t i = 1; i < swords.size(); ++i) EXPECT_EQ(OwnedItem(swords[i]), nullptr) << "sword " << i;
+        const EquipmentData* heroOne = OwnedItem(hero);
+        ASSERT_NE(heroOne, nullptr);
+        EXPECT_EQ(heroOne->rarity, Rarity::HERO);
+        EXPECT_EQ(heroOne->upgrade, 1);
+        const EquipmentData* legend = OwnedItem(pair1);
+        ASSERT_NE(legend, nullptr);
+        EXPECT_EQ(legend->rarity, Rarity::LEGEND);
+        EXPECT_EQ(legend->upgrade, 0);
+        EXPECT_EQ(OwnedItem(pair2), nullptr);
+        EXPECT_EQ(LoginManager::player->itemDic.At("armorUpgradeItemH"), 0);
+        EXPECT_EQ(OnServer(swords[0])["itemRarity"], "3") << "the back end has the work too";
+        EXPECT_TRUE(OnServer(swords[8]).empty());
+    }
+}
+
+}  // namespace
