@@ -139,6 +139,17 @@ protected:
         return data;
     }
 
+    // The next sign-in: the owned items as the back end has them, then the resumption of the work
+    // left pending.
+    void SignInAgain() {
+        std::vector<backend::ItemInstance> items;
+        client.GetUserInventory([&](const backend::InventoryResult& r) { items = r.inventory; }, {});
+        app->RunFrames(2);
+        LoginManager::instance->LoadPlayerInventory(items);
+        LoginManager::instance->CheckChangeEquipment();
+        app->RunSeconds(1.0);
+    }
+
     int ScriptCalls(const std::string& name) {
         int calls = 0;
         for (const auto& [called, args] : backend.AdminScriptRecords(client.PlayerId())) calls += called == name;

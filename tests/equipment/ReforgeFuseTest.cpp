@@ -256,13 +256,7 @@ TEST_F(Fuse, ARefusedFuseStaysAndReachesTheBackEndByTheUploadOrTheNextSignIn) {
         EXPECT_TRUE(popup->fuseAllResultPopup->IsOpen()) << "a refused fuse still shows its result";
         popup->fuseAllResultPopup->UIOff();
 
-        // The next sign-in reads the back end's items and resumes the work.
-        std::vector<backend::ItemInstance> items;
-        client.GetUserInventory([&](const backend::InventoryResult& r) { items = r.inventory; }, {});
-        app->RunFrames(2);
-        LoginManager::instance->LoadPlayerInventory(items);
-        LoginManager::instance->CheckChangeEquipment();
-        app->RunSeconds(1.0);
+        SignInAgain();
         auto stored = OnServer(main->instanceId);
         EXPECT_EQ(stored["itemRarity"], "5");
         EXPECT_EQ(stored["itemUpgrade"], "0");

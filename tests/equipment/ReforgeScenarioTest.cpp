@@ -20,17 +20,6 @@ using Step = EquipmentData::UpgradeRarity;
 
 class FuseSession : public ServerInventory {
 protected:
-    // The next sign-in: the owned items as the back end has them, then the resumption of the work
-    // left pending.
-    void SignInAgain() {
-        std::vector<backend::ItemInstance> items;
-        client.GetUserInventory([&](const backend::InventoryResult& r) { items = r.inventory; }, {});
-        app->RunFrames(2);
-        LoginManager::instance->LoadPlayerInventory(items);
-        LoginManager::instance->CheckChangeEquipment();
-        app->RunSeconds(1.0);
-    }
-
     static const EquipmentData* OwnedItem(const std::string& instanceId) {
         const auto* found = LoginManager::equipDic.Find(instanceId);
         return found != nullptr ? found->get() : nullptr;
