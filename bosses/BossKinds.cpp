@@ -5,11 +5,15 @@
 #include "bosses/PrototypeBossObj3.h"
 #include "bosses/RavenBoss.h"
 #include "bosses/SkeletonDefenderBossObj.h"
+#include "bosses/SlimeBoss.h"
+#include "bosses/SmallSlimeBoss.h"
 #include "bosses/SwordmanBossObj.h"
 #include "client/SpriteAnimation.h"
+#include "enemies/EnemyCollideSensor.h"
 #include "enemies/EnemyKindRegistry.h"
 #include "enemies/EnemyLongAtk.h"
 #include "enemies/EnemyParts.h"
+#include "enemies/EnemySensors.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -106,6 +110,34 @@ void LinkSwordman(SwordmanBossObj& swordman, engine::GameObject* root) {
     if (engine::GameObject* effect = Child(root, "ParryEffect")) swordman.parryingEffect = effect->GetComponent<engine::ParticleSystem>();
 }
 
+// Each piece is an enemy of its own whose hits do nothing and whose ground sensor starts its fall watch.
+void LinkSlime(SlimeBoss& slime, engine::GameObject* root) {
+    slime.smallSlimeRoot = Child(root, "Pieces");
+    if (engine::GameObject* shock = Child(root, "SmashEffect")) slime.pattern2EffectAnimator = shock->GetComponent<engine::Animator>();
+    for (int i = 0;; ++i) {
+        engine::GameObject* object = Child(root, ("Pieces/Piece" + std::to_string(i)).c_str());
+        if (object == nullptr) break;
+        auto* piece = object->AddComponent<SmallSlimeBoss>();
+        piece->slimeBoss = &slime;
+        piece->type = i == 0 ? SmallSlimeBoss::Type::MAIN : SmallSlimeBoss::Type::SUB;
+        piece->tweenPosition = object->GetComponent<engine::TweenPosition>();
+        enemyparts::Wire(*piece, object);
+        if (piece->bodyObj != nullptr) {
+            auto* sensor = piece->bodyObj->GetComponent<EnemyCollideSensor>();
+            sensor->enemyObject = nullptr;
+            sensor->ignoreEnemyObj = true;
+            sensor->smallSlimeBoss = piece;
+        }
+        if (piece->enemyGroundCheck != nullptr) {
+            piece->enemyGroundCheck->enemyObject = nullptr;
+            piece->enemyGroundCheck->smallSlime = piece;
+        }
+        piece->attackColliderObj = piece->atkEffectList.empty() ? nullptr : piece->atkEffectList[0];
+        piece->attackWarningObj = piece->attackWarning;
+        slime.smallSlimeBosses.push_back(piece);
+    }
+}
+
 void LinkDruides(PrototypeBossObj3& druides, engine::GameObject* root) {
     if (engine::GameObject* model = Child(root, "Model")) model->AddComponent<DruidesBossAnimator>()->prototypeBossObj3 = &druides;
     druides.fistRootObj = Child(root, "FistRoot");
@@ -124,5 +156,6 @@ void RegisterBossKinds(EnemyKindRegistry& registry) {
     AddBoss<SkeletonDefenderBossObj>(registry, 2, "Boss/SkeletonDefender", [](SkeletonDefenderBossObj&, engine::GameObject*) {});
     AddBoss<RavenBoss>(registry, 3, "Boss/Raven", LinkRaven);
     AddBoss<SwordmanBossObj>(registry, 4, "Boss/Swordman", LinkSwordman);
+    AddBoss<SlimeBoss>(registry, 5, "Boss/Slime", LinkSlime);
     AddBoss<PrototypeBossObj3>(registry, 7, "Boss/Druides", LinkDruides);
 }

@@ -70,6 +70,13 @@ void Read(const json& data, std::string_view key, std::vector<float>& value) {
     });
 }
 
+void Read(const json& data, std::string_view key, std::vector<std::string>& value) {
+    ReadPoints(data, key, value, [key](const json& e) {
+        if (!e.is_string()) throw std::invalid_argument("\"" + std::string(key) + "\" must be a list of texts");
+        return e.get<std::string>();
+    });
+}
+
 void Read(const json& data, std::string_view key, std::vector<engine::Vector2>& value) {
     ReadPoints(data, key, value, [](const json& e) { return engine::ReadVector2(e); });
 }

@@ -22,6 +22,7 @@ void Read(const nlohmann::json& data, std::string_view key, std::array<float, 2>
 void Read(const nlohmann::json& data, std::string_view key, std::array<int, 2>& value);
 void Read(const nlohmann::json& data, std::string_view key, std::vector<int>& value);
 void Read(const nlohmann::json& data, std::string_view key, std::vector<float>& value);
+void Read(const nlohmann::json& data, std::string_view key, std::vector<std::string>& value);
 void Read(const nlohmann::json& data, std::string_view key, std::vector<engine::Vector2>& value);
 void Read(const nlohmann::json& data, std::string_view key, std::vector<engine::Vector3>& value);
 // The places and the bullet template every boss takes from its entry: `basicPosition`,

@@ -35,10 +35,10 @@ protected:
         engine::Time::SetTimeScale(1);
     }
 
-    // Chapter stage n on seed 7 with the driver at the buttons, until the named boss has drawn
-    // its first pattern or the run ends.
+    // Chapter stage n on the main job's own seed with the driver at the buttons, until the named
+    // boss has drawn its first pattern or the run ends.
     void PlayToItsBoss(int chapterStage, const std::string& boss, double seconds) {
-        engine::Random::Global().Seed(7);
+        engine::Random::Global().Seed(1);
         Play(chapterStage);
         run->grantItems = [](std::vector<ConfirmPurchaseData>, std::function<void()> done) { done(); };
         run->onRunEnd = [this](const GameManager::RunResult& result) { ended = result; };
@@ -73,14 +73,16 @@ TEST_F(BossStage, EachStageNamingABossMeetsItAtItsEnd) {
         int stage;
         const char* boss;
     };
-    const Case cases[] = {{3, "SwordmanBossObj"}, {7, "RavenBoss"}, {10, "PrototypeBossObj3"}};
+    const Case cases[] = {{3, "SwordmanBossObj"}, {4, "SlimeBoss"}, {7, "RavenBoss"}, {10, "PrototypeBossObj3"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
         Boot();
         acts.clear();
         ended.reset();
         PlayToItsBoss(c.stage, c.boss, 300);
-        EXPECT_TRUE(Met(c.boss)) << (ended ? "the run ended first" : "no entrance in time");
+        std::string seen;
+        for (const Act& a : acts) seen += a.boss + " " + a.act + "; ";
+        EXPECT_TRUE(Met(c.boss)) << (ended ? "the run ended first" : "no entrance in time") << ": " << seen;
         EXPECT_TRUE(Drew(c.boss)) << "and it fights";
     }
 }
