@@ -1,5 +1,6 @@
 #include "bosses/BossKinds.h"
 
+#include "bosses/DragonBoss.h"
 #include "bosses/GoblinBossObj.h"
 #include "bosses/MageBossObj.h"
 #include "bosses/PrototypeBossObj3.h"
@@ -138,6 +139,15 @@ void LinkSlime(SlimeBoss& slime, engine::GameObject* root) {
     }
 }
 
+void LinkDragon(DragonBoss& dragon, engine::GameObject* root) {
+    if (engine::GameObject* rush = Child(root, "Body/RushAttack")) {
+        auto* box = rush->AddComponent<EnemyAttack>();
+        box->attackType = AttackEffectObject::AttackType::BOSSMELEE;
+        box->userObj = root;
+        dragon.attackColliderObj = box;
+    }
+}
+
 void LinkDruides(PrototypeBossObj3& druides, engine::GameObject* root) {
     if (engine::GameObject* model = Child(root, "Model")) model->AddComponent<DruidesBossAnimator>()->prototypeBossObj3 = &druides;
     druides.fistRootObj = Child(root, "FistRoot");
@@ -157,5 +167,6 @@ void RegisterBossKinds(EnemyKindRegistry& registry) {
     AddBoss<RavenBoss>(registry, 3, "Boss/Raven", LinkRaven);
     AddBoss<SwordmanBossObj>(registry, 4, "Boss/Swordman", LinkSwordman);
     AddBoss<SlimeBoss>(registry, 5, "Boss/Slime", LinkSlime);
+    AddBoss<DragonBoss>(registry, 6, "Boss/Dragon", LinkDragon);
     AddBoss<PrototypeBossObj3>(registry, 7, "Boss/Druides", LinkDruides);
 }

@@ -73,7 +73,7 @@ TEST_F(BossStage, EachStageNamingABossMeetsItAtItsEnd) {
         int stage;
         const char* boss;
     };
-    const Case cases[] = {{3, "SwordmanBossObj"}, {4, "SlimeBoss"}, {7, "RavenBoss"}, {10, "PrototypeBossObj3"}};
+    const Case cases[] = {{3, "SwordmanBossObj"}, {4, "SlimeBoss"}, {5, "DragonBoss"}, {7, "RavenBoss"}, {10, "PrototypeBossObj3"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
         Boot();
