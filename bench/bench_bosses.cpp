@@ -1,0 +1,110 @@
+// The boss fights' costs on the sample "Game" scene, the bosses built from the shipped templates as
+// the boss map builds them. Goals (Release): a fight frame (the character, the boss in its patterns,
+// 10 bullets in flight, the in-run screen) within the run's 0.1 ms frame; a boss created with its
+// Init within 0.2 ms; a draw of the next pattern by the record rule within 50 ns.
+#include "SampleGame.h"
+
+#include "bosses/BossFrame.h"
+#include "bosses/MageBossObj.h"
+#include "enemies/EnemyData.h"
+#include "enemies/EnemyKindRegistry.h"
+#include "enemies/EnemyLongAtk.h"
+#include "enemies/EnemyShots.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Chapter stage 1 past its opening, the character in control and out of harm's way.
+class BossStage {
+public:
+    BossStage() {
+        for (const auto& [uid, row] : *DBManager::instance->enemyDic) LoginManager::player->SetEnemyFirstAppear(uid);
+        run = game.Open(1);
+        game.app->RunUntil([&] { return run->playerObj != nullptr && run->playerObj->control; }, 30);
+        run->playerObj->SetInvincibleOn(true);
+    }
+
+    // A boss of a table-06 row, made and handed its data as the boss map does it.
+    EnemyObject* Bring(const std::string& uid) {
+        const auto row = DBManager::instance->GetEnemyData(uid);
+        GameSceneManager* scene = run->gameSceneManager;
+        EnemyObject* boss = run->enemyKinds.Create(EnemyKindRegistry::BossKind(row->index), scene->bossRoot);
+        if (boss == nullptr) return nullptr;
+        scene->bossRoot->transform().SetLocalPosition(boss->bossRootPosition);
+        run->bossObj = boss;
+        boss->SetData(std::make_shared<EnemyData>(*row));
+        boss->SetStatRevise(100, 100, 0, 0, 1);
+        boss->chapter = 1;
+        boss->Init();
+        return boss;
+    }
+
+    benchgame::SampleGame game;
+    GameManager* run = nullptr;
+};
+
+// A frame of the mage's fight over the running stage: its throw series, groggy windows and returns
+// go on as the frames pass, with 10 of its bullets drifting slowly out in front of the character.
+void BM_BossFightFrame(benchmark::State& state) {
+    BossStage stage;
+    auto* mage = dynamic_cast<MageBossObj*>(stage.Bring("302"));
+    if (mage == nullptr) {
+        state.SkipWithError("no mage");
+        return;
+    }
+    stage.game.app->RunUntil([&] { return mage->bossAppear; }, 10);
+    for (int i = 0; i < 10; ++i) {
+        engine::GameObject* bullet = enemyshots::Take(*mage, mage->bulletObj, enemyshots::Kind::BULLET, {-1, 0.3f * static_cast<float>(i), 0});
+        auto* box = bullet != nullptr ? bullet->GetComponent<EnemyLongAtk>() : nullptr;
+        if (box == nullptr) continue;
+        box->SetEnemyObject(mage);
+        box->Init({-1, 0, 0}, 1, {1e6f, 1}, 0.01f, 0);
+        box->ActiveEffect();
+    }
+    for (auto _ : state) stage.game.app->Frame();
+    int flying = 0;
+    for (const engine::GameObject* bullet : mage->usedBulletList) flying += bullet->activeInHierarchy() ? 1 : 0;
+    state.counters["bullets"] = flying;
+    state.counters["alive"] = mage->dead ? 0 : 1;
+}
+BENCHMARK(BM_BossFightFrame)->Unit(benchmark::kMicrosecond);
+
+// A boss of each built kind made from its template, handed its row and strength and initialised;
+// it is taken away again (untimed) for the next one.
+void BM_BossCreateWithInit(benchmark::State& state) {
+    BossStage stage;
+    const std::string uid = std::to_string(301 + state.range(0));
+    int made = 0;
+    for (auto _ : state) {
+        EnemyObject* boss = stage.Bring(uid);
+        state.PauseTiming();
+        if (boss != nullptr) {
+            ++made;
+            stage.run->bossObj = nullptr;
+            engine::GameObject::DestroyImmediate(boss->gameObject());
+        }
+        state.ResumeTiming();
+    }
+    state.counters["made"] = benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_BossCreateWithInit)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
+
+// The next pattern by the record rule over a uniform draw of three, and over weights.
+void BM_RecordRuleDraw(benchmark::State& state) {
+    engine::Random::Global().Seed(7);
+    std::vector<int> record;
+    const std::vector<int> weights{40, 30, 30};
+    const bool weighted = state.range(0) != 0;
+    for (auto _ : state) {
+        const int n = weighted ? BossFrame::RecordRule(record, [&] { return BossFrame::WeightedDraw(weights, 100); })
+                               : BossFrame::RecordRule(record, [] { return BossFrame::UniformDraw(3); });
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(BM_RecordRuleDraw)->Arg(0)->Arg(1);
+
+}  // namespace
