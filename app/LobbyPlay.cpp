@@ -1,9 +1,12 @@
 #include "app/LobbyPlay.h"
 
+#include "app/TutorialPlay.h"
+
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/MainThreadQueue.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UISystem.h"
@@ -13,6 +16,7 @@
 #include "lobby/LevelUpPopup.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/PlayerInfoUI.h"
+#include "lobby/TutorialObj.h"
 #include "online/LoginManager.h"
 #include "online/TimeServer.h"
 #include "online/Timer.h"
@@ -63,6 +67,7 @@ void LobbyPlay::RunSteps() {
         tries = 0;
     }
     if (steps.empty()) return;
+    if (std::exchange(progressed, false)) tries = 0;
     if (++tries > kStepTries) {
         print({{"event", "stop"}, {"reason", "lobbyStuck"}});
         steps.clear();
@@ -70,6 +75,29 @@ void LobbyPlay::RunSteps() {
         return;
     }
     engine::MainThreadQueue::Main().PostAfterFrames(kStepFrames, [this] { RunSteps(); });
+}
+
+bool LobbyPlay::AnswerTutorials() {
+    const LobbyUI* lobby = LobbyUI::instance;
+    if (tutorials == nullptr) return true;
+    tutorials->LookAtProfile();
+    if (lobby == nullptr) return true;
+    for (const TutorialObj* tutorial : lobby->lobbyTutorials) {
+        engine::UIButton* button = nullptr;
+        if (!tutorials->Answer(*tutorial, button)) continue;
+        if (button != nullptr) {
+            onTap("tutorial", tutorials->TappedPage().c_str());
+            Tap(button->gameObject());
+            progressed = true;
+        }
+        return false;
+    }
+    // Between two pages, or in the hand-over to the next tutorial, the block shows.
+    const bool waiting = lobby->clearBlockObj != nullptr && lobby->clearBlockObj->activeInHierarchy();
+    for (const TutorialObj* tutorial : lobby->lobbyTutorials) {
+        if (tutorial->clearBlockObj != nullptr && tutorial->clearBlockObj->activeInHierarchy()) return false;
+    }
+    return !LoginManager::tutorialOn && !waiting;
 }
 
 void LobbyPlay::Look(bool pressPlay) {
@@ -96,6 +124,8 @@ void LobbyPlay::Look(bool pressPlay) {
                {"saves", {{"local", day.localSaves}, {"checked", day.checkedSaves}}},
                {"lastLogin", TimeServer::GetDateTimeString(player.lastLoginTime)}});
     }
+    // A tutorial the entry started is read to its end first.
+    steps.push_back([this] { return AnswerTutorials(); });
     // The reward popups are confirmed once their rewards are out.
     const auto confirm = [this](RewardListPopup* popup, const char* name) {
         steps.push_back([this, popup, name] {

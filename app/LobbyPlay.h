@@ -9,10 +9,15 @@
 // their rewards are out, the attendance panel) and, when no run was played yet in this play, taps
 // the play button, as a new player would. It touches the lobby only through what it shows and its
 // buttons.
+class TutorialPlay;
+
 class LobbyPlay {
 public:
     // The lines the lobby's acts print.
     std::function<void(const nlohmann::json&)> print;
+    // Reads and answers the lobby's tutorial pages; the run's player shares it, so each clear
+    // and unlock prints once.
+    TutorialPlay* tutorials = nullptr;
     // The driver's taps, as "tap" lines print them.
     std::function<void(const char* screen, const char* button)> onTap;
 
@@ -26,8 +31,12 @@ public:
 
 private:
     void Look(bool pressPlay);
+    // Taps the open page of a lobby tutorial; true once no tutorial runs or waits to start.
+    bool AnswerTutorials();
     // Runs the first step every few frames until it answers true, then the next.
     void RunSteps();
     std::deque<std::function<bool()>> steps;
     int tries = 0;
+    // Set by a step that moved on without finishing, so it is given its tries anew.
+    bool progressed = false;
 };

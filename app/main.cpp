@@ -320,6 +320,7 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, c
     LobbyPlay lobbyPlay;
     lobbyPlay.print = Print;
     lobbyPlay.onTap = [&autoPlay](const char* screen, const char* button) { autoPlay.onTap(screen, button, 0); };
+    lobbyPlay.tutorials = &autoPlay.tutorials;
     bool runStarted = false;
     int lobbyEntries = 0;
     engine::SceneManager::Register("Game", [&mapsChained, &autoPlay, &runWon, &runStarted, trace] {
@@ -397,6 +398,11 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, c
             [&] { return application.quitRequested() || lobbyPlay.Done(); }, 60);
         // The last tap lands.
         application.RunFrames(2);
+        // A lobby tutorial that ends by starting the next stage: the play ends as the stage loads.
+        if (!application.quitRequested() && engine::SceneManager::ActiveScene() == "Loading") {
+            application.RunUntil(
+                [&] { return application.quitRequested() || engine::SceneManager::ActiveScene() != "Loading"; }, 60);
+        }
         done = !application.quitRequested();
     }
     // `--lobby-wait`: the app goes to the background in the lobby and comes back when the time has

@@ -19,6 +19,7 @@
 #include "lobby/ModeUI.h"
 #include "lobby/PlayerInfoUI.h"
 #include "lobby/StaminaRecoverTimer.h"
+#include "lobby/tutorials/TutorialTemplates.h"
 #include "modes/PatrolUI.h"
 #include "modes/SpecialDungeonUI.h"
 #include "shop/LobbyPackageButton.h"
@@ -197,6 +198,7 @@ void LinkLobbyTemplate(engine::GameObject* root) {
 
 bool BuildLobbyScene() {
     auto& templates = engine::Application::Current()->templates();
+    RegisterTutorials(templates);
     if (!templates.Contains(kLobbySceneTemplate)) {
         engine::Log::Error("The Lobby scene template {} is missing", kLobbySceneTemplate);
         return false;

@@ -150,11 +150,6 @@ void LobbyUI::RunCheckChain(bool entry) {
 
 void LobbyUI::CheckAfterTutorial() { RunCheckChain(false); }
 
-// The unlock chain and its tutorials are not built yet: no content unlocks here.
-void LobbyUI::CheckUnlock() {}
-
-void LobbyUI::CheckTutorial() {}
-
 void LobbyUI::CheckLevelUp(bool delayedReward) {
     if (LoginManager::player != nullptr) LoginManager::player->LevelUpCheck(delayedReward);
 }

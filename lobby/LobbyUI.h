@@ -44,7 +44,9 @@ class MonthlyAmountPackageUI;
 class OptionUI;
 class PassRootUI;
 class PiggyBankPackageUI;
+class Player;
 class PlayerInfoUI;
+class TutorialObj;
 class PopupObj;
 class PostUI;
 class SeasonPassUI;
@@ -123,8 +125,19 @@ public:
     // "attendance", "redDot", "lobbyPackage", "packagePopup", "infiniteRank", "tournamentStart",
     // "review", "postTimer"; "tutorial" when a tutorial was left running).
     std::vector<std::string> checkChain;
+    // Starts the lobby tutorial of the first content due, else the first-death tutorial's lobby part
+    // when it waits; never unlocks anything itself.
     void CheckUnlock();
+    // On an entry with a tutorial left running: the first-death tutorial's lobby part, when due.
     void CheckTutorial();
+    // A content is due once its stage is passed: an earlier stage than the profile's, or its own
+    // with one map more cleared than the stage row has.
+    static bool ContentDue(const Player& player, int content, int stageKey);
+    // The next tutorial after the 0.7 s hand-over, which closes what the last one left open.
+    void CheckBeforeTutorial(int tutorial, TutorialObj* next, int trigger);
+    engine::Routine DelayedNextTutorial(int tutorial, TutorialObj* next, int trigger);
+    // The lobby tutorials this controller made, the newest last; they stay after their last page.
+    std::vector<TutorialObj*> lobbyTutorials;
     // Every lobby tutorial calls it when it is cleared: the chain again, short of the join mark,
     // the review prompt and the mail timer.
     void CheckAfterTutorial();
@@ -386,5 +399,9 @@ private:
     void StartAdsDungeon(bool gold);
     static std::string IconOf(const std::string& key);
     void RunCheckChain(bool entry);
+    // Makes a lobby tutorial under the panel root; none (logged) when its template is missing.
+    TutorialObj* MakeLobbyTutorial(int tutorial);
+    void StartLobbyTutorial(int tutorial, int trigger);
+    void ClosePanelsOf(int tutorial);
     engine::Routine ResetScene();
 };

@@ -1,9 +1,18 @@
 #pragma once
 #include "lobby/LobbyPanel.h"
 
-// The shop panel. Only its opening and closing and what the screen-ratio pass calls are here yet.
+#include <vector>
+
+class ShopRandomBoxProductObj;
+
+// The shop panel. Here its opening and closing, what the screen-ratio pass calls, and the random-box
+// products that the first-death tutorial presses: a normal box and a hero box opened by its key.
 class ShopUI : public LobbyPanel {
 public:
+    std::vector<ShopRandomBoxProductObj*> randomboxProductObjs;
+
+    // Takes the template's random-box products, or makes the two when it has none.
+    void Awake() override;
     // Lays the shop's rows out again after the panels were resized.
     void RepositionAll() {}
 };

@@ -1,5 +1,6 @@
 #include "lobby/tutorials/TutorialTemplates.h"
 
+#include "data/EnumNames.h"
 #include "engine/Action.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -10,6 +11,18 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "lobby/tutorials/FirstDeadTuorial.h"
+#include "lobby/tutorials/LobbyTutorial1.h"
+#include "lobby/tutorials/LobbyTutorial10.h"
+#include "lobby/tutorials/LobbyTutorial11.h"
+#include "lobby/tutorials/LobbyTutorial2.h"
+#include "lobby/tutorials/LobbyTutorial3.h"
+#include "lobby/tutorials/LobbyTutorial4.h"
+#include "lobby/tutorials/LobbyTutorial5.h"
+#include "lobby/tutorials/LobbyTutorial6.h"
+#include "lobby/tutorials/LobbyTutorial7.h"
+#include "lobby/tutorials/LobbyTutorial8.h"
+#include "lobby/tutorials/LobbyTutorial9.h"
 #include "lobby/tutorials/StageTutorial1Obj.h"
 #include "lobby/tutorials/TutorialMessagePopup.h"
 #include "lobby/tutorials/TutorialPage.h"
@@ -24,6 +37,7 @@ namespace {
 
 // Over every screen of the run and the lobby, the shop's and popups' included.
 constexpr int kTutorialDepth = 100;
+constexpr int kClickPointDepth = 50;
 
 engine::UISprite* Sprite(const char* name, engine::GameObject* parent, engine::Vector3 at, int width, int height,
                          const char* picture = "common_box_101") {
@@ -93,7 +107,11 @@ TutorialPage* MakePage(TutorialObj& tutorial, int index, int markers, bool click
         page->targetMarker.push_back(Sprite(("Marker" + std::to_string(i)).c_str(), ui, {0, 0, 0}, 160, 160)->gameObject());
     }
     page->textLabel = Label("Label", ui, {0, 300, 0});
-    if (click) page->clickPoint = Button("ClickPoint", ui, {0, 0, 0}, "", page, &TutorialPage::ClickPoint, 160, 160);
+    if (click) {
+        page->clickPoint = Button("ClickPoint", ui, {0, 0, 0}, "", page, &TutorialPage::ClickPoint, 160, 160);
+        // Over the button a page may take in to show with it: the tap is the page's.
+        page->clickPoint->GetComponent<engine::UISprite>()->SetDepth(kClickPointDepth);
+    }
     ui->SetActive(false);
     return page;
 }
@@ -106,7 +124,13 @@ MakeClass Make() {
 }
 
 std::vector<std::pair<const char*, MakeClass>> Classes() {
-    return {{"TutorialObj", Make<TutorialObj>()}, {"StageTutorial1Obj", Make<StageTutorial1Obj>()}};
+    return {{"TutorialObj", Make<TutorialObj>()},         {"StageTutorial1Obj", Make<StageTutorial1Obj>()},
+            {"LobbyTutorial1", Make<LobbyTutorial1>()},   {"LobbyTutorial2", Make<LobbyTutorial2>()},
+            {"LobbyTutorial3", Make<LobbyTutorial3>()},   {"LobbyTutorial4", Make<LobbyTutorial4>()},
+            {"LobbyTutorial5", Make<LobbyTutorial5>()},   {"LobbyTutorial6", Make<LobbyTutorial6>()},
+            {"LobbyTutorial7", Make<LobbyTutorial7>()},   {"LobbyTutorial8", Make<LobbyTutorial8>()},
+            {"LobbyTutorial9", Make<LobbyTutorial9>()},   {"LobbyTutorial10", Make<LobbyTutorial10>()},
+            {"LobbyTutorial11", Make<LobbyTutorial11>()}, {"FirstDeadTuorial", Make<FirstDeadTuorial>()}};
 }
 
 engine::GameObject* Build(const std::string& name, const MakeClass& make, engine::GameObject* parent) {
@@ -116,6 +140,10 @@ engine::GameObject* Build(const std::string& name, const MakeClass& make, engine
     const std::size_t cut = name.rfind('/');
     engine::GameObject* root = engine::GameObject::Create(cut == std::string::npos ? name : name.substr(cut + 1), parent);
     TutorialObj* tutorial = make(root);
+    // A lobby template carries its name ("Tutorial/unlockItem"); a run names its own.
+    if (const int named = EnumValue<TutorialManager::TutorialList>(root->name); named > 0) {
+        tutorial->tutorialName = static_cast<TutorialManager::TutorialList>(named);
+    }
     tutorial->ReadPages(*entry);
     MakeTalkBox(*tutorial);
     tutorial->clearBlockObj = Block("ClearBlock", root);

@@ -35,6 +35,14 @@ protected:
                                    " --data-dir " + data.string() + " " + options);
     }
 
+    // A first play on a new account ends in the equipment tutorial, which starts the next stage
+    // from the lobby: the plays after it see the lobby's whole entry.
+    void PastTheEquipmentTutorial(const fs::path& data) {
+        const auto play = Run(data);
+        ASSERT_EQ(play.exitCode, 0) << play.text;
+        ASSERT_EQ(Events(play, "summary").at(0).at("scene"), "Game") << play.text;
+    }
+
     fs::path root = fs::temp_directory_path() / ("runslash-mainjob-lobby-" + std::to_string(::getpid()));
     fs::path folder = root / "data";
 };
@@ -46,10 +54,11 @@ TEST_F(MainJobLobby, TheRollOverRunsOnTheFirstLobbyOfEachGameDay) {
         bool newDay;
     };
     const Case cases[] = {
-        {"a first play", "", true},
+        {"the first whole entry", "", true},
         {"again the same game day", "", false},
         {"a day later", "--wait 1d", true},
     };
+    PastTheEquipmentTutorial(folder);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto play = Run(folder, c.options);
@@ -71,7 +80,7 @@ TEST_F(MainJobLobby, TheRollOverRunsOnTheFirstLobbyOfEachGameDay) {
 }
 
 TEST_F(MainJobLobby, ACopiedFolderPlaysTheSameLobbyLines) {
-    ASSERT_EQ(Run(folder).exitCode, 0);
+    PastTheEquipmentTutorial(folder);
     const fs::path copy = root / "copy";
     fs::copy(folder, copy, fs::copy_options::recursive);
     const auto first = Run(folder);
@@ -96,6 +105,7 @@ TEST_F(MainJobLobby, A0500PassedInTheLobbyReloadsItThroughStartWithoutASignIn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(folder);
+        PastTheEquipmentTutorial(folder);
         const auto play = Run(folder, std::string("--lobby-wait ") + c.wait);
         ASSERT_EQ(play.exitCode, 0) << play.text;
         EXPECT_EQ(Events(play, "signin").size(), 1u) << "one sign-in, at the start";

@@ -1,6 +1,7 @@
 // A new account's play: the first stage runs as its tutorial, the driver reads and closes each
 // page, the two fixed buff shops deal their offers, and the last page leads to the lobby with the
-// tutorial cleared in place of the result screen.
+// tutorial cleared in place of the result screen; there the equipment tutorial starts, unlocks the
+// equipment and starts the next stage.
 #include "tests/app/MainJobRun.h"
 
 #include <nlohmann/json.hpp>
@@ -18,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(MainJobTutorial, ANewAccountPlaysTheFirstStageAsItsTutorialBackToTheLobby) {
+TEST(MainJobTutorial, ANewAccountPlaysTheFirstStageAsItsTutorialThenTheEquipmentTutorial) {
     const fs::path folder = fs::temp_directory_path() / ("runslash-mainjob-tutorial-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     const runtest::MainJobRun play =
@@ -27,8 +28,11 @@ TEST(MainJobTutorial, ANewAccountPlaysTheFirstStageAsItsTutorialBackToTheLobby) 
     ASSERT_EQ(play.exitCode, 0) << play.text;
 
     std::vector<int> pages;
+    std::vector<int> itemPages;
     std::vector<std::vector<int>> deals;
     bool cleared = false;
+    bool itemCleared = false;
+    bool itemUnlocked = false;
     bool resultShown = false;
     std::vector<std::string> scenes;
     for (const auto& line : play.lines) {
@@ -37,6 +41,11 @@ TEST(MainJobTutorial, ANewAccountPlaysTheFirstStageAsItsTutorialBackToTheLobby) 
             if (line.contains("page")) pages.push_back(line["page"].get<int>());
             if (line.value("cleared", false)) cleared = true;
         }
+        if (event == "tutorial" && line.value("name", "") == "unlockItem") {
+            if (line.contains("page")) itemPages.push_back(line["page"].get<int>());
+            if (line.value("cleared", false)) itemCleared = true;
+        }
+        if (event == "tutorial" && line.value("unlocked", "") == "ITEM") itemUnlocked = true;
         if (event == "buffDeal") deals.push_back(line["uids"].get<std::vector<int>>());
         if (event == "tap" && line.value("screen", "") == "result") resultShown = true;
         if (event == "scene") scenes.push_back(line["name"].get<std::string>());
@@ -50,8 +59,14 @@ TEST(MainJobTutorial, ANewAccountPlaysTheFirstStageAsItsTutorialBackToTheLobby) 
     EXPECT_EQ(deals[1], (std::vector<int>{23, 42, 40}));
     EXPECT_TRUE(cleared);
     EXPECT_FALSE(resultShown) << "the tutorial leaves for the lobby without the result screen";
+    EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "Lobby"), 1) << "between the tutorial stage and the next";
     ASSERT_FALSE(scenes.empty());
-    EXPECT_EQ(scenes.back(), "Lobby");
+    ASSERT_FALSE(itemPages.empty());
+    EXPECT_EQ(itemPages.front(), 0);
+    EXPECT_EQ(itemPages.back(), 7) << "the page that starts the next stage";
+    EXPECT_TRUE(itemUnlocked);
+    EXPECT_TRUE(itemCleared);
+    EXPECT_EQ(scenes.back(), "Game");
 }
 
 }  // namespace

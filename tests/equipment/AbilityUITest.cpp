@@ -30,6 +30,8 @@ protected:
         Player& player = *LoginManager::player;
         player.unlockList.assign(Player::kUnlockCount, false);
         player.unlockList[static_cast<std::size_t>(Content::ABILITY)] = true;
+        // Locked, the equipment's tutorial would hold the lobby's entry checks.
+        player.unlockList[static_cast<std::size_t>(Content::ITEM)] = true;
         player.level = 3;
         player.InitAbilityData();
         for (const Quest quest : {Quest::ABILITYUP, Quest::USEABILITYBOOK, Quest::ABILITYHIGHEST1,
