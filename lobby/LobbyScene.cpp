@@ -1,17 +1,22 @@
 #include "lobby/LobbyScene.h"
 
 #include "client/PopupManager.h"
+#include "client/PressCloseObj.h"
 #include "client/PrefabManager.h"
 #include "engine/Application.h"
 #include "engine/FindChild.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/anim/TweenRotation.h"
+#include "engine/anim/TweenScale.h"
 #include "engine/content/Templates.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "events/MainQuestUI.h"
+#include "lobby/ChapterRewardButtonObj.h"
+#include "lobby/ChapterRewardUI.h"
 #include "lobby/GetItemPopup.h"
 #include "lobby/LevelUpPopup.h"
 #include "lobby/LobbySceneManager.h"
@@ -71,6 +76,57 @@ void LinkTopBar(engine::GameObject* root, LobbyUI& lobby) {
         info->staminaTimer = timer->AddComponent<StaminaRecoverTimer>();
         info->staminaTimer->timerLabel = timer->GetComponent<engine::UILabel>();
     }
+}
+
+// The chapter reward box and its preview: parts the template lacks are made.
+void LinkChapterReward(engine::GameObject* root, LobbyUI& lobby) {
+    engine::GameObject* boxObject = lobby.chapterRewardObj;
+    if (boxObject == nullptr) return;
+    auto* track = root->AddComponent<ChapterRewardUI>();
+    track->lobbyUI = &lobby;
+    lobby.chapterRewardUI = track;
+    track->textPopupRoot = boxObject;
+    auto* box = boxObject->AddComponent<ChapterRewardButtonObj>();
+    box->chapterRewardUI = track;
+    box->rewardButton = boxObject->GetComponent<engine::UIButton>();
+    if (box->rewardButton != nullptr) box->rewardButton->onClick.Add(engine::Action::Of(box, &ChapterRewardButtonObj::RewardClick));
+    const auto child = [boxObject](const char* name) {
+        engine::GameObject* found = engine::FindChild(boxObject, name);
+        return found != nullptr ? found : engine::GameObject::Create(name, boxObject);
+    };
+    engine::GameObject* picture = child("Box");
+    box->chapterSprite = picture->GetComponent<engine::UISprite>();
+    if (box->chapterSprite == nullptr) {
+        box->chapterSprite = picture->AddComponent<engine::UISprite>();
+        box->chapterSprite->SetAtlas("UI");
+        box->chapterSprite->SetSpriteName("chapter_box");
+        box->chapterSprite->SetDimensions(120, 110);
+    }
+    box->rewardRedDotTweenScale = picture->AddComponent<engine::TweenScale>();
+    box->rewardRedDotTweenScale->to = {1.1f, 1.1f, 1};
+    box->rewardRedDotTweenScale->style = engine::Tweener::Style::PING_PONG;
+    box->rewardRedDotTweenScale->SetEnabled(false);
+    box->rewardRedDotTweenRotation = picture->AddComponent<engine::TweenRotation>();
+    box->rewardRedDotTweenRotation->style = engine::Tweener::Style::PING_PONG;
+    box->rewardRedDotTweenRotation->SetEnabled(false);
+    engine::GameObject* label = child("Label");
+    box->chapterLabel = label->GetComponent<engine::UILabel>();
+    if (box->chapterLabel == nullptr) box->chapterLabel = label->AddComponent<engine::UILabel>();
+    box->redDotObj = child("RedDot");
+    box->redDotObj->SetActive(false);
+    track->chapterRewardButtonObjs = {box};
+    engine::GameObject* info = child("RewardInfo");
+    info->transform().SetLocalPosition({0, 90, 0});
+    track->rewardInfoObj = info;
+    engine::GameObject* bg = engine::FindChild(info, "Bg");
+    if (bg == nullptr) {
+        bg = engine::GameObject::Create("Bg", info);
+        bg->AddComponent<engine::UISprite>()->SetDimensions(118, 130);
+    }
+    track->rewardInfoBg = bg->GetComponent<engine::UISprite>();
+    // A press anywhere closes the preview.
+    if (info->GetComponent<PressCloseObj>() == nullptr) info->AddComponent<PressCloseObj>();
+    info->SetActive(false);
 }
 
 void LinkScene(engine::GameObject* root) {
@@ -137,6 +193,7 @@ void LinkButtons(engine::GameObject* root, LobbyUI& lobby) {
     lobby.bottomButtonRoot = Part(root, "BottomButtons");
     lobby.arenaRedDotObj = Part(root, "InfiniteDungeonButton/ArenaRedDot");
     lobby.chapterRewardObj = Part(root, "ChapterRewardButton");
+    LinkChapterReward(root, lobby);
     lobby.packageTabObj = Part(root, "PackageTab");
     lobby.eventRedDotObjs[0] = Part(root, "EventTab/Button0/RedDot");
     lobby.eventRedDotObjs[1] = Part(root, "EventTab/Button2/RedDot");

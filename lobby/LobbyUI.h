@@ -24,6 +24,7 @@ class AccruePackageUI;
 class AchievementUI;
 class AttendanceUI;
 class BingoEventUI;
+class ChapterRewardUI;
 class CharacterUI;
 class DiscountFreePackageUI;
 class EventAchievementUI;
@@ -297,6 +298,9 @@ public:
     engine::GameObject* packageTabObj = nullptr;
     // The chapter reward button, moved aside when hard mode shows.
     engine::GameObject* chapterRewardObj = nullptr;
+    ChapterRewardUI* chapterRewardUI = nullptr;
+    // The chapter reward box shows the first reward not claimed yet, else the last one, claimed.
+    void SetChapterUI();
     // Shown = lit.
     engine::GameObject* shopRedDotObj = nullptr;
     engine::GameObject* itemRedDotObj = nullptr;

@@ -9,6 +9,7 @@
 #include "events/AttendanceUI.h"
 #include "events/BingoEventUI.h"
 #include "events/EventAchievementData.h"
+#include "lobby/ChapterRewardUI.h"
 #include "online/LoginManager.h"
 #include "online/TimeServer.h"
 #include "profile/Player.h"
@@ -42,6 +43,22 @@ void LobbyUI::SelectStage(int stage) {
     engine::SettingsStore::Main().SetInt("lastPlayStage" + LoginManager::GetPlayerId(), stage);
     if (stageButtonLabel != nullptr) stageButtonLabel->SetText(std::to_string(stage));
     SetStageClearMapLabel(stage);
+    SetChapterUI();
+}
+
+void LobbyUI::SetChapterUI() {
+    const Player* player = LoginManager::player.get();
+    if (chapterRewardUI == nullptr || player == nullptr) return;
+    const Player::ChapterReward* last = nullptr;
+    for (const auto& [uid, reward] : player->chapterRewardDic) {
+        if (reward.clear == 0 || reward.clear == 1) {
+            chapterRewardUI->SetReward(reward.stage, reward.chapter, reward.clear);
+            return;
+        }
+        last = &reward;
+    }
+    // Every reward claimed (or none held): the last one, grey.
+    chapterRewardUI->SetReward(last != nullptr ? last->stage : 0, last != nullptr ? last->chapter : 0, 2);
 }
 
 void LobbyUI::SetStageClearMapLabel(int stage) {

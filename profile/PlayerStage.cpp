@@ -46,7 +46,8 @@ void Player::ClearChapter(int stage, int chapter) {
 
 bool Player::ClearChapterReward(int uid) {
     ChapterReward* reward = chapterRewardDic.Find(uid);
-    if (reward == nullptr) return false;
+    // A claimed reward is never paid twice.
+    if (reward == nullptr || reward->clear == 2) return false;
     const bool reached = reward->clear == 1 || reward->stage < nowStage ||
                          (reward->stage == nowStage && reward->chapter <= nowStageClear);
     if (!reached) return false;
