@@ -1,5 +1,5 @@
 // `runslash play --stage 1` twice on one account: the first play opens the card of each enemy kind
-// it meets once, and the driver closes it; the second play has seen them all.
+// and of the heart it meets once, and the driver closes it; the second play has seen them all.
 #include "tests/app/MainJobRun.h"
 
 #include <gtest/gtest.h>
@@ -40,9 +40,13 @@ TEST_F(FirstAppearance, EachEnemyKindsCardOpensOnceAndASecondPlayShowsNone) {
         if (event == "spawn") spawned.insert(line.at("uid").get<std::string>());
         if (event == "firstAppearance") {
             EXPECT_FALSE(cardOpen) << "a card opens only once the last one is closed";
-            EXPECT_EQ(line.at("kind"), "enemy");
             const std::string uid = line.at("uid").get<std::string>();
-            EXPECT_TRUE(spawned.count(uid)) << uid << " is a kind that joined the run";
+            if (line.at("kind") == "item") {
+                EXPECT_EQ(uid, "heart");
+            } else {
+                EXPECT_EQ(line.at("kind"), "enemy");
+                EXPECT_TRUE(spawned.count(uid)) << uid << " is a kind that joined the run";
+            }
             EXPECT_TRUE(carded.insert(uid).second) << uid << "'s card opened twice";
             cardOpen = true;
         }
@@ -54,6 +58,7 @@ TEST_F(FirstAppearance, EachEnemyKindsCardOpensOnceAndASecondPlayShowsNone) {
         if (event == "runEnd") won = line.at("win").get<bool>();
     }
     EXPECT_FALSE(carded.empty()) << first.text;
+    EXPECT_TRUE(carded.count("heart")) << "the heart potion of the stage's maps";
     EXPECT_FALSE(cardOpen) << "the driver closed the last card";
     EXPECT_TRUE(won) << "the cards held the run only while they were open";
 

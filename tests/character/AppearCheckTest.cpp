@@ -9,7 +9,10 @@
 #include "enemies/EnemyObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "lobby/TutorialObj.h"
+#include "client/PrefabManager.h"
+#include "profile/Player.h"
 #include "run/GameUI.h"
+#include "run/MapObject.h"
 #include "run/NewInfoUI.h"
 #include "run/StageItemObject.h"
 
@@ -132,6 +135,38 @@ TEST_F(AppearCheckTest, ATutorialSeesNothing) {
     EXPECT_FALSE(CardOpened());
     EXPECT_TRUE(LoginManager::player->CheckFirstAppearEnemy("101"));
     run->tutorialObj = nullptr;
+}
+
+// A heart potion of a map, carried by the stage's scroll to the sensor: both are triggers without a
+// body of their own, so the sensor's kinematic body is what lets them meet.
+class HeartRun : public runtest::SampleStage {};
+
+TEST_F(HeartRun, AHeartOfTheMapReachingTheSensorOpensItsCard) {
+    LoginManager::player = std::make_shared<Player>();
+    for (const auto& [uid, row] : *store->enemyDic) LoginManager::player->SetEnemyFirstAppear(uid);
+    for (const char* gimmick : {"0", "1", "2", "3", "4", "5"}) LoginManager::player->SetGimmickFirstAppear(gimmick);
+    LoginManager::player->SetNowStage(1);
+    Play(1);
+    std::vector<std::pair<int, std::string>> shown;
+    run->onNewAppearShown = [&](int type, const std::string& uid) { shown.emplace_back(type, uid); };
+    ASSERT_FALSE(run->mapObjects.empty());
+    MapObject* map = run->mapObjects.back();
+    ASSERT_NE(map, nullptr);
+    engine::GameObject* heart = PrefabManager::Create(PrefabManager::instance->GetStageItemPrefab(2), map->gameObject());
+    ASSERT_NE(heart, nullptr);
+    ASSERT_NE(heart->GetComponent<StageItemPotionObject>(), nullptr);
+    heart->SetActive(true);
+    heart->transform().SetPosition({14, 1, 0});
+    const engine::Handle<engine::GameObject> held(heart);
+    for (int i = 0; i < 30 * 30 && shown.empty() && held && held->transform().position().x > 7; ++i) {
+        app->RunFrames(1);
+        BuffShopUI* shop = GameUI::instance->buffShopUI;
+        if (shop && shop->IsOpen()) shop->UIOff();
+    }
+    ASSERT_TRUE(held) << "still in its map when it passed the sensor";
+    EXPECT_EQ(shown, (std::vector<std::pair<int, std::string>>{{3, "heart"}}));
+    EXPECT_FALSE(LoginManager::player->CheckFirstAppearGimmick("heart"));
+    engine::Time::SetTimeScale(1);
 }
 
 }  // namespace

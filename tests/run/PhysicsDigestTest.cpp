@@ -141,10 +141,11 @@ TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     Play(digest, 20);
     // What the engine sends today, the sample enemies dying to the character's swings, their drops,
     // the jump items that throw the character up, the wind field's box riding with it, the
-    // driver's skill taps and the run's screen sensors in play: a change to how it keeps the
-    // physics world in step with the transforms must send the same.
-    EXPECT_EQ(digest.count, 2914584);
-    EXPECT_EQ(digest.value, 9102977168243348982ull);
+    // driver's skill taps and the run's screen sensors in play (the first-appearance sensor's body
+    // meeting the maps' own triggers): a change to how it keeps the physics world in step with the
+    // transforms must send the same.
+    EXPECT_EQ(digest.count, 3362710);
+    EXPECT_EQ(digest.value, 13272842440220256018ull);
 }
 
 }  // namespace
