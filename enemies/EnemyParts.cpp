@@ -75,8 +75,10 @@ void Wire(EnemyObject& enemy, engine::GameObject* root) {
     }
     if (engine::GameObject* front = Child(root, "Front")) front->AddComponent<EnemyFrontSensor>()->m_root = &enemy;
     enemy.bottomColliderObj = Child(root, "Bottom");
-    // The feet's solid contacts (walls, steps) reach the enemy as the body's do.
-    if (enemy.bottomColliderObj != nullptr) enemy.bottomColliderObj->AddComponent<EnemyCollideSensor>()->enemyObject = &enemy;
+    // The solid contacts (walls, steps) reach the enemy as the body's do.
+    for (engine::GameObject* solid : {Child(root, "Feet"), enemy.bottomColliderObj}) {
+        if (solid != nullptr) solid->AddComponent<EnemyCollideSensor>()->enemyObject = &enemy;
+    }
     if (engine::GameObject* bodyHit = Child(root, "BodyHit")) {
         // A kind may have put a box of its own there.
         AttackEffectObject* box = bodyHit->GetComponent<AttackEffectObject>();

@@ -24,12 +24,14 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "run/GameUI.h"
 #include "run/MapData.h"
 #include "run/StageRoot.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <set>
@@ -412,6 +414,186 @@ TEST_F(SampleEnemies, ThePiercerWarnsAtTheScreensEdgeAndFliesThrough) {
     EXPECT_FALSE(piercer->flyingPierceWarningObj->gameObject()->activeSelf());
     Seconds(0.5);
     EXPECT_LT(X(*piercer), x - 5) << "it flies left at its move speed";
+}
+
+}  // namespace
+
+namespace {
+
+// The guard's body box stays on for its hit time, at most 0.1 s; "AttackFinish" follows at the
+// end of the hit time.
+TEST_F(SampleEnemies, AGuardsBodyBoxLastsItsHitTimeUpToATenthAndTheFinishFollowsIt) {
+    struct Case {
+        const char* name;
+        float hitTime;
+        double boxOn;
+        double finishAfterBox;
+    };
+    const Case cases[] = {{"hit time 0.08 s", 0.08f, 0.08, 0}, {"hit time 0.5 s", 0.5f, 0.1, 0.4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boot();
+        Start();
+        store->GetEnemyData("102")->hitTime = c.hitTime;
+        auto* guard = Spawn<GuardEnemyObj>("102", 20, kGround);
+        ASSERT_NE(guard, nullptr);
+        ASSERT_FALSE(guard->atkEffectList.empty());
+        engine::GameObject* box = guard->atkEffectList[0]->gameObject();
+        Seconds(0.3);
+        guard->attackOn = true;
+        guard->AttackStart();
+        double on = -1, off = -1, finish = -1;
+        for (int frame = 0; frame < 300 && finish < 0; ++frame) {
+            app->RunFrames(1);
+            const double now = engine::Time::time();
+            if (on < 0 && box->activeSelf()) on = now;
+            if (on >= 0 && off < 0 && !box->activeSelf()) off = now;
+            if (guard->animator->GetCurrentAnimatorStateInfo(0).IsName("AttackFinish")) finish = now;
+        }
+        ASSERT_GE(on, 0) << "the attack armed its body box";
+        ASSERT_GE(off, 0);
+        ASSERT_GE(finish, 0);
+        // Waits end on the first physics step (0.02 s) at or past their end.
+        constexpr double kStep = 0.021;
+        EXPECT_NEAR(off - on, c.boxOn, kStep);
+        EXPECT_NEAR(finish - off, c.finishAfterBox, kStep);
+    }
+}
+
+// A heavy guard has super armour: no hit breaks its attack or moves it. A light one is broken off
+// ("Idle") and pushed by close-combat hits, pushed but not broken by a jumping one, and a dash
+// stops it where it is in its attack, never to attack again.
+TEST_F(SampleEnemies, AGuardsReactionToAHitByKindAndWeight) {
+    struct Case {
+        const char* name;
+        const char* uid;
+        AttackType hit;
+        bool broken;
+        bool pushed;
+        bool stopped;
+    };
+    const Case cases[] = {
+        {"heavy, melee", "105", AttackType::MELEE, false, false, false},
+        {"heavy, jumping melee", "105", AttackType::JUMPMELEE, false, false, false},
+        {"light, melee", "102", AttackType::MELEE, true, true, false},
+        {"light, jumping melee", "102", AttackType::JUMPMELEE, false, true, false},
+        {"light, dash", "102", AttackType::DASH, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boot();
+        Start();
+        auto* guard = Spawn<GuardEnemyObj>(c.uid, 20, kGround);
+        ASSERT_NE(guard, nullptr);
+        EXPECT_EQ(guard->superArmorOn, std::string(c.uid) == "105");
+        Seconds(0.3);
+        guard->attackOn = true;
+        guard->AttackStart();
+        for (int frame = 0; frame < 120 && !guard->animator->GetCurrentAnimatorStateInfo(0).IsName("Attack"); ++frame) app->RunFrames(1);
+        ASSERT_TRUE(guard->animator->GetCurrentAnimatorStateInfo(0).IsName("Attack"));
+        const float x = X(*guard);
+        const float y = guard->transform().position().y;
+        guard->PlayerAttacked(1, c.hit, 0, 1, false, {6, 2}, -1);
+        app->RunFrames(6);
+        EXPECT_EQ(guard->animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"), c.broken);
+        EXPECT_EQ(X(*guard) > x + 0.2f, c.pushed) << "moved " << X(*guard) - x;
+        EXPECT_EQ(guard->animator->speed == 0, c.stopped) << "its animation halts";
+        EXPECT_EQ(guard->disableAttack, c.stopped);
+        Seconds(1);
+        EXPECT_NEAR(guard->transform().position().y, y, 0.05f) << "a push leaves it standing on the ground";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Broken by a dash, the shield flies off for two seconds and hurts the enemies it meets by a third
+// of the character's attack, never its own defender, then goes back to it hidden.
+TEST_F(SampleEnemies, ABrokenShieldFliesOffHurtingTheOtherEnemiesItMeets) {
+    Start();
+    auto* defender = Spawn<DefenderEnemyObj>("108", 3, kGround);
+    ASSERT_NE(defender, nullptr);
+    Seconds(0.3);
+    ASSERT_TRUE(defender->defenceOn);
+    auto* neighbour = Spawn<StandEnemyObj>("100", 3.4f, kGround);
+    ASSERT_NE(neighbour, nullptr);
+    neighbour->maxLife = neighbour->life = engine::Decimal(1000);
+    const engine::Decimal defenderLife = defender->life;
+    defender->PlayerAttacked(10, AttackType::DASH, 0, 1, false, {}, -1);
+    ASSERT_FALSE(defender->defenceOn);
+    engine::GameObject* shield = defender->shieldObj->gameObject();
+    EXPECT_NE(shield->transform().parent(), &defender->transform()) << "it flies free of its defender";
+    Seconds(0.5);
+    EXPECT_EQ(neighbour->life, engine::Decimal(1000 - character->GetFinalAtk() / 3));
+    EXPECT_EQ(defender->life, defenderLife);
+    Seconds(1.6);
+    EXPECT_EQ(shield->transform().parent(), &defender->transform());
+    EXPECT_FALSE(shield->activeSelf());
+}
+
+// A dive ends at world y -3, or where its body meets the character, who is hurt; either way the
+// diver climbs back to its cruising height.
+TEST_F(SampleEnemies, ADiveEndsAtTheCharacterOrAtYMinusThreeAndClimbsBack) {
+    struct Case {
+        const char* name;
+        float aheadX;
+        bool hitsTheCharacter;
+    };
+    const Case cases[] = {{"nothing below", 20, false}, {"the character below", 0.3f, true}};
+    constexpr float kCruise = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boot();
+        Start();
+        auto* diver = Spawn<FlyingEnemyObj>("200", c.aheadX, kCruise);
+        ASSERT_NE(diver, nullptr);
+        const engine::Decimal life = character->GetLife();
+        diver->AttackStart();
+        float lowest = kCruise;
+        bool climbedBack = false;
+        for (int frame = 0; frame < 60; ++frame) {
+            app->RunFrames(1);
+            const float y = diver->transform().position().y;
+            lowest = std::min(lowest, y);
+            climbedBack = climbedBack || (lowest < kCruise - 0.5f && y == kCruise);
+        }
+        EXPECT_LT(lowest, kCruise - 0.5f) << "it dived";
+        EXPECT_GE(lowest, -3.1f) << "not below -3";
+        EXPECT_TRUE(climbedBack);
+        if (c.hitsTheCharacter) {
+            EXPECT_LT(character->GetLife(), life);
+            EXPECT_GT(lowest, -3 + 0.1f) << "it stopped where it hit";
+        }
+    }
+}
+
+// Flipped, a sting slides right along the ground; meeting a wall, it stops and bounces back left.
+TEST_F(SampleEnemies, ASlidingStingBouncesOffAWallOnItsRight) {
+    Start();
+    auto* sting = Spawn<StingEnemyObj>("110", 3, kGround);
+    ASSERT_NE(sting, nullptr);
+    Seconds(0.5);
+    engine::GameObject* wall = engine::GameObject::Create("Wall", run->TheStageRoot()->gameObject());
+    wall->tag = "Block";
+    wall->AddComponent<engine::BoxCollider2D>()->SetSize({1, 4});
+    wall->transform().SetPosition({X(*sting) + 3, kGround + 1.5f, 0});
+    sting->PlayerAttacked(1, AttackType::UPPER, 0, 1, false, {3, 2}, -1);
+    ASSERT_TRUE(sting->overTurnOn);
+    const float y = sting->transform().position().y;
+    bool slid = false;
+    bool bounced = false;
+    for (int frame = 0; frame < 60 && !bounced; ++frame) {
+        app->RunFrames(1);
+        const float vx = sting->m_rigidbody->velocity().x;
+        slid = slid || vx > 0;
+        bounced = slid && vx < 0;
+        ASSERT_NEAR(sting->transform().position().y, y, 0.1f) << "it slides along the ground";
+    }
+    EXPECT_TRUE(slid);
+    EXPECT_TRUE(bounced) << "it bounces off the wall";
+    EXPECT_FALSE(sting->knockBackOn) << "the slide ended";
+    EXPECT_LT(X(*sting), wall->transform().position().x);
 }
 
 }  // namespace

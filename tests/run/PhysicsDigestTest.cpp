@@ -141,9 +141,9 @@ TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     Play(digest, 20);
     // What the engine sends today, the sample enemies dying to the character's swings, their drops,
     // the jump items that throw the character up, the wind field's box riding with it, the
-    // driver's skill taps and the run's screen sensors in play (the first-appearance sensor's body
-    // meeting the maps' own triggers): a change to how it keeps the physics world in step with the
-    // transforms must send the same.
+    // driver's skill taps, the pushed enemies standing on their feet and the run's screen sensors
+    // in play (the first-appearance sensor's body meeting the maps' own triggers): a change to how
+    // it keeps the physics world in step with the transforms must send the same.
     EXPECT_EQ(digest.count, 3362710);
     EXPECT_EQ(digest.value, 13272842440220256018ull);
 }
