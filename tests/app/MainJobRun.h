@@ -1,11 +1,14 @@
 #pragma once
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace runtest {
 
@@ -35,5 +38,30 @@ inline MainJobRun RunMainJob(const std::string& arguments) {
     }
     return run;
 }
+
+// Plays of the built main job on copies of one new account's data folder under a folder of the
+// test's own: each play starts from the same account.
+class MainJobAccount : public ::testing::Test {
+protected:
+    explicit MainJobAccount(const std::string& name)
+        : root(std::filesystem::temp_directory_path() / ("runslash-" + name + "-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(root);
+        // The first play signs the new account in and saves it.
+        EXPECT_EQ(Play(root / "account", "--max-maps 1").exitCode, 0);
+    }
+    ~MainJobAccount() override { std::filesystem::remove_all(root); }
+
+    MainJobRun Play(const std::filesystem::path& folder, const std::string& options) {
+        return RunMainJob("play --resources " + std::string(RUNSLASH_RESOURCE_TREE) + " --data-dir " + folder.string() + " " +
+                          options);
+    }
+    // A play in a fresh copy of the account's folder.
+    MainJobRun PlayCopy(const std::string& copy, const std::string& options) {
+        std::filesystem::copy(root / "account", root / copy, std::filesystem::copy_options::recursive);
+        return Play(root / copy, options);
+    }
+
+    std::filesystem::path root;
+};
 
 }  // namespace runtest

@@ -4,36 +4,21 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 namespace {
-
-namespace fs = std::filesystem;
 
 const std::set<std::string> kTraceEvents{"stateChange", "hitTaken", "rewardStop"};
 
-class MainJobTrace : public ::testing::Test {
+class MainJobTrace : public runtest::MainJobAccount {
 protected:
-    MainJobTrace() {
-        fs::remove_all(root);
-        // One account for every play: each play gets its own copy of the folder.
-        EXPECT_EQ(Play(root / "account", "--max-maps 1").exitCode, 0);
-    }
-    ~MainJobTrace() override { fs::remove_all(root); }
+    MainJobTrace() : MainJobAccount("trace") {}
 
-    runtest::MainJobRun Play(const fs::path& folder, const std::string& options) {
-        return runtest::RunMainJob("play --resources " + std::string(RUNSLASH_RESOURCE_TREE) + " --data-dir " +
-                                   folder.string() + " " + options);
-    }
     // Stage 1 on seed 5 in a fresh copy of the account's folder.
     runtest::MainJobRun PlayStageOne(const std::string& copy, bool trace) {
-        fs::copy(root / "account", root / copy, fs::copy_options::recursive);
-        return Play(root / copy, std::string("--stage 1 --seed 5") + (trace ? " --trace" : ""));
+        return PlayCopy(copy, std::string("--stage 1 --seed 5") + (trace ? " --trace" : ""));
     }
 
     static std::vector<std::string> Events(const runtest::MainJobRun& run, bool trace) {
@@ -43,8 +28,6 @@ protected:
         }
         return lines;
     }
-
-    fs::path root = fs::temp_directory_path() / ("runslash-trace-" + std::to_string(::getpid()));
 };
 
 TEST_F(MainJobTrace, TraceLinesComeOnTopOfTheSameRunAndRepeatWithTheSeed) {
