@@ -597,3 +597,48 @@ TEST_F(SampleEnemies, ASlidingStingBouncesOffAWallOnItsRight) {
 }
 
 }  // namespace
+
+namespace {
+
+// How a hit throws the flying shooter by its type, and which hits cut its attack short ("Idle").
+TEST_F(SampleEnemies, AFlyingShootersKnockByHitType) {
+    struct Case {
+        const char* name;
+        AttackType hit;
+        bool dashedBefore;
+        engine::Vector2 velocity;
+        bool cancelled;
+    };
+    const Case cases[] = {
+        {"down", AttackType::DOWN, false, {3, -2}, true},
+        {"ranged", AttackType::RANGED, false, {3, 0}, true},
+        {"melee", AttackType::MELEE, false, {6, 2}, true},
+        {"jumping melee", AttackType::JUMPMELEE, false, {6, 2}, false},
+        {"trap", AttackType::TRAP, false, {6, 2}, false},
+        {"melee once its attack is disabled", AttackType::MELEE, true, {3, 2}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boot();
+        Start();
+        auto* shooter = Spawn<FlyingShootingEnemyObj>("201", 20, -1);
+        ASSERT_NE(shooter, nullptr);
+        shooter->maxLife = shooter->life = engine::Decimal(1000);
+        Seconds(0.2);
+        if (c.dashedBefore) {
+            shooter->PlayerAttacked(1, AttackType::DASH, 0, 1, false, {}, -1);
+            Seconds(0.5);
+            shooter->Active();
+        }
+        shooter->attackOn = true;
+        shooter->PlayState("AttackReady");
+        app->RunFrames(1);
+        shooter->PlayerAttacked(1, c.hit, 0, 1, false, {3, 2}, -1);
+        EXPECT_FLOAT_EQ(shooter->m_rigidbody->velocity().x, c.velocity.x);
+        EXPECT_FLOAT_EQ(shooter->m_rigidbody->velocity().y, c.velocity.y);
+        app->RunFrames(1);
+        EXPECT_EQ(shooter->animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"), c.cancelled);
+    }
+}
+
+}  // namespace
