@@ -178,6 +178,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
         Log::Error("IgnoreLayerCollision: layers {} and {} must lie in 0..31", layer1, layer2);
         return;
     }
+    if (LayersCollide(layer1, layer2) != ignore) return;
     const uint32_t bit1 = 1u << layer1, bit2 = 1u << layer2;
     if (ignore) {
         layerMatrix[static_cast<size_t>(layer1)] &= ~bit2;
@@ -186,7 +187,11 @@ void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
         layerMatrix[static_cast<size_t>(layer1)] |= bit2;
         layerMatrix[static_cast<size_t>(layer2)] |= bit1;
     }
-    RefilterAll();
+    // Refiltering puts a shape's box back among the moved ones, and Box2D pairs a box once for
+    // every time it was put there before the step: only the two layers' shapes are touched.
+    for (Collider2D* c : colliders) {
+        if (c->layer == layer1 || c->layer == layer2) Refilter(c);
+    }
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const { return !LayersCollide(layer1, layer2); }
@@ -357,10 +362,6 @@ void PhysicsWorld::DestroyFixtures(Collider2D* c) {
 
 void PhysicsWorld::Refilter(Collider2D* c) {
     for (b2Fixture* f : c->fixtures) f->Refilter();
-}
-
-void PhysicsWorld::RefilterAll() {
-    for (Collider2D* c : colliders) Refilter(c);
 }
 
 // --- Following the transforms -------------------------------------------------------------------

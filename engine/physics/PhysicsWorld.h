@@ -118,7 +118,6 @@ private:
     void CollectContacts();
     void UpdatePairs();
     void Refilter(Collider2D* c);
-    void RefilterAll();
     void EndPairsOf(Collider2D* c);
     // known: no collider has left the world since the event was queued, so both are still there.
     void Deliver(const Event& e, const ContactPoint2D* points, bool known);

@@ -269,6 +269,14 @@ TEST_F(Collisions, IgnoredLayerPairsPassThroughEachOther) {
     crate->transform().SetLocalPosition({0, 2, 0});
     Step(60);
     EXPECT_NEAR(crate->transform().position().y, 1, 0.03f);
+    // Ignoring the pair while they rest on each other ends the contact; ignoring it again, or
+    // another pair, changes nothing.
+    Physics2D::IgnoreLayerCollision(8, 9);
+    Physics2D::IgnoreLayerCollision(9, 8);
+    Physics2D::IgnoreLayerCollision(10, 11);
+    Step(60);
+    EXPECT_EQ(Count("crate:CollisionExit:ground"), 1);
+    EXPECT_LT(crate->transform().position().y, -1);
 }
 
 TEST_F(Collisions, MessagesArriveInTheFrameWithThePhysicsStepAsDeltaTime) {
