@@ -4,6 +4,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "data/DBManager.h"
 #include "engine/content/Templates.h"
@@ -89,6 +90,8 @@ struct LongStage : SampleRoot {
 
     LongStage() {
         RegisterClientComponentTypes(app.templates().componentTypes());
+        // Each run draws its maps as a fresh process does, so that the counts compare like runs.
+        engine::Random::Global().Seed(1);
         engine::GameObject::Create("DBManager")->AddComponent<DBManager>()->LoadAllTables();
         auto* library = engine::GameObject::Create("MapManager")->AddComponent<MapManager>();
         run = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
