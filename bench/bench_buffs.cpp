@@ -1,13 +1,18 @@
 // The buffs' costs. Goals: a buff shop deal with its screen built and refreshed within 0.2 ms; a
-// stack added to an owned buff within 1 us; the frame update of 25 owned buff objects within 2 us.
+// stack added to an owned buff within 1 us; the frame update of 25 owned buff objects within 2 us;
+// a three-strike chain lightning among 30 enemies within 10 us.
 #include "buffs/BuffShopUI.h"
+#include "buffs/ElementLightningObj.h"
 #include "buffs/StageBuffData.h"
 #include "buffs/StageBuffEffectObject.h"
 #include "data/DBManager.h"
+#include "enemies/EnemyCollideSensor.h"
+#include "enemies/EnemyObject.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
 #include "run/GameManager.h"
@@ -87,6 +92,40 @@ void BM_FrameOfOwnedBuffs(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameOfOwnedBuffs)->Unit(benchmark::kNanosecond);
+
+// An enemy that keeps the strikes it takes and never dies of them.
+class StruckEnemy : public EnemyObject {
+public:
+    float taken = 0;
+    void Damaged(float damage, int, bool, bool, int) override { taken += damage; }
+};
+
+// A three-strike chain lightning among 30 enemies standing in a row: each strike's search for the
+// nearest other enemy within reach.
+void BM_ChainAmongThirtyEnemies(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    engine::Application app;
+    std::vector<StruckEnemy*> enemies;
+    for (int i = 0; i < 30; ++i) {
+        engine::GameObject* body = engine::GameObject::Create("Enemy");
+        body->tag = "Enemy";
+        body->transform().SetPosition({static_cast<float>(i) * 0.5f, 0, 0});
+        body->AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 1.2f});
+        auto* enemy = body->AddComponent<StruckEnemy>();
+        body->AddComponent<EnemyCollideSensor>()->enemyObject = enemy;
+        enemies.push_back(enemy);
+    }
+    auto* chain = engine::GameObject::Create("Chain")->AddComponent<ElementLightningObj>();
+    app.RunFrames(1);
+    for (auto _ : state) {
+        chain->Init(enemies[15], 100, 3);
+        chain->Active();
+        chain->Update();
+        chain->Update();
+    }
+    benchmark::DoNotOptimize(enemies[15]->taken);
+}
+BENCHMARK(BM_ChainAmongThirtyEnemies)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
