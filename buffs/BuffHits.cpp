@@ -1,8 +1,10 @@
 #include "buffs/BuffHits.h"
 
+#include "buffs/BuffData.h"
 #include "character/AttackEffectObject.h"
 #include "character/CharacterObject.h"
 #include "character/CharacterRunHooks.h"
+#include "character/SubSkillObject.h"
 #include "client/SoundManager.h"
 #include "enemies/EnemyCollideSensor.h"
 #include "enemies/EnemyObject.h"
@@ -59,6 +61,13 @@ int ThrowingAttack(const CharacterObject& character, int power) {
 
 bool RunOwns(const CharacterObject& character, int uid) {
     return character.runHooks != nullptr && character.runHooks->StageBuffOverlap(uid) >= 0;
+}
+
+void UseElement(CharacterObject& character) {
+    for (SubSkillObject* sub : {character.subSkillObject1, character.subSkillObject2}) {
+        if (sub != nullptr) sub->CheckTrigger(CharacterSubSkillData::TRIGGER::USEELEMENT);
+    }
+    character.ActiveEquipmentBuff(static_cast<int>(BuffData::EFFECT::METEORSHOWER));
 }
 
 void Play(engine::Animator* animator, std::string_view clip) {

@@ -35,6 +35,8 @@ void ExtraHit(EnemyCollideSensor& sensor, float damage, bool magic, int debuffUi
 int ThrowingAttack(const CharacterObject& character, int power);
 // The run holds the stage buff of that uid.
 bool RunOwns(const CharacterObject& character, int uid);
+// An element of the character's landed: its sub skills hear of it and its meteor shower fires.
+void UseElement(CharacterObject& character);
 // The three element damage numbers.
 constexpr int kFireDamage = 2;
 constexpr int kIceDamage = 3;

@@ -33,6 +33,12 @@
 #include "buffs/IceMasterEffectObj.h"
 #include "buffs/KillHPAddBuffObj.h"
 #include "buffs/KillHPAddUpBuffObj.h"
+#include "buffs/ThrowSwordBuffObj.h"
+#include "buffs/ThrowSwordObj.h"
+#include "buffs/UpShotBuffObj.h"
+#include "buffs/UpShotObj.h"
+#include "buffs/UpperSubBuffObj.h"
+#include "buffs/UpperSubObj.h"
 #include "buffs/LightningMasterBuffObj.h"
 #include "buffs/LightningMasterEffectObj.h"
 #include "buffs/OnGroundGuardBuffObj.h"
@@ -53,9 +59,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/FrameAnimation.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/anim/TweenScale.h"
 #include "engine/content/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <string>
 #include <vector>
@@ -119,23 +127,30 @@ void AddElementIce(engine::GameObject* root) {
     if (buff->animator_1 != nullptr) buff->animator_1->gameObject()->AddComponent<ElementIceObj>()->iceBuffObj = root;
 }
 
-void AddElementLightning(engine::GameObject* root) {
-    auto* buff = root->AddComponent<ElementLightningBuffObj>();
-    LinkVisuals(*buff, root);
-    if (buff->effectObj == nullptr) return;
-    auto* chain = buff->effectObj->AddComponent<ElementLightningObj>();
-    buff->lightning = chain;
-    chain->parantObj = buff;
-    chain->basicEffect = Child(buff->effectObj, "Basic");
-    chain->attackObjAnimators = Animators(buff->effectObj, "Strike", 3);
+// The chain lightning on a holder laid out as the lightning buff's visual: a base, three strikes
+// and two bolts between them.
+ElementLightningObj* AddChain(engine::GameObject* holder) {
+    auto* chain = holder->AddComponent<ElementLightningObj>();
+    chain->basicEffect = Child(holder, "Basic");
+    chain->attackObjAnimators = Animators(holder, "Strike", 3);
     for (int i = 0; i < 2; ++i) {
-        engine::GameObject* line = Child(buff->effectObj, ("Line" + std::to_string(i)).c_str());
+        engine::GameObject* line = Child(holder, ("Line" + std::to_string(i)).c_str());
         if (line == nullptr) continue;
         auto* bolt = line->AddComponent<ElementLightningLineObj>();
         bolt->lineAnimator1 = AnimatorAt(line, "Bolt1");
         bolt->lineAnimator2 = AnimatorAt(line, "Bolt2");
         chain->elementLightningLineObjs.push_back(bolt);
     }
+    return chain;
+}
+
+void AddElementLightning(engine::GameObject* root) {
+    auto* buff = root->AddComponent<ElementLightningBuffObj>();
+    LinkVisuals(*buff, root);
+    if (buff->effectObj == nullptr) return;
+    ElementLightningObj* chain = AddChain(buff->effectObj);
+    buff->lightning = chain;
+    chain->parantObj = buff;
 }
 
 template <typename Explosion>
@@ -204,6 +219,52 @@ void AddDownShot(engine::GameObject* root) {
 
 void AddDownShotPiece(engine::GameObject* root) { root->AddComponent<DownShotObj>(); }
 
+constexpr const char* kUpShot = "BuffEffect/UpShot";
+
+void AddUpShot(engine::GameObject* root) {
+    auto* buff = root->AddComponent<UpShotBuffObj>();
+    LinkVisuals(*buff, root);
+    buff->shotPrefab = kUpShot;
+    buff->hitEffects.hitPrefab = kHitPrefab;
+}
+
+void AddUpShotPiece(engine::GameObject* root) { root->AddComponent<UpShotObj>(); }
+
+constexpr const char* kThrowSword = "BuffEffect/ThrowSword";
+
+void AddThrowSword(engine::GameObject* root) {
+    auto* buff = root->AddComponent<ThrowSwordBuffObj>();
+    LinkVisuals(*buff, root);
+    buff->swordPrefab = kThrowSword;
+}
+
+void AddThrowSwordPiece(engine::GameObject* root) {
+    auto* sword = root->AddComponent<ThrowSwordObj>();
+    sword->spriteObj = Child(root, "Sprite");
+    sword->tweenScale = root->GetComponent<engine::TweenScale>();
+    sword->hitEffects.hitPrefab = kHitPrefab;
+    sword->lightningEffectObj = Child(root, "Lightning");
+    if (sword->lightningEffectObj != nullptr) AddChain(sword->lightningEffectObj);
+}
+
+constexpr const char* kUpperSub = "BuffEffect/UpperSub";
+
+void AddUpperSub(engine::GameObject* root) {
+    auto* buff = root->AddComponent<UpperSubBuffObj>();
+    LinkVisuals(*buff, root);
+    buff->wavePrefab = kUpperSub;
+    if (engine::GameObject* particles = Child(root, "Particle")) buff->effect = particles->GetComponent<engine::ParticleSystem>();
+}
+
+void AddUpperSubPiece(engine::GameObject* root) {
+    auto* wave = root->AddComponent<UpperSubObj>();
+    wave->boxCollider2D = root->GetComponent<engine::BoxCollider2D>();
+    wave->spriteRootObj = Child(root, "Sprite");
+    if (wave->spriteRootObj != nullptr) wave->effectSpriteRenderer = wave->spriteRootObj->GetComponent<engine::SpriteRenderer>();
+    if (engine::GameObject* probe = Child(root, "GroundSensor")) wave->buffGroundSensor = probe->AddComponent<BuffGroundSensor>();
+    wave->hitEffects.hitPrefab = kHitPrefab;
+}
+
 constexpr const char* kGroundCrush = "BuffEffect/GroundCrush";
 
 void AddGroundCrush(engine::GameObject* root) {
@@ -239,7 +300,9 @@ constexpr Entry kStageBuffs[] = {
     {"ElementLightning", AddElementLightning},         {"FireMaster", AddFireMaster},
     {"IceMaster", AddIceMaster},                       {"LightningMaster", AddLightningMaster},
     {"Death", AddDeath},                               {"DownShot", AddDownShot},
-    {"GroundCrush", AddGroundCrush},
+    {"GroundCrush", AddGroundCrush},                   {"UpShot", AddUpShot},
+    {"ThrowSwordF", AddThrowSword},                    {"ThrowSwordI", AddThrowSword},
+    {"ThrowSwordL", AddThrowSword},                    {"UpperSub", AddUpperSub},
 };
 constexpr Entry kEquipmentBuffs[] = {
     {"Revival2", AddEquipmentBuff<Revival2BuffObj>},
@@ -284,4 +347,7 @@ void RegisterBuffTemplates(engine::Templates& templates) {
     Register(templates, kDeathEffect, "Buff/DeathEffect", AddDeathEffect);
     Register(templates, kDownShot, "Buff/FannedShot", AddDownShotPiece);
     Register(templates, kGroundCrush, "Buff/GroundCrushCrush", AddGroundCrushPiece);
+    Register(templates, kUpShot, "Buff/FannedShot", AddUpShotPiece);
+    Register(templates, kThrowSword, "Buff/ThrowSwordSword", AddThrowSwordPiece);
+    Register(templates, kUpperSub, "Buff/UpperSubWave", AddUpperSubPiece);
 }

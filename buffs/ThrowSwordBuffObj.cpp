@@ -1,0 +1,51 @@
+#include "buffs/ThrowSwordBuffObj.h"
+
+#include "buffs/BuffHits.h"
+#include "buffs/ThrowSwordObj.h"
+#include "character/CharacterObject.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/content/Templates.h"
+#include "run/GameManager.h"
+
+#include <algorithm>
+
+void ThrowSwordBuffObj::Init(const StageBuffData& data, SIDE ownerSide, engine::GameObject* targetObject, int newOverlap) {
+    StageBuffEffectObject::Init(data, ownerSide, targetObject, newOverlap);
+    element = static_cast<int>(data.effect) - static_cast<int>(BuffData::EFFECT::THROWSWORDF) + 1;
+}
+
+void ThrowSwordBuffObj::BuffEffect() {
+    const CharacterObject* character = buffhits::Character();
+    if (!buffOn || character == nullptr || GameManager::instance == nullptr) return;
+    EnemyObject* aim = GameManager::instance->GetXFarEnemy();
+    if (aim == nullptr) return;
+    const float height = engine::Random::Global().Range(kLowest, kHighest);
+    const int attack = buffhits::ThrowingAttack(*character, GetPower());
+    ThrowSwordObj* sword = TakeSword();
+    if (sword == nullptr) return;
+    sword->transform().SetParent(&transform(), false);
+    sword->transform().SetLocalPosition({-1, height, 0});
+    sword->gameObject()->SetActive(true);
+    sword->Init(aim, attack, delay, element, stageBuffData.chance1);
+    sword->Shot();
+}
+
+void ThrowSwordBuffObj::DisableSwordObj(ThrowSwordObj* sword) {
+    if (std::find(unusedSwordObj.begin(), unusedSwordObj.end(), sword) == unusedSwordObj.end()) unusedSwordObj.push_back(sword);
+}
+
+ThrowSwordObj* ThrowSwordBuffObj::TakeSword() {
+    if (!unusedSwordObj.empty()) {
+        ThrowSwordObj* sword = unusedSwordObj.front();
+        unusedSwordObj.erase(unusedSwordObj.begin());
+        return sword;
+    }
+    engine::Application* app = engine::Application::Current();
+    if (app == nullptr || !app->templates().Contains(swordPrefab)) return nullptr;
+    engine::GameObject* made = app->templates().Instantiate(swordPrefab, gameObject());
+    auto* sword = made != nullptr ? made->GetComponent<ThrowSwordObj>() : nullptr;
+    if (sword != nullptr) sword->buffRoot = this;
+    return sword;
+}

@@ -1,0 +1,5 @@
+#pragma once
+#include "buffs/FannedShotBuffObj.h"
+
+// The up shots, fired by every ground attack step.
+class UpShotBuffObj : public FannedShotBuffObj {};
