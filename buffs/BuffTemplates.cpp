@@ -41,6 +41,14 @@
 #include "buffs/UpperSubObj.h"
 #include "buffs/LightningMasterBuffObj.h"
 #include "buffs/LightningMasterEffectObj.h"
+#include "buffs/MagicBallFireBuffObj.h"
+#include "buffs/MagicBallFireSelfObj.h"
+#include "buffs/MagicBallHitObj.h"
+#include "buffs/MagicBallIceBuffObj.h"
+#include "buffs/MagicBallIceSelfObj.h"
+#include "buffs/MagicBallLightningBuffObj.h"
+#include "buffs/MagicBallLightningSelfObj.h"
+#include "buffs/MagicBallMasterBuffObj.h"
 #include "buffs/OnGroundGuardBuffObj.h"
 #include "buffs/OnGroundGuardUpBuffObj.h"
 #include "buffs/ReflectDamageBuffObj.h"
@@ -286,6 +294,43 @@ void AddGroundCrushPiece(engine::GameObject* root) {
     crush->hitEffects.hitPrefab = kHitPrefab;
 }
 
+// The fire balls' particles are made far bigger than the others'.
+constexpr float kFireBallHitScale = 10.2f;
+constexpr float kBallHitScale = 1.2f;
+
+template <typename Buff, typename Self>
+Buff* AddMagicBall(engine::GameObject* root, float hitScale) {
+    auto* buff = root->AddComponent<Buff>();
+    LinkVisuals(*buff, root);
+    engine::GameObject* circle = Child(root, "Circle");
+    if (circle == nullptr) return buff;
+    auto* self = circle->AddComponent<Self>();
+    self->parentObj = buff;
+    self->animator = circle->GetComponent<engine::Animator>();
+    self->hitEffects.hitPrefab = kHitPrefab;
+    self->hitEffects.madeScale = hitScale;
+    self->hitEffects.madeSpread = 1;
+    for (const char* name : {"Ball0", "Ball1"}) {
+        engine::GameObject* ball = Child(circle, name);
+        if (ball == nullptr) continue;
+        ball->AddComponent<MagicBallHitObj>()->owner = self;
+        self->magicBallObjs.push_back(ball);
+    }
+    buff->selfObj = self;
+    return buff;
+}
+
+void AddMagicBallFire(engine::GameObject* root) { AddMagicBall<MagicBallFireBuffObj, MagicBallFireSelfObj>(root, kFireBallHitScale); }
+
+void AddMagicBallIce(engine::GameObject* root) { AddMagicBall<MagicBallIceBuffObj, MagicBallIceSelfObj>(root, kBallHitScale); }
+
+void AddMagicBallLightning(engine::GameObject* root) {
+    auto* buff = AddMagicBall<MagicBallLightningBuffObj, MagicBallLightningSelfObj>(root, kBallHitScale);
+    if (buff->effectObj == nullptr) return;
+    buff->lightning = AddChain(buff->effectObj);
+    buff->lightning->parantObj = buff;
+}
+
 struct Entry {
     const char* name;
     void (*prepare)(engine::GameObject*);
@@ -303,6 +348,8 @@ constexpr Entry kStageBuffs[] = {
     {"GroundCrush", AddGroundCrush},                   {"UpShot", AddUpShot},
     {"ThrowSwordF", AddThrowSword},                    {"ThrowSwordI", AddThrowSword},
     {"ThrowSwordL", AddThrowSword},                    {"UpperSub", AddUpperSub},
+    {"MagicBallF", AddMagicBallFire},                  {"MagicBallI", AddMagicBallIce},
+    {"MagicBallL", AddMagicBallLightning},             {"MagicBallMaster", AddStageBuff<MagicBallMasterBuffObj>},
 };
 constexpr Entry kEquipmentBuffs[] = {
     {"Revival2", AddEquipmentBuff<Revival2BuffObj>},

@@ -15,6 +15,10 @@ public:
     // The hit particle template; empty shows nothing.
     std::string hitPrefab;
     std::vector<engine::GameObject*> hitEffectList;
+    // A particle made anew takes this local scale, and is put up to this far off the hit in x
+    // and in y, at random.
+    float madeScale = 1;
+    float madeSpread = 0;
 
     // False when none was idle and there is no template to make one of.
     bool Show(engine::Vector3 position);
