@@ -4,10 +4,13 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kAhead = 0.05f;
 constexpr float kRay = 0.1f;
+constexpr float kWaveAhead = 0.7f;
 
 bool IsGround(const engine::GameObject& object) { return object.tag == "Ground" || object.tag == "Block"; }
 
@@ -18,6 +21,13 @@ bool BuffGroundSensor::GroundBelow(engine::Vector3 from, float length) {
         if (IsGround(*hit.collider->gameObject())) return true;
     }
     return false;
+}
+
+bool BuffGroundSensor::GroundEndsAhead(engine::Vector3 at) {
+    const auto hits = engine::Physics2D::RaycastAll({at.x + kWaveAhead, at.y}, {0, -1}, kRay);
+    return !hits.empty() && std::none_of(hits.begin(), hits.end(), [](const engine::RaycastHit2D& hit) {
+        return IsGround(*hit.collider->gameObject());
+    });
 }
 
 void BuffGroundSensor::CheckStart() {

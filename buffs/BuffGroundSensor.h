@@ -20,4 +20,7 @@ public:
 
     // Some collider tagged as ground or a block lies on the short downward ray from that point.
     static bool GroundBelow(engine::Vector3 from, float length);
+    // The ground ends just ahead of a wave running forward from there: the short downward ray 0.7
+    // ahead meets colliders, none of them ground or a block. A ray that meets nothing says nothing.
+    static bool GroundEndsAhead(engine::Vector3 at);
 };

@@ -37,6 +37,10 @@ engine::GameObject* ObjectRoot() {
 
 engine::GameObject* EnemyRootObject() { return GameManager::instance != nullptr ? GameManager::instance->EnemyRoot() : nullptr; }
 
+void MoveUnder(engine::GameObject& object, engine::GameObject* root) {
+    if (root != nullptr) object.transform().SetParent(&root->transform(), true);
+}
+
 EnemyObject* EnemyOf(engine::GameObject* object) { return object != nullptr ? object->GetComponent<EnemyObject>() : nullptr; }
 
 bool IsEnemyTag(const engine::GameObject& object) { return object.tag == "Enemy" || object.tag == "Boss"; }

@@ -24,6 +24,8 @@ engine::GameObject* StageRootObject();
 engine::GameObject* ObjectRoot();
 engine::GameObject* EnemyRootObject();
 EnemyObject* EnemyOf(engine::GameObject* object);
+// Puts the object under that root keeping its place; no root leaves it where it is.
+void MoveUnder(engine::GameObject& object, engine::GameObject* root);
 bool IsEnemyTag(const engine::GameObject& object);
 // The enemy body sensor of an "Enemy" or "Boss" collider with an enemy behind it, or none.
 EnemyCollideSensor* EnemySensorOf(engine::Collider2D* collider);

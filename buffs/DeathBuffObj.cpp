@@ -15,7 +15,7 @@ void DeathBuffObj::BuffEffect(engine::GameObject* enemyObject) {
     if (enemy == nullptr || enemy->IsBoss() || !RollStrict(stageBuffData.chance1)) return;
     buffhits::PlaySound(kSound);
     if (engine::GameObject* effect = TakeEffect()) {
-        if (engine::GameObject* root = buffhits::EnemyRootObject()) effect->transform().SetParent(&root->transform(), true);
+        buffhits::MoveUnder(*effect, buffhits::EnemyRootObject());
         effect->transform().SetPosition(enemyObject->transform().position());
         effect->SetActive(true);
         buffhits::Play(effect->GetComponent<engine::Animator>(), "18_fx_death");

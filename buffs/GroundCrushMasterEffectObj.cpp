@@ -8,20 +8,8 @@
 #include "engine/Time.h"
 #include "engine/content/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Physics2D.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr float kProbeAhead = 0.7f;
-constexpr float kProbeLength = 0.1f;
-
-void Reparent(engine::GameObject* object, engine::GameObject* root) {
-    if (root != nullptr) object->transform().SetParent(&root->transform(), true);
-}
-
-}  // namespace
 
 void GroundCrushMasterEffectObj::Init(int attack, float seconds, int chance1) {
     atk = attack;
@@ -31,7 +19,7 @@ void GroundCrushMasterEffectObj::Init(int attack, float seconds, int chance1) {
     moveOn = false;
     if (spriteRootObj != nullptr) spriteRootObj->SetActive(false);
     if (boxCollider2D != nullptr) boxCollider2D->SetEnabled(true);
-    Reparent(gameObject(), buffhits::ObjectRoot());
+    buffhits::MoveUnder(*gameObject(), buffhits::ObjectRoot());
     if (buffGroundSensor == nullptr) return;
     buffGroundSensor->groundExitAction = [this] { GroundExit(); };
     buffGroundSensor->effectOnAction = [this] { EffectOn(); };
@@ -49,7 +37,7 @@ engine::Routine GroundCrushMasterEffectObj::ActiveEffect() {
         buffhits::PlaySound(kCrushSound);
         GroundCrushEffectObj* crush = TakeCrush();
         if (crush == nullptr) continue;
-        Reparent(crush->gameObject(), buffhits::StageRootObject());
+        buffhits::MoveUnder(*crush->gameObject(), buffhits::StageRootObject());
         crush->transform().SetPosition(transform().position());
         crush->Init(atk);
         crush->gameObject()->SetActive(true);
@@ -90,14 +78,7 @@ engine::Routine GroundCrushMasterEffectObj::AutoOff() {
 void GroundCrushMasterEffectObj::Update() {
     if (!moveOn) return;
     transform().Translate({moveSpeed * kSpeedShare * engine::Time::deltaTime(), 0, 0});
-    const engine::Vector3 at = transform().position();
-    const auto hits = engine::Physics2D::RaycastAll({at.x + kProbeAhead, at.y}, {0, -1}, kProbeLength);
-    if (hits.empty()) return;
-    const bool ground = std::any_of(hits.begin(), hits.end(), [](const engine::RaycastHit2D& hit) {
-        const std::string& tag = hit.collider->gameObject()->tag;
-        return tag == "Ground" || tag == "Block";
-    });
-    if (!ground) GroundExit();
+    if (BuffGroundSensor::GroundEndsAhead(transform().position())) GroundExit();
 }
 
 void GroundCrushMasterEffectObj::GroundExit() {
@@ -120,4 +101,4 @@ void GroundCrushMasterEffectObj::ReturnEffect(GroundCrushEffectObj* crush) {
     crush->gameObject()->SetActive(false);
 }
 
-void GroundCrushMasterEffectObj::ToStageRoot() { Reparent(gameObject(), buffhits::StageRootObject()); }
+void GroundCrushMasterEffectObj::ToStageRoot() { buffhits::MoveUnder(*gameObject(), buffhits::StageRootObject()); }

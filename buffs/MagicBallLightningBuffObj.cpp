@@ -18,7 +18,7 @@ void MagicBallLightningBuffObj::BuffEffect(engine::GameObject* enemyObject) {
     const auto row = DBManager::instance != nullptr ? DBManager::instance->GetStageBuffData(kLightningRow) : nullptr;
     if (enemy == nullptr || character == nullptr || row == nullptr || lightning == nullptr || effectObj == nullptr) return;
     buffActive = true;
-    if (engine::GameObject* root = buffhits::StageRootObject()) effectObj->transform().SetParent(&root->transform(), true);
+    buffhits::MoveUnder(*effectObj, buffhits::StageRootObject());
     effectObj->transform().SetPosition(enemyObject->transform().position());
     effectObj->SetActive(true);
     lightning->Init(enemy, character->GetElementAtk(static_cast<float>(row->power)), row->target);

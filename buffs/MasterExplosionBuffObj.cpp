@@ -14,7 +14,7 @@ void MasterExplosionBuffObj::BuffEffect(engine::GameObject* enemyObject) {
     buffhits::PlaySound(Sound());
     explosion->Init(character->GetAdditionalAtk(static_cast<float>(GetPower())), stageBuffData.chance1);
     engine::GameObject* object = explosion->gameObject();
-    if (engine::GameObject* root = buffhits::StageRootObject()) object->transform().SetParent(&root->transform(), true);
+    buffhits::MoveUnder(*object, buffhits::StageRootObject());
     const engine::GameObject* body = enemy->bodyObj != nullptr ? enemy->bodyObj : enemy->gameObject();
     object->transform().SetPosition(body->transform().position() + engine::Vector3{0, 1, 0});
     object->SetActive(true);

@@ -47,7 +47,7 @@ engine::Routine ThrowSwordObj::DelayedShot() {
     co_await engine::WaitForSeconds(delay);
     shotRoutine = {};
     Aim();
-    if (engine::GameObject* root = buffhits::StageRootObject()) transform().SetParent(&root->transform(), true);
+    buffhits::MoveUnder(*gameObject(), buffhits::StageRootObject());
     shot = true;
     buffhits::PlaySound(kShotSound);
     // A target on the sword's own place gives it nowhere to fly.
@@ -112,7 +112,7 @@ void ThrowSwordObj::OnTriggerEnter2D(engine::Collider2D* other) {
         const DBManager* store = DBManager::instance;
         const auto row = store != nullptr ? store->GetStageBuffData(kLightningRow) : nullptr;
         if (auto* chain = lightningEffectObj->GetComponent<ElementLightningObj>(); chain != nullptr && row != nullptr) {
-            if (engine::GameObject* root = buffhits::StageRootObject()) lightningEffectObj->transform().SetParent(&root->transform(), true);
+            buffhits::MoveUnder(*lightningEffectObj, buffhits::StageRootObject());
             lightningEffectObj->transform().SetPosition(other->transform().position());
             lightningEffectObj->SetActive(true);
             chain->Init(sensor->enemyObject, character->GetElementAtk(static_cast<float>(row->power)), row->target);

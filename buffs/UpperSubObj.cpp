@@ -7,20 +7,13 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr float kProbeAhead = 0.7f;
-constexpr float kProbeLength = 0.1f;
 constexpr float kFadedAlpha = 0.25f;
-
-void Reparent(engine::GameObject* object, engine::GameObject* root) {
-    if (root != nullptr) object->transform().SetParent(&root->transform(), true);
-}
 
 }  // namespace
 
@@ -45,7 +38,7 @@ void UpperSubObj::Init(int attack, float seconds, int stacks) {
         boxCollider2D->SetEnabled(true);
     }
     startPosition = transform().position();
-    Reparent(gameObject(), buffhits::ObjectRoot());
+    buffhits::MoveUnder(*gameObject(), buffhits::ObjectRoot());
     if (buffGroundSensor == nullptr) return;
     buffGroundSensor->groundExitAction = [this] { GroundExit(); };
     buffGroundSensor->effectOnAction = [this] { EffectOn(); };
@@ -75,14 +68,7 @@ engine::Routine UpperSubObj::AutoOff() {
 void UpperSubObj::Update() {
     if (!moveOn) return;
     transform().Translate({moveSpeed * kSpeedShare * engine::Time::deltaTime(), 0, 0});
-    const engine::Vector3 at = transform().position();
-    const auto hits = engine::Physics2D::RaycastAll({at.x + kProbeAhead, at.y}, {0, -1}, kProbeLength);
-    if (hits.empty()) return;
-    const bool ground = std::any_of(hits.begin(), hits.end(), [](const engine::RaycastHit2D& hit) {
-        const std::string& tag = hit.collider->gameObject()->tag;
-        return tag == "Ground" || tag == "Block";
-    });
-    if (!ground) GroundExit();
+    if (BuffGroundSensor::GroundEndsAhead(transform().position())) GroundExit();
 }
 
 void UpperSubObj::GroundExit() {
@@ -93,7 +79,7 @@ void UpperSubObj::GroundExit() {
 void UpperSubObj::DisableObj() {
     StopCoroutine(autoOffCoroutine);
     autoOffCoroutine = {};
-    Reparent(gameObject(), buffhits::StageRootObject());
+    buffhits::MoveUnder(*gameObject(), buffhits::StageRootObject());
     if (boxCollider2D != nullptr) boxCollider2D->SetEnabled(false);
     if (!gameObject()->activeInHierarchy() || !disableCoroutine.IsNone()) return;
     disableCoroutine = StartCoroutine(Disable());

@@ -1,7 +1,7 @@
 // The down shots and the ground crush in the real "Game" scene: the shots fan out by stack, carry
 // the throwing bonus twice, end or bounce by what they meet; the crush's wave runs along the
 // ground raising its crushes, which strike each enemy once and lift the ordinary ones.
-#include "SampleEnemiesFixture.h"
+#include "BuffSceneFixture.h"
 
 #include "buffs/DownShotBuffObj.h"
 #include "buffs/DownShotObj.h"
@@ -38,26 +38,8 @@ float Turn(float degrees) {
     return z < 0 ? z + 360 : z;
 }
 
-class GroundShots : public runtest::SampleEnemies {
+class GroundShots : public runtest::BuffScene {
 protected:
-    GroundShots() {
-        const auto row = store->GetStageData(static_cast<int>(StageData::MapType::STAGE), 1);
-        row->enemyUidListString = "-";
-        row->SetEnemyUidList();
-    }
-    void Own(int uid) { run->runLoadout->AddStageBuff(*store->GetStageBuffData(uid), false); }
-    template <typename T>
-    T* Owned(Effect effect) const {
-        const auto found = character->buffObjDic.find(static_cast<int>(effect));
-        return found != character->buffObjDic.end() ? found->second->GetComponent<T>() : nullptr;
-    }
-    StandEnemyObj* Sturdy(float aheadX, bool boss = false) {
-        auto* enemy = Spawn<StandEnemyObj>("100", aheadX, kGround);
-        if (enemy == nullptr) return nullptr;
-        enemy->isBoss = boss;
-        enemy->maxLife = enemy->life = Decimal(1000000);
-        return enemy;
-    }
     // A still box in the world, tagged and carrying a block kind when asked.
     template <typename Kind = BlockObject>
     GameObject* Obstacle(const char* tag, Vector3 at, engine::Vector2 size, bool kind) {
@@ -126,7 +108,7 @@ TEST_F(GroundShots, AShotsHitCarriesTheThrowingBonusAtLaunchAndAgainOnTheHit) {
         character->ActiveBuff(static_cast<int>(Effect::MULTI3));
         Seconds(0.3);
         const int launch = character->GetAdditionalAtk(static_cast<float>(shots->GetPower())) * c.launchFactor;
-        EXPECT_EQ(Decimal(1000000) - enemy->life, Decimal(launch + launch * c.bonus / 100));
+        EXPECT_EQ(Lost(*enemy), Decimal(launch + launch * c.bonus / 100));
         EXPECT_TRUE(shots->usingShots.empty()) << "the hit ended the shot";
     }
 }
@@ -313,8 +295,8 @@ TEST_F(GroundCrush, ACrushStrikesEachEnemyInItOnceAndLiftsOnlyTheOrdinaryOnes) {
         lifted[1] = std::max(lifted[1], boss->m_rigidbody->velocity().y);
     }
     const Decimal strike(character->GetAdditionalAtk(static_cast<float>(crush->GetPower())));
-    EXPECT_EQ(Decimal(1000000) - ordinary->life, strike) << "one strike";
-    EXPECT_EQ(Decimal(1000000) - boss->life, strike) << "one strike";
+    EXPECT_EQ(Lost(*ordinary), strike) << "one strike";
+    EXPECT_EQ(Lost(*boss), strike) << "one strike";
     EXPECT_GT(lifted[0], 4.0f) << "thrown up";
     EXPECT_LT(lifted[1], 0.5f) << "a boss stays down";
 }

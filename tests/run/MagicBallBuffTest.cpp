@@ -1,7 +1,7 @@
 // The magic balls in the real "Game" scene: each element's pair circles the character, the pairs
 // held spread evenly around it, the master makes them faster and bigger, and a ball strikes what
 // it touches, landing its element by its chance.
-#include "SampleEnemiesFixture.h"
+#include "BuffSceneFixture.h"
 
 #include "buffs/MagicBallBuffObj.h"
 #include "buffs/MagicBallLightningBuffObj.h"
@@ -25,21 +25,14 @@ constexpr int kFire = 23;
 constexpr int kIce = 24;
 constexpr int kLightning = 25;
 constexpr int kMaster = 51;
-constexpr int kSturdyLife = 1000000;
 
 float Turn(float degrees) {
     float z = std::fmod(degrees, 360.0f);
     return z < 0 ? z + 360 : z;
 }
 
-class MagicBalls : public runtest::SampleEnemies {
+class MagicBalls : public runtest::BuffScene {
 protected:
-    MagicBalls() {
-        const auto row = store->GetStageData(static_cast<int>(StageData::MapType::STAGE), 1);
-        row->enemyUidListString = "-";
-        row->SetEnemyUidList();
-    }
-    void Own(int uid) { run->runLoadout->AddStageBuff(*store->GetStageBuffData(uid), false); }
     MagicBallBuffObj* Balls(int effect) const {
         const auto found = character->buffObjDic.find(effect);
         return found != character->buffObjDic.end() ? found->second->GetComponent<MagicBallBuffObj>() : nullptr;
@@ -126,9 +119,8 @@ TEST_F(MagicBalls, ABallStrikesWhatItTouchesAndLandsItsElementByItsChance) {
         MagicBallBuffObj* balls = Balls(c.effect);
         ASSERT_NE(balls, nullptr);
         balls->selfObj->chance = c.chance;
-        auto* enemy = Spawn<StandEnemyObj>("100", 1.6f, kGround);
+        StandEnemyObj* enemy = Sturdy(1.6f);
         ASSERT_NE(enemy, nullptr);
-        enemy->maxLife = enemy->life = Decimal(kSturdyLife);
         bool hit = false;
         for (int f = 0; f < 150 && !hit; ++f) {
             app->RunFrames(1);
@@ -137,9 +129,9 @@ TEST_F(MagicBalls, ABallStrikesWhatItTouchesAndLandsItsElementByItsChance) {
         ASSERT_TRUE(hit) << "a ball came round to the enemy";
         const Decimal strike(character->GetAdditionalAtk(static_cast<float>(balls->GetPower())));
         if (c.chance == 100) {
-            EXPECT_GE(Decimal(kSturdyLife) - enemy->life, strike) << "with what the element does on top";
+            EXPECT_GE(Lost(*enemy), strike) << "with what the element does on top";
         } else {
-            EXPECT_EQ(Decimal(kSturdyLife) - enemy->life, strike);
+            EXPECT_EQ(Lost(*enemy), strike);
         }
         if (c.debuff != 0) {
             EXPECT_TRUE(enemy->debuffDic.count(c.debuff));

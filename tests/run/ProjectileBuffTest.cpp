@@ -1,7 +1,7 @@
 // The thrown swords, the upper attack's ground wave and the up shots in the real "Game" scene:
 // swords wait, grow and fly through every enemy toward the farthest one on screen; the wave runs
 // along the ground to the first enemy; the up shots fan upward by stack.
-#include "SampleEnemiesFixture.h"
+#include "BuffSceneFixture.h"
 
 #include "buffs/ElementLightningObj.h"
 #include "buffs/GroundCrushMasterBuffObj.h"
@@ -33,32 +33,14 @@ constexpr int kThrowLightning = 40;
 constexpr int kUpperSub = 41;
 constexpr int kUpShots = 15;
 constexpr int kGroundCrush = 58;
-constexpr int kSturdyLife = 1000000;
 
 float Turn(float degrees) {
     float z = std::fmod(degrees, 360.0f);
     return z < 0 ? z + 360 : z;
 }
 
-class Projectiles : public runtest::SampleEnemies {
+class Projectiles : public runtest::BuffScene {
 protected:
-    Projectiles() {
-        const auto row = store->GetStageData(static_cast<int>(StageData::MapType::STAGE), 1);
-        row->enemyUidListString = "-";
-        row->SetEnemyUidList();
-    }
-    void Own(int uid) { run->runLoadout->AddStageBuff(*store->GetStageBuffData(uid), false); }
-    template <typename T>
-    T* Owned(Effect effect) const {
-        const auto found = character->buffObjDic.find(static_cast<int>(effect));
-        return found != character->buffObjDic.end() ? found->second->GetComponent<T>() : nullptr;
-    }
-    StandEnemyObj* Sturdy(float aheadX) {
-        auto* enemy = Spawn<StandEnemyObj>("100", aheadX, kGround);
-        if (enemy != nullptr) enemy->maxLife = enemy->life = Decimal(kSturdyLife);
-        return enemy;
-    }
-    Decimal Lost(const EnemyObject& enemy) const { return Decimal(kSturdyLife) - enemy.life; }
     template <typename T>
     std::vector<T*> Made() const {
         return scene->gameObject()->GetComponentsInChildren<T>(true);

@@ -1,7 +1,7 @@
 // The revival and wing options of an equipped item in the real "Game" scene: the revival answers
 // one death with its share of life and a burst that pushes the ordinary enemies near the character
 // away; the wing pays for one fall and bursts where the character lands again.
-#include "SampleEnemiesFixture.h"
+#include "BuffSceneFixture.h"
 #include "SampleEquipment.h"
 
 #include "buffs/Revival2BuffEffectObj.h"
@@ -26,26 +26,9 @@ using runtest::kGround;
 constexpr float kRevival2 = 27;
 constexpr float kWing2 = 49;
 
-class RescueOptions : public runtest::SampleEnemies {
+class RescueOptions : public runtest::BuffScene {
 protected:
-    RescueOptions() {
-        const auto row = store->GetStageData(static_cast<int>(StageData::MapType::STAGE), 1);
-        row->enemyUidListString = "-";
-        row->SetEnemyUidList();
-    }
     ~RescueOptions() override { engine::Time::SetTimeScale(1); }
-    template <typename T>
-    T* Owned(Effect effect) const {
-        const auto found = character->buffObjDic.find(static_cast<int>(effect));
-        return found != character->buffObjDic.end() ? found->second->GetComponent<T>() : nullptr;
-    }
-    StandEnemyObj* Sturdy(float aheadX, bool boss = false) {
-        auto* enemy = Spawn<StandEnemyObj>("100", aheadX, kGround);
-        if (enemy == nullptr) return nullptr;
-        enemy->isBoss = boss;
-        enemy->maxLife = enemy->life = Decimal(1000000);
-        return enemy;
-    }
     // The fastest each enemy moved away from the character, frame by frame, for that long.
     std::vector<float> Pushes(const std::vector<EnemyObject*>& enemies, double seconds) {
         std::vector<float> fastest(enemies.size(), 0);
@@ -84,7 +67,7 @@ TEST_F(RescueOptions, TheRevivalOptionAnswersOneDeathWithItsShareAndABurstThatPu
     EXPECT_NEAR(pushes[0], Revival2BuffEffectObj::kGroundPush, 1.0f) << "an enemy on the ground";
     EXPECT_NEAR(pushes[1], Revival2BuffEffectObj::kAirPush, 1.0f) << "an enemy in the air";
     EXPECT_LT(pushes[2], 0.5f) << "never a boss";
-    EXPECT_EQ(grounded->life, Decimal(1000000)) << "a push without damage";
+    EXPECT_EQ(grounded->life, Decimal(kSturdyLife)) << "a push without damage";
     Seconds(0.5);
     EXPECT_FALSE(revival->gameObject()->activeSelf()) << "the option's object goes after its burst";
 

@@ -1,7 +1,7 @@
 // The lightning master and the instant kill on sample enemies in the real "Game" scene: a
 // thunderbolt strikes each enemy inside it once and keeps to its cool-down, and the instant kill
 // takes ordinary enemies only, reusing its death visual.
-#include "SampleEnemiesFixture.h"
+#include "BuffSceneFixture.h"
 
 #include "buffs/DeathBuffObj.h"
 #include "buffs/LightningMasterBuffObj.h"
@@ -24,27 +24,8 @@ constexpr int kLightning = 3;
 constexpr int kLightningMaster = 49;
 constexpr int kDeath = 30;
 
-class StrikeBuffs : public runtest::SampleEnemies {
+class StrikeBuffs : public runtest::BuffScene {
 protected:
-    StrikeBuffs() {
-        // No map enemies of the stage's own come near the ones a test places.
-        const auto row = store->GetStageData(static_cast<int>(StageData::MapType::STAGE), 1);
-        row->enemyUidListString = "-";
-        row->SetEnemyUidList();
-    }
-    void Own(int uid) { run->runLoadout->AddStageBuff(*store->GetStageBuffData(uid), false); }
-    template <typename T>
-    T* Owned(Effect effect) const {
-        const auto found = character->buffObjDic.find(static_cast<int>(effect));
-        return found != character->buffObjDic.end() ? found->second->GetComponent<T>() : nullptr;
-    }
-    StandEnemyObj* Sturdy(float aheadX, bool boss = false) {
-        auto* enemy = Spawn<StandEnemyObj>("100", aheadX, kGround);
-        if (enemy == nullptr) return nullptr;
-        enemy->isBoss = boss;
-        enemy->maxLife = enemy->life = Decimal(1000000);
-        return enemy;
-    }
     // An extra hit without damage that lands lightning, as a buff's strike does.
     void LandLightning(EnemyObject& enemy) {
         auto* sensor = enemy.bodyObj->GetComponent<EnemyCollideSensor>();
@@ -121,7 +102,7 @@ TEST_F(StrikeBuffs, TheInstantKillTakesOrdinaryEnemiesByItsChanceAndNeverABoss) 
         Seconds(0.3);
         character->InputAttack();
         Seconds(0.5);
-        EXPECT_LT(enemy->life, Decimal(1000000)) << "the swing hit";
+        EXPECT_LT(enemy->life, Decimal(kSturdyLife)) << "the swing hit";
         EXPECT_EQ(enemy->dead, c.killed);
         EXPECT_EQ(death->useEffectObjects.size() + death->unuseEffectObjects.size(), c.killed ? 1u : 0u);
     }
