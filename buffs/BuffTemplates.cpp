@@ -33,6 +33,7 @@
 #include "buffs/IceMasterEffectObj.h"
 #include "buffs/KillHPAddBuffObj.h"
 #include "buffs/KillHPAddUpBuffObj.h"
+#include "buffs/KunaiMasterBuffObj.h"
 #include "buffs/ThrowSwordBuffObj.h"
 #include "buffs/ThrowSwordObj.h"
 #include "buffs/UpShotBuffObj.h"
@@ -350,6 +351,7 @@ constexpr Entry kStageBuffs[] = {
     {"ThrowSwordL", AddThrowSword},                    {"UpperSub", AddUpperSub},
     {"MagicBallF", AddMagicBallFire},                  {"MagicBallI", AddMagicBallIce},
     {"MagicBallL", AddMagicBallLightning},             {"MagicBallMaster", AddStageBuff<MagicBallMasterBuffObj>},
+    {"KunaiMaster", AddStageBuff<KunaiMasterBuffObj>},
 };
 constexpr Entry kEquipmentBuffs[] = {
     {"Revival2", AddEquipmentBuff<Revival2BuffObj>},

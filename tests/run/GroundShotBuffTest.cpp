@@ -30,6 +30,7 @@ using runtest::kGround;
 
 constexpr int kDownShots = 16;
 constexpr int kKunaiMaster = 50;
+constexpr int kUpShots = 15;
 constexpr int kGroundCrush = 58;
 
 // An angle in degrees, 0 to 360.
@@ -189,6 +190,24 @@ TEST_F(GroundShots, TheKunaiMasterOwnedBeforeMakesTheShotsBounce) {
     character->ActiveBuff(static_cast<int>(Effect::MULTI3));
     ASSERT_EQ(shots->usingShots.size(), 1u);
     EXPECT_TRUE(shots->usingShots.front()->reflect);
+}
+
+// Bought after the shots, the kunai master lets the up and down shots held bounce from then on.
+TEST_F(GroundShots, TheKunaiMasterBoughtLaterMakesTheShotsHeldBounce) {
+    Start();
+    DownShotBuffObj* down = DownShots(1);
+    Own(kUpShots);
+    auto* up = Owned<FannedShotBuffObj>(Effect::MULTI2);
+    ASSERT_TRUE(down != nullptr && up != nullptr);
+    EXPECT_FALSE(down->master);
+    EXPECT_FALSE(up->master);
+    Own(kKunaiMaster);
+    app->RunFrames(1);
+    EXPECT_TRUE(down->master);
+    EXPECT_TRUE(up->master);
+    character->ActiveBuff(static_cast<int>(Effect::MULTI2));
+    ASSERT_EQ(up->usingShots.size(), 1u);
+    EXPECT_TRUE(up->usingShots.front()->reflect);
 }
 
 class GroundCrush : public GroundShots {
