@@ -51,7 +51,8 @@ void Wire(EnemyObject& enemy, engine::GameObject* root) {
     MeetOnly(kSightLayer, {kCharacterLayer});
     MeetOnly(kGroundSensorLayer, {kDefaultLayer, kClearBlockLayer});
     MeetOnly(kHitBoxLayer, {kDefaultLayer, kCharacterLayer});
-    Ignore(kBodyLayer, kFeetLayer, true);
+    for (int body : {kBodyLayer, kKickingBodyLayer}) Ignore(body, kFeetLayer, true);
+    Ignore(kBodyLayer, kBodyLayer, true);
     enemy.m_rigidbody = root->GetComponent<engine::Rigidbody2D>();
     enemy.animator = root->GetComponent<engine::Animator>();
     if (engine::GameObject* body = Child(root, "Body")) {

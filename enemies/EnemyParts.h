@@ -23,11 +23,14 @@ constexpr int kFeetLayer = 7;
 constexpr int kSightLayer = 9;
 // The layer of the ground sensors: they look for the ground and the blocks alone.
 constexpr int kGroundSensorLayer = 10;
-// The layer of the body sensors: every hit finds them, but the enemies' own feet, ground sensors
-// and hit boxes do not.
+// The layer of the body sensors: every hit finds them, but the enemies' own feet, ground sensors,
+// hit boxes and the other bodies do not.
 constexpr int kBodyLayer = 12;
 // The layer of the hit boxes the enemies carry: they look for the character and its decoy alone.
 constexpr int kHitBoxLayer = 13;
+// The layer of the body sensors that kick other enemies (the sliding sting's): they also meet the
+// other bodies.
+constexpr int kKickingBodyLayer = 14;
 
 void Wire(EnemyObject& enemy, engine::GameObject* root);
 

@@ -568,6 +568,21 @@ TEST_F(SampleEnemies, ADiveEndsAtTheCharacterOrAtYMinusThreeAndClimbsBack) {
     }
 }
 
+// A sliding sting flips the enemy it runs into.
+TEST_F(SampleEnemies, ASlidingStingFlipsTheEnemyItRunsInto) {
+    Start();
+    auto* sting = Spawn<StingEnemyObj>("110", 3, kGround);
+    ASSERT_NE(sting, nullptr);
+    Seconds(0.5);
+    auto* stand = Spawn<StandEnemyObj>("100", 5, kGround);
+    ASSERT_NE(stand, nullptr);
+    stand->maxLife = stand->life = engine::Decimal(1000);
+    sting->PlayerAttacked(1, AttackType::UPPER, 0, 1, false, {3, 2}, -1);
+    ASSERT_TRUE(sting->overTurnOn);
+    Seconds(0.3);
+    EXPECT_TRUE(stand->overTurnOn);
+}
+
 // Flipped, a sting slides right along the ground; meeting a wall, it stops and bounces back left.
 TEST_F(SampleEnemies, ASlidingStingBouncesOffAWallOnItsRight) {
     Start();
