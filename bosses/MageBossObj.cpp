@@ -351,10 +351,19 @@ bool MageBossObj::PlayerAttacked(float damage, AttackEffectObject::AttackType at
 }
 
 bool MageBossObj::Dead() {
+    const bool inWindow = bossRootMoveOn || moveStop;
     if (!frame.Dead(kKillAchievement)) return false;
     chargeCorotine = {};
     bossRootMoveOn = false;
     if (groggyDashItemObj != nullptr) groggyDashItemObj->SetActive(false);
+    if (!inWindow) return true;
+    // A death in the groggy window gives the boss root back to the scene, for the boss to come, and
+    // a mid boss's stage and character their run.
+    if (GameSceneManager* scene = Scene(); scene != nullptr && scene->bossRoot != nullptr && scene->objectRoot != nullptr) {
+        scene->bossRoot->transform().SetParent(&scene->objectRoot->transform(), true);
+    }
+    if (moveStop && midBoss) ReleaseStage();
+    moveStop = false;
     return true;
 }
 

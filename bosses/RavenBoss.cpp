@@ -295,6 +295,9 @@ engine::Routine RavenBoss::Pattern1Volley() {
         engine::GameObject* bullet = p1AttackObjs[static_cast<std::size_t>(order[pick])];
         order.erase(order.begin() + static_cast<std::ptrdiff_t>(pick));
         if (auto* box = bullet->GetComponent<EnemyLongAtk>()) {
+            // A gathered bullet the character ran into has gone; it flies all the same, so that
+            // each one ends the volley once.
+            bullet->SetActive(true);
             engine::Vector3 aim = p1TargetPosition - bullet->transform().position();
             const float length = aim.Magnitude();
             aim = length <= 0.00001f ? engine::Vector3{} : aim / length;

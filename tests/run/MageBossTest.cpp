@@ -152,6 +152,8 @@ TEST_F(MageFight, AMageKilledInItsGroggyWindowDiesThereAndFightsNoMore) {
     ASSERT_TRUE(RunUntil([&] { return Plays(*mage, "Groggy"); }, 20));
     Kill(*mage);
     ASSERT_TRUE(mage->dead);
+    EXPECT_EQ(scene->bossRoot->transform().parent(), &scene->objectRoot->transform())
+        << "the boss root leaves the stage for the boss to come";
     const engine::Handle<engine::GameObject> body(mage->gameObject());
     RunFor(0.6f);
     EXPECT_TRUE(Plays(*mage, "Dead")) << "the window's end does not replace the death";
