@@ -14,7 +14,6 @@
 #include "engine/anim/TweenAlpha.h"
 #include "engine/content/Templates.h"
 #include "engine/render/SpriteRenderer.h"
-#include "run/GameManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -126,12 +125,7 @@ void DragonBoss::Init() {
     frame.Open(false);
 }
 
-void DragonBoss::AppearEnd() {
-    if (frame.Over()) return;
-    if (GameManager* run = GameManager::instance) run->BossMapRunStart(midBoss, true);
-    PatternStart();
-    moveOn = true;
-}
+void DragonBoss::AppearEnd() { frame.AppearEnd(true); }
 
 void DragonBoss::PatternStart() {
     if (frame.Dead()) return;

@@ -209,12 +209,7 @@ void RavenBoss::Init() {
     frame.Open(false);
 }
 
-void RavenBoss::AppearEnd() {
-    if (frame.Over()) return;
-    if (GameManager* run = GameManager::instance) run->BossMapRunStart(midBoss, true);
-    PatternStart();
-    moveOn = true;
-}
+void RavenBoss::AppearEnd() { frame.AppearEnd(true); }
 
 void RavenBoss::PatternStart() {
     if (frame.Dead()) return;

@@ -8,7 +8,6 @@
 #include "engine/Random.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/TweenPosition.h"
-#include "run/GameManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -131,12 +130,7 @@ void SlimeBoss::Init() {
     frame.Open(false);
 }
 
-void SlimeBoss::AppearEnd() {
-    if (frame.Over()) return;
-    if (GameManager* run = GameManager::instance) run->BossMapRunStart(midBoss, true);
-    PatternStart();
-    moveOn = true;
-}
+void SlimeBoss::AppearEnd() { frame.AppearEnd(true); }
 
 void SlimeBoss::PatternStart() {
     if (frame.Dead()) return;

@@ -483,15 +483,8 @@ engine::Routine SwordmanBossObj::Pattern3Rush() {
     PlayState("Pattern3_Rush");
 }
 
-void SwordmanBossObj::Pattern3RushEnd() {
-    if (frame.Dead()) return;
-    if (pattern2BlitzCount < pattern2BlitzMaxCount) {
-        Pattern3BlitzReady();
-        return;
-    }
-    pattern2BlitzMaxCount = 0;
-    Pattern3Return();
-}
+// The rush ends as a strike does: the next strike, or the return.
+void SwordmanBossObj::Pattern3RushEnd() { Pattern3BlitzEnd(); }
 
 void SwordmanBossObj::Pattern3BlitzReady() {
     if (frame.Dead()) return;

@@ -15,7 +15,7 @@ class ParticleSystem;
 }
 
 // The swordman, a standing chapter boss. By weight it draws a duel (it binds the character, drags
-// it close, zooms the camera in and issues timing rings: each ring answered in time is a parry, each
+// it close, zooms the camera in and shows timing rings: each ring answered in time is a parry, each
 // miss a slash; a duel all parried leaves it groggy), charged sword shots along the track, or a
 // charged rush followed by a drawn number of blitz strikes.
 class SwordmanBossObj : public EnemyObject {
