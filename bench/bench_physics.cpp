@@ -98,6 +98,7 @@ public:
         engine::Time::SetTargetFrameRate(50);  // one fixed step a frame
         stage = GameObject::Create("stage");
         stage->AddComponent<Scroll>();
+        app.physics().SetScrollRoot(stage);
         for (int i = 0; i < kBlocks; ++i) {
             GameObject* block = GameObject::Create("block", stage);
             block->transform().SetLocalPosition({BlockX(i), 0, 0});
@@ -160,8 +161,9 @@ private:
     std::vector<Counter*> counters;
 };
 
-// The same bodies in a plain b2World; the scroll moves each body under the stage with the root
-// (and wakes the dynamic ones), as any game on Box2D has to.
+// The same bodies in a plain b2World; the scroll shifts the world's origin by the root's move and
+// puts the character and the bullets, which lie outside the stage, back where they were, as the
+// engine does with its scroll root.
 class BareStage {
 public:
     BareStage() : world(b2Vec2(0, -9.81f)) {
@@ -176,7 +178,6 @@ public:
             box.SetAsBox(kBlockSize / 2, kBlockSize / 2);
             def.shape = &box;
             b->CreateFixture(&def);
-            carried.push_back(b);
         }
         for (int i = 0; i < kEnemies; ++i) {
             b2BodyDef bd;
@@ -196,7 +197,6 @@ public:
             b->CreateFixture(&def);
             def.isSensor = false;
             UnitMass(b);
-            carried.push_back(b);
             walkers.push_back({b, EnemyX(i), kWalkSpeed});
         }
         for (int i = 0; i < kBullets; ++i) {
@@ -214,6 +214,7 @@ public:
             def.isSensor = false;
             UnitMass(b);
             bullets.push_back(b);
+            beside.push_back(b);
         }
         b2BodyDef bd;
         bd.type = b2_dynamicBody;
@@ -237,23 +238,19 @@ public:
         def.isSensor = true;
         hero->CreateFixture(&def);
         UnitMass(hero);
+        beside.push_back(hero);
         for (int i = 0; i < kSettleSteps; ++i) Step();
     }
 
-    // Each body keeps its offset from the root, as the engine's transforms do, so that both worlds
-    // see the same positions to the bit. That matters here: the scroll of a step equals Box2D's
-    // margin around each shape, and a position a rounding apart decides whether a shape is put
-    // back in the broad-phase tree.
     void Step() {
         const float next = ScrollAt(step++);
         const float before = scroll;
         scroll = next;
-        for (size_t i = 0; next != before && i < carried.size(); ++i) {
-            b2Body* b = carried[i];
-            b2Vec2 p = b->GetPosition();
-            p.x = i < kBlocks ? BlockX(static_cast<int>(i)) + next : (p.x - before) + next;
-            b->SetTransform(p, b->GetAngle());
-            if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
+        if (next != before) {
+            std::vector<b2Vec2> outside;
+            for (const b2Body* b : beside) outside.push_back(b->GetPosition());
+            world.ShiftOrigin({before - next, 0});
+            for (size_t i = 0; i < beside.size(); ++i) beside[i]->SetTransform(outside[i], beside[i]->GetAngle());
         }
         for (Walking& w : walkers) {
             w.speed = Walk(w.speed, w.body->GetPosition().x - scroll, w.home);
@@ -288,9 +285,9 @@ private:
         float speed;
     };
     b2World world;
-    std::vector<b2Body*> carried;
     std::vector<Walking> walkers;
     std::vector<b2Body*> bullets;
+    std::vector<b2Body*> beside;  // the bodies outside the stage
     int64_t step = 0;
     float scroll = 0;
 };

@@ -70,4 +70,6 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 point, Vector2 size, f
 
 void Physics2D::SyncTransforms() { World().SyncTransforms(); }
 
+void Physics2D::SetScrollRoot(GameObject* root) { World().SetScrollRoot(root); }
+
 }  // namespace engine

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Collider2D;
+class GameObject;
 
 // Queries and settings of the current application's physics world. Positions and lengths are in
 // world units (100 design points make one). Layer masks select objects by GameObject::layer (bit n
@@ -46,6 +47,9 @@ public:
 
     // Places every body and collider where its transform is now (queries do this themselves).
     static void SyncTransforms();
+    // The object most colliders ride on, as a stage scrolling under a character held in place
+    // (nullptr: none): its moves shift the whole world at once instead of each body below it.
+    static void SetScrollRoot(GameObject* root);
 };
 
 }  // namespace engine

@@ -378,19 +378,81 @@ void PhysicsWorld::SyncTransforms() {
     PlaceMoved();
 }
 
+void PhysicsWorld::SetScrollRoot(GameObject* root) {
+    scrollRoot = root;
+    rootPlaced = false;
+}
+
 // Every change of a transform takes a number, so only what changed since the last placement is
 // looked at; a query reads the layers as they are, so only the step needs them refiltered.
 void PhysicsWorld::PlaceMoved() {
     RS_ASSERT(!stepping);
     const uint64_t now = Transform::ChangeCount();
     if (now == placedThrough) return;
-    for (Rigidbody2D* rb : bodies) {
-        if (rb->transform().LatestChange() > placedThrough) SyncBody(rb);
-    }
-    for (size_t i = 0; i < colliders.size(); ++i) {
-        if (MovedSince(colliders[i], placedThrough)) SyncCollider(colliders[i]);
+    if (!ShiftWithRoot()) {
+        for (Rigidbody2D* rb : bodies) {
+            if (rb->transform().LatestChange() > placedThrough) SyncBody(rb);
+        }
+        for (size_t i = 0; i < colliders.size(); ++i) {
+            if (MovedSince(colliders[i], placedThrough)) SyncCollider(colliders[i]);
+        }
     }
     placedThrough = now;
+}
+
+// A scroll step is longer than the margin of Box2D's boxes, so placing each body below a scrolling
+// root takes every one of them out of the broad phase and finds its pairs again, each step. One
+// shift of the whole world moves them with their boxes and contacts as they are; the records of
+// where each one stands move with it, so the placing below puts back what does not ride the root
+// (or moved on it) and leaves the rest. A shifted place may be off the composed one by a rounding,
+// so every few units the world is placed exactly again.
+bool PhysicsWorld::ShiftWithRoot() {
+    constexpr float kExactEvery = 4;  // world units of shift
+    GameObject* rootObject = scrollRoot.Get();
+    if (rootObject == nullptr) {
+        rootPlaced = false;
+        return false;
+    }
+    const Transform* root = &rootObject->transform();
+    const Pose pose = WorldPose(*root);
+    const Vector2 shift{pose.position.x - rootPosition.x, pose.position.y - rootPosition.y};
+    const bool turned = !rootPlaced || pose.rotation != rootTurn || !(pose.scale == rootScale);
+    rootPlaced = true;
+    rootPosition = pose.position;
+    rootTurn = pose.rotation;
+    rootScale = pose.scale;
+    if (!turned && shift == Vector2{}) return false;
+    if (turned || shiftedSinceExact >= kExactEvery) {
+        shiftedSinceExact = 0;  // the root moved: everything below it is placed one by one
+        return false;
+    }
+    shiftedSinceExact += std::fabs(shift.x) + std::fabs(shift.y);
+    world->ShiftOrigin({-shift.x, -shift.y});
+    for (Rigidbody2D* rb : bodies) {
+        rb->syncedPosition += Vector3{shift.x, shift.y, 0};
+        rb->bodyPositionAtSync = FromB2(rb->b2->GetPosition());
+    }
+    for (Collider2D* c : colliders) {
+        if (c->staticBody) c->signature.position += Vector3{shift.x, shift.y, 0};
+    }
+    for (Rigidbody2D* rb : bodies) {
+        if (MovedOnRoot(rb->transform(), root, placedThrough)) SyncBody(rb);
+    }
+    for (Collider2D* c : colliders) {
+        const bool moved = c->body ? MovedSince(c, placedThrough) : MovedOnRoot(c->transform(), root, placedThrough);
+        if (moved) SyncCollider(c);
+    }
+    return true;
+}
+
+// Whether t's place differs from what one shift with the root gives: something between it and the
+// root changed, or it does not lie below the root.
+bool PhysicsWorld::MovedOnRoot(const Transform& t, const Transform* root, uint64_t serial) {
+    for (const Transform* q = &t; q; q = q->parent()) {
+        if (q == root) return false;
+        if (q->changeSerial() > serial) return true;
+    }
+    return true;
 }
 
 // A body's collider holds only its place below the body and the body's scale: the body carries it

@@ -20,7 +20,9 @@ class b2World;
 namespace engine {
 
 class Collider2D;
+class GameObject;
 class Rigidbody2D;
+class Transform;
 
 // The 2D physics world of the application, over Box2D. Transforms are in world units, the same
 // units as the simulation (the UI canvas has its own points). Contacts are gathered during the step
@@ -48,6 +50,10 @@ public:
     // Places every body and collider where its transform is now, and refilters colliders whose
     // object changed its layer.
     void SyncTransforms();
+    // The object most colliders ride on (a stage scrolling under a character held in place), or
+    // nullptr. While it moves by a translation, the world follows it in one shift of everything
+    // instead of placing each body and collider below it again; what lies outside it goes back.
+    void SetScrollRoot(GameObject* root);
     // Hits in order of distance, each collider once.
     void RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask, std::vector<RaycastHit2D>& out);
     // Colliders in creation order.
@@ -109,7 +115,9 @@ private:
     void CreateFixtures(Collider2D* c);
     void DestroyFixtures(Collider2D* c);
     void PlaceMoved();
+    bool ShiftWithRoot();
     static bool MovedSince(const Collider2D* c, uint64_t serial);
+    static bool MovedOnRoot(const Transform& t, const Transform* root, uint64_t serial);
     void SyncBody(Rigidbody2D* rb);
     void SyncCollider(Collider2D* c);
     void PrepareBodies(float dt);
@@ -134,6 +142,12 @@ private:
     std::vector<Rigidbody2D*> bodies;
     uint32_t nextSerial = 1;
     uint64_t placedThrough = 0;  // Transform::ChangeCount() as the bodies and colliders were last placed
+    Handle<GameObject> scrollRoot;
+    bool rootPlaced = false;  // rootPosition and rootTurn hold its pose at the last placement
+    Vector3 rootPosition;
+    float rootTurn = 0;
+    Vector3 rootScale = Vector3::One();
+    float shiftedSinceExact = 0;  // how far the world has shifted since everything was last placed exactly
     float stepSeconds = 0.02f;
     std::vector<Pair> touching;  // sorted, as of the last step
     std::vector<Pair> found;     // this step's, before sorting

@@ -119,7 +119,11 @@ void PhysicsWorld::FindKinematicTriggers() {
             query.c = c;
             for (b2Fixture* f : c->fixtures) {
                 query.f = f;
-                world->QueryAABB(&query, f->GetAABB(0));
+                // From the body's place now: a fixture's own box follows the body only at a step,
+                // and a shift of the world moves the body without it.
+                b2AABB box;
+                f->GetShape()->ComputeAABB(&box, rb->b2->GetTransform(), 0);
+                world->QueryAABB(&query, box);
             }
         }
     }
