@@ -1,6 +1,6 @@
 // The skill kinds carried through a run of the "Game" scene over the sample pack: each skill slot
 // template on the character, bound to the sample row of its kind, fired from the skill button.
-#include "tests/run/SampleStageFixture.h"
+#include "tests/run/SkillStageFixture.h"
 
 #include "buffs/BuffShopUI.h"
 #include "buffs/StageBuffData.h"
@@ -43,29 +43,8 @@ namespace {
 
 using EFFECT = CharacterSkillData::EFFECT;
 
-class SkillRun : public runtest::SampleStage {
+class SkillRun : public runtest::SkillStage {
 protected:
-    void PlayStageOne() {
-        Play(1);
-        character = run->playerObj;
-        ASSERT_NE(character, nullptr);
-        screen = GameUI::instance;
-        ASSERT_NE(screen, nullptr);
-        // Only the skill strikes: no swings of the automatic attack.
-        if (screen->autoAttackOn) screen->AutoAttackClick();
-        // Until the opening has handed over the controls and the start map's shop is closed.
-        for (int i = 0; i < 30 * 10 && !(character->control && character->isGrounded && character->run); ++i) {
-            if (BuffShopUI* shop = screen->buffShopUI; shop != nullptr && shop->IsOpen()) {
-                Tap(shop->closeButton->transform());
-            } else {
-                app->RunFrames(1);
-            }
-        }
-        ASSERT_TRUE(character->control && character->isGrounded && character->run);
-        run->onSkillUse = [this](const std::string& kind) { uses.push_back(kind); };
-        run->onSkillEnd = [this](const std::string& kind) { ends.push_back(kind); };
-    }
-
     // The character's skill slot swapped for the template of the row's kind, the row bound at the
     // rarity the character's set-up gives its skill row.
     SkillObject* Carry(int rowUid) {
@@ -121,18 +100,6 @@ protected:
         return done();
     }
 
-    // A finger on it: down now, up the next frame.
-    void Tap(const engine::Transform& button) {
-        engine::Input::TapPointer(app->ui().WorldToScreen(button.position()));
-        app->RunFrames(2);
-    }
-
-    void TapSkill() {
-        engine::Transform* found = screen->transform().Find("Panel/SkillButton");
-        ASSERT_NE(found, nullptr);
-        Tap(*found);
-    }
-
     // Where a box collider lies in the world, read from its transform, so that the answer holds
     // for a switched-off collider too.
     static engine::Bounds Placed(const engine::BoxCollider2D& box) {
@@ -176,10 +143,6 @@ protected:
         return held;
     }
 
-    CharacterObject* character = nullptr;
-    GameUI* screen = nullptr;
-    std::vector<std::string> uses;
-    std::vector<std::string> ends;
 };
 
 TEST_F(SkillRun, TheMapAttackBurstHitsEveryEnemyInTheMapWideAreaForItsPowerAlone) {

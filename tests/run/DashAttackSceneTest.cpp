@@ -1,7 +1,7 @@
 // The dash attack in the "Game" scene over the sample pack: the character's skill slot carries the
 // dash-attack template, fired from the skill button, dashing in slowed time from enemy to enemy of
 // the area ahead and giving the run back when the chain ends.
-#include "tests/run/SampleStageFixture.h"
+#include "tests/run/SkillStageFixture.h"
 
 #include "buffs/BuffShopUI.h"
 #include "character/CharacterSkillData.h"
@@ -32,27 +32,13 @@ namespace {
 
 using EFFECT = CharacterSkillData::EFFECT;
 
-class DashAttackScene : public runtest::SampleStage {
+class DashAttackScene : public runtest::SkillStage {
 protected:
     // Chapter stage 1 past its opening shop, the character running, the automatic attack off so
     // that only the skill strikes.
     void Start() {
-        Play(1);
-        character = run->playerObj;
-        ASSERT_NE(character, nullptr);
-        screen = GameUI::instance;
-        ASSERT_NE(screen, nullptr);
-        if (screen->autoAttackOn) screen->AutoAttackClick();
-        for (int i = 0; i < 30 * 10 && !(character->control && character->isGrounded && character->run); ++i) {
-            if (BuffShopUI* shop = screen->buffShopUI; shop != nullptr && shop->IsOpen()) {
-                Tap(shop->closeButton->transform());
-            } else {
-                app->RunFrames(1);
-            }
-        }
-        ASSERT_TRUE(character->control && character->isGrounded && character->run);
-        run->onSkillUse = [this](const std::string& kind) { uses.push_back(kind); };
-        run->onSkillEnd = [this](const std::string& kind) { ends.push_back(kind); };
+        PlayStageOne();
+        if (HasFatalFailure()) return;
         Carry();
         ASSERT_NE(skill, nullptr);
     }
@@ -110,17 +96,6 @@ protected:
         return enemy;
     }
 
-    void Tap(const engine::Transform& button) {
-        engine::Input::TapPointer(app->ui().WorldToScreen(button.position()));
-        app->RunFrames(2);
-    }
-
-    void TapSkill() {
-        engine::Transform* found = screen->transform().Find("Panel/SkillButton");
-        ASSERT_NE(found, nullptr);
-        Tap(*found);
-    }
-
     // The skill's hit on an enemy: the row's share of the attack, whole, with the skill damage on top.
     engine::Decimal Hit(int percent) const {
         const engine::Decimal base((character->GetAtk() * percent) / 100);
@@ -129,11 +104,7 @@ protected:
 
     bool Sequencing() const { return !skill->dashAttackFinish; }
 
-    CharacterObject* character = nullptr;
-    GameUI* screen = nullptr;
     DashAttackSkillObj* skill = nullptr;
-    std::vector<std::string> uses;
-    std::vector<std::string> ends;
 };
 
 TEST_F(DashAttackScene, TheChainStrikesTheLeftmostFirstAndKillsOnlyAtItsEnd) {
