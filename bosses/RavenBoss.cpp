@@ -20,6 +20,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/ShowParts.h"
 #include "online/LoginManager.h"
 #include "run/BlockBase.h"
 #include "run/BlockObject.h"
@@ -34,6 +35,7 @@
 
 namespace {
 
+using engine::Show;
 constexpr int kReadySound = 146;
 constexpr int kSwoopSound = 141;
 constexpr int kShotSound = 142;
@@ -84,10 +86,6 @@ T* Make(const std::string& dataTemplate, engine::GameObject* parent, const std::
 engine::GameObject* Child(engine::GameObject* root, const char* name) {
     engine::Transform* found = root->transform().Find(name);
     return found != nullptr ? found->gameObject() : nullptr;
-}
-
-void Show(engine::GameObject* object, bool on) {
-    if (object != nullptr) object->SetActive(on);
 }
 
 void PlayAt(engine::ParticleSystem* effect, engine::Vector3 place) {

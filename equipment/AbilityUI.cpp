@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/anim/TweenPosition.h"
 #include "engine/content/Templates.h"
+#include "engine/ui/ShowParts.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -28,6 +29,7 @@
 
 namespace {
 
+using engine::Show;
 constexpr float kTextPopupSeconds = 1.5f;
 constexpr float kStripLimit = 62180;
 constexpr int kClickSound = 1;
@@ -40,10 +42,6 @@ T* Widget(engine::GameObject* root, const std::string& path) {
 
 void Wire(engine::GameObject* root, const std::string& path, const engine::Action& action, bool press = false) {
     if (auto* button = Widget<engine::UIButton>(root, path)) (press ? button->onPress : button->onClick).Add(action);
-}
-
-void Show(engine::GameObject* object, bool on) {
-    if (object != nullptr) object->SetActive(on);
 }
 
 void SetWidth(engine::UISprite* sprite, float width) {

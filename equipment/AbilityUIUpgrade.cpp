@@ -5,6 +5,7 @@
 #include "engine/Action.h"
 #include "engine/FindChild.h"
 #include "engine/GameObject.h"
+#include "engine/ui/ShowParts.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -20,6 +21,8 @@
 
 namespace {
 
+using engine::SetText;
+using engine::Show;
 constexpr int kUpgradeSound = 148;
 constexpr const char* kEnabled = "common_box_102";
 constexpr const char* kDisabled = "common_box_103";
@@ -35,14 +38,6 @@ T* Widget(engine::GameObject* root, const char* path) {
 
 void SetSprite(engine::UISprite* sprite, const std::string& name) {
     if (sprite != nullptr) sprite->SetSpriteName(name);
-}
-
-void SetText(engine::UILabel* label, const std::string& text) {
-    if (label != nullptr) label->SetText(text);
-}
-
-void Show(engine::GameObject* object, bool on) {
-    if (object != nullptr) object->SetActive(on);
 }
 
 int MaxAbilityLevel() {

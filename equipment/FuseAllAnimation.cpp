@@ -9,6 +9,7 @@
 #include "engine/anim/TweenPosition.h"
 #include "engine/anim/TweenScale.h"
 #include "engine/content/Templates.h"
+#include "engine/ui/ShowParts.h"
 #include "equipment/FuseAllResultPopup.h"
 #include "equipment/ReforgePopup.h"
 #include "equipment/ReforgeSelectedObj.h"
@@ -17,13 +18,10 @@
 
 namespace {
 
+using engine::Show;
 constexpr int kShowSound = 155;
 constexpr float kSpawnSeconds = 0.04f;
 constexpr float kBurstSeconds = 0.4f;
-
-void Show(engine::GameObject* object, bool on) {
-    if (object != nullptr) object->SetActive(on);
-}
 
 }  // namespace
 

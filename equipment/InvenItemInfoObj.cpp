@@ -9,6 +9,7 @@
 #include "engine/FindChild.h"
 #include "engine/GameObject.h"
 #include "engine/anim/TweenScale.h"
+#include "engine/ui/ShowParts.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "equipment/SkillItemData.h"
@@ -20,24 +21,14 @@
 
 namespace {
 
+using engine::SetText;
+using engine::Show;
 using engine::FindChild;
 using engine::FindChildComponent;
 
 constexpr engine::Color Rgb(unsigned value) {
     return {static_cast<float>((value >> 16) & 0xFF) / 255.0f, static_cast<float>((value >> 8) & 0xFF) / 255.0f,
             static_cast<float>(value & 0xFF) / 255.0f, 1};
-}
-
-void Show(engine::GameObject* object, bool on) {
-    if (object != nullptr) object->SetActive(on);
-}
-
-void Show(engine::Component* part, bool on) {
-    if (part != nullptr) part->gameObject()->SetActive(on);
-}
-
-void SetText(engine::UILabel* label, const std::string& text) {
-    if (label != nullptr) label->SetText(text);
 }
 
 }  // namespace

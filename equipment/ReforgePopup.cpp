@@ -10,6 +10,7 @@
 #include "engine/FindChild.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/ShowParts.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIReuseGrid.h"
@@ -31,6 +32,7 @@
 
 namespace {
 
+using engine::Show;
 constexpr const char* kNotReady = "common_box_103";
 constexpr const char* kFuseAllReady = "common_box_101";
 
@@ -38,10 +40,6 @@ template <typename T>
 T* Widget(engine::GameObject* root, const char* path) {
     engine::GameObject* found = engine::FindChild(root, path);
     return found != nullptr ? found->GetComponent<T>() : nullptr;
-}
-
-void Show(engine::GameObject* object, bool on) {
-    if (object != nullptr) object->SetActive(on);
 }
 
 ReforgeSelectedObj* Card(engine::GameObject* root, const char* path) {

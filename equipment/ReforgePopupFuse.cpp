@@ -4,6 +4,7 @@
 #include "data/MultiString.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/ShowParts.h"
 #include "equipment/FuseAllResultPopup.h"
 #include "equipment/InventoryUI.h"
 #include "equipment/ReforgePopup.h"
@@ -14,15 +15,8 @@
 
 namespace {
 
+using engine::Show;
 constexpr int kResultSound = 156;
-
-void Show(engine::GameObject* object, bool on) {
-    if (object != nullptr) object->SetActive(on);
-}
-
-void Show(engine::Component* part, bool on) {
-    if (part != nullptr) part->gameObject()->SetActive(on);
-}
 
 void PlayResultSound() {
     if (SoundManager::instance != nullptr) SoundManager::instance->SoundPlay(SoundManager::SoundType::SE, kResultSound);

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/anim/TweenPosition.h"
 #include "engine/anim/TweenScale.h"
+#include "engine/ui/ShowParts.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -16,22 +17,12 @@
 
 namespace {
 
+using engine::SetText;
+using engine::Show;
 using engine::FindChild;
 using engine::FindChildComponent;
 
 constexpr int kCountSide = 110;
-
-void Show(engine::GameObject* object, bool on) {
-    if (object != nullptr) object->SetActive(on);
-}
-
-void Show(engine::Component* part, bool on) {
-    if (part != nullptr) part->gameObject()->SetActive(on);
-}
-
-void SetText(engine::UILabel* label, const std::string& text) {
-    if (label != nullptr) label->SetText(text);
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "engine/Action.h"
 #include "engine/FindChild.h"
 #include "engine/GameObject.h"
+#include "engine/ui/ShowParts.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -15,12 +16,9 @@
 
 namespace {
 
+using engine::Show;
 using engine::FindChild;
 using engine::FindChildComponent;
-
-void Show(engine::GameObject* object, bool on) {
-    if (object != nullptr) object->SetActive(on);
-}
 
 void Place(engine::GameObject* object, float x) {
     if (object != nullptr) object->transform().SetLocalPosition({x, 0, 0});

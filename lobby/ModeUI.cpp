@@ -3,6 +3,7 @@
 #include "data/MultiString.h"
 #include "engine/FindChild.h"
 #include "engine/GameObject.h"
+#include "engine/ui/ShowParts.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -17,11 +18,8 @@
 
 namespace {
 
+using engine::Show;
 bool TournamentUnlocked() { return LobbyUI::ContentUnlocked(static_cast<int>(Player::UnlockContents::TOURNAMENT)); }
-
-void Show(engine::GameObject* object, bool on) {
-    if (object != nullptr) object->SetActive(on);
-}
 
 void Bind(engine::GameObject* root, const char* path, ModeUI* panel, void (ModeUI::*click)()) {
     if (auto* button = engine::FindChildComponent<engine::UIButton>(root, path)) {

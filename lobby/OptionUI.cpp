@@ -8,6 +8,7 @@
 #include "engine/Platform.h"
 #include "engine/SettingsStore.h"
 #include "engine/devices/Devices.h"
+#include "engine/ui/ShowParts.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -26,6 +27,8 @@
 
 namespace {
 
+using engine::SetText;
+using engine::Show;
 constexpr const char* kSwitchKeys[5] = {"seOn", "bgmOn", "vibrateOn", "agree_push", "agree_push_night"};
 constexpr const char* kLanguageNames[8] = {"word_option_korean",        "word_option_english",
                                            "word_option_japanese",      "word_option_SimplifiedCN",
@@ -68,14 +71,6 @@ engine::UIButton* Button(engine::GameObject* root, const std::string& name, Opti
 
 engine::UILabel* Label(engine::GameObject* root, const std::string& path) {
     return TakeOrAdd<engine::UILabel>(Child(root, path));
-}
-
-void SetText(engine::UILabel* label, const std::string& text) {
-    if (label != nullptr) label->SetText(text);
-}
-
-void Show(engine::GameObject* object, bool on) {
-    if (object != nullptr) object->SetActive(on);
 }
 
 void OpenUrl(const std::string& url) {
