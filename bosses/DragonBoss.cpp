@@ -418,11 +418,6 @@ void DragonBoss::Pattern3AttackEnd() {
 
 // --- enemy base ---
 
-bool DragonBoss::PlayerAttacked(float damage, AttackEffectObject::AttackType attackType, int damageType, int hitCount, bool magic,
-                                engine::Vector2 knockback, int debuffUid) {
-    return frame.PlayerAttacked(damage, attackType, damageType, hitCount, magic, knockback, debuffUid);
-}
-
 bool DragonBoss::Dead() {
     if (!frame.Dead(0)) return false;
     pattern1WarningCoroutine = p1ShotCoroutine = p3AttackCoroutine = {};

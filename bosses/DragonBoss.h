@@ -1,5 +1,5 @@
 #pragma once
-#include "bosses/BossFrame.h"
+#include "bosses/FramedBoss.h"
 #include "enemies/EnemyObject.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -12,9 +12,9 @@
 // character and fires bursts along it, then rushes across the screen three times at drawn heights,
 // or flies over the track from the right dropping angled shots; after either it flies home along
 // its waypoints.
-class DragonBoss : public EnemyObject {
+class DragonBoss : public FramedBoss {
 public:
-    DragonBoss() : frame(*this, "DragonBoss") {}
+    DragonBoss() : FramedBoss("DragonBoss") {}
 
     // --- content ---
     AttackEffectObject* attackColliderObj = nullptr;
@@ -45,7 +45,6 @@ public:
     float p3AfterDelay = 0.5f;
 
     // --- state ---
-    BossFrame frame;
     engine::Vector3 attackDirection;
     int pattern1AddAttackNum = 0;
     int p1AddAttackCount = 0;
@@ -93,17 +92,8 @@ public:
     void Pattern3AttackEnd();
 
     // --- enemy base ---
-    bool PlayerAttacked(float damage, AttackEffectObject::AttackType attackType, int damageType, int hitCount, bool magic,
-                        engine::Vector2 knockback, int debuffUid) override;
-    void Active() override { frame.Active(); }
-    void Stop() override { frame.Stop(); }
-    void Freeze(bool) override {}
     bool Dead() override;
     void GameEnd() override;
-    void ColliderCheck(engine::Collider2D* collider) override { frame.TouchDamage(collider); }
-    void RangeCheck() override {}
-    void GroundEnterCheck() override {}
-    void GroundExitCheck() override {}
 
 private:
     void Pattern1Ready(const char* state);

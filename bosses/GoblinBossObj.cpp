@@ -340,11 +340,6 @@ engine::Routine GoblinBossObj::Evade() {
 
 // --- enemy base ---
 
-bool GoblinBossObj::PlayerAttacked(float damage, AttackEffectObject::AttackType attackType, int damageType, int hitCount,
-                                   bool magic, engine::Vector2 knockback, int debuffUid) {
-    return frame.PlayerAttacked(damage, attackType, damageType, hitCount, magic, knockback, debuffUid);
-}
-
 bool GoblinBossObj::Dead() {
     if (!frame.Dead(kKillAchievement)) return false;
     moveCoroutine = p1AttackCoroutine = p1MoveBackCoroutine = {};

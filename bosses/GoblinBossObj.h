@@ -1,5 +1,5 @@
 #pragma once
-#include "bosses/BossFrame.h"
+#include "bosses/FramedBoss.h"
 #include "character/AttackEffectObject.h"
 #include "engine/Component.h"
 #include "engine/anim/AnimationEventReceiver.h"
@@ -21,11 +21,11 @@ class TweenRotation;
 // The goblin, a standing chapter boss: the stage and the character are held while it comes to the
 // character. Pattern 1 walks up (with retreats when it will jump), slashes, may jump and strike,
 // and walks back; pattern 2 throws a spinning bullet in an arc.
-class GoblinBossObj : public EnemyObject {
+class GoblinBossObj : public FramedBoss {
 public:
     static constexpr int kKillAchievement = 39;  // KILLBOSS1
 
-    GoblinBossObj() : frame(*this, "GoblinBossObj") {}
+    GoblinBossObj() : FramedBoss("GoblinBossObj") {}
 
     // --- content ---
     engine::Vector3 evadeEndPosition;
@@ -52,7 +52,6 @@ public:
     float p3AfterDelay2 = 0.5f;
 
     // --- state ---
-    BossFrame frame;
     bool resetPositionOn = false;
     float CheckDistanceDelay = 0.1f;
     float LastCheckDistanceTime = 0;
@@ -109,17 +108,8 @@ public:
     engine::Routine Evade();
 
     // --- enemy base ---
-    bool PlayerAttacked(float damage, AttackEffectObject::AttackType attackType, int damageType, int hitCount, bool magic,
-                        engine::Vector2 knockback, int debuffUid) override;
-    void Active() override { frame.Active(); }
-    void Stop() override { frame.Stop(); }
-    void Freeze(bool) override {}
     bool Dead() override;
     void GameEnd() override;
-    void ColliderCheck(engine::Collider2D* collider) override { frame.TouchDamage(collider); }
-    void RangeCheck() override {}
-    void GroundEnterCheck() override {}
-    void GroundExitCheck() override {}
 
 private:
     void ShowWarning(bool on);

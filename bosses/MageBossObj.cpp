@@ -345,11 +345,6 @@ engine::Routine MageBossObj::MoveGroggyStartY() {
 
 // --- enemy base ---
 
-bool MageBossObj::PlayerAttacked(float damage, AttackEffectObject::AttackType attackType, int damageType, int hitCount,
-                                 bool magic, engine::Vector2 knockback, int debuffUid) {
-    return frame.PlayerAttacked(damage, attackType, damageType, hitCount, magic, knockback, debuffUid);
-}
-
 bool MageBossObj::Dead() {
     const bool inWindow = bossRootMoveOn || moveStop;
     if (!frame.Dead(kKillAchievement)) return false;

@@ -1,5 +1,5 @@
 #pragma once
-#include "bosses/BossFrame.h"
+#include "bosses/FramedBoss.h"
 #include "enemies/EnemyObject.h"
 #include "run/StageItemObject.h"
 
@@ -19,11 +19,11 @@ class TweenPosition;
 // glides from spot to spot and throws a volley from every spot but one, or charges one big piercing
 // shot), then a groggy window in which it drifts in with a dash pick-up below it and stage and
 // character stop when the character reaches it, then it vanishes and comes back home.
-class MageBossObj : public EnemyObject {
+class MageBossObj : public FramedBoss {
 public:
     static constexpr int kKillAchievement = 40;  // KILLBOSS2
 
-    MageBossObj() : frame(*this, "MageBossObj") {}
+    MageBossObj() : FramedBoss("MageBossObj") {}
 
     // --- content ---
     std::string bulletObj;
@@ -49,7 +49,6 @@ public:
     float p1AfterDelay = 0.5f;
 
     // --- state ---
-    BossFrame frame;
     engine::RoutineHandle chargeCorotine;
     int lastAttackPosition = -1;
     int attackCount = 0;
@@ -92,17 +91,8 @@ public:
     void Pattern1SetPosition();
 
     // --- enemy base ---
-    bool PlayerAttacked(float damage, AttackEffectObject::AttackType attackType, int damageType, int hitCount, bool magic,
-                        engine::Vector2 knockback, int debuffUid) override;
-    void Active() override { frame.Active(); }
-    void Stop() override { frame.Stop(); }
-    void Freeze(bool) override {}
     bool Dead() override;
     void GameEnd() override;
-    void ColliderCheck(engine::Collider2D* collider) override { frame.TouchDamage(collider); }
-    void RangeCheck() override {}
-    void GroundEnterCheck() override {}
-    void GroundExitCheck() override {}
 
 private:
     // A bullet of the pool at a place in the boss root's space, aimed by the row's angle.

@@ -268,11 +268,6 @@ void PrototypeBossObj3::StopSound(BossFrame::SoundSlot& sound) const {
 
 // --- enemy base ---
 
-bool PrototypeBossObj3::PlayerAttacked(float damage, AttackEffectObject::AttackType attackType, int damageType, int hitCount,
-                                       bool magic, engine::Vector2 knockback, int debuffUid) {
-    return frame.PlayerAttacked(damage, attackType, damageType, hitCount, magic, knockback, debuffUid);
-}
-
 bool PrototypeBossObj3::Dead() {
     if (!frame.Dead(0)) return false;
     moveCoroutine = attackCoroutine = {};

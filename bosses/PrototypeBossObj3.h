@@ -1,5 +1,5 @@
 #pragma once
-#include "bosses/BossFrame.h"
+#include "bosses/FramedBoss.h"
 #include "engine/Component.h"
 #include "engine/anim/AnimationEventReceiver.h"
 #include "enemies/EnemyObject.h"
@@ -18,9 +18,9 @@ class Animator;
 // The druides, a floating chapter boss over a running stage. Each cycle its body glides forward,
 // its fist rises, bobs and punches across the screen, low (pattern 1) or high (pattern 2), then
 // the body glides home and the fist drops back onto it.
-class PrototypeBossObj3 : public EnemyObject {
+class PrototypeBossObj3 : public FramedBoss {
 public:
-    PrototypeBossObj3() : frame(*this, "PrototypeBossObj3") {}
+    PrototypeBossObj3() : FramedBoss("PrototypeBossObj3") {}
 
     // --- content ---
     engine::GameObject* fistRootObj = nullptr;
@@ -39,7 +39,6 @@ public:
     float afterDelayTime = 0.5f;
 
     // --- state ---
-    BossFrame frame;
     engine::RoutineHandle moveCoroutine;
     engine::RoutineHandle attackCoroutine;
     BossFrame::SoundSlot attackReadySoundNum{89};
@@ -75,17 +74,9 @@ public:
     void Pattern2End() { Pattern1End(); }
 
     // --- enemy base ---
-    bool PlayerAttacked(float damage, AttackEffectObject::AttackType attackType, int damageType, int hitCount, bool magic,
-                        engine::Vector2 knockback, int debuffUid) override;
-    void Active() override { frame.Active(); }
-    void Stop() override { frame.Stop(); }
-    void Freeze(bool) override {}
     bool Dead() override;
     void GameEnd() override;
-    void ColliderCheck(engine::Collider2D* collider) override { frame.TouchDamage(collider); }
     void RangeCheck() override;
-    void GroundEnterCheck() override {}
-    void GroundExitCheck() override {}
 
 private:
     engine::Routine Bob(bool low);

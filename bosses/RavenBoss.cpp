@@ -700,11 +700,6 @@ void RavenBoss::RestoreScroll() {
 
 // --- enemy base ---
 
-bool RavenBoss::PlayerAttacked(float damage, AttackEffectObject::AttackType attackType, int damageType, int hitCount, bool magic,
-                               engine::Vector2 knockback, int debuffUid) {
-    return frame.PlayerAttacked(damage, attackType, damageType, hitCount, magic, knockback, debuffUid);
-}
-
 bool RavenBoss::Dead() {
     const bool running = p4Running;
     if (!frame.Dead(kKillAchievement)) return false;

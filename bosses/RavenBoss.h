@@ -1,5 +1,5 @@
 #pragma once
-#include "bosses/BossFrame.h"
+#include "bosses/FramedBoss.h"
 #include "enemies/EnemyObject.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -27,7 +27,7 @@ class TweenScale;
 // that breaks the track where it lands (sometimes followed by the volley or a pair of spike traps
 // on two levels), or a platform run: the stage scrolls at a set speed while the raven lays
 // platforms over a spike strip and the character is carried towards it.
-class RavenBoss : public EnemyObject {
+class RavenBoss : public FramedBoss {
 public:
     static constexpr int kKillAchievement = 42;  // KILLBOSS4
     static constexpr int kVolleyBullets = 3;
@@ -36,7 +36,7 @@ public:
     // Where the character's root stands, and is carried back to.
     static constexpr float kPlayerRootX = -5.5f;
 
-    RavenBoss() : frame(*this, "RavenBoss") {}
+    RavenBoss() : FramedBoss("RavenBoss") {}
 
     // --- content ---
     float standbyTime = 1;
@@ -85,7 +85,6 @@ public:
     float p4PlayerReturnSpeed = 6;
 
     // --- state ---
-    BossFrame frame;
     std::array<AttackEffectObject*, kVolleyBullets> pattern1BeforeEffectObjects{};
     std::array<RavenBossPattern1Obj*, kVolleyBullets> pattern1EffectObjects{};
     TrapBlockObj* pattern2EffectObject = nullptr;
@@ -149,18 +148,9 @@ public:
     void Pattern4End();
 
     // --- enemy base ---
-    bool PlayerAttacked(float damage, AttackEffectObject::AttackType attackType, int damageType, int hitCount, bool magic,
-                        engine::Vector2 knockback, int debuffUid) override;
-    void Active() override { frame.Active(); }
-    void Stop() override { frame.Stop(); }
-    void Freeze(bool) override {}
     bool Dead() override;
     void GameEnd() override;
     void DisableBulletObj(engine::GameObject* bullet) override;
-    void ColliderCheck(engine::Collider2D* collider) override { frame.TouchDamage(collider); }
-    void RangeCheck() override {}
-    void GroundEnterCheck() override {}
-    void GroundExitCheck() override {}
 
     // A trap's width in tiles and its collider's: as wide as the sprite up to 2 tiles, 0.8 narrower
     // from 3 on.

@@ -1,5 +1,5 @@
 #pragma once
-#include "bosses/BossFrame.h"
+#include "bosses/FramedBoss.h"
 #include "enemies/EnemyObject.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -13,7 +13,7 @@
 // is a counter that knocks it out; otherwise it lands on the character and heals behind a guard
 // that melee, upward, jumping and additional hits wear down, a broken guard knocking it out too.
 // Pattern 2 throws a projectile.
-class SkeletonDefenderBossObj : public EnemyObject {
+class SkeletonDefenderBossObj : public FramedBoss {
 public:
     static constexpr int kKillAchievement = 41;  // KILLBOSS3
     // The leap carries the body this far toward the character; the gauge is full there.
@@ -21,7 +21,7 @@ public:
     // The gauge's length in UI points.
     static constexpr float kGaugePoints = 400;
 
-    SkeletonDefenderBossObj() : frame(*this, "SkeletonDefenderBossObj") {}
+    SkeletonDefenderBossObj() : FramedBoss("SkeletonDefenderBossObj") {}
 
     // --- content ---
     std::string bulletObj;
@@ -44,7 +44,6 @@ public:
     float p2AfterDelay = 0.6f;
 
     // --- state ---
-    BossFrame frame;
     int patternProbabilityTotal = 0;
     int nowPattern = 0;
     bool groggy = false;
@@ -111,16 +110,10 @@ public:
     void Damaged(float damage, int damageType, bool magic, bool immune, int debuffUid) override;
     bool PlayerAttacked(float damage, AttackEffectObject::AttackType attackType, int damageType, int hitCount, bool magic,
                         engine::Vector2 knockback, int debuffUid) override;
-    void Active() override { frame.Active(); }
-    void Stop() override { frame.Stop(); }
-    void Freeze(bool) override {}
     bool Dead() override;
     void GameEnd() override;
     // Touching the skeleton's body does not hurt.
     void ColliderCheck(engine::Collider2D*) override {}
-    void RangeCheck() override {}
-    void GroundEnterCheck() override {}
-    void GroundExitCheck() override {}
     void JumpInputCheck() override;
 
 private:

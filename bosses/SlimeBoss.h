@@ -1,5 +1,5 @@
 #pragma once
-#include "bosses/BossFrame.h"
+#include "bosses/FramedBoss.h"
 #include "enemies/EnemyObject.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -14,12 +14,12 @@ class SmallSlimeBoss;
 // body hides: they spread out and charge across the screen one after another, or take up aimed
 // places and dash one by one after a warning line. When every piece is done they fly back and fuse,
 // and the slime smashes the ground, which hurts a character standing on it anywhere.
-class SlimeBoss : public EnemyObject {
+class SlimeBoss : public FramedBoss {
 public:
     static constexpr int kKillAchievement = 44;  // KILLBOSS6
     static constexpr int kReadySets = 6;
 
-    SlimeBoss() : frame(*this, "SlimeBoss") {}
+    SlimeBoss() : FramedBoss("SlimeBoss") {}
 
     // --- content ---
     std::vector<SmallSlimeBoss*> smallSlimeBosses;
@@ -45,7 +45,6 @@ public:
     float p3AttackDistance = 20;
 
     // --- state ---
-    BossFrame frame;
     int pattern1ReadyCount = 0;
     int pattern1AttackCount = 0;
     int pattern1ReturnCount = 0;
@@ -86,15 +85,8 @@ public:
     // Every hit sounds and counts as taken, whatever the base answers.
     bool PlayerAttacked(float damage, AttackEffectObject::AttackType attackType, int damageType, int hitCount, bool magic,
                         engine::Vector2 knockback, int debuffUid) override;
-    void Active() override { frame.Active(); }
-    void Stop() override { frame.Stop(); }
-    void Freeze(bool) override {}
     bool Dead() override;
     void GameEnd() override;
-    void ColliderCheck(engine::Collider2D* collider) override { frame.TouchDamage(collider); }
-    void RangeCheck() override {}
-    void GroundEnterCheck() override {}
-    void GroundExitCheck() override {}
 
     // The ready and target places of a six-piece set from its "x/y/tx/ty" entries; false for an
     // entry that is not four numbers.

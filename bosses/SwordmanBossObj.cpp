@@ -544,11 +544,6 @@ void SwordmanBossObj::SmokeOff() {
 
 // --- enemy base ---
 
-bool SwordmanBossObj::PlayerAttacked(float damage, AttackEffectObject::AttackType attackType, int damageType, int hitCount,
-                                     bool magic, engine::Vector2 knockback, int debuffUid) {
-    return frame.PlayerAttacked(damage, attackType, damageType, hitCount, magic, knockback, debuffUid);
-}
-
 bool SwordmanBossObj::Dead() {
     const bool duel = p1DuelOn;
     if (!frame.Dead(kKillAchievement)) return false;

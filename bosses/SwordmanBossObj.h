@@ -1,5 +1,5 @@
 #pragma once
-#include "bosses/BossFrame.h"
+#include "bosses/FramedBoss.h"
 #include "enemies/EnemyObject.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -18,7 +18,7 @@ class ParticleSystem;
 // it close, zooms the camera in and shows timing rings: each ring answered in time is a parry, each
 // miss a slash; a duel all parried leaves it groggy), charged sword shots along the track, or a
 // charged rush followed by a drawn number of blitz strikes.
-class SwordmanBossObj : public EnemyObject {
+class SwordmanBossObj : public FramedBoss {
 public:
     static constexpr int kKillAchievement = 43;  // KILLBOSS5
     static constexpr float kPlayerRootX = -5.5f;
@@ -27,7 +27,7 @@ public:
     static constexpr float kBossRootNear = 1;
     static constexpr float kBossRootY = -2.7f;
 
-    SwordmanBossObj() : frame(*this, "SwordmanBossObj") {}
+    SwordmanBossObj() : FramedBoss("SwordmanBossObj") {}
 
     // --- content ---
     engine::GameObject* smokeObj = nullptr;
@@ -63,7 +63,6 @@ public:
     float p3AfterDelay = 0.5f;
 
     // --- state ---
-    BossFrame frame;
     int patternProbabilityTotal = 0;
     bool timingButtonOn = false;
     int timingButtonCorrect = 0;
@@ -126,17 +125,8 @@ public:
     void SmokeOff();
 
     // --- enemy base ---
-    bool PlayerAttacked(float damage, AttackEffectObject::AttackType attackType, int damageType, int hitCount, bool magic,
-                        engine::Vector2 knockback, int debuffUid) override;
-    void Active() override { frame.Active(); }
-    void Stop() override { frame.Stop(); }
-    void Freeze(bool) override {}
     bool Dead() override;
     void GameEnd() override;
-    void ColliderCheck(engine::Collider2D* collider) override { frame.TouchDamage(collider); }
-    void RangeCheck() override {}
-    void GroundEnterCheck() override {}
-    void GroundExitCheck() override {}
 
 private:
     engine::Routine PlayerBind();

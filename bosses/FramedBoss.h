@@ -1,0 +1,24 @@
+#pragma once
+#include "bosses/BossFrame.h"
+#include "enemies/EnemyObject.h"
+
+// The enemy base's entries that every boss answers the same way, through its fight frame or not
+// at all; a boss class declares only those it answers otherwise.
+class FramedBoss : public EnemyObject {
+public:
+    explicit FramedBoss(const char* className) : frame(*this, className) {}
+
+    BossFrame frame;
+
+    bool PlayerAttacked(float damage, AttackEffectObject::AttackType attackType, int damageType, int hitCount, bool magic,
+                        engine::Vector2 knockback, int debuffUid) override {
+        return frame.PlayerAttacked(damage, attackType, damageType, hitCount, magic, knockback, debuffUid);
+    }
+    void Active() override { frame.Active(); }
+    void Stop() override { frame.Stop(); }
+    void Freeze(bool) override {}
+    void ColliderCheck(engine::Collider2D* collider) override { frame.TouchDamage(collider); }
+    void RangeCheck() override {}
+    void GroundEnterCheck() override {}
+    void GroundExitCheck() override {}
+};
