@@ -34,9 +34,12 @@
 #include "run/StageRoot.h"
 
 #include <cmath>
+#include <deque>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -223,8 +226,10 @@ TEST_F(SkillRun, TheFrontWaveTravelsAheadAndEndsTheSkillWithItsTween) {
 }
 
 // Only the enemies inside the wave's box when its tween ends are struck (one leaving the box is
-// dropped from its list), so the wave is sent off when a ground enemy, going by its pace of the
-// last frame, will stand where the box stops.
+// dropped from its list). The stage's pace changes with the character's moves, so where an enemy
+// will be is a guess: the wave is sent off when a ground enemy, going by its recent pace, should
+// stand where the box stops, again until one is struck, and the struck are checked against where
+// the box stopped.
 TEST_F(SkillRun, TheFrontWaveStrikesTheGroundEnemyWhereItStopsForItsPowerAndPushesIt) {
     PlayStageOne();
     character->SetInvincibleOn(true);  // the enemies' own strikes are not what is tested
@@ -238,37 +243,75 @@ TEST_F(SkillRun, TheFrontWaveStrikesTheGroundEnemyWhereItStopsForItsPowerAndPush
     ASSERT_NE(box, nullptr);
     const float stop = visual->transform().parent()->TransformPoint(tween->to).x;
     const float reach = box->size().x / 2;
+    const float flight = 30 * tween->duration + 2;  // frames from the tap to the end
 
-    std::map<EnemyObject*, float> was;
-    EnemyObject* target = nullptr;
-    for (int i = 0; i < 30 * 40 && target == nullptr; ++i) {
-        std::map<EnemyObject*, float> now;
+    const auto alive = [&] {
+        std::map<EnemyObject*, engine::Decimal> lives;
         for (const MapObject* map : run->mapObjects) {
             if (map == nullptr) continue;
             for (EnemyObject* enemy : map->enemyList) {
-                if (enemy == nullptr || !enemy->Alive() || enemy->bodyCollider == nullptr ||
-                    !enemy->bodyCollider->gameObject()->activeInHierarchy()) continue;
-                const float x = Placed(*enemy->bodyCollider).center.x;
-                now[enemy] = x;
-                const auto before = was.find(enemy);
-                if (before == was.end() || !enemy->isGround || enemy->knockBackOn) continue;
-                const float then = x + (x - before->second) * 30 * tween->duration;
-                if (std::abs(then - stop) < reach / 2) target = enemy;
+                if (enemy != nullptr && enemy->Alive() && enemy->bodyCollider != nullptr &&
+                    enemy->bodyCollider->gameObject()->activeInHierarchy()) lives[enemy] = enemy->life;
             }
         }
-        if (target == nullptr) {
-            was = std::move(now);
+        return lives;
+    };
+    const auto standing = [](const EnemyObject* enemy) { return enemy->isGround && !enemy->knockBackOn; };
+
+    EnemyObject* target = nullptr;
+    for (int attempt = 0; attempt < 8 && target == nullptr; ++attempt) {
+        SCOPED_TRACE(attempt);
+        // A frame holds one fixed step or two: the pace is taken over the last ten frames.
+        constexpr int kPaceFrames = 10;
+        std::deque<std::map<EnemyObject*, float>> was;
+        bool due = false;
+        for (int i = 0; i < 30 * 40 && !due; ++i) {
+            app->RunFrames(1);
+            std::map<EnemyObject*, float> now;
+            for (const auto& [enemy, life] : alive()) {
+                if (!standing(enemy)) continue;
+                const float x = Placed(*enemy->bodyCollider).center.x;
+                now[enemy] = x;
+                if (was.size() < kPaceFrames) continue;
+                const auto before = was.front().find(enemy);
+                if (before == was.front().end()) continue;
+                const float pace = (x - before->second) / kPaceFrames;
+                due = due || std::abs(x + pace * flight - stop) < reach / 2;
+            }
+            was.push_back(std::move(now));
+            if (was.size() > kPaceFrames) was.pop_front();
+        }
+        ASSERT_TRUE(due) << "stage 1 brings a ground enemy toward where the wave stops";
+        const std::map<EnemyObject*, engine::Decimal> lives = alive();
+        std::map<EnemyObject*, bool> stood;
+        for (const auto& [enemy, life] : lives) stood[enemy] = standing(enemy);
+
+        uses.clear();
+        ends.clear();
+        TapSkill();
+        ASSERT_EQ(uses, std::vector<std::string>{"FRONTATTACK"});
+        std::optional<engine::Bounds> first;
+        engine::Bounds last;
+        for (int i = 0; i < 30 && ends.empty(); ++i) {
+            last = Placed(*box);
+            if (!first) first = last;
             app->RunFrames(1);
         }
+        ASSERT_EQ(ends, std::vector<std::string>{"FRONTATTACK"});
+        // The box as it stopped, over its last frame's travel. Enemies that came up to the box's
+        // start, next to the character, are left out: other things strike there.
+        const engine::Bounds stopped = engine::Bounds::FromMinMax(last.min(), Placed(*box).max());
+        const auto clear = [&](const EnemyObject* enemy) { return Placed(*enemy->bodyCollider).min().x > first->max().x; };
+        for (const auto& [enemy, life] : lives) {
+            if (enemy->life == life || !clear(enemy)) continue;
+            EXPECT_EQ(life - enemy->life, engine::Decimal(wave->skillPower));
+            const engine::Bounds body = Placed(*enemy->bodyCollider);
+            EXPECT_TRUE(body.max().x > stopped.min().x && body.min().x < stopped.max().x)
+                << "struck at " << body.center.x << ", the box stopped over " << stopped.min().x << " to " << stopped.max().x;
+            if (stood[enemy] && target == nullptr) target = enemy;
+        }
     }
-    ASSERT_NE(target, nullptr) << "stage 1 brings a ground enemy to where the wave stops";
-    const engine::Decimal life = target->life;
-
-    TapSkill();
-    EXPECT_EQ(uses, std::vector<std::string>{"FRONTATTACK"});
-    for (int i = 0; i < 30 && ends.empty(); ++i) app->RunFrames(1);
-    ASSERT_EQ(ends, std::vector<std::string>{"FRONTATTACK"});
-    EXPECT_EQ(life - target->life, engine::Decimal(wave->skillPower));
+    ASSERT_NE(target, nullptr) << "a ground enemy stood where the wave stopped";
     if (target->Alive()) {
         EXPECT_TRUE(target->knockBackOn);
         EXPECT_GT(target->m_rigidbody->velocity().x, 9) << "an enemy on the ground is pushed 16";
