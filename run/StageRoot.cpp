@@ -2,6 +2,7 @@
 
 #include "character/CharacterObject.h"
 #include "engine/Time.h"
+#include "engine/physics/Physics2D.h"
 #include "online/LoginManager.h"
 #include "run/BackgroungLoop.h"
 #include "run/GameManager.h"
@@ -13,6 +14,9 @@ StageRoot::StageRoot() {
     moveSpeed = moveSpeed_save = attackMoveSpeed = attack1MoveSpeed = attack2MoveSpeed = attack3MoveSpeed =
         upperAttackMoveSpeed = jumpFrontAttackMoveSpeed = basicMoveSpeed = base;
 }
+
+// The maps with their blocks, items and enemies ride the stage as it scrolls under the character.
+void StageRoot::Awake() { engine::Physics2D::SetScrollRoot(gameObject()); }
 
 void StageRoot::FixedUpdate() {
     const float dt = engine::Time::deltaTime();

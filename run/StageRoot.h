@@ -72,6 +72,7 @@ public:
 
     StageRoot();
 
+    void Awake() override;
     void FixedUpdate() override;
 
     void MoveStart();

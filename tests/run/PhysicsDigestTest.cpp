@@ -142,10 +142,11 @@ TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     // What the engine sends today, the sample enemies dying to the character's swings, their drops,
     // the jump items that throw the character up, the wind field's box riding with it, the
     // driver's skill taps, the pushed enemies standing on their feet and the run's screen sensors
-    // in play (the first-appearance sensor's body meeting the maps' own triggers): a change to how
-    // it keeps the physics world in step with the transforms must send the same.
+    // in play (the first-appearance sensor's body meeting the maps' own triggers), with the world
+    // following the stage's scroll in shifts: a change to how it keeps the physics world in step
+    // with the transforms must send the same.
     EXPECT_EQ(digest.count, 3067190);
-    EXPECT_EQ(digest.value, 13723548045170659179ull);
+    EXPECT_EQ(digest.value, 8254824264252095632ull);
 }
 
 }  // namespace
