@@ -126,12 +126,12 @@ void BossFrame::Idle(bool enableAnimator) {
 }
 
 void BossFrame::StartLoop() {
-    if (!Over()) startPatternCoroutine = Start(StartRandomPattern());
+    if (!LoopEnded()) startPatternCoroutine = Start(StartRandomPattern());
 }
 
 engine::Routine BossFrame::StartRandomPattern() {
-    while (patternOn && !Over()) {
-        if (boss.bossStop) {
+    while (patternOn && !LoopEnded()) {
+        if (boss.bossStop && heedsTheRun) {
             co_await engine::WaitForSeconds(kHeldWait);
         } else if (Now() - lastPatternTime > standbyTime) {
             const int n = nextPattern ? nextPattern() : 0;

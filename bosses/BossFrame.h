@@ -39,6 +39,9 @@ public:
     float lastPatternTime = 0;
     float standbyTime = 1;
     engine::RoutineHandle startPatternCoroutine;
+    // Clear for a boss whose loop goes on past the run's end and through a boss stop; only its
+    // death ends it.
+    bool heedsTheRun = true;
 
     // The class's pattern choice and the start of pattern n (a number it maps to nothing starts
     // nothing).
@@ -100,6 +103,8 @@ public:
     // The run ended or the boss died: nothing of the fight goes on.
     bool Over() const;
     bool Dead() const;
+    // The loop may go on no more.
+    bool LoopEnded() const { return heedsTheRun ? Over() : Dead(); }
     // The physics clock.
     static float Now();
     const char* ClassName() const { return className; }

@@ -1,8 +1,11 @@
 #include "bosses/BossKinds.h"
 
+#include "bosses/BossMoveRoot.h"
+#include "bosses/BossTestObj.h"
 #include "bosses/DragonBoss.h"
 #include "bosses/GoblinBossObj.h"
 #include "bosses/MageBossObj.h"
+#include "bosses/PrototypeBossObj.h"
 #include "bosses/PrototypeBossObj3.h"
 #include "bosses/RavenBoss.h"
 #include "bosses/SkeletonDefenderBossObj.h"
@@ -158,6 +161,19 @@ void LinkDruides(PrototypeBossObj3& druides, engine::GameObject* root) {
     }
 }
 
+void LinkPrototype(PrototypeBossObj& prototype, engine::GameObject* root) {
+    prototype.bossMoveRoot = root->AddComponent<BossMoveRoot>();
+    prototype.fistObj = Child(root, "Fist");
+    if (prototype.fistObj != nullptr) {
+        prototype.fistObj->AddComponent<PrototypeBossFist>();
+        prototype.prototypeBossFistAttack = prototype.fistObj->AddComponent<PrototypeBossFistAttack>();
+    }
+}
+
+void LinkTestBoss(BossTestObj& boss, engine::GameObject* root) {
+    if (engine::GameObject* body = Child(root, "Body")) boss.bodyTween = body->GetComponent<engine::TweenPosition>();
+}
+
 }  // namespace
 
 void RegisterBossKinds(EnemyKindRegistry& registry) {
@@ -169,4 +185,6 @@ void RegisterBossKinds(EnemyKindRegistry& registry) {
     AddBoss<SlimeBoss>(registry, 5, "Boss/Slime", LinkSlime);
     AddBoss<DragonBoss>(registry, 6, "Boss/Dragon", LinkDragon);
     AddBoss<PrototypeBossObj3>(registry, 7, "Boss/Druides", LinkDruides);
+    AddBoss<PrototypeBossObj>(registry, 11, "Boss/Prototype", LinkPrototype);
+    AddBoss<BossTestObj>(registry, 12, "Boss/Test", LinkTestBoss);
 }
