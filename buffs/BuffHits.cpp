@@ -51,12 +51,24 @@ EnemyCollideSensor* EnemySensorOf(engine::Collider2D* collider) {
     return sensor != nullptr && sensor->enemyObject != nullptr ? sensor : nullptr;
 }
 
-void ExtraHit(EnemyCollideSensor& sensor, float damage, bool magic, int debuffUid) {
+namespace {
+
+void CriticalHit(EnemyCollideSensor& sensor, float damage, AttackEffectObject::AttackType type, bool magic, int debuffUid,
+                 engine::Vector2 knockback) {
     const CharacterObject* character = Character();
     const bool critical = character != nullptr && character->CheckCritical();
     if (critical) damage *= character->GetCritialDatameEfficient();
-    sensor.PlayerAttacked(damage, AttackEffectObject::AttackType::ADDITIONAL, critical ? 1 : 0, 1, true, magic, debuffUid,
-                          {0, 0});
+    sensor.PlayerAttacked(damage, type, critical ? 1 : 0, 1, true, magic, debuffUid, knockback);
+}
+
+}  // namespace
+
+void ExtraHit(EnemyCollideSensor& sensor, float damage, bool magic, int debuffUid) {
+    CriticalHit(sensor, damage, AttackEffectObject::AttackType::ADDITIONAL, magic, debuffUid, {0, 0});
+}
+
+void StrikeHit(EnemyCollideSensor& sensor, float damage, bool magic, int debuffUid, engine::Vector2 knockback) {
+    CriticalHit(sensor, damage, AttackEffectObject::AttackType::NONE, magic, debuffUid, knockback);
 }
 
 int ThrowingAttack(const CharacterObject& character, int power) {

@@ -32,6 +32,8 @@ EnemyCollideSensor* EnemySensorOf(engine::Collider2D* collider);
 // One extra hit: attack type ADDITIONAL, the character's critical roll as damage type and
 // multiplier, one hit, damage only, no knock-back.
 void ExtraHit(EnemyCollideSensor& sensor, float damage, bool magic, int debuffUid);
+// An equipment strike's hit: as an extra hit, but of attack type NONE and with its knock-back.
+void StrikeHit(EnemyCollideSensor& sensor, float damage, bool magic, int debuffUid, engine::Vector2 knockback);
 // The launch damage of a thrown piece: the additional attack of that power times the whole-number
 // quotient of (throwing bonus + 100) / 100, so a bonus below 100 adds nothing.
 int ThrowingAttack(const CharacterObject& character, int power);

@@ -7,6 +7,11 @@
 #include "buffs/AddRangeAtkUp2BuffObj.h"
 #include "buffs/AddRangeAtkUpBuffObj.h"
 #include "buffs/AgilityBuffObj.h"
+#include "buffs/AttackExplosionBuffObj.h"
+#include "buffs/AttackExplosionEffectObj.h"
+#include "buffs/AutoLightningImpactBuffEffectObj.h"
+#include "buffs/AutoLightningImpactBuffObj.h"
+#include "buffs/AutoLightningImpactUpBuffObj.h"
 #include "buffs/BackGuardBuffObj.h"
 #include "buffs/BarrierBuffObj.h"
 #include "buffs/BerserkerBuffObj.h"
@@ -15,6 +20,8 @@
 #include "buffs/DeathEffectObj.h"
 #include "buffs/DownShotBuffObj.h"
 #include "buffs/DownShotObj.h"
+#include "buffs/EarthquakeBuffEffectObj.h"
+#include "buffs/EarthquakeBuffObj.h"
 #include "buffs/ElementFireBuffObj.h"
 #include "buffs/ElementIceBuffObj.h"
 #include "buffs/ElementIceObj.h"
@@ -23,6 +30,10 @@
 #include "buffs/ElementLightningObj.h"
 #include "buffs/ElementMasterBuffObj.h"
 #include "buffs/FireMasterBuffObj.h"
+#include "buffs/FireImpactBuffEffectObj.h"
+#include "buffs/FireImpactBuffObj.h"
+#include "buffs/FireImpactUp2BuffObj.h"
+#include "buffs/FireImpactUpBuffObj.h"
 #include "buffs/FireMasterEffectObj.h"
 #include "buffs/GetBuffRecoverHpBuffObj.h"
 #include "buffs/GroundCrushEffectObj.h"
@@ -34,13 +45,19 @@
 #include "buffs/KillHPAddBuffObj.h"
 #include "buffs/KillHPAddUpBuffObj.h"
 #include "buffs/KunaiMasterBuffObj.h"
+#include "buffs/SwordAuraBuffObj.h"
+#include "buffs/SwordAuraEffect.h"
 #include "buffs/ThrowSwordBuffObj.h"
 #include "buffs/ThrowSwordObj.h"
 #include "buffs/UpShotBuffObj.h"
 #include "buffs/UpShotObj.h"
 #include "buffs/UpperSubBuffObj.h"
 #include "buffs/UpperSubObj.h"
+#include "buffs/VitalAttackEffectObj.h"
 #include "buffs/LightningMasterBuffObj.h"
+#include "buffs/MeteorBuffObj.h"
+#include "buffs/MeteorEffectObj.h"
+#include "buffs/MeteorMasterBuffObj.h"
 #include "buffs/LightningMasterEffectObj.h"
 #include "buffs/MagicBallFireBuffObj.h"
 #include "buffs/MagicBallFireSelfObj.h"
@@ -62,8 +79,12 @@
 #include "buffs/Revival2UpBuffObj.h"
 #include "buffs/RunRecoverBuffObj.h"
 #include "buffs/RunRecoverUpBuffObj.h"
+#include "buffs/ThrowingMasterBuffObj.h"
+#include "buffs/VampireBuffObj.h"
+#include "buffs/WingBuffObj.h"
 #include "buffs/Wing2BuffObj.h"
 #include "buffs/Wing2UpBuffObj.h"
+#include "character/TargetSensor.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/FrameAnimation.h"
@@ -332,6 +353,105 @@ void AddMagicBallLightning(engine::GameObject* root) {
     buff->lightning->parantObj = buff;
 }
 
+void AddFireImpact(engine::GameObject* root) {
+    auto* buff = root->AddComponent<FireImpactBuffObj>();
+    LinkVisuals(*buff, root);
+    if (buff->effectObj == nullptr) return;
+    auto* shock = buff->effectObj->AddComponent<FireImpactBuffEffectObj>();
+    shock->animator = buff->effectObj->GetComponent<engine::Animator>();
+    shock->animator_sub1 = AnimatorAt(buff->effectObj, "Center1");
+    shock->animator_sub2 = AnimatorAt(buff->effectObj, "Center2");
+    if (engine::GameObject* particles = Child(buff->effectObj, "Particles")) shock->particleEffect = particles->GetComponent<engine::ParticleSystem>();
+    shock->hitCollider = buff->effectObj->GetComponent<engine::CircleCollider2D>();
+    buff->shock = shock;
+}
+
+constexpr const char* kAttackExplosion = "BuffEffect/AttackExplosion";
+
+void AddAttackExplosion(engine::GameObject* root) {
+    auto* buff = root->AddComponent<AttackExplosionBuffObj>();
+    LinkVisuals(*buff, root);
+    buff->explosionPrefab = kAttackExplosion;
+}
+
+void AddAttackExplosionPiece(engine::GameObject* root) {
+    auto* explosion = root->AddComponent<AttackExplosionEffectObj>();
+    explosion->hitCollider = root->GetComponent<engine::CircleCollider2D>();
+    engine::GameObject* vital = Child(root, "Vital");
+    if (vital == nullptr) return;
+    auto* picture = vital->AddComponent<VitalAttackEffectObj>();
+    picture->animator = vital->GetComponent<engine::Animator>();
+    for (int i = 0; engine::GameObject* line = Child(vital, ("Line" + std::to_string(i)).c_str()); ++i) {
+        auto* effect = line->AddComponent<VitalAttackLineEffectObj>();
+        effect->animator1 = AnimatorAt(line, "Line");
+        effect->animator2 = AnimatorAt(line, "Center");
+        picture->lineEffects.push_back(effect);
+    }
+    explosion->vitalAttackEffectObj = picture;
+}
+
+void AddAutoLightningImpact(engine::GameObject* root) {
+    auto* buff = root->AddComponent<AutoLightningImpactBuffObj>();
+    LinkVisuals(*buff, root);
+    if (buff->effectObj == nullptr) return;
+    auto* burst = buff->effectObj->AddComponent<AutoLightningImpactBuffEffectObj>();
+    burst->hitCollider = buff->effectObj->GetComponent<engine::CircleCollider2D>();
+    if (engine::GameObject* particles = Child(buff->effectObj, "Particles")) burst->particleEffect = particles->GetComponent<engine::ParticleSystem>();
+    if (engine::GameObject* holder = Child(root, "Lightning")) {
+        AddChain(holder)->parantEquipmentObj = buff;
+        burst->lightnigObj = holder;
+    }
+    buff->burst = burst;
+}
+
+void AddEarthquake(engine::GameObject* root) {
+    auto* buff = root->AddComponent<EarthquakeBuffObj>();
+    LinkVisuals(*buff, root);
+    if (buff->effectObj == nullptr) return;
+    auto* quake = buff->effectObj->AddComponent<EarthquakeBuffEffectObj>();
+    quake->animator = buff->effectObj->GetComponent<engine::Animator>();
+    quake->spriteObj = Child(buff->effectObj, "Sprite");
+    buff->quake = quake;
+}
+
+void AddSwordAura(engine::GameObject* root) {
+    auto* buff = root->AddComponent<SwordAuraBuffObj>();
+    LinkVisuals(*buff, root);
+    for (int i = 0; engine::GameObject* aura = Child(root, ("Aura" + std::to_string(i)).c_str()); ++i)
+        buff->auraEffectObjs.push_back(aura->AddComponent<SwordAuraEffect>());
+}
+
+void AddVampire(engine::GameObject* root) {
+    auto* buff = root->AddComponent<VampireBuffObj>();
+    LinkVisuals(*buff, root);
+    if (buff->effectObj != nullptr) buff->effectAnimation = buff->effectObj->GetComponent<engine::FrameAnimation>();
+}
+
+// The meteor of an element: the debuff its blast may land.
+template <int Debuff>
+void AddMeteor(engine::GameObject* root) {
+    auto* buff = root->AddComponent<MeteorBuffObj>();
+    LinkVisuals(*buff, root);
+    buff->debuffUid = Debuff;
+    buff->targetTag = "Enemy";
+    if (buff->effectObj == nullptr) return;
+    auto* falling = buff->effectObj->AddComponent<MeteorEffectObj>();
+    falling->meteorBuffObj = buff;
+    falling->meteorCollider = buff->effectObj->GetComponent<engine::CircleCollider2D>();
+    buff->meteorEffectObj = falling;
+    buff->targetSensor = buff->effectObj->AddComponent<TargetSensor>();
+    if (engine::GameObject* sprite = Child(buff->effectObj, "Sprite")) {
+        falling->meteorObj = sprite;
+        buff->meteorSpriteRenderer = sprite->GetComponent<engine::SpriteRenderer>();
+        buff->animator = sprite->GetComponent<engine::Animator>();
+    }
+    if (engine::GameObject* explosion = Child(buff->effectObj, "Explosion")) buff->explosionEffect = explosion->GetComponent<engine::ParticleSystem>();
+    if (engine::GameObject* holder = Child(root, "Lightning")) {
+        AddChain(holder)->parantObj = buff;
+        buff->effectObj2 = holder;
+    }
+}
+
 struct Entry {
     const char* name;
     void (*prepare)(engine::GameObject*);
@@ -352,6 +472,10 @@ constexpr Entry kStageBuffs[] = {
     {"MagicBallF", AddMagicBallFire},                  {"MagicBallI", AddMagicBallIce},
     {"MagicBallL", AddMagicBallLightning},             {"MagicBallMaster", AddStageBuff<MagicBallMasterBuffObj>},
     {"KunaiMaster", AddStageBuff<KunaiMasterBuffObj>},
+    {"SwordAura", AddSwordAura},                       {"ThrowingMaster", AddStageBuff<ThrowingMasterBuffObj>},
+    {"Vampire", AddVampire},                           {"Wing", AddStageBuff<WingBuffObj>},
+    {"MeteorF", AddMeteor<1>},                         {"MeteorI", AddMeteor<2>},
+    {"MeteorL", AddMeteor<3>},                         {"MeteorMaster", AddStageBuff<MeteorMasterBuffObj>},
 };
 constexpr Entry kEquipmentBuffs[] = {
     {"Revival2", AddEquipmentBuff<Revival2BuffObj>},
@@ -376,6 +500,13 @@ constexpr Entry kEquipmentBuffs[] = {
     {"AddRangeAtk2", AddEquipmentBuff<AddRangeAtk2BuffObj>},
     {"AddRangeAtk2Up", AddEquipmentBuff<AddRangeAtk2UpBuffObj>},
     {"AddRangeAtk2Up2", AddEquipmentBuff<AddRangeAtk2Up2BuffObj>},
+    {"FireImpact", AddFireImpact},
+    {"FireImpactUp", AddEquipmentBuff<FireImpactUpBuffObj>},
+    {"FireImpactUp2", AddEquipmentBuff<FireImpactUp2BuffObj>},
+    {"AttackExplosion", AddAttackExplosion},
+    {"AutoLightningImpact", AddAutoLightningImpact},
+    {"AutoLightningImpactUp", AddEquipmentBuff<AutoLightningImpactUpBuffObj>},
+    {"Earthquake", AddEarthquake},
 };
 
 void Register(engine::Templates& templates, const std::string& name, const std::string& data,
@@ -399,4 +530,5 @@ void RegisterBuffTemplates(engine::Templates& templates) {
     Register(templates, kUpShot, "Buff/FannedShot", AddUpShotPiece);
     Register(templates, kThrowSword, "Buff/ThrowSwordSword", AddThrowSwordPiece);
     Register(templates, kUpperSub, "Buff/UpperSubWave", AddUpperSubPiece);
+    Register(templates, kAttackExplosion, "Buff/AttackExplosionEffect", AddAttackExplosionPiece);
 }

@@ -1,22 +1,75 @@
 #pragma once
 #include "buffs/StageBuffEffectObject.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
+
+#include <string>
+
+class MeteorEffectObj;
+class TargetSensor;
+
+namespace engine {
+class Animator;
+class ParticleSystem;
+class SpriteRenderer;
+}  // namespace engine
 
 // A meteor stage buff (fire, ice or lightning): the character's double jumps take turns at
-// dropping one. Here the launch's turn and cool-down; the falling meteor comes with the buff.
+// dropping its meteor, which bursts on the first enemy, ground, wall or trap block it meets and
+// hits every enemy in its blast.
 class MeteorBuffObj : public StageBuffEffectObject {
 public:
-    float lastBuffTime = 0;
-    // Set while the meteor master fires this meteor instead.
-    bool stop = false;
+    static constexpr float kMoveSpeed = 17;
+    static constexpr int kLaunchSound = 57;
+    static constexpr int kExplosionSound = 58;
+    static constexpr float kExplosionLead = 0.05f;
+    static constexpr int kLightningRow = 3;
+
+    MeteorEffectObj* meteorEffectObj = nullptr;
+    engine::Animator* animator = nullptr;
+    TargetSensor* targetSensor = nullptr;
+    // The flight tween of a template that has one; the impact switches it off.
+    engine::Component* effectTween = nullptr;
+    engine::SpriteRenderer* meteorSpriteRenderer = nullptr;
+    engine::ParticleSystem* explosionEffect = nullptr;
+    // The lightning meteor's chain lightning.
+    engine::GameObject* effectObj2 = nullptr;
+    std::string targetTag;
+    int debuffUid = -1;
+    engine::Vector2 searchCenter{3, -1};
+    engine::Vector2 searchExtent{12, 6};
+    bool randomTarget = false;
     // The stage stands still; the character sets it as the scroll stops and starts.
     bool screenFixed = false;
+    float fixedRevision = -4;
+    bool explosionOn = false;
     engine::Vector3 startPosition;
     engine::Vector3 targetPosition;
+    // Set while the meteor master fires this meteor instead.
+    bool stop = false;
+    // Physics time of the last launch of its own turn, in seconds.
+    float lastBuffTime = 0;
 
+    void Init(const StageBuffData& data, SIDE side, engine::GameObject* target, int overlap) override;
+    // The meteor set-up alone, as the master takes the meteor over.
+    void Init();
+    void Update() override {}
     bool CheckCooltime() override;
     void SetTargetPosition(engine::Vector3 start, engine::Vector3 target);
     // A launch when the cool-down allows it.
     void BuffEffect() override;
+    // A launch from there, whatever the cool-down.
+    void MeteorOn(engine::Vector3 start, engine::Vector3 target);
+    void SetScaleUp(float addScale);
+    void HitTarget();
+    void ExplosionStart();
+    void EffectTweenEnd();
     void SetStop(bool value) { stop = value; }
+    void SetRandomTarget(bool value) { randomTarget = value; }
+    // The chain lightning ended.
+    void BuffEnd() override;
+
+private:
+    engine::Routine Explosion();
+    const char* FallClip() const;
 };

@@ -125,6 +125,8 @@ void CharacterObject::AddStageBuff(const std::shared_ptr<StageBuffData>& row, bo
                 buff->SetSelfBuff();
             }
             if (listed) buffObjDic[e] = created;
+            // The double jumps take the meteors in the order they were first gained.
+            if (auto* meteor = created->GetComponent<MeteorBuffObj>()) AddMeteorBuff(meteor);
         }
     }
 
