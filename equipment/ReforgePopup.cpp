@@ -23,6 +23,7 @@
 #include "events/AchievementData.h"
 #include "events/EventAchievementData.h"
 #include "lobby/LobbyUI.h"
+#include "lobby/PlayerInfoPopup.h"
 #include "online/LoginManager.h"
 #include "online/ServerScriptManager.h"
 #include "profile/Player.h"
@@ -343,6 +344,7 @@ void ReforgePopup::ReforgeAllSuccess() {
     ReportFuse(*player, fuseAll.fuseAllNum);
     ReportRarity(*player, highest);
     inventoryUI->CheckEquipRarityAchievement();
+    PlayerInfoPopup::RefreshIcons();
     if (LoginManager::instance != nullptr) {
         if (refundGold == 0) {
             LoginManager::instance->DelayedSavePlayerDataCheck();

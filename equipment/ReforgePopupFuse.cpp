@@ -9,6 +9,7 @@
 #include "equipment/InventoryUI.h"
 #include "equipment/ReforgePopup.h"
 #include "equipment/ReforgeSelectedObj.h"
+#include "lobby/PlayerInfoPopup.h"
 #include "online/LoginManager.h"
 #include "online/ServerScriptManager.h"
 #include "profile/Player.h"
@@ -106,6 +107,7 @@ void ReforgePopup::ReforgeSuccess() {
     PayRefund();
     ReportRarity(*player, static_cast<int>(main->upgradeRarity));
     inventoryUI->CheckEquipRarityAchievement();
+    PlayerInfoPopup::RefreshIcons();
     ReportFuse(*player, 1);
     LoginManager::soltInventory = true;
     if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData();

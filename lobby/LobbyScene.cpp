@@ -15,6 +15,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "events/MainQuestUI.h"
+#include "lobby/ChangeNicknameUI.h"
 #include "lobby/ChapterRewardButtonObj.h"
 #include "lobby/ChapterRewardUI.h"
 #include "lobby/GetItemPopup.h"
@@ -22,6 +23,7 @@
 #include "lobby/LobbySceneManager.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/ModeUI.h"
+#include "lobby/PlayerInfoPopup.h"
 #include "lobby/PlayerInfoUI.h"
 #include "lobby/StaminaRecoverTimer.h"
 #include "lobby/tutorials/TutorialTemplates.h"
@@ -69,6 +71,10 @@ void LinkTopBar(engine::GameObject* root, LobbyUI& lobby) {
     info->staminaLabel = Widget<engine::UILabel>(bar, "Money/Stamina/Label");
     info->abilityCoinObj = Part(bar, "Money/AbilityCoin");
     info->abilityCoinLabel = Widget<engine::UILabel>(bar, "Money/AbilityCoin/Label");
+    if (auto* button = Widget<engine::UIButton>(bar, "Icon")) {
+        button->onClick.Add(engine::Action::Of(info, &PlayerInfoUI::IconClick));
+    }
+    info->redDotObj = Part(bar, "Icon/RedDot");
     if (auto* button = Widget<engine::UIButton>(bar, "Money/Stamina")) {
         button->onClick.Add(engine::Action::Of(info, &PlayerInfoUI::StaminaClick));
     }
@@ -249,6 +255,14 @@ void LinkLobbyTemplate(engine::GameObject* root) {
         }
     }
     if (auto* popup = Part(root, "LevelUpPopup")) lobby->levelUpRewardPopup = popup->AddComponent<LevelUpPopup>();
+    if (auto* popup = Part(root, "PlayerInfoPopup")) {
+        lobby->playerInfoPopup = popup->AddComponent<PlayerInfoPopup>();
+        lobby->playerInfoPopup->lobbyUI = lobby;
+    }
+    if (auto* panel = Part(root, "ChangeNicknameUI")) {
+        lobby->changeNicknameUI = panel->AddComponent<ChangeNicknameUI>();
+        lobby->changeNicknameUI->lobbyUI = lobby;
+    }
     LinkTopBar(root, *lobby);
     LinkButtons(root, *lobby);
 }

@@ -20,6 +20,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "events/AttendanceUI.h"
 #include "events/MainQuestUI.h"
+#include "lobby/PlayerInfoPopup.h"
 #include "lobby/PlayerInfoUI.h"
 #include "modes/NowTournamentSeason.h"
 #include "modes/TournamentData.h"
@@ -86,6 +87,12 @@ void LobbyUI::Start() {
         ads->onDungeonReward = [self = engine::Handle<LobbyUI>(this)](bool gold) {
             if (LobbyUI* lobby = self.Get()) gold ? lobby->AdsGoldDungeon() : lobby->AdsScrollDungeon();
         };
+    }
+    if (LoginManager::instance != nullptr) LoginManager::instance->SetBadNick();
+    if (playerInfoPopup != nullptr) {
+        playerInfoPopup->SetInfo();
+        playerInfoPopup->Init();
+        playerInfoPopup->CheckGetIconCondition();
     }
     RunCheckChain(true);
     SetPlayerInfo();

@@ -47,6 +47,8 @@ class PassRootUI;
 class PiggyBankPackageUI;
 class Player;
 class PlayerInfoUI;
+class PlayerInfoPopup;
+class ChangeNicknameUI;
 class TutorialObj;
 class PopupObj;
 class PostUI;
@@ -106,6 +108,8 @@ public:
     DiscountFreePackageUI* discountFreePackageUI = nullptr;
     // Part of the lobby template.
     PlayerInfoUI* playerInfoUI = nullptr;
+    PlayerInfoPopup* playerInfoPopup = nullptr;
+    ChangeNicknameUI* changeNicknameUI = nullptr;
     MainQuestUI* mainQuestUI = nullptr;
 
     // Makes the panels not yet made, in the lobby's fixed order.

@@ -14,6 +14,7 @@
 #include "events/EventAchievementData.h"
 #include "lobby/GetItemPopup.h"
 #include "lobby/LevelUpPopup.h"
+#include "lobby/PlayerInfoPopup.h"
 #include "lobby/PlayerInfoUI.h"
 #include "online/LoginManager.h"
 #include "online/ServerScriptManager.h"
@@ -211,7 +212,7 @@ void LobbyUI::GetRewardItem(ServerScriptManager::CSType csType, const std::strin
             case Type::PROFILEICON:
             case Type::PROFILEFRAME:
                 player.AddItem(key, 1);
-                if (playerInfoUI != nullptr) playerInfoUI->CheckRedDot();
+                PlayerInfoPopup::RefreshIcons();
                 shown.icons.push_back(IconOf(key));
                 shown.counts.push_back(count);
                 shown.rarities.push_back(line.rarity);

@@ -12,6 +12,8 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "lobby/CouponUI.h"
+#include "lobby/DeletePopup.h"
 #include "lobby/LanguageUI.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/OptionSwitch.h"
@@ -144,8 +146,8 @@ void OptionUI::MakeParts() {
     languageLabel = Label(Button(ui, "LanguageButton", this, &OptionUI::LanguageButtonClick)->gameObject(), "Label");
     idLabel = Label(ui, "IdLabel");
     versionLabel = Label(ui, "VersionLabel");
-    couponButtonObj = Child(ui, "CouponButton");
-    deleteButtonObj = Child(ui, "DeleteButton");
+    couponButtonObj = Button(ui, "CouponButton", this, &OptionUI::CouponButtonClick)->gameObject();
+    deleteButtonObj = Button(ui, "DeleteButton", this, &OptionUI::DeleteButtonClick)->gameObject();
     Button(ui, "IdCopyButton", this, &OptionUI::IdCopyButton);
     Button(ui, "LogOutButton", this, &OptionUI::LogOutButtonClick);
     Button(ui, "TermButton", this, &OptionUI::TermButton);
@@ -160,6 +162,10 @@ void OptionUI::MakeParts() {
     engine::GameObject* language = Child(ui, "LanguageUI");
     languageUI = TakeOrAdd<LanguageUI>(language);
     languageUI->optionUI = this;
+    couponUI = TakeOrAdd<CouponUI>(Child(ui, "CouponUI"));
+    couponUI->lobbyUI = LobbyUI::instance;
+    couponUI->UIOff();
+    deletePopup = TakeOrAdd<DeletePopup>(Child(ui, "DeletePopup"));
     testUI = Child(ui, "TestUI");
     testUI->SetActive(false);
 #ifdef RUNSLASH_DEBUG_TOOLS
@@ -289,6 +295,14 @@ void OptionUI::CheckLinkReward() {
 
 void OptionUI::LanguageButtonClick() {
     if (languageUI != nullptr) languageUI->UIOn();
+}
+
+void OptionUI::CouponButtonClick() {
+    if (couponUI != nullptr) couponUI->UIOn();
+}
+
+void OptionUI::DeleteButtonClick() {
+    if (deletePopup != nullptr) deletePopup->CheckStart();
 }
 
 void OptionUI::GoogleButtonClick() {

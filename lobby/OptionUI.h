@@ -13,6 +13,8 @@ class UIButton;
 class UILabel;
 class UISprite;
 }  // namespace engine
+class CouponUI;
+class DeletePopup;
 class LanguageUI;
 class OptionSwitch;
 class StageData;
@@ -25,6 +27,8 @@ public:
     engine::GameObject* ui = nullptr;
     engine::UIButton* closeButton = nullptr;
     LanguageUI* languageUI = nullptr;
+    CouponUI* couponUI = nullptr;
+    DeletePopup* deletePopup = nullptr;
     engine::GameObject* couponButtonObj = nullptr;
     engine::GameObject* deleteButtonObj = nullptr;
     // The games-account row: the text its label shows, the first-link reward mark and dot.
@@ -82,6 +86,8 @@ public:
     void SetLinkReward(bool on);
 
     void LanguageButtonClick();
+    void CouponButtonClick();
+    void DeleteButtonClick();
     void GoogleButtonClick();
     void LogOutButtonClick();
     void IdCopyButton();

@@ -7,7 +7,7 @@
 // A profile icon or frame and the profile counter that unlocks it.
 class PlayerInfoIconData {
 public:
-    enum class IconType { NONE = 0, PROFILEICON = 1, PROFILEFRAME = 2, END = 2 };
+    enum class IconType { NONE = 0, PROFILEICON = 1, PROFILEFRAME = 2, END = 3 };
 
     std::string uid;
     std::string name;

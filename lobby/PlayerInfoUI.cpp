@@ -13,6 +13,7 @@
 #include "engine/ui/UISprite.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/PlayerInfoIconData.h"
+#include "lobby/PlayerInfoPopup.h"
 #include "lobby/StaminaPopup.h"
 #include "lobby/StaminaRecoverTimer.h"
 #include "online/LoginManager.h"
@@ -29,8 +30,8 @@ constexpr int64_t kGoldStepFloor = 100;
 constexpr int64_t kJewelStepFloor = 10;
 // A frame longer than this is not waited for before the count starts.
 constexpr float kLongFrameSeconds = 0.6f;
-constexpr const char* kDefaultIcon = "profileIcon1";
-constexpr const char* kDefaultFrame = "profileIconFrame1";
+constexpr const char* kDefaultIcon = PlayerInfoPopup::kDefaultIcon;
+constexpr const char* kDefaultFrame = PlayerInfoPopup::kDefaultFrame;
 
 // The icon of a profile icon row, or the default when the uid is empty or has no row.
 std::string IconName(const std::string& uid, const char* fallback) {
@@ -175,6 +176,15 @@ void PlayerInfoUI::SetAbilityCoinLabel() {
 void PlayerInfoUI::SetNickName(const std::string& name) {
     nickName = name;
     if (nicknameLabel != nullptr) nicknameLabel->SetText(name);
+}
+
+void PlayerInfoUI::CheckRedDot() {
+    const bool lit = lobbyUI != nullptr && lobbyUI->playerInfoPopup != nullptr && lobbyUI->playerInfoPopup->CheckRedDot();
+    if (redDotObj != nullptr) redDotObj->SetActive(lit);
+}
+
+void PlayerInfoUI::IconClick() {
+    if (lobbyUI != nullptr && lobbyUI->playerInfoPopup != nullptr) lobbyUI->playerInfoPopup->UIOn();
 }
 
 void PlayerInfoUI::StaminaClick() {

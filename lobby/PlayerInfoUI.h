@@ -67,8 +67,11 @@ public:
     void SetMode(int mode);
     // The stamina counter opens the refill popup.
     void StaminaClick();
-    // The profile button's dot: the profile popup, which would report a new icon, is not built.
-    void CheckRedDot() {}
+    // The profile button's dot: lit while the profile popup has an icon or frame not looked at.
+    void CheckRedDot();
+    // The profile icon opens the profile popup.
+    void IconClick();
+    engine::GameObject* redDotObj = nullptr;
     std::string nickName;
 
     // The step of one count-up frame for a difference: one unit of its leading digit, at least the

@@ -343,6 +343,13 @@ public:
     static inline std::string displayName;
     static inline std::string playerIcon;
     static inline std::string playerIconFrame;
+    // The nickname filter's banned words; ready once their first load has ended, for good.
+    static inline std::vector<std::string> badNicks;
+    static inline bool badNicksReady = false;
+    // Reloads the "badnick" list from the next frame on, one entry trimmed a frame.
+    void SetBadNick();
+    // -1 while the list has never loaded, 0 for a refused name, 1 for one that passes.
+    static int CheckNickName(const std::string& nickname);
     static inline bool joinTournament = false;
     static inline bool loginAgain = false;
     static inline bool restart = false;
@@ -551,6 +558,8 @@ private:
     void QueueFollowUp(bool checkSkip, const Action& successAction, const Action& failAction);
     void StartDelayedSave(float delay);
     engine::Routine DelayedSavePlayerData(float delay);
+    engine::Routine SetBadNickCoroutine();
+    engine::RoutineHandle badNickRoutine;
     void FinishCoalesced();
     void StopDelayedRoutine();
     static void RunAll(const std::vector<Action>& actions);

@@ -9,6 +9,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/ui/UIPanel.h"
 #include "lobby/LobbyUI.h"
+#include "lobby/PlayerInfoPopup.h"
 #include "lobby/PlayerInfoUI.h"
 #include "online/LoadingSceneController.h"
 #include "online/LoginManager.h"
@@ -133,6 +134,7 @@ void ServerScriptManager::ChangeDisplayName(const std::string& displayName,
             LoginManager::displayName = result.displayName;
             if (!LobbyExists()) return;
             if (PlayerInfoUI::instance != nullptr) PlayerInfoUI::instance->SetNickName(LoginManager::displayName);
+            if (LobbyUI::instance->playerInfoPopup != nullptr) LobbyUI::instance->playerInfoPopup->SetNickName();
             if (successAction) successAction(result);
         },
         [failAction = std::move(failAction)](const backend::ErrorReport& error) {

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "equipment/SkillItemData.h"
 #include "events/AchievementData.h"
+#include "lobby/PlayerInfoPopup.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
 #include "shop/ShopData.h"
@@ -95,6 +96,7 @@ void ZeroPriceGrant::RaiseRarityCounters(int rarity) {
     player->UpdateMainQuestCount(condition, value);
     player->UpdateEventAchievement(condition, value);
     player->UpdateBingoAchievement(condition, value);
+    PlayerInfoPopup::RefreshIcons();
 }
 
 std::vector<ServerScriptManager::UpdateItemData> ZeroPriceGrant::TakeInstances(

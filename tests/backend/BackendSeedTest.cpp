@@ -111,7 +111,9 @@ TEST_F(BackendSeed, BundlesAndContainersHoldOnlyItemsTheirCatalogLists) {
         SCOPED_TRACE(coupon.at("code").get<std::string>());
         const auto catalog = Catalog(coupon.value("catalogVersion", "Coupon"));
         ASSERT_EQ(catalog.count(coupon.at("itemId").get<std::string>()), 1u);
-        EXPECT_TRUE(catalog.at(coupon.at("itemId").get<std::string>()).contains("bundle"));
+        // A coupon names an entry: an item with a bundle or a container part.
+        const auto& entry = catalog.at(coupon.at("itemId").get<std::string>());
+        EXPECT_TRUE(entry.contains("bundle") || entry.contains("container"));
     }
 }
 

@@ -1,0 +1,103 @@
+#include "lobby/NicknameFilter.h"
+
+#include <algorithm>
+
+namespace nickname {
+
+namespace {
+
+bool Continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+bool Space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+struct Range {
+    char32_t first;
+    char32_t last;
+};
+
+// Space, digits, Latin letters, the Latin-1 letters and signs, Latin Extended-A and -B, the
+// combining marks, Thai, Latin Extended Additional, Hiragana and Katakana, the CJK ideographs and
+// the Hangul syllables.
+constexpr Range kAllowed[] = {
+    {U' ', U' '},         {U'0', U'9'},         {U'A', U'Z'},         {U'a', U'z'},
+    {0x00C0, 0x024F},     {0x0300, 0x036F},     {0x0E00, 0x0E7F},     {0x1E00, 0x1EFF},
+    {0x3040, 0x30FC},     {0x4E00, 0x9FFF},     {0xAC00, 0xD7A3},
+};
+
+}  // namespace
+
+std::optional<std::u32string> Decode(std::string_view text) {
+    std::u32string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        int extra = 0;
+        char32_t c = 0;
+        char32_t least = 0;
+        if (lead < 0x80) {
+            c = lead;
+        } else if ((lead & 0xE0) == 0xC0) {
+            extra = 1, c = lead & 0x1F, least = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            extra = 2, c = lead & 0x0F, least = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            extra = 3, c = lead & 0x07, least = 0x10000;
+        } else {
+            return std::nullopt;
+        }
+        if (text.size() - i <= static_cast<std::size_t>(extra)) return std::nullopt;
+        for (int k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if (!Continuation(next)) return std::nullopt;
+            c = (c << 6) | (next & 0x3F);
+        }
+        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+        out.push_back(c);
+        i += 1 + extra;
+    }
+    return out;
+}
+
+bool Allowed(char32_t c) {
+    for (const Range& range : kAllowed) {
+        if (c >= range.first && c <= range.last) return true;
+    }
+    return false;
+}
+
+int Utf16Length(const std::u32string& text) {
+    int units = 0;
+    for (char32_t c : text) units += c > 0xFFFF ? 2 : 1;
+    return units;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string Trim(std::string_view line) {
+    while (!line.empty() && Space(line.front())) line.remove_prefix(1);
+    while (!line.empty() && Space(line.back())) line.remove_suffix(1);
+    return std::string(line);
+}
+
+int Check(std::string_view name, const std::vector<std::string>& badNicks) {
+    const auto decoded = Decode(name);
+    if (!decoded) return 0;
+    for (char32_t c : *decoded) {
+        if (c == U' ' || !Allowed(c)) return 0;
+    }
+    for (const std::string& word : badNicks) {
+        if (!word.empty() && name.find(word) != std::string_view::npos) return 0;
+    }
+    return 1;
+}
+
+}  // namespace nickname

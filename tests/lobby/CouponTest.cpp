@@ -1,0 +1,203 @@
+// Coupons and the account deletion on the sample lobby over the embedded back end with the sample
+// seed: entries typed by id (upper-cased, one catalog read a server day) or redeemed by code, each
+// paid once a profile; and the deletion's typed phrase and its failure.
+#include "tests/lobby/LobbyFixture.h"
+
+#include "data/MultiString.h"
+#include "engine/Log.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIInput.h"
+#include "lobby/CouponUI.h"
+#include "lobby/DeletePopup.h"
+#include "lobby/OptionUI.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Coupons : public lobbytest::OnlineLobby {
+protected:
+    Coupons() {
+        logHandler = engine::Log::AddHandler([this](std::string_view line, std::string_view, engine::LogType type) {
+            if (type == engine::LogType::ERROR) errors.emplace_back(line);
+        });
+    }
+    ~Coupons() override { engine::Log::RemoveHandler(logHandler); }
+    bool Logged(const std::string& part) const {
+        for (const std::string& line : errors) {
+            if (line.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+    // The coupon panel as the settings' coupon entry opens it.
+    CouponUI& Open() {
+        LobbyUI* lobby = LobbyUI::instance != nullptr ? LobbyUI::instance : Enter();
+        lobby->OptionButtonClick();
+        lobby->optionUI->couponButtonObj->GetComponent<engine::UIButton>()->onClick.Execute();
+        EXPECT_TRUE(lobby->optionUI->couponUI->IsOpen());
+        return *lobby->optionUI->couponUI;
+    }
+    // Types a code and confirms; the message shown, "" for none.
+    std::string Redeem(CouponUI& panel, const std::string& code) {
+        LobbyUI::instance->lastTextPopup.clear();
+        panel.input->SetValue(code);
+        panel.InputButtonClick();
+        app->RunFrames(4);
+        EXPECT_FALSE(panel.blockObj->activeSelf());
+        return LobbyUI::instance->lastTextPopup;
+    }
+    // The sample seed with more coupon entries and codes.
+    void Reseed(const nlohmann::json& entries, const nlohmann::json& codes) {
+        std::ifstream in(std::string(RUNSLASH_SOURCE_DIR) + "/Resources/Backend/seed.json");
+        nlohmann::json seed = nlohmann::json::parse(in);
+        for (const auto& entry : entries) seed["catalogs"]["Coupon"].push_back(entry);
+        for (const auto& code : codes) seed["coupons"].push_back(code);
+        ASSERT_TRUE(backend.LoadSeed(seed.dump()).Ok());
+    }
+    static std::string Text(const char* code) { return MultiString::Text(code); }
+    const std::vector<std::string>& Used() const { return LoginManager::player->useCouponList; }
+
+    int logHandler = 0;
+    std::vector<std::string> errors;
+};
+
+TEST_F(Coupons, AnEntryTypedByItsIdPaysOnceAndTheCatalogIsReadOnceADay) {
+    Player& player = *LoginManager::player;
+    const int gold = player.gold;
+    const int jewel = player.GetJewel();
+    CouponUI& panel = Open();
+    EXPECT_EQ(Redeem(panel, ""), Text("word_invalidCoupon"));
+    EXPECT_EQ(panel.catalogReads, 0);
+
+    EXPECT_EQ(Redeem(panel, "coupon_Gold"), "");
+    EXPECT_EQ(player.gold, gold + 500) << "a container's 500 GD";
+    EXPECT_EQ(Used(), std::vector<std::string>{"COUPON_GOLD"});
+    EXPECT_GT(LobbyUI::instance->grantsShown, 0);
+
+    EXPECT_EQ(Redeem(panel, "COUPON_STONES"), "");
+    EXPECT_EQ(panel.catalogReads, 1) << "the same server day";
+    EXPECT_EQ(LobbyUI::instance->purchaseUpgradeStoneDic.Find("weaponUp") != nullptr
+                  ? *LobbyUI::instance->purchaseUpgradeStoneDic.Find("weaponUp")
+                  : 0,
+              3)
+        << "an id listed three times is one line of three";
+    EXPECT_EQ(player.GetJewel(), jewel + 100);
+
+    EXPECT_EQ(Redeem(panel, "coupon_gold"), Text("word_alreadyUseCoupon"));
+    EXPECT_EQ(player.gold, gold + 500);
+
+    SetServerTime(engine::DateTime::Of(2027, 1, 6, 0, 0, 1));
+    EXPECT_EQ(Redeem(panel, "COUPON_SWORD"), "");
+    EXPECT_EQ(panel.catalogReads, 2) << "the first code after midnight";
+    EXPECT_EQ(OwnedOnServer("sword3"), 1);
+    panel.UIOff();
+}
+
+TEST_F(Coupons, ARedeemedCodePaysItsEntryUnlessTheEntryWasPaidAlready) {
+    Player& player = *LoginManager::player;
+    const int jewel = player.GetJewel();
+    CouponUI& panel = Open();
+    EXPECT_EQ(Redeem(panel, "welcome27"), "");
+    EXPECT_EQ(Used(), std::vector<std::string>{"COUPON_WELCOME"}) << "the granted entry's id counts as used";
+    EXPECT_EQ(player.GetJewel(), jewel + 2);
+
+    EXPECT_EQ(Redeem(panel, "COUPON_GOLD"), "");
+    const int gold = player.gold;
+    EXPECT_EQ(Redeem(panel, "GOLD27"), Text("word_alreadyUseCoupon"));
+    EXPECT_EQ(player.gold, gold);
+
+    EXPECT_EQ(Redeem(panel, "NOSUCHCODE"), "") << "a refused code is logged only";
+    EXPECT_TRUE(Logged("NOSUCHCODE"));
+
+    panel.input->SetValue("typed");
+    panel.UIOff();
+    EXPECT_EQ(panel.input->value(), "") << "closing clears the input";
+}
+
+TEST_F(Coupons, AnEntryTheClientCannotPayShowsInvalidOrSkipsTheItem) {
+    Reseed(nlohmann::json::array({{{"itemId", "COUPON_ODD"},
+                                   {"itemClass", "COUPON"},
+                                   {"bundle", {{"items", {"nothing", "gold"}}, {"currencies", nlohmann::json::object()}}}}}),
+           nlohmann::json::array({{{"code", "PLAIN27"}, {"catalogVersion", "Coupon"}, {"itemId", "sword3"}}}));
+    Player& player = *LoginManager::player;
+    CouponUI& panel = Open();
+    EXPECT_EQ(Redeem(panel, "PLAIN27"), Text("word_invalidCoupon")) << "the granted item is no entry";
+    EXPECT_TRUE(Used().empty());
+    EXPECT_EQ(panel.catalogReads, 2) << "one fresh read before giving up";
+
+    const int gold = player.gold;
+    EXPECT_EQ(Redeem(panel, "COUPON_ODD"), "");
+    EXPECT_EQ(player.gold, gold + 1) << "the item the catalog lacks is skipped";
+    EXPECT_TRUE(Logged("nothing"));
+    panel.UIOff();
+}
+
+TEST_F(Coupons, AFailedCatalogReadLowersTheBlockWithoutAMessage) {
+    CouponUI& panel = Open();
+    client.Faults().FailNext(backend::Operation::GET_CATALOG_ITEMS, 1, Down());
+    EXPECT_EQ(Redeem(panel, "COUPON_GOLD"), "");
+    EXPECT_TRUE(Used().empty());
+    EXPECT_EQ(Redeem(panel, "COUPON_GOLD"), "");
+    EXPECT_EQ(Used(), std::vector<std::string>{"COUPON_GOLD"});
+    panel.UIOff();
+}
+
+class AccountDeletion : public lobbytest::OnlineLobby {
+protected:
+    DeletePopup& Open() {
+        LobbyUI* lobby = Enter();
+        DeletePopup& popup = *lobby->optionUI->deletePopup;
+        EXPECT_FALSE(lobby->optionUI->deleteButtonObj->activeSelf()) << "the settings keep the entry hidden";
+        lobby->optionUI->DeleteButtonClick();
+        EXPECT_TRUE(popup.checkUI->activeSelf());
+        popup.CheckConfirmButtonClick();
+        EXPECT_TRUE(popup.inputUI->activeSelf());
+        return popup;
+    }
+    bool Deleted() {
+        bool gone = false;
+        client.GetPlayerProfile({}, [](const auto&) {}, [&](const backend::ErrorReport&) { gone = true; });
+        app->RunFrames(2);
+        return gone;
+    }
+};
+
+TEST_F(AccountDeletion, OnlyTheExactPhraseDeletesTheAccount) {
+    DeletePopup& popup = Open();
+    const std::string phrase = MultiString::Text("message_deleteAccount_input");
+    for (const std::string& typed : {std::string(""), phrase + " ", std::string("type delete to confirm.")}) {
+        SCOPED_TRACE(typed);
+        popup.messageInput->SetValue(typed);
+        popup.InputConfirmButtonClick();
+        EXPECT_EQ(LobbyUI::instance->lastTextPopup, MultiString::Text("message_deleteAccount_fail"));
+        EXPECT_TRUE(popup.inputUI->activeSelf());
+        EXPECT_FALSE(popup.blockObj->activeSelf());
+    }
+    popup.UIOff();
+    EXPECT_FALSE(popup.IsOpen());
+    EXPECT_EQ(popup.messageInput->value(), "type delete to confirm.") << "closing keeps the typed text";
+
+    LobbyUI::instance->optionUI->DeleteButtonClick();
+    popup.CheckConfirmButtonClick();
+    popup.messageInput->SetValue(phrase);
+    popup.InputConfirmButtonClick();
+    EXPECT_TRUE(popup.blockObj->activeSelf());
+    app->RunFrames(6);
+    EXPECT_EQ(LoadingSceneController::nextScene, "Start");
+    EXPECT_EQ(engine::SettingsStore::Main().GetInt("lastLogin", -1), 0);
+}
+
+TEST_F(AccountDeletion, AFailedDeletionLowersTheBlockAndAsksToCheckTheNetwork) {
+    DeletePopup& popup = Open();
+    client.Faults().FailNext(backend::Operation::GET_PLAYER_PROFILE, 1, Down());
+    popup.messageInput->SetValue(MultiString::Text("message_deleteAccount_input"));
+    popup.InputConfirmButtonClick();
+    app->RunFrames(4);
+    EXPECT_FALSE(popup.blockObj->activeSelf());
+    EXPECT_EQ(LobbyUI::instance->lastTextPopup, MultiString::Text("message_checkNetwork"));
+    EXPECT_TRUE(LoadingSceneController::nextScene.empty());
+}
+
+}  // namespace
