@@ -412,7 +412,6 @@ public:
     // Grants that write the profile's record run one at a time, since it holds one grant: a grant
     // asked for while another runs waits for it. Every such grant calls RecordedGrantEnded once,
     // at whichever end it reaches.
-    // Grants held back by a record that could not be finished go first again.
     static void RunRecordedGrant(std::function<void()> grant);
     static void RecordedGrantEnded();
     static inline bool recordedGrantRunning = false;
@@ -422,10 +421,6 @@ public:
     // A pending record with no order and no price: a grant that cannot be refused adds its lines
     // to it, and one chain makes both.
     static bool RecordTakesLines();
-    // A grant that cannot be refused and found the record's own grant unfinishable waits here for
-    // the next recorded grant; nothing is lost while the app runs.
-    static void HoldGrant(std::function<void()> grant);
-    static inline std::deque<std::function<void()>> heldGrants;
     // A claim asks before it marks itself taken: `granted` runs once the record is free (at once
     // when nothing waits), after finishing a record left by a failed grant; `refused` runs when
     // that record could not be finished, and the claim has taken nothing.
@@ -564,6 +559,9 @@ private:
     void StopDelayedRoutine();
     static void RunAll(const std::vector<Action>& actions);
     void ShowMultiLoginNotice();
+    // The record file's and the profile's resumes, queued; true when the file could not be read.
+    static bool ResumeRecords();
+    static void ResendSkillBookData();
 
     // The actions and form of the coalesced save waiting for its turn.
     Actions pendingActions;

@@ -1,5 +1,6 @@
 // Resuming the equipment work that an app stop cut off between the local change and the back end.
 #include "data/EquipmentData.h"
+#include "equipment/SkillItemData.h"
 #include "equipment/InventoryUI.h"
 #include "lobby/LobbyUI.h"
 #include "online/LoginManager.h"
@@ -33,8 +34,26 @@ void LoginManager::CheckFuseEquipment() {
     }
 }
 
+// A granted book whose data never reached the back end signs in with its row's rarity: it takes the
+// pending rarity back and its data goes again, pending until the back end holds it.
+void LoginManager::ResendSkillBookData() {
+    std::vector<std::shared_ptr<SkillItemData>> books;
+    for (const auto& [id, entry] : player->upgradeDataDic) {
+        const auto* book = skillItemDic.Find(id);
+        if (book == nullptr) continue;
+        (*book)->SetRarity(static_cast<ItemData::Rarity>(entry.rarity));
+        books.push_back(*book);
+    }
+    for (const auto& book : books) {
+        SaveSkillBookCustomData(*book, [id = book->GetInstanceId()] {
+            if (player != nullptr) player->upgradeDataDic.Remove(id);
+        });
+    }
+}
+
 void LoginManager::CheckUpgradeEquipment() {
     Player& p = *player;
+    ResendSkillBookData();
     // Without the script runner the entries stay for the next sign-in.
     if ((equipDic.Empty() && lessDataEquipDic.Empty()) || p.upgradeDataDic.Empty() ||
         ServerScriptManager::instance == nullptr) {

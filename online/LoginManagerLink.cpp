@@ -63,7 +63,6 @@ void LoginManager::ForgetAccount() {
     // A grant still waiting was asked for by the account left; run later, it would write the
     // next account's profile.
     waitingGrants.clear();
-    heldGrants.clear();
     SetNewPlayer();
     equipDic.Clear();
     lessDataEquipDic.Clear();

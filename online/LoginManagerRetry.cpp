@@ -175,10 +175,6 @@ void ResumableConfirmed(const std::shared_ptr<Record>& record, const backend::Co
 
 void LoginManager::RunRecordedGrant(std::function<void()> grant) {
     if (!grant) return;
-    while (!heldGrants.empty()) {
-        waitingGrants.push_front(std::move(heldGrants.back()));
-        heldGrants.pop_back();
-    }
     waitingGrants.push_back(std::move(grant));
     if (recordedGrantRunning) return;
     auto next = std::move(waitingGrants.front());
@@ -204,10 +200,6 @@ bool LoginManager::RecordTakesLines() {
     return !record.startPurchaseCheck && record.orderId.empty() && record.price == 0;
 }
 
-void LoginManager::HoldGrant(std::function<void()> grant) {
-    if (grant) heldGrants.push_back(std::move(grant));
-}
-
 void LoginManager::AskGrant(std::function<void()> granted, std::function<void()> refused) {
     RunRecordedGrant([granted = std::move(granted), refused = std::move(refused)]() mutable {
         auto answer = [granted = std::move(granted), refused = std::move(refused)] {
@@ -225,6 +217,15 @@ void LoginManager::AskGrant(std::function<void()> granted, std::function<void()>
 
 bool LoginManager::CheckRetryRandomBox() {
     if (player == nullptr) return false;
+    const bool unreadable = ResumeRecords();
+    // Lines a saved grant held back go once the records are resumed, not only with the next grant.
+    if (!player->heldGrantLines.empty() && ServerScriptManager::instance != nullptr) {
+        ServerScriptManager::instance->StartPurchase({}, {});
+    }
+    return unreadable;
+}
+
+bool LoginManager::ResumeRecords() {
     const RetryRecordFile::Content file = RetryRecordFile::Read(accountId);
     switch (file.state) {
         case RetryRecordFile::State::UNREADABLE:

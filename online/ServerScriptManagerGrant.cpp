@@ -27,11 +27,22 @@ void SaveRecord() {
     if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData(false, {}, {}, false);
 }
 
+// Kept as pending work until the back end holds the item's data, so that a failed upload is redone
+// at the next sign-in instead of leaving the item without data.
+void KeepPending(const std::string& id, int rarity) {
+    if (LoginManager::player != nullptr) LoginManager::player->upgradeDataDic.Set(id, {id, rarity, 1, 0});
+}
+
+void DropPending(const std::string& id) {
+    if (LoginManager::player != nullptr) LoginManager::player->upgradeDataDic.Remove(id);
+}
+
 void AddSkillBook(std::shared_ptr<SkillItemData> book) {
     if (book == nullptr) return;
     LoginManager::soltSkillInventory = true;
-    LoginManager::SaveSkillBookCustomData(*book);
     const std::string id = book->GetInstanceId();
+    KeepPending(id, static_cast<int>(book->GetRarity()));
+    LoginManager::SaveSkillBookCustomData(*book, [id] { DropPending(id); });
     LoginManager::skillItemDic.Set(id, std::move(book));
 }
 
@@ -57,12 +68,16 @@ void ServerScriptManager::BeginGrant(std::vector<ConfirmPurchaseData> itemDataLi
         return;
     }
     auto& slot = LoginManager::player->retryRandomBoxData;
+    auto& held = LoginManager::player->heldGrantLines;
+    if (itemDataList.empty() && held.empty()) return LoginManager::RecordedGrantEnded();
     // What came with these items is already paid, so the grant is never refused: it joins a
     // record with no order yet, else waits until the record's own grant is finished.
     if (LoginManager::RecordPending() && !LoginManager::RecordTakesLines()) {
         if (resumeTried) {
             engine::Log::Warning("item grant waits: the profile's pending grant could not be finished");
-            LoginManager::HoldGrant(GrantLater(std::move(itemDataList), false));
+            // Saved with the record, so that an app closed before the record is finished loses nothing.
+            for (const ConfirmPurchaseData& line : itemDataList) ZeroPriceGrant::AddLine(held, line);
+            if (!itemDataList.empty()) SaveRecord();
             LoginManager::RecordedGrantEnded();
             return;
         }
@@ -70,13 +85,15 @@ void ServerScriptManager::BeginGrant(std::vector<ConfirmPurchaseData> itemDataLi
         LoginManager::RetryPurchase();
         return;
     }
+    std::vector<ConfirmPurchaseData> lines = std::exchange(held, {});
+    for (const ConfirmPurchaseData& line : itemDataList) ZeroPriceGrant::AddLine(lines, line);
     std::shared_ptr<RetryRandomBoxData> record = slot;
     if (LoginManager::RecordPending()) {
-        for (const ConfirmPurchaseData& line : itemDataList) ZeroPriceGrant::AddLine(record->itemsList, line);
+        for (const ConfirmPurchaseData& line : lines) ZeroPriceGrant::AddLine(record->itemsList, line);
     } else {
         if (record == nullptr) record = std::make_shared<RetryRandomBoxData>();
         slot = record;
-        record->itemsList = std::move(itemDataList);
+        record->itemsList = std::move(lines);
         record->payment = static_cast<int>(ShopData::Payment::FREE);
         record->price = 0;
     }
@@ -139,15 +156,9 @@ void ServerScriptManager::ConfirmPurchase(const backend::PayForPurchaseResult& p
                                                   {"itemLevel", 1},
                                                   {"itemUpgrade", 0},
                                                   {"ItemInstanceId", item.itemInstanceId}};
-                // Kept as a pending upgrade until the back end holds the data, so that a failed
-                // upload is redone at the next sign-in instead of leaving the item without data.
                 const std::string id = item.itemInstanceId;
-                if (LoginManager::player != nullptr) LoginManager::player->upgradeDataDic.Set(id, {id, rarity, 1, 0});
-                if (instance != nullptr) {
-                    instance->Execute("itemCustomDataUpdate", args, [id] {
-                        if (LoginManager::player != nullptr) LoginManager::player->upgradeDataDic.Remove(id);
-                    }, OnErrorShared);
-                }
+                KeepPending(id, rarity);
+                if (instance != nullptr) instance->Execute("itemCustomDataUpdate", args, [id] { DropPending(id); }, OnErrorShared);
             }
             if (LoginManager::instance != nullptr && LoginManager::player != nullptr) {
                 LoginManager::instance->SavePlayerData_Local(Player::ServerTime());

@@ -320,6 +320,9 @@ public:
     OrderedDic<std::string, UpgradeEquipmentData> upgradeDataDic;
     std::shared_ptr<RetryRandomBoxData> retryRandomBoxData;
     std::shared_ptr<RetryRandomBoxData> retryRandomBoxData_local;
+    // Lines of grants that could not be refused and found the record's own grant unfinishable:
+    // saved with the record, they go first in the next grant that writes the record.
+    std::vector<ConfirmPurchaseData> heldGrantLines;
     std::string retryRandomBoxDataString;
 
     // ---- Save-text caches ----

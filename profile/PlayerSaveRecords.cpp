@@ -30,6 +30,31 @@ std::vector<Player::TournamentRewardData> ReadRewards(const std::string& text) {
     return rewards;
 }
 
+// Item lines as "uid_rarity_count" groups joined by "_".
+std::string LinesText(const std::vector<ConfirmPurchaseData>& lines) {
+    std::string text;
+    for (const auto& line : lines) {
+        if (!text.empty()) text += '_';
+        text += line.uid + '_' + std::to_string(line.rarity) + '_' + std::to_string(line.num);
+    }
+    return text;
+}
+
+std::vector<ConfirmPurchaseData> ReadLines(const std::string& text) {
+    std::vector<ConfirmPurchaseData> lines;
+    if (text.empty()) return lines;
+    const auto items = Cell::Split(text, '_');
+    if (items.size() % 3 != 0) throw std::invalid_argument("grant record item lines are not groups of three");
+    for (std::size_t i = 0; i < items.size(); i += 3) {
+        ConfirmPurchaseData line;
+        line.uid = items[i];
+        line.rarity = Cell::ParseInt(items[i + 1]);
+        line.num = Cell::ParseInt(items[i + 2]);
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
 }  // namespace
 
 // ---- TournamentTier ----
@@ -200,18 +225,17 @@ void Player::AddUpgradeItemList(const EquipmentData& item) {
 // ---- RetryRandomBoxData ----
 
 std::string Player::GetRetryRandomBoxDataNewString() {
-    if (retryRandomBoxData == nullptr || retryRandomBoxData->itemsList.empty()) return retryRandomBoxDataString = "";
-    const auto& r = *retryRandomBoxData;
-    std::string items;
-    for (const auto& line : r.itemsList) {
-        if (!items.empty()) items += '_';
-        items += line.uid + '_' + std::to_string(line.rarity) + '_' + std::to_string(line.num);
-    }
+    const bool hasRecord = retryRandomBoxData != nullptr && !retryRandomBoxData->itemsList.empty();
+    if (!hasRecord && heldGrantLines.empty()) return retryRandomBoxDataString = "";
+    const RetryRandomBoxData none;
+    const auto& r = hasRecord ? *retryRandomBoxData : none;
     auto flag = [](bool on) { return on ? "True" : "False"; };
-    return retryRandomBoxDataString = r.playerId + '/' + items + '/' + r.orderId + '/' + r.ProviderName + '/' +
-                                      std::to_string(r.payment) + '/' + std::to_string(r.price) + '/' +
-                                      flag(r.startPurchaseCheck) + '/' + flag(r.payForPurchaseCheck) + '/' +
-                                      flag(r.confirmPurchaseCheck);
+    std::string text = r.playerId + '/' + LinesText(r.itemsList) + '/' + r.orderId + '/' + r.ProviderName + '/' +
+                       std::to_string(r.payment) + '/' + std::to_string(r.price) + '/' + flag(r.startPurchaseCheck) +
+                       '/' + flag(r.payForPurchaseCheck) + '/' + flag(r.confirmPurchaseCheck);
+    // Held lines ride in a tenth field, so a record without them keeps the nine fields of older saves.
+    if (!heldGrantLines.empty()) text += '/' + LinesText(heldGrantLines);
+    return retryRandomBoxDataString = std::move(text);
 }
 
 void Player::SetRetryRandomBoxData() {
@@ -226,18 +250,11 @@ void Player::SetRetryRandomBoxData() {
 void Player::SetRetryRandomBoxDataByString() {
     if (retryRandomBoxDataString.empty()) return;
     const auto fields = Cell::Split(retryRandomBoxDataString);
-    if (fields.size() != 9) throw std::invalid_argument("grant record is not nine fields");
+    if (fields.size() != 9 && fields.size() != 10) throw std::invalid_argument("grant record is not nine or ten fields");
     auto record = std::make_shared<RetryRandomBoxData>();
     record->playerId = fields[0];
-    const auto items = Cell::Split(fields[1], '_');
-    if (items.size() % 3 != 0) throw std::invalid_argument("grant record item lines are not groups of three");
-    for (std::size_t i = 0; i < items.size(); i += 3) {
-        ConfirmPurchaseData line;
-        line.uid = items[i];
-        line.rarity = Cell::ParseInt(items[i + 1]);
-        line.num = Cell::ParseInt(items[i + 2]);
-        record->itemsList.push_back(std::move(line));
-    }
+    record->itemsList = ReadLines(fields[1]);
+    std::vector<ConfirmPurchaseData> held = fields.size() == 10 ? ReadLines(fields[9]) : std::vector<ConfirmPurchaseData>{};
     record->orderId = fields[2];
     record->ProviderName = fields[3];
     record->payment = Cell::ParseInt(fields[4]);
@@ -245,5 +262,8 @@ void Player::SetRetryRandomBoxDataByString() {
     record->startPurchaseCheck = Cell::ParseFlag(fields[6]);
     record->payForPurchaseCheck = Cell::ParseFlag(fields[7]);
     record->confirmPurchaseCheck = Cell::ParseFlag(fields[8]);
+    // Only held lines: no record is pending.
+    if (record->itemsList.empty()) record.reset();
     retryRandomBoxData = std::move(record);
+    heldGrantLines = std::move(held);
 }

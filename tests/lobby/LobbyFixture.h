@@ -90,7 +90,6 @@ protected:
     ~OnlineLobby() override {
         LoginManager::recordedGrantRunning = false;
         LoginManager::waitingGrants.clear();
-        LoginManager::heldGrants.clear();
         LoginManager::client = nullptr;
     }
     int OwnedOnServer(const std::string& itemId) {

@@ -4,6 +4,7 @@
 #include "tests/online/GrantFixture.h"
 
 #include "backend/FaultPlan.h"
+#include "equipment/SkillItemData.h"
 #include "profile/Player.h"
 
 namespace {
@@ -87,35 +88,51 @@ TEST_F(EquipmentResume, WorkCutOffByAStopIsRedoneAtTheNextSignIn) {
 }
 
 TEST_F(EquipmentResume, AGrantWhoseItemDataUploadFailedIsRepairedAtTheNextSignIn) {
-    NewAccount();
-    client.Faults().FailNext(backend::Operation::EXECUTE_CLOUD_SCRIPT, 2, Down());
-    gateway->StartPurchase({onlinetest::Line("sword2", 2, 3)}, {});
-    app.RunSeconds(3.0);
-    std::vector<std::string> made;
-    for (const auto& [id, data] : DataOnServer()) {
-        if (data.count("itemRarity") == 0) made.push_back(id);
-    }
-    ASSERT_EQ(made.size(), 2u) << "both items exist without their data";
-    for (const auto& id : made) {
-        SCOPED_TRACE(id);
-        const auto* pending = LoginManager::player->upgradeDataDic.Find(id);
-        ASSERT_NE(pending, nullptr) << "a failed upload stays pending";
-        EXPECT_EQ(pending->rarity, 3);
-        EXPECT_EQ(pending->level, 1);
-    }
-    SaveAndStop();
+    store->skillItemDic = std::make_shared<RowDic<std::string, SkillItemData>>();
+    auto bookRow = std::make_shared<SkillItemData>();
+    bookRow->uid = "skillmain1";
+    store->skillItemDic->Set(bookRow->uid, bookRow);
+    struct Case {
+        const char* name;
+        const char* uid;
+        bool book;
+    };
+    const Case cases[] = {{"equipment", "sword2", false}, {"skill books", "skillmain1", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewAccount();
+        client.Faults().FailNext(backend::Operation::EXECUTE_CLOUD_SCRIPT, 2, Down());
+        gateway->StartPurchase({onlinetest::Line(c.uid, 2, 3)}, {});
+        app.RunSeconds(3.0);
+        std::vector<std::string> made;
+        for (const auto& item : Inventory()) {
+            if (item.itemId == c.uid && item.customData.count("itemRarity") == 0) made.push_back(item.itemInstanceId);
+        }
+        ASSERT_EQ(made.size(), 2u) << "both items exist without their data";
+        for (const auto& id : made) {
+            const auto* pending = LoginManager::player->upgradeDataDic.Find(id);
+            ASSERT_NE(pending, nullptr) << "a failed upload stays pending";
+            EXPECT_EQ(pending->rarity, 3);
+            EXPECT_EQ(pending->level, 1);
+        }
+        SaveAndStop();
 
-    SignInAgain();
-    app.RunSeconds(2.0);
-    const auto data = DataOnServer();
-    for (const auto& id : made) {
-        SCOPED_TRACE(id);
-        EXPECT_EQ(data.at(id).at("itemRarity"), "3");
-        EXPECT_EQ(data.at(id).at("itemLevel"), "1");
-        ASSERT_TRUE(LoginManager::equipDic.ContainsKey(id)) << "the item is owned with its data";
-        EXPECT_EQ(LoginManager::equipDic.At(id)->GetRarity(), ItemData::Rarity::RARE);
-        EXPECT_FALSE(LoginManager::lessDataEquipDic.ContainsKey(id));
-        EXPECT_FALSE(LoginManager::player->upgradeDataDic.ContainsKey(id));
+        SignInAgain();
+        app.RunSeconds(2.0);
+        const auto data = DataOnServer();
+        for (const auto& id : made) {
+            EXPECT_EQ(data.at(id).at("itemRarity"), "3");
+            EXPECT_FALSE(LoginManager::player->upgradeDataDic.ContainsKey(id));
+            if (c.book) {
+                ASSERT_TRUE(LoginManager::skillItemDic.ContainsKey(id));
+                EXPECT_EQ(LoginManager::skillItemDic.At(id)->GetRarity(), ItemData::Rarity::RARE);
+                continue;
+            }
+            EXPECT_EQ(data.at(id).at("itemLevel"), "1");
+            ASSERT_TRUE(LoginManager::equipDic.ContainsKey(id)) << "the item is owned with its data";
+            EXPECT_EQ(LoginManager::equipDic.At(id)->GetRarity(), ItemData::Rarity::RARE);
+            EXPECT_FALSE(LoginManager::lessDataEquipDic.ContainsKey(id));
+        }
     }
 }
 

@@ -85,7 +85,6 @@ protected:
     ~GrantTest() override {
         LoginManager::recordedGrantRunning = false;
         LoginManager::waitingGrants.clear();
-        LoginManager::heldGrants.clear();
         LoginManager::client = nullptr;
         LoginManager::accountId.clear();
         engine::Platform::Reset();
@@ -120,8 +119,8 @@ protected:
     void SignInAgain() {
         LoginManager::recordedGrantRunning = false;
         LoginManager::waitingGrants.clear();
-        LoginManager::heldGrants.clear();
         LoginManager::player.reset();
+        LoginManager::skillItemDic.Clear();
         manager->LoadPlayerInventory(Inventory());
         ASSERT_TRUE(manager->LoadPlayerData(ServerData()));
         CheckResult = LoginManager::CheckRetryRandomBox();

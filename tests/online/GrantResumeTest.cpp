@@ -266,6 +266,7 @@ TEST_F(GrantResumeTest, AGrantThatCannotBeRefusedNeverReplacesAPendingRecord) {
         bool downDuringGrant;
         std::map<std::string, Owned> ownedAfterGrant;
         std::size_t held;
+        bool appClosed = false;  // after the grant, before the next one
     };
     const std::map<std::string, Owned> both{{"sword1", {1, {"2"}}}, {"armor1", {1, {"4"}}}};
     const Case cases[] = {
@@ -274,12 +275,12 @@ TEST_F(GrantResumeTest, AGrantThatCannotBeRefusedNeverReplacesAPendingRecord) {
          true, {}, 0},
         {"a paid order is confirmed first", Left::PAID, false, both, 0},
         {"a paid order that cannot be confirmed: the grant waits, the record stays", Left::PAID, true, {}, 1},
+        {"the waiting grant is saved with the record: the next sign-in makes both", Left::PAID, true, {}, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NewAccount();
         client.Faults().Clear();
-        LoginManager::heldGrants.clear();
         if (c.left == Left::NO_ORDER) {
             KeepPendingInProfile({Line("sword1", 1, 2)});
         } else {
@@ -296,23 +297,30 @@ TEST_F(GrantResumeTest, AGrantThatCannotBeRefusedNeverReplacesAPendingRecord) {
         gateway->StartPurchase({Line("armor1", 1, 4)}, {});
         app.RunSeconds(3.0);
         EXPECT_EQ(OwnedOnServer(), c.ownedAfterGrant);
-        EXPECT_EQ(LoginManager::heldGrants.size(), c.held);
+        EXPECT_EQ(LoginManager::player->heldGrantLines.size(), c.held);
         EXPECT_FALSE(LoginManager::recordedGrantRunning);
         if (c.held > 0) {
-            EXPECT_EQ(LoginManager::player->GetRetryRandomBoxDataNewString(), pending) << "the pending record is kept";
+            EXPECT_EQ(LoginManager::player->GetRetryRandomBoxDataNewString(), pending + "/armor1_4_1")
+                << "the pending record is kept, the waiting lines beside it";
         } else if (c.downDuringGrant) {
             EXPECT_EQ(LoginManager::player->retryRandomBoxData->itemsList.size(), 2u);
             client.Faults().Clear();
             SignInAgain();
         }
         client.Faults().Clear();
+        if (c.appClosed) {
+            SignInAgain();
+            EXPECT_EQ(OwnedOnServer(), both);
+            EXPECT_TRUE(LoginManager::player->heldGrantLines.empty());
+            EXPECT_FALSE(LoginManager::RecordPending());
+        }
         // The next recorded grant lets a held one go first.
         gateway->StartPurchase({Line("sword3", 1, 1)}, {});
         app.RunSeconds(3.0);
         std::map<std::string, Owned> all = both;
         all["sword3"] = {1, {"1"}};
         EXPECT_EQ(OwnedOnServer(), all);
-        EXPECT_TRUE(LoginManager::heldGrants.empty());
+        EXPECT_TRUE(LoginManager::player->heldGrantLines.empty());
         EXPECT_FALSE(LoginManager::RecordPending());
     }
 }

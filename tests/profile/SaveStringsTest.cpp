@@ -770,6 +770,40 @@ TEST_F(SaveStringsTest, SeasonPassStrings) {
     EXPECT_EQ(empty.GetSeasonPassString(), "0/1_1_1_0_0_0/1_1_1_0_0_0/0/0/1_1_1_0_0_0///0_0_0_0_0_0/0_0_0_0_0_0/0_0");
 }
 
+// Lines of grants waiting on the record ride in a tenth field, which older saves lack.
+TEST_F(SaveStringsTest, TheGrantRecordCarriesTheLinesHeldBehindIt) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::size_t recordLines;  // 0: no record
+        std::vector<std::string> held;
+    };
+    const Case cases[] = {
+        {"an older save's nine fields", "P1/sword1_1_2///4/0/True/False/False", 1, {}},
+        {"held lines beside a paid record", "P1/sword1_1_2/o1/free/4/0/True/True/False/armor1_4_2_sword3_1_1", 1,
+         {"armor1", "sword3"}},
+        {"held lines alone once the record is done", "////0/0/False/False/False/armor1_4_2", 0, {"armor1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Player p;
+        p.retryRandomBoxDataJsonString = c.text;
+        ASSERT_NO_THROW(p.SetRetryRandomBoxData());
+        EXPECT_EQ(p.retryRandomBoxData == nullptr ? 0u : p.retryRandomBoxData->itemsList.size(), c.recordLines);
+        std::vector<std::string> held;
+        for (const auto& line : p.heldGrantLines) held.push_back(line.uid);
+        EXPECT_EQ(held, c.held);
+        if (!p.heldGrantLines.empty()) {
+            EXPECT_EQ(p.heldGrantLines[0].rarity, 4);
+            EXPECT_EQ(p.heldGrantLines[0].num, 2);
+        }
+        EXPECT_EQ(p.GetRetryRandomBoxDataNewString(), c.text);
+    }
+    Player p;
+    p.retryRandomBoxDataJsonString = "P1/sword1_1_2///4/0/False/False/False/armor1_4";
+    EXPECT_ANY_THROW(p.SetRetryRandomBoxData()) << "held lines not in threes";
+}
+
 TEST_F(SaveStringsTest, SmallRecordsWrittenAsTheirFormats) {
     Player p;
     EXPECT_EQ(p.GetRetryRandomBoxDataNewString(), "") << "no record";
