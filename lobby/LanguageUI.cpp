@@ -1,45 +1,29 @@
 #include "lobby/LanguageUI.h"
 
-#include "engine/FindChild.h"
 #include "engine/GameObject.h"
 #include "engine/SettingsStore.h"
-#include "engine/ui/UIBoxCollider.h"
-#include "engine/ui/UIButton.h"
+#include "engine/ui/ShowParts.h"
 #include "lobby/OptionUI.h"
 #include "online/LoadingSceneController.h"
 #include "online/LoginManager.h"
-
-namespace {
-
-engine::UIButton* Button(engine::GameObject* root, const std::string& name) {
-    engine::GameObject* object = engine::FindChild(root, name);
-    if (object == nullptr) object = engine::GameObject::Create(name, root);
-    if (object->GetComponent<engine::UIBoxCollider>() == nullptr) object->AddComponent<engine::UIBoxCollider>();
-    engine::UIButton* button = object->GetComponent<engine::UIButton>();
-    return button != nullptr ? button : object->AddComponent<engine::UIButton>();
-}
-
-}  // namespace
 
 void LanguageUI::Awake() { TakeParts(); }
 
 // Also before the first wake: the panel is made under the closed settings panel.
 void LanguageUI::TakeParts() {
     if (ui != nullptr) return;
-    engine::GameObject* found = engine::FindChild(gameObject(), "UI");
-    ui = found != nullptr ? found : engine::GameObject::Create("UI", gameObject(), false);
+    ui = engine::ChildOrMade(gameObject(), "UI", false);
     langButtons.clear();
     for (int language = 1; language <= kLanguages; ++language) {
-        engine::UIButton* button = Button(ui, "Lang" + std::to_string(language));
-        LanguageButton* pick = button->gameObject()->GetComponent<LanguageButton>();
-        if (pick == nullptr) pick = button->gameObject()->AddComponent<LanguageButton>();
+        engine::UIButton* button = engine::ButtonOrMade(ui, "Lang" + std::to_string(language));
+        LanguageButton* pick = engine::TakeOrAdd<LanguageButton>(button->gameObject());
         pick->languageUI = this;
         pick->language = language;
         button->onClick.Add(engine::Action::Of(pick, &LanguageButton::ButtonClick));
         langButtons.push_back(button);
     }
-    Button(ui, "ChangeButton")->onClick.Add(engine::Action::Of(this, &LanguageUI::ChangeButtonClick));
-    Button(ui, "CloseButton")->onClick.Add(engine::Action::Of(this, &LanguageUI::UIOff));
+    engine::ButtonOrMade(ui, "ChangeButton")->onClick.Add(engine::Action::Of(this, &LanguageUI::ChangeButtonClick));
+    engine::ButtonOrMade(ui, "CloseButton")->onClick.Add(engine::Action::Of(this, &LanguageUI::UIOff));
 }
 
 void LanguageUI::UIOn() {

@@ -1,10 +1,8 @@
 #include "lobby/OptionSwitch.h"
 
 #include "client/SoundManager.h"
-#include "engine/FindChild.h"
 #include "engine/anim/TweenPosition.h"
-#include "engine/ui/UIBoxCollider.h"
-#include "engine/ui/UIButton.h"
+#include "engine/ui/ShowParts.h"
 #include "engine/ui/UISprite.h"
 #include "lobby/OptionUI.h"
 
@@ -18,15 +16,8 @@ constexpr engine::Color Rgb(unsigned hex) {
             static_cast<float>(hex & 0xFF) / 255.0f, 1};
 }
 
-template <typename T>
-T* TakeOrAdd(engine::GameObject* object) {
-    if (T* found = object->GetComponent<T>()) return found;
-    return object->AddComponent<T>();
-}
-
 engine::UISprite* Part(engine::GameObject* root, const char* name, const char* sprite, int depth) {
-    engine::GameObject* object = engine::FindChild(root, name);
-    if (object == nullptr) object = engine::GameObject::Create(name, root);
+    engine::GameObject* object = engine::ChildOrMade(root, name);
     engine::UISprite* part = object->GetComponent<engine::UISprite>();
     if (part == nullptr) {
         part = object->AddComponent<engine::UISprite>();
@@ -48,14 +39,14 @@ void OptionSwitch::TakeParts() {
     engine::GameObject* self = gameObject();
     switchBGSprite = Part(self, "BG", "common_box_110", 4);
     switchSprite = Part(self, "Switch", "common_box_109", 5);
-    tweenPosition = TakeOrAdd<engine::TweenPosition>(switchSprite->gameObject());
+    tweenPosition = engine::TakeOrAdd<engine::TweenPosition>(switchSprite->gameObject());
     tweenPosition->duration = kSlideSeconds;
     tweenPosition->SetEnabled(false);
     tweenPosition->SetOnFinished(engine::Action::Of(this, &OptionSwitch::TweenPositionEnd));
     if (self->GetComponent<engine::UIBoxCollider>() == nullptr) {
         self->AddComponent<engine::UIBoxCollider>()->size = {200, 80, 0};
     }
-    TakeOrAdd<engine::UIButton>(self)->onClick.Add(engine::Action::Of(this, &OptionSwitch::SwitchClick));
+    engine::TakeOrAdd<engine::UIButton>(self)->onClick.Add(engine::Action::Of(this, &OptionSwitch::SwitchClick));
 }
 
 void OptionSwitch::Init(bool on) {

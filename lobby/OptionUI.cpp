@@ -9,7 +9,6 @@
 #include "engine/SettingsStore.h"
 #include "engine/devices/Devices.h"
 #include "engine/ui/ShowParts.h"
-#include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "lobby/CouponUI.h"
@@ -31,6 +30,7 @@ namespace {
 
 using engine::SetText;
 using engine::Show;
+using engine::TakeOrAdd;
 constexpr const char* kSwitchKeys[5] = {"seOn", "bgmOn", "vibrateOn", "agree_push", "agree_push_night"};
 constexpr const char* kLanguageNames[8] = {"word_option_korean",        "word_option_english",
                                            "word_option_japanese",      "word_option_SimplifiedCN",
@@ -52,27 +52,14 @@ std::string Setting(const char* key, const char* fallback) {
     return set.empty() ? fallback : set;
 }
 
-engine::GameObject* Child(engine::GameObject* root, const std::string& path) {
-    engine::GameObject* found = engine::FindChild(root, path);
-    return found != nullptr ? found : engine::GameObject::Create(path.substr(path.rfind('/') + 1), root);
-}
-
-template <typename T>
-T* TakeOrAdd(engine::GameObject* object) {
-    if (T* found = object->GetComponent<T>()) return found;
-    return object->AddComponent<T>();
-}
-
 engine::UIButton* Button(engine::GameObject* root, const std::string& name, OptionUI* panel, void (OptionUI::*click)()) {
-    engine::GameObject* object = Child(root, name);
-    if (object->GetComponent<engine::UIBoxCollider>() == nullptr) object->AddComponent<engine::UIBoxCollider>();
-    engine::UIButton* button = TakeOrAdd<engine::UIButton>(object);
-    if (click != nullptr) button->onClick.Add(engine::Action::Of(panel, click));
+    engine::UIButton* button = engine::ButtonOrMade(root, name);
+    button->onClick.Add(engine::Action::Of(panel, click));
     return button;
 }
 
 engine::UILabel* Label(engine::GameObject* root, const std::string& path) {
-    return TakeOrAdd<engine::UILabel>(Child(root, path));
+    return engine::PartOrMade<engine::UILabel>(root, path);
 }
 
 void OpenUrl(const std::string& url) {
@@ -125,11 +112,10 @@ void OptionUI::Awake() {
 }
 
 void OptionUI::MakeParts() {
-    ui = engine::FindChild(gameObject(), "UI");
-    if (ui == nullptr) ui = engine::GameObject::Create("UI", gameObject(), false);
+    ui = engine::ChildOrMade(gameObject(), "UI", false);
     closeButton = Button(ui, "CloseButton", this, &OptionUI::UIOff);
     for (int i = 0; i < 5; ++i) {
-        engine::GameObject* object = Child(ui, "Switch" + std::to_string(i + 1));
+        engine::GameObject* object = engine::ChildOrMade(ui, "Switch" + std::to_string(i + 1));
         OptionSwitch* toggle = TakeOrAdd<OptionSwitch>(object);
         toggle->optionUI = this;
         toggle->switchIndex = i + 1;
@@ -141,8 +127,8 @@ void OptionUI::MakeParts() {
     }
     engine::GameObject* google = Button(ui, "GoogleButton", this, &OptionUI::GoogleButtonClick)->gameObject();
     googleLabel = Label(google, "Label");
-    linkRewardMark = Child(google, "Reward");
-    linkRedDotObj = Child(google, "RedDot");
+    linkRewardMark = engine::ChildOrMade(google, "Reward");
+    linkRedDotObj = engine::ChildOrMade(google, "RedDot");
     languageLabel = Label(Button(ui, "LanguageButton", this, &OptionUI::LanguageButtonClick)->gameObject(), "Label");
     idLabel = Label(ui, "IdLabel");
     versionLabel = Label(ui, "VersionLabel");
@@ -154,19 +140,19 @@ void OptionUI::MakeParts() {
     Button(ui, "PrivacyButton", this, &OptionUI::PrivacyButton);
     Button(ui, "FeedbackButton", this, &OptionUI::FeedbackButtonClick);
     Button(ui, "LogButton", this, &OptionUI::LogOn);
-    logObj = Child(ui, "Log");
+    logObj = engine::ChildOrMade(ui, "Log");
     logLabel = Label(logObj, "Label");
     Button(logObj, "CloseButton", this, &OptionUI::LogOff);
     Button(logObj, "CopyButton", this, &OptionUI::CopyLog);
     logObj->SetActive(false);
-    engine::GameObject* language = Child(ui, "LanguageUI");
+    engine::GameObject* language = engine::ChildOrMade(ui, "LanguageUI");
     languageUI = TakeOrAdd<LanguageUI>(language);
     languageUI->optionUI = this;
-    couponUI = TakeOrAdd<CouponUI>(Child(ui, "CouponUI"));
+    couponUI = engine::PartOrMade<CouponUI>(ui, "CouponUI");
     couponUI->lobbyUI = LobbyUI::instance;
     couponUI->UIOff();
-    deletePopup = TakeOrAdd<DeletePopup>(Child(ui, "DeletePopup"));
-    testUI = Child(ui, "TestUI");
+    deletePopup = engine::PartOrMade<DeletePopup>(ui, "DeletePopup");
+    testUI = engine::ChildOrMade(ui, "TestUI");
     testUI->SetActive(false);
 #ifdef RUNSLASH_DEBUG_TOOLS
     MakeTestParts();

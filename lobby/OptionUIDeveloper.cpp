@@ -4,12 +4,9 @@
 #include "lobby/OptionUI.h"
 
 #include "data/DBManager.h"
-#include "engine/FindChild.h"
 #include "engine/GameObject.h"
 #include "engine/SettingsStore.h"
-#include "engine/ui/UIBoxCollider.h"
-#include "engine/ui/UIButton.h"
-#include "engine/ui/UILabel.h"
+#include "engine/ui/ShowParts.h"
 #include "lobby/LobbyUI.h"
 #include "online/LoadingSceneController.h"
 #include "online/LoginManager.h"
@@ -21,23 +18,12 @@ namespace {
 
 constexpr int kChapterMode = 1;
 
-engine::GameObject* Child(engine::GameObject* root, const std::string& name) {
-    engine::GameObject* found = engine::FindChild(root, name);
-    return found != nullptr ? found : engine::GameObject::Create(name, root);
-}
-
 void Bind(engine::GameObject* root, const std::string& name, std::function<void()> click) {
-    engine::GameObject* object = Child(root, name);
-    if (object->GetComponent<engine::UIBoxCollider>() == nullptr) object->AddComponent<engine::UIBoxCollider>();
-    engine::UIButton* button = object->GetComponent<engine::UIButton>();
-    if (button == nullptr) button = object->AddComponent<engine::UIButton>();
-    button->onClick.Add(engine::Action(std::move(click)));
+    engine::ButtonOrMade(root, name)->onClick.Add(engine::Action(std::move(click)));
 }
 
 engine::UILabel* Label(engine::GameObject* root, const std::string& name) {
-    engine::GameObject* object = Child(root, name);
-    engine::UILabel* label = object->GetComponent<engine::UILabel>();
-    return label != nullptr ? label : object->AddComponent<engine::UILabel>();
+    return engine::PartOrMade<engine::UILabel>(root, name);
 }
 
 // Plays a stage row as a chapter stage, from the test panel.
