@@ -10,10 +10,12 @@
 #include "engine/anim/TweenRotation.h"
 #include "engine/anim/TweenScale.h"
 #include "engine/content/Templates.h"
+#include "engine/ui/ShowParts.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "equipment/EquipmentPopup.h"
 #include "events/MainQuestUI.h"
 #include "lobby/ChangeNicknameUI.h"
 #include "lobby/ChapterRewardButtonObj.h"
@@ -75,8 +77,15 @@ void LinkTopBar(engine::GameObject* root, LobbyUI& lobby) {
         button->onClick.Add(engine::Action::Of(info, &PlayerInfoUI::IconClick));
     }
     info->redDotObj = Part(bar, "Icon/RedDot");
-    if (auto* button = Widget<engine::UIButton>(bar, "Money/Stamina")) {
-        button->onClick.Add(engine::Action::Of(info, &PlayerInfoUI::StaminaClick));
+    const std::pair<const char*, void (PlayerInfoUI::*)()> buttons[] = {{"Level", &PlayerInfoUI::LevelClick},
+                                                                        {"Money/Stamina", &PlayerInfoUI::StaminaClick},
+                                                                        {"Money/Jewel", &PlayerInfoUI::JewelClick},
+                                                                        {"Money/Gold", &PlayerInfoUI::GoldClick}};
+    for (const auto& [path, click] : buttons) {
+        if (auto* button = Widget<engine::UIButton>(bar, path)) button->onClick.Add(engine::Action::Of(info, click));
+    }
+    if ((info->levelInfoObj = Part(bar, "LevelInfo")) != nullptr && info->levelInfoObj->GetComponent<PressCloseObj>() == nullptr) {
+        info->levelInfoObj->AddComponent<PressCloseObj>();
     }
     if (engine::GameObject* timer = Part(bar, "Money/Stamina/Timer")) {
         info->staminaTimer = timer->AddComponent<StaminaRecoverTimer>();
@@ -96,10 +105,7 @@ void LinkChapterReward(engine::GameObject* root, LobbyUI& lobby) {
     box->chapterRewardUI = track;
     box->rewardButton = boxObject->GetComponent<engine::UIButton>();
     if (box->rewardButton != nullptr) box->rewardButton->onClick.Add(engine::Action::Of(box, &ChapterRewardButtonObj::RewardClick));
-    const auto child = [boxObject](const char* name) {
-        engine::GameObject* found = engine::FindChild(boxObject, name);
-        return found != nullptr ? found : engine::GameObject::Create(name, boxObject);
-    };
+    const auto child = [boxObject](const char* name) { return engine::ChildOrMade(boxObject, name); };
     engine::GameObject* picture = child("Box");
     box->chapterSprite = picture->GetComponent<engine::UISprite>();
     if (box->chapterSprite == nullptr) {
@@ -231,6 +237,32 @@ void LinkLobbyTemplate(engine::GameObject* root) {
     lobby->clearBlockObj = Part(root, "ClearBlock");
     if (auto* timer = Part(root, "ResetTimer")) lobby->resetTimer = timer->AddComponent<Timer>();
     lobby->stageButtonLabel = Widget<engine::UILabel>(root, "StageButton/Label");
+    const auto bind = [lobby](engine::UIButton* button, void (LobbyUI::*click)()) {
+        if (button != nullptr) button->onClick.Add(engine::Action::Of(lobby, click));
+    };
+    bind(Widget<engine::UIButton>(root, "StageButton"), &LobbyUI::StageSelectButtonClick);
+    bind(Widget<engine::UIButton>(root, "StageLeftButton"), &LobbyUI::StageLeftButton);
+    bind(Widget<engine::UIButton>(root, "StageRightButton"), &LobbyUI::StageRightButton);
+    lobby->communityButtonObj = Part(root, "CommunityButton");
+    bind(Widget<engine::UIButton>(root, "CommunityButton"), &LobbyUI::OnClickCommunityButton);
+    lobby->betaInfoPopup = Part(root, "BetaInfoPopup");
+    lobby->testBuffButtonLabel = Widget<engine::UILabel>(root, "DeveloperButtons/TestBuffLabel");
+#ifdef RUNSLASH_DEBUG_TOOLS
+    bind(Widget<engine::UIButton>(root, "DeveloperButtons/BetaButton"), &LobbyUI::BetaButtonClick);
+    bind(Widget<engine::UIButton>(root, "BetaInfoPopup/CloseButton"), &LobbyUI::BetaInfoCloseButtonClick);
+    for (int character = 1; character <= 3; ++character) {
+        if (auto* test = Widget<engine::UIButton>(root, ("DeveloperButtons/TestButton" + std::to_string(character)).c_str())) {
+            test->onClick.Add(engine::Action([lobby, character] { lobby->TestCharacterButtonClick(character); }));
+        }
+    }
+#else
+    // The developer controls go with the debug tools.
+    if (engine::GameObject* developer = Part(root, "DeveloperButtons")) developer->SetActive(false);
+#endif
+    lobby->tutorialCheckObj = Part(root, "TutorialCheck");
+    lobby->tutorialCheckButton = Widget<engine::UIButton>(root, "TutorialCheck/Button");
+    lobby->tutorialCheckButtonLabel = Widget<engine::UILabel>(root, "TutorialCheck/Button/Label");
+    bind(lobby->tutorialCheckButton, &LobbyUI::TutorialCheckButtonClick);
     lobby->stageClearMapLabel = Widget<engine::UILabel>(root, "StageClearMapLabel");
     lobby->playButtonObj = Part(root, "PlayButton");
     if (auto* button = Widget<engine::UIButton>(root, "PlayButton")) {
@@ -263,6 +295,7 @@ void LinkLobbyTemplate(engine::GameObject* root) {
         lobby->changeNicknameUI = panel->AddComponent<ChangeNicknameUI>();
         lobby->changeNicknameUI->lobbyUI = lobby;
     }
+    if ((lobby->equipmentInfoObj = Part(root, "EquipmentInfo")) != nullptr) lobby->equipmentInfoObj->AddComponent<EquipmentPopup>();
     LinkTopBar(root, *lobby);
     LinkButtons(root, *lobby);
 }

@@ -18,6 +18,7 @@
 #include "engine/devices/Devices.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
 #include "events/AttendanceUI.h"
 #include "events/MainQuestUI.h"
 #include "lobby/PlayerInfoPopup.h"
@@ -25,6 +26,7 @@
 #include "modes/NowTournamentSeason.h"
 #include "modes/TournamentData.h"
 #include "online/AdsManager.h"
+#include "online/AgreementUI.h"
 #include "online/LoadingSceneController.h"
 #include "online/LoginManager.h"
 #include "online/ServerScriptManager.h"
@@ -39,6 +41,18 @@ namespace {
 
 // How long the reload notice shows before the start scene loads.
 constexpr float kResetNoticeSeconds = 2.0f;
+constexpr float kSeasonPassEffectDelay = 0.8f;
+constexpr int kSeasonPassExpStep = 10;
+// Where the links of the community button and the beta form go: settings, with these when unset.
+constexpr const char* kCommunityUrlKey = "communityUrl";
+constexpr const char* kCommunityUrl = "https://runslash.example/community";
+constexpr const char* kBetaFeedbackUrlKey = "betaFeedbackUrl";
+constexpr const char* kBetaFeedbackUrl = "https://runslash.example/beta-feedback";
+
+void OpenSetUrl(const char* key, const char* fallback) {
+    const std::string set = engine::SettingsStore::Main().GetString(key);
+    if (const auto& urls = engine::Devices::Main().urls) urls->OpenUrl(set.empty() ? fallback : set);
+}
 // A toast rises from the centre over this long.
 constexpr float kTextPopupSeconds = 1.5f;
 
@@ -75,7 +89,11 @@ void LobbyUI::Start() {
         resetTimer->SetEndTime(NextReset(Player::ServerTime()));
         resetTimer->TimerSwitch(true);
     }
+    if (auto* sprite = communityButtonObj != nullptr ? communityButtonObj->GetComponent<engine::UISprite>() : nullptr) {
+        sprite->SetSpriteName(webSprite[AgreementUI::KoreanPages() ? 0 : 1]);
+    }
     SelectStage(RestoredStage());
+    SetTutorialCheck(false);
     textPopupList.clear();
     LoginManager::testSelectedCharacter = 0;
     LoginManager::controlMode = 1;
@@ -196,11 +214,61 @@ void LobbyUI::SetSeasonPassButton() {
     seasonPassButtonExp = pass.exp;
     seasonPassButtonLevel = pass.level;
     if (seasonLevelLabel != nullptr) seasonLevelLabel->SetText(std::to_string(pass.level));
-    if (seasonExpLabel != nullptr) seasonExpLabel->SetText(std::to_string(pass.exp) + " / " + std::to_string(pass.maxExp));
+    ShowSeasonPassExp(pass.exp, pass.maxExp);
+}
+
+void LobbyUI::ShowSeasonPassExp(int exp, int maxExp) {
+    if (seasonExpLabel != nullptr) seasonExpLabel->SetText(std::to_string(exp) + " / " + std::to_string(maxExp));
     if (seasonExpProgressBar != nullptr) {
-        seasonExpProgressBar->SetValue(pass.maxExp > 0 ? static_cast<float>(pass.exp) / pass.maxExp : 0.0f);
+        seasonExpProgressBar->SetValue(maxExp > 0 ? static_cast<float>(exp) / static_cast<float>(maxExp) : 0.0f);
     }
 }
+
+void LobbyUI::SeasonPassExpAddEffectOn() { StartCoroutine(SeasonPassExpAddEffect()); }
+
+engine::Routine LobbyUI::SeasonPassExpAddEffect() {
+    co_await engine::WaitForSeconds(kSeasonPassEffectDelay);
+    const auto pass = [] {
+        const Player* player = LoginManager::player.get();
+        return player != nullptr ? player->seasonPassData : nullptr;
+    };
+    // The levels gained first, then the experience into the level reached.
+    for (auto data = pass(); data != nullptr && seasonPassButtonLevel < data->level; data = pass()) {
+        seasonPassButtonExp += kSeasonPassExpStep;
+        if (seasonPassButtonExp >= data->maxExp) {
+            ++seasonPassButtonLevel;
+            seasonPassButtonExp = 0;
+            if (seasonLevelLabel != nullptr) seasonLevelLabel->SetText(std::to_string(data->level));
+        }
+        ShowSeasonPassExp(seasonPassButtonExp, data->maxExp);
+        co_await engine::WaitForSeconds(engine::Time::deltaTime());
+    }
+    for (auto data = pass(); data != nullptr && seasonPassButtonExp < data->exp; data = pass()) {
+        ++seasonPassButtonExp;
+        ShowSeasonPassExp(seasonPassButtonExp, data->maxExp);
+        co_await engine::WaitForSeconds(engine::Time::deltaTime());
+    }
+}
+
+// ---- The community button and the developer controls ----
+
+void LobbyUI::OnClickCommunityButton() {
+    if (!AgreementUI::KoreanPages()) return OpenSetUrl(kCommunityUrlKey, kCommunityUrl);
+    if (engine::ForumKit* kit = engine::Devices::Main().forum.get()) kit->OpenHome();
+}
+
+#ifdef RUNSLASH_DEBUG_TOOLS
+void LobbyUI::BetaButtonClick() { OpenSetUrl(kBetaFeedbackUrlKey, kBetaFeedbackUrl); }
+
+void LobbyUI::BetaInfoCloseButtonClick() {
+    if (betaInfoPopup != nullptr) betaInfoPopup->SetActive(false);
+}
+
+void LobbyUI::TestCharacterButtonClick(int character) {
+    LoginManager::testSelectedCharacter = character;
+    if (testBuffButtonLabel != nullptr) testBuffButtonLabel->SetText(std::to_string(character));
+}
+#endif
 
 // ---- The infinite-mode score and the tournament join mark ----
 

@@ -10,6 +10,7 @@
 #include "run/StageData.h"
 #include "shop/ConfirmPurchaseData.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ class BingoEventUI;
 class ChapterRewardUI;
 class CharacterUI;
 class DiscountFreePackageUI;
+class EquipmentData;
 class EventAchievementUI;
 class EventAchievementWeekUI;
 class EventAttendanceUI;
@@ -194,6 +196,21 @@ public:
     int seasonPassButtonExp = 0;
     int seasonPassButtonLevel = 0;
     void SetSeasonPassButton();
+    // The achievement panel's close: the button's shown level and experience climb to the profile's.
+    void SeasonPassExpAddEffectOn();
+
+    // ---- The community button and the developer controls ----
+    engine::GameObject* communityButtonObj = nullptr;
+    // The community button's picture: 0 for the Korean forum, 1 for the social page elsewhere.
+    std::string webSprite[2] = {"lobby_community_forum", "lobby_community_social"};
+    void OnClickCommunityButton();
+    engine::GameObject* betaInfoPopup = nullptr;
+    engine::UILabel* testBuffButtonLabel = nullptr;
+#ifdef RUNSLASH_DEBUG_TOOLS
+    void BetaButtonClick();
+    void BetaInfoCloseButtonClick();
+    void TestCharacterButtonClick(int character);
+#endif
 
     // ---- Stage choice and the run starters ----
     engine::UILabel* stageButtonLabel = nullptr;
@@ -207,6 +224,16 @@ public:
     static int RestoredStage();
     void SelectStage(int stage);
     void SetStageClearMapLabel(int stage);
+    // The arrows step through the chapter stages without storing the choice.
+    void StageLeftButton();
+    void StageRightButton();
+    void StageSelectButtonClick();
+    // The tutorial-retry toggle of a stage whose row names a tutorial: usable once it is cleared.
+    engine::GameObject* tutorialCheckObj = nullptr;
+    engine::UIButton* tutorialCheckButton = nullptr;
+    engine::UILabel* tutorialCheckButtonLabel = nullptr;
+    void SetTutorialCheck(bool fromArrows);
+    void TutorialCheckButtonClick();
     // Starts the shown chapter stage (see StartChapterStage); a refusal shows its message.
     bool PlayButtonClick();
     // The other run starters; each refusal shows its message (and opens the refill popup when stamina
@@ -331,6 +358,9 @@ public:
     ModeUI* modeUI = nullptr;
     SpecialDungeonUI* specialDungeonUI = nullptr;
     PatrolUI* patrolUI = nullptr;
+    // The equipment detail popup for items shown, not owned (reward lists).
+    engine::GameObject* equipmentInfoObj = nullptr;
+    void ShowEquipmentInfo(const std::shared_ptr<EquipmentData>& record);
     // Before the panels are made: a locked content's button hides.
     void SetUnlockButton();
     // Every dot, in a fixed order; panels call the single checks after a change.
@@ -407,6 +437,10 @@ private:
     void StartAdsDungeon(bool gold);
     static std::string IconOf(const std::string& key);
     void RunCheckChain(bool entry);
+    void ShowSteppedStage();
+    engine::Routine SeasonPassExpAddEffect();
+    void ShowSeasonPassExp(int exp, int maxExp);
+    void ShowTutorialRetry(bool on);
     // Makes a lobby tutorial under the panel root; none (logged) when its template is missing.
     TutorialObj* MakeLobbyTutorial(int tutorial);
     void StartLobbyTutorial(int tutorial, int trigger);

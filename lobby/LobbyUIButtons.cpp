@@ -10,6 +10,7 @@
 #include "engine/ui/UIButton.h"
 #include "equipment/AbilityUI.h"
 #include "equipment/CharacterUI.h"
+#include "equipment/EquipmentPopup.h"
 #include "equipment/InventoryUI.h"
 #include "events/AchievementUI.h"
 #include "events/AttendanceUI.h"
@@ -227,6 +228,16 @@ void LobbyUI::CheckStartBonusTimer() {
     if (dated && end < Player::ServerTime()) Open(startBonusUI);
 }
 
+// ---- Item information ----
+
+void LobbyUI::ShowEquipmentInfo(const std::shared_ptr<EquipmentData>& record) {
+    auto* popup = equipmentInfoObj != nullptr ? equipmentInfoObj->GetComponent<EquipmentPopup>() : nullptr;
+    if (popup == nullptr || record == nullptr) return;
+    equipmentInfoObj->SetActive(true);
+    popup->SetInfo(record, false);
+    popup->UIOn();
+}
+
 // ---- Menu buttons ----
 
 void LobbyUI::ShopButtonClick() {
@@ -239,6 +250,12 @@ void LobbyUI::ShopButtonClick() {
 }
 
 void LobbyUI::CharacterButtonClick() { Open(characterUI); }
+
+void LobbyUI::StageSelectButtonClick() {
+    if (stageSelectUI == nullptr) return;
+    PlayClick();
+    Open(stageSelectUI);
+}
 
 void LobbyUI::AbilityButtonClick() {
     if (playerInfoUI != nullptr) playerInfoUI->SetAbilityCoinLabel();

@@ -4,6 +4,7 @@
 #include "data/DBManager.h"
 #include "data/MultiString.h"
 #include "engine/SettingsStore.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "events/AchievementData.h"
 #include "events/AttendanceUI.h"
@@ -44,6 +45,52 @@ void LobbyUI::SelectStage(int stage) {
     if (stageButtonLabel != nullptr) stageButtonLabel->SetText(std::to_string(stage));
     SetStageClearMapLabel(stage);
     SetChapterUI();
+}
+
+void LobbyUI::StageLeftButton() {
+    if (selectStage < 2) return;
+    --selectStage;
+    ShowSteppedStage();
+}
+
+void LobbyUI::StageRightButton() {
+    if (selectStage >= ChapterStages()) return;
+    ++selectStage;
+    ShowSteppedStage();
+}
+
+void LobbyUI::ShowSteppedStage() {
+    SetChapterUI();
+    if (stageButtonLabel != nullptr) stageButtonLabel->SetText(std::to_string(selectStage));
+    SetTutorialCheck(true);
+}
+
+// As written, the toggle itself stays hidden (the arrows always hide it, and so does the entry for a
+// stage that names a tutorial); its button is prepared all the same.
+void LobbyUI::SetTutorialCheck(bool fromArrows) {
+    const Player* player = LoginManager::player.get();
+    const auto row = DBManager::instance != nullptr ? DBManager::instance->GetStageData(selectStage) : nullptr;
+    const bool namesTutorial = row != nullptr && row->tutorial != "-";
+    if ((fromArrows || namesTutorial) && tutorialCheckObj != nullptr) tutorialCheckObj->SetActive(false);
+    if (!namesTutorial || player == nullptr) return;
+    const auto* record = player->tutorialClearDic.Find(row->tutorial);
+    const bool cleared = record != nullptr && record->clear;
+    if (tutorialCheckButton != nullptr) tutorialCheckButton->SetInteractable(cleared);
+    ShowTutorialRetry(!cleared || LoginManager::tutorialRetry);
+}
+
+void LobbyUI::TutorialCheckButtonClick() {
+    LoginManager::tutorialRetry = !LoginManager::tutorialRetry;
+    ShowTutorialRetry(LoginManager::tutorialRetry);
+}
+
+void LobbyUI::ShowTutorialRetry(bool on) {
+    const char* sprite = on ? "button_green" : "button_dark";
+    if (tutorialCheckButton != nullptr) {
+        tutorialCheckButton->SetNormalSprite(sprite);
+        tutorialCheckButton->pressedSprite = sprite;
+    }
+    if (tutorialCheckButtonLabel != nullptr) tutorialCheckButtonLabel->SetText(on ? "On" : "Off");
 }
 
 void LobbyUI::SetChapterUI() {

@@ -18,6 +18,7 @@
 #include "lobby/StaminaRecoverTimer.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
+#include "shop/ShopUI.h"
 
 #include <fmt/format.h>
 
@@ -187,10 +188,51 @@ void PlayerInfoUI::IconClick() {
     if (lobbyUI != nullptr && lobbyUI->playerInfoPopup != nullptr) lobbyUI->playerInfoPopup->UIOn();
 }
 
-void PlayerInfoUI::StaminaClick() {
+namespace {
+
+void PlayClick() {
     if (SoundManager::instance != nullptr) SoundManager::instance->SoundPlay(SoundManager::SoundType::SE, 1);
+}
+
+void OpenShopOn(LobbyUI* lobby, bool jewelTab) {
+    if (lobby == nullptr) return;
+    lobby->ShopButtonClick();
+    ShopUI* shop = lobby->shopUI;
+    if (shop == nullptr) return;
+    if (jewelTab) {
+        shop->JewelTabButtonClick();
+    } else {
+        shop->GoldTabButtonClick();
+    }
+}
+
+}  // namespace
+
+void PlayerInfoUI::LevelClick() {
+    PlayClick();
+    if (levelInfoObj != nullptr) levelInfoObj->SetActive(true);
+}
+
+void PlayerInfoUI::StaminaClick() {
+    PlayClick();
     if (staminaPopup != nullptr) staminaPopup->UIOn();
 }
+
+void PlayerInfoUI::JewelClick() {
+    PlayClick();
+    OpenShopOn(lobbyUI, true);
+}
+
+void PlayerInfoUI::GoldClick() {
+    PlayClick();
+    OpenShopOn(lobbyUI, false);
+}
+
+#ifdef RUNSLASH_DEBUG_TOOLS
+void PlayerInfoUI::TestExpUPButton() {
+    if (LoginManager::player != nullptr) LoginManager::player->AddExp(5, true, false);
+}
+#endif
 
 void PlayerInfoUI::SetMode(int mode) {
     if (mode != static_cast<int>(Mode::LOBBY) && mode != static_cast<int>(Mode::ABILITY)) return;

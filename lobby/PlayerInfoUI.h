@@ -65,6 +65,9 @@ public:
     void SetAbilityCoinLabel();
     void SetNickName(const std::string& name);
     void SetMode(int mode);
+    // The level information panel, opened by the level button.
+    engine::GameObject* levelInfoObj = nullptr;
+    void LevelClick();
     // The stamina counter opens the refill popup.
     void StaminaClick();
     // The profile button's dot: lit while the profile popup has an icon or frame not looked at.
@@ -72,6 +75,12 @@ public:
     // The profile icon opens the profile popup.
     void IconClick();
     engine::GameObject* redDotObj = nullptr;
+    // The currencies open the shop on their tab.
+    void JewelClick();
+    void GoldClick();
+#ifdef RUNSLASH_DEBUG_TOOLS
+    void TestExpUPButton();
+#endif
     std::string nickName;
 
     // The step of one count-up frame for a difference: one unit of its leading digit, at least the

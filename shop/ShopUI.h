@@ -15,4 +15,9 @@ public:
     void Awake() override;
     // Lays the shop's rows out again after the panels were resized.
     void RepositionAll() {}
+    // The tab the top bar's currencies open; the tabs' contents are not built yet.
+    enum class Tab { NONE, GOLD, JEWEL };
+    Tab shownTab = Tab::NONE;
+    void GoldTabButtonClick() { shownTab = Tab::GOLD; }
+    void JewelTabButtonClick() { shownTab = Tab::JEWEL; }
 };

@@ -2,7 +2,14 @@
 // from its template over the sample pack.
 #include "tests/lobby/LobbyFixture.h"
 
+#include "data/DBManager.h"
+#include "data/EquipmentData.h"
+#include "data/MultiString.h"
 #include "engine/FindChild.h"
+#include "engine/Platform.h"
+#include "engine/devices/Devices.h"
+#include "engine/devices/LocalForumKit.h"
+#include "engine/devices/LocalUrlOpener.h"
 #include "engine/anim/TweenPosition.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -19,6 +26,7 @@
 #include "modes/SpecialDungeonUI.h"
 #include "modes/InfiniteModeUI.h"
 #include "modes/TournamentUI.h"
+#include "shop/SeasonPassData.h"
 
 #include <gtest/gtest.h>
 
@@ -302,6 +310,98 @@ TEST_F(LobbyButtons, TheSpecialDungeonPanelStartsItsDungeonsAndThePatrolPanelOpe
     lobby->escActionList.RunFirst();
     EXPECT_FALSE(lobby->patrolUI->fastPatrolUI->IsOpen()) << "the back key closes the newest first";
     EXPECT_TRUE(lobby->patrolUI->IsOpen());
+}
+
+TEST_F(LobbyButtons, TheCommunityButtonOpensTheForumInKoreanElseTheSocialPage) {
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_NE(lobby->communityButtonObj, nullptr);
+    EXPECT_EQ(lobby->communityButtonObj->GetComponent<engine::UISprite>()->spriteName(), lobby->webSprite[1]);
+    auto& urls = static_cast<engine::LocalUrlOpener&>(*engine::Devices::Main().urls);
+    auto& forum = static_cast<engine::LocalForumKit&>(*engine::Devices::Main().forum);
+    urls.opened.clear();
+    const int homes = forum.homeOpened;
+    auto* button = lobby->communityButtonObj->GetComponent<engine::UIButton>();
+    ASSERT_NE(button, nullptr);
+    button->onClick.Execute();
+    EXPECT_EQ(urls.opened, std::vector<std::string>{"https://runslash.example/community"});
+    engine::Platform::SetSystemLanguage(engine::Platform::Language::KOREAN);
+    engine::SettingsStore::Main().SetInt("language", 1);
+    button->onClick.Execute();
+    engine::Platform::Reset();
+    EXPECT_EQ(forum.homeOpened, homes + 1);
+    EXPECT_EQ(urls.opened.size(), 1u);
+}
+
+#ifdef RUNSLASH_DEBUG_TOOLS
+TEST_F(LobbyButtons, TheDeveloperButtonsPickATestCharacterAndOpenTheBetaForm) {
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    auto* second = engine::FindChildComponent<engine::UIButton>(lobby->gameObject(), "DeveloperButtons/TestButton2");
+    ASSERT_NE(second, nullptr);
+    second->onClick.Execute();
+    EXPECT_EQ(LoginManager::testSelectedCharacter, 2);
+    EXPECT_EQ(lobby->testBuffButtonLabel->text(), "2");
+    LoginManager::testSelectedCharacter = 0;
+    auto& urls = static_cast<engine::LocalUrlOpener&>(*engine::Devices::Main().urls);
+    urls.opened.clear();
+    engine::SettingsStore::Main().SetString("betaFeedbackUrl", "https://forms.example/beta");
+    engine::FindChildComponent<engine::UIButton>(lobby->gameObject(), "DeveloperButtons/BetaButton")->onClick.Execute();
+    EXPECT_EQ(urls.opened, std::vector<std::string>{"https://forms.example/beta"});
+}
+#endif
+
+// After the achievement panel the pass button counts up to the profile's pass: ten points a frame
+// through the levels gained, then one a frame into the level reached.
+TEST_F(LobbyButtons, TheSeasonPassButtonClimbsToTheProfilesPassAfterAPause) {
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    SeasonPassData& pass = *LoginManager::player->seasonPassData;
+    pass.level = 1;
+    pass.exp = 0;
+    pass.maxExp = 30;
+    lobby->SetSeasonPassButton();
+    pass.level = 3;
+    pass.exp = 4;
+    lobby->SeasonPassExpAddEffectOn();
+    app->RunSeconds(0.5);
+    EXPECT_EQ(lobby->seasonPassButtonLevel, 1) << "it waits 0.8 s";
+    EXPECT_EQ(lobby->seasonExpLabel->text(), "0 / 30");
+    app->RunSeconds(0.4);
+    EXPECT_EQ(lobby->seasonLevelLabel->text(), "3") << "a level gained shows the profile's level";
+    app->RunSeconds(1.0);
+    EXPECT_EQ(lobby->seasonPassButtonLevel, 3);
+    EXPECT_EQ(lobby->seasonPassButtonExp, 4);
+    EXPECT_EQ(lobby->seasonExpLabel->text(), "4 / 30");
+}
+
+// A reward list's equipment shows in the lobby's own detail popup, which has no actions on it.
+TEST_F(LobbyButtons, TheItemInformationPopupShowsARecordNotOwnedAndTheBackKeyClosesIt) {
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_NE(lobby->equipmentInfoObj, nullptr);
+    EXPECT_FALSE(lobby->equipmentInfoObj->activeSelf());
+    lobby->ShowEquipmentInfo(nullptr);
+    EXPECT_FALSE(lobby->equipmentInfoObj->activeSelf());
+
+    const auto row = DBManager::instance->GetEquipmentData("sword1");
+    ASSERT_NE(row, nullptr);
+    auto record = std::make_shared<EquipmentData>();
+    record->SetData(*row);
+    record->SetRarity(ItemData::Rarity::HERO);
+    record->SetUpgradeRarityByData();
+    record->SetStat();
+    record->SetLevel(1);
+    lobby->ShowEquipmentInfo(record);
+    EXPECT_TRUE(lobby->equipmentInfoObj->activeSelf());
+    const auto* name = engine::FindChildComponent<engine::UILabel>(lobby->equipmentInfoObj, "Name");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), MultiString::Text(row->name));
+    for (const char* action : {"UpgradeButton", "EquipButton", "ResetButton", "TransferButton"}) {
+        EXPECT_EQ(engine::FindChild(lobby->equipmentInfoObj, action), nullptr) << action;
+    }
+    lobby->escActionList.RunFirst();
+    EXPECT_FALSE(lobby->equipmentInfoObj->activeSelf());
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "tests/lobby/LobbyFixture.h"
 
 #include "client/PopupObj.h"
+#include "engine/FindChild.h"
 #include "engine/Input.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "events/AttendanceUI.h"
 #include "lobby/LobbyPanel.h"
@@ -13,6 +15,7 @@
 #include "online/Timer.h"
 #include "equipment/InventoryUI.h"
 #include "modes/HardModeUI.h"
+#include "modes/StageSelectUI.h"
 #include "shop/DiscountFreePackageUI.h"
 #include "shop/PassRootUI.h"
 #include "shop/SeasonPassUI.h"
@@ -241,7 +244,110 @@ TEST_F(LobbyScene, TheStageShownIsTheLastPlayedWithinTheChapterStages) {
     }
 }
 
+TEST_F(LobbyScene, TheArrowsStepThroughTheChapterStagesWithoutStoringTheChoice) {
+    LoginManager::player->nowStage = 3;
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    auto* left = engine::FindChildComponent<engine::UIButton>(lobby->gameObject(), "StageLeftButton");
+    auto* right = engine::FindChildComponent<engine::UIButton>(lobby->gameObject(), "StageRightButton");
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    const std::string progress = lobby->stageClearMapLabel->text();
+    for (int tap = 0; tap < 3; ++tap) left->onClick.Execute();
+    EXPECT_EQ(lobby->GetSelectStage(), 1) << "no stage below 1";
+    EXPECT_EQ(lobby->stageButtonLabel->text(), "1");
+    const int last = DBManager::instance->GetStageNum();
+    for (int tap = 0; tap < last + 2; ++tap) right->onClick.Execute();
+    EXPECT_EQ(lobby->GetSelectStage(), last) << "no stage past the chapter stages";
+    EXPECT_EQ(engine::SettingsStore::Main().GetInt("lastPlayStage" + LoginManager::GetPlayerId(), 0), 3)
+        << "the choice kept is the one played";
+    EXPECT_EQ(lobby->stageClearMapLabel->text(), progress);
+
+    auto* stageButton = engine::FindChildComponent<engine::UIButton>(lobby->gameObject(), "StageButton");
+    ASSERT_NE(stageButton, nullptr);
+    stageButton->onClick.Execute();
+    ASSERT_NE(lobby->stageSelectUI, nullptr);
+    EXPECT_TRUE(lobby->stageSelectUI->IsOpen());
+}
+
+TEST_F(LobbyScene, TheTutorialRetryToggleIsUsableOnceTheStagesTutorialIsCleared) {
+    struct Case {
+        const char* name;
+        bool cleared;
+        bool retry;
+        bool usable;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"not cleared yet: shown on, not usable", false, false, false, "On"},
+        {"cleared, retry off", true, false, true, "Off"},
+        {"cleared, retry on", true, true, true, "On"},
+    };
+    // No sample chapter stage names a tutorial; stage 2 names the first stage's here.
+    const auto row = DBManager::instance->GetStageData(2);
+    ASSERT_NE(row, nullptr);
+    struct Restore {
+        std::shared_ptr<StageData> row;
+        std::string tutorial;
+        ~Restore() {
+            row->tutorial = tutorial;
+            LoginManager::tutorialRetry = false;
+        }
+    } restore{row, row->tutorial};
+    row->tutorial = "stage_1";
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_NE(lobby->tutorialCheckButton, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoginManager::player->tutorialClearDic.Clear();
+        if (c.cleared) LoginManager::player->tutorialClearDic.Set("stage_1", {1, true});
+        LoginManager::tutorialRetry = c.retry;
+        lobby->StageLeftButton();
+        lobby->StageRightButton();
+        ASSERT_EQ(lobby->GetSelectStage(), 2);
+        EXPECT_FALSE(lobby->tutorialCheckObj->activeSelf()) << "the arrows hide the toggle";
+        EXPECT_EQ(lobby->tutorialCheckButton->interactable(), c.usable);
+        EXPECT_EQ(lobby->tutorialCheckButtonLabel->text(), c.label);
+    }
+    lobby->tutorialCheckButton->onClick.Execute();
+    EXPECT_FALSE(LoginManager::tutorialRetry);
+    EXPECT_EQ(lobby->tutorialCheckButtonLabel->text(), "Off");
+}
+
 // ---- The top bar ----
+
+TEST_F(LobbyScene, TheTopBarOpensTheLevelPanelAndTheShopOnTheCurrencysTab) {
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    PlayerInfoUI& bar = *lobby->playerInfoUI;
+    const auto tap = [&](const char* path) {
+        auto* button = engine::FindChildComponent<engine::UIButton>(bar.gameObject(), path);
+        ASSERT_NE(button, nullptr) << path;
+        button->onClick.Execute();
+    };
+    ASSERT_NE(bar.levelInfoObj, nullptr);
+    tap("Level");
+    EXPECT_TRUE(bar.levelInfoObj->activeSelf());
+    engine::Input::TapPointer({10, 10});
+    app->RunFrames(2);
+    EXPECT_FALSE(bar.levelInfoObj->activeSelf()) << "a press closes it";
+
+    ASSERT_NE(lobby->shopUI, nullptr);
+    tap("Money/Jewel");
+    EXPECT_TRUE(lobby->shopUI->IsOpen());
+    EXPECT_EQ(lobby->shopUI->shownTab, ShopUI::Tab::JEWEL);
+    lobby->shopUI->UIOff();
+    tap("Money/Gold");
+    EXPECT_TRUE(lobby->shopUI->IsOpen());
+    EXPECT_EQ(lobby->shopUI->shownTab, ShopUI::Tab::GOLD);
+
+#ifdef RUNSLASH_DEBUG_TOOLS
+    const int exp = LoginManager::player->exp;
+    bar.TestExpUPButton();
+    EXPECT_EQ(LoginManager::player->exp, exp + 5);
+#endif
+}
 
 TEST_F(LobbyScene, StaminaCatchesUpWholePeriodsAndCarriesThePartOver) {
     Player& player = *LoginManager::player;
