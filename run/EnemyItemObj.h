@@ -30,6 +30,11 @@ public:
 
     static constexpr float kPickupDelay = 0.8f;
     static constexpr float kFlySpeed = 20;
+    // The drops' own layer (their templates'), meeting only the character's: nothing else reads a
+    // drop, and in flight drops would otherwise pair with one another, the ground, the screen's
+    // sensors and every enemy's sensors at each step.
+    static constexpr int kDropLayer = 15;
+    static constexpr int kCharacterLayer = 3;
 
     engine::SpriteRenderer* iconSprite = nullptr;
     EnemyItemType enemyItemType = EnemyItemType::NONE;

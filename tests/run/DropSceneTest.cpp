@@ -3,6 +3,7 @@
 #include "tests/run/SampleStageFixture.h"
 
 #include "buffs/BuffShopUI.h"
+#include "engine/physics/Collider2D.h"
 #include "run/DropItem.h"
 #include "run/EnemyItemObj.h"
 #include "run/GameUI.h"
@@ -10,6 +11,7 @@
 #include "run/StageItemObject.h"
 #include "run/StageRoot.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -112,6 +114,35 @@ TEST_F(DropScene, EachDropKindPaysWhatItCarriesOnceAndGoesBackToItsPool) {
     EXPECT_EQ(run->enemyPotionObjList.size(), 1u);
     EXPECT_EQ(run->enemyScrollObjList.size(), 1u);
     EXPECT_EQ(run->enemyExpObjList.size(), 1u);
+}
+
+// Only the character picks drops up: thrown together, through the ground and past the screen's
+// sensors, drops meet nothing but the character's own colliders, not even one another.
+TEST_F(DropScene, ThrownDropsMeetOnlyTheCharacter) {
+    Play(1);
+    ClearMapItems();
+    struct Met : engine::Component {
+        const engine::Transform* character = nullptr;
+        std::vector<std::string> others;
+        void OnTriggerEnter2D(engine::Collider2D* other) override {
+            for (const engine::Transform* t = &other->transform(); t != nullptr; t = t->parent()) {
+                if (t == character) return;
+            }
+            others.push_back(other->gameObject()->name);
+        }
+    };
+    ASSERT_NE(run->playerObj, nullptr);
+    const std::vector<EnemyItemObj*> drops{run->EnemyGoldObjOn(), run->EnemyGoldObjOn(), run->EnemyPotionObjOn()};
+    std::vector<Met*> met;
+    for (EnemyItemObj* drop : drops) {
+        ASSERT_NE(drop, nullptr);
+        met.push_back(drop->gameObject()->AddComponent<Met>());
+        met.back()->character = &run->playerObj->transform();
+        Throw(drop, 1);
+    }
+    RunUntilCollected(drops, 5);
+    for (const EnemyItemObj* drop : drops) EXPECT_FALSE(drop->gameObject()->activeSelf()) << "collected";
+    for (const Met* m : met) EXPECT_EQ(m->others, std::vector<std::string>{});
 }
 
 TEST_F(DropScene, InInfiniteModeTheGoldDropIsWindEnergyFromTheGoldPool) {
