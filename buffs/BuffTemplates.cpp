@@ -7,6 +7,23 @@
 #include "buffs/AddRangeAtkUp2BuffObj.h"
 #include "buffs/AddRangeAtkUpBuffObj.h"
 #include "buffs/AgilityBuffObj.h"
+#include "buffs/AllBarrierBuffObj.h"
+#include "buffs/AllBarrierNearEnemySensor.h"
+#include "buffs/AllBarrierPurificationObj.h"
+#include "buffs/AllBarrierUp2BuffObj.h"
+#include "buffs/AllBarrierUpBuffObj.h"
+#include "buffs/DamageBuffBuffObj.h"
+#include "buffs/DamageBuffUpBuffObj.h"
+#include "buffs/DamageDummyBuffObj.h"
+#include "buffs/DamageDummyExplosion.h"
+#include "buffs/DamageDummyUpBuffObj.h"
+#include "buffs/DodgeHpRecoverBuffObj.h"
+#include "buffs/DodgeUpDoubleJumpBuffObj.h"
+#include "buffs/DodgeUpJumpAtkBuffObj.h"
+#include "buffs/EndureDamageBuffObj.h"
+#include "buffs/EndureTrapBuffObj.h"
+#include "buffs/EndureTrapUpBuffObj.h"
+#include "buffs/HolySwordPurificationSmallLight.h"
 #include "buffs/AttackExplosionBuffObj.h"
 #include "buffs/AttackExplosionEffectObj.h"
 #include "buffs/AutoLightningImpactBuffEffectObj.h"
@@ -44,6 +61,10 @@
 #include "buffs/IceMasterEffectObj.h"
 #include "buffs/KillHPAddBuffObj.h"
 #include "buffs/KillHPAddUpBuffObj.h"
+#include "buffs/JumpAttackSubBuffObj.h"
+#include "buffs/JumpAttackSubCheck.h"
+#include "buffs/JumpAttackSubExplosion.h"
+#include "buffs/JumpAttackSubObj.h"
 #include "buffs/KunaiMasterBuffObj.h"
 #include "buffs/SwordAuraBuffObj.h"
 #include "buffs/SwordAuraEffect.h"
@@ -57,7 +78,10 @@
 #include "buffs/LightningMasterBuffObj.h"
 #include "buffs/MeteorBuffObj.h"
 #include "buffs/MeteorEffectObj.h"
+#include "buffs/MagicSwordMasterBuffObj.h"
 #include "buffs/MeteorMasterBuffObj.h"
+#include "buffs/MultiAttackBuffObj.h"
+#include "buffs/MultiAttackObj.h"
 #include "buffs/LightningMasterEffectObj.h"
 #include "buffs/MagicBallFireBuffObj.h"
 #include "buffs/MagicBallFireSelfObj.h"
@@ -82,8 +106,18 @@
 #include "buffs/ThrowingMasterBuffObj.h"
 #include "buffs/VampireBuffObj.h"
 #include "buffs/WingBuffObj.h"
+#include "buffs/JumpBuffObj.h"
+#include "buffs/MagnetBuffObj.h"
+#include "buffs/ManaBatteryBuffObj.h"
+#include "buffs/ManaShieldBuffObj.h"
+#include "buffs/MeleeGuardBuffObj.h"
+#include "buffs/RangedGuardBuffObj.h"
+#include "buffs/RevivalBuffObj.h"
+#include "buffs/SkillMasterBuffObj.h"
 #include "buffs/Wing2BuffObj.h"
 #include "buffs/Wing2UpBuffObj.h"
+#include "character/MagnetSelfObj.h"
+#include "character/PlayerDecoyObj.h"
 #include "character/TargetSensor.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
@@ -93,6 +127,7 @@
 #include "engine/content/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <string>
@@ -452,6 +487,120 @@ void AddMeteor(engine::GameObject* root) {
     }
 }
 
+constexpr const char* kMultiShadow = "BuffEffect/MultiShadow";
+
+void AddMultiAttack(engine::GameObject* root) {
+    auto* buff = root->AddComponent<MultiAttackBuffObj>();
+    LinkVisuals(*buff, root);
+    buff->shadowPrefab = kMultiShadow;
+}
+
+void AddMultiShadow(engine::GameObject* root) {
+    auto* shadow = root->AddComponent<MultiAttackObj>();
+    shadow->animator = root->GetComponent<engine::Animator>();
+    shadow->spriteObj = Child(root, "Sprite");
+    if (shadow->spriteObj != nullptr) shadow->spriteRenderer = shadow->spriteObj->GetComponent<engine::SpriteRenderer>();
+}
+
+constexpr const char* kJumpBomb = "BuffEffect/JumpAttackSub";
+// Up and ahead.
+constexpr engine::Vector2 kBombThrow{3, 6};
+
+void AddJumpAttackSub(engine::GameObject* root) {
+    auto* buff = root->AddComponent<JumpAttackSubBuffObj>();
+    LinkVisuals(*buff, root);
+    buff->bombPrefab = kJumpBomb;
+    buff->shotVelocity = kBombThrow;
+}
+
+void AddJumpBomb(engine::GameObject* root) {
+    auto* bomb = root->AddComponent<JumpAttackSubObj>();
+    bomb->body = root->GetComponent<engine::Rigidbody2D>();
+    bomb->spriteRootObj = Child(root, "Sprite");
+    bomb->animator = AnimatorAt(root, "Sprite");
+    bomb->enemyCheckObj = Child(root, "Check");
+    if (bomb->enemyCheckObj != nullptr) bomb->enemyCheckObj->AddComponent<JumpAttackSubCheck>()->bomb = bomb;
+    if (engine::GameObject* blast = Child(root, "Blast")) {
+        auto* explosion = blast->AddComponent<JumpAttackSubExplosion>();
+        explosion->jumpAttackSubObj = bomb;
+        if (engine::GameObject* particles = Child(blast, "Particles")) explosion->explosionEffect = particles->GetComponent<engine::ParticleSystem>();
+        bomb->jumpAttackSubExplosion = explosion;
+    }
+}
+
+void AddMagicSwordMaster(engine::GameObject* root) {
+    auto* buff = root->AddComponent<MagicSwordMasterBuffObj>();
+    LinkVisuals(*buff, root);
+    buff->swordPrefab = kThrowSword;
+}
+
+void AddMagnet(engine::GameObject* root) {
+    auto* buff = root->AddComponent<MagnetBuffObj>();
+    LinkVisuals(*buff, root);
+    if (buff->effectSelfObj != nullptr) buff->effectSelfObj->AddComponent<MagnetSelfObj>();
+}
+
+void AddManaBattery(engine::GameObject* root) {
+    auto* buff = root->AddComponent<ManaBatteryBuffObj>();
+    LinkVisuals(*buff, root);
+    if (buff->effectObj != nullptr) buff->effectAnimation = buff->effectObj->GetComponent<engine::FrameAnimation>();
+}
+
+void AddRevival(engine::GameObject* root) {
+    auto* buff = root->AddComponent<RevivalBuffObj>();
+    LinkVisuals(*buff, root);
+    engine::GameObject* burst = Child(root, "Burst");
+    if (burst == nullptr) return;
+    buff->effectObj = burst;
+    buff->burst = burst->AddComponent<Revival2BuffEffectObj>();
+    buff->burst->hitCollider = burst->GetComponent<engine::CircleCollider2D>();
+    if (engine::GameObject* particles = Child(burst, "Particles")) buff->burst->particleEffect = particles->GetComponent<engine::ParticleSystem>();
+}
+
+constexpr const char* kPurification = "BuffEffect/Purification";
+
+void AddAllBarrier(engine::GameObject* root) {
+    auto* shield = root->AddComponent<AllBarrierBuffObj>();
+    LinkVisuals(*shield, root);
+    shield->purifyPrefab = kPurification;
+    shield->animator = AnimatorAt(root, "Effect");
+    shield->animator_sub1 = AnimatorAt(root, "Effect/Sub1");
+    shield->animator_sub2 = AnimatorAt(root, "Effect/Sub2");
+    if (engine::GameObject* sensor = Child(root, "Sensor")) {
+        shield->enemySensor = sensor->AddComponent<AllBarrierNearEnemySensor>();
+        shield->enemySensor->allBarrierBuffObj = shield;
+    }
+}
+
+void AddPurification(engine::GameObject* root) {
+    auto* flash = root->AddComponent<AllBarrierPurificationObj>();
+    flash->purifyLight = root->GetComponent<engine::Animator>();
+    flash->purifyBackLight = AnimatorAt(root, "BackLight");
+    flash->purifyCircle1 = AnimatorAt(root, "Circle1");
+    flash->purifyCircle2 = AnimatorAt(root, "Circle2");
+    flash->purifyLight2 = AnimatorAt(root, "Light2");
+    for (int i = 0; engine::GameObject* small = Child(root, ("Small" + std::to_string(i)).c_str()); ++i) {
+        auto* light = small->AddComponent<HolySwordPurificationSmallLight>();
+        light->purifySmallLight = AnimatorAt(small, "Small");
+        light->purifyLight = AnimatorAt(small, "Light");
+        flash->purifySmallLights.push_back(light);
+    }
+}
+
+void AddDamageDummy(engine::GameObject* root) {
+    auto* buff = root->AddComponent<DamageDummyBuffObj>();
+    LinkVisuals(*buff, root);
+    if (engine::GameObject* dust = Child(root, "Dust")) buff->dustObj = dust->GetComponent<engine::ParticleSystem>();
+    if (buff->effectObj == nullptr) return;
+    auto* decoy = buff->effectObj->AddComponent<PlayerDecoyObj>();
+    buff->playerDecoyObj = decoy;
+    if (engine::GameObject* blast = Child(buff->effectObj, "Explosion")) {
+        blast->AddComponent<DamageDummyExplosion>();
+        decoy->explosionEffect = blast;
+        decoy->damageDummyExplosion = blast;
+    }
+}
+
 struct Entry {
     const char* name;
     void (*prepare)(engine::GameObject*);
@@ -476,6 +625,12 @@ constexpr Entry kStageBuffs[] = {
     {"Vampire", AddVampire},                           {"Wing", AddStageBuff<WingBuffObj>},
     {"MeteorF", AddMeteor<1>},                         {"MeteorI", AddMeteor<2>},
     {"MeteorL", AddMeteor<3>},                         {"MeteorMaster", AddStageBuff<MeteorMasterBuffObj>},
+    {"MultiAttack", AddMultiAttack},                   {"JumpAttackSub", AddJumpAttackSub},
+    {"MagicSwordMaster", AddMagicSwordMaster},         {"Jump", AddStageBuff<JumpBuffObj>},
+    {"Magnet", AddMagnet},                             {"ManaBattery", AddManaBattery},
+    {"SkillMaster", AddStageBuff<SkillMasterBuffObj>}, {"ManaShield", AddStageBuff<ManaShieldBuffObj>},
+    {"MeleeGuard", AddStageBuff<MeleeGuardBuffObj>},   {"RangedGuard", AddStageBuff<RangedGuardBuffObj>},
+    {"Revival", AddRevival},
 };
 constexpr Entry kEquipmentBuffs[] = {
     {"Revival2", AddEquipmentBuff<Revival2BuffObj>},
@@ -507,6 +662,19 @@ constexpr Entry kEquipmentBuffs[] = {
     {"AutoLightningImpact", AddAutoLightningImpact},
     {"AutoLightningImpactUp", AddEquipmentBuff<AutoLightningImpactUpBuffObj>},
     {"Earthquake", AddEarthquake},
+    {"AllBarrier", AddAllBarrier},
+    {"AllBarrierUp", AddEquipmentBuff<AllBarrierUpBuffObj>},
+    {"AllBarrierUp2", AddEquipmentBuff<AllBarrierUp2BuffObj>},
+    {"DamageDummy", AddDamageDummy},
+    {"DamageDummyUp", AddEquipmentBuff<DamageDummyUpBuffObj>},
+    {"DodgeHpRecover", AddEquipmentBuff<DodgeHpRecoverBuffObj>},
+    {"DodgeUpJumpAtk", AddEquipmentBuff<DodgeUpJumpAtkBuffObj>},
+    {"DodgeUpDoubleJump", AddEquipmentBuff<DodgeUpDoubleJumpBuffObj>},
+    {"EndureTrap", AddEquipmentBuff<EndureTrapBuffObj>},
+    {"EndureTrapUp", AddEquipmentBuff<EndureTrapUpBuffObj>},
+    {"EndureDamage", AddEquipmentBuff<EndureDamageBuffObj>},
+    {"DamageBuff", AddEquipmentBuff<DamageBuffBuffObj>},
+    {"DamageBuffUp", AddEquipmentBuff<DamageBuffUpBuffObj>},
 };
 
 void Register(engine::Templates& templates, const std::string& name, const std::string& data,
@@ -531,4 +699,7 @@ void RegisterBuffTemplates(engine::Templates& templates) {
     Register(templates, kThrowSword, "Buff/ThrowSwordSword", AddThrowSwordPiece);
     Register(templates, kUpperSub, "Buff/UpperSubWave", AddUpperSubPiece);
     Register(templates, kAttackExplosion, "Buff/AttackExplosionEffect", AddAttackExplosionPiece);
+    Register(templates, kMultiShadow, "Buff/MultiShadow", AddMultiShadow);
+    Register(templates, kPurification, "Buff/Purification", AddPurification);
+    Register(templates, kJumpBomb, "Buff/JumpAttackSubBomb", AddJumpBomb);
 }
