@@ -12,6 +12,7 @@
 #include "bosses/SlimeBoss.h"
 #include "bosses/SmallSlimeBoss.h"
 #include "bosses/SwordmanBossObj.h"
+#include "bosses/TmGoblinBossObj.h"
 #include "client/SpriteAnimation.h"
 #include "enemies/EnemyCollideSensor.h"
 #include "enemies/EnemyKindRegistry.h"
@@ -23,6 +24,7 @@
 #include "engine/Log.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/anim/TweenAlpha.h"
 #include "engine/anim/TweenPosition.h"
 #include "engine/content/Content.h"
 #include "engine/content/Templates.h"
@@ -84,6 +86,35 @@ void AddBoss(EnemyKindRegistry& registry, int index, const char* dataTemplate, s
 void LinkGoblin(GoblinBossObj& goblin, engine::GameObject* root) {
     goblin.attackWarningObj = Child(root, "AttackWarning");
     if (engine::GameObject* model = Child(root, "Model")) model->AddComponent<GoblinBossAnimator>()->goblinBossObj = &goblin;
+}
+
+// The animated child is the body, carrying the runners and the dust of the charge.
+void LinkTmGoblin(TmGoblinBossObj& goblin, engine::GameObject* root) {
+    goblin.attackWarningObj = Child(root, "AttackWarning");
+    if (engine::GameObject* body = Child(root, "Body")) body->AddComponent<TmGoblinBossAnimator>()->goblinBossObj = &goblin;
+    if (engine::GameObject* bodyHit = Child(root, "Body/BodyHit")) {
+        auto* box = bodyHit->AddComponent<EnemyAttack>();
+        box->attackType = AttackEffectObject::AttackType::BOSSMELEE;
+        box->userObj = root;
+        goblin.bodyHitObj = box;
+    }
+    goblin.p4DustRoot = Child(root, "Body/Dust");
+    for (int i = 0;; ++i) {
+        engine::GameObject* dust = Child(root, ("Body/Dust/Dust" + std::to_string(i)).c_str());
+        if (dust == nullptr) break;
+        goblin.p4DustAnimation.push_back(dust->AddComponent<SpriteAnimation>());
+    }
+    for (int i = 0;; ++i) {
+        engine::GameObject* object = Child(root, ("Body/Runner" + std::to_string(i)).c_str());
+        if (object == nullptr) break;
+        auto* runner = object->AddComponent<TmGoblinbossP4Sub>();
+        runner->enemyObj = root;
+        runner->animator = object->GetComponent<engine::Animator>();
+        runner->spriteRoot = Child(object, "Sprite");
+        goblin.p4Sub.push_back(runner);
+    }
+    goblin.p4WarningObj = Child(root, "ChargeWarning");
+    if (goblin.p4WarningObj != nullptr) goblin.p4WarningTween = goblin.p4WarningObj->GetComponent<engine::TweenAlpha>();
 }
 
 void LinkMage(MageBossObj& mage, engine::GameObject* root) {
@@ -185,6 +216,7 @@ void RegisterBossKinds(EnemyKindRegistry& registry) {
     AddBoss<SlimeBoss>(registry, 5, "Boss/Slime", LinkSlime);
     AddBoss<DragonBoss>(registry, 6, "Boss/Dragon", LinkDragon);
     AddBoss<PrototypeBossObj3>(registry, 7, "Boss/Druides", LinkDruides);
+    AddBoss<TmGoblinBossObj>(registry, 8, "Boss/TmGoblin", LinkTmGoblin);
     AddBoss<PrototypeBossObj>(registry, 11, "Boss/Prototype", LinkPrototype);
     AddBoss<BossTestObj>(registry, 12, "Boss/Test", LinkTestBoss);
 }

@@ -36,7 +36,7 @@ constexpr int kEvadeSteps = 20;
 
 // --- content ---
 
-const std::vector<std::string>& GoblinBossObj::ContentFields() {
+const std::vector<std::string>& GoblinBossFight::ContentFields() {
     static const std::vector<std::string> fields{
         "basicPosition", "bossRootPosition", "bulletPrefab", "evadeEndPosition", "idleSprite", "standbyTime",
         "moveDistance", "moveFrontSpeed", "moveBackSpeed", "moveBackRate", "moveBackCount", "moveBackTime",
@@ -45,7 +45,7 @@ const std::vector<std::string>& GoblinBossObj::ContentFields() {
     return fields;
 }
 
-void GoblinBossObj::Configure(GoblinBossObj& b, const nlohmann::json& d) {
+void GoblinBossFight::Configure(GoblinBossFight& b, const nlohmann::json& d) {
     bossvalues::ReadPlaces(b, d);
     bossvalues::Read(d, "evadeEndPosition", b.evadeEndPosition);
     bossvalues::Read(d, "idleSprite", b.idleSprite);
@@ -72,7 +72,7 @@ void GoblinBossObj::Configure(GoblinBossObj& b, const nlohmann::json& d) {
 
 // --- frame ---
 
-void GoblinBossObj::Awake() {
+void GoblinBossFight::Awake() {
     EnemyObject::Awake();
     frame.nextPattern = [this] { return GetNextPattern(); };
     frame.startPattern = [this](int pattern) { StartPattern(pattern); };
@@ -92,7 +92,7 @@ void GoblinBossObj::Awake() {
     ShowWarning(false);
 }
 
-void GoblinBossObj::Init() {
+void GoblinBossFight::Init() {
     EnemyObject::Init();
     frame.Reset();
     resetPositionOn = false;
@@ -113,26 +113,26 @@ void GoblinBossObj::Init() {
     frame.Open(true);
 }
 
-void GoblinBossObj::AppearEnd() { frame.AppearEnd(false); }
+void GoblinBossFight::AppearEnd() { frame.AppearEnd(false); }
 
-void GoblinBossObj::PatternStart() { frame.PatternStart(); }
+void GoblinBossFight::PatternStart() { frame.PatternStart(); }
 
-int GoblinBossObj::GetNextPattern() {
+int GoblinBossFight::GetNextPattern() {
     return BossFrame::RecordRule(frame.patternRecord, [] { return BossFrame::UniformDraw(2); });
 }
 
-void GoblinBossObj::StartPattern(int pattern) {
+void GoblinBossFight::StartPattern(int pattern) {
     if (pattern == 1) moveCoroutine = frame.Start(Move());
     if (pattern == 2) Pattern3();
 }
 
-void GoblinBossObj::ShowWarning(bool on) {
+void GoblinBossFight::ShowWarning(bool on) {
     if (attackWarningObj != nullptr) attackWarningObj->SetActive(on);
 }
 
 // --- pattern 1 ---
 
-engine::Routine GoblinBossObj::Move() {
+engine::Routine GoblinBossFight::Move() {
     auto& random = engine::Random::Global();
     if (!gameEnd) PlayState("Pattern1Move");
     p1JumpOn = p2JumpRate > static_cast<float>(random.Range(0, 100));
@@ -172,7 +172,7 @@ engine::Routine GoblinBossObj::Move() {
     }
 }
 
-engine::Routine GoblinBossObj::Pattern1Attack() {
+engine::Routine GoblinBossFight::Pattern1Attack() {
     ShowWarning(true);
     PlayState("Pattern1AttackReady");
     co_await engine::WaitForSeconds(engine::Random::Global().Range(p1AttackReadyTime[0], p1AttackReadyTime[1]));
@@ -181,19 +181,19 @@ engine::Routine GoblinBossObj::Pattern1Attack() {
     p1AttackCoroutine = {};
 }
 
-void GoblinBossObj::Pattern1WarningEnd() {
+void GoblinBossFight::Pattern1WarningEnd() {
     if (!frame.Dead()) ShowWarning(false);
 }
 
-void GoblinBossObj::Pattern1AttackColliderOn() {
+void GoblinBossFight::Pattern1AttackColliderOn() {
     if (AttackEffectObject* slash = SlashBox(); slash != nullptr && !frame.Dead()) slash->gameObject()->SetActive(true);
 }
 
-void GoblinBossObj::Pattern1AttackColliderOff() {
+void GoblinBossFight::Pattern1AttackColliderOff() {
     if (AttackEffectObject* slash = SlashBox()) slash->gameObject()->SetActive(false);
 }
 
-void GoblinBossObj::Pattern1EndInit() {
+void GoblinBossFight::Pattern1EndInit() {
     if (frame.Dead()) return;
     if (p1JumpOn) {
         frame.Start(Pattern2JumpAttack());
@@ -203,7 +203,7 @@ void GoblinBossObj::Pattern1EndInit() {
     p1MoveBackCoroutine = frame.Start(Pattern1AttackEnd());
 }
 
-engine::Routine GoblinBossObj::Pattern2JumpAttack() {
+engine::Routine GoblinBossFight::Pattern2JumpAttack() {
     ShowWarning(true);
     PlayState("Pattern1AttackReady");
     frame.PlayLong(jumpSoundNum);
@@ -214,11 +214,11 @@ engine::Routine GoblinBossObj::Pattern2JumpAttack() {
     PlayState("Pattern1DoubleAttack");
 }
 
-void GoblinBossObj::Pattern2End() {
+void GoblinBossFight::Pattern2End() {
     if (!frame.Dead()) p1MoveBackCoroutine = frame.Start(Pattern1AttackEnd());
 }
 
-engine::Routine GoblinBossObj::Pattern1AttackEnd() {
+engine::Routine GoblinBossFight::Pattern1AttackEnd() {
     PlayState("Idle");
     co_await engine::WaitForSeconds(p1AfterDelayTime);
     PlayState("Pattern1End");
@@ -235,21 +235,25 @@ engine::Routine GoblinBossObj::Pattern1AttackEnd() {
     frame.PatternStart(false);
 }
 
-void GoblinBossObj::Pattern1DoubleAttack() {
+void GoblinBossFight::Pattern1DoubleAttack() {
     ++attackCount;
     if (frame.Over()) return;
     ShowWarning(true);
     PlayState("Pattern1Attack");
 }
 
-void GoblinBossObj::Pattern1Start() {
+void GoblinBossFight::Pattern1Start() {
     evadeCheckDamage = 0;
     if (!frame.Dead()) frame.patternOn = true;
 }
 
 // --- pattern 2 ---
 
-void GoblinBossObj::Pattern3() {
+void GoblinBossFight::Pattern3() { ReadyBullet(); }
+
+GoblinBullet* GoblinBossObj::AddBullet(engine::GameObject* root) { return root->AddComponent<GoblinBossBullet>(); }
+
+bool GoblinBossFight::ReadyBullet() {
     PlayState("Pattern3Ready");
     engine::GameObject* bullet = nullptr;
     if (!unusedBulletList.empty()) {
@@ -258,15 +262,14 @@ void GoblinBossObj::Pattern3() {
         bullet->transform().SetParent(&transform(), false);
         bullet->SetActive(true);
     } else if (engine::Application* app = engine::Application::Current(); app != nullptr && !bulletPrefab.empty()) {
-        bullet = app->templates().InstantiateData(bulletPrefab, gameObject(),
-                                                  [](engine::GameObject* root) { root->AddComponent<GoblinBossBullet>(); });
+        bullet = app->templates().InstantiateData(bulletPrefab, gameObject(), [this](engine::GameObject* root) { AddBullet(root); });
     }
-    auto* box = bullet != nullptr ? bullet->GetComponent<GoblinBossBullet>() : nullptr;
+    auto* box = bullet != nullptr ? bullet->GetComponent<GoblinBullet>() : nullptr;
     if (box == nullptr) {
         // Without a bullet the throw cannot end: the boss idles again.
         if (bullet != nullptr) engine::GameObject::Destroy(bullet);
         frame.PatternStart();
-        return;
+        return false;
     }
     bullet->transform().SetLocalPosition(kHand);
     bullet->transform().SetLocalScale({1, 1, 1});
@@ -279,15 +282,16 @@ void GoblinBossObj::Pattern3() {
     box->SwitchTween(false);
     box->BulletReady();
     usedBulletList.push_back(bullet);
+    return true;
 }
 
-void GoblinBossObj::BulletReadyEnd() {
+void GoblinBossFight::BulletReadyEnd() {
     if (!frame.Dead()) frame.Start(Pattern3Attack());
 }
 
-void GoblinBossObj::Pattern3ReadyEnd() { BulletReadyEnd(); }
+void GoblinBossFight::Pattern3ReadyEnd() { BulletReadyEnd(); }
 
-engine::Routine GoblinBossObj::Pattern3Attack() {
+engine::Routine GoblinBossFight::Pattern3Attack() {
     engine::Vector2 velocity = kThrowVelocity;
     if (!bulletVelocityArray.empty()) {
         velocity = bulletVelocityArray[static_cast<std::size_t>(
@@ -297,7 +301,7 @@ engine::Routine GoblinBossObj::Pattern3Attack() {
     BossFrame::Play(kThrowSound);
     if (!usedBulletList.empty()) {
         engine::GameObject* bullet = usedBulletList.back();
-        if (auto* box = bullet->GetComponent<GoblinBossBullet>()) {
+        if (auto* box = bullet->GetComponent<GoblinBullet>()) {
             if (box->animator != nullptr) box->animator->SetEnabled(false);
             box->SwitchTween(true);
             box->hit = false;
@@ -314,7 +318,7 @@ engine::Routine GoblinBossObj::Pattern3Attack() {
 
 // --- evade glide ---
 
-void GoblinBossObj::EvadePattern() {
+void GoblinBossFight::EvadePattern() {
     if (frame.Dead()) return;
     ShowWarning(false);
     evadeStartPosition = transform().localPosition();
@@ -324,7 +328,7 @@ void GoblinBossObj::EvadePattern() {
     if (!gameEnd) frame.Start(Evade());
 }
 
-engine::Routine GoblinBossObj::Evade() {
+engine::Routine GoblinBossFight::Evade() {
     float t = 0;
     for (int step = 0; step < kEvadeSteps; ++step) {
         t += kEvadeStep;
@@ -340,32 +344,40 @@ engine::Routine GoblinBossObj::Evade() {
 
 // --- enemy base ---
 
-bool GoblinBossObj::Dead() {
+bool GoblinBossFight::Dead() {
     if (!frame.Dead(kKillAchievement)) return false;
     moveCoroutine = p1AttackCoroutine = p1MoveBackCoroutine = {};
     ShowWarning(false);
     return true;
 }
 
-void GoblinBossObj::GameEnd() {
+void GoblinBossFight::GameEnd() {
     frame.GameEnd({&moveSoundNum, &attackSoundNum, &jumpSoundNum},
                   {&frame.startPatternCoroutine, &moveCoroutine, &p1AttackCoroutine, &p1MoveBackCoroutine});
 }
 
 // --- relay ---
 
-void GoblinBossAnimator::Awake() {
+void GoblinEventRelay::Forward(std::function<EnemyObject*()> boss, std::initializer_list<const char*> more) {
+    const auto forward = [this, &boss](const char* name) {
+        RegisterAnimationEvent(name, [boss, event = std::string(name)](int argument) {
+            if (EnemyObject* target = boss()) target->ReceiveAnimationEvent(event, argument);
+        });
+    };
     for (const char* name : {"AppearEnd", "Pattern1WarningEnd", "Pattern1AttackColliderOn", "Pattern1AttackColliderOff",
                              "Pattern1EndInit", "Pattern2End", "DeadFinish"}) {
-        RegisterAnimationEvent(name, [this, event = std::string(name)](int argument) {
-            if (goblinBossObj != nullptr) goblinBossObj->ReceiveAnimationEvent(event, argument);
-        });
+        forward(name);
     }
+    for (const char* name : more) forward(name);
+}
+
+void GoblinBossAnimator::Awake() {
+    Forward([this]() -> EnemyObject* { return goblinBossObj; });
 }
 
 // --- bullet ---
 
-void GoblinBossBullet::Awake() {
+void GoblinBullet::Awake() {
     if (animator == nullptr) animator = GetComponent<engine::Animator>();
     if (rigidbody == nullptr) rigidbody = GetComponent<engine::Rigidbody2D>();
     if (tweenRotation == nullptr) tweenRotation = GetComponent<engine::TweenRotation>();
@@ -376,17 +388,17 @@ void GoblinBossBullet::Awake() {
     RegisterAnimationEvent("BulletReadyEnd", [this] { BulletReadyEnd(); });
 }
 
-void GoblinBossBullet::OnDisable() { timerCoroutine = {}; }
+void GoblinBullet::OnDisable() { timerCoroutine = {}; }
 
-void GoblinBossBullet::BulletReady() {
+void GoblinBullet::BulletReady() {
     if (animator != nullptr) animator->Play("GoblinBulletReady", -1, 0);
 }
 
-void GoblinBossBullet::BulletReadyEnd() {
-    if (auto* boss = dynamic_cast<GoblinBossObj*>(enemyObject)) boss->BulletReadyEnd();
+void GoblinBullet::BulletReadyEnd() {
+    if (auto* boss = dynamic_cast<GoblinBossFight*>(enemyObject)) boss->BulletReadyEnd();
 }
 
-void GoblinBossBullet::SwitchTween(bool on) {
+void GoblinBullet::SwitchTween(bool on) {
     if (!timerCoroutine.IsNone()) StopCoroutine(timerCoroutine);
     timerCoroutine = {};
     if (on) {
@@ -409,7 +421,7 @@ void GoblinBossBullet::SwitchTween(bool on) {
     }
 }
 
-engine::Routine GoblinBossBullet::OffTimer() {
+engine::Routine GoblinBullet::OffTimer() {
     co_await engine::WaitForSeconds(kLifetime);
     timerCoroutine = {};
     if (enemyObject != nullptr) enemyObject->DisableBulletObj(gameObject());
@@ -417,12 +429,12 @@ engine::Routine GoblinBossBullet::OffTimer() {
     gameObject()->SetActive(false);
 }
 
-void GoblinBossBullet::ActiveEffect() {
+void GoblinBullet::ActiveEffect() {
     shot = true;
     stop = false;
 }
 
-void GoblinBossBullet::OnTriggerEnter2D(engine::Collider2D* other) {
+void GoblinBullet::OnTriggerEnter2D(engine::Collider2D* other) {
     if (other == nullptr || hit || other->gameObject()->tag != "Player") return;
     auto* sensor = other->gameObject()->GetComponent<CharacterCollideSensor>();
     if (sensor == nullptr || sensor->characterObject == nullptr) return;
@@ -433,7 +445,7 @@ void GoblinBossBullet::OnTriggerEnter2D(engine::Collider2D* other) {
     if (enemyObject != nullptr) enemyObject->DisableBulletObj(gameObject());
 }
 
-void GoblinBossBullet::DisableObj() {
+void GoblinBullet::DisableObj() {
     if (enemyObject != nullptr) enemyObject->DisableBulletObj(gameObject());
     gameObject()->SetActive(false);
 }

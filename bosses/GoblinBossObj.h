@@ -8,6 +8,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -18,14 +20,17 @@ class SpriteRenderer;
 class TweenRotation;
 }  // namespace engine
 
-// The goblin, a standing chapter boss: the stage and the character are held while it comes to the
-// character. Pattern 1 walks up (with retreats when it will jump), slashes, may jump and strike,
-// and walks back; pattern 2 throws a spinning bullet in an arc.
-class GoblinBossObj : public FramedBoss {
+class GoblinBullet;
+
+// The goblin's fight, which the chapter goblin and its tournament edition share: a standing boss,
+// the stage and the character held while it comes to the character. Pattern 1 walks up (with
+// retreats when it will jump), slashes, may jump and strike, and walks back; pattern 2 throws a
+// spinning bullet in an arc.
+class GoblinBossFight : public FramedBoss {
 public:
     static constexpr int kKillAchievement = 39;  // KILLBOSS1
 
-    GoblinBossObj() : FramedBoss("GoblinBossObj") {}
+    explicit GoblinBossFight(const char* className) : FramedBoss(className) {}
 
     // --- content ---
     engine::Vector3 evadeEndPosition;
@@ -73,15 +78,15 @@ public:
     engine::RoutineHandle p1MoveBackCoroutine;
 
     // Reads the content values of a template entry.
-    static void Configure(GoblinBossObj& boss, const nlohmann::json& data);
+    static void Configure(GoblinBossFight& boss, const nlohmann::json& data);
     static const std::vector<std::string>& ContentFields();
 
     void Awake() override;
     void Init() override;
     void AppearEnd();
     void PatternStart();
-    int GetNextPattern();
-    void StartPattern(int pattern);
+    virtual int GetNextPattern();
+    virtual void StartPattern(int pattern);
 
     // --- pattern 1 ---
     engine::Routine Move();
@@ -97,7 +102,9 @@ public:
     void Pattern1Start();
 
     // --- pattern 2 ---
-    void Pattern3();
+    virtual void Pattern3();
+    // Takes a bullet and readies it in the hand; false when there is none, the boss idling again.
+    bool ReadyBullet();
     engine::Routine Pattern3Attack();
     void Pattern3ReadyEnd();
     // The bullet in the hand is ready to leave.
@@ -111,23 +118,42 @@ public:
     bool Dead() override;
     void GameEnd() override;
 
+protected:
+    // The bullet component a new bullet of the template gets.
+    virtual GoblinBullet* AddBullet(engine::GameObject* root) = 0;
+
 private:
     void ShowWarning(bool on);
     // The slash hit box.
     AttackEffectObject* SlashBox() const { return atkEffectList.empty() ? nullptr : atkEffectList[0]; }
 };
 
-// On the goblin's animated child: hands the clip events to the boss.
-class GoblinBossAnimator : public engine::Component, public engine::AnimationEventReceiver {
+// The goblin, a standing chapter boss.
+class GoblinBossObj final : public GoblinBossFight {
+public:
+    GoblinBossObj() : GoblinBossFight("GoblinBossObj") {}
+
+protected:
+    GoblinBullet* AddBullet(engine::GameObject* root) override;
+};
+
+// On a goblin's animated child: hands the clip events of the goblin's fight, and the death's end,
+// to the boss.
+class GoblinEventRelay : public engine::Component, public engine::AnimationEventReceiver {
+protected:
+    void Forward(std::function<EnemyObject*()> boss, std::initializer_list<const char*> more = {});
+};
+
+class GoblinBossAnimator : public GoblinEventRelay {
 public:
     GoblinBossObj* goblinBossObj = nullptr;
 
     void Awake() override;
 };
 
-// The goblin's thrown bullet: readied in the hand, then flying on its own body's arc and
-// spinning until its lifetime ends; it hits the character once per throw.
-class GoblinBossBullet : public AttackEffectObject, public engine::AnimationEventReceiver {
+// A goblin's thrown bullet: readied in the hand, then flying on its own body's arc and spinning
+// until its lifetime ends; it hits the character once per throw.
+class GoblinBullet : public AttackEffectObject, public engine::AnimationEventReceiver {
 public:
     static constexpr float kLifetime = 2;
 
@@ -157,3 +183,6 @@ public:
     void SetEnemyObject(EnemyObject* boss) { enemyObject = boss; }
     void SetStop(bool value) { stop = value; }
 };
+
+// The chapter goblin's bullet.
+class GoblinBossBullet final : public GoblinBullet {};
