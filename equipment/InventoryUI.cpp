@@ -224,8 +224,9 @@ void InventoryUI::RefreshItem(int equipmentType) { FillList(equipmentType, equip
 // `limitType` (every slot for 0).
 void InventoryUI::FillList(int slot, int limitType) {
     const auto wanted = [slot](int list) { return slot == 0 || list == 0 || list == slot; };
+    // Emptied without a refresh: the shown cells stay up until the redraw binds them anew.
     for (int list = 0; list < kLists; ++list) {
-        if (wanted(list) && itemListReuseGrids[list] != nullptr) itemListReuseGrids[list]->ClearItem();
+        if (wanted(list) && itemListReuseGrids[list] != nullptr) itemListReuseGrids[list]->SetItems({});
     }
     const Player* player = LoginManager::player.get();
     const DBManager* store = DBManager::instance;
@@ -298,16 +299,12 @@ void InventoryUI::UpItemAddList(const std::string& uid, int equipmentType, int r
     }
 }
 
-// Back at its start, a shown grid binds its cells in view to the new records; a hidden one binds
-// them when it shows (its own refresh each frame), so only its scroll goes back now.
+// Back at its start, a shown grid binds its cells in view to the new records. A hidden one binds
+// them when its tab shows it, which also takes its scroll back: a hidden view has no content to
+// measure, so going back now would scroll its cells out of sight.
 void InventoryUI::RedrawGrid(int list) {
     engine::UIReuseGrid* grid = itemListReuseGrids[list];
-    if (grid == nullptr) return;
-    if (grid->gameObject()->activeInHierarchy()) {
-        grid->ResetPosition();
-    } else if (engine::UIScrollView* view = grid->scrollView()) {
-        view->ResetPosition();
-    }
+    if (grid != nullptr && grid->gameObject()->activeInHierarchy()) grid->ResetPosition();
 }
 
 void InventoryUI::RefreshEquipment() {
@@ -326,7 +323,10 @@ void InventoryUI::SortItem(int sortType) {
     if (!LoginManager::soltInventory) return;
     for (int i = 0; i < kLists; ++i) {
         const bool chosen = i == sortType;
-        if (itemListReuseScrollViews[i] != nullptr) itemListReuseScrollViews[i]->gameObject()->SetActive(chosen);
+        engine::UIScrollView* view = itemListReuseScrollViews[i];
+        const bool shows = chosen && view != nullptr && !view->gameObject()->activeSelf();
+        if (view != nullptr) view->gameObject()->SetActive(chosen);
+        if (shows && itemListReuseGrids[i] != nullptr) itemListReuseGrids[i]->ResetPosition();
         if (chosen && nullEquipmentObj != nullptr) {
             nullEquipmentObj->SetActive(itemListReuseGrids[i] == nullptr || itemListReuseGrids[i]->items().empty());
         }

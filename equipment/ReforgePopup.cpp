@@ -225,16 +225,20 @@ void ReforgePopup::Refill(std::size_t count, const std::function<void(ReforgeIte
             cell->reforgePopup = this;
             fill(*cell, i);
         }
-    } else {
-        itemListReuseGrid->ClearItem();
-        for (std::size_t i = 0; i < count; ++i) {
-            auto cell = std::make_shared<ReforgeItemCell>();
-            cell->reforgePopup = this;
-            fill(*cell, i);
-            itemListReuseGrid->AddItem(std::move(cell));
-        }
+        itemListReuseGrid->UpdateAllCellData();
+        return;
     }
-    itemListReuseGrid->UpdateAllCellData();
+    std::vector<std::shared_ptr<engine::UIReuseCellData>> made;
+    made.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        auto cell = std::make_shared<ReforgeItemCell>();
+        cell->reforgePopup = this;
+        fill(*cell, i);
+        made.push_back(std::move(cell));
+    }
+    // New records: the refresh binds every cell in view to its own once, and hides only the rest.
+    itemListReuseGrid->SetItems(std::move(made));
+    itemListReuseGrid->Refresh();
 }
 
 void ReforgePopup::RefreshReuseGrid() {

@@ -142,7 +142,8 @@ public:
 private:
     void SetRing();
     // The scroll list's cells for `count` items, each set by fill(cell, i): in place when the list
-    // holds as many, so its shown cells stay up, else made anew. Every shown cell is drawn again.
+    // holds as many, else made anew; the shown cells stay up either way. Every shown cell is drawn
+    // again.
     void Refill(std::size_t count, const std::function<void(ReforgeItemCell&, std::size_t)>& fill);
     void SetSubHints(const EquipmentData& main);
     // The fuse-all's upload hooks on the gateway, and its start.

@@ -42,6 +42,12 @@ void UIReuseGrid::ClearItem() {
     Refresh();
 }
 
+void UIReuseGrid::SetItems(std::vector<std::shared_ptr<UIReuseCellData>> items) {
+    std::erase(items, nullptr);
+    records = std::move(items);
+    for (std::size_t i = 0; i < records.size(); ++i) records[i]->Index = static_cast<int>(i);
+}
+
 std::vector<UIReuseCell*> UIReuseGrid::cells() const {
     std::vector<UIReuseCell*> out;
     for (const auto& h : cellObjects) {

@@ -37,6 +37,9 @@ public:
     void AddItem(std::shared_ptr<UIReuseCellData> record);
     // Removes every record; the cells hide.
     void ClearItem();
+    // Replaces every record at once. The cells keep showing until the next refresh, which binds
+    // each one in view to its new record once and hides only those left over.
+    void SetItems(std::vector<std::shared_ptr<UIReuseCellData>> items);
     const std::vector<std::shared_ptr<UIReuseCellData>>& items() const { return records; }
     // Binds every shown cell to its record again (UpdateData on each), after records changed.
     void UpdateAllCellData();

@@ -50,16 +50,25 @@ Rect UIScrollView::bounds() const {
         y0 = std::min(y0, local.y);
         y1 = std::max(y1, local.y);
     };
-    for (const UIWidget* w : gameObject()->GetComponentsInChildren<UIWidget>()) {
-        if (!w->enabled() || w->GetComponentInParent<UIReuseGrid>()) continue;
-        for (const Vector3& c : w->worldCorners()) add(frame.InverseTransformPoint(c));
-    }
-    for (const UIReuseGrid* g : gameObject()->GetComponentsInChildren<UIReuseGrid>()) {
-        if (!g->enabled()) continue;
-        const Rect r = g->contentBounds(frame);
-        add({r.x, r.y, 0});
-        add({r.x + r.width, r.y + r.height, 0});
-    }
+    // The shown widgets, and a recycling grid's whole list in place of the cells it shows, which
+    // the walk does not go into: a long list's cells would cost a walk each.
+    const auto walk = [&](const auto& self, const GameObject& object) -> void {
+        if (!object.activeInHierarchy()) return;
+        if (const UIReuseGrid* g = object.GetComponent<UIReuseGrid>()) {
+            if (g->enabled()) {
+                const Rect r = g->contentBounds(frame);
+                add({r.x, r.y, 0});
+                add({r.x + r.width, r.y + r.height, 0});
+            }
+            return;
+        }
+        for (const UIWidget* w : object.GetComponents<UIWidget>()) {
+            if (!w->enabled()) continue;
+            for (const Vector3& c : w->worldCorners()) add(frame.InverseTransformPoint(c));
+        }
+        for (const Transform* child : object.transform().Children()) self(self, *child->gameObject());
+    };
+    walk(walk, *gameObject());
     if (x0 > x1) return {};
     return {x0, y0, x1 - x0, y1 - y0};
 }

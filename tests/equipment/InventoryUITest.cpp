@@ -139,6 +139,28 @@ TEST_F(Inventory, TabsWaitForTheLoadedInventory) {
     EXPECT_TRUE(inventory->itemListReuseScrollViews[2]->gameObject()->activeSelf());
 }
 
+TEST_F(Inventory, ASlotsTabShowsItsListFromTheTop) {
+    struct Case {
+        const char* name;
+        int tab;
+        const char* item;
+    };
+    Own("a", "sword2", Step::RARE);
+    Own("b", "armor1", Step::HERO);
+    InventoryUI* inventory = Open();
+    ASSERT_NE(inventory, nullptr);
+    app->RunFrames(1);
+    // Filled while hidden, each list shows its cells once its tab is pressed.
+    for (const Case& c : {Case{"weapons", 1, "a"}, Case{"armor", 2, "b"}, Case{"all", 0, "a"}}) {
+        SCOPED_TRACE(c.name);
+        inventory->invenTabButtons[static_cast<std::size_t>(c.tab)]->OnClick();
+        app->RunFrames(1);
+        ASSERT_TRUE(PressCell(*inventory, c.tab, c.item));
+        EXPECT_EQ(inventory->equipmentPopup->equipData->instanceId, c.item);
+        inventory->equipmentPopup->CloseButtonClick();
+    }
+}
+
 TEST_F(Inventory, SlotHintsNeedTheUnlockAPriceAndRoomToLevel) {
     struct Case {
         const char* name;

@@ -236,6 +236,26 @@ TEST_F(Recycling, ClearingRefillingAndNewColumnsRebindTheCells) {
     }
 }
 
+TEST_F(Recycling, ReplacedRecordsRebindEachShownCellOnceAndHideOnlyTheRest) {
+    Fill(50);
+    app.Frame();
+    std::map<const RowCell*, int> bindsBefore;
+    for (engine::UIReuseCell* c : grid->cells()) bindsBefore[static_cast<RowCell*>(c)] = static_cast<RowCell*>(c)->binds;
+    std::vector<std::shared_ptr<engine::UIReuseCellData>> rows;
+    for (int i = 0; i < 10; ++i) rows.push_back(std::make_shared<RowCell::Row>(100 + i));
+    grid->SetItems(rows);
+    EXPECT_EQ(Shown().size(), 16u) << "nothing hides before the refresh";
+    grid->Refresh();
+    const auto shown = Shown();
+    ASSERT_EQ(shown.size(), 10u);
+    for (auto [index, number] : shown) EXPECT_EQ(number, 100 + index);
+    for (engine::UIReuseCell* c : grid->cells()) {
+        const auto* row = static_cast<RowCell*>(c);
+        EXPECT_EQ(row->binds, bindsBefore[row] + (c->gameObject()->activeSelf() ? 1 : 0));
+    }
+    EXPECT_EQ(made, 16);
+}
+
 TEST_F(Recycling, ADragOnTheCellsScrollsTheList) {
     Fill(50);
     app.Frame();
