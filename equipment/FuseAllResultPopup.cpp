@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "engine/FindChild.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/content/Templates.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -62,10 +63,15 @@ ReforgeSelectedObj* FuseAllResultPopup::Card(std::size_t at) {
 
 void FuseAllResultPopup::SetPopup(const std::string& title, const std::vector<std::shared_ptr<EquipmentData>>* dataList,
                                   int returnGold, const std::array<int, 7>& returnUpgradeStone) {
+    // The markers say in a diagnostic log how far a list that came out wrong got.
+    const auto mark = [](int n) { engine::Log::Info("SetPopup{}", n); };
+    mark(1);
     for (ReforgeSelectedObj* card : resultItemList) {
         if (card != nullptr) card->gameObject()->SetActive(false);
     }
+    mark(2);
     if (titleLabel != nullptr) titleLabel->SetText(title);
+    mark(3);
     std::vector<std::shared_ptr<EquipmentData>> items;
     // Highest rarity first; one of equal rarity goes before those already placed.
     if (dataList != nullptr) {
@@ -75,9 +81,11 @@ void FuseAllResultPopup::SetPopup(const std::string& title, const std::vector<st
             items.insert(at, item);
         }
     }
+    mark(4);
     const int e = static_cast<int>(items.size());
     int refunds = returnGold > 0 ? 1 : 0;
     for (std::size_t type = 1; type < returnUpgradeStone.size(); ++type) refunds += returnUpgradeStone[type] > 0;
+    mark(5);
     const int t = e + refunds;
     auto place = [this, t](int k) -> ReforgeSelectedObj* {
         ReforgeSelectedObj* card = Card(static_cast<std::size_t>(k));
@@ -86,21 +94,27 @@ void FuseAllResultPopup::SetPopup(const std::string& title, const std::vector<st
         card->transform().SetLocalPosition(CellPosition(k, t));
         return card;
     };
+    mark(6);
     for (int k = 0; k < e; ++k) {
         if (ReforgeSelectedObj* card = place(k)) card->SetEquipment(items[static_cast<std::size_t>(k)]);
     }
+    mark(7);
     // Stones are listed only beside a gold refund.
     if (returnGold < 1) return;
+    mark(8);
     int k = e;
+    mark(9);
     if (ReforgeSelectedObj* card = place(k++)) {
         card->SetItem(IconOf("gold"), returnGold);
     }
+    mark(10);
     for (std::size_t type = 1; type < returnUpgradeStone.size(); ++type) {
         if (returnUpgradeStone[type] < 1) continue;
         if (ReforgeSelectedObj* card = place(k++)) {
             card->SetItem(IconOf(kStoneKeys[type]), returnUpgradeStone[type]);
         }
     }
+    mark(11);
 }
 
 void FuseAllResultPopup::UIOn() {

@@ -3,6 +3,7 @@
 #include "tests/equipment/FuseFixture.h"
 #include "tests/equipment/InventoryFixture.h"
 
+#include "engine/Log.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIReuseGrid.h"
 #include "engine/ui/UISprite.h"
@@ -15,6 +16,7 @@
 #include "online/ServerScriptManager.h"
 
 #include <gmock/gmock.h>
+
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -148,11 +150,26 @@ TEST_F(FusePopup, TheResultListsItemsByRarityThenTheGoldAndTheStones) {
         }
         return cells;
     };
+    // The diagnostic log's markers say how far each list got.
+    std::vector<std::string> markers;
+    const int handler = engine::Log::AddHandler([&markers](std::string_view message, std::string_view, engine::LogType) {
+        if (message.rfind("SetPopup", 0) == 0) markers.emplace_back(message);
+    });
+    const auto markedUpTo = [&markers](int last) {
+        std::vector<std::string> expected;
+        for (int n = 1; n <= last; ++n) expected.push_back(fmt::format("SetPopup{}", n));
+        const bool all = markers == expected;
+        markers.clear();
+        return all;
+    };
     result.SetPopup("word_get", &raised, 300, stones);
     EXPECT_THAT(shown(), ::testing::ElementsAre("hero -400,150", "rare -200,150", "300 0,150", "2 200,150", "3 400,150"));
+    EXPECT_TRUE(markedUpTo(11));
     const std::vector<std::shared_ptr<EquipmentData>> one{raised[0]};
     result.SetPopup("word_get", &one, 0, {});
     EXPECT_THAT(shown(), ::testing::ElementsAre("rare 0,150"));
+    EXPECT_TRUE(markedUpTo(7)) << "a list without gold ends before its gold cell";
+    engine::Log::RemoveHandler(handler);
     result.SetPopup("word_get", &one, 0, stones);
     EXPECT_THAT(shown(), ::testing::ElementsAre(::testing::StartsWith("rare "))) << "stones are listed only beside gold";
 }
