@@ -2,14 +2,12 @@
 
 #include "app/TutorialPlay.h"
 
-#include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
 #include "engine/MainThreadQueue.h"
+#include "engine/Time.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UISystem.h"
 #include "events/AttendanceUI.h"
 #include "lobby/GetItemListObj.h"
 #include "lobby/GetItemPopup.h"
@@ -33,12 +31,9 @@ constexpr int kLookAfterFrames = 3;
 // A step is tried this often, and given up after this many tries.
 constexpr int kStepFrames = 3;
 constexpr int kStepTries = 200;
+constexpr float kAfterTutorialSeconds = 1;
 
-void Tap(engine::GameObject* target) {
-    if (target == nullptr) return;
-    const engine::Vector3 at = target->transform().position();
-    engine::Input::TapPointer(engine::Application::Current()->ui().WorldToScreen(at));
-}
+void Tap(engine::GameObject* target) { InventoryPlay::Tap(target); }
 
 std::string Shown(const engine::UILabel* label) { return label != nullptr ? label->text() : std::string(); }
 
@@ -57,13 +52,17 @@ nlohmann::json Cells(const RewardListPopup& popup) {
 void LobbyPlay::Start(bool pressPlay) {
     looked = false;
     playRefused = false;
+    tutorialRead = false;
     steps.clear();
+    queued.clear();
     engine::MainThreadQueue::Main().PostAfterFrames(kLookAfterFrames, [this, pressPlay] { Look(pressPlay); });
 }
 
 void LobbyPlay::RunSteps() {
     while (!steps.empty() && steps.front()()) {
         steps.pop_front();
+        steps.insert(steps.begin(), queued.begin(), queued.end());
+        queued.clear();
         tries = 0;
     }
     if (steps.empty()) return;
@@ -71,6 +70,7 @@ void LobbyPlay::RunSteps() {
     if (++tries > kStepTries) {
         print({{"event", "stop"}, {"reason", "lobbyStuck"}});
         steps.clear();
+        queued.clear();
         playRefused = true;
         return;
     }
@@ -85,6 +85,7 @@ bool LobbyPlay::AnswerTutorials() {
     for (const TutorialObj* tutorial : lobby->lobbyTutorials) {
         engine::UIButton* button = nullptr;
         if (!tutorials->Answer(*tutorial, button)) continue;
+        tutorialRead = true;
         if (button != nullptr) {
             onTap("tutorial", tutorials->TappedPage().c_str());
             Tap(button->gameObject());
@@ -124,43 +125,22 @@ void LobbyPlay::Look(bool pressPlay) {
                {"saves", {{"local", day.localSaves}, {"checked", day.checkedSaves}}},
                {"lastLogin", TimeServer::GetDateTimeString(player.lastLoginTime)}});
     }
-    // A tutorial the entry started is read to its end first.
+    // A tutorial the entry started is read to its end first; the popups open then are confirmed.
     steps.push_back([this] { return AnswerTutorials(); });
-    // The reward popups are confirmed once their rewards are out.
-    const auto confirm = [this](RewardListPopup* popup, const char* name) {
-        steps.push_back([this, popup, name] {
-            if (LobbyUI::instance == nullptr) return true;
-            if (popup->confirmButtonObj == nullptr || !popup->confirmButtonObj->activeInHierarchy()) return false;
-            onTap("lobby", name);
-            Tap(popup->confirmButtonObj);
-            return true;
-        });
-        steps.push_back([popup] { return LobbyUI::instance == nullptr || !popup->IsOpen(); });
-    };
-    if (LevelUpPopup* levelUp = lobby->levelUpRewardPopup; levelUp != nullptr && levelUp->IsOpen()) {
-        print({{"event", "grant"},
-               {"popup", "levelUp"},
-               {"level", Shown(levelUp->levelLabel)},
-               {"items", Cells(*levelUp)},
-               {"gold", player.GetGold()},
-               {"jewels", player.GetJewel()}});
-        confirm(levelUp, "levelUpConfirm");
-    }
-    if (GetItemPopup* received = lobby->getItemPopup; received != nullptr && received->IsOpen()) {
-        print({{"event", "grant"}, {"popup", "itemsReceived"}, {"title", received->Title()}, {"items", Cells(*received)}});
-        confirm(received, "itemsReceivedConfirm");
-    }
-    if (AttendanceUI* attendance = lobby->attendanceUI; attendance != nullptr && attendance->IsOpen()) {
-        print({{"event", "attendance"}, {"type", player.attendanceType}, {"day", player.attendanceCheck}});
-        steps.push_back([this, attendance] {
-            if (LobbyUI::instance == nullptr) return true;
-            if (engine::Transform* close = attendance->ui->transform().Find("CloseButton")) {
-                onTap("lobby", "attendanceClose");
-                Tap(close->gameObject());
-            }
-            return true;
-        });
-        steps.push_back([attendance] { return LobbyUI::instance == nullptr || !attendance->IsOpen(); });
+    // A tutorial's end runs the entry checks it held back, whose popups open a moment later.
+    steps.push_back([this, from = -1.0f]() mutable {
+        if (tutorialRead) {
+            if (from < 0) from = engine::Time::unscaledTime();
+            if (engine::Time::unscaledTime() - from < kAfterTutorialSeconds) return false;
+        }
+        ConfirmPopups();
+        return true;
+    });
+    if (!pressPlay) {
+        equipment.print = print;
+        equipment.onTap = onTap;
+        equipment.then = [this](InventoryPlay::Step step) { queued.push_back(std::move(step)); };
+        steps.push_back(equipment.Acts());
     }
     if (pressPlay && lobby->playButtonObj != nullptr) {
         steps.push_back([this] {
@@ -182,4 +162,48 @@ void LobbyPlay::Look(bool pressPlay) {
         });
     }
     RunSteps();
+}
+
+// The reward popups once their rewards are out, and the attendance panel, as the entry or a
+// tutorial's end opened them.
+void LobbyPlay::ConfirmPopups() {
+    LobbyUI* lobby = LobbyUI::instance;
+    if (lobby == nullptr || LoginManager::player == nullptr) return;
+    const Player& player = *LoginManager::player;
+    // The reward popups are confirmed once their rewards are out.
+    const auto confirm = [this](RewardListPopup* popup, const char* name) {
+        queued.push_back([this, popup, name] {
+            if (LobbyUI::instance == nullptr) return true;
+            if (popup->confirmButtonObj == nullptr || !popup->confirmButtonObj->activeInHierarchy()) return false;
+            onTap("lobby", name);
+            Tap(popup->confirmButtonObj);
+            return true;
+        });
+        queued.push_back([popup] { return LobbyUI::instance == nullptr || !popup->IsOpen(); });
+    };
+    if (LevelUpPopup* levelUp = lobby->levelUpRewardPopup; levelUp != nullptr && levelUp->IsOpen()) {
+        print({{"event", "grant"},
+               {"popup", "levelUp"},
+               {"level", Shown(levelUp->levelLabel)},
+               {"items", Cells(*levelUp)},
+               {"gold", player.GetGold()},
+               {"jewels", player.GetJewel()}});
+        confirm(levelUp, "levelUpConfirm");
+    }
+    if (GetItemPopup* received = lobby->getItemPopup; received != nullptr && received->IsOpen()) {
+        print({{"event", "grant"}, {"popup", "itemsReceived"}, {"title", received->Title()}, {"items", Cells(*received)}});
+        confirm(received, "itemsReceivedConfirm");
+    }
+    if (AttendanceUI* attendance = lobby->attendanceUI; attendance != nullptr && attendance->IsOpen()) {
+        print({{"event", "attendance"}, {"type", player.attendanceType}, {"day", player.attendanceCheck}});
+        queued.push_back([this, attendance] {
+            if (LobbyUI::instance == nullptr) return true;
+            if (engine::Transform* close = attendance->ui->transform().Find("CloseButton")) {
+                onTap("lobby", "attendanceClose");
+                Tap(close->gameObject());
+            }
+            return true;
+        });
+        queued.push_back([attendance] { return LobbyUI::instance == nullptr || !attendance->IsOpen(); });
+    }
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/InventoryPlay.h"
+
 #include <deque>
 #include <functional>
 
@@ -7,8 +9,8 @@
 // The main job's player in the lobby: once the lobby has made its panels and run its entry checks,
 // it reports what the checks did, confirms what opened (the level-up and items-received popups once
 // their rewards are out, the attendance panel) and, when no run was played yet in this play, taps
-// the play button, as a new player would. It touches the lobby only through what it shows and its
-// buttons.
+// the play button, as a new player would; back after a run, it does its acts on the equipment
+// screens. It touches the lobby only through what it shows and its buttons.
 class TutorialPlay;
 
 class LobbyPlay {
@@ -21,22 +23,29 @@ public:
     // The driver's taps, as "tap" lines print them.
     std::function<void(const char* screen, const char* button)> onTap;
 
-    // Called when the "Lobby" scene is built: looks a few frames later.
+    // Called when the "Lobby" scene is built: looks a few frames later. Before the play's first
+    // run it presses play, after one it does the equipment acts.
     void Start(bool pressPlay);
     // The lobby has been looked at and every step of the player is done.
     bool Done() const { return looked && steps.empty(); }
     bool looked = false;
-    // The play button was tapped and the lobby refused the start.
+    // The play button was tapped and the lobby refused the start, or a step got stuck.
     bool playRefused = false;
 
 private:
     void Look(bool pressPlay);
     // Taps the open page of a lobby tutorial; true once no tutorial runs or waits to start.
     bool AnswerTutorials();
+    void ConfirmPopups();
     // Runs the first step every few frames until it answers true, then the next.
     void RunSteps();
     std::deque<std::function<bool()>> steps;
+    // Queued by the running step, to run right after it.
+    std::deque<std::function<bool()>> queued;
+    InventoryPlay equipment;
     int tries = 0;
     // Set by a step that moved on without finishing, so it is given its tries anew.
     bool progressed = false;
+    // A lobby tutorial's page was read in this lobby.
+    bool tutorialRead = false;
 };

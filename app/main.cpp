@@ -76,6 +76,13 @@ void Print(const nlohmann::json& line) {
     crashpoint::LinePrinted();
 }
 
+// Through the "Loading" scene, when the play is in it, to the scene it leads to.
+void PassLoading(engine::Application& application) {
+    if (application.quitRequested() || engine::SceneManager::ActiveScene() != "Loading") return;
+    application.RunUntil(
+        [&] { return application.quitRequested() || engine::SceneManager::ActiveScene() != "Loading"; }, 60);
+}
+
 // The scripted input: a tap on a button's place on the screen, some frames from now.
 void TapLater(engine::UIButton* button, int frames) {
     const engine::Handle<engine::UIButton> target(button);
@@ -377,33 +384,31 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, c
             maxSeconds);
         done = !application.quitRequested() && !lobbyPlay.playRefused;
     }
-    if (done && engine::SceneManager::ActiveScene() == "Game") {
+    // A run is played to its result and back to the lobby, whose entry is reported. When a lobby
+    // tutorial there starts the next stage (the equipment tutorial does), a play without `--stage`
+    // plays that one too, and a `--stage` play ends as it loads.
+    const int runsAtMost = stageRun.Chosen() ? 1 : 2;
+    for (int runs = 0; done && runs < runsAtMost && engine::SceneManager::ActiveScene() == "Game"; ++runs) {
         // The run is played to its result and back out of the scene, to a stop, or to the limits.
         const double runEnd = now() + stageRun.seconds;
+        const int mapsBefore = mapsChained;
         application.RunUntil(
             [&] {
-                return application.quitRequested() || mapsChained >= stageRun.maxMaps ||
+                return application.quitRequested() || mapsChained - mapsBefore >= stageRun.maxMaps ||
                        engine::SceneManager::ActiveScene() != "Game" || now() >= runEnd;
             },
             stageRun.seconds + 1);
-        if (!application.quitRequested() && engine::SceneManager::ActiveScene() == "Loading") {
-            application.RunUntil(
-                [&] { return application.quitRequested() || engine::SceneManager::ActiveScene() != "Loading"; }, 60);
-        }
+        PassLoading(application);
         done = !application.quitRequested();
-    }
-    // Back in the lobby after the run: its entry is reported, and the play ends there.
-    if (done && engine::SceneManager::ActiveScene() == "Lobby") {
-        application.RunUntil(
-            [&] { return application.quitRequested() || lobbyPlay.Done(); }, 60);
+        if (!done || engine::SceneManager::ActiveScene() != "Lobby") break;
+        // Back in the lobby after the run: its entry is reported and its acts done; the play ends
+        // there unless a lobby tutorial starts the next stage.
+        application.RunUntil([&] { return application.quitRequested() || lobbyPlay.Done(); }, 60);
         // The last tap lands.
         application.RunFrames(2);
-        // A lobby tutorial that ends by starting the next stage: the play ends as the stage loads.
-        if (!application.quitRequested() && engine::SceneManager::ActiveScene() == "Loading") {
-            application.RunUntil(
-                [&] { return application.quitRequested() || engine::SceneManager::ActiveScene() != "Loading"; }, 60);
-        }
-        done = !application.quitRequested();
+        PassLoading(application);
+        // A lobby that got stuck on a step stops the play short.
+        done = !application.quitRequested() && !lobbyPlay.playRefused;
     }
     // `--lobby-wait`: the app goes to the background in the lobby and comes back when the time has
     // passed; a 05:00 on the way reloads through the start scene, and the play ends in the scene the

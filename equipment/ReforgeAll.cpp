@@ -23,6 +23,7 @@ bool ReforgeAll::Run(const ItemBundle::EquipmentTable& inventory, const std::set
     tempRarityEquipmentDic = inventory;
     upItemData.clear();
     removeItemData.clear();
+    fuses.clear();
     fuseAllNum = 0;
     for (const Step step : {Step::COMMON, Step::UNCOMMON, Step::RARE}) {
         ItemBundle::BundleDic* tier = ItemBundle::StepDic(tempRarityEquipmentDic, step);
@@ -46,8 +47,10 @@ bool ReforgeAll::Run(const ItemBundle::EquipmentTable& inventory, const std::set
                 }
                 raised.push_back(members[main]);
                 if (!Holds(upItemData, *members[main])) upItemData.push_back(members[main]);
+                Fuse& fuse = fuses.emplace_back(Fuse{members[main]->instanceId, members[main]->uid, step, {}});
                 for (std::size_t i = at; i < at + 3; ++i) {
                     if (i == main) continue;
+                    fuse.consumed.push_back(members[i]->instanceId);
                     consumed.push_back(members[i]);
                     removeItemData.push_back(members[i]);
                     // A main raised from the tier below that is now consumed.

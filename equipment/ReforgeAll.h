@@ -20,6 +20,14 @@ public:
     std::vector<Item> upItemData;
     std::vector<Item> removeItemData;
     int fuseAllNum = 0;
+    // Each fuse in the order made: the main, the step it rose from and the two items it took.
+    struct Fuse {
+        std::string main;
+        std::string uid;
+        EquipmentData::UpgradeRarity from = EquipmentData::UpgradeRarity::NONE;
+        std::vector<std::string> consumed;
+    };
+    std::vector<Fuse> fuses;
 
     // Groups from the inventory's table and fuses; `equipped` holds the equipped items' ids, which
     // stay as the main of their triple. Answers whether anything was fused.

@@ -17,14 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<nlohmann::json> Events(const runtest::MainJobRun& play, const std::string& event) {
-    std::vector<nlohmann::json> found;
-    for (const auto& line : play.lines) {
-        if (line.value("event", "") == event) found.push_back(line);
-    }
-    return found;
-}
-
 class MainJobLobby : public ::testing::Test {
 protected:
     MainJobLobby() { fs::remove_all(root); }
@@ -40,7 +32,7 @@ protected:
     void PastTheEquipmentTutorial(const fs::path& data) {
         const auto play = Run(data);
         ASSERT_EQ(play.exitCode, 0) << play.text;
-        ASSERT_EQ(Events(play, "summary").at(0).at("scene"), "Game") << play.text;
+        ASSERT_EQ(play.Events("summary").at(0).at("scene"), "Game") << play.text;
     }
 
     fs::path root = fs::temp_directory_path() / ("runslash-mainjob-lobby-" + std::to_string(::getpid()));
@@ -63,17 +55,17 @@ TEST_F(MainJobLobby, TheRollOverRunsOnTheFirstLobbyOfEachGameDay) {
         SCOPED_TRACE(c.name);
         const auto play = Run(folder, c.options);
         ASSERT_EQ(play.exitCode, 0) << play.text;
-        const auto lobby = Events(play, "lobby");
+        const auto lobby = play.Events("lobby");
         ASSERT_EQ(lobby.size(), 1u) << play.text;
         EXPECT_EQ(lobby[0].at("checks").front(), "unlock");
-        const auto day = Events(play, "rollOver");
+        const auto day = play.Events("rollOver");
         ASSERT_EQ(day.size(), 1u) << play.text;
         EXPECT_EQ(day[0].at("newDay"), c.newDay);
         EXPECT_EQ(day[0].at("attendance"), c.newDay);
         EXPECT_EQ(day[0].at("saves").at("checked"), c.newDay ? 2 : 1);
         // The attendance panel shows only on a new day, and the driver closes it.
-        EXPECT_EQ(Events(play, "attendance").size(), c.newDay ? 1u : 0u);
-        const auto summary = Events(play, "summary");
+        EXPECT_EQ(play.Events("attendance").size(), c.newDay ? 1u : 0u);
+        const auto summary = play.Events("summary");
         ASSERT_EQ(summary.size(), 1u);
         EXPECT_EQ(summary[0].at("scene"), "Lobby");
     }
@@ -88,7 +80,7 @@ TEST_F(MainJobLobby, ACopiedFolderPlaysTheSameLobbyLines) {
     ASSERT_EQ(first.exitCode, 0) << first.text;
     for (const char* event : {"lobby", "rollOver", "attendance"}) {
         SCOPED_TRACE(event);
-        EXPECT_EQ(Events(first, event), Events(second, event));
+        EXPECT_EQ(first.Events(event), second.Events(event));
     }
 }
 
@@ -108,9 +100,9 @@ TEST_F(MainJobLobby, A0500PassedInTheLobbyReloadsItThroughStartWithoutASignIn) {
         PastTheEquipmentTutorial(folder);
         const auto play = Run(folder, std::string("--lobby-wait ") + c.wait);
         ASSERT_EQ(play.exitCode, 0) << play.text;
-        EXPECT_EQ(Events(play, "signin").size(), 1u) << "one sign-in, at the start";
-        EXPECT_EQ(Events(play, "reload").size(), c.reloads ? 1u : 0u) << play.text;
-        ASSERT_EQ(Events(play, "lobbyWait").size(), 1u) << play.text;
+        EXPECT_EQ(play.Events("signin").size(), 1u) << "one sign-in, at the start";
+        EXPECT_EQ(play.Events("reload").size(), c.reloads ? 1u : 0u) << play.text;
+        ASSERT_EQ(play.Events("lobbyWait").size(), 1u) << play.text;
         // The scenes after the wait: the start scene, then the lobby again.
         std::vector<std::string> after;
         bool waited = false;
@@ -128,9 +120,9 @@ TEST_F(MainJobLobby, A0500PassedInTheLobbyReloadsItThroughStartWithoutASignIn) {
         } else {
             EXPECT_TRUE(after.empty()) << play.text;
         }
-        EXPECT_EQ(Events(play, "stageStart").size(), 1u);
-        EXPECT_EQ(Events(play, "lobby").size(), 1u) << play.text;
-        EXPECT_EQ(Events(play, "summary").at(0).at("scene"), ends);
+        EXPECT_EQ(play.Events("stageStart").size(), 1u);
+        EXPECT_EQ(play.Events("lobby").size(), 1u) << play.text;
+        EXPECT_EQ(play.Events("summary").at(0).at("scene"), ends);
     }
 }
 

@@ -17,6 +17,15 @@ struct MainJobRun {
     int exitCode = -1;
     std::vector<nlohmann::json> lines;
     std::string text;
+
+    // The lines whose "event" is the name given.
+    std::vector<nlohmann::json> Events(const std::string& event) const {
+        std::vector<nlohmann::json> found;
+        for (const auto& line : lines) {
+            if (line.value("event", "") == event) found.push_back(line);
+        }
+        return found;
+    }
 };
 
 // `runslash` with the arguments, standard error folded into the output.

@@ -1,7 +1,8 @@
 // A new account's play: the first stage runs as its tutorial, the driver reads and closes each
 // page, the two fixed buff shops deal their offers, and the last page leads to the lobby with the
 // tutorial cleared in place of the result screen; there the equipment tutorial starts, unlocks the
-// equipment and starts the next stage.
+// equipment and starts the next stage, which is played to its result. Back in the lobby the driver
+// opens the inventory and equips the stronger sword; the plays after it show it kept.
 #include "tests/app/MainJobRun.h"
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,12 +21,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(MainJobTutorial, ANewAccountPlaysTheFirstStageAsItsTutorialThenTheEquipmentTutorial) {
-    const fs::path folder = fs::temp_directory_path() / ("runslash-mainjob-tutorial-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    const runtest::MainJobRun play =
-        runtest::RunMainJob("play --resources " + std::string(RUNSLASH_RESOURCE_TREE) + " --data-dir " + folder.string());
-    fs::remove_all(folder);
+class MainJobTutorial : public ::testing::Test {
+protected:
+    MainJobTutorial() { fs::remove_all(root); }
+    ~MainJobTutorial() override { fs::remove_all(root); }
+
+    runtest::MainJobRun Play(const fs::path& folder) {
+        return runtest::RunMainJob("play --resources " + std::string(RUNSLASH_RESOURCE_TREE) + " --data-dir " +
+                                   folder.string());
+    }
+
+    fs::path root = fs::temp_directory_path() / ("runslash-mainjob-tutorial-" + std::to_string(::getpid()));
+};
+
+TEST_F(MainJobTutorial, ANewAccountPlaysTheTutorialsThenTheNextStageAndEquipsItsStrongerSword) {
+    const runtest::MainJobRun play = Play(root / "account");
     ASSERT_EQ(play.exitCode, 0) << play.text;
 
     std::vector<int> pages;
@@ -47,7 +58,8 @@ TEST(MainJobTutorial, ANewAccountPlaysTheFirstStageAsItsTutorialThenTheEquipment
         }
         if (event == "tutorial" && line.value("unlocked", "") == "ITEM") itemUnlocked = true;
         if (event == "buffDeal") deals.push_back(line["uids"].get<std::vector<int>>());
-        if (event == "tap" && line.value("screen", "") == "result") resultShown = true;
+        const bool inTheTutorialStage = std::find(scenes.begin(), scenes.end(), "Lobby") == scenes.end();
+        if (event == "tap" && line.value("screen", "") == "result" && inTheTutorialStage) resultShown = true;
         if (event == "scene") scenes.push_back(line["name"].get<std::string>());
     }
     ASSERT_FALSE(pages.empty());
@@ -59,14 +71,46 @@ TEST(MainJobTutorial, ANewAccountPlaysTheFirstStageAsItsTutorialThenTheEquipment
     EXPECT_EQ(deals[1], (std::vector<int>{23, 42, 40}));
     EXPECT_TRUE(cleared);
     EXPECT_FALSE(resultShown) << "the tutorial leaves for the lobby without the result screen";
-    EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "Lobby"), 1) << "between the tutorial stage and the next";
+    EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "Lobby"), 2) << "after the tutorial stage and the next";
     ASSERT_FALSE(scenes.empty());
     ASSERT_FALSE(itemPages.empty());
     EXPECT_EQ(itemPages.front(), 0);
     EXPECT_EQ(itemPages.back(), 7) << "the page that starts the next stage";
     EXPECT_TRUE(itemUnlocked);
     EXPECT_TRUE(itemCleared);
-    EXPECT_EQ(scenes.back(), "Game");
+    EXPECT_EQ(scenes.back(), "Lobby");
+    const auto runs = play.Events("runEnd");
+    ASSERT_EQ(runs.size(), 1u) << "the next stage's; the tutorial stage ends without one\n" << play.text;
+    EXPECT_TRUE(runs[0].at("win").get<bool>());
+
+    // Back in the lobby: the tutorial equipped the second sword, the third is stronger.
+    std::map<std::string, std::string> owned;
+    const auto saved = play.Events("profileSaved");
+    ASSERT_FALSE(saved.empty());
+    for (const auto& [instance, uid] : saved.back().at("equipment").items()) owned[uid] = instance;
+    const auto opened = play.Events("inventory");
+    ASSERT_EQ(opened.size(), 1u) << play.text;
+    EXPECT_EQ(opened[0].at("equipped").at("1").at("instanceId"), owned["sword2"]);
+    const auto equips = play.Events("equip");
+    ASSERT_EQ(equips.size(), 1u) << play.text;
+    EXPECT_EQ(equips[0].at("slot"), 1);
+    EXPECT_EQ(equips[0].at("item").at("instanceId"), owned["sword3"]);
+    EXPECT_EQ(equips[0].at("replaced"), owned["sword2"]);
+    EXPECT_TRUE(play.Events("levelUp").empty()) << "equipment upgrade is not unlocked yet";
+    ASSERT_EQ(play.Events("summary").size(), 1u);
+    EXPECT_EQ(play.Events("summary")[0].at("scene"), "Lobby");
+
+    // The plays after it, on two copies of the folder: the sword stays equipped, and the same seed on
+    // the same files plays the same lines.
+    fs::copy(root / "account", root / "copy", fs::copy_options::recursive);
+    const runtest::MainJobRun again = Play(root / "account");
+    const runtest::MainJobRun copy = Play(root / "copy");
+    ASSERT_EQ(again.exitCode, 0) << again.text;
+    EXPECT_EQ(again.lines, copy.lines);
+    const auto reopened = again.Events("inventory");
+    ASSERT_EQ(reopened.size(), 1u) << again.text;
+    EXPECT_EQ(reopened[0].at("equipped").at("1").at("instanceId"), owned["sword3"]);
+    EXPECT_TRUE(again.Events("equip").empty()) << again.text;
 }
 
 }  // namespace

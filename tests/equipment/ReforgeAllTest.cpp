@@ -44,13 +44,16 @@ TEST(ReforgeAllTest, TriplesCascadeThroughTheLowTiers) {
         std::vector<std::string> removed;
         int fused;
         Rarity firstUp;
+        // Each fuse as "main:step it rose from<consumed,consumed".
+        std::vector<std::string> fuses;
     };
     const Case cases[] = {
-        {"four: one triple, the fourth stays", 4, {}, {"s1"}, {"s2", "s3"}, 1, Rarity::UNCOMMON},
+        {"four: one triple, the fourth stays", 4, {}, {"s1"}, {"s2", "s3"}, 1, Rarity::UNCOMMON, {"s1:1<s2,s3"}},
         {"nine: three triples, then one of their mains", 9, {}, {"s1"},
-         {"s2", "s3", "s5", "s6", "s8", "s9", "s4", "s7"}, 4, Rarity::RARE},
-        {"the equipped third is the main", 3, {"s3"}, {"s3"}, {"s1", "s2"}, 1, Rarity::UNCOMMON},
-        {"the equipped second is the main", 3, {"s2", "s3"}, {"s2"}, {"s1", "s3"}, 1, Rarity::UNCOMMON},
+         {"s2", "s3", "s5", "s6", "s8", "s9", "s4", "s7"}, 4, Rarity::RARE,
+         {"s1:1<s2,s3", "s4:1<s5,s6", "s7:1<s8,s9", "s1:2<s4,s7"}},
+        {"the equipped third is the main", 3, {"s3"}, {"s3"}, {"s1", "s2"}, 1, Rarity::UNCOMMON, {"s3:1<s1,s2"}},
+        {"the equipped second is the main", 3, {"s2", "s3"}, {"s2"}, {"s1", "s3"}, 1, Rarity::UNCOMMON, {"s2:1<s1,s3"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -61,6 +64,13 @@ TEST(ReforgeAllTest, TriplesCascadeThroughTheLowTiers) {
         EXPECT_EQ(Ids(fuse.upItemData), c.up);
         EXPECT_EQ(Ids(fuse.removeItemData), c.removed);
         EXPECT_EQ(fuse.fuseAllNum, c.fused);
+        std::vector<std::string> fuses;
+        for (const ReforgeAll::Fuse& made : fuse.fuses) {
+            ASSERT_EQ(made.consumed.size(), 2u);
+            EXPECT_EQ(made.uid, "sword1");
+            fuses.push_back(fmt::format("{}:{}<{},{}", made.main, static_cast<int>(made.from), made.consumed[0], made.consumed[1]));
+        }
+        EXPECT_EQ(fuses, c.fuses);
         ASSERT_FALSE(fuse.upItemData.empty());
         const EquipmentData& main = *fuse.upItemData[0];
         EXPECT_EQ(main.rarity, c.firstUp);

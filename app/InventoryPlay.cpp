@@ -1,0 +1,412 @@
+#include "app/InventoryPlay.h"
+
+#include "data/EnumNames.h"
+#include "data/EquipmentData.h"
+#include "engine/Application.h"
+#include "engine/FindChild.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIReuseGrid.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UISystem.h"
+#include "equipment/AbilityData.h"
+#include "equipment/AbilityUI.h"
+#include "equipment/CharacterEquipObj.h"
+#include "equipment/EquipmentPopup.h"
+#include "equipment/FuseAllResultPopup.h"
+#include "equipment/InventoryUI.h"
+#include "equipment/ItemObj.h"
+#include "equipment/ReforgePopup.h"
+#include "equipment/ReforgeSelectedObj.h"
+#include "events/StartBonusUI.h"
+#include "lobby/LobbyUI.h"
+#include "online/LoginManager.h"
+#include "profile/Player.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+using Item = std::shared_ptr<EquipmentData>;
+constexpr int kSlots = InventoryUI::kSlots;
+// The fuse popup's auto-fuse button in its ready look.
+constexpr std::string_view kFuseAllReady = "common_box_101";
+// The ability panel's purchase button in its enabled look.
+constexpr std::string_view kAbilityEnabled = "common_box_102";
+// One row of an inventory list's grid, by which the player drags it to a cell below the view.
+constexpr float kGridRow = 160;
+constexpr double kLookSeconds = 1.5;
+
+InventoryUI* Inventory() { return LobbyUI::instance != nullptr ? LobbyUI::instance->inventoryUI : nullptr; }
+
+bool Shown(const engine::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
+
+// The equipment popup is open on this item.
+bool ShowsItem(const EquipmentPopup& popup, const EquipmentData& item) {
+    return Shown(popup.gameObject()) && popup.equipData != nullptr && popup.equipData->instanceId == item.instanceId;
+}
+
+bool Pressable(const engine::UIButton* button) {
+    return button != nullptr && button->gameObject()->activeInHierarchy() && button->interactable();
+}
+
+std::string Text(const engine::UILabel* label) { return label != nullptr ? label->text() : std::string(); }
+
+// A number a label shows; -1 when it shows none ("-").
+int Number(const engine::UILabel* label) {
+    const std::string text = Text(label);
+    int value = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : -1;
+}
+
+// The stat the equipment popup shows for an item: attack for the weapon, glove and ring, else HP,
+// each with what its levels add.
+float Stat(const EquipmentData& item) {
+    using Type = EquipmentData::EquipmentType;
+    const bool attack = item.equipmentType == Type::WEAPON || item.equipmentType == Type::GLOVE ||
+                        item.equipmentType == Type::RING;
+    return attack ? item.GetEquipmentBaseAtk() : item.GetEquipmentBaseHP();
+}
+
+nlohmann::json Describe(const EquipmentData& item) {
+    return {{"instanceId", item.instanceId},
+            {"uid", item.uid},
+            {"rarity", EnumName(item.upgradeRarity)},
+            {"level", item.level},
+            {"stat", Stat(item)}};
+}
+
+// The owned item of a slot's list with the highest stat above the equipped one, if any: the
+// lists hold the owned items that are not equipped, materials beside them.
+Item Stronger(const InventoryUI& inventory, int slot) {
+    const engine::UIReuseGrid* grid = inventory.itemListReuseGrids[static_cast<std::size_t>(slot)];
+    const Player* player = LoginManager::player.get();
+    if (grid == nullptr || player == nullptr) return nullptr;
+    const Item worn = player->GetEquip(slot);
+    Item best;
+    float beat = worn != nullptr ? Stat(*worn) : -1;
+    for (const auto& record : grid->items()) {
+        const auto* cell = dynamic_cast<const EquipmentCell*>(record.get());
+        if (cell == nullptr || cell->equip == nullptr || cell->equip->material) continue;
+        if (Stat(*cell->equip) > beat) {
+            best = cell->equip;
+            beat = Stat(*cell->equip);
+        }
+    }
+    return best;
+}
+
+ItemObj* ShownCell(const engine::UIReuseGrid& grid, const std::string& instanceId) {
+    for (engine::UIReuseCell* cell : grid.cells()) {
+        auto* view = dynamic_cast<ItemObj*>(cell);
+        if (view != nullptr && view->GetInstanceID() == instanceId && view->gameObject()->activeInHierarchy()) return view;
+    }
+    return nullptr;
+}
+
+nlohmann::json Equipped(const Player& player) {
+    nlohmann::json slots = nlohmann::json::object();
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        if (const Item worn = player.GetEquip(slot)) slots[std::to_string(slot)] = Describe(*worn);
+    }
+    return slots;
+}
+
+}  // namespace
+
+void InventoryPlay::Tap(engine::GameObject* target) {
+    if (target == nullptr) return;
+    const engine::Vector3 at = target->transform().position();
+    engine::Input::TapPointer(engine::Application::Current()->ui().WorldToScreen(at));
+}
+
+void InventoryPlay::Tapped(const char* screen, const char* button, engine::GameObject* target) {
+    if (onTap) onTap(screen, button);
+    Tap(target);
+}
+
+void InventoryPlay::WaitClosed(std::function<bool()> open, std::function<void()> next) {
+    then([open = std::move(open), next = std::move(next)] {
+        if (LobbyUI::instance == nullptr) return true;
+        if (open()) return false;
+        next();
+        return true;
+    });
+}
+
+InventoryPlay::Step InventoryPlay::Acts() {
+    // The player looks at the lobby a moment first: a change in the second of the lobby's own save
+    // would be taken for that save at the next sign-in.
+    return [this, from = -1.0]() mutable {
+        const LobbyUI* lobby = LobbyUI::instance;
+        if (lobby == nullptr || LoginManager::player == nullptr) return true;
+        if (from < 0) from = engine::Time::unscaledTime();
+        if (engine::Time::unscaledTime() - from < kLookSeconds) return false;
+        InventoryUI* inventory = Inventory();
+        if (!Pressable(lobby->itemButton) || inventory == nullptr) {
+            Ability();
+            return true;
+        }
+        // A tutorial may have left it open, with its fuse popup: both are closed first (and what
+        // that opens), so the inventory opens through its button as the lobby shows it.
+        if (ReforgePopup* fuse = inventory->reforgePopup; fuse != nullptr && fuse->IsOpen()) {
+            Tapped("fuse", "close", engine::FindChild(fuse->ui, "CloseButton"));
+            return false;
+        }
+        if (inventory->IsOpen()) {
+            Tapped("inventory", "close", inventory->clostButtonObj);
+            return false;
+        }
+        // Closing the inventory after the level-up tutorial opens the start bonus panel.
+        if (StartBonusUI* bonus = lobby->startBonusUI; bonus != nullptr && bonus->IsOpen()) {
+            Tapped("startBonus", "close", engine::FindChild(bonus->ui, "CloseButton"));
+            return false;
+        }
+        Tapped("lobby", "inventory", lobby->itemButton->gameObject());
+        then([this] {
+            const InventoryUI* inventory = Inventory();
+            if (inventory == nullptr) return true;
+            if (!inventory->IsOpen()) return false;
+            OnInventoryOpen();
+            return true;
+        });
+        return true;
+    };
+}
+
+void InventoryPlay::OnInventoryOpen() {
+    const Player& player = *LoginManager::player;
+    print({{"event", "inventory"},
+           {"equipped", Equipped(player)},
+           {"owned", LoginManager::equipDic.Count()},
+           {"gold", player.GetGold()}});
+    EquipSlot(1);
+}
+
+void InventoryPlay::EquipSlot(int slot) {
+    if (slot > kSlots) {
+        LevelUpWeapon();
+        return;
+    }
+    InventoryUI* inventory = Inventory();
+    const Item better = inventory != nullptr ? Stronger(*inventory, slot) : nullptr;
+    engine::UIButton* tab = inventory != nullptr ? inventory->invenTabButtons[static_cast<std::size_t>(slot)] : nullptr;
+    if (better == nullptr || !Pressable(tab)) {
+        EquipSlot(slot + 1);
+        return;
+    }
+    Tapped("inventory", ("tab" + std::to_string(slot)).c_str(), tab->gameObject());
+    // The cell, once the tab shows its list; a cell below the view is dragged up into it.
+    then([this, slot, better] {
+        InventoryUI* shown = Inventory();
+        engine::UIReuseGrid* grid = shown != nullptr ? shown->itemListReuseGrids[static_cast<std::size_t>(slot)] : nullptr;
+        if (grid == nullptr || !grid->gameObject()->activeInHierarchy()) return grid == nullptr;
+        ItemObj* cell = ShownCell(*grid, better->instanceId);
+
+        if (cell == nullptr) {
+            // Cells show, but not this one's: it is further down.
+            engine::UIScrollView* view = grid->scrollView();
+            if (view != nullptr && !grid->cells().empty()) view->MoveRelative({0, kGridRow, 0});
+            return false;
+        }
+        Tapped("inventory", "item", cell->gameObject());
+        then([this, slot, better] {
+            InventoryUI* open = Inventory();
+            EquipmentPopup* popup = open != nullptr ? open->equipmentPopup : nullptr;
+            if (popup == nullptr) return true;
+            if (!ShowsItem(*popup, *better)) return false;
+            const Item worn = LoginManager::player->GetEquip(slot);
+            print({{"event", "equip"},
+                   {"slot", slot},
+                   {"item", Describe(*better)},
+                   {"shownStat", Text(engine::FindChildComponent<engine::UILabel>(popup->gameObject(), "Stat/Label"))},
+                   {"replaced", worn != nullptr ? worn->instanceId : ""}});
+            Tapped("equipment", "equip", engine::FindChild(popup->gameObject(), "EquipButton"));
+            WaitClosed([popup] { return Shown(popup->gameObject()); }, [this, slot] { EquipSlot(slot + 1); });
+            return true;
+        });
+        return true;
+    });
+}
+
+void InventoryPlay::LevelUpWeapon() {
+    InventoryUI* inventory = Inventory();
+    const Item weapon = LoginManager::player->GetEquip(1);
+    EquipmentPopup* popup = inventory != nullptr ? inventory->equipmentPopup : nullptr;
+    CharacterEquipObj* slot = inventory != nullptr ? inventory->characterEquipObjs[0] : nullptr;
+    if (weapon == nullptr || popup == nullptr || slot == nullptr || !InventoryUI::ItemUpUnlocked()) {
+        Fuse();
+        return;
+    }
+    Tapped("inventory", "slot1", slot->gameObject());
+    then([this, popup, weapon] {
+        if (Inventory() == nullptr) return true;
+        if (!ShowsItem(*popup, *weapon)) return false;
+        engine::GameObject* root = popup->gameObject();
+        const int gold = Number(engine::FindChildComponent<engine::UILabel>(root, "Cost/Gold"));
+        const int stones = Number(engine::FindChildComponent<engine::UILabel>(root, "Cost/Stone"));
+        const Player& player = *LoginManager::player;
+        const bool affordable = gold >= 0 && stones >= 0 && player.GetGold() >= gold && player.GetUpgradeStone(1) >= stones;
+        const auto close = [this, popup] {
+            Tapped("equipment", "close", engine::FindChild(popup->gameObject(), "CloseButton"));
+            WaitClosed([popup] { return Shown(popup->gameObject()); }, [this] { Fuse(); });
+        };
+        if (!affordable || !Shown(popup->upgradeButton)) {
+            close();
+            return true;
+        }
+        const Item levelled = popup->equipData;
+        const int level = levelled->level;
+        const long long goldBefore = player.GetGold();
+        const int stonesBefore = player.GetUpgradeStone(1);
+        Tapped("equipment", "levelUp", popup->upgradeButton);
+        then([this, levelled, level, goldBefore, stonesBefore, close] {
+            if (Inventory() == nullptr) return true;
+            if (levelled->level == level) return false;
+            const Player& paid = *LoginManager::player;
+            print({{"event", "levelUp"},
+                   {"slot", 1},
+                   {"item", Describe(*levelled)},
+                   {"from", level},
+                   {"gold", goldBefore - paid.GetGold()},
+                   {"stones", stonesBefore - paid.GetUpgradeStone(1)}});
+            close();
+            return true;
+        });
+        return true;
+    });
+}
+
+void InventoryPlay::Fuse() {
+    InventoryUI* inventory = Inventory();
+    ReforgePopup* popup = inventory != nullptr ? inventory->reforgePopup : nullptr;
+    if (popup == nullptr || !Shown(inventory->fuseButtonObj)) {
+        CloseInventory();
+        return;
+    }
+    Tapped("inventory", "fuse", inventory->fuseButtonObj);
+    then([this, popup] {
+        if (Inventory() == nullptr) return true;
+        if (!popup->IsOpen()) return false;
+        const auto close = [this, popup] {
+            Tapped("fuse", "close", engine::FindChild(popup->ui, "CloseButton"));
+            WaitClosed([popup] { return popup->IsOpen(); }, [this] { CloseInventory(); });
+        };
+        if (popup->autoFuseButton == nullptr || popup->autoFuseButton->spriteName() != kFuseAllReady) {
+            close();
+            return true;
+        }
+        Tapped("fuse", "autoFuse", popup->autoFuseButton->gameObject());
+        // The show plays, then the result opens; its confirm shows once the back end has the fuses.
+        then([this, popup, close] {
+            if (Inventory() == nullptr) return true;
+            FuseAllResultPopup* result = popup->fuseAllResultPopup;
+            if (result == nullptr) return true;
+            if (!result->IsOpen() || !Shown(result->confirmButtonObj)) return false;
+            for (const ReforgeAll::Fuse& fuse : popup->fuseAll.fuses) {
+                print({{"event", "fuse"},
+                       {"main", fuse.main},
+                       {"uid", fuse.uid},
+                       {"from", EnumName(fuse.from)},
+                       {"to", EnumName(static_cast<EquipmentData::UpgradeRarity>(static_cast<int>(fuse.from) + 1))},
+                       {"consumed", fuse.consumed}});
+            }
+            nlohmann::json cells = nlohmann::json::array();
+            for (const ReforgeSelectedObj* card : result->resultItemList) {
+                if (card == nullptr || !Shown(card->gameObject())) continue;
+                nlohmann::json cell{{"icon", card->iconSprite != nullptr ? card->iconSprite->spriteName() : ""}};
+                if (const Item& item = card->selectedEquipmentData) {
+                    cell["instanceId"] = item->instanceId;
+                    cell["rarity"] = EnumName(item->upgradeRarity);
+                } else {
+                    cell["count"] = Text(card->numLabel);
+                }
+                cells.push_back(std::move(cell));
+            }
+            print({{"event", "fuse"}, {"result", cells}, {"owned", LoginManager::equipDic.Count()}});
+            Tapped("fuse", "resultConfirm", result->confirmButtonObj);
+            WaitClosed([result] { return result->IsOpen(); }, close);
+            return true;
+        });
+        return true;
+    });
+}
+
+void InventoryPlay::CloseInventory() {
+    InventoryUI* inventory = Inventory();
+    if (inventory == nullptr) return;
+    Tapped("inventory", "close", inventory->clostButtonObj);
+    WaitClosed([inventory] { return inventory->IsOpen(); }, [this] { Ability(); });
+}
+
+void InventoryPlay::Ability() {
+    const LobbyUI* lobby = LobbyUI::instance;
+    AbilityUI* screen = lobby != nullptr ? lobby->abilityUI : nullptr;
+    if (screen == nullptr || !Pressable(lobby->abilityButton)) return;
+    Tapped("lobby", "ability", lobby->abilityButton->gameObject());
+    then([this, screen] {
+        if (LobbyUI::instance == nullptr) return true;
+        if (!screen->IsOpen()) return false;
+        const auto close = [this, screen] {
+            Tapped("ability", "close", engine::FindChild(screen->ui, "CloseButton"));
+            WaitClosed([screen] { return screen->IsOpen(); }, [] {});
+        };
+        // The next level's button wears a dot when the coins allow it.
+        AbilityButton* offered = nullptr;
+        for (const auto* list : {&screen->abilityButtonList, &screen->abilityRareButtonList}) {
+            for (AbilityButton* button : *list) {
+                if (offered == nullptr && button != nullptr && (Shown(button->greenDot) || Shown(button->redDot))) {
+                    offered = button;
+                }
+            }
+        }
+        if (offered == nullptr || offered->abilityData == nullptr) {
+            close();
+            return true;
+        }
+        Tapped("ability", "level", offered->gameObject());
+        then([this, screen, offered, close] {
+            if (LobbyUI::instance == nullptr) return true;
+            AbilityInfoUI* info = screen->abilityInfoUI;
+            if (info == nullptr) return true;
+            if (!Shown(info->gameObject()) || info->data != offered->abilityData) return false;
+            if (!Pressable(info->upgradeButton) || info->upgradeButtonSprite == nullptr ||
+                info->upgradeButtonSprite->spriteName() != kAbilityEnabled) {
+                close();
+                return true;
+            }
+            const std::shared_ptr<AbilityData> row = info->data;
+            const Player& player = *LoginManager::player;
+            const long long gold = player.GetGold();
+            const std::string price = Text(info->priceLabel);
+            const int learned = screen->nowUpgrade;
+            const int specials = screen->specialLevel;
+            Tapped("ability", "buy", info->upgradeButton->gameObject());
+            then([this, screen, row, gold, price, learned, specials, close] {
+                if (LobbyUI::instance == nullptr) return true;
+                if (screen->nowUpgrade == learned && screen->specialLevel == specials) return false;
+                print({{"event", "ability"},
+                       {"name", row->name},
+                       {"level", row->level},
+                       {"order", row->order},
+                       {"special", row->order == 0},
+                       {"price", price},
+                       {"gold", gold - LoginManager::player->GetGold()}});
+                close();
+                return true;
+            });
+            return true;
+        });
+        return true;
+    });
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+class GameObject;
+}
+
+// The main job's player on the lobby's equipment screens, back in the lobby after a run, through
+// the buttons the lobby shows: it opens the inventory, equips each item whose stat is above the
+// one in its slot, levels the weapon up once when the gold and stones allow, fuses every three
+// identical low items through the fuse popup's auto-fuse, and buys the next ability level when the
+// ability screen offers it. Each act prints a line.
+class InventoryPlay {
+public:
+    // A step is tried every few frames until it answers true.
+    using Step = std::function<bool()>;
+
+    std::function<void(const nlohmann::json&)> print;
+    std::function<void(const char* screen, const char* button)> onTap;
+    // Queues a step to run right after the one running now, before the steps queued after it.
+    std::function<void(Step)> then;
+
+    // The first step: it looks at the lobby and queues the acts it shows the way to.
+    Step Acts();
+
+    // A tap on an object's place on the screen, as the scripted input makes it.
+    static void Tap(engine::GameObject* target);
+
+private:
+    void Tapped(const char* screen, const char* button, engine::GameObject* target);
+    // The inventory's acts, once it is open.
+    void OnInventoryOpen();
+    void EquipSlot(int slot);
+    void LevelUpWeapon();
+    void Fuse();
+    void CloseInventory();
+    void Ability();
+    // Queues the steps that wait until `open` answers false, then goes on with `next`.
+    void WaitClosed(std::function<bool()> open, std::function<void()> next);
+};

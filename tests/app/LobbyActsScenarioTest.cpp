@@ -1,0 +1,176 @@
+// The driver's acts in the sample lobby after a run, on the embedded back end, through the screens'
+// buttons alone: the inventory opened, the stronger items equipped, the weapon levelled, three
+// identical swords fused, an ability level bought; then a second sign-in that reads the account
+// back from the back end alone shows all of it.
+#include "app/LobbyPlay.h"
+#include "tests/equipment/InventoryFixture.h"
+
+#include "equipment/AbilityUI.h"
+#include "equipment/ReforgePopup.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using inventorytest::ServerInventory;
+using Content = Player::UnlockContents;
+using Step = EquipmentData::UpgradeRarity;
+
+class LobbyActs : public ServerInventory {
+protected:
+    LobbyActs() {
+        Player& player = *LoginManager::player;
+        player.unlockList.assign(Player::kUnlockCount, false);
+        for (const Content content : {Content::ITEM, Content::ITEMUP, Content::ABILITY}) {
+            player.unlockList[static_cast<std::size_t>(content)] = true;
+        }
+        player.level = 3;
+        player.InitAbilityData();
+    }
+
+    // The lobby entered after a run, with the driver's player at its buttons, until it is done.
+    void PlayTheLobby() {
+        lines.clear();
+        taps.clear();
+        ASSERT_NE(Enter(), nullptr);
+        driver = std::make_unique<LobbyPlay>();
+        driver->print = [this](const nlohmann::json& line) { lines.push_back(line); };
+        driver->onTap = [this](const char* screen, const char* button) {
+            taps.push_back(std::string(screen) + "/" + button);
+        };
+        driver->Start(false);
+        for (int i = 0; i < 60 && !driver->Done(); ++i) app->RunSeconds(0.5);
+        ASSERT_TRUE(driver->Done());
+        EXPECT_FALSE(driver->playRefused) << "the lobby got stuck";
+        app->RunSeconds(2);
+    }
+
+    std::vector<nlohmann::json> Events(const std::string& event) const {
+        std::vector<nlohmann::json> found;
+        for (const auto& line : lines) {
+            if (line.value("event", "") == event) found.push_back(line);
+        }
+        return found;
+    }
+
+    // The next sign-in: the owned items as the back end has them and the profile from the back
+    // end's copy alone, the local save file gone.
+    void SignInFromTheBackEnd() {
+        if (const auto name = LoginManager::LocalSaveFileName(LoginManager::GetPlayerId())) {
+            std::filesystem::remove(engine::Files::DataFolder() / *name);
+        }
+        backend::UserDataMap data;
+        client.GetUserData({}, [&](const backend::UserDataResult& r) { data = r.data; }, {});
+        app->RunFrames(2);
+        std::map<std::string, std::string> userData;
+        for (const auto& [key, record] : data) userData[key] = record.value;
+        SignInAgain();
+        ASSERT_TRUE(account->LoadPlayerData(userData));
+    }
+
+    std::unique_ptr<LobbyPlay> driver;
+    std::vector<nlohmann::json> lines;
+    std::vector<std::string> taps;
+};
+
+TEST_F(LobbyActs, EachActGoesThroughTheButtonsPrintsItsLineAndIsWhatTheNextSignInReads) {
+    const auto worn = Grant("sword2", Step::COMMON);
+    const auto stronger = Grant("sword3", Step::COMMON);
+    const auto armor = Grant("armor1", Step::COMMON);
+    std::vector<std::string> triple;
+    for (int i = 0; i < 3; ++i) triple.push_back(Grant("sword1", Step::COMMON)->instanceId);
+    Player& player = *LoginManager::player;
+    player.SetEquip(1, worn);
+    player.gold = 100000;
+    player.GetUpgradeStone(1, 3);
+    const int abilitiesBefore = player.abilityLevel * 100 + player.abilityOrder * 10 + player.abilityUpgrade;
+    LoginManager::inventoryRefresh = true;
+
+    PlayTheLobby();
+
+    const auto opened = Events("inventory");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].at("equipped").at("1").at("instanceId"), worn->instanceId);
+    const auto equips = Events("equip");
+    ASSERT_EQ(equips.size(), 2u) << "the weapon's slot and the empty armor slot";
+    EXPECT_EQ(equips[0].at("slot"), 1);
+    EXPECT_EQ(equips[0].at("item").at("instanceId"), stronger->instanceId);
+    EXPECT_EQ(equips[0].at("replaced"), worn->instanceId);
+    EXPECT_EQ(equips[1].at("slot"), 2);
+    EXPECT_EQ(equips[1].at("item").at("instanceId"), armor->instanceId);
+    const auto levels = Events("levelUp");
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels[0].at("item").at("instanceId"), stronger->instanceId);
+    EXPECT_EQ(levels[0].at("from"), 1);
+    EXPECT_EQ(levels[0].at("item").at("level"), 2);
+    EXPECT_EQ(levels[0].at("gold"), 100) << "level 1's row";
+    EXPECT_EQ(levels[0].at("stones"), 1);
+    const auto fuses = Events("fuse");
+    ASSERT_EQ(fuses.size(), 2u) << "one fuse and its result";
+    EXPECT_EQ(fuses[0].at("main"), triple[0]);
+    EXPECT_EQ(fuses[0].at("from"), "COMMON");
+    EXPECT_EQ(fuses[0].at("to"), "UNCOMMON");
+    EXPECT_EQ(fuses[0].at("consumed"), (std::vector<std::string>{triple[1], triple[2]}));
+    ASSERT_EQ(fuses[1].at("result").size(), 1u);
+    EXPECT_EQ(fuses[1].at("result")[0].at("instanceId"), triple[0]);
+    EXPECT_EQ(fuses[1].at("result")[0].at("rarity"), "UNCOMMON");
+    const auto bought = Events("ability");
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_GT(bought[0].at("gold").get<int>(), 0);
+    // Every act through a button the screens show.
+    for (const char* tap : {"lobby/inventory", "inventory/tab1", "inventory/item", "equipment/equip", "inventory/slot1",
+                            "equipment/levelUp", "inventory/fuse", "fuse/autoFuse", "fuse/resultConfirm",
+                            "inventory/close", "lobby/ability", "ability/buy", "ability/close"}) {
+        EXPECT_NE(std::find(taps.begin(), taps.end(), tap), taps.end()) << tap;
+    }
+    ASSERT_NE(LobbyUI::instance, nullptr);
+    EXPECT_FALSE(LobbyUI::instance->inventoryUI->IsOpen());
+    EXPECT_FALSE(LobbyUI::instance->abilityUI->IsOpen());
+    const long long gold = player.GetGold();
+
+    SignInFromTheBackEnd();
+    const Player& again = *LoginManager::player;
+    ASSERT_NE(again.GetEquip(1), nullptr);
+    EXPECT_EQ(again.GetEquip(1)->instanceId, stronger->instanceId);
+    EXPECT_EQ(again.GetEquip(1)->level, 2);
+    ASSERT_NE(again.GetEquip(2), nullptr);
+    EXPECT_EQ(again.GetEquip(2)->instanceId, armor->instanceId);
+    const auto* fused = LoginManager::equipDic.Find(triple[0]);
+    ASSERT_NE(fused, nullptr);
+    EXPECT_EQ((*fused)->upgradeRarity, Step::UNCOMMON);
+    EXPECT_EQ(LoginManager::equipDic.Find(triple[1]), nullptr);
+    EXPECT_EQ(LoginManager::equipDic.Find(triple[2]), nullptr);
+    EXPECT_GT(again.abilityLevel * 100 + again.abilityOrder * 10 + again.abilityUpgrade, abilitiesBefore);
+    EXPECT_EQ(again.GetGold(), gold);
+}
+
+TEST_F(LobbyActs, WithNothingStrongerNoTripleNoStonesAndAbilitiesLockedTheScreensOpenAndCloseOnly) {
+    const auto worn = Grant("sword3", Step::COMMON);
+    Grant("sword1", Step::COMMON);
+    Grant("sword1", Step::COMMON);
+    Player& player = *LoginManager::player;
+    player.SetEquip(1, worn);
+    player.unlockList[static_cast<std::size_t>(Content::ABILITY)] = false;
+    LoginManager::inventoryRefresh = true;
+
+    PlayTheLobby();
+
+    EXPECT_EQ(Events("inventory").size(), 1u);
+    for (const char* act : {"equip", "levelUp", "fuse", "ability"}) EXPECT_TRUE(Events(act).empty()) << act;
+    for (const char* tap : {"inventory/slot1", "equipment/close", "fuse/close", "inventory/close"}) {
+        EXPECT_NE(std::find(taps.begin(), taps.end(), tap), taps.end()) << tap;
+    }
+    EXPECT_EQ(std::find(taps.begin(), taps.end(), "lobby/ability"), taps.end()) << "its button does not show";
+    EXPECT_EQ(LoginManager::equipDic.Count(), 3u) << "a pair does not fuse";
+}
+
+}  // namespace
