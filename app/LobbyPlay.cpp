@@ -125,10 +125,11 @@ void LobbyPlay::Look(bool pressPlay) {
                {"saves", {{"local", day.localSaves}, {"checked", day.checkedSaves}}},
                {"lastLogin", TimeServer::GetDateTimeString(player.lastLoginTime)}});
     }
-    // A tutorial the entry started is read to its end first; the popups open then are confirmed.
+    // A tutorial the entry started is read to its end first. Its end runs the entry checks it held
+    // back, whose popups open a moment later; then the popups are confirmed.
     steps.push_back([this] { return AnswerTutorials(); });
-    // A tutorial's end runs the entry checks it held back, whose popups open a moment later.
     steps.push_back([this, from = -1.0f]() mutable {
+        if (LobbyUI::instance == nullptr) return true;
         if (tutorialRead) {
             if (from < 0) from = engine::Time::unscaledTime();
             if (engine::Time::unscaledTime() - from < kAfterTutorialSeconds) return false;
