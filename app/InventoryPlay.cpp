@@ -144,6 +144,28 @@ void InventoryPlay::WaitClosed(std::function<bool()> open, std::function<void()>
     });
 }
 
+InventoryPlay::Step InventoryPlay::CloseLeftOpen() {
+    return [this] {
+        const LobbyUI* lobby = LobbyUI::instance;
+        if (lobby == nullptr) return true;
+        if (InventoryUI* inventory = Inventory()) {
+            if (ReforgePopup* fuse = inventory->reforgePopup; fuse != nullptr && fuse->IsOpen()) {
+                Tapped("fuse", "close", engine::FindChild(fuse->ui, "CloseButton"));
+                return false;
+            }
+            if (inventory->IsOpen()) {
+                Tapped("inventory", "close", inventory->clostButtonObj);
+                return false;
+            }
+        }
+        if (StartBonusUI* bonus = lobby->startBonusUI; bonus != nullptr && bonus->IsOpen()) {
+            Tapped("startBonus", "close", engine::FindChild(bonus->ui, "CloseButton"));
+            return false;
+        }
+        return true;
+    };
+}
+
 InventoryPlay::Step InventoryPlay::Acts() {
     // The player looks at the lobby a moment first: a change in the second of the lobby's own save
     // would be taken for that save at the next sign-in.
@@ -152,25 +174,9 @@ InventoryPlay::Step InventoryPlay::Acts() {
         if (lobby == nullptr || LoginManager::player == nullptr) return true;
         if (from < 0) from = engine::Time::unscaledTime();
         if (engine::Time::unscaledTime() - from < kLookSeconds) return false;
-        InventoryUI* inventory = Inventory();
-        if (!Pressable(lobby->itemButton) || inventory == nullptr) {
+        if (!Pressable(lobby->itemButton) || Inventory() == nullptr) {
             Ability();
             return true;
-        }
-        // A tutorial may have left it open, with its fuse popup: both are closed first (and what
-        // that opens), so the inventory opens through its button as the lobby shows it.
-        if (ReforgePopup* fuse = inventory->reforgePopup; fuse != nullptr && fuse->IsOpen()) {
-            Tapped("fuse", "close", engine::FindChild(fuse->ui, "CloseButton"));
-            return false;
-        }
-        if (inventory->IsOpen()) {
-            Tapped("inventory", "close", inventory->clostButtonObj);
-            return false;
-        }
-        // Closing the inventory after the level-up tutorial opens the start bonus panel.
-        if (StartBonusUI* bonus = lobby->startBonusUI; bonus != nullptr && bonus->IsOpen()) {
-            Tapped("startBonus", "close", engine::FindChild(bonus->ui, "CloseButton"));
-            return false;
         }
         Tapped("lobby", "inventory", lobby->itemButton->gameObject());
         then([this] {

@@ -24,7 +24,11 @@ public:
     // Queues a step to run right after the one running now, before the steps queued after it.
     std::function<void(Step)> then;
 
-    // The first step: it looks at the lobby and queues the acts it shows the way to.
+    // Closes what a tutorial or the entry left open over the lobby, top first: the level-up
+    // tutorial's inventory with its fuse popup, and the start bonus panel, which closing the
+    // inventory opens and each entry opens again once that tutorial has dated its bonus.
+    Step CloseLeftOpen();
+    // The first step of the acts: it looks at the lobby and queues the acts it shows the way to.
     Step Acts();
 
     // A tap on an object's place on the screen, as the scripted input makes it.

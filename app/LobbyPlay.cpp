@@ -137,12 +137,11 @@ void LobbyPlay::Look(bool pressPlay) {
         ConfirmPopups();
         return true;
     });
-    if (!pressPlay) {
-        equipment.print = print;
-        equipment.onTap = onTap;
-        equipment.then = [this](InventoryPlay::Step step) { queued.push_back(std::move(step)); };
-        steps.push_back(equipment.Acts());
-    }
+    equipment.print = print;
+    equipment.onTap = onTap;
+    equipment.then = [this](InventoryPlay::Step step) { queued.push_back(std::move(step)); };
+    steps.push_back(equipment.CloseLeftOpen());
+    if (!pressPlay) steps.push_back(equipment.Acts());
     if (pressPlay && lobby->playButtonObj != nullptr) {
         steps.push_back([this] {
             if (LobbyUI* shown = LobbyUI::instance) {
@@ -158,6 +157,10 @@ void LobbyPlay::Look(bool pressPlay) {
             if (LobbyUI::instance != nullptr && !LobbyUI::lastRefusal.empty()) {
                 playRefused = true;
                 print({{"event", "stop"}, {"reason", "playRefused"}, {"message", LobbyUI::lastRefusal}});
+            } else if (LobbyUI::instance != nullptr) {
+                // Something over the lobby took the tap.
+                playRefused = true;
+                print({{"event", "stop"}, {"reason", "playNotStarted"}});
             }
             return true;
         });

@@ -7,6 +7,7 @@
 
 #include "equipment/AbilityUI.h"
 #include "equipment/ReforgePopup.h"
+#include "lobby/OptionUI.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,20 +39,24 @@ protected:
         player.InitAbilityData();
     }
 
-    // The lobby entered after a run, with the driver's player at its buttons, until it is done.
-    void PlayTheLobby() {
+    // The lobby entered after a run (or, with pressPlay, from the sign-in), with the driver's
+    // player at its buttons, until it is done.
+    void PlayTheLobby(bool pressPlay = false) {
         lines.clear();
         taps.clear();
         ASSERT_NE(Enter(), nullptr);
+        if (beforeTheDriver) beforeTheDriver();
         driver = std::make_unique<LobbyPlay>();
         driver->print = [this](const nlohmann::json& line) { lines.push_back(line); };
         driver->onTap = [this](const char* screen, const char* button) {
             taps.push_back(std::string(screen) + "/" + button);
         };
-        driver->Start(false);
+        driver->Start(pressPlay);
         for (int i = 0; i < 60 && !driver->Done(); ++i) app->RunSeconds(0.5);
         ASSERT_TRUE(driver->Done());
-        EXPECT_FALSE(driver->playRefused) << "the lobby got stuck";
+        if (!pressPlay) {
+            EXPECT_FALSE(driver->playRefused) << "the lobby got stuck";
+        }
         app->RunSeconds(2);
     }
 
@@ -77,6 +83,7 @@ protected:
         ASSERT_TRUE(account->LoadPlayerData(userData));
     }
 
+    std::function<void()> beforeTheDriver;
     std::unique_ptr<LobbyPlay> driver;
     std::vector<nlohmann::json> lines;
     std::vector<std::string> taps;
@@ -171,6 +178,18 @@ TEST_F(LobbyActs, WithNothingStrongerNoTripleNoStonesAndAbilitiesLockedTheScreen
     }
     EXPECT_EQ(std::find(taps.begin(), taps.end(), "lobby/ability"), taps.end()) << "its button does not show";
     EXPECT_EQ(LoginManager::equipDic.Count(), 3u) << "a pair does not fuse";
+}
+
+// A panel the driver does not know over the lobby takes its tap on play: the play stops, said so,
+// rather than waiting for a run that never starts.
+TEST_F(LobbyActs, APlayTapThatStartsNothingStopsThePlay) {
+    beforeTheDriver = [] { LobbyUI::instance->optionUI->UIOn(); };
+    PlayTheLobby(true);
+    EXPECT_TRUE(driver->playRefused);
+    const auto stops = Events("stop");
+    ASSERT_EQ(stops.size(), 1u);
+    EXPECT_EQ(stops[0].at("reason"), "playNotStarted");
+    EXPECT_NE(LobbyUI::instance, nullptr) << "still in the lobby";
 }
 
 }  // namespace

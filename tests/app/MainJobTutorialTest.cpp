@@ -26,9 +26,9 @@ protected:
     MainJobTutorial() { fs::remove_all(root); }
     ~MainJobTutorial() override { fs::remove_all(root); }
 
-    runtest::MainJobRun Play(const fs::path& folder) {
+    runtest::MainJobRun Play(const fs::path& folder, const std::string& options = "") {
         return runtest::RunMainJob("play --resources " + std::string(RUNSLASH_RESOURCE_TREE) + " --data-dir " +
-                                   folder.string());
+                                   folder.string() + " " + options);
     }
 
     fs::path root = fs::temp_directory_path() / ("runslash-mainjob-tutorial-" + std::to_string(::getpid()));
@@ -111,6 +111,33 @@ TEST_F(MainJobTutorial, ANewAccountPlaysTheTutorialsThenTheNextStageAndEquipsIts
     ASSERT_EQ(reopened.size(), 1u) << again.text;
     EXPECT_EQ(reopened[0].at("equipped").at("1").at("instanceId"), owned["sword3"]);
     EXPECT_TRUE(again.Events("equip").empty()) << again.text;
+}
+
+// Stage 2 cleared, the level-up tutorial levels the weapon and leaves the inventory and its fuse
+// popup open, and closing them opens the start bonus panel, which opens again at each lobby entry:
+// the driver closes them all, and the next play's play button still starts its stage.
+TEST_F(MainJobTutorial, ThePanelsTheLevelUpTutorialLeavesAreClosedAndThePlaysGoOn) {
+    const fs::path folder = root / "account";
+    ASSERT_EQ(Play(folder).exitCode, 0);
+    const runtest::MainJobRun levelUp = Play(folder, "--stage 2");
+    ASSERT_EQ(levelUp.exitCode, 0) << levelUp.text;
+    bool unlocked = false;
+    for (const auto& line : levelUp.Events("tutorial")) unlocked = unlocked || line.value("unlocked", "") == "ITEMUP";
+    EXPECT_TRUE(unlocked) << levelUp.text;
+    EXPECT_TRUE(levelUp.Events("stop").empty()) << levelUp.text;
+    ASSERT_EQ(levelUp.Events("inventory").size(), 1u) << "opened again through its button\n" << levelUp.text;
+    EXPECT_EQ(levelUp.Events("inventory")[0].at("equipped").at("1").at("level"), 2) << "the tutorial's free level";
+
+    const runtest::MainJobRun next = Play(folder);
+    ASSERT_EQ(next.exitCode, 0) << next.text;
+    std::vector<std::string> taps;
+    for (const auto& line : next.Events("tap")) {
+        taps.push_back(line.at("screen").get<std::string>() + "/" + line.at("button").get<std::string>());
+    }
+    ASSERT_GE(taps.size(), 2u) << next.text;
+    EXPECT_EQ(taps[0], "startBonus/close");
+    EXPECT_EQ(taps[1], "lobby/play");
+    EXPECT_EQ(next.Events("runEnd").size(), 1u) << next.text;
 }
 
 }  // namespace
