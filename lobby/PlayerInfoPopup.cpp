@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/content/Templates.h"
 #include "engine/ui/ShowParts.h"
+#include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -274,20 +275,46 @@ void PlayerInfoPopup::SetSelectedInfo(const PlayerInfoIconData& row) {
     engine::SetText(nameLabel, MultiString::Format(MultiString::Text(row.explain), {argument}));
 }
 
+// A cell's picture or mark, made when the cell has no template.
+engine::UISprite* PlayerInfoPopup::CellSprite(engine::GameObject* cell, const char* name, const char* atlas,
+                                              const char* sprite, int size, int depth) {
+    engine::GameObject* object = engine::GameObject::Create(name, cell);
+    auto* widget = object->AddComponent<engine::UISprite>();
+    widget->SetAtlas(atlas);
+    widget->SetSpriteName(sprite);
+    widget->SetDimensions(size, size);
+    widget->SetDepth(depth);
+    return widget;
+}
+
 PlayerInfoIconObj* PlayerInfoPopup::MakeCell(engine::GameObject* grid) {
     engine::Application* app = engine::Application::Current();
-    engine::GameObject* object = app != nullptr && app->templates().Contains(iconPrefab)
-                                     ? app->templates().Instantiate(iconPrefab, grid)
-                                     : engine::GameObject::Create("PlayerInfoIcon", grid);
-    auto* cell = object->GetComponent<PlayerInfoIconObj>();
-    if (cell == nullptr) cell = object->AddComponent<PlayerInfoIconObj>();
-    cell->iconSprite = Widget<engine::UISprite>(object, "Icon");
-    cell->frameSprite = Widget<engine::UISprite>(object, "Frame");
-    cell->useObj = Child(object, "Use");
-    cell->selectObj = Child(object, "Select");
-    cell->lockObj = Child(object, "Lock");
-    cell->redDotObj = Child(object, "RedDot");
-    lobbyparts::Button(object, "Button", cell, &PlayerInfoIconObj::IconClick);
+    if (app != nullptr && !iconPrefab.empty() && app->templates().Contains(iconPrefab)) {
+        engine::GameObject* object = app->templates().Instantiate(iconPrefab, grid);
+        auto* cell = object->GetComponent<PlayerInfoIconObj>();
+        if (cell == nullptr) cell = object->AddComponent<PlayerInfoIconObj>();
+        cell->iconSprite = Widget<engine::UISprite>(object, "Icon");
+        cell->frameSprite = Widget<engine::UISprite>(object, "Frame");
+        cell->useObj = Child(object, "Use");
+        cell->selectObj = Child(object, "Select");
+        cell->lockObj = Child(object, "Lock");
+        cell->redDotObj = Child(object, "RedDot");
+        lobbyparts::Button(object, "Button", cell, &PlayerInfoIconObj::IconClick);
+        return cell;
+    }
+    // Made in code: a template costs several times as much to build, and a list has dozens.
+    engine::GameObject* object = engine::GameObject::Create("PlayerInfoIcon", grid);
+    auto* cell = object->AddComponent<PlayerInfoIconObj>();
+    cell->iconSprite = CellSprite(object, "Icon", "Profile", kDefaultIcon, 120, 3);
+    cell->frameSprite = CellSprite(object, "Frame", "Profile", kDefaultFrame, 140, 4);
+    cell->useObj = CellSprite(object, "Use", "UI", "common_box_107", 60, 5)->gameObject();
+    cell->selectObj = CellSprite(object, "Select", "UI", "common_box_109", 150, 2)->gameObject();
+    cell->lockObj = CellSprite(object, "Lock", "UI", "icon_lock", 48, 6)->gameObject();
+    cell->redDotObj = CellSprite(object, "RedDot", "UI", "red_dot", 32, 6)->gameObject();
+    cell->redDotObj->transform().SetLocalPosition({40, 40, 0});
+    engine::GameObject* button = engine::GameObject::Create("Button", object);
+    button->AddComponent<engine::UIBoxCollider>()->size = {150, 150, 0};
+    button->AddComponent<engine::UIButton>()->onClick.Add(engine::Action::Of(cell, &PlayerInfoIconObj::IconClick));
     return cell;
 }
 

@@ -31,6 +31,7 @@ public:
     engine::UISprite* raritySprite = nullptr;
     engine::UILabel* rarityLabel = nullptr;
     engine::UILabel* nameLabel = nullptr;
+    // The cell template; none in the sample pack, whose cells are made in code.
     std::string iconPrefab = "UI/PlayerInfoIcon";
     engine::UIButton* iconListButton = nullptr;
     engine::UIButton* frameListButton = nullptr;
@@ -87,6 +88,8 @@ private:
     void BuildList(IconType type, const std::vector<Row>& rows, engine::GameObject* grid,
                    std::vector<PlayerInfoIconObj*>& cells, int& inUse, int& chosen, const Row& used);
     PlayerInfoIconObj* MakeCell(engine::GameObject* grid);
+    static engine::UISprite* CellSprite(engine::GameObject* cell, const char* name, const char* atlas, const char* sprite,
+                                        int size, int depth);
     engine::UISprite* selectButtonSprite = nullptr;
     engine::UISprite* iconTabSprite = nullptr;
     engine::UISprite* frameTabSprite = nullptr;

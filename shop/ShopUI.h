@@ -6,12 +6,13 @@
 class ShopRandomBoxProductObj;
 
 // The shop panel. Here its opening and closing, what the screen-ratio pass calls, and the random-box
-// products that the first-death tutorial presses: a normal box and a hero box opened by its key.
+// products that the first-death tutorial presses: the cells of shop rows 103, 102 and 101, each
+// opened by its box's key.
 class ShopUI : public LobbyPanel {
 public:
     std::vector<ShopRandomBoxProductObj*> randomboxProductObjs;
 
-    // Takes the template's random-box products, or makes the two when it has none.
+    // Takes the template's random-box products, or makes the three when it has none.
     void Awake() override;
     // Lays the shop's rows out again after the panels were resized.
     void RepositionAll() {}

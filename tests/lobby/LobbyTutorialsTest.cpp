@@ -5,12 +5,15 @@
 
 #include "engine/devices/Devices.h"
 #include "engine/devices/LocalAnalytics.h"
+#include "engine/FindChild.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UIButton.h"
 #include "equipment/InventoryUI.h"
 #include "lobby/TutorialObj.h"
 #include "lobby/tutorials/FirstDeadTuorial.h"
 #include "lobby/tutorials/LobbyTutorial1.h"
 #include "lobby/tutorials/LobbyTutorial2.h"
+#include "modes/HardModeUI.h"
 #include "online/AnalyticsManager.h"
 #include "shop/ShopRandomBoxProductObj.h"
 #include "shop/ShopUI.h"
@@ -132,6 +135,30 @@ TEST_F(LobbyTutorials, WithTheFirstSlotEmptyTheLevelUpTutorialTakesItsFusePart) 
     Close(*tutorial);
     EXPECT_EQ(tutorial->OpenPage(), 9);
     EXPECT_TRUE(LoginManager::player->unlockList[static_cast<int>(Content::ITEMUP)]);
+}
+
+// Page 0 unlocks hard mode and releases its button, which the lobby hid while the content was
+// locked; closing it shows the button for good, and page 1 opens the hard-mode panel.
+TEST_F(LobbyTutorials, TheHardModeTutorialsFirstPageUnlocksAndReleasesTheButton) {
+    LoginManager::player->nowStage = 7;
+    auto* tutorial = EnterWith<TutorialObj>({Content::HARDMODE});
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(tutorial->tutorialName, TutorialManager::TutorialList::unlockHardMode);
+    ASSERT_EQ(tutorial->OpenPage(), 0);
+    EXPECT_TRUE(LoginManager::player->unlockList[static_cast<int>(Content::HARDMODE)]) << "set as the page opens";
+    engine::UIButton* button = LobbyUI::instance->hardModeButton;
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->gameObject()->activeSelf());
+    EXPECT_TRUE(button->interactable());
+    EXPECT_EQ(Close(*tutorial), 0);
+    EXPECT_TRUE(button->gameObject()->activeSelf());
+    EXPECT_FALSE(engine::FindChild(tutorial->gameObject(), "HardModeButtonObjTween")->activeSelf());
+    app->RunSeconds(1);
+    EXPECT_EQ(tutorial->OpenPage(), 1);
+    EXPECT_TRUE(LobbyUI::instance->hardStageUI->IsOpen());
+    while (tutorial->OpenPage() != -1) Close(*tutorial);
+    EXPECT_TRUE(LoginManager::player->tutorialClearDic.At("unlockHardMode").clear);
+    EXPECT_FALSE(LoginManager::tutorialOn);
 }
 
 TEST_F(LobbyTutorials, TheTournamentTutorialReportsAsTwelve) {
