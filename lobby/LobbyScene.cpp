@@ -3,6 +3,7 @@
 #include "client/PopupManager.h"
 #include "client/PressCloseObj.h"
 #include "client/PrefabManager.h"
+#include "client/ReviewPopupObj.h"
 #include "engine/Application.h"
 #include "engine/FindChild.h"
 #include "engine/GameObject.h"
@@ -34,6 +35,7 @@
 #include "shop/LobbyPackageButton.h"
 #include "shop/MonthlyAmountPackageUI.h"
 #include "shop/PiggyBankPackageUI.h"
+#include "shop/RemoveAdsUI.h"
 #include "online/Timer.h"
 
 namespace {
@@ -91,6 +93,33 @@ void LinkTopBar(engine::GameObject* root, LobbyUI& lobby) {
         info->staminaTimer = timer->AddComponent<StaminaRecoverTimer>();
         info->staminaTimer->timerLabel = timer->GetComponent<engine::UILabel>();
     }
+}
+
+// The star-rating popup: its two pages, five stars and the buttons.
+void LinkReviewPopup(engine::GameObject* root, LobbyUI& lobby) {
+    engine::GameObject* object = Part(root, "ReviewPopup");
+    if (object == nullptr) return;
+    auto* popup = object->AddComponent<ReviewPopupObj>();
+    lobby.reviewPopup = popup;
+    popup->ui = Part(object, "UI");
+    popup->reviewUi = Part(object, "UI/Rate");
+    popup->noreviewUi = Part(object, "UI/Thanks");
+    const auto bind = [popup, object](const std::string& path, void (ReviewPopupObj::*click)()) {
+        auto* button = Widget<engine::UIButton>(object, path.c_str());
+        if (button != nullptr) button->onClick.Add(engine::Action::Of(popup, click));
+        return button;
+    };
+    void (ReviewPopupObj::*const stars[])() = {&ReviewPopupObj::StarClick1, &ReviewPopupObj::StarClick2,
+                                                &ReviewPopupObj::StarClick3, &ReviewPopupObj::StarClick4,
+                                                &ReviewPopupObj::StarClick5};
+    for (int i = 0; i < 5; ++i) {
+        const std::string path = "UI/Rate/Star" + std::to_string(i + 1);
+        bind(path, stars[i]);
+        popup->starSprites[i] = Widget<engine::UISprite>(object, path.c_str());
+    }
+    popup->confirmButton = bind("UI/Rate/Confirm", &ReviewPopupObj::ConfirmButtonClick);
+    bind("UI/Rate/CloseButton", &ReviewPopupObj::UIOff);
+    bind("UI/Thanks/CloseButton", &ReviewPopupObj::UIOff);
 }
 
 // The chapter reward box and its preview: parts the template lacks are made.
@@ -206,6 +235,7 @@ void LinkButtons(engine::GameObject* root, LobbyUI& lobby) {
     lobby.arenaRedDotObj = Part(root, "InfiniteDungeonButton/ArenaRedDot");
     lobby.chapterRewardObj = Part(root, "ChapterRewardButton");
     LinkChapterReward(root, lobby);
+    LinkReviewPopup(root, lobby);
     lobby.packageTabObj = Part(root, "PackageTab");
     lobby.eventRedDotObjs[0] = Part(root, "EventTab/Button0/RedDot");
     lobby.eventRedDotObjs[1] = Part(root, "EventTab/Button2/RedDot");
@@ -276,6 +306,10 @@ void LinkLobbyTemplate(engine::GameObject* root) {
     if (auto* quest = Part(root, "MainQuest")) lobby->mainQuestUI = quest->AddComponent<MainQuestUI>();
     if (auto* popup = Part(root, "GetItemPopup")) lobby->getItemPopup = popup->AddComponent<GetItemPopup>();
     if (auto* popup = Part(root, "MonthlyPackagePopup")) lobby->monthlyPackagePopup = popup->AddComponent<MonthlyAmountPackageUI>();
+    if (auto* panel = Part(root, "RemoveAdsUI")) {
+        lobby->removeAdsUI = panel->AddComponent<RemoveAdsUI>();
+        lobby->removeAdsUI->lobbyUI = lobby;
+    }
     if (auto* popup = Part(root, "PiggyBankPackagePopup")) {
         lobby->piggyBankPackagePopup = popup->AddComponent<PiggyBankPackageUI>();
     }

@@ -2,6 +2,7 @@
 
 #include "client/PopupManager.h"
 #include "client/PopupObj.h"
+#include "client/ReviewPopupObj.h"
 #include "client/SoundManager.h"
 #include "client/TextPopup.h"
 #include "data/DBManager.h"
@@ -300,8 +301,9 @@ void LobbyUI::CheckTournamentStart() {
     });
 }
 
-// The review prompt of the lobby template is not built yet: the profile is marked, nothing shows.
-void LobbyUI::ReviewPopupOn() {}
+void LobbyUI::ReviewPopupOn() {
+    if (reviewPopup != nullptr) reviewPopup->UIOn();
+}
 
 // ---- The top bar ----
 

@@ -47,6 +47,8 @@ class MonthlyAmountPackageUI;
 class OptionUI;
 class PassRootUI;
 class PiggyBankPackageUI;
+class RemoveAdsUI;
+class ReviewPopupObj;
 class Player;
 class PlayerInfoUI;
 class PlayerInfoPopup;
@@ -165,6 +167,7 @@ public:
     std::vector<engine::GameObject*> packageButtonObjs;
     MonthlyAmountPackageUI* monthlyPackagePopup = nullptr;
     PiggyBankPackageUI* piggyBankPackagePopup = nullptr;
+    RemoveAdsUI* removeAdsUI = nullptr;
     // The monthly offer opened on this entry.
     bool packageOffered = false;
     // A content of Player::UnlockContents is unlocked in the profile.
@@ -205,6 +208,8 @@ public:
     std::string webSprite[2] = {"lobby_community_forum", "lobby_community_social"};
     void OnClickCommunityButton();
     engine::GameObject* betaInfoPopup = nullptr;
+    // The star-rating popup offered once after a run asks for it.
+    ReviewPopupObj* reviewPopup = nullptr;
     engine::UILabel* testBuffButtonLabel = nullptr;
 #ifdef RUNSLASH_DEBUG_TOOLS
     void BetaButtonClick();

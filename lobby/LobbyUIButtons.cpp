@@ -38,6 +38,7 @@
 #include "shop/AccruePackageUI.h"
 #include "shop/DiscountFreePackageUI.h"
 #include "shop/PassRootUI.h"
+#include "shop/RemoveAdsUI.h"
 #include "shop/SeasonPassUI.h"
 #include "shop/ShopUI.h"
 
@@ -296,7 +297,7 @@ void LobbyUI::RemoveAdsButtonClick() {
         return;
     }
     PlayClick();
-    // The remove-ads package panel belongs to the shop, which does not make it yet.
+    Open(removeAdsUI);
 }
 
 void LobbyUI::InfiniteModeButtonClick() { Open(modeUI); }

@@ -9,11 +9,13 @@
 #include "engine/Platform.h"
 #include "engine/devices/Devices.h"
 #include "engine/devices/LocalForumKit.h"
+#include "engine/devices/LocalReviewPrompt.h"
 #include "engine/devices/LocalUrlOpener.h"
 #include "engine/anim/TweenPosition.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "client/ReviewPopupObj.h"
 #include "events/InvenPostData.h"
 #include "events/PostData.h"
 #include "events/StartBonusUI.h"
@@ -26,6 +28,7 @@
 #include "modes/SpecialDungeonUI.h"
 #include "modes/InfiniteModeUI.h"
 #include "modes/TournamentUI.h"
+#include "shop/RemoveAdsUI.h"
 #include "shop/SeasonPassData.h"
 
 #include <gtest/gtest.h>
@@ -373,6 +376,50 @@ TEST_F(LobbyButtons, TheSeasonPassButtonClimbsToTheProfilesPassAfterAPause) {
     EXPECT_EQ(lobby->seasonPassButtonLevel, 3);
     EXPECT_EQ(lobby->seasonPassButtonExp, 4);
     EXPECT_EQ(lobby->seasonExpLabel->text(), "4 / 30");
+}
+
+// A run that asks for a rating opens the star popup once per profile; five stars lead to the
+// platform's review prompt.
+TEST_F(LobbyButtons, TheRatingPopupOpensOnceAfterARunAsksAndFiveStarsAskTheStoreForAReview) {
+    auto* prompt = new engine::LocalReviewPrompt();
+    engine::Devices::Main().review.reset(prompt);
+    LoginManager::reviewInfo = 9;
+    LoginManager::player->reviewOn = 0;
+    LoginManager::reviewOn = true;
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_NE(lobby->reviewPopup, nullptr);
+    EXPECT_TRUE(lobby->reviewPopup->ui->activeSelf());
+    EXPECT_EQ(LoginManager::player->reviewOn, 1) << "offered once";
+    EXPECT_FALSE(LoginManager::reviewOn);
+    const auto tap = [&](const char* path) {
+        auto* button = engine::FindChildComponent<engine::UIButton>(lobby->reviewPopup->gameObject(), path);
+        ASSERT_NE(button, nullptr) << path;
+        button->onClick.Execute();
+    };
+    tap("UI/Rate/Star5");
+    tap("UI/Rate/Confirm");
+    EXPECT_EQ(prompt->launched.size(), 1u);
+    EXPECT_FALSE(lobby->reviewPopup->ui->activeSelf());
+    EXPECT_EQ(lobby->escActionList.size(), 0u);
+    LoginManager::reviewInfo = 0;
+    engine::Devices::Main().Reset();
+}
+
+TEST_F(LobbyButtons, TheRemoveAdsButtonOpensItsPanelUntilTheOptionIsOwned) {
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_NE(lobby->removeAdsUI, nullptr);
+    auto* button = engine::FindChildComponent<engine::UIButton>(lobby->gameObject(), "PackageButtons/Package5");
+    ASSERT_NE(button, nullptr);
+    button->onClick.Execute();
+    EXPECT_TRUE(lobby->removeAdsUI->IsOpen());
+    lobby->escActionList.RunFirst();
+    EXPECT_FALSE(lobby->removeAdsUI->IsOpen());
+    LoginManager::player->removeAdsOn = true;
+    button->onClick.Execute();
+    EXPECT_FALSE(lobby->removeAdsUI->IsOpen());
+    EXPECT_EQ(lobby->lastTextPopup, MultiString::Text("message_alreadyBuyRemoveAds"));
 }
 
 // A reward list's equipment shows in the lobby's own detail popup, which has no actions on it.
