@@ -65,8 +65,8 @@ void LobbyUI::ShowSteppedStage() {
     SetTutorialCheck(true);
 }
 
-// As written, the toggle itself stays hidden (the arrows always hide it, and so does the entry for a
-// stage that names a tutorial); its button is prepared all the same.
+// The toggle itself stays hidden: the arrows always hide it, and the entry hides it for a stage that
+// names a tutorial. Its button is prepared all the same.
 void LobbyUI::SetTutorialCheck(bool fromArrows) {
     const Player* player = LoginManager::player.get();
     const auto row = DBManager::instance != nullptr ? DBManager::instance->GetStageData(selectStage) : nullptr;
