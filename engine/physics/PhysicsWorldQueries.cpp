@@ -43,6 +43,31 @@ struct OverlapQuery final : b2QueryCallback {
 
 b2AABB AabbAround(Vector2 p, float r) { return {{p.x - r, p.y - r}, {p.x + r, p.y + r}}; }
 
+// b2TestOverlap's answer for a circle and a polygon (the shapes nearer than ten epsilons, radii
+// counted), without its general distance search: the centre is taken into the polygon's frame and
+// measured against each face, and against the nearest edge when it lies outside.
+bool CircleMeetsPolygon(b2Vec2 center, float radius, const b2PolygonShape& polygon, const b2Transform& xf) {
+    constexpr float kTouching = 10.0f * b2_epsilon;
+    const b2Vec2 c = b2MulT(xf, center);
+    const float reach = radius + polygon.m_radius;
+    float separation = -b2_maxFloat;
+    for (int i = 0; i < polygon.m_count; ++i) {
+        const float s = b2Dot(polygon.m_normals[i], c - polygon.m_vertices[i]);
+        if (s - reach >= kTouching) return false;  // no nearer than that, whatever the nearest point
+        separation = std::max(separation, s);
+    }
+    if (separation <= 0) return true;  // the centre inside
+    float nearest = b2_maxFloat;
+    for (int i = 0; i < polygon.m_count; ++i) {
+        const b2Vec2 a = polygon.m_vertices[i];
+        const b2Vec2 edge = polygon.m_vertices[i + 1 < polygon.m_count ? i + 1 : 0] - a;
+        const float length2 = b2Dot(edge, edge);
+        const float t = length2 > 0 ? std::clamp(b2Dot(c - a, edge) / length2, 0.0f, 1.0f) : 0.0f;
+        nearest = std::min(nearest, b2DistanceSquared(c, a + t * edge));
+    }
+    return std::sqrt(nearest) - reach < kTouching;
+}
+
 Vector2 ClosestOnSegment(Vector2 a, Vector2 b, Vector2 p) {
     const Vector2 d = b - a;
     const float len2 = d.SqrMagnitude();
@@ -117,7 +142,11 @@ void PhysicsWorld::OverlapCircle(Vector2 center, float radius, int layerMask, st
     circle.m_p = ToB2(center);
     const b2Transform identity(b2Vec2_zero, b2Rot(0));
     auto test = [&](b2Fixture* f) {
-        return b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform());
+        const b2Shape* shape = f->GetShape();
+        if (shape->GetType() == b2Shape::e_polygon) {
+            return CircleMeetsPolygon(circle.m_p, radius, *static_cast<const b2PolygonShape*>(shape), f->GetBody()->GetTransform());
+        }
+        return b2TestOverlap(&circle, 0, shape, 0, identity, f->GetBody()->GetTransform());
     };
     OverlapQuery<decltype(test)> q(layerMask, out, test);
     world->QueryAABB(&q, AabbAround(center, radius));

@@ -124,6 +124,37 @@ TEST_F(Queries, OverlapsFindCollidersInCreationOrderWithinTheMask) {
     EXPECT_EQ(Physics2D::OverlapBox({10, 0}, {0.1f, 0.1f}, 45), boxC);
 }
 
+// A circle meets a box where their shapes come within reach: off a corner the corner's distance
+// decides, not the faces', and a turned box is measured in its own frame.
+TEST_F(Queries, ACircleMeetsABoxWhereTheirShapesComeNear) {
+    Box(Make("upright", {0, 0}), {2, 2});
+    GameObject* turned = Make("turned", {10, 0});
+    turned->transform().SetLocalRotation(45);
+    Box(turned, {2, 2});
+    const float diagonal = std::sqrt(0.5f);
+    struct Case {
+        const char* name;
+        Vector2 center;
+        float radius;
+        bool meets;
+    };
+    const Case cases[] = {
+        {"inside", {0.2f, -0.3f}, 0.1f, true},
+        {"beside a face, reaching it", {1.55f, 0.2f}, 0.6f, true},
+        {"beside a face, short of it", {1.65f, 0.2f}, 0.6f, false},
+        {"off a corner, within reach of both faces only", {1.5f, 1.5f}, 0.6f, false},
+        {"off a corner, reaching it", {1.5f, 1.5f}, 0.75f, true},
+        {"off the turned box's corner, short of it", {12, 0}, 0.55f, false},
+        {"off the turned box's corner, reaching it", {12, 0}, 0.62f, true},
+        {"off the turned box's face, short of it", {10 + 1.5f * diagonal, 1.5f * diagonal}, 0.45f, false},
+        {"off the turned box's face, reaching it", {10 + 1.5f * diagonal, 1.5f * diagonal}, 0.55f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Physics2D::OverlapCircle(c.center, c.radius) != nullptr, c.meets);
+    }
+}
+
 TEST_F(Queries, BoundsAndClosestPointsFollowTheShapes) {
     struct Case {
         const char* name;
