@@ -1,8 +1,14 @@
 // The buffs' costs. Goals: a buff shop deal with its screen built and refreshed within 0.2 ms; a
 // stack added to an owned buff within 1 us; the frame update of 25 owned buff objects within 2 us;
-// a three-strike chain lightning among 30 enemies within 10 us.
+// a three-strike chain lightning among 30 enemies within 10 us; a run frame busy with six magic
+// balls, three meteor buffs, three shadows and thrown swords among 30 enemies within 0.1 ms; a
+// meteor's blast over 10 enemies with its chain lightning within 20 us.
+#include "SampleGame.h"
+
 #include "buffs/BuffShopUI.h"
 #include "buffs/ElementLightningObj.h"
+#include "buffs/MeteorBuffObj.h"
+#include "character/TargetSensor.h"
 #include "buffs/StageBuffData.h"
 #include "buffs/StageBuffEffectObject.h"
 #include "data/DBManager.h"
@@ -126,6 +132,70 @@ void BM_ChainAmongThirtyEnemies(benchmark::State& state) {
     benchmark::DoNotOptimize(enemies[15]->taken);
 }
 BENCHMARK(BM_ChainAmongThirtyEnemies)->Unit(benchmark::kMicrosecond);
+
+// The stage buffs of a busy frame, bought as the shop grants them: the three magic balls (a pair
+// each), the three meteors, three shadow stacks and the three thrown swords.
+void OwnBusyBuffs(GameManager& run) {
+    for (const int uid : {23, 24, 25, 20, 21, 22, 14, 14, 14, 38, 39, 40}) {
+        if (const auto row = DBManager::instance->GetStageBuffData(uid)) run.runLoadout->AddStageBuff(*row, false);
+    }
+}
+
+// A frame of chapter stage 1 with 30 stand-ins about and the character holding the buffs above:
+// the balls circle and strike, a double jump's meteor falls every second, the shadows replay an
+// attack and the swords are thrown twice a second, as the schemes would fire them. The random
+// effect is not built, so it is not among them.
+void BM_BusyFrameWithCompanions(benchmark::State& state) {
+    benchgame::BusyRun busy(30, true);
+    OwnBusyBuffs(*busy.run);
+    int64_t frame = 0;
+    for (auto _ : state) {
+        CharacterObject* character = busy.run->playerObj;
+        if (frame % 30 == 0) {
+            character->ActiveMeteor();
+            character->ActiveBuff(14, std::string("Attack1"));
+        }
+        if (frame % 15 == 0) {
+            for (const int effect : {38, 39, 40}) character->ActiveBuff(effect);
+        }
+        ++frame;
+        if (busy.Frame()) {
+            state.PauseTiming();
+            busy.Open();
+            OwnBusyBuffs(*busy.run);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["runs"] = static_cast<double>(busy.runs);
+}
+BENCHMARK(BM_BusyFrameWithCompanions)->Unit(benchmark::kMicrosecond);
+
+// A lightning meteor's blast over the 10 enemies its area holds, its element landing on all of
+// them and its chain lightning striking three: the hits, the debuffs and the chain's strikes.
+void BM_MeteorBlastOverTenEnemies(benchmark::State& state) {
+    benchgame::SampleGame game;
+    game.EquipStartingSword();
+    GameManager* run = game.Open(1);
+    game.app->RunUntil([&] { return run->playerObj != nullptr && run->playerObj->control; }, 30);
+    run->TheStageRoot()->MoveStop();
+    const auto row = DBManager::instance->GetStageBuffData(22);
+    row->chance1 = 100;
+    run->runLoadout->AddStageBuff(*row, false);
+    auto* meteor = run->playerObj->buffObjDic.at(22)->GetComponent<MeteorBuffObj>();
+    const std::vector<EnemyObject*> enemies = benchgame::AddWalkers(run->gameSceneManager->enemyRoot, 10);
+    game.app->RunFrames(1);
+    auto* chain = meteor->effectObj2->GetComponent<ElementLightningObj>();
+    for (auto _ : state) {
+        meteor->targetSensor->ClearList();
+        for (EnemyObject* enemy : enemies) meteor->targetSensor->targetList.emplace_back(enemy->bodyObj);
+        meteor->effectObj2->SetActive(false);
+        meteor->Explode();
+        chain->Update();
+        chain->Update();
+    }
+    benchmark::DoNotOptimize(enemies[0]->life);
+}
+BENCHMARK(BM_MeteorBlastOverTenEnemies)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -56,6 +56,15 @@
 #include "buffs/GroundCrushEffectObj.h"
 #include "buffs/GroundCrushMasterBuffObj.h"
 #include "buffs/GroundCrushMasterEffectObj.h"
+#include "buffs/FuryBuffObj.h"
+#include "buffs/FuryUpBuffObj.h"
+#include "buffs/GetStartBuffBuffObj.h"
+#include "buffs/GoldAttack.h"
+#include "buffs/GoldAttackUp.h"
+#include "buffs/RareBuffUpBuffObj.h"
+#include "buffs/SkillManaBackBuffObj.h"
+#include "buffs/WindFieldUseBuffObj.h"
+#include "buffs/WindFieldUseUpBuffObj.h"
 #include "buffs/HarvestBuffObj.h"
 #include "buffs/IceMasterBuffObj.h"
 #include "buffs/IceMasterEffectObj.h"
@@ -123,6 +132,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/FrameAnimation.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/anim/TweenAlpha.h"
 #include "engine/anim/TweenScale.h"
 #include "engine/content/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -601,6 +611,19 @@ void AddDamageDummy(engine::GameObject* root) {
     }
 }
 
+// The opening buff's icons: the stage buffs' own, numbered as their icon names end.
+constexpr int kStageBuffIcons = 60;
+
+void AddGetStartBuff(engine::GameObject* root) {
+    auto* buff = root->AddComponent<GetStartBuffBuffObj>();
+    LinkVisuals(*buff, root);
+    for (int i = 1; i <= kStageBuffIcons; ++i) buff->iconSprites.push_back("buff_icon_" + std::to_string(i));
+    if (engine::GameObject* icon = Child(root, "Icon")) {
+        buff->iconSpriteRenderer = icon->GetComponent<engine::SpriteRenderer>();
+        buff->iconTweenAlpha = icon->GetComponent<engine::TweenAlpha>();
+    }
+}
+
 struct Entry {
     const char* name;
     void (*prepare)(engine::GameObject*);
@@ -675,6 +698,15 @@ constexpr Entry kEquipmentBuffs[] = {
     {"EndureDamage", AddEquipmentBuff<EndureDamageBuffObj>},
     {"DamageBuff", AddEquipmentBuff<DamageBuffBuffObj>},
     {"DamageBuffUp", AddEquipmentBuff<DamageBuffUpBuffObj>},
+    {"GoldAttack", AddEquipmentBuff<GoldAttack>},
+    {"GoldAttackUp", AddEquipmentBuff<GoldAttackUp>},
+    {"RareBuffUp", AddEquipmentBuff<RareBuffUpBuffObj>},
+    {"GetStartBuff", AddGetStartBuff},
+    {"SkillManaBack", AddEquipmentBuff<SkillManaBackBuffObj>},
+    {"WindFieldUse", AddEquipmentBuff<WindFieldUseBuffObj>},
+    {"WindFieldUseUp", AddEquipmentBuff<WindFieldUseUpBuffObj>},
+    {"Fury", AddEquipmentBuff<FuryBuffObj>},
+    {"FuryUp", AddEquipmentBuff<FuryUpBuffObj>},
 };
 
 void Register(engine::Templates& templates, const std::string& name, const std::string& data,

@@ -102,6 +102,10 @@ void MeteorBuffObj::BuffEnd() {
 
 engine::Routine MeteorBuffObj::Explosion() {
     co_await engine::WaitForSeconds(kExplosionLead);
+    Explode();
+}
+
+void MeteorBuffObj::Explode() {
     buffhits::PlaySound(kExplosionSound);
     std::vector<engine::Handle<engine::GameObject>> struck;
     if (targetSensor != nullptr) struck = targetSensor->GetTargetList();

@@ -68,6 +68,8 @@ public:
     void SetRandomTarget(bool value) { randomTarget = value; }
     // The chain lightning ended.
     void BuffEnd() override;
+    // The blast itself, on what the meteor's area holds now.
+    void Explode();
 
 private:
     engine::Routine Explosion();

@@ -1,15 +1,13 @@
 // The defence and survival options of an equipped item in the real "Game" scene: the shield with
 // its return and purification, the decoy step, the dodge heal and raise, trap endurance and the
 // defence after a hit.
-#include "BuffSceneFixture.h"
-#include "SampleEquipment.h"
+#include "OptionSceneFixture.h"
 
 #include "buffs/AllBarrierBuffObj.h"
 #include "buffs/DamageBuffBuffObj.h"
 #include "buffs/DamageDummyBuffObj.h"
 #include "buffs/DodgeUpJumpAtkBuffObj.h"
 #include "buffs/EndureTrapBuffObj.h"
-#include "buffs/EquipmentBuffData.h"
 #include "character/PlayerDecoyObj.h"
 #include "enemies/StandEnemyObj.h"
 #include "engine/Decimal.h"
@@ -21,8 +19,6 @@ namespace {
 
 using engine::Decimal;
 using Effect = BuffData::EFFECT;
-using Rarity = ItemData::Rarity;
-using Slot = EquipmentSlotType;
 using AttackType = AttackEffectObject::AttackType;
 using runtest::Option;
 
@@ -37,10 +33,8 @@ constexpr float kEndureTrapUp = 52;
 constexpr float kDodgeHpRecover = 53;
 constexpr float kDamageBuff = 64;
 
-class DefenceOptions : public runtest::BuffScene {
+class DefenceOptions : public runtest::OptionScene {
 protected:
-    EquipmentBuffData& Row(float uid) { return *store->GetEquipmentBuffData(static_cast<int>(uid)); }
-    void Wear(const std::vector<Option>& options) { runtest::Equip(Slot::NECKLACE, Rarity::MYTH, options); }
     // The character as the hits find it: nothing dodged, nothing cut, not invincible.
     void Bare() {
         character->dodgeRate = character->abilityDodge = character->skillDodgeUp = 0;

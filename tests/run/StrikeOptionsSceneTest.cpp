@@ -1,8 +1,7 @@
 // The strike options of equipped items in the real "Game" scene: the fire shock after a swing's
 // first hit, the explosion of each critical hit, the lightning burst on its own clock and the
 // earthquake sword's quake, each with the raises that change it.
-#include "BuffSceneFixture.h"
-#include "SampleEquipment.h"
+#include "OptionSceneFixture.h"
 
 #include "buffs/AttackExplosionBuffObj.h"
 #include "buffs/AttackExplosionEffectObj.h"
@@ -10,7 +9,6 @@
 #include "buffs/AutoLightningImpactBuffObj.h"
 #include "buffs/EarthquakeBuffEffectObj.h"
 #include "buffs/EarthquakeBuffObj.h"
-#include "buffs/EquipmentBuffData.h"
 #include "buffs/FireImpactBuffEffectObj.h"
 #include "buffs/FireImpactBuffObj.h"
 #include "enemies/StandEnemyObj.h"
@@ -26,8 +24,6 @@ namespace {
 
 using engine::Decimal;
 using Effect = BuffData::EFFECT;
-using Rarity = ItemData::Rarity;
-using Slot = EquipmentSlotType;
 using runtest::Option;
 
 constexpr float kFireImpact = 1;
@@ -40,11 +36,9 @@ constexpr float kEarthquake = 58;
 constexpr int kFireDebuff = 1;
 constexpr int kLightningDebuff = 3;
 
-class StrikeOptions : public runtest::BuffScene {
+class StrikeOptions : public runtest::OptionScene {
 protected:
     // The item's options as their sample rows, changed as the test needs before the run reads them.
-    EquipmentBuffData& Row(float uid) { return *store->GetEquipmentBuffData(static_cast<int>(uid)); }
-    void Wear(const std::vector<Option>& options) { runtest::Equip(Slot::NECKLACE, Rarity::MYTH, options); }
     // Frames until the condition holds, at most that long; answers whether it held.
     template <typename F>
     bool Until(F condition, double seconds) {
