@@ -127,7 +127,8 @@ TEST_F(DriverRun, TheSameSeedPlaysTheSameRun) {
         SCOPED_TRACE(pass);
         if (pass > 0) Restart();
         PlayWithTheDriver(3);
-        RunToTheEnd(60);
+        // Through the stage's swordman fight to the run's end.
+        RunToTheEnd(150);
         ASSERT_TRUE(ended.has_value());
         traces.push_back({chained, player->jumpTaps, ended->mapProgress});
     }

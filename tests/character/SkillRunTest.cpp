@@ -498,13 +498,40 @@ TEST_F(SkillRun, TheAutomaticBuffShopOpensTheShopOnAGainToItsPowerAndPaysItTrunc
 }
 
 // The aura pays on one hit in twenty of the automatic attack; its outcome lands on the run's
-// enemies: a fire or ice debuff, or a chain lightning from the template's lightning object.
+// enemies: a fire or ice debuff, or a chain lightning from the template's lightning object. The
+// roll comes from the generator the whole stage draws from, so the maps' enemies are made ones no
+// swing kills and the first the sword strikes is held in its way: the swings go on until a lucky
+// one, whatever else the run drew before.
 TEST_F(SkillRun, TheSwordAuraPaysOnALuckySwordHitAndItsElementLands) {
     PlayStageOne();
     auto* aura = dynamic_cast<AutoSwordAuraSkillObj*>(Carry(12));
     ASSERT_NE(aura, nullptr);
     ASSERT_NE(aura->lightningEffectObj, nullptr);
     run->AddSP(engine::Decimal(30));
+    const engine::Decimal sturdy(1000000);
+    EnemyObject* held = nullptr;
+    const auto holdAtTheFirstStruck = [&] {
+        if (held == nullptr) {
+            for (const MapObject* map : run->mapObjects) {
+                if (map == nullptr) continue;
+                for (EnemyObject* enemy : map->enemyList) {
+                    if (enemy == nullptr || !enemy->Alive()) continue;
+                    if (enemy->maxLife != sturdy) {
+                        enemy->maxLife = enemy->life = sturdy;
+                    } else if (held == nullptr && enemy->life < sturdy) {
+                        held = enemy;
+                        run->TheStageRoot()->MoveStop();
+                    }
+                }
+            }
+            if (held == nullptr) return;
+        }
+        // Back in the sword's way after each knock-back, the character's life kept full.
+        const engine::Vector3 at = held->transform().position();
+        held->transform().SetPosition({character->transform().position().x + 1.5f, at.y, at.z});
+        if (held->m_rigidbody != nullptr) held->m_rigidbody->SetVelocity({0, 0});
+        character->SetLife(character->maxLife);
+    };
     const auto landed = [&] {
         if (aura->lightningActive) return true;
         for (const MapObject* map : run->mapObjects) {
@@ -517,14 +544,15 @@ TEST_F(SkillRun, TheSwordAuraPaysOnALuckySwordHitAndItsElementLands) {
     };
     engine::Decimal sp = run->GetSP();
     engine::Decimal paid;
-    ASSERT_TRUE(PlayUntil(40, [&] {
+    ASSERT_TRUE(PlayUntil(120, [&] {
         if (!uses.empty()) {
             paid = sp - run->GetSP();
             return true;
         }
+        holdAtTheFirstStruck();
         sp = run->GetSP();
         return false;
-    })) << "a lucky hit comes within the stage's first enemies";
+    })) << "a lucky hit comes within the swings at the held enemy";
     EXPECT_EQ(uses, std::vector<std::string>{"AUTOSWORDAURA"});
     EXPECT_EQ(paid, engine::Decimal::FromFloat(1.2f));
     EXPECT_TRUE(landed());
