@@ -351,6 +351,13 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, c
         GameManager::instance->onSkillEnd = [](const std::string& kind) {
             Print({{"event", "skillEnd"}, {"kind", kind}, {"time", engine::Time::time()}});
         };
+        // Each launch of a map gimmick or the bonus box and what came of it.
+        GameManager::instance->onGimmick = [](const GameManager::GimmickAct& act) {
+            nlohmann::json line{{"event", act.event}, {"gimmick", act.gimmick}, {"value", act.value}};
+            if (!act.item.empty()) line["item"] = act.item;
+            line["time"] = engine::Time::time();
+            Print(line);
+        };
         GameManager::instance->onBuffDeal = [](const std::vector<int>& uids, bool multi) {
             Print({{"event", "buffDeal"}, {"uids", uids}, {"multi", multi}, {"time", engine::Time::time()}});
         };

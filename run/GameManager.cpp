@@ -196,7 +196,3 @@ std::array<float, 2> GameManager::GetSettingPair(const std::string& key) {
     return ReadSettingPair<float>(key, &Cell::ParseFloat, "numbers");
 }
 
-engine::Routine GameManager::MapGimmick() {
-    // The gimmick spawner is not built yet: the routine ends at once.
-    co_return;
-}

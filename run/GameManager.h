@@ -30,6 +30,10 @@ class EnemyObject;
 class EquipmentBuffData;
 class GameResultUI;
 class GameSceneManager;
+class Gimmick_bonusBox;
+class Gimmick_leaf;
+class Gimmick_meteor;
+class Gimmick_rock;
 class RunLoadout;
 class InfiniteModeData;
 class MapData;
@@ -324,6 +328,36 @@ public:
     int bonusBoxGetNum = 0;
     std::array<float, 2> bonusBoxRandomY{};
     std::array<float, 2> bonusBoxDelay{};
+    std::string gimmick_bonusBoxPrefab = "Gimmick/BonusBox";
+    // The one leaf, made at its first launch; the free rocks and meteors, which come back after
+    // their fall.
+    std::string gimmick_leafPrefab = "Gimmick/Leaf";
+    Gimmick_leaf* gimmick_leaf = nullptr;
+    std::string gimmick_rockPrefab = "Gimmick/Rock";
+    std::vector<Gimmick_rock*> gimmick_rockList;
+    std::string gimmick_meteorPrefab = "Gimmick/Meteor";
+    std::vector<Gimmick_meteor*> gimmick_meteorList;
+    void ReturnGimmickRock(Gimmick_rock* rock);
+    void ReturnGimmickMeteor(Gimmick_meteor* meteor);
+    // The one box, made at the first launch.
+    Gimmick_bonusBox* gimmick_bonusBox = nullptr;
+    engine::RoutineHandle bonusBoxCoroutine;
+    // The box sent across the screen after its delay.
+    engine::Routine BonusBoxOn();
+    // A caught box counts up to the run's cap.
+    void GetBonusBox();
+    // The run's end: no more boxes and gimmicks are sent.
+    void StopGimmickRoutines();
+    // Each act of a map gimmick or the bonus box, for the run's lines: what happened, to which
+    // gimmick, a number and a word of what it met or gave.
+    struct GimmickAct {
+        std::string event;
+        std::string gimmick;
+        double value = 0;
+        std::string item;
+    };
+    std::function<void(const GimmickAct&)> onGimmick;
+    void ReportGimmick(std::string event, std::string gimmick, double value = 0, std::string item = {});
 
     // Effects.
     bool bulletTimeOn = false;
@@ -470,6 +504,10 @@ public:
 
     // The map gimmicks of the stage's background, launched one after another.
     engine::Routine MapGimmick();
+    // The gimmick of a background index (none for 0 and above 5), rocks one after another.
+    engine::Routine LaunchGimmick(int background);
+    // The background whose gimmick the stage mode launches.
+    int GimmickBackgroundIndex() const;
 
     // Map choice: a map of a random category avoiding the recent ones; an index of the named
     // list never the same twice in a row.
@@ -566,6 +604,8 @@ public:
     // Wind energy: a full gauge carries the character in a wind field unless one or a dash runs;
     // what is left over stays in the gauge.
     void AddWindFieldItem(int value);
+    // Wind energy per unit in the current infinite level; past the level table, the last level's.
+    int InfiniteItemValue() const;
     void AddEnemyKill() { ++enemyKillCount; }
     void AddBossKill() { ++bossKillCount; }
     // The buffs the run owns, kept by the run's loadout; empty before it exists.

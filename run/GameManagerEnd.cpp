@@ -135,11 +135,7 @@ void GameManager::GameEnd(bool win) {
         if (bossTimerUI != nullptr) bossTimerUI->TimerStop();
     }
     if (tutorialObj != nullptr) tutorialObj->CheckTutorial(TutorialObj::TutoCheck::GAMECLEAR);
-    // Seam: the bonus box's routine stops here too once the bonus box has one.
-    if (gameSceneManager != nullptr) {
-        gameSceneManager->StopCoroutine(gameSceneManager->mapGimmickRoutine);
-        gameSceneManager->mapGimmickRoutine = {};
-    }
+    StopGimmickRoutines();
 
     resultRoutine = StartCoroutine(ResultOnDelayed(win));
     engine::SettingsStore::Main().SetInt("AutoAttackOn", autoAttackCheck ? 1 : 0);
@@ -402,6 +398,7 @@ void GameManager::DrawBonusBoxes(RunResult& result, int& boxGold) {
     for (int i = 0; i < bonusBoxGetNum; ++i) {
         const auto row = store->GetRandomBoxCatalogData_Probability(catalogRow->value);
         if (row == nullptr) continue;
+        ReportGimmick("bonusBoxDraw", "bonusBox", row->num, row->category + " " + row->itemUid);
         if (row->category == "EQUIPMENT") {
             result.bonusEquipUid = row->itemUid;
             result.bonusEquipRarity = row->GetRandomRarity();

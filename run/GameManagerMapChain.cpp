@@ -523,6 +523,3 @@ void GameManager::CreateRewardMap(bool midBoss) {
     }
 }
 
-void GameManager::BonusBoxGimmickCheck() {
-    // The bonus box joins with its gimmick routine.
-}

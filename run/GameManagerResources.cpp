@@ -4,6 +4,7 @@
 #include "client/SoundManager.h"
 #include "enemies/EnemyObject.h"
 #include "engine/Log.h"
+#include "modes/InfiniteModeData.h"
 #include "online/LoginManager.h"
 #include "run/DamageObj.h"
 #include "run/GameInfoUI.h"
@@ -168,6 +169,13 @@ void GameManager::AddWindFieldItem(int value) {
         if (playerObj != nullptr) playerObj->StartInfiniteWindField();
     }
     if (GameInfoUI* info = InfoBar()) info->SetWindFieldLabel(windField, infiniteWindFieldMax);
+}
+
+int GameManager::InfiniteItemValue() const {
+    if (infiniteModeData == nullptr || infiniteModeData->empty()) return 0;
+    const auto& levels = *infiniteModeData;
+    const std::size_t level = static_cast<std::size_t>(std::max(1, infiniteLevel));
+    return (level <= levels.size() ? levels[level - 1] : levels.back())->mapItemValue;
 }
 
 bool GameManager::SkillAbleCheck() const {

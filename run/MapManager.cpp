@@ -5,6 +5,7 @@
 #include "engine/content/Templates.h"
 #include "run/BlockBase.h"
 #include "run/BossMapObj.h"
+#include "run/GimmickTemplates.h"
 #include "run/MapBase.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -51,6 +52,7 @@ void MapManager::Awake() {
     if (!templates.Contains(blockBasePrefab)) templates.Register(blockBasePrefab, BlockBase::CreateTemplate);
     if (!templates.Contains(tutorialPointPrefab)) templates.Register(tutorialPointPrefab, TutorialPointObj::CreateTemplate);
     RegisterStageItemTemplates(templates);
+    RegisterGimmickTemplates(templates);
     StageRewardItemObj::RegisterTemplate(templates);
     BossMapObj::RegisterAuraTemplate(templates);
     if (!templates.Contains(RewardMapObj::kTemplate)) templates.Register(RewardMapObj::kTemplate, RewardMapObj::CreateTemplate);

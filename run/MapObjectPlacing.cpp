@@ -49,14 +49,7 @@ ItemType PlacedType(ItemType type) {
     }
 }
 
-// Wind energy per unit in the current infinite level; past the level table, the last level's.
-int InfiniteItemValue() {
-    const GameManager* run = GameManager::instance;
-    if (run == nullptr || run->infiniteModeData == nullptr || run->infiniteModeData->empty()) return 0;
-    const auto& levels = *run->infiniteModeData;
-    const std::size_t level = static_cast<std::size_t>(std::max(1, run->infiniteLevel));
-    return (level <= levels.size() ? levels[level - 1] : levels.back())->mapItemValue;
-}
+int InfiniteItemValue() { return GameManager::instance != nullptr ? GameManager::instance->InfiniteItemValue() : 0; }
 
 engine::GameObject* CreateOrReport(const std::string& prefab, const std::string& what, engine::GameObject* parent) {
     auto& templates = engine::Application::Current()->templates();

@@ -141,12 +141,13 @@ TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     Play(digest, 20);
     // What the engine sends today, the sample enemies dying to the character's swings, their drops
     // meeting only the character, the jump items that throw the character up, the wind field's box
-    // riding with it, the driver's skill taps, the pushed enemies standing on their feet and the
-    // run's screen sensors in play (the first-appearance sensor's body meeting the maps' own
-    // triggers), with the world following the stage's scroll in shifts: a change to how it keeps
-    // the physics world in step with the transforms must send the same.
-    EXPECT_EQ(digest.count, 2573164);
-    EXPECT_EQ(digest.value, 12028995323801752848ull);
+    // riding with it, the driver's skill taps, the pushed enemies standing on their feet, the bonus
+    // boxes crossing, the falling leaves and the run's screen sensors in play (the first-appearance
+    // sensor's body meeting the maps' own triggers), with the world following the stage's scroll in
+    // shifts: a change to how it keeps the physics world in step with the transforms must send the
+    // same.
+    EXPECT_EQ(digest.count, 4212407);
+    EXPECT_EQ(digest.value, 12733923379432050192ull);
 }
 
 }  // namespace
