@@ -1,11 +1,19 @@
 #include "buffs/BuffTemplates.h"
 
+#include "buffs/AddExpBuffObj.h"
+#include "buffs/AddExpUpBuffObj.h"
+#include "buffs/AddJumpBuffObj.h"
+#include "buffs/AddMagnetBuffObj.h"
+#include "buffs/AddMagnetUpBuffObj.h"
+#include "buffs/AddMultiBuffObj.h"
+#include "buffs/AddMultiUpBuffObj.h"
 #include "buffs/AddRangeAtk2BuffObj.h"
 #include "buffs/AddRangeAtk2Up2BuffObj.h"
 #include "buffs/AddRangeAtk2UpBuffObj.h"
 #include "buffs/AddRangeAtkBuffObj.h"
 #include "buffs/AddRangeAtkUp2BuffObj.h"
 #include "buffs/AddRangeAtkUpBuffObj.h"
+#include "buffs/AddSwordAuraBuffObj.h"
 #include "buffs/AgilityBuffObj.h"
 #include "buffs/AllBarrierBuffObj.h"
 #include "buffs/AllBarrierNearEnemySensor.h"
@@ -33,6 +41,7 @@
 #include "buffs/BarrierBuffObj.h"
 #include "buffs/BerserkerBuffObj.h"
 #include "buffs/BuffGroundSensor.h"
+#include "buffs/BuffNumAtkUpBuffObj.h"
 #include "buffs/DeathBuffObj.h"
 #include "buffs/DeathEffectObj.h"
 #include "buffs/DownShotBuffObj.h"
@@ -133,6 +142,7 @@
 #include "engine/anim/FrameAnimation.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TweenAlpha.h"
+#include "engine/anim/TweenPosition.h"
 #include "engine/anim/TweenScale.h"
 #include "engine/content/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -624,6 +634,17 @@ void AddGetStartBuff(engine::GameObject* root) {
     }
 }
 
+void AddAddMulti(engine::GameObject* root) {
+    auto* buff = root->AddComponent<AddMultiBuffObj>();
+    LinkVisuals(*buff, root);
+    buff->resultSprite = {"buff_icon_15", "buff_icon_16"};
+    engine::GameObject* result = Child(root, "Result");
+    if (result == nullptr) return;
+    buff->resultSpriteRenderer = result->GetComponent<engine::SpriteRenderer>();
+    buff->resultTween = result->GetComponent<engine::TweenPosition>();
+    if (buff->resultTween != nullptr) buff->resultTween->AddOnFinished(engine::Action::Of(buff, &AddMultiBuffObj::ResultTweenEnd));
+}
+
 struct Entry {
     const char* name;
     void (*prepare)(engine::GameObject*);
@@ -707,6 +728,15 @@ constexpr Entry kEquipmentBuffs[] = {
     {"WindFieldUseUp", AddEquipmentBuff<WindFieldUseUpBuffObj>},
     {"Fury", AddEquipmentBuff<FuryBuffObj>},
     {"FuryUp", AddEquipmentBuff<FuryUpBuffObj>},
+    {"AddExp", AddEquipmentBuff<AddExpBuffObj>},
+    {"AddExpUp", AddEquipmentBuff<AddExpUpBuffObj>},
+    {"AddMagnet", AddEquipmentBuff<AddMagnetBuffObj>},
+    {"AddMagnetUp", AddEquipmentBuff<AddMagnetUpBuffObj>},
+    {"AddMulti", AddAddMulti},
+    {"AddMultiUp", AddEquipmentBuff<AddMultiUpBuffObj>},
+    {"AddSwordAura", AddEquipmentBuff<AddSwordAuraBuffObj>},
+    {"AddJump", AddEquipmentBuff<AddJumpBuffObj>},
+    {"BuffNumAtkUp", AddEquipmentBuff<BuffNumAtkUpBuffObj>},
 };
 
 void Register(engine::Templates& templates, const std::string& name, const std::string& data,

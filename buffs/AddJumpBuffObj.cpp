@@ -1,0 +1,8 @@
+#include "buffs/AddJumpBuffObj.h"
+
+#include "character/CharacterObject.h"
+
+void AddJumpBuffObj::BuffEffect() {
+    if (!FirstRaise()) return;
+    if (CharacterObject* character = Character()) character->buffJumpCount += power;
+}
