@@ -12,7 +12,9 @@
 #include "bosses/SlimeBoss.h"
 #include "bosses/SmallSlimeBoss.h"
 #include "bosses/SwordmanBossObj.h"
+#include "bosses/TmDruidesBossObj.h"
 #include "bosses/TmGoblinBossObj.h"
+#include "bosses/TmMageBossObj.h"
 #include "client/SpriteAnimation.h"
 #include "enemies/EnemyCollideSensor.h"
 #include "enemies/EnemyKindRegistry.h"
@@ -117,15 +119,21 @@ void LinkTmGoblin(TmGoblinBossObj& goblin, engine::GameObject* root) {
     if (goblin.p4WarningObj != nullptr) goblin.p4WarningTween = goblin.p4WarningObj->GetComponent<engine::TweenAlpha>();
 }
 
-void LinkMage(MageBossObj& mage, engine::GameObject* root) {
+// The mage's parts, with the pick-up and the near sensor of its edition.
+template <typename DashItem, typename NearSensor, typename Mage>
+void LinkMageParts(Mage& mage, engine::GameObject* root) {
     if (engine::GameObject* body = Child(root, "Body")) mage.pattern1TweenPosition = body->GetComponent<engine::TweenPosition>();
     if (engine::GameObject* effect = Child(root, "TeleportEffect")) mage.teleportEffect = effect->GetComponent<engine::ParticleSystem>();
     if (engine::GameObject* item = Child(root, "DashItem")) {
         mage.groggyDashItemObj = item;
-        item->AddComponent<MageBossItemDashObj>();
+        item->AddComponent<DashItem>();
     }
-    if (engine::GameObject* sensor = Child(root, "NearSensor")) sensor->AddComponent<MageBossNearSensor>()->mageBossObj = &mage;
+    if (engine::GameObject* sensor = Child(root, "NearSensor")) sensor->AddComponent<NearSensor>()->mageBossObj = &mage;
 }
+
+void LinkMage(MageBossObj& mage, engine::GameObject* root) { LinkMageParts<MageBossItemDashObj, MageBossNearSensor>(mage, root); }
+
+void LinkTmMage(TmMageBossObj& mage, engine::GameObject* root) { LinkMageParts<TmMageBossItemDashObj, TmMageBossNearSensor>(mage, root); }
 
 void LinkRaven(RavenBoss& raven, engine::GameObject* root) {
     raven.tweenPosition = root->GetComponent<engine::TweenPosition>();
@@ -205,6 +213,17 @@ void LinkTestBoss(BossTestObj& boss, engine::GameObject* root) {
     if (engine::GameObject* body = Child(root, "Body")) boss.bodyTween = body->GetComponent<engine::TweenPosition>();
 }
 
+void LinkTmDruides(TmDruidesBossObj& druides, engine::GameObject* root) {
+    druides.fistRootObj = Child(root, "FistRoot");
+    for (std::size_t i = 0; i < druides.fistObj.size(); ++i) {
+        engine::GameObject* fist = Child(root, ("FistRoot/Fist" + std::to_string(i)).c_str());
+        druides.fistObj[i] = fist;
+        if (fist == nullptr) continue;
+        druides.druidesBossFistAttack[i] = fist->AddComponent<TmDruidesBossFistAttack>();
+        druides.fistAnimator[i] = fist->GetComponent<engine::Animator>();
+    }
+}
+
 }  // namespace
 
 void RegisterBossKinds(EnemyKindRegistry& registry) {
@@ -217,6 +236,8 @@ void RegisterBossKinds(EnemyKindRegistry& registry) {
     AddBoss<DragonBoss>(registry, 6, "Boss/Dragon", LinkDragon);
     AddBoss<PrototypeBossObj3>(registry, 7, "Boss/Druides", LinkDruides);
     AddBoss<TmGoblinBossObj>(registry, 8, "Boss/TmGoblin", LinkTmGoblin);
+    AddBoss<TmMageBossObj>(registry, 9, "Boss/TmMage", LinkTmMage);
+    AddBoss<TmDruidesBossObj>(registry, 10, "Boss/TmDruides", LinkTmDruides);
     AddBoss<PrototypeBossObj>(registry, 11, "Boss/Prototype", LinkPrototype);
     AddBoss<BossTestObj>(registry, 12, "Boss/Test", LinkTestBoss);
 }

@@ -24,11 +24,7 @@
 namespace {
 
 constexpr int kBigChargeSound = 147;
-constexpr engine::Vector3 kChargePlace{0, -0.4f, 0};
-constexpr float kChargeGlide = 0.2f;
-constexpr float kChargeWait = 1.3f;
 constexpr float kAfterGlide = 0.1f;
-constexpr engine::Vector3 kVolleyOffset{-0.5f, 0, 0};
 constexpr engine::Vector3 kBigShotPlace{-1.5f, -0.5f, 0};
 constexpr float kBigShotStartScale = 0.1f;
 constexpr engine::Vector3 kDashItemBelow{0, -0.8f, 0};
@@ -45,7 +41,7 @@ GameSceneManager* Scene() { return GameManager::instance != nullptr ? GameManage
 
 // --- content ---
 
-const std::vector<std::string>& MageBossObj::ContentFields() {
+const std::vector<std::string>& MageBossFight::ContentFields() {
     static const std::vector<std::string> fields{
         "basicPosition", "bossRootPosition", "bulletObj", "attackBodyPositions", "attackPositions", "standbyTime",
         "p1ThrowNum", "p1MoveSpeed", "p1ThrowDelay", "p1ThrowSpeed", "p1BigChance", "p1BigChargeMaxCount",
@@ -53,7 +49,7 @@ const std::vector<std::string>& MageBossObj::ContentFields() {
     return fields;
 }
 
-void MageBossObj::Configure(MageBossObj& b, const nlohmann::json& d) {
+void MageBossFight::Configure(MageBossFight& b, const nlohmann::json& d) {
     bossvalues::ReadPlaces(b, d);
     bossvalues::Read(d, "bulletObj", b.bulletObj);
     bossvalues::Read(d, "attackBodyPositions", b.attackBodyPositions);
@@ -77,7 +73,7 @@ void MageBossObj::Configure(MageBossObj& b, const nlohmann::json& d) {
 
 // --- frame ---
 
-void MageBossObj::Awake() {
+void MageBossFight::Awake() {
     EnemyObject::Awake();
     frame.nextPattern = [] { return 1; };
     frame.startPattern = [this](int) { Pattern1Start(); };
@@ -90,7 +86,7 @@ void MageBossObj::Awake() {
     if (groggyDashItemObj != nullptr) groggyDashItemObj->SetActive(false);
 }
 
-void MageBossObj::Init() {
+void MageBossFight::Init() {
     // The mage's own Init stands in for the base's.
     frame.Reset();
     lastAttackPosition = -1;
@@ -100,14 +96,14 @@ void MageBossObj::Init() {
     frame.Open(false);
 }
 
-void MageBossObj::AppearEnd() { frame.AppearEnd(true); }
+void MageBossFight::AppearEnd() { frame.AppearEnd(true); }
 
-void MageBossObj::PatternStart() {
+void MageBossFight::PatternStart() {
     attackCount = 0;
     frame.PatternStart();
 }
 
-void MageBossObj::Update() {
+void MageBossFight::Update() {
     if (!bossRootMoveOn || frame.Dead()) return;
     if (GameSceneManager* scene = Scene(); scene != nullptr && scene->bossRoot != nullptr) {
         engine::Vector3 place = scene->bossRoot->transform().localPosition();
@@ -118,7 +114,7 @@ void MageBossObj::Update() {
 
 // --- throw series ---
 
-void MageBossObj::GlideBody(engine::Vector3 to, float seconds) {
+void MageBossFight::GlideBody(engine::Vector3 to, float seconds) {
     if (pattern1TweenPosition == nullptr || bodyObj == nullptr) return;
     pattern1TweenPosition->from = bodyObj->transform().localPosition();
     pattern1TweenPosition->to = to;
@@ -128,7 +124,7 @@ void MageBossObj::GlideBody(engine::Vector3 to, float seconds) {
     pattern1TweenPosition->PlayForward();
 }
 
-void MageBossObj::Pattern1Start() {
+void MageBossFight::Pattern1Start() {
     if (frame.Dead()) return;
     frame.patternOn = true;
     p1BigChargeCount = 0;
@@ -138,7 +134,7 @@ void MageBossObj::Pattern1Start() {
     chargeCorotine = frame.Start(Pattern1Charge());
 }
 
-engine::Routine MageBossObj::Pattern1Charge() {
+engine::Routine MageBossFight::Pattern1Charge() {
     auto& random = engine::Random::Global();
     bool bigShot = true;
     co_await engine::WaitForSeconds(kChargeWait);
@@ -179,7 +175,7 @@ engine::Routine MageBossObj::Pattern1Charge() {
     PatternGroggy();
 }
 
-int MageBossObj::GetRandomPosition() const {
+int MageBossFight::GetRandomPosition() const {
     const int spots = static_cast<int>(attackPositions.size());
     if (spots < 2) return 0;
     int n = engine::Random::Global().Range(0, spots);
@@ -187,7 +183,7 @@ int MageBossObj::GetRandomPosition() const {
     return n;
 }
 
-engine::GameObject* MageBossObj::Bullet(engine::Vector3 place, float scale, float range, float speed, bool pierce, bool fire) {
+engine::GameObject* MageBossFight::Bullet(engine::Vector3 place, float scale, float range, float speed, bool pierce, bool fire) {
     engine::GameObject* bullet =
         enemyshots::Take(*this, bulletObj, enemyshots::Kind::BULLET, place - transform().localPosition());
     auto* box = bullet != nullptr ? bullet->GetComponent<EnemyLongAtk>() : nullptr;
@@ -201,29 +197,33 @@ engine::GameObject* MageBossObj::Bullet(engine::Vector3 place, float scale, floa
     return bullet;
 }
 
-void MageBossObj::Shot(int positionIndex) {
+float MageBossFight::RowRange() const { return enemyData != nullptr ? static_cast<float>(enemyData->range) : atkRange; }
+
+float MageBossFight::Buffed(float speed) const { return speed * (1 + static_cast<float>(buffBulletSpeedPercent) / 100); }
+
+void MageBossFight::Shot(int positionIndex) {
     frame.PlayLong(throwSoundNum);
-    const float range = enemyData != nullptr ? static_cast<float>(enemyData->range) : atkRange;
-    const float speed = p1ThrowSpeed * (1 + static_cast<float>(buffBulletSpeedPercent) / 100);
+    const float range = RowRange();
+    const float speed = Buffed(p1ThrowSpeed);
     for (int k = 0; k < static_cast<int>(attackPositions.size()); ++k) {
         if (k != positionIndex) Bullet(attackPositions[static_cast<std::size_t>(k)] + kVolleyOffset, 1, range, speed, false, true);
     }
 }
 
-void MageBossObj::Pattern1BigShotCharge() {
-    const float speed = p1BigThrowSpeed * (1 + static_cast<float>(buffBulletSpeedPercent) / 100);
+void MageBossFight::Pattern1BigShotCharge() {
+    const float speed = Buffed(p1BigThrowSpeed);
     Bullet(transform().localPosition() + kBigShotPlace, kBigShotStartScale, atkRange, speed, true, false);
     BossFrame::Play(kBigChargeSound);
 }
 
-void MageBossObj::Pattern1Attack() {
+void MageBossFight::Pattern1Attack() {
     if (frame.Over()) return;
-    const float range = enemyData != nullptr ? static_cast<float>(enemyData->range) : atkRange;
+    const float range = RowRange();
     const float bodyY = bodyObj != nullptr ? bodyObj->transform().localPosition().y : 0;
     Bullet(transform().localPosition() + engine::Vector3{-0.5f, bodyY - 0.6f, 0}, 1, range, p1ThrowSpeed, false, true);
 }
 
-void MageBossObj::Pattern1End() {
+void MageBossFight::Pattern1End() {
     if (frame.Dead()) return;
     if (++attackCount > kClipThrows) {
         frame.Start(MoveGroggyStartY());
@@ -232,7 +232,7 @@ void MageBossObj::Pattern1End() {
     }
 }
 
-void MageBossObj::Pattern1SetPosition() {
+void MageBossFight::Pattern1SetPosition() {
     if (frame.Dead()) return;
     lastAttackPosition = GetRandomPosition();
     if (pattern1TweenPosition != nullptr && lastAttackPosition < static_cast<int>(attackPositions.size())) {
@@ -242,13 +242,13 @@ void MageBossObj::Pattern1SetPosition() {
 
 // --- groggy window ---
 
-void MageBossObj::PatternGroggy() {
+void MageBossFight::PatternGroggy() {
     if (frame.Dead()) return;
     PlayState("Idle");
     frame.Start(Groggy());
 }
 
-engine::Routine MageBossObj::Groggy() {
+engine::Routine MageBossFight::Groggy() {
     co_await engine::WaitForSeconds(p1AfterDelay);
     GlideBody(kChargePlace, kChargeGlide);
     frame.PlayLong(groggySoundNum);
@@ -267,7 +267,7 @@ engine::Routine MageBossObj::Groggy() {
     PlayState("GroggyEnd");
 }
 
-void MageBossObj::NearPlayer() {
+void MageBossFight::NearPlayer() {
     if (moveStop || frame.Dead()) return;
     GameManager* run = GameManager::instance;
     CharacterObject* character = run != nullptr ? run->playerObj : nullptr;
@@ -285,7 +285,7 @@ void MageBossObj::NearPlayer() {
     character->stopBoss = true;
 }
 
-void MageBossObj::ReleaseStage() {
+void MageBossFight::ReleaseStage() {
     GameManager* run = GameManager::instance;
     CharacterObject* character = run != nullptr ? run->playerObj : nullptr;
     StageRoot* root = run != nullptr ? run->TheStageRoot() : nullptr;
@@ -298,14 +298,14 @@ void MageBossObj::ReleaseStage() {
     character->stopBoss = false;
 }
 
-void MageBossObj::PlayEffect(engine::Vector3 place) {
+void MageBossFight::PlayEffect(engine::Vector3 place) {
     if (teleportEffect == nullptr) return;
     teleportEffect->transform().SetLocalPosition(place);
     teleportEffect->gameObject()->SetActive(true);
     teleportEffect->Play();
 }
 
-void MageBossObj::GroggyEnd() {
+void MageBossFight::GroggyEnd() {
     if (frame.Dead()) return;
     if (bodyObj != nullptr) bodyObj->SetActive(false);
     PlayEffect({});
@@ -317,7 +317,7 @@ void MageBossObj::GroggyEnd() {
     frame.Start(ReturnPosition());
 }
 
-engine::Routine MageBossObj::ReturnPosition() {
+engine::Routine MageBossFight::ReturnPosition() {
     frame.PlayLong(teleportSoundNum);
     co_await engine::WaitForSeconds(returnTime);
     if (GameSceneManager* scene = Scene(); scene != nullptr && scene->bossRoot != nullptr) {
@@ -332,7 +332,7 @@ engine::Routine MageBossObj::ReturnPosition() {
     PatternStart();
 }
 
-engine::Routine MageBossObj::MoveGroggyStartY() {
+engine::Routine MageBossFight::MoveGroggyStartY() {
     float y = transform().localPosition().y;
     while (y != 0) {
         const float step = engine::Time::deltaTime();
@@ -345,7 +345,7 @@ engine::Routine MageBossObj::MoveGroggyStartY() {
 
 // --- enemy base ---
 
-bool MageBossObj::Dead() {
+bool MageBossFight::Dead() {
     const bool inWindow = bossRootMoveOn || moveStop;
     if (!frame.Dead(kKillAchievement)) return false;
     chargeCorotine = {};
@@ -362,15 +362,15 @@ bool MageBossObj::Dead() {
     return true;
 }
 
-void MageBossObj::GameEnd() { frame.GameEnd({&throwSoundNum, &groggySoundNum, &teleportSoundNum}, {&chargeCorotine}); }
+void MageBossFight::GameEnd() { frame.GameEnd({&throwSoundNum, &groggySoundNum, &teleportSoundNum}, {&chargeCorotine}); }
 
 // --- pick-up and sensor ---
 
-void MageBossItemDashObj::OnEnable() {
+void MageDashItem::OnEnable() {
     if (effectAnimator != nullptr) effectAnimator->Play("item_winddash");
 }
 
-void MageBossItemDashObj::GetItem() {
+void MageDashItem::GetItem() {
     if (CharacterObject* character = Player()) character->GetDashItem();
     gameObject()->SetActive(false);
 }

@@ -15,15 +15,22 @@ class ParticleSystem;
 class TweenPosition;
 }  // namespace engine
 
-// The mage, a floating chapter boss over a running stage. Each cycle: a throw series (its body
-// glides from spot to spot and throws a volley from every spot but one, or charges one big piercing
-// shot), then a groggy window in which it drifts in with a dash pick-up below it and stage and
-// character stop when the character reaches it, then it vanishes and comes back home.
-class MageBossObj : public FramedBoss {
+// The mage's fight, which the chapter mage and its tournament edition share: a floating boss over
+// a running stage. Each cycle: a throw series (its body glides from spot to spot and throws a
+// volley from every spot but one, or charges one big piercing shot), then a groggy window in which
+// it drifts in with a dash pick-up below it and stage and character stop when the character
+// reaches it, then it vanishes and comes back home.
+class MageBossFight : public FramedBoss {
 public:
     static constexpr int kKillAchievement = 40;  // KILLBOSS2
+    // A series starts with the body gliding to the charge place and a wait there.
+    static constexpr engine::Vector3 kChargePlace{0, -0.4f, 0};
+    static constexpr float kChargeGlide = 0.2f;
+    static constexpr float kChargeWait = 1.3f;
+    // Volley bullets leave this far ahead of their spot.
+    static constexpr engine::Vector3 kVolleyOffset{-0.5f, 0, 0};
 
-    MageBossObj() : FramedBoss("MageBossObj") {}
+    explicit MageBossFight(const char* className) : FramedBoss(className) {}
 
     // --- content ---
     std::string bulletObj;
@@ -60,7 +67,7 @@ public:
     BossFrame::SoundSlot groggySoundNum{97, 0};
     BossFrame::SoundSlot teleportSoundNum{98, 0};
 
-    static void Configure(MageBossObj& boss, const nlohmann::json& data);
+    static void Configure(MageBossFight& boss, const nlohmann::json& data);
     static const std::vector<std::string>& ContentFields();
 
     void Awake() override;
@@ -94,23 +101,37 @@ public:
     bool Dead() override;
     void GameEnd() override;
 
-private:
+protected:
     // A bullet of the pool at a place in the boss root's space, aimed by the row's angle.
     engine::GameObject* Bullet(engine::Vector3 place, float scale, float range, float speed, bool pierce, bool fire);
     void GlideBody(engine::Vector3 to, float seconds);
+    // The row's range, which the volleys fly.
+    float RowRange() const;
+    // A bullet speed with the run's bullet speed buff.
+    float Buffed(float speed) const;
+
+private:
     void PlayEffect(engine::Vector3 place);
     // Stage and character run again, as after the window.
     void ReleaseStage();
 };
 
-// The dash pick-up under the groggy mage: taking it fires the character's dash.
-class MageBossItemDashObj : public StageItemObject {
+// The mage, a floating chapter boss.
+class MageBossObj final : public MageBossFight {
+public:
+    MageBossObj() : MageBossFight("MageBossObj") {}
+};
+
+// The dash pick-up under a groggy mage: taking it fires the character's dash.
+class MageDashItem : public StageItemObject {
 public:
     engine::Animator* effectAnimator = nullptr;
 
     void OnEnable() override;
     void GetItem() override;
 };
+
+class MageBossItemDashObj final : public MageDashItem {};
 
 // The mage's trigger that notices the character.
 class MageBossNearSensor : public engine::Component {

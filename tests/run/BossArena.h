@@ -30,7 +30,7 @@ protected:
 
     void SetUp() override {
         // Met before: the first meeting's card would stop time.
-        for (const char* uid : {"301", "302", "303", "304", "305", "306", "307", "308", "309", "310"}) LoginManager::player->SetEnemyFirstAppear(uid);
+        for (const char* uid : {"301", "302", "303", "304", "305", "306", "307", "308", "309", "310", "20300", "20301", "20302"}) LoginManager::player->SetEnemyFirstAppear(uid);
         // The boot's sound manager, which the scene keeps.
         if (SoundManager::instance == nullptr) engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
         Play(1);
