@@ -1,11 +1,15 @@
 // The boss fights' costs on the sample "Game" scene, the bosses built from the shipped templates as
 // the boss map builds them. Goals (Release): a fight frame (the character, the boss in its patterns,
 // 10 bullets in flight, the in-run screen) within the run's 0.1 ms frame; a boss created with its
-// Init within 0.2 ms; a draw of the next pattern by the record rule within 50 ns.
+// Init within 0.2 ms; a draw of the next pattern by the record rule within 50 ns; a tournament
+// goblin's frame (minion, runners, bullet) within the run frame; the prototype's distance check
+// within 100 ns.
 #include "SampleGame.h"
 
 #include "bosses/BossFrame.h"
 #include "bosses/MageBossObj.h"
+#include "bosses/PrototypeBossObj.h"
+#include "bosses/TmGoblinBossObj.h"
 #include "enemies/EnemyData.h"
 #include "enemies/EnemyKindRegistry.h"
 #include "enemies/EnemyLongAtk.h"
@@ -92,6 +96,50 @@ void BM_BossCreateWithInit(benchmark::State& state) {
     state.counters["made"] = benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BossCreateWithInit)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
+
+// A frame of the tournament goblin's fight: a throw with its bullet and running minion, then a
+// charge with its four runners, over and over as the frames pass.
+void BM_TournamentBossFightFrame(benchmark::State& state) {
+    BossStage stage;
+    auto* goblin = dynamic_cast<TmGoblinBossObj*>(stage.Bring("20301"));
+    if (goblin == nullptr) {
+        state.SkipWithError("no tournament goblin");
+        return;
+    }
+    goblin->standbyTime = goblin->frame.standbyTime = 1000;
+    stage.game.app->RunUntil([&] { return goblin->bossAppear; }, 10);
+    int next = 2;
+    for (auto _ : state) {
+        // A new pattern as soon as the last one idles the boss: the throw and the charge in turn.
+        if (goblin->frame.patternOn) {
+            state.PauseTiming();
+            goblin->frame.patternOn = false;
+            goblin->StartPattern(next);
+            next = next == 2 ? 3 : 2;
+            state.ResumeTiming();
+        }
+        stage.game.app->Frame();
+    }
+    state.counters["minions"] = static_cast<double>(goblin->p3SubBulletList.size());
+    state.counters["alive"] = goblin->dead ? 0 : 1;
+}
+BENCHMARK(BM_TournamentBossFightFrame)->Unit(benchmark::kMicrosecond);
+
+// The prototype's distance check, each call past the check delay so that it acts.
+void BM_PrototypeDistanceCheck(benchmark::State& state) {
+    BossStage stage;
+    auto* prototype = dynamic_cast<PrototypeBossObj*>(stage.Bring("309"));
+    if (prototype == nullptr) {
+        state.SkipWithError("no prototype");
+        return;
+    }
+    for (auto _ : state) {
+        prototype->LastCheckDistanceTime = -1;
+        prototype->CheckDistance();
+    }
+    benchmark::DoNotOptimize(prototype->bossMoveRoot);
+}
+BENCHMARK(BM_PrototypeDistanceCheck);
 
 // The next pattern by the record rule over a uniform draw of three, and over weights.
 void BM_RecordRuleDraw(benchmark::State& state) {
