@@ -34,6 +34,8 @@ class Gimmick_bonusBox;
 class Gimmick_leaf;
 class Gimmick_meteor;
 class Gimmick_rock;
+class Gimmick_sandstorm;
+class Gimmick_water;
 class RunLoadout;
 class InfiniteModeData;
 class MapData;
@@ -333,6 +335,11 @@ public:
     // their fall.
     std::string gimmick_leafPrefab = "Gimmick/Leaf";
     Gimmick_leaf* gimmick_leaf = nullptr;
+    // Every sandstorm made so far, a hidden one used again; the one water stream.
+    std::string gimmick_sandstormPrefab = "Gimmick/Sandstorm";
+    std::vector<Gimmick_sandstorm*> gimmick_sandstormList;
+    std::string gimmick_waterPrefab = "Gimmick/Water";
+    Gimmick_water* gimmick_water = nullptr;
     std::string gimmick_rockPrefab = "Gimmick/Rock";
     std::vector<Gimmick_rock*> gimmick_rockList;
     std::string gimmick_meteorPrefab = "Gimmick/Meteor";

@@ -14,6 +14,8 @@
 #include "run/Gimmick_leaf.h"
 #include "run/Gimmick_meteor.h"
 #include "run/Gimmick_rock.h"
+#include "run/Gimmick_sandstorm.h"
+#include "run/Gimmick_water.h"
 #include "run/StageRoot.h"
 #include "run/StageData.h"
 
@@ -27,13 +29,17 @@ constexpr int kStageWithoutGimmicks = 1003;
 const engine::Vector3 kBonusBoxStart{15, 0, 0};
 // Background indexes by their gimmick.
 constexpr int kLeaf = 1;
+constexpr int kSandstorm = 2;
 constexpr int kRock = 3;
+constexpr int kWater = 4;
 constexpr int kMeteor = 5;
 constexpr float kRockShakeTime = 0.3f;
 constexpr float kRockShakeStrength = 0.15f;
 constexpr float kNewRockHeight = 7;
 constexpr float kReusedRockHeight = 5;
 constexpr float kMeteorHeight = 7;
+constexpr float kWaterHeight = 6;
+const engine::Vector3 kSandstormScale{3, 3, 1.7f};
 constexpr float kAfterLaunch = 0.1f;
 
 float Between(const std::array<float, 2>& range) { return engine::Random::Global().Range(range[0], range[1]); }
@@ -92,6 +98,26 @@ engine::Routine GameManager::LaunchGimmick(int background) {
             ReportGimmick("gimmickLaunch", "leaf", 1);
             break;
         }
+        case kSandstorm: {
+            Gimmick_sandstorm* storm = nullptr;
+            for (Gimmick_sandstorm* listed : gimmick_sandstormList) {
+                if (!listed->gameObject()->activeSelf()) {
+                    storm = listed;
+                    break;
+                }
+            }
+            if (!storm) {
+                engine::GameObject* made = Make(gimmick_sandstormPrefab, stageObject);
+                storm = made ? made->GetComponent<Gimmick_sandstorm>() : nullptr;
+                if (!storm) co_return;
+                made->transform().SetLocalScale(kSandstormScale);
+                gimmick_sandstormList.push_back(storm);
+            }
+            storm->gameObject()->SetActive(true);
+            storm->StartMove();
+            ReportGimmick("gimmickLaunch", "sandstorm", 1);
+            break;
+        }
         case kRock: {
             const int count = random.Range(gimmick_rock_randomNum[0], gimmick_rock_randomNum[1] + 1);
             CameraShakeStart(kRockShakeTime, kRockShakeStrength);
@@ -114,6 +140,21 @@ engine::Routine GameManager::LaunchGimmick(int background) {
                 }
                 co_await engine::WaitForSeconds(Between(gimmick_rock_randomDelay));
             }
+            break;
+        }
+        case kWater: {
+            if (!gimmick_water) {
+                engine::GameObject* made = Make(gimmick_waterPrefab, stageObject);
+                gimmick_water = made ? made->GetComponent<Gimmick_water>() : nullptr;
+                if (!gimmick_water) co_return;
+                made->transform().SetLocalScale(engine::Vector3::One());
+            }
+            gimmick_water->transform().SetPosition({Between(gimmick_water_randomX), kWaterHeight, 0});
+            gimmick_water->gameObject()->SetActive(true);
+            gimmick_water->ResetList();
+            gimmick_water->StartMove();
+            ReportGimmick("gimmickLaunch", "water", 1);
+            co_await engine::WaitForSeconds(kAfterLaunch);
             break;
         }
         case kMeteor: {

@@ -12,6 +12,9 @@
 #include "run/Gimmick_leaf.h"
 #include "run/Gimmick_meteor.h"
 #include "run/Gimmick_rock.h"
+#include "run/Gimmick_sandstorm.h"
+#include "run/Gimmick_water.h"
+#include "engine/anim/FrameAnimation.h"
 
 namespace {
 
@@ -41,6 +44,28 @@ void PrepareMeteor(engine::GameObject* root) {
     meteor->breakEffect = engine::FindChildComponent<engine::ParticleSystem>(root, "Break");
 }
 
+void PrepareSandstorm(engine::GameObject* root) { root->AddComponent<Gimmick_sandstorm>()->dustEffect = Child(root, "Dust"); }
+
+void PrepareWaterBubble(engine::GameObject* root) {
+    root->AddComponent<Gimmick_water_bubble>()->spriteAnimation = root->GetComponent<engine::FrameAnimation>();
+}
+
+void PrepareWater(engine::GameObject* root) {
+    auto* water = root->AddComponent<Gimmick_water>();
+    if (engine::GameObject* head = Child(root, "Head")) {
+        water->collider = head->AddComponent<Gimmick_water_collider>();
+        water->collider->gimmick_Water = water;
+    }
+    if (engine::GameObject* splash = Child(root, "Head/Splash")) {
+        PrepareWaterBubble(splash);
+        water->colliderBubble = splash->GetComponent<Gimmick_water_bubble>();
+    }
+}
+
+void PrepareWaterSegment(engine::GameObject* root) {
+    root->AddComponent<Gimmick_water_vertical>()->sprite = root->GetComponent<engine::SpriteRenderer>();
+}
+
 template <typename Drop>
 void PrepareDrop(engine::GameObject* root) {
     auto* drop = root->AddComponent<Drop>();
@@ -61,6 +86,10 @@ void RegisterData(engine::Templates& templates, const char* name, const char* da
 void RegisterGimmickTemplates(engine::Templates& templates) {
     RegisterData(templates, "Gimmick/BonusBox", "MapGimmick/BonusBox", PrepareBonusBox);
     RegisterData(templates, "Gimmick/Leaf", "MapGimmick/Leaf", PrepareLeaf);
+    RegisterData(templates, "Gimmick/Sandstorm", "MapGimmick/Sandstorm", PrepareSandstorm);
+    RegisterData(templates, "Gimmick/Water", "MapGimmick/Water", PrepareWater);
+    RegisterData(templates, "Gimmick/WaterSegment", "MapGimmick/WaterSegment", PrepareWaterSegment);
+    RegisterData(templates, "Gimmick/WaterBubble", "MapGimmick/WaterBubble", PrepareWaterBubble);
     RegisterData(templates, "Gimmick/Rock", "MapGimmick/Rock", PrepareRock);
     RegisterData(templates, "Gimmick/Meteor", "MapGimmick/Meteor", PrepareMeteor);
     RegisterData(templates, "Gimmick/Coin", "MapGimmick/Coin", PrepareDrop<DropItem>);
