@@ -5,6 +5,7 @@
 #include "buffs/BuffShopMultiButton.h"
 #include "buffs/BuffShopUI.h"
 #include "buffs/StageBuffData.h"
+#include "character/CharacterObject.h"
 #include "engine/Application.h"
 #include "engine/FindChild.h"
 #include "engine/GameObject.h"
@@ -23,6 +24,7 @@
 #include "run/RevivalPopup.h"
 #include "run/StageRoot.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -121,7 +123,7 @@ bool AutoPlay::AnswerTutorials(GameUI& screen) {
     return false;
 }
 
-bool AutoPlay::SeeTheWay(float& runnerX) {
+bool AutoPlay::SeeTheWay(float& runnerX, float& stageX) {
     const GameManager* run = GameManager::instance;
     const GameSceneManager* scene = run != nullptr ? run->gameSceneManager : nullptr;
     if (scene == nullptr || scene->stageRoot == nullptr || scene->playerRoot == nullptr) return false;
@@ -130,8 +132,11 @@ bool AutoPlay::SeeTheWay(float& runnerX) {
         stageRoot = root;
         view.emplace(root);
     }
-    // The character keeps its place on screen: the player root's.
-    runnerX = scene->playerRoot->transform().position().x;
+    // Where the character stands: mostly the player root's place, but a block the scroll presses
+    // against it carries it back, and the way it must jump is then ahead of it, not of the root.
+    const CharacterObject* character = run->playerObj;
+    runnerX = (character != nullptr ? character->transform() : scene->playerRoot->transform()).position().x;
+    stageX = root->transform().position().x;
     return true;
 }
 
@@ -144,8 +149,9 @@ void AutoPlay::PlayRun(GameUI& screen) {
     const double now = engine::Time::time();
 
     float runnerX = 0;
+    float stageX = 0;
     bool jumpNeeded = false;
-    if (SeeTheWay(runnerX)) {
+    if (SeeTheWay(runnerX, stageX)) {
         const MapAheadView::Ahead ahead = view->Look(runnerX, sight.range);
         // A tap can fall into the part of an attack that drops input, so taps repeat while the
         // edge or the rise is ahead; a tap with no jump left does nothing. The repeats stop after
@@ -158,6 +164,13 @@ void AutoPlay::PlayRun(GameUI& screen) {
         // The taps are spent once the edge has passed, or once the runner is down again still
         // facing it (a wall that stopped the run).
         if ((!need && now - lastNeed > sight.retapEvery * 2) || now - lastJump > sight.airTime) needTaps = 0;
+        // A rise right after the last edge gets taps of its own: the scroll may bring it before
+        // the taps of the last one are given back. Its face keeps its place on the stage.
+        if (blockNear && !gapNear) {
+            const float face = runnerX + *ahead.block - stageX;
+            if (std::fabs(face - lastFace) > kSameFace) needTaps = 0;
+            lastFace = face;
+        }
         if (need) lastNeed = now;
         jumpNeeded = need;
         const bool wantJump = need && needTaps < sight.tapsPerEdge && now - lastJump >= sight.retapEvery;

@@ -81,8 +81,9 @@ private:
     bool Tap(engine::UIButton* button);
     // The same, told to onTap when it is made.
     bool TapOn(const char* screen, const char* name, engine::UIButton* button, int buff = 0);
-    // The runner's place, and the way ahead of it, for the scene being played.
-    bool SeeTheWay(float& runnerX);
+    // The runner's place and the stage root's, and the way ahead of the runner, for the scene
+    // being played.
+    bool SeeTheWay(float& runnerX, float& stageX);
 
     static constexpr int kTapFrames = 3;
     // Real seconds an open offer or a refused confirm is given before the next try.
@@ -100,6 +101,9 @@ private:
     double lastJump = -1e9;
     double lastNeed = -1e9;
     int needTaps = 0;
+    // The stage-local x of the last rise the taps were for, and how far another must be from it.
+    float lastFace = -1e9f;
+    static constexpr float kSameFace = 0.5f;
     double lastAttack = -1e9;
     double lastSkill = -1e9;
     // Real time the revival offer was seen or last tried, and which of its ways were tried.

@@ -439,6 +439,9 @@ public:
     void CheckRunStartSpeed();
     void MoveStart();
     void MoveStop(bool idleAni);
+    // The farthest local x the character's own movement takes it: its base place, or with
+    // `moveFrontOn` its forward limit. Past it the run pulls it back as it would without `moveOn`.
+    float OwnMoveLimit() const;
     void Change();
     void ChangeEnd();
     void SetAddKnockBackMap(int n);

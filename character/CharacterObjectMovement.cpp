@@ -102,8 +102,13 @@ void CharacterObject::FixedUpdate() {
                 }
             }
         }
-    } else if (moveOn) {
-        transform().SetLocalPosition(place + engine::Vector3{MoveSpeed * dt, 0, 0});
+    } else if (moveOn && place.x <= OwnMoveLimit()) {
+        // Own movement walks the body up to the limit and stops there, the scroll carrying the run
+        // on; as a walk of the body, what stands in the way stops it instead of the character
+        // being set into it.
+        if (m_rigidbody && dt > 0) {
+            m_rigidbody->SetVelocity({std::min(MoveSpeed, (OwnMoveLimit() - place.x) / dt), m_rigidbody->velocity().y});
+        }
     } else if (change) {
         changeLerp = std::min(1.0f, changeLerp + kGlideStep);
         const float t = std::clamp(changeLerp * changeLerp * changeLerp, 0.0f, 1.0f);
@@ -228,6 +233,8 @@ void CharacterObject::MoveStart() {
     SetNormalState();
     moveOn = true;
 }
+
+float CharacterObject::OwnMoveLimit() const { return moveFrontOn ? moveFrontMaxX : 0; }
 
 void CharacterObject::MoveStop(bool idleAni) {
     moveOn = false;

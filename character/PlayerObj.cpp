@@ -26,9 +26,9 @@ void PlayerObj::Update() {
     CheckInput();
     const float dt = engine::Time::deltaTime();
     engine::Vector3 local = transform().localPosition();
-    if (moveOn) {
-        local.x += MoveSpeed * dt;
-    } else if (run && isGrounded && local.x != 0) {
+    // Own movement is the physics step's walk of the body.
+    if (moveOn && local.x <= OwnMoveLimit()) return;
+    if (run && isGrounded && local.x != 0) {
         // Drift back without passing the base place.
         const float step = std::min(dt * kDriftSpeed, std::fabs(local.x));
         local.x += local.x > 0 ? -step : step;

@@ -6,7 +6,8 @@
 class PlayerObj : public CharacterObject {
 public:
     void Start() override;
-    // Checks input, then walks on by itself or drifts back to its base place while running.
+    // Checks input, then drifts back to its base place while running, unless its own movement
+    // (the physics step's walk) holds it.
     void Update() override;
     void RunStop() override;
     void LandingEvent() override {}

@@ -139,9 +139,45 @@ TEST_F(CharacterMovementTest, RunningOnTheGroundPullsTheCharacterBackToItsPlace)
     SetX(0.05f);
     character->FixedUpdate();
     EXPECT_EQ(X(), 0);
+}
+
+// Own movement (after a mid boss's death, a revival, a boss's release) walks the character's body
+// up to its base place, or its forward limit with `moveFrontOn`, and never past: it once walked on
+// off the screen for the rest of the run. Ahead of the limit the run pulls it back as without it.
+TEST_F(CharacterMovementTest, OwnMovementWalksUpToItsLimitAndNoFurther) {
+    struct Case {
+        const char* name;
+        bool front;
+        float x;
+        float speed;  // the horizontal speed after one step
+    };
+    const float walk = character->MoveSpeed;
+    const Case cases[] = {
+        {"behind its place", false, -1, walk},
+        {"a step short of its place", false, -walk * kStep / 2, walk / 2},
+        {"at its place", false, 0, 0},
+        {"ahead of its place", false, 1, -20 * kStep},
+        {"a step short of the forward limit", true, 7 - walk * kStep / 4, walk / 4},
+        {"past the forward limit", true, 8, -20 * kStep},
+    };
     character->moveOn = true;
-    character->FixedUpdate();
-    EXPECT_NEAR(X(), character->MoveSpeed * kStep, 1e-6f) << "own movement goes forward instead";
+    character->moveFrontMaxX = 7;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        character->moveFrontOn = c.front;
+        SetX(c.x);
+        body->SetVelocity({0, 0});
+        character->FixedUpdate();
+        EXPECT_NEAR(body->velocity().x, c.speed, 1e-3f);
+        EXPECT_FLOAT_EQ(X(), c.x) << "a walk of the body, not a move of the character";
+    }
+    // What stands in the way stops the walk, as a trap's solid corner does, rather than the
+    // character being set into it.
+    character->moveFrontOn = false;
+    Surface("Untagged", -0.6f, 1.0f, 0.4f);
+    SetX(-1.5f);
+    Steps(30);
+    EXPECT_NEAR(X(), -0.9f, 0.05f) << "against the corner's side, the capsule 0.3 from its centre";
 }
 
 TEST_F(CharacterMovementTest, TheStagesDamageTakesItsShareOfEveryStep) {

@@ -60,7 +60,7 @@ protected:
     // A boss that fights over a running stage scrolls the maps by: their reward stops and shop
     // pick-ups would hold the run. With keepTheWayClear, each map chained is cleared as it comes.
     bool keepTheWayClear = false;
-    void ClearTheWay() {
+    virtual void ClearTheWay() {
         engine::GameObject* stage = scene->stageRoot->gameObject();
         for (StopMapCheck* stop : stage->GetComponentsInChildren<StopMapCheck>(true)) stop->gameObject()->SetActive(false);
         for (StageItemShopObject* shop : stage->GetComponentsInChildren<StageItemShopObject>(true)) shop->gameObject()->SetActive(false);

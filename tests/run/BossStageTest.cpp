@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,7 +49,9 @@ protected:
         player = std::make_unique<AutoPlay>();
         player->Start();
         const double end = engine::Time::time() + seconds;
-        while (engine::Time::time() < end && !ended && GameManager::instance != nullptr && !Drew(boss)) app->RunFrames(1);
+        while (engine::Time::time() < end && !ended && GameManager::instance != nullptr && !(Drew(boss) && untilDrawn)) {
+            app->RunFrames(1);
+        }
     }
     bool Drew(const std::string& boss) const {
         for (const Act& a : acts) {
@@ -63,27 +66,47 @@ protected:
         return false;
     }
 
+    struct StageBoss {
+        int stage;
+        const char* boss;
+    };
+    // A new boot, with nothing seen yet, plays the stage to its boss.
+    void PlayAfresh(const StageBoss& c) {
+        Boot();
+        acts.clear();
+        ended.reset();
+        PlayToItsBoss(c.stage, c.boss, 300);
+    }
+
+    // Set: the play stops at the boss's first pattern; else it goes on to the run's end.
+    bool untilDrawn = true;
     std::unique_ptr<AutoPlay> player;
     std::vector<Act> acts;
     std::optional<GameManager::RunResult> ended;
 };
 
 TEST_F(BossStage, EachStageNamingABossMeetsItAtItsEnd) {
-    struct Case {
-        int stage;
-        const char* boss;
-    };
-    const Case cases[] = {{3, "SwordmanBossObj"}, {4, "SlimeBoss"}, {5, "DragonBoss"}, {7, "RavenBoss"}, {10, "PrototypeBossObj3"}};
-    for (const Case& c : cases) {
+    const StageBoss cases[] = {{3, "SwordmanBossObj"}, {4, "SlimeBoss"}, {5, "DragonBoss"}, {7, "RavenBoss"}, {10, "PrototypeBossObj3"}};
+    for (const StageBoss& c : cases) {
         SCOPED_TRACE(c.stage);
-        Boot();
-        acts.clear();
-        ended.reset();
-        PlayToItsBoss(c.stage, c.boss, 300);
+        PlayAfresh(c);
         std::string seen;
         for (const Act& a : acts) seen += a.boss + " " + a.act + "; ";
         EXPECT_TRUE(Met(c.boss)) << (ended ? "the run ended first" : "no entrance in time") << ": " << seen;
         EXPECT_TRUE(Drew(c.boss)) << "and it fights";
+    }
+}
+
+// The fights the driver wins on the pack's values: the boss dies and the run ends as a win.
+TEST_F(BossStage, TheDriverBeatsTheBossesOfTheThirdAndFifthStages) {
+    const StageBoss cases[] = {{3, "SwordmanBossObj"}, {5, "DragonBoss"}};
+    untilDrawn = false;
+    for (const StageBoss& c : cases) {
+        SCOPED_TRACE(c.stage);
+        PlayAfresh(c);
+        ASSERT_TRUE(ended.has_value());
+        EXPECT_TRUE(ended->win);
+        EXPECT_TRUE(std::any_of(acts.begin(), acts.end(), [&](const Act& a) { return a.boss == c.boss && a.act == "death"; }));
     }
 }
 

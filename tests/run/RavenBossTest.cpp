@@ -71,6 +71,9 @@ TEST_F(RavenFight, AVolleyFlyingHomeCountsOnlyItsOwnBulletsEnds) {
     ASSERT_EQ(raven->p1AttackObjs.size(), 3u);
     Next(*raven, 1);
     raven->PatternStart();
+    ASSERT_TRUE(RunUntil([&] { return raven->p1BulletReady == 3; }, 10));
+    // The character runs into a gathered bullet before the volley: it ends there, and flies again.
+    raven->p1AttackObjs[0]->GetComponent<EnemyLongAtk>()->DisableObj();
     ASSERT_TRUE(RunUntil([&] { return raven->p1VolleyOn; }, 10));
     const engine::Vector3 swoop = raven->transform().localPosition();
     EXPECT_NEAR(swoop.x, -6, 1e-3f);
@@ -182,9 +185,25 @@ protected:
         Stage().clearMap = clearMap;
         Stage().mapSpeedDebuff = 0.5f;
     }
+    // Its walls too: the character, playing no input, never jumps them, and a wall stops the
+    // scroll the run is about.
+    void ClearTheWay() override {
+        RavenFight::ClearTheWay();
+        for (BlockObject* block : scene->stageRoot->gameObject()->GetComponentsInChildren<BlockObject>()) {
+            const BlockData::BlockType type = block->GetBlockType();
+            if (type == BlockData::BlockType::WALL || type == BlockData::BlockType::BREAK) block->gameObject()->SetActive(false);
+        }
+    }
     // Back home and idle.
     bool Done(const RavenBoss& raven) { return raven.frame.patternOn; }
     void Begin(RavenBoss& raven) {
+        // Far ahead, so that its platforms, which the character would have to jump, do not reach
+        // the character before the run's end: only the run's own scroll stops and starts.
+        scene->bossRoot->transform().SetLocalPosition({4, 0.4f, 0});
+        // The character, playing no input, would drop into the maps' gaps and face their far
+        // sides: its body is held at its height over them instead.
+        run->playerObj->m_rigidbody->SetBodyType(engine::Rigidbody2D::BodyType::Kinematic);
+        run->playerObj->m_rigidbody->SetVelocity({0, 0});
         Next(raven, 2);
         raven.PatternStart();
         ASSERT_TRUE(RunUntil([&] { return !raven.p4AttackCoroutine.IsNone(); }, 5));
@@ -262,10 +281,14 @@ TEST_F(RavenPlatformRun, OnlyACharacterStandingOnAPlatformNearTheRavenKnocksItBa
     EXPECT_FALSE(raven->p4CreateBlockEnd);
     EXPECT_TRUE(Stage().moveOn);
     // Up on a platform's height.
-    character.m_rigidbody->SetBodyType(engine::Rigidbody2D::BodyType::Kinematic);
     character.transform().SetPosition(character.transform().position() + engine::Vector3{0, 1.6f, 0});
-    character.SetIsGrounded(true);
-    ASSERT_TRUE(RunUntil([&] { return raven->p4CreateBlockEnd; }, 1));
+    // It stands there, held as it is over the gaps.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            character.SetIsGrounded(true);
+            return raven->p4CreateBlockEnd;
+        },
+        1));
     const std::size_t laid = raven->pattern4EffectObjectList.size();
     EXPECT_FALSE(Stage().moveOn) << "the scroll stops";
     ASSERT_TRUE(RunUntil([&] { return !raven->p4Running; }, 10));
