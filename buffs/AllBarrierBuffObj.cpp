@@ -7,10 +7,8 @@
 #include "enemies/EnemyCollideSensor.h"
 #include "enemies/EnemyData.h"
 #include "enemies/EnemyObject.h"
-#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
-#include "engine/content/Templates.h"
 #include "engine/physics/Collider2D.h"
 
 void AllBarrierNearEnemySensor::OnTriggerEnter2D(engine::Collider2D* other) {
@@ -99,18 +97,7 @@ void AllBarrierBuffObj::PurificationEnd(AllBarrierPurificationObj* flash) {
 }
 
 AllBarrierPurificationObj* AllBarrierBuffObj::TakeFlash() {
-    if (!purifyObjList.empty()) {
-        AllBarrierPurificationObj* flash = purifyObjList.front();
-        purifyObjList.erase(purifyObjList.begin());
-        flash->transform().SetLocalScale({1, 1, 1});
-        return flash;
-    }
-    engine::Application* app = engine::Application::Current();
-    if (purifyPrefab.empty() || app == nullptr || !app->templates().Contains(purifyPrefab)) return nullptr;
-    engine::GameObject* made = app->templates().Instantiate(purifyPrefab, buffhits::StageRootObject());
-    auto* flash = made != nullptr ? made->GetComponent<AllBarrierPurificationObj>() : nullptr;
-    if (flash == nullptr) return nullptr;
-    made->transform().SetLocalScale({1, 1, 1});
-    flash->allBarrierBuffObj = this;
+    AllBarrierPurificationObj* flash = ::TakeFlash(purifyObjList, purifyPrefab, buffhits::StageRootObject());
+    if (flash != nullptr) flash->allBarrierBuffObj = this;
     return flash;
 }

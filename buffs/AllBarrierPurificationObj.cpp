@@ -9,9 +9,7 @@ void HolySwordPurificationSmallLight::AnimatonOn() {
     buffhits::Play(purifyLight, "19_purify_light");
 }
 
-AllBarrierPurificationObj::AllBarrierPurificationObj() { RegisterAnimationEvent("AnimationEnd", [this] { AnimationEnd(); }); }
-
-void AllBarrierPurificationObj::AnimationOn() {
+void PurificationFlash::AnimationOn() {
     buffhits::Play(purifyLight, "19_purify");
     buffhits::Play(purifyBackLight, "19_purify_backlight");
     buffhits::Play(purifyCircle1, "19_purify_circle");

@@ -32,6 +32,10 @@
 #include "buffs/EndureTrapBuffObj.h"
 #include "buffs/EndureTrapUpBuffObj.h"
 #include "buffs/HolySwordPurificationSmallLight.h"
+#include "buffs/HolySwordBuffObj.h"
+#include "buffs/HolySwordObj.h"
+#include "buffs/HolySwordPurificationObj.h"
+#include "buffs/HolySwordUpBuffObj.h"
 #include "buffs/AttackExplosionBuffObj.h"
 #include "buffs/AttackExplosionEffectObj.h"
 #include "buffs/AutoLightningImpactBuffEffectObj.h"
@@ -70,6 +74,8 @@
 #include "buffs/GetStartBuffBuffObj.h"
 #include "buffs/GoldAttack.h"
 #include "buffs/GoldAttackUp.h"
+#include "buffs/PurifyAttackBuffObj.h"
+#include "buffs/PurifyAttackPurificationObj.h"
 #include "buffs/RareBuffUpBuffObj.h"
 #include "buffs/SkillManaBackBuffObj.h"
 #include "buffs/WindFieldUseBuffObj.h"
@@ -592,8 +598,9 @@ void AddAllBarrier(engine::GameObject* root) {
     }
 }
 
+template <typename T>
 void AddPurification(engine::GameObject* root) {
-    auto* flash = root->AddComponent<AllBarrierPurificationObj>();
+    auto* flash = root->AddComponent<T>();
     flash->purifyLight = root->GetComponent<engine::Animator>();
     flash->purifyBackLight = AnimatorAt(root, "BackLight");
     flash->purifyCircle1 = AnimatorAt(root, "Circle1");
@@ -606,6 +613,24 @@ void AddPurification(engine::GameObject* root) {
         flash->purifySmallLights.push_back(light);
     }
 }
+
+constexpr const char* kHolySword = "BuffEffect/HolySword";
+constexpr const char* kHolyPurification = "BuffEffect/HolySwordPurification";
+constexpr const char* kPurifyAttack = "BuffEffect/PurifyAttackPurification";
+
+void AddHolySword(engine::GameObject* root) {
+    auto* buff = root->AddComponent<HolySwordBuffObj>();
+    buff->swordPrefab = kHolySword;
+    buff->purifyPrefab = kHolyPurification;
+}
+
+void AddHolySwordPiece(engine::GameObject* root) {
+    auto* sword = root->AddComponent<HolySwordObj>();
+    sword->spriteObj = Child(root, "Sprite");
+    sword->tweenScale = root->GetComponent<engine::TweenScale>();
+}
+
+void AddPurifyAttack(engine::GameObject* root) { root->AddComponent<PurifyAttackBuffObj>()->purifyPrefab = kPurifyAttack; }
 
 void AddDamageDummy(engine::GameObject* root) {
     auto* buff = root->AddComponent<DamageDummyBuffObj>();
@@ -709,6 +734,10 @@ constexpr Entry kEquipmentBuffs[] = {
     {"AllBarrier", AddAllBarrier},
     {"AllBarrierUp", AddEquipmentBuff<AllBarrierUpBuffObj>},
     {"AllBarrierUp2", AddEquipmentBuff<AllBarrierUp2BuffObj>},
+    {"HolySword", AddHolySword},
+    {"HolySwordUp", AddEquipmentBuff<HolySwordUpBuffObj>},
+    {"HolySwordUp2", AddEquipmentBuff<HolySwordUp2BuffObj>},
+    {"PurifyAttack", AddPurifyAttack},
     {"DamageDummy", AddDamageDummy},
     {"DamageDummyUp", AddEquipmentBuff<DamageDummyUpBuffObj>},
     {"DodgeHpRecover", AddEquipmentBuff<DodgeHpRecoverBuffObj>},
@@ -762,6 +791,9 @@ void RegisterBuffTemplates(engine::Templates& templates) {
     Register(templates, kUpperSub, "Buff/UpperSubWave", AddUpperSubPiece);
     Register(templates, kAttackExplosion, "Buff/AttackExplosionEffect", AddAttackExplosionPiece);
     Register(templates, kMultiShadow, "Buff/MultiShadow", AddMultiShadow);
-    Register(templates, kPurification, "Buff/Purification", AddPurification);
+    Register(templates, kPurification, "Buff/Purification", AddPurification<AllBarrierPurificationObj>);
+    Register(templates, kHolyPurification, "Buff/Purification", AddPurification<HolySwordPurificationObj>);
+    Register(templates, kPurifyAttack, "Buff/Purification", AddPurification<PurifyAttackPurificationObj>);
+    Register(templates, kHolySword, "Buff/HolySwordSword", AddHolySwordPiece);
     Register(templates, kJumpBomb, "Buff/JumpAttackSubBomb", AddJumpBomb);
 }

@@ -3,6 +3,7 @@
 #include "buffs/BuffHits.h"
 #include "buffs/ElementLightningObj.h"
 #include "buffs/StageBuffData.h"
+#include "buffs/SwordAim.h"
 #include "buffs/ThrowSwordBuffObj.h"
 #include "character/CharacterObject.h"
 #include "data/DBManager.h"
@@ -13,8 +14,6 @@
 #include "engine/Time.h"
 #include "engine/anim/TweenScale.h"
 #include "engine/physics/Collider2D.h"
-
-#include <cmath>
 
 namespace {
 
@@ -57,22 +56,12 @@ engine::Routine ThrowSwordObj::DelayedShot() {
 void ThrowSwordObj::Aim() {
     const engine::Vector3 at = transform().position();
     const EnemyObject* aim = target.Get();
-    if (aim == nullptr || !aim->gameObject()->activeInHierarchy()) {
-        facing = 0;
-        endPosition = {at.x + kReach, at.y, at.z};
-        direction = {1, 0, 0};
-        return;
-    }
-    const engine::Vector3 to = aim->transform().position();
-    float dx = to.x - at.x;
-    const float dy = to.y - at.y;
-    // Equal x's keep the sword's own height rather than divide by nothing, and fly straight.
-    if (std::fabs(dx) < kSameX) dx = 0;
-    endPosition = {at.x + kReach, dx != 0 ? at.y + kReach * dy / dx : at.y, at.z};
-    const float length = std::sqrt(dx * dx + dy * dy);
-    direction = length > 0 ? engine::Vector3{dx / length, dy / length, 0} : engine::Vector3{};
-    facing = std::atan2(dy, dx) * engine::Mathf::Rad2Deg;
-    if (spriteObj != nullptr) spriteObj->transform().SetRotation(facing);
+    const bool aimed = aim != nullptr && aim->gameObject()->activeInHierarchy();
+    const SwordAim flight = aimed ? SwordAim::At(at, aim->transform().position(), kReach) : SwordAim::Ahead(at, kReach);
+    endPosition = flight.endPosition;
+    direction = flight.direction;
+    facing = flight.facing;
+    if (aimed && spriteObj != nullptr) spriteObj->transform().SetRotation(facing);
 }
 
 void ThrowSwordObj::Update() {

@@ -20,8 +20,6 @@ class ThrowSwordObj : public engine::Component {
 public:
     static constexpr float kSpeed = 30;
     static constexpr float kReach = 15;
-    // Closer than this in x, a target counts as straight above or below.
-    static constexpr float kSameX = 1e-3f;
     static constexpr int kWaitSound = 61;
     static constexpr int kShotSound = 62;
     static constexpr int kHitSound = 63;
