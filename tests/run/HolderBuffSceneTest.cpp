@@ -11,6 +11,7 @@
 #include "buffs/SkillMasterBuffObj.h"
 #include "character/MagnetSelfObj.h"
 #include "engine/Decimal.h"
+#include "engine/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "run/RunLoadout.h"
 #include "run/StageItemObject.h"
@@ -153,10 +154,14 @@ TEST_F(HolderBuffs, ARevivalSavesOncePerPurchase) {
     for (int purchase = 0; purchase < 2; ++purchase) {
         SCOPED_TRACE(purchase);
         KillTheCharacter();
-        Seconds(2.5);
+        // Looked at as the revival lands: a heart potion the run's maps hold may heal soon after.
+        const double end = engine::Time::ToSeconds(engine::Time::UnscaledTicks()) + 2.5;
+        while (character->GetLife() == engine::Decimal(0) && engine::Time::ToSeconds(engine::Time::UnscaledTicks()) < end) {
+            app->RunFrames(1);
+        }
         EXPECT_NEAR(character->GetLife().ToFloat(), share, 1.0f);
         EXPECT_FALSE(revival->buffOn) << "used";
-        Seconds(2.5);
+        Seconds(5);
         Own(kRevival);
         EXPECT_TRUE(revival->buffOn) << "bought again, armed again";
     }

@@ -95,6 +95,8 @@ TEST_F(TournamentStage, TheMidBossMageDiesAndTheGoblinIsScoredUntilTheTimeOutEnd
     int hitScore = -1;
     const double end = engine::Time::time() + 600;
     while (engine::Time::time() < end && !ended && GameManager::instance != nullptr) {
+        // The character outlives the fight however the draws fall, so only the time-out ends it.
+        if (run->playerObj != nullptr && !run->bossTimeOut) run->playerObj->life = run->playerObj->maxLife;
         app->RunFrames(1);
         if (goblin == nullptr && run->bossObj != nullptr) {
             goblin = dynamic_cast<TmGoblinBossObj*>(run->bossObj);
