@@ -35,6 +35,7 @@
 #include "buffs/HolySwordBuffObj.h"
 #include "buffs/HolySwordObj.h"
 #include "buffs/HolySwordPurificationObj.h"
+#include "buffs/HitBulletBuffObj.h"
 #include "buffs/HolySwordUpBuffObj.h"
 #include "buffs/AttackExplosionBuffObj.h"
 #include "buffs/AttackExplosionEffectObj.h"
@@ -104,6 +105,8 @@
 #include "buffs/MeteorEffectObj.h"
 #include "buffs/MagicSwordMasterBuffObj.h"
 #include "buffs/MeteorMasterBuffObj.h"
+#include "buffs/MeteorObj.h"
+#include "buffs/MeteorShowerBuffObj.h"
 #include "buffs/MultiAttackBuffObj.h"
 #include "buffs/MultiAttackObj.h"
 #include "buffs/LightningMasterEffectObj.h"
@@ -513,6 +516,37 @@ void AddMeteor(engine::GameObject* root) {
     }
 }
 
+MeteorObj* AddShowerMeteor(engine::GameObject* root, const char* name, int debuff) {
+    engine::GameObject* holder = Child(root, name);
+    if (holder == nullptr) return nullptr;
+    auto* meteor = holder->AddComponent<MeteorObj>();
+    meteor->debuffUid = debuff;
+    meteor->targetTag = "Enemy";
+    meteor->meteorEffectObj = Child(holder, "Effect");
+    if (engine::GameObject* fall = Child(holder, "Effect/Fall")) {
+        meteor->targetSensor = fall->AddComponent<TargetSensor>();
+        meteor->effectTween = fall->GetComponent<engine::TweenPosition>();
+        if (meteor->effectTween != nullptr) meteor->effectTween->AddOnFinished(engine::Action::Of(meteor, &MeteorObj::EffectTweenEnd));
+    }
+    if (engine::GameObject* sprite = Child(holder, "Effect/Fall/Sprite")) {
+        meteor->effectObjSpriteRenderer = sprite->GetComponent<engine::SpriteRenderer>();
+        meteor->animator = sprite->GetComponent<engine::Animator>();
+    }
+    if (engine::GameObject* explosion = Child(holder, "Effect/Explosion")) meteor->explosionEffect = explosion->GetComponent<engine::ParticleSystem>();
+    if (engine::GameObject* chain = Child(holder, "Lightning")) {
+        AddChain(chain);
+        meteor->meteorEffectObj2 = chain;
+    }
+    return meteor;
+}
+
+void AddMeteorShower(engine::GameObject* root) {
+    auto* shower = root->AddComponent<MeteorShowerBuffObj>();
+    shower->meteorFireObj = AddShowerMeteor(root, "Fire", 1);
+    shower->meteorIceObj = AddShowerMeteor(root, "Ice", 2);
+    shower->meteorLightningObj = AddShowerMeteor(root, "Lightning", 3);
+}
+
 constexpr const char* kMultiShadow = "BuffEffect/MultiShadow";
 
 void AddMultiAttack(engine::GameObject* root) {
@@ -735,6 +769,11 @@ constexpr Entry kEquipmentBuffs[] = {
     {"AllBarrierUp", AddEquipmentBuff<AllBarrierUpBuffObj>},
     {"AllBarrierUp2", AddEquipmentBuff<AllBarrierUp2BuffObj>},
     {"HolySword", AddHolySword},
+    {"MeteorShower", AddMeteorShower},
+    {"MeteorShowerUp", AddEquipmentBuff<MeteorShowerUpBuffObj>},
+    {"MeteorShowerUp2", AddEquipmentBuff<MeteorShowerUp2BuffObj>},
+    {"HitBullet", AddEquipmentBuff<HitBulletBuffObj>},
+    {"HitBulletUp", AddEquipmentBuff<HitBulletUpBuffObj>},
     {"HolySwordUp", AddEquipmentBuff<HolySwordUpBuffObj>},
     {"HolySwordUp2", AddEquipmentBuff<HolySwordUp2BuffObj>},
     {"PurifyAttack", AddPurifyAttack},

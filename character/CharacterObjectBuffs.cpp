@@ -30,14 +30,14 @@ bool Between(int effect, int low, int high) { return low <= effect && effect <= 
 
 // Equipment effects filed among the character's buff rows.
 bool RegistersEquipmentRow(int e) {
-    return In(e, {53, 59, 62, 67, 69, 72, 77, 78, 87, 90, 92, 94, 99, 103, 105, 110, 116, 124, 125, 126, 127}) ||
-           In(e, {54, 55, 56, 57, 58, 60, 61, 63, 64, 70, 74, 88, 106, 107, 108, 118, 120, 121, 123}) ||
+    return In(e, {53, 59, 62, 67, 69, 72, 77, 87, 90, 92, 94, 99, 103, 105, 110, 116, 124, 125, 126, 127}) ||
+           In(e, {54, 55, 56, 57, 58, 60, 61, 63, 64, 70, 74, 78, 88, 106, 107, 108, 118, 120, 121, 123}) ||
            In(e, {79, 96, 101});
 }
 
 // Equipment effects that act once as soon as their object exists.
 bool FiresEquipmentAtOnce(int e) {
-    return In(e, {54, 55, 56, 57, 58, 60, 61, 63, 64, 70, 74, 88, 106, 107, 108, 118, 120, 121, 123}) ||
+    return In(e, {54, 55, 56, 57, 58, 60, 61, 63, 64, 70, 74, 78, 88, 106, 107, 108, 118, 120, 121, 123}) ||
            In(e, {75, 76, 80, 81, 83, 85, 86, 89, 91, 93, 95, 97, 98, 100, 102, 104, 109, 111, 112, 113, 114, 115,
                   117, 119, 122});
 }
