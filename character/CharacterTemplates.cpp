@@ -31,6 +31,8 @@
 #include "character/PlayerCrashAtk.h"
 #include "character/PlayerKnockbackAttack.h"
 #include "character/PlayerObj.h"
+#include "character/PlayerX.h"
+#include "character/PlayerZero4.h"
 #include "character/PlayerParryingAtk.h"
 #include "character/RangedParryingAtk.h"
 #include "character/PlayerShortAtk.h"
@@ -47,6 +49,7 @@
 #include "character/WeaponSword5Obj.h"
 #include "character/SkillAttackObj.h"
 #include "character/WeaponSwordObj.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
@@ -63,6 +66,11 @@ using AttackType = AttackEffectObject::AttackType;
 // The registry names (by character index, by control scheme) and the data templates they build.
 constexpr const char* kPlayer = "Player/0";
 constexpr const char* kPlayerData = "Character/Player";
+// The prototype movesets, by class.
+constexpr const char* kPlayerZero4 = "Player/Zero4";
+constexpr const char* kPlayerX = "Player/X";
+constexpr const char* kMovesetPartsData = "Character/MovesetParts";
+constexpr const char* kMovesetClips = "moveset";
 constexpr const char* kNoWeapon = "Weapon/0";
 constexpr const char* kSword = "Weapon/1";
 constexpr const char* kSwordData = "Weapon/Sword";
@@ -129,9 +137,10 @@ Box* SwordBox(engine::GameObject* root, const char* child, AttackType attackType
     return box;
 }
 
-void PreparePlayer(engine::GameObject* root) {
+template <typename Character>
+Character* PrepareCharacter(engine::GameObject* root) {
     root->AddComponent<CharacterCollideSensor>();
-    auto* character = root->AddComponent<PlayerObj>();
+    auto* character = root->AddComponent<Character>();
     // Linked here, not left to the character's set-up: the weapon's set-up runs first and sets
     // the animator's speeds and controller.
     if (engine::Transform* model = root->transform().Find("model"))
@@ -186,7 +195,48 @@ void PreparePlayer(engine::GameObject* root) {
         if (slash->effectObj) slash->effectObj->AddComponent<SkillAttackObj>();
         character->skillObject = slash;
     }
+    return character;
 }
+
+void PreparePlayer(engine::GameObject* root) { PrepareCharacter<PlayerObj>(root); }
+
+// A moveset character: the sample character with the moveset's own parts ("Moveset": its combo,
+// rush and jump boxes, the ranged reach, the charge gauge and the decoy) and its clips.
+template <typename Moveset>
+Moveset* PrepareMoveset(engine::GameObject* root, int controlMode) {
+    auto* character = PrepareCharacter<Moveset>(root);
+    engine::Application* app = engine::Application::Current();
+    if (app) app->templates().InstantiateData(kMovesetPartsData, root);
+    if (character->m_Anim) character->m_Anim->SetController(kMovesetClips);
+    character->controlMode = controlMode;
+    character->atkPrefab = kEvadeBullet;
+    for (const char* step : {"Moveset/Attack1", "Moveset/Attack2", "Moveset/Attack3", "Moveset/Rush"})
+        character->atkEffectList.push_back(SwordBox<PlayerShortAtk>(root, step, AttackType::MELEE, {3, 2}, {2, 4}));
+    character->jumpAtkEffect = SwordBox<PlayerShortAtk>(root, "Moveset/JumpAttack", AttackType::JUMPMELEE, {2, -2}, {2, -4});
+    character->jumpAtk2Effect = SwordBox<PlayerShortAtk>(root, "Moveset/JumpAttack2", AttackType::JUMPMELEE, {2, -2}, {2, -4});
+    character->crashAtkEffect = SwordBox<PlayerCrashAtk>(root, "Moveset/Crash", AttackType::DOWN, {0, 0}, {0, 0});
+    for (AttackEffectObject* box : character->atkEffectList) {
+        if (auto* sword = dynamic_cast<PlayerShortAtk*>(box)) sword->characterObject = character;
+    }
+    for (AttackEffectObject* box : {character->jumpAtkEffect, character->jumpAtk2Effect}) {
+        if (auto* sword = dynamic_cast<PlayerShortAtk*>(box)) sword->characterObject = character;
+    }
+    if (auto* crash = dynamic_cast<PlayerCrashAtk*>(character->crashAtkEffect)) crash->characterObject = character;
+    character->rangedAttackSensor = AddTo<AttackSensor>(root, "Moveset/RangedSensor");
+    if (character->rangedAttackSensor) character->rangedAttackSensor->attackType = AttackSensor::AttackType::RANGE;
+    return character;
+}
+
+void PrepareZero4(engine::GameObject* root) {
+    auto* character = PrepareMoveset<PlayerZero4>(root, 1);
+    if (engine::Transform* decoy = root->transform().Find("Moveset/Decoy")) {
+        decoy->gameObject()->AddComponent<PlayerDecoyObj>();
+        character->decoy = decoy->gameObject();
+    }
+}
+
+// The shooter has no attack key: it shoots by itself.
+void PrepareX(engine::GameObject* root) { PrepareMoveset<PlayerX>(root, 2); }
 
 // The boxes every scheme template carries: three combo steps, the jump, rising, front and crash boxes.
 template <typename Scheme>
@@ -316,6 +366,8 @@ void RegisterData(engine::Templates& templates, const char* name, const char* da
 
 void RegisterCharacterTemplates(engine::Templates& templates) {
     RegisterData(templates, kPlayer, kPlayerData, PreparePlayer);
+    RegisterData(templates, kPlayerZero4, kPlayerData, PrepareZero4);
+    RegisterData(templates, kPlayerX, kPlayerData, PrepareX);
     // A character with no weapon equipped swings the base scheme's boxes, the basic sword's reach:
     // a new account plays its first stages so, and without boxes it could kill nothing.
     RegisterData(templates, kNoWeapon, kSwordData, PrepareSword<WeaponObj>);

@@ -79,21 +79,7 @@ protected:
     }
 
     EnemyObject* SpawnOne(float dx, float dy) {
-        const auto table = store->GetEnemyData("100");
-        EnemyObject* enemy = table ? run->enemyKinds.Create(EnemyKindRegistry::EnemyKind(table->index), scene->enemyRoot) : nullptr;
-        if (enemy == nullptr) return nullptr;
-        auto record = std::make_shared<EnemyData>(*table);
-        const engine::Vector3 root = scene->enemyRoot->transform().position();
-        const engine::Vector3 at = character->transform().position();
-        record->localX = at.x + dx - root.x;
-        record->localY = at.y + dy - root.y;
-        enemy->SetData(record);
-        enemy->SetPosition();
-        enemy->SetStatRevise(0, 0, 0, 0, 1);
-        enemy->SetBuffStat();
-        enemy->SetBodyHitInfo();
-        run->AddEnemyList(enemy);
-        return enemy;
+        return SpawnStandEnemy(character->transform().position() + engine::Vector3{dx, dy, 0});
     }
 
     // The skill's hit on an enemy: the row's share of the attack, whole, with the skill damage on top.

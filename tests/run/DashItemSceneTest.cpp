@@ -46,21 +46,7 @@ protected:
     // A stand enemy of the sample rows, aheadX in front of the character (behind it when negative)
     // at its height.
     EnemyObject* SpawnAhead(float aheadX) {
-        const auto table = store->GetEnemyData("100");
-        EnemyObject* enemy = table ? run->enemyKinds.Create(EnemyKindRegistry::EnemyKind(table->index), scene->enemyRoot) : nullptr;
-        if (enemy == nullptr) return nullptr;
-        auto record = std::make_shared<EnemyData>(*table);
-        const engine::Vector3 root = scene->enemyRoot->transform().position();
-        const engine::Vector3 at = character->transform().position();
-        record->localX = at.x + aheadX - root.x;
-        record->localY = at.y + 0.4f - root.y;
-        enemy->SetData(record);
-        enemy->SetPosition();
-        enemy->SetStatRevise(0, 0, 0, 0, 1);
-        enemy->SetBuffStat();
-        enemy->SetBodyHitInfo();
-        run->AddEnemyList(enemy);
-        return enemy;
+        return SpawnStandEnemy(character->transform().position() + engine::Vector3{aheadX, 0.4f, 0});
     }
 
     CharacterObject* character = nullptr;

@@ -81,22 +81,6 @@ protected:
         }
         return found;
     }
-    EnemyObject* SpawnAt(engine::Vector3 at) {
-        const auto table = store->GetEnemyData("100");
-        EnemyObject* enemy = run->enemyKinds.Create(EnemyKindRegistry::EnemyKind(table->index), scene->enemyRoot);
-        auto record = std::make_shared<EnemyData>(*table);
-        const engine::Vector3 root = scene->enemyRoot->transform().position();
-        record->localX = at.x - root.x;
-        record->localY = at.y - root.y;
-        enemy->SetData(record);
-        enemy->SetPosition();
-        enemy->SetStatRevise(0, 0, 0, 0, 1);
-        enemy->SetBuffStat();
-        enemy->SetBodyHitInfo();
-        run->AddEnemyList(enemy);
-        return enemy;
-    }
-
     std::vector<GameManager::GimmickAct> acts;
     CharacterObject* character = nullptr;
 };
@@ -241,7 +225,7 @@ TEST_F(FallingGimmicks, ARockOnAnEnemyOverturnsItAndOneThroughTheBottomComesBack
     Launch(3);
     Gimmick_rock* rock = Rocks().front();
     app->RunSeconds(1.1);
-    EnemyObject* enemy = SpawnAt(character->transform().position() + engine::Vector3{6, 0.5f, 0});
+    EnemyObject* enemy = SpawnStandEnemy(character->transform().position() + engine::Vector3{6, 0.5f, 0});
     app->RunFrames(2);
     rock->transform().SetPosition(enemy->transform().position() + engine::Vector3{0, 1.5f, 0});
     for (int i = 0; i < 30 && rock->fall; ++i) app->RunFrames(1);

@@ -49,22 +49,6 @@ protected:
         for (const auto& act : acts) n += act.event == event ? 1 : 0;
         return n;
     }
-    EnemyObject* SpawnAt(engine::Vector3 at) {
-        const auto table = store->GetEnemyData("100");
-        EnemyObject* enemy = run->enemyKinds.Create(EnemyKindRegistry::EnemyKind(table->index), scene->enemyRoot);
-        auto record = std::make_shared<EnemyData>(*table);
-        const engine::Vector3 root = scene->enemyRoot->transform().position();
-        record->localX = at.x - root.x;
-        record->localY = at.y - root.y;
-        enemy->SetData(record);
-        enemy->SetPosition();
-        enemy->SetStatRevise(0, 0, 0, 0, 1);
-        enemy->SetBuffStat();
-        enemy->SetBodyHitInfo();
-        run->AddEnemyList(enemy);
-        return enemy;
-    }
-
     std::vector<GameManager::GimmickAct> acts;
     CharacterObject* character = nullptr;
 };
@@ -109,7 +93,7 @@ TEST_F(GroundGimmicks, TheSandstormOverturnsAnEnemyOnceAndKeepsPushingIt) {
     Launch(2);
     Gimmick_sandstorm* storm = run->gimmick_sandstormList.front();
     storm->moveX = 0;
-    EnemyObject* enemy = SpawnAt(character->transform().position() + engine::Vector3{8, 0.5f, 0});
+    EnemyObject* enemy = SpawnStandEnemy(character->transform().position() + engine::Vector3{8, 0.5f, 0});
     app->RunFrames(2);
     storm->transform().SetPosition({enemy->transform().position().x, 0, 0});
     for (int i = 0; i < 30 && storm->hitEnemy.empty(); ++i) app->RunFrames(1);

@@ -1,9 +1,12 @@
 #pragma once
 #include "client/ClientComponentTypes.h"
+#include "client/PrefabManager.h"
 #include "character/AttackEffectObject.h"
 #include "character/CharacterObject.h"
 #include "data/DBManager.h"
 #include "data/MultiString.h"
+#include "enemies/EnemyKindRegistry.h"
+#include "enemies/EnemyObject.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -101,6 +104,11 @@ protected:
     // starts it.
     void PlayChosen() {
         ASSERT_TRUE(BuildGameScene());
+        // The run creates whatever class the chosen character template carries.
+        if (!characterTemplate.empty()) {
+            ASSERT_NE(PrefabManager::instance, nullptr);
+            PrefabManager::instance->playerCharacterPrefabs.assign(1, characterTemplate);
+        }
         run = GameManager::instance;
         ASSERT_NE(run, nullptr);
         run->onMapChained = onMapChained;
@@ -141,7 +149,27 @@ protected:
         }
     }
 
+    // A stand enemy of the sample rows (row "100") at a world position, in play.
+    EnemyObject* SpawnStandEnemy(engine::Vector3 at) {
+        const auto table = store->GetEnemyData("100");
+        EnemyObject* enemy = table ? run->enemyKinds.Create(EnemyKindRegistry::EnemyKind(table->index), scene->enemyRoot) : nullptr;
+        if (enemy == nullptr) return nullptr;
+        auto record = std::make_shared<EnemyData>(*table);
+        const engine::Vector3 root = scene->enemyRoot->transform().position();
+        record->localX = at.x - root.x;
+        record->localY = at.y - root.y;
+        enemy->SetData(record);
+        enemy->SetPosition();
+        enemy->SetStatRevise(0, 0, 0, 0, 1);
+        enemy->SetBuffStat();
+        enemy->SetBodyHitInfo();
+        run->AddEnemyList(enemy);
+        return enemy;
+    }
+
     std::function<void(const std::string&, int)> onMapChained;
+    // In place of the scene's own character template, when set before Play.
+    std::string characterTemplate;
     std::filesystem::path previous;
     std::unique_ptr<engine::Application> app;
     std::unique_ptr<MultiString> texts;

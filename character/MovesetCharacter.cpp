@@ -1,0 +1,300 @@
+#include "character/MovesetCharacter.h"
+
+#include "buffs/BuffData.h"
+#include "character/CharacterRunHooks.h"
+#include "character/FrontSensor.h"
+#include "client/PrefabManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/Rigidbody2D.h"
+
+using engine::Decimal;
+using engine::KeyCode;
+using engine::Vector2;
+using engine::Vector3;
+using MoveType = StageRoot::MOVETYPE;
+
+namespace {
+
+constexpr Vector3 kForward{1, 0, 0};
+constexpr float kPullForce = 50;
+constexpr float kPullStep = 0.02f;
+constexpr float kSpPerSecond = 2;
+constexpr float kDownAttackHeight = 1.7f;
+constexpr float kSecondJumpShare = 0.75f;
+
+int E(BuffData::EFFECT effect) { return static_cast<int>(effect); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Keys
+
+void MovesetCharacter::Update() {
+    for (size_t i = 0; i < latched.size(); ++i) {
+        const Key key = static_cast<Key>(i);
+        const KeyCode code = key == Key::X ? KeyCode::X : key == Key::C ? KeyCode::C : key == Key::V ? KeyCode::V : KeyCode::Z;
+        const bool changed = key == Key::ZUp ? engine::Input::GetKeyUp(code) : engine::Input::GetKeyDown(code);
+        if (changed && seenFrame[i] != engine::Time::frameCount()) {
+            latched[i] = true;
+            seenFrame[i] = engine::Time::frameCount();
+        }
+    }
+}
+
+bool MovesetCharacter::Pressed(Key key) {
+    const size_t i = static_cast<size_t>(key);
+    // A frame with several physics steps counts its press in the first of them.
+    Update();
+    const bool pressed = latched[i];
+    latched[i] = false;
+    return pressed;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The physics step
+
+void MovesetCharacter::FixedUpdate() {
+    const float dt = engine::Time::deltaTime();
+    CheckInput();
+    GroundCheckUpdate();
+    if (!isGrounded && !isGuard && VerticalSpeed() < 0 &&
+        !OneOf(nowAction, {NOWACTION::FALL, NOWACTION::DOWN, NOWACTION::SKILL}))
+        SetNormalState();
+    const bool paused = runHooks && runHooks->Paused();
+    if (!isBlocked && transform().localPosition().x != 0 && !paused) MoveBasicPosition(kPullForce, kPullStep, false);
+    if (autoDamageOn) {
+        const Decimal damage = Decimal::FromFloat(autoDamage) * marathonBuff * Decimal::FromFloat(dt);
+        CharacterDamaged(nullptr, damage, true, AttackType::NONE, false, false);
+    }
+    if (!dashOn && runHooks) runHooks->AddSP(Decimal::FromFloat(kSpPerSecond * dt));
+    OwnStep();
+}
+
+float MovesetCharacter::AttackInterval() const {
+    return attackDelay * (1 - (atkSpdUp + static_cast<float>(furyAtkSpd * furyLevel)) / 100);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Jumps
+
+bool MovesetCharacter::StartJump(bool fromChargeAttack, bool* fromFall) {
+    const float vy = VerticalSpeed();
+    const bool actionFree = OneOf(nowAction, {NOWACTION::NONE, NOWACTION::FALL, NOWACTION::ATTACK, NOWACTION::UPPER}) ||
+                            (fromChargeAttack && nowAction == NOWACTION::CHARGEATTACK);
+    const bool placeFree = isGrounded || (vy > 0 && !CheckNearGround(1)) || (vy < 0 && !CheckNearGround(0.5f));
+    if (!actionFree || !placeFree) {
+        // Too near the ground to jump again: the landing makes it.
+        if (actionFree && !isGrounded && vy < 0) reserveJump = true;
+        return false;
+    }
+    if ((currentJumpCount > 1 && jumpFrontAttackOn) || jumpAttackCount > 0 || currentJumpCount >= JumpCount + buffJumpCount)
+        return false;
+    if (fromFall) *fromFall = !isGrounded && vy < 0;
+    // A jump out of a fall counts as the second.
+    if (!isGrounded && currentJumpCount == 0) currentJumpCount = 1;
+    isGuard = false;
+    JumpFrontAttackLastTime = Now() - JumpFrontAttackCooltime;
+    const int before = currentJumpCount++;
+    if (buffObjDic.count(E(BuffData::EFFECT::AGILITY)) && !invincibleOn) {
+        int power = 0;
+        for (const auto& [uid, row] : characterBuffDic) {
+            if (row && row->effect == BuffData::EFFECT::AGILITY) power = row->power;
+        }
+        InvincibleOn(static_cast<float>(power) / 100, 0);
+    }
+    if (m_rigidbody) {
+        m_rigidbody->SetVelocity({0, 0});
+        m_rigidbody->AddForce({0, jumpForce * (before > 0 ? kSecondJumpShare : 1.0f)}, engine::Rigidbody2D::ForceMode::Impulse);
+    }
+    isGrounded = false;
+    OnceJumpRayCheck = true;
+    return true;
+}
+
+void MovesetCharacter::UpperAttackJump() {
+    lastAttackType = 2;
+    nowAction = NOWACTION::UPPER;
+    ActiveBuff(E(BuffData::EFFECT::MULTI1), std::string("JumpUpperAttack"));
+    ActiveBuff(E(BuffData::EFFECT::UPPERSUB));
+    PlayState("JumpUpperAttack");
+    SetMove(MoveType::UPPERATTACK);
+}
+
+void MovesetCharacter::EndUpperAttack() {
+    if (nowAction == NOWACTION::UPPER) JumpUpperAttackOff();
+}
+
+void MovesetCharacter::BufferedJump(bool autoMode) {
+    if (parryingSuccess) return;
+    isGuard = false;
+    if (autoMode && controlMode == 2) {
+        Jump();
+        return;
+    }
+    if (preInputOn) {
+        if (nowAction == NOWACTION::ATTACK) Jump();
+        else if (OneOf(nowAction, {NOWACTION::UPPER, NOWACTION::JUMPDASH})) preInput = INPUT::JUMP;
+        return;
+    }
+    if (!actionOn || cancelInputOn) {
+        if (OneOf(nowAction, {NOWACTION::NONE, NOWACTION::FALL, NOWACTION::ATTACK, NOWACTION::UPPER, NOWACTION::JUMPDASH}))
+            Jump();
+    } else if (nowAction == NOWACTION::ATTACK) {
+        Jump();
+    }
+}
+
+void MovesetCharacter::DownAttack() {
+    if (opening || dashOn || RunIsStopped() || CheckNearGround(kDownAttackHeight) || nowAction == NOWACTION::DOWN ||
+        jumpAttackCount > 0)
+        return;
+    nowAction = NOWACTION::DOWN;
+    if (m_rigidbody) {
+        m_rigidbody->SetVelocity({0, 0});
+        m_rigidbody->SetGravityScale(0);
+    }
+    if (jumpUpperAtkEffect && jumpUpperAtkEffect->gameObject()->activeSelf()) JumpUpperAttackOff();
+    PlayState("JumpAttack");
+    jumpAttackCount = 1;
+    lastAttackType = 3;
+    currentJumpCount = JumpCount;
+    SetMove(MoveType::DOWNATTACK);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Landing, blocking and the normal state
+
+void MovesetCharacter::SetIsGrounded(bool value) {
+    if (value == isGrounded) return;
+    isGrounded = value;
+    if (value) {
+        if (nowAction == NOWACTION::DOWN) {
+            if (landingClearsSecondJumpBox) JumpAttack2Off();
+            else JumpAttackOff();
+            lastAttackType = 0;
+            crashAttackCoroutine = StartCoroutine(CrashAttackOn(0.1f));
+            StopRestCoroutine();
+            restCoroutine = StartCoroutine(Rest(0.3f));
+        }
+        jumpFrontAttackOn = false;
+        RestoreGravity();
+        nowAction = NOWACTION::NONE;
+    } else if (!OneOf(nowAction, {NOWACTION::NONE, NOWACTION::FALL})) {
+        return;
+    }
+    if (preInput == INPUT::NONE && !isGuard) SetNormalState();
+}
+
+void MovesetCharacter::SetIsBlocked(bool value) {
+    isBlocked = value;
+    if (!IdleAfterBlock()) return;
+    if (nowAction == NOWACTION::NONE && preInput == INPUT::NONE && !stiffOn && !isGuard && !isParrying) SetNormalState();
+}
+
+void MovesetCharacter::NormalAttackOff() {
+    const INPUT buffered = preInput;
+    actionOn = preInputOn = cancelInputOn = attackOn = false;
+    preInput = INPUT::NONE;
+    nowAction = NOWACTION::NONE;
+    if (buffered == INPUT::ATTACK) Attack();
+    else SetNormalState();
+}
+
+void MovesetCharacter::SetNormalState() { NormalState(true, true, false); }
+
+void MovesetCharacter::NormalState(bool poseAllowed, bool tellWay, bool keepCharge) {
+    if (isGrounded) {
+        lastAttackType = 0;
+        jumpAttackCount = 0;
+        actionOn = preInputOn = cancelInputOn = false;
+        preInput = INPUT::NONE;
+        nowAction = NOWACTION::NONE;
+        if (poseAllowed && !dashOn && !parryingSuccess) PlayState(run && !isBlocked ? "Run" : "Idle");
+        if (tellWay) TellWayAhead(!isBlocked);
+        return;
+    }
+    if (VerticalSpeed() >= 0) return;
+    actionOn = preInputOn = cancelInputOn = false;
+    preInput = INPUT::NONE;
+    EndUpperAttack();
+    if (nowAction == NOWACTION::JUMPDASH || (keepCharge && nowAction == NOWACTION::CHARGEATTACK)) return;
+    RestoreGravity();
+    nowAction = NOWACTION::FALL;
+    if (!dashOn) PlayState("JumpDown");
+}
+
+void MovesetCharacter::DebugMaxAttack() { engine::Log::Info("attackCount {} attackStack {}", attackCount, attackStack); }
+
+// ---------------------------------------------------------------------------------------------
+// Boxes and shots
+
+AttackEffectObject* MovesetCharacter::Shoot(Vector3 offset, float power, Vector2 range, float speed, float scale) {
+    const int index = CheckBulletEffect();
+    AttackEffectObject* shot = index >= 0 ? bulletList[static_cast<size_t>(index)] : nullptr;
+    if (!shot) {
+        engine::GameObject* parent = transform().parent() ? transform().parent()->gameObject() : nullptr;
+        engine::GameObject* made = atkPrefab.empty() ? nullptr : PrefabManager::Create(atkPrefab, parent);
+        shot = made ? made->GetComponent<AttackEffectObject>() : nullptr;
+        if (!shot) return nullptr;
+        shot->userObj = gameObject();
+        bulletList.push_back(shot);
+    }
+    shot->transform().SetLocalScale({scale, scale, 1});
+    shot->transform().SetLocalPosition(transform().localPosition() + offset);
+    shot->gameObject()->SetActive(true);
+    shot->Init(kForward, power, range, speed, 0);
+    shot->ActiveEffect();
+    return shot;
+}
+
+void MovesetCharacter::ArmMeleeBox(int index, float power, Vector2 range) {
+    if (index < 0 || static_cast<size_t>(index) >= atkEffectList.size() || !atkEffectList[static_cast<size_t>(index)]) return;
+    AttackEffectObject* box = atkEffectList[static_cast<size_t>(index)];
+    if (static_cast<size_t>(index) < attackEffectPos.size()) box->transform().SetLocalPosition(attackEffectPos[static_cast<size_t>(index)]);
+    box->gameObject()->SetActive(true);
+    box->Init(kForward, power, range, atkSpeed * 0.5f, 0);
+    box->ActiveEffect();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Small reads of the run
+
+void MovesetCharacter::SetMove(MoveType type) {
+    if (StageRoot* stage = Stage()) stage->SetMoveMode(type);
+}
+
+bool MovesetCharacter::RunIsStopped() const { return runHooks && runHooks->RunStopped(); }
+
+bool MovesetCharacter::FrontFree() const { return !frontSensor || frontSensor->CollideEnemyList.empty(); }
+
+float MovesetCharacter::VerticalSpeed() const { return m_rigidbody ? m_rigidbody->velocity().y : 0.0f; }
+
+void MovesetCharacter::RestoreGravity() {
+    if (m_rigidbody) m_rigidbody->SetGravityScale(gravityScale);
+}
+
+void MovesetCharacter::LeaveRest() {
+    if (!rest) return;
+    StopRestCoroutine();
+    rest = false;
+    if (!bossOn && FrontFree()) {
+        if (StageRoot* stage = Stage()) {
+            stage->MoveStart();
+            stage->SetMoveMode(MoveType::RUN);
+        }
+    }
+}
+
+void MovesetCharacter::TellWayAhead(bool free) {
+    StageRoot* stage = Stage();
+    if (!stage) return;
+    if (!free) {
+        stage->SetMoveMode(MoveType::STOP);
+        stage->MoveStop();
+    } else if (!stage->stopBoss) {
+        stage->SetMoveMode(MoveType::RUN);
+    }
+}

@@ -1,0 +1,81 @@
+#pragma once
+#include "character/CharacterObject.h"
+#include "engine/Input.h"
+#include "run/StageRoot.h"
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+
+// What the prototype movesets share on top of the character: keys counted once per press, the
+// physics step that pulls the character back to its place and pays skill points, the jump with
+// its reserve and counts, the jump buffering, the landing and blocking, the down attack, the
+// return to the normal state, shots and the melee boxes by index.
+class MovesetCharacter : public CharacterObject {
+public:
+    // Latches the moveset's keys, so a press in a frame without a physics step still counts once.
+    void Update() override;
+    // Keys, the ground check, the fall check, the pull back, automatic damage, skill points, then
+    // the class's own part.
+    void FixedUpdate() override;
+    // The clip's end: a buffered attack is the moveset's own attack, not the weapon's.
+    void NormalAttackOff() override;
+    void SetNormalState() override;
+    void SetIsGrounded(bool value) override;
+    void SetIsBlocked(bool value) override;
+    void DownAttack() override;
+    void RunStop() override { run = false; }
+    bool CheckAttackStack() override { return attackCount < attackStack; }
+    bool CheckMaxAttack() override { return attackStack <= 1 || attackStack >= maxAttack; }
+    void DebugMaxAttack() override;
+
+    // Seconds between attacks: the attack delay less the attack speed and fury raises.
+    float AttackInterval() const;
+
+protected:
+    enum class Key { Z, ZUp, X, C, V };
+    // The key went down (Z: or up) since the last physics step that asked.
+    bool Pressed(Key key);
+    virtual void OwnStep() {}
+    // A change of the blocked flag returns an idle character to its normal state.
+    virtual bool IdleAfterBlock() const { return true; }
+    // Jump rules 1 to 5: answers whether the jump was made; `fromFall` tells a jump begun falling.
+    bool StartJump(bool fromChargeAttack, bool* fromFall);
+    // The upper attack a jump of the evading and weapon movesets becomes.
+    void UpperAttackJump();
+    void EndUpperAttack();
+    // The buffered-input answer to a jump tap (the evade and charge movesets jump at once in
+    // control mode 2).
+    void BufferedJump(bool autoMode);
+    // The return to the normal state: on the ground the combo and input state cleared, the run or
+    // idle pose when `poseAllowed`, the way ahead told when `tellWay`; falling, the fall pose, a
+    // jump-front attack (and with `keepCharge` a charge attack) kept.
+    void NormalState(bool poseAllowed, bool tellWay, bool keepCharge);
+    // Shot from the character's place: reuses a spent one of `bulletList`.
+    AttackEffectObject* Shoot(engine::Vector3 offset, float power, engine::Vector2 range, float speed, float scale);
+    // The box at `index` placed at its position and armed with the given power and size.
+    void ArmMeleeBox(int index, float power, engine::Vector2 range);
+    void SetMove(StageRoot::MOVETYPE type);
+    bool RunIsStopped() const;
+    bool FrontFree() const;
+    float VerticalSpeed() const;
+    void RestoreGravity();
+    // A first swing wakes a resting character; outside a boss fight with nothing ahead the stage
+    // scrolls on at once.
+    void LeaveRest();
+    // The run hears whether the way ahead is free: it runs on, or stops.
+    void TellWayAhead(bool free);
+    template <typename T>
+    static bool OneOf(T value, std::initializer_list<T> set) {
+        for (T v : set) {
+            if (v == value) return true;
+        }
+        return false;
+    }
+    // The second jump-attack box is the one a landing switches off (the charge moveset's).
+    bool landingClearsSecondJumpBox = false;
+
+private:
+    std::array<bool, 5> latched{};
+    std::array<int64_t, 5> seenFrame{-1, -1, -1, -1, -1};
+};

@@ -1,0 +1,279 @@
+// The prototype movesets in the "Game" scene over the sample pack: the run creates the class the
+// chosen character template carries, and the keys Z, X, C and V drive it through the engine's input.
+#include "tests/run/SkillStageFixture.h"
+
+#include "character/AttackEffectObject.h"
+#include "character/PlayerX.h"
+#include "character/PlayerZero4.h"
+#include "enemies/EnemyCollideSensor.h"
+#include "enemies/EnemyObject.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "run/GameSceneManager.h"
+#include "run/StageRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Action = CharacterObject::NOWACTION;
+using MoveType = StageRoot::MOVETYPE;
+using engine::KeyCode;
+
+class MovesetRun : public runtest::SkillStage {
+protected:
+    void PlayAs(const char* characterTemplateName) {
+        characterTemplate = characterTemplateName;
+        PlayStageOne();
+        if (HasFatalFailure()) return;
+        stage = scene->stageRoot;
+        ASSERT_NE(stage, nullptr);
+        // No lucky critical moves a power the test reads.
+        character->criticalRate = 0;
+    }
+
+    double Now() const { return engine::Time::ToSeconds(engine::Time::TimeTicks()); }
+
+    // Frames until `done`, at most `seconds` of game time; answers whether it came.
+    bool RunUntil(const std::function<bool()>& done, double seconds) {
+        const double end = Now() + seconds;
+        while (!done()) {
+            if (Now() > end) return false;
+            app->RunFrames(1);
+        }
+        return true;
+    }
+
+    void Press(KeyCode key) {
+        engine::Input::TapKey(key);
+        app->RunFrames(2);
+    }
+
+    bool InState(const char* state) const {
+        return character->m_Anim != nullptr && character->m_Anim->GetCurrentAnimatorStateInfo(0).IsName(state);
+    }
+
+    float RiseSpeed() const { return character->m_rigidbody->velocity().y; }
+
+    StageRoot* stage = nullptr;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The evading moveset
+
+TEST_F(MovesetRun, XEvadesBehindTheDecoyForAMomentOncePerCooldownAndRefusesEverythingElseMeanwhile) {
+    PlayAs("Player/Zero4");
+    auto* zero = dynamic_cast<PlayerZero4*>(character);
+    ASSERT_NE(zero, nullptr) << "the run made the template's class";
+    ASSERT_NE(zero->decoy, nullptr);
+    EXPECT_EQ(zero->decoy->transform().parent(), &stage->transform()) << "the decoy scrolls with the stage";
+    run->AddSP(engine::Decimal(1000));
+    ASSERT_TRUE(RunUntil([&] { return engine::Time::fixedTime() > character->guardCooltime + 0.05f; }, 3));
+    const float at = character->transform().position().x;
+
+    Press(KeyCode::X);
+    ASSERT_TRUE(zero->evadeOn);
+    const double began = Now();
+    EXPECT_TRUE(zero->invincibleOn);
+    EXPECT_TRUE(zero->frontIgnore);
+    EXPECT_TRUE(zero->decoy->activeSelf());
+    EXPECT_NEAR(zero->decoy->transform().position().x, at, 0.5f);
+    EXPECT_EQ(stage->GetMoveType(), MoveType::BACKSTEP);
+    EXPECT_TRUE(scene->blackOutObj->activeSelf());
+
+    for (KeyCode refused : {KeyCode::Z, KeyCode::C, KeyCode::V}) engine::Input::TapKey(refused);
+    app->RunFrames(3);
+    ASSERT_TRUE(zero->evadeOn);
+    EXPECT_EQ(character->nowAction, Action::NONE) << "no swing, no jump";
+    EXPECT_TRUE(character->isGrounded);
+    EXPECT_TRUE(uses.empty()) << "no skill";
+
+    ASSERT_TRUE(RunUntil([&] { return !zero->evadeOn; }, 1));
+    EXPECT_NEAR(Now() - began, 0.23, 0.05);
+    EXPECT_FALSE(zero->invincibleOn);
+    EXPECT_FALSE(zero->frontIgnore);
+    EXPECT_NE(stage->GetMoveType(), MoveType::BACKSTEP);
+    EXPECT_FALSE(scene->blackOutObj->activeSelf());
+    EXPECT_TRUE(zero->decoy->activeSelf()) << "left where it was";
+
+    const float first = zero->lastGuardTime;
+    Press(KeyCode::X);
+    EXPECT_FALSE(zero->evadeOn) << "within its cool-down";
+    EXPECT_EQ(zero->lastGuardTime, first);
+    ASSERT_TRUE(RunUntil([&] { return engine::Time::fixedTime() > first + 2.35f; }, 3));
+    Press(KeyCode::X);
+    EXPECT_TRUE(zero->evadeOn) << "ready again 2.3 s after the first";
+    ASSERT_TRUE(RunUntil([&] { return !zero->evadeOn; }, 1));
+    Press(KeyCode::V);
+    EXPECT_FALSE(uses.empty()) << "the skill key fires once the evade is over";
+}
+
+// A swing or a rising jump that starts during an evade (a buffered tap the clip's end feeds) ends
+// it at once, and the evade gives back all it took.
+TEST_F(MovesetRun, ASwingOrARisingJumpThatCutsTheEvadeShortGivesBackWhatTheEvadeTook) {
+    PlayAs("Player/Zero4");
+    auto* zero = dynamic_cast<PlayerZero4*>(character);
+    ASSERT_NE(zero, nullptr);
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+        Action action;
+    };
+    const Case cases[] = {
+        {"a swing", [&] { zero->Attack(); }, Action::ATTACK},
+        {"a rising jump", [&] { zero->Jump(); }, Action::UPPER},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(RunUntil([&] { return zero->isGrounded && engine::Time::fixedTime() > zero->lastGuardTime + 2.35f; }, 5));
+        // Whatever the run's enemies drew it into.
+        zero->ActionStop();
+        zero->InputGuard();
+        app->RunFrames(1);
+        ASSERT_TRUE(zero->evadeOn);
+        c.start();
+        EXPECT_EQ(zero->nowAction, c.action);
+        EXPECT_FALSE(zero->evadeOn);
+        EXPECT_FALSE(zero->invincibleOn);
+        EXPECT_FALSE(zero->frontIgnore);
+        EXPECT_FALSE(scene->blackOutObj->activeSelf());
+        EXPECT_NE(stage->GetMoveType(), MoveType::BACKSTEP);
+    }
+}
+
+TEST_F(MovesetRun, ZSwingsTheComboShootingWithEachStepAndATapInTheWindowChainsTheNext) {
+    PlayAs("Player/Zero4");
+    ASSERT_EQ(character->atkEffectList.size(), 4u);
+    const int finalAtk = character->GetFinalAtk();
+    for (int step = 1; step <= 3; ++step) {
+        SCOPED_TRACE(step);
+        const std::string state = "Attack" + std::to_string(step);
+        if (step == 1) Press(KeyCode::Z);
+        ASSERT_TRUE(RunUntil([&] { return InState(state.c_str()); }, 1.5));
+        // The step's shot leaves at once.
+        int shots = 0;
+        for (AttackEffectObject* shot : character->bulletList) {
+            if (shot->gameObject()->activeSelf()) {
+                ++shots;
+                EXPECT_FLOAT_EQ(shot->power, 0.3f * static_cast<float>(character->GetAtk()));
+            }
+        }
+        EXPECT_EQ(shots, 1);
+        AttackEffectObject* box = character->atkEffectList[static_cast<size_t>(step - 1)];
+        ASSERT_TRUE(RunUntil([&] { return box->gameObject()->activeSelf(); }, 1));
+        EXPECT_FLOAT_EQ(box->power, 0.7f * static_cast<float>(finalAtk));
+        EXPECT_FLOAT_EQ(box->range.x, 2.4f);
+        if (step < 3) {
+            // A tap in the buffer window: the clip's end swings the next step.
+            ASSERT_TRUE(RunUntil([&] { return character->preInputOn; }, 1.5));
+            Press(KeyCode::Z);
+        }
+    }
+    EXPECT_EQ(character->attackCount, 1) << "back to the first step after the third";
+}
+
+TEST_F(MovesetRun, TheFirstJumpRisesAsAnUpperAttackTheSecondWithThreeQuartersAndANearLandingIsReserved) {
+    PlayAs("Player/Zero4");
+    const float force = character->jumpForce;
+    Press(KeyCode::C);
+    EXPECT_EQ(character->nowAction, Action::UPPER);
+    EXPECT_TRUE(InState("JumpUpperAttack"));
+    EXPECT_EQ(stage->GetMoveType(), MoveType::UPPERATTACK);
+    EXPECT_EQ(character->currentJumpCount, 1);
+
+    ASSERT_TRUE(RunUntil([&] { return RiseSpeed() > 0 && !character->CheckNearGround(1.2f); }, 1));
+    character->Jump();
+    EXPECT_NEAR(RiseSpeed(), 0.75f * force, 1e-3f);
+    EXPECT_EQ(character->currentJumpCount, 2);
+    EXPECT_NE(character->nowAction, Action::UPPER) << "one upper attack a jump";
+    EXPECT_TRUE(InState("Jump"));
+
+    ASSERT_TRUE(RunUntil([&] { return RiseSpeed() < 0 && !character->CheckNearGround(0.6f); }, 2));
+    const float falling = RiseSpeed();
+    character->Jump();
+    EXPECT_EQ(RiseSpeed(), falling) << "no third jump";
+
+    ASSERT_TRUE(RunUntil([&] { return RiseSpeed() < 0 && character->CheckNearGround(0.5f); }, 2));
+    character->currentJumpCount = 1;
+    const float near = RiseSpeed();
+    character->Jump();
+    EXPECT_EQ(RiseSpeed(), near) << "too near the ground to jump";
+    EXPECT_TRUE(character->reserveJump);
+    ASSERT_TRUE(RunUntil([&] { return RiseSpeed() > 0; }, 1)) << "the landing makes the reserved jump";
+    EXPECT_FALSE(character->reserveJump);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The shooting moveset
+
+TEST_F(MovesetRun, TheShooterFiresWhileAnEnemyIsInReachEveryThirdShotBiggerAndStronger) {
+    PlayAs("Player/X");
+    ASSERT_NE(dynamic_cast<PlayerX*>(character), nullptr);
+    EXPECT_EQ(character->controlMode, 2);
+    EnemyObject* enemy = SpawnStandEnemy(character->transform().position() + engine::Vector3{6, 0.4f, 0});
+    ASSERT_NE(enemy, nullptr);
+    app->RunFrames(1);
+    enemy->life = engine::Decimal(1000000);
+
+    struct Shot {
+        float power;
+        float scale;
+    };
+    std::vector<Shot> fired;
+    std::vector<AttackEffectObject*> flying;
+    ASSERT_TRUE(RunUntil([&] {
+        for (AttackEffectObject* shot : character->bulletList) {
+            const bool active = shot->gameObject()->activeSelf();
+            const bool known = std::find(flying.begin(), flying.end(), shot) != flying.end();
+            if (active && !known) {
+                flying.push_back(shot);
+                fired.push_back({shot->power, shot->transform().localScale().x});
+            } else if (!active && known) {
+                flying.erase(std::find(flying.begin(), flying.end(), shot));
+            }
+        }
+        return fired.size() >= 6;
+    }, 20)) << fired.size() << " shots";
+    const float atk = static_cast<float>(character->GetAtk());
+    for (size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const bool third = i % 3 == 2;
+        EXPECT_FLOAT_EQ(fired[i].power, third ? 1.5f * atk : atk);
+        EXPECT_FLOAT_EQ(fired[i].scale, third ? 1.5f : 1.0f);
+    }
+    EXPECT_LT(enemy->life, engine::Decimal(1000000)) << "the shots strike";
+}
+
+// The ground sensor's stamp (an enemy met below the feet) hits hard and bounces the shooter up.
+TEST_F(MovesetRun, TheShooterStampsTheEnemyBelowItAndBouncesOff) {
+    PlayAs("Player/X");
+    // No shot and no automatic swing to strike first.
+    character->controlMode = 1;
+    run->autoAttackCheck = false;
+    EnemyObject* enemy = SpawnStandEnemy(character->transform().position() + engine::Vector3{3, 0.4f, 0});
+    ASSERT_NE(enemy, nullptr);
+    app->RunFrames(1);
+    auto* sensor = enemy->GetComponentInChildren<EnemyCollideSensor>();
+    ASSERT_NE(sensor, nullptr);
+    // One plain air hit of the final attack on the same enemy, to weigh the stamp against.
+    enemy->life = engine::Decimal(1000000);
+    sensor->PlayerAttacked(static_cast<float>(character->GetFinalAtk()), AttackEffectObject::AttackType::JUMPMELEE, 0, 1, false,
+                           false, -1, {24, 0});
+    const engine::Decimal plain = engine::Decimal(1000000) - enemy->life;
+    ASSERT_GT(plain, engine::Decimal(0));
+    enemy->life = engine::Decimal(1000000);
+    character->Jump();
+    ASSERT_TRUE(RunUntil([&] { return RiseSpeed() < 0; }, 2));
+    character->StampEnemyObj(sensor);
+    EXPECT_NEAR(RiseSpeed(), 11, 1e-3f) << "bounced off";
+    EXPECT_EQ(engine::Decimal(1000000) - enemy->life, plain * engine::Decimal(3)) << enemy->life.ToFloat();
+}
+
+}  // namespace
