@@ -9,6 +9,12 @@
 #include "profile/Player.h"
 #include "run/GameManager.h"
 #include "run/GameUI.h"
+#include "run/Gimmick_bonusBox.h"
+#include "run/Gimmick_leaf.h"
+#include "run/Gimmick_meteor.h"
+#include "run/Gimmick_rock.h"
+#include "run/Gimmick_sandstorm.h"
+#include "run/Gimmick_water.h"
 #include "run/NewInfoUI.h"
 #include "run/StageItemObject.h"
 
@@ -18,6 +24,7 @@
 namespace {
 
 constexpr int kEnemyCard = 0;
+constexpr int kGimmickCard = 2;
 constexpr int kItemCard = 3;
 constexpr int kLastCardUid = 999;
 const char* const kHeart = "heart";
@@ -26,6 +33,17 @@ bool CardUid(const std::string& uid) {
     int number = 0;
     const auto [end, error] = std::from_chars(uid.data(), uid.data() + uid.size(), number);
     return error == std::errc{} && end == uid.data() + uid.size() && number <= kLastCardUid;
+}
+
+// The record key of a map gimmick; the first kind found decides. Nothing for another kind.
+const char* GimmickKey(const engine::GameObject* object) {
+    if (object->GetComponent<Gimmick_bonusBox>()) return "0";
+    if (object->GetComponent<Gimmick_leaf>()) return "1";
+    if (object->GetComponent<Gimmick_sandstorm>()) return "2";
+    if (object->GetComponent<Gimmick_rock>()) return "3";
+    if (object->GetComponent<Gimmick_water_collider>()) return "4";
+    if (object->GetComponent<Gimmick_meteor>()) return "5";
+    return nullptr;
 }
 
 }  // namespace
@@ -47,6 +65,13 @@ void AppearCheckSensor::OnTriggerEnter2D(engine::Collider2D* other) {
         if (uid == "-1" || enemy->isBoss || !player->CheckFirstAppearEnemy(uid) || !CardUid(uid)) return;
         player->SetEnemyFirstAppear(uid);
         run->ShowNewAppearInfo(kEnemyCard, uid);
+        return;
+    }
+    if (object->tag == "MapGimmick") {
+        const char* key = GimmickKey(object);
+        if (!key || !player->CheckFirstAppearGimmick(key)) return;
+        player->SetGimmickFirstAppear(key);
+        run->ShowNewAppearInfo(kGimmickCard, key);
         return;
     }
     if (object->tag == "Item" && object->GetComponent<StageItemPotionObject>() && player->CheckFirstAppearGimmick(kHeart)) {

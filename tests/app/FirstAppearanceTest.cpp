@@ -1,10 +1,12 @@
-// `runslash play --stage 1` twice on one account: the first play opens the card of each enemy kind
-// and of the heart it meets once, and the driver closes it; the second play has seen them all.
+// `runslash play --stage 1` twice on one account: the first play opens the card of each enemy kind,
+// map gimmick kind and of the heart it meets once, and the driver closes it; the second play opens
+// none of those again.
 #include "tests/app/MainJobRun.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
@@ -27,22 +29,31 @@ protected:
     fs::path root = fs::temp_directory_path() / ("runslash-appear-" + std::to_string(::getpid()));
 };
 
-TEST_F(FirstAppearance, EachEnemyKindsCardOpensOnceAndASecondPlayShowsNone) {
+TEST_F(FirstAppearance, EachKindsCardOpensOnceAndASecondPlayShowsNoneOfThemAgain) {
+    // The gimmicks' record keys by the names their launch lines give them.
+    const std::map<std::string, std::string> gimmickKeys{{"bonusBox", "0"}, {"leaf", "1"},  {"sandstorm", "2"},
+                                                         {"rock", "3"},     {"water", "4"}, {"meteor", "5"}};
     ASSERT_EQ(Play("--max-maps 1").exitCode, 0);
     const runtest::MainJobRun first = Play("--stage 1");
     ASSERT_EQ(first.exitCode, 0) << first.text;
     std::set<std::string> spawned;
+    std::set<std::string> launched;
     std::set<std::string> carded;
     bool cardOpen = false;
     bool won = false;
     for (const auto& line : first.lines) {
         const std::string event = line.value("event", "");
         if (event == "spawn") spawned.insert(line.at("uid").get<std::string>());
+        if (event == "gimmickLaunch" || event == "bonusBoxLaunch") {
+            launched.insert(gimmickKeys.at(line.at("gimmick").get<std::string>()));
+        }
         if (event == "firstAppearance") {
             EXPECT_FALSE(cardOpen) << "a card opens only once the last one is closed";
             const std::string uid = line.at("uid").get<std::string>();
             if (line.at("kind") == "item") {
                 EXPECT_EQ(uid, "heart");
+            } else if (line.at("kind") == "gimmick") {
+                EXPECT_TRUE(launched.count(uid)) << uid << " is a gimmick the run sent";
             } else {
                 EXPECT_EQ(line.at("kind"), "enemy");
                 EXPECT_TRUE(spawned.count(uid)) << uid << " is a kind that joined the run";
@@ -59,13 +70,16 @@ TEST_F(FirstAppearance, EachEnemyKindsCardOpensOnceAndASecondPlayShowsNone) {
     }
     EXPECT_FALSE(carded.empty()) << first.text;
     EXPECT_TRUE(carded.count("heart")) << "the heart potion of the stage's maps";
+    EXPECT_TRUE(carded.count("1")) << "the falling leaf of the stage's background";
     EXPECT_FALSE(cardOpen) << "the driver closed the last card";
     EXPECT_TRUE(won) << "the cards held the run only while they were open";
 
     const runtest::MainJobRun second = Play("--stage 1");
     ASSERT_EQ(second.exitCode, 0) << second.text;
     for (const auto& line : second.lines) {
-        EXPECT_NE(line.value("event", ""), "firstAppearance") << line.dump();
+        if (line.value("event", "") == "firstAppearance") {
+            EXPECT_FALSE(carded.count(line.at("uid").get<std::string>())) << line.dump();
+        }
     }
 }
 

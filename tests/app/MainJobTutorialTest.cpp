@@ -110,7 +110,10 @@ TEST_F(MainJobTutorial, ANewAccountPlaysTheTutorialsThenTheNextStageAndEquipsIts
     const auto reopened = again.Events("inventory");
     ASSERT_EQ(reopened.size(), 1u) << again.text;
     EXPECT_EQ(reopened[0].at("equipped").at("1").at("instanceId"), owned["sword3"]);
-    EXPECT_TRUE(again.Events("equip").empty()) << again.text;
+    // A better piece for another slot a later run dropped may be put on; the sword stays.
+    for (const auto& equip : again.Events("equip")) {
+        EXPECT_NE(equip.at("slot"), 1) << again.text;
+    }
 }
 
 // Stage 2 cleared, the level-up tutorial levels the weapon and leaves the inventory and its fuse

@@ -1,5 +1,5 @@
-// The run scene's first-appearance sensor over the sample pack: the card of an enemy kind or the
-// heart opens once, and the profile remembers it was seen.
+// The run scene's first-appearance sensor over the sample pack: the card of an enemy kind, a map
+// gimmick kind or the heart opens once, and the profile remembers it was seen.
 #include "tests/run/SampleStageFixture.h"
 
 #include "buffs/BuffShopUI.h"
@@ -15,6 +15,7 @@
 #include "run/MapObject.h"
 #include "run/NewInfoUI.h"
 #include "run/StageItemObject.h"
+#include "run/StageRoot.h"
 
 #include <memory>
 #include <string>
@@ -167,6 +168,84 @@ TEST_F(HeartRun, AHeartOfTheMapReachingTheSensorOpensItsCard) {
     EXPECT_EQ(shown, (std::vector<std::pair<int, std::string>>{{3, "heart"}}));
     EXPECT_FALSE(LoginManager::player->CheckFirstAppearGimmick("heart"));
     engine::Time::SetTimeScale(1);
+}
+
+// Each map gimmick as the run sends it, met by the sensor as it comes on screen: rocks, meteors and
+// the water fall in from above, the others come in from the right.
+class GimmickCardRun : public runtest::SampleStage {
+protected:
+    void SetUp() override {
+        LoginManager::player = std::make_shared<Player>();
+        for (const auto& [uid, row] : *store->enemyDic) LoginManager::player->SetEnemyFirstAppear(uid);
+        LoginManager::player->SetGimmickFirstAppear("heart");
+        LoginManager::player->SetNowStage(1);
+        Play(1);
+        // Only the test's own launches, no life lost to the stage's clock, no enemy in the way.
+        run->gimmick_startDelay = 1000;
+        run->bonusBoxChance = 0;
+        run->bonusBoxDelay = {0, 0};
+        run->playerObj->autoDamageOn = false;
+        run->onNewAppearShown = [this](int type, const std::string& key) { shown.emplace_back(type, key); };
+        RunSeconds(2);
+        // The scroll goes on without the character, which would stop it at the first wall.
+        SetCharacterAside();
+        run->ClearEnemy();
+    }
+    void TearDown() override {
+        engine::Time::SetTimeScale(1);
+        SampleStage::TearDown();
+    }
+    // Runs until a card opens or the time is up, closing the shops on the way.
+    void RunSeconds(double seconds) {
+        const float end = engine::Time::unscaledTime() + static_cast<float>(seconds);
+        const std::size_t before = shown.size();
+        while (engine::Time::unscaledTime() < end && shown.size() == before) {
+            app->RunFrames(1);
+            if (BuffShopUI* shop = GameUI::instance->buffShopUI; shop && shop->IsOpen()) shop->UIOff();
+        }
+    }
+    // Background -1 is the bonus box, as map chaining sends it.
+    void Launch(int background) {
+        if (background < 0) {
+            run->StartCoroutine(run->BonusBoxOn());
+        } else {
+            run->StartCoroutine(run->LaunchGimmick(background));
+        }
+        RunSeconds(8);
+    }
+    // As a player closes it, once its opening is over.
+    void CloseCard() {
+        app->RunSeconds(1);
+        GameUI::instance->newInfoUI->UIOff();
+    }
+
+    std::vector<std::pair<int, std::string>> shown;
+};
+
+TEST_F(GimmickCardRun, EachGimmickKindOpensItsCardTheFirstTimeOnly) {
+    struct Case {
+        const char* name;
+        int background;
+        const char* key;
+    };
+    const Case cases[] = {{"bonus box", -1, "0"}, {"leaf", 1, "1"},  {"sandstorm", 2, "2"},
+                          {"rock", 3, "3"},       {"water", 4, "4"}, {"meteor", 5, "5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.clear();
+        Launch(c.background);
+        ASSERT_EQ(shown, (std::vector<std::pair<int, std::string>>{{2, c.key}}));
+        EXPECT_TRUE(GameUI::instance->newInfoUI->IsOpen());
+        EXPECT_EQ(engine::Time::timeScale(), 0) << "the card freezes the run";
+        EXPECT_FALSE(LoginManager::player->CheckFirstAppearGimmick(c.key));
+        CloseCard();
+        EXPECT_EQ(engine::Time::timeScale(), 1);
+        // Whatever is still on its way, then the same kind again.
+        RunSeconds(6);
+        Launch(c.background);
+        EXPECT_EQ(shown.size(), 1u) << "met a second time";
+        EXPECT_FALSE(GameUI::instance->newInfoUI->IsOpen());
+    }
 }
 
 }  // namespace
