@@ -1,4 +1,5 @@
 #pragma once
+#include "buffs/BuffData.h"
 #include "character/AttackEffectObject.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -85,6 +86,8 @@ public:
     float GetDashCoefficient() const { return dashCoefficient; }
 
 protected:
+    // A buff effect as the character's fire table numbers it.
+    static int E(BuffData::EFFECT effect) { return static_cast<int>(effect); }
     StageRoot* Stage() const;
     void SetMoveMode(int moveType) const;
     // Places, switches on, arms and starts a box facing forward.

@@ -23,8 +23,6 @@ constexpr float kEvadeSeconds = 0.43f;
 constexpr float kBossPushX = 1.7f;
 constexpr int kMulti1Uid = 14;
 
-int E(Effect effect) { return static_cast<int>(effect); }
-
 }  // namespace
 
 void WeaponSword2Obj::Init() {

@@ -30,8 +30,6 @@ constexpr float kFinishSeconds = 0.1f;
 constexpr float kBossPushX = 1.8f;
 constexpr float kDownStrikeClearance = 1.7f;
 
-int E(Effect effect) { return static_cast<int>(effect); }
-
 }  // namespace
 
 AttackEffectObject* WeaponSword3Obj::RushBox() const {

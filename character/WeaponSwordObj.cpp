@@ -26,7 +26,6 @@ constexpr int kSoundDoubleJump = 28;
 constexpr float kBulletScale = 0.7f;
 const engine::Vector3 kBulletOffset{0.55f, 1, 0};
 
-int E(Effect effect) { return static_cast<int>(effect); }
 int M(MoveType type) { return static_cast<int>(type); }
 
 }  // namespace
