@@ -26,6 +26,7 @@
 #include "lobby/LobbyUI.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
+#include "shop/ShopUI.h"
 
 #include <nlohmann/json.hpp>
 
@@ -42,6 +43,8 @@ constexpr int kSlots = InventoryUI::kSlots;
 constexpr std::string_view kFuseAllReady = "common_box_101";
 // The ability panel's purchase button in its enabled look.
 constexpr std::string_view kAbilityEnabled = "common_box_102";
+// The ability panel's price in the colour it shows when the coins fall short.
+constexpr engine::Color kPriceShort{1, 0, 0, 1};
 // One row of an inventory list's grid, by which the player drags it to a cell below the view.
 constexpr float kGridRow = 160;
 constexpr double kLookSeconds = 1.5;
@@ -157,6 +160,11 @@ InventoryPlay::Step InventoryPlay::CloseLeftOpen() {
                 Tapped("inventory", "close", inventory->clostButtonObj);
                 return false;
             }
+        }
+        // The first-death tutorial leaves the shop open on the box its key opened.
+        if (ShopUI* shop = lobby->shopUI; shop != nullptr && shop->IsOpen()) {
+            Tapped("shop", "close", engine::FindChild(shop->ui, "CloseButton"));
+            return false;
         }
         if (StartBonusUI* bonus = lobby->startBonusUI; bonus != nullptr && bonus->IsOpen()) {
             Tapped("startBonus", "close", engine::FindChild(bonus->ui, "CloseButton"));
@@ -386,8 +394,11 @@ void InventoryPlay::Ability() {
             AbilityInfoUI* info = screen->abilityInfoUI;
             if (info == nullptr) return true;
             if (!Shown(info->gameObject()) || info->data != offered->abilityData) return false;
+            // The price shows red when the coins fall short: a dot lit at the screen's last
+            // refresh may be older than what the inventory spent since.
+            const bool shortOfCoins = info->priceLabel != nullptr && info->priceLabel->color() == kPriceShort;
             if (!Pressable(info->upgradeButton) || info->upgradeButtonSprite == nullptr ||
-                info->upgradeButtonSprite->spriteName() != kAbilityEnabled) {
+                info->upgradeButtonSprite->spriteName() != kAbilityEnabled || shortOfCoins) {
                 close();
                 return true;
             }

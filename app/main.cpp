@@ -468,6 +468,9 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, c
         if (stageRun.Chosen()) summary["stamina"] = player->stamina;
     }
     Print(summary);
+    // The player leaves the game where the play ended: as on a phone, the quit keeps the settings
+    // the play changed, such as the stage last chosen, for the next play.
+    application.Quit();
     return done ? 0 : kExitShort;
 }
 

@@ -275,7 +275,12 @@ void AbilityInfoUI::UIOff() {
 void AbilityUI::SelectAbility(const std::shared_ptr<AbilityData>& row, AbilityButton* button, int count) {
     if (row == nullptr || button == nullptr || abilityInfoUI == nullptr) return;
     const float offset = row->level == MaxAbilityLevel() ? -275.0f : 475.0f;
-    abilityInfoUI->transform().SetLocalPosition({button->transform().localPosition().x + offset, 0, 0});
+    // The buttons sit under their own rows' roots: the button's x is taken in the panel's frame,
+    // or the panel lands a row root's offset away, outside the strip's view.
+    const engine::Transform* frame = abilityInfoUI->transform().parent();
+    const engine::Vector3 at = button->transform().position();
+    const float x = frame != nullptr ? frame->InverseTransformPoint(at).x : at.x;
+    abilityInfoUI->transform().SetLocalPosition({x + offset, 0, 0});
     abilityInfoUI->gameObject()->SetActive(true);
     if (lastSelectButton != nullptr) lastSelectButton->SetSelect(false);
     lastSelectButton = button;

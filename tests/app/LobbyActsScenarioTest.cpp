@@ -8,6 +8,7 @@
 #include "equipment/AbilityUI.h"
 #include "equipment/ReforgePopup.h"
 #include "lobby/OptionUI.h"
+#include "shop/ShopUI.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,46 @@ TEST_F(LobbyActs, WithNothingStrongerNoTripleNoStonesAndAbilitiesLockedTheScreen
     }
     EXPECT_EQ(std::find(taps.begin(), taps.end(), "lobby/ability"), taps.end()) << "its button does not show";
     EXPECT_EQ(LoginManager::equipDic.Count(), 3u) << "a pair does not fuse";
+}
+
+// The first-death tutorial leaves the shop open over the lobby: the driver closes it before its acts.
+TEST_F(LobbyActs, TheShopATutorialLeftOpenIsClosedFirst) {
+    const auto worn = Grant("sword2", Step::COMMON);
+    const auto stronger = Grant("sword3", Step::COMMON);
+    LoginManager::player->SetEquip(1, worn);
+    LoginManager::inventoryRefresh = true;
+    beforeTheDriver = [] { LobbyUI::instance->ShopButtonClick(); };
+
+    PlayTheLobby();
+
+    ASSERT_FALSE(taps.empty());
+    EXPECT_EQ(taps.front(), "shop/close");
+    EXPECT_FALSE(LobbyUI::instance->shopUI->IsOpen());
+    const auto equips = Events("equip");
+    ASSERT_EQ(equips.size(), 1u);
+    EXPECT_EQ(equips[0].at("item").at("instanceId"), stronger->instanceId);
+}
+
+// The ability screen lit its dot while the gold allowed; the weapon's level-up then spent below the
+// price. The panel shows the price red: the driver buys nothing and goes on.
+TEST_F(LobbyActs, AnAbilityThePriceNoLongerAllowsIsLeftUnbought) {
+    const auto worn = Grant("sword3", Step::COMMON);
+    Player& player = *LoginManager::player;
+    player.SetEquip(1, worn);
+    player.gold = 1050;
+    player.GetUpgradeStone(1, 1);
+    LoginManager::inventoryRefresh = true;
+
+    PlayTheLobby();
+
+    ASSERT_EQ(Events("levelUp").size(), 1u);
+    EXPECT_LT(player.GetGold(), 1000);
+    EXPECT_TRUE(Events("ability").empty());
+    for (const char* tap : {"lobby/ability", "ability/level", "ability/close"}) {
+        EXPECT_NE(std::find(taps.begin(), taps.end(), tap), taps.end()) << tap;
+    }
+    EXPECT_EQ(std::find(taps.begin(), taps.end(), "ability/buy"), taps.end());
+    EXPECT_EQ(player.abilityOrder, 1);
 }
 
 // A panel the driver does not know over the lobby takes its tap on play: the play stops, said so,

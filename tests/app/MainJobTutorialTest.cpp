@@ -107,6 +107,9 @@ TEST_F(MainJobTutorial, ANewAccountPlaysTheTutorialsThenTheNextStageAndEquipsIts
     const runtest::MainJobRun copy = Play(root / "copy");
     ASSERT_EQ(again.exitCode, 0) << again.text;
     EXPECT_EQ(again.lines, copy.lines);
+    // The first play's quit kept the stage it moved on to, which the lobby shows and plays.
+    ASSERT_FALSE(again.Events("lobby").empty()) << again.text;
+    EXPECT_EQ(again.Events("lobby")[0].at("stage"), 2);
     const auto reopened = again.Events("inventory");
     ASSERT_EQ(reopened.size(), 1u) << again.text;
     EXPECT_EQ(reopened[0].at("equipped").at("1").at("instanceId"), owned["sword3"]);

@@ -3,9 +3,12 @@
 #include "tests/lobby/LobbyFixture.h"
 
 #include "data/MultiString.h"
+#include "engine/Application.h"
+#include "engine/Input.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "equipment/AbilityData.h"
@@ -15,6 +18,9 @@
 #include "lobby/PlayerInfoUI.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -185,7 +191,7 @@ TEST_F(AbilityScreen, TheInfoPanelHidesTheButtonOfALearnedAbilityAndOpensLeftAtT
     ASSERT_EQ(player.abilityOrder, 2);
     first->button->onClick.Execute();
     EXPECT_FALSE(screen->abilityInfoUI->upgradeButton->gameObject()->activeSelf()) << "learned: no button";
-    EXPECT_FLOAT_EQ(screen->abilityInfoUI->transform().localPosition().x, first->transform().localPosition().x + 475);
+    EXPECT_FLOAT_EQ(screen->abilityInfoUI->transform().position().x, first->transform().position().x + 475);
     const int before = player.gold;
     screen->UpgradeAbility(first->abilityData);
     EXPECT_EQ(player.gold, before) << "a learned ability is not bought again";
@@ -198,13 +204,48 @@ TEST_F(AbilityScreen, TheInfoPanelHidesTheButtonOfALearnedAbilityAndOpensLeftAtT
     AbilityButton* later = Normal(*screen, 3, 4);
     later->button->onClick.Execute();
     EXPECT_EQ(screen->abilityInfoUI->upgradeButtonSprite->spriteName(), "common_box_103");
-    EXPECT_FLOAT_EQ(screen->abilityInfoUI->transform().localPosition().x, later->transform().localPosition().x - 275);
+    EXPECT_FLOAT_EQ(screen->abilityInfoUI->transform().position().x, later->transform().position().x - 275);
     EXPECT_FALSE(first->selectEffect->activeSelf()) << "one selection at a time";
     EXPECT_TRUE(later->selectEffect->activeSelf());
     // The first learned ability shows on the first bar.
     EXPECT_TRUE(screen->getAbilityBG->gameObject()->activeSelf());
     EXPECT_EQ(screen->getAbilityBG->width(), 200 - 40);
     EXPECT_FLOAT_EQ(screen->remainAbilityBG->transform().localPosition().x, 100);
+}
+
+// The panel opens beside the tapped button inside the strip's view, so its button takes a tap on
+// the screen: each ability of the first level, the special included, is bought as a player would.
+TEST_F(AbilityScreen, EachPanelOfTheFirstLevelTakesATapOnTheScreen) {
+    Player& player = *LoginManager::player;
+    player.gold = 10000;
+    player.AddItem("abilityStone", 5);
+    AbilityUI* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    const auto tap = [this](const engine::GameObject* target) {
+        const engine::Vector3 at = target->transform().position();
+        engine::Input::TapPointer(engine::Application::Current()->ui().WorldToScreen(at));
+        app->RunFrames(3);
+    };
+    for (int order = 0; order <= 4; ++order) {
+        SCOPED_TRACE("order " + std::to_string(order));
+        AbilityButton* strip = order == 0 ? Special(*screen, 1) : Normal(*screen, 1, order);
+        ASSERT_NE(strip, nullptr);
+        tap(strip->gameObject());
+        ASSERT_TRUE(screen->abilityInfoUI->gameObject()->activeSelf());
+        ASSERT_EQ(screen->abilityInfoUI->data, strip->abilityData);
+        const float x = screen->abilityInfoUI->upgradeButton->transform().position().x;
+        EXPECT_LT(std::abs(x), 750.0f) << "inside the strip's 1500-wide view";
+        const long long gold = player.GetGold();
+        tap(screen->abilityInfoUI->upgradeButton->gameObject());
+        if (order == 0) {
+            EXPECT_EQ(player.abilitySpecialLevel, 1);
+            EXPECT_EQ(player.GetItemNum("abilityStone"), 0);
+        } else {
+            EXPECT_EQ(player.GetGold(), gold - strip->abilityData->upgradeGold);
+            EXPECT_EQ(screen->nowUpgrade, order);
+        }
+    }
+    EXPECT_EQ(player.abilityLevel, 2) << "the first level learned, the cursor moves on";
 }
 
 TEST_F(AbilityScreen, HighestAbilityCountersFollowTheNewCursor) {
