@@ -200,9 +200,15 @@ InventoryPlay::Step InventoryPlay::Acts() {
 
 void InventoryPlay::OnInventoryOpen() {
     const Player& player = *LoginManager::player;
+    // Every owned item with its rarity and level, so a later play shows what fuses and level-ups kept.
+    nlohmann::json items = nlohmann::json::array();
+    for (const auto& [instanceId, item] : LoginManager::equipDic) {
+        if (item != nullptr) items.push_back(Describe(*item));
+    }
     print({{"event", "inventory"},
            {"equipped", Equipped(player)},
            {"owned", LoginManager::equipDic.Count()},
+           {"items", std::move(items)},
            {"gold", player.GetGold()}});
     EquipSlot(1);
 }
@@ -417,6 +423,7 @@ void InventoryPlay::Ability() {
                        {"level", row->level},
                        {"order", row->order},
                        {"special", row->order == 0},
+                       {"learned", learned},
                        {"price", price},
                        {"gold", gold - LoginManager::player->GetGold()}});
                 close();

@@ -10,11 +10,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,6 +38,31 @@ Counts CountByItem(const Owned& owned) {
 }
 
 Owned OwnedOf(const nlohmann::json& line) { return line.at("equipment").get<Owned>(); }
+
+// The equipment the sample's player levels up to `level` pay, by item.
+Counts LevelRewardsUpTo(int level) {
+    static const nlohmann::json rows = [] {
+        std::ifstream file(std::string(RUNSLASH_SOURCE_DIR) + "/Resources/Json/24.json");
+        return nlohmann::json::parse(file);
+    }();
+    const auto split = [](const std::string& text) {
+        std::vector<std::string> parts;
+        std::stringstream in(text);
+        for (std::string part; std::getline(in, part, '/');) parts.push_back(part);
+        return parts;
+    };
+    Counts rewards;
+    for (const auto& row : rows) {
+        if (std::stoi(row.at("LEVEL").get<std::string>()) > level) continue;
+        const auto types = split(row.at("REWARDTYPE"));
+        const auto uids = split(row.at("REWARDUID"));
+        const auto counts = split(row.at("REWARDQUANTITY"));
+        for (std::size_t i = 0; i < types.size() && i < uids.size() && i < counts.size(); ++i) {
+            if (types[i] == "EQUIPMENT") rewards[uids[i]] += std::stoi(counts[i]);
+        }
+    }
+    return rewards;
+}
 
 // Per stage, how many lines the last unkilled play of it printed.
 using Lengths = std::map<std::string, int>;
@@ -68,12 +97,16 @@ public:
         return run.Events("runEnd").empty() ? Phase::RUN : Phase::GRANT_AND_SAVE;
     }
 
-    // The play after the last kill: every reported drop is owned by the end of its run.
+    // The play after the last kill: every reported drop is owned by the end of its run, or was
+    // reported fused away.
     void ExpectNothingLost() const {
         ASSERT_TRUE(saved.has_value()) << "no play got as far as its save";
         const Counts owned = CountByItem(OwnedOf(*saved));
+        const auto at = [](const Counts& counts, const std::string& item) {
+            return counts.count(item) ? counts.at(item) : 0;
+        };
         for (const auto& [item, count] : reportedBeforeLast) {
-            EXPECT_GE(owned.count(item) ? owned.at(item) : 0, (starting.count(item) ? starting.at(item) : 0) + count)
+            EXPECT_GE(at(owned, item) + at(fusedAway, item), at(starting, item) + count)
                 << item << ": a reported drop was not granted";
         }
     }
@@ -109,6 +142,7 @@ private:
         const auto starts = run.Events("stageStart");
         for (const auto& start : starts) {
             EXPECT_TRUE(start.at("started").get<bool>()) << run.Describe();
+            topLevel = std::max(topLevel, start.at("level").get<int>());
             const Owned owned = OwnedOf(start);
             if (starting.empty()) {
                 // A new account's starting items, each once.
@@ -123,9 +157,29 @@ private:
             EXPECT_GE(std::pair(start.at("level").get<long long>(), start.at("exp").get<long long>()),
                       std::pair(saved->at("level").get<long long>(), saved->at("exp").get<long long>()))
                 << run.Describe();
+            const Counts kinds = CountByItem(OwnedOf(*saved));
             for (const auto& [instance, item] : OwnedOf(*saved)) {
+                // Fused away, as reported or by a fuse-all that a kill cut short of its lines.
+                if (consumed.count(instance) || (fuseCut && kinds.at(item) >= 3)) continue;
                 EXPECT_EQ(owned.count(instance), 1u) << item << " " << instance << " lost\n" << run.Describe();
             }
+        }
+        fuseCut = false;
+        for (const char* event : {"lobby", "summary"}) {
+            for (const auto& line : run.Events(event)) {
+                if (line.contains("level")) topLevel = std::max(topLevel, line.at("level").get<int>());
+            }
+        }
+        bool fuseReported = false;
+        for (const auto& fuse : run.Events("fuse")) {
+            fuseReported = fuseReported || fuse.contains("result");
+            if (!fuse.contains("consumed")) continue;
+            for (const auto& instance : fuse.at("consumed")) {
+                if (consumed.insert(instance.get<std::string>()).second) ++fusedAway[fuse.at("uid").get<std::string>()];
+            }
+        }
+        for (const auto& tap : run.Events("tap")) {
+            if (killed && tap.at("screen") == "fuse" && tap.at("button") == "autoFuse") fuseCut = !fuseReported;
         }
         const auto ends = run.Events("runEnd");
         for (const auto& end : ends) {
@@ -144,12 +198,13 @@ private:
         }
     }
 
-    // No item is owned more often than the starting items, the reported drops and the drops of
-    // the cut runs allow.
+    // No item is owned more often than the starting items, the reported drops, the levels reached
+    // and the drops of the cut runs allow.
     void ExpectNotTwice(const Owned& owned, const MainJobRun& run) const {
+        const Counts levels = LevelRewardsUpTo(topLevel);
         for (const auto& [item, count] : CountByItem(owned)) {
             const auto at = [item = item](const Counts& counts) { return counts.count(item) ? counts.at(item) : 0; };
-            EXPECT_LE(count, at(starting) + at(reported) + cutRuns * at(perRun))
+            EXPECT_LE(count, at(starting) + at(reported) + at(levels) + cutRuns * at(perRun))
                 << item << " granted more often than reported\n" << run.Describe();
         }
     }
@@ -165,6 +220,13 @@ private:
     // The drops reported by the plays before the latest one.
     Counts reportedBeforeLast;
     int cutRuns = 0;
+    // The highest player level the plays showed, whose rewards may have been paid.
+    int topLevel = 1;
+    // Items the fuse lines reported consumed; a killed play that pressed the auto-fuse before its
+    // lines may have consumed some unreported.
+    std::set<std::string> consumed;
+    Counts fusedAway;
+    bool fuseCut = false;
 };
 
 class KillTest : public testutil::TempDataFolder {};

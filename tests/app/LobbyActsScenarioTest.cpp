@@ -15,9 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,21 +65,6 @@ protected:
             if (line.value("event", "") == event) found.push_back(line);
         }
         return found;
-    }
-
-    // The next sign-in: the owned items as the back end has them and the profile from the back
-    // end's copy alone, the local save file gone.
-    void SignInFromTheBackEnd() {
-        if (const auto name = LoginManager::LocalSaveFileName(LoginManager::GetPlayerId())) {
-            std::filesystem::remove(engine::Files::DataFolder() / *name);
-        }
-        backend::UserDataMap data;
-        client.GetUserData({}, [&](const backend::UserDataResult& r) { data = r.data; }, {});
-        app->RunFrames(2);
-        std::map<std::string, std::string> userData;
-        for (const auto& [key, record] : data) userData[key] = record.value;
-        SignInAgain();
-        ASSERT_TRUE(account->LoadPlayerData(userData));
     }
 
     std::function<void()> beforeTheDriver;

@@ -146,4 +146,53 @@ TEST_F(MainJobTutorial, ThePanelsTheLevelUpTutorialLeavesAreClosedAndThePlaysGoO
     EXPECT_EQ(next.Events("runEnd").size(), 1u) << next.text;
 }
 
+// An account played on play after play: each goes on with the stage the last moved on to. The
+// second's level-up tutorial unlocks the fuse, and the starting sword with the level 2 and 3 rewards
+// fuses into one; the third's win of stage 3 unlocks the abilities and the driver buys one. Each
+// play after shows what the one before kept.
+TEST_F(MainJobTutorial, AnAccountPlayedOnFusesItsFirstSwordsAndBuysAbilitiesThatTheNextPlaysKeep) {
+    const fs::path folder = root / "account";
+    ASSERT_EQ(Play(folder).exitCode, 0);
+    const runtest::MainJobRun second = Play(folder);
+    ASSERT_EQ(second.exitCode, 0) << second.text;
+    ASSERT_FALSE(second.Events("lobby").empty());
+    EXPECT_EQ(second.Events("lobby")[0].at("stage"), 2);
+    const auto fuses = second.Events("fuse");
+    ASSERT_EQ(fuses.size(), 2u) << "one fuse and its result\n" << second.text;
+    EXPECT_EQ(fuses[0].at("uid"), "sword1");
+    EXPECT_EQ(fuses[0].at("from"), "COMMON");
+    EXPECT_EQ(fuses[0].at("to"), "UNCOMMON");
+    const std::string fused = fuses[0].at("main");
+    const auto consumed = fuses[0].at("consumed").get<std::vector<std::string>>();
+    ASSERT_EQ(consumed.size(), 2u);
+    ASSERT_EQ(fuses[1].at("result").size(), 1u);
+    EXPECT_EQ(fuses[1].at("result")[0].at("instanceId"), fused);
+    EXPECT_TRUE(second.Events("ability").empty()) << "not unlocked yet";
+
+    const runtest::MainJobRun third = Play(folder);
+    ASSERT_EQ(third.exitCode, 0) << third.text;
+    EXPECT_EQ(third.Events("lobby")[0].at("stage"), 3);
+    EXPECT_TRUE(third.Events("fuse").empty()) << "no three identical items left";
+    const auto opened = third.Events("inventory");
+    ASSERT_EQ(opened.size(), 1u) << third.text;
+    std::map<std::string, std::string> rarities;
+    for (const auto& item : opened[0].at("items")) rarities[item.at("instanceId")] = item.at("rarity");
+    EXPECT_EQ(rarities[fused], "UNCOMMON") << "the fuse kept";
+    for (const std::string& gone : consumed) EXPECT_EQ(rarities.count(gone), 0u) << gone;
+    bool unlocked = false;
+    for (const auto& line : third.Events("tutorial")) unlocked = unlocked || line.value("unlocked", "") == "ABILITY";
+    EXPECT_TRUE(unlocked) << "stage 3 won\n" << third.text;
+    const auto bought = third.Events("ability");
+    ASSERT_EQ(bought.size(), 1u) << third.text;
+    EXPECT_EQ(bought[0].at("learned"), 0);
+    EXPECT_EQ(bought[0].at("gold"), std::stoi(bought[0].at("price").get<std::string>()));
+
+    const runtest::MainJobRun fourth = Play(folder);
+    ASSERT_EQ(fourth.exitCode, 0) << fourth.text;
+    const auto next = fourth.Events("ability");
+    ASSERT_EQ(next.size(), 1u) << fourth.text;
+    EXPECT_EQ(next[0].at("learned"), 1) << "the third play's purchase kept";
+    EXPECT_EQ(next[0].at("order"), bought[0].at("order").get<int>() + 1);
+}
+
 }  // namespace

@@ -457,8 +457,8 @@ TEST_F(Transfer, WithoutAMainThePreviewShowsNothingToMove) {
 
 class Scenario : public Popup {};
 
-// What a player does to one weapon on the embedded back end, read again as the next sign-in reads
-// the inventory.
+// What a player does to one weapon on the embedded back end, read again by the next sign-in on a
+// device without the local save: the items, levels and sub-steps, and what the slot holds.
 TEST_F(Scenario, LevelResetTransferAndEquipSurviveTheNextSignIn) {
     ClearLevelUpTutorial();
     const auto weapon = Grant("sword2", Step::LEGEND_2, 4);
@@ -483,11 +483,9 @@ TEST_F(Scenario, LevelResetTransferAndEquipSurviveTheNextSignIn) {
     Show(spare)->transferCheckPopup->Button2Click();
     app->RunSeconds(3);
     ASSERT_EQ(LoginManager::player->GetEquip(1)->instanceId, spare->instanceId);
+    const long long gold = LoginManager::player->GetGold();
 
-    std::vector<backend::ItemInstance> items;
-    client.GetUserInventory([&](const backend::InventoryResult& r) { items = r.inventory; }, {});
-    app->RunFrames(2);
-    account->LoadPlayerInventory(items);
+    SignInFromTheBackEnd();
     const auto& again = LoginManager::equipDic;
     ASSERT_TRUE(again.ContainsKey(weapon->instanceId));
     ASSERT_TRUE(again.ContainsKey(spare->instanceId));
@@ -495,6 +493,11 @@ TEST_F(Scenario, LevelResetTransferAndEquipSurviveTheNextSignIn) {
     EXPECT_EQ(again.At(weapon->instanceId)->upgrade, 0);
     EXPECT_EQ(again.At(spare->instanceId)->level, levelled);
     EXPECT_EQ(again.At(spare->instanceId)->upgradeRarity, Step::LEGEND);
+    const auto worn = LoginManager::player->GetEquip(1);
+    ASSERT_NE(worn, nullptr);
+    EXPECT_EQ(worn->instanceId, spare->instanceId);
+    EXPECT_EQ(worn->level, levelled);
+    EXPECT_EQ(LoginManager::player->GetGold(), gold) << "what the level-ups and the refunds left";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "backend/FaultPlan.h"
 #include "data/DBManager.h"
 #include "data/EquipmentData.h"
+#include "engine/Files.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIReuseGrid.h"
 #include "equipment/InventoryUI.h"
@@ -13,6 +14,7 @@
 #include "profile/Player.h"
 #include "tests/lobby/LobbyFixture.h"
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -148,6 +150,21 @@ protected:
         LoginManager::instance->LoadPlayerInventory(items);
         LoginManager::instance->CheckChangeEquipment();
         app->RunSeconds(1.0);
+    }
+
+    // The next sign-in on a device without the local save: the owned items as the back end has
+    // them, then the profile from the back end's copy alone.
+    void SignInFromTheBackEnd() {
+        if (const auto name = LoginManager::LocalSaveFileName(LoginManager::GetPlayerId())) {
+            std::filesystem::remove(engine::Files::DataFolder() / *name);
+        }
+        backend::UserDataMap data;
+        client.GetUserData({}, [&](const backend::UserDataResult& r) { data = r.data; }, {});
+        app->RunFrames(2);
+        std::map<std::string, std::string> userData;
+        for (const auto& [key, record] : data) userData[key] = record.value;
+        SignInAgain();
+        ASSERT_TRUE(account->LoadPlayerData(userData));
     }
 
     int ScriptCalls(const std::string& name) {
