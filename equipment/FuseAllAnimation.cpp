@@ -6,6 +6,7 @@
 #include "engine/FindChild.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TweenPosition.h"
 #include "engine/anim/TweenScale.h"
 #include "engine/content/Templates.h"
@@ -30,6 +31,7 @@ void FuseAllAnimation::Awake() {
     if (ui == nullptr) ui = gameObject();
     blockBGObj = engine::FindChild(gameObject(), "Block");
     particleEffect = engine::FindChild(ui, "Burst");
+    burst = particleEffect != nullptr ? particleEffect->GetComponent<engine::ParticleSystem>() : nullptr;
     tweenScale = ui->GetComponent<engine::TweenScale>();
     if (tweenScale != nullptr) tweenScale->AddOnFinished(engine::Action::Of(this, &FuseAllAnimation::TweenScaleEnd));
 }
@@ -117,7 +119,9 @@ void FuseAllAnimation::TweenScaleEnd() { StartCoroutine(FuseEndAction()); }
 
 engine::Routine FuseAllAnimation::FuseEndAction() {
     Show(particleEffect, true);
+    if (burst != nullptr) burst->Play();
     co_await engine::WaitForSeconds(kBurstSeconds);
+    if (burst != nullptr) burst->Stop();
     Show(particleEffect, false);
     for (ReforgeSelectedObj* card : reforgeSelectedObjList) card->gameObject()->SetActive(false);
     if (ui != nullptr) ui->SetActive(false);

@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace engine {
+class ParticleSystem;
 class TweenScale;
 }  // namespace engine
 class EquipmentData;
@@ -22,6 +23,8 @@ public:
     engine::GameObject* ui = nullptr;
     engine::GameObject* blockBGObj = nullptr;
     engine::GameObject* particleEffect = nullptr;
+    // The burst's effect, played while it shows.
+    engine::ParticleSystem* burst = nullptr;
     // A card whose position tween ends at the centre.
     std::string itemPrefab = "UI/FuseAllCard";
     // The merge, on the root.

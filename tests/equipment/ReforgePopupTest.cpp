@@ -11,6 +11,7 @@
 #include "equipment/FuseAllResultPopup.h"
 #include "equipment/ReforgePopup.h"
 #include "equipment/ReforgeSelectedObj.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TweenScale.h"
 #include "events/AchievementData.h"
 #include "online/ServerScriptManager.h"
@@ -125,8 +126,15 @@ TEST_F(FusePopup, TheShowFliesThreeCardsAFuseAndMergesOnceTheLastArrives) {
     EXPECT_FLOAT_EQ(at.x, 0);
     EXPECT_FLOAT_EQ(at.y, 0);
     EXPECT_FALSE(popup->fuseAllResultPopup->IsOpen());
+    // The merge ends in the burst, which plays until the result list opens.
+    ASSERT_NE(show.burst, nullptr);
+    for (int frame = 0; frame < 60 && !show.particleEffect->activeSelf(); ++frame) app->RunFrames(1);
+    EXPECT_TRUE(show.burst->isPlaying());
+    EXPECT_FALSE(popup->fuseAllResultPopup->IsOpen());
     app->RunSeconds(0.8);
     EXPECT_TRUE(popup->fuseAllResultPopup->IsOpen());
+    EXPECT_FALSE(show.burst->isPlaying());
+    EXPECT_FALSE(show.particleEffect->activeSelf());
     EXPECT_FALSE(show.blockBGObj->activeSelf());
 }
 

@@ -87,4 +87,50 @@ TEST_F(FuseSession, FusedItemsAndTheirRaritiesAreWhatTheNextSignInReads) {
     }
 }
 
+// The consumed swords' levels are paid back; with nothing to pay back the fuse-all's last save is
+// the coalescing one, with a refund the full save at once.
+TEST_F(FuseSession, AFuseAllPaysBackTheConsumedLevelsAndSavesAtOnceOnlyWithARefund) {
+    struct Case {
+        const char* name;
+        int consumedLevel;
+        long long gold;
+        int stones;
+        bool coalescing;
+    };
+    const Case cases[] = {
+        {"consumed at level 1", 1, 0, 0, true},
+        {"consumed at level 3: rows 1 and 2 of each", 3, 2 * (100 + 200), 2 * 2, false},
+    };
+    InventoryUI* inventory = Open();
+    ASSERT_NE(inventory, nullptr);
+    Player& player = *LoginManager::player;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoginManager::equipDic.Clear();
+        const std::string main = Grant("sword1", Step::COMMON)->instanceId;
+        for (int i = 0; i < 2; ++i) Grant("sword1", Step::COMMON, c.consumedLevel);
+        LoginManager::inventoryRefresh = true;
+        inventory->SetRarityDic();
+        ReforgePopup* popup = fusetest::OpenFuse(inventory);
+        ASSERT_NE(popup, nullptr);
+        // A save just answered: a coalescing save now waits its spacing.
+        account->SavePlayerData();
+        app->RunSeconds(0.5);
+        ASSERT_FALSE(account->delayedSaveOn);
+        const long long gold = player.GetGold();
+        const int stones = player.GetUpgradeStone(1);
+
+        Press(*popup, "AutoFuseButton");
+        EXPECT_EQ(account->delayedSaveOn, c.coalescing);
+        EXPECT_EQ(player.GetGold() - gold, c.gold);
+        EXPECT_EQ(player.GetUpgradeStone(1) - stones, c.stones);
+        app->RunSeconds(3.0);
+        EXPECT_FALSE(account->delayedSaveOn) << "the coalescing save went too";
+        popup->fuseAllResultPopup->UIOff();
+        popup->UIOff();
+        ASSERT_NE(LoginManager::equipDic.Find(main), nullptr);
+        EXPECT_EQ((*LoginManager::equipDic.Find(main))->rarity, Rarity::UNCOMMON);
+    }
+}
+
 }  // namespace
