@@ -317,6 +317,7 @@ void ReforgePopup::ReforgeAllSuccess() {
         inventoryUI->AddFuseAllRemoveDic(item->instanceId, item);
         inventoryUI->RemoveItem(item, true);
         consumed.insert(item->instanceId);
+        player->upgradeDataDic.Remove(item->instanceId);
     }
     // Out of the owned items in one pass: each removal on its own renumbers the whole dictionary.
     OrderedDic<std::string, Item> kept;
@@ -332,6 +333,8 @@ void ReforgePopup::ReforgeAllSuccess() {
         for (const auto& item : fuseAll.upItemData) {
             auto* owned = LoginManager::equipDic.Find(item->instanceId);
             if (owned != nullptr && owned->get() != item.get()) (*owned)->SetData(*item);
+            // A pending level-up record would give the next sign-in the rarity before the fuse.
+            if (player->upgradeDataDic.ContainsKey(item->instanceId)) player->AddUpgradeItemList(*item);
             highest = std::max(highest, static_cast<int>(item->upgradeRarity));
         }
     }

@@ -277,6 +277,11 @@ void TransferPopup::ApplyTransfer(const std::string& mainId, const std::string& 
         item.upgrade = upgrade;
         item.SetUpgradeRarityByData();
         item.SetStat();
+        // A pending level-up record still holds the values before the move; the next sign-in
+        // would send them again and give the source its levels back.
+        if (Player* player = LoginManager::player.get(); player != nullptr && player->upgradeDataDic.ContainsKey(id)) {
+            player->AddUpgradeItemList(item);
+        }
     };
     settle(mainId, 1, result.mainUpgrade);
     settle(targetId, result.targetLevel, result.targetUpgrade);

@@ -34,7 +34,8 @@ protected:
         for (const Content content : {Content::ITEM, Content::ITEMUP, Content::ABILITY}) {
             player.unlockList[static_cast<std::size_t>(content)] = true;
         }
-        player.level = 3;
+        // Level 3 already paid for: the entry grants no level rewards.
+        player.level = player.beforeLevel = 3;
         player.InitAbilityData();
     }
 

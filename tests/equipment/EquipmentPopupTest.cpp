@@ -484,6 +484,8 @@ TEST_F(Scenario, LevelResetTransferAndEquipSurviveTheNextSignIn) {
     app->RunSeconds(3);
     ASSERT_EQ(LoginManager::player->GetEquip(1)->instanceId, spare->instanceId);
     const long long gold = LoginManager::player->GetGold();
+    // The level-up all's pending record of the weapon is still there for the next sign-in.
+    ASSERT_TRUE(LoginManager::player->upgradeDataDic.ContainsKey(weapon->instanceId));
 
     SignInFromTheBackEnd();
     const auto& again = LoginManager::equipDic;

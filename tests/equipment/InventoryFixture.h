@@ -110,6 +110,14 @@ protected:
         app->RunFrames(2);
         EXPECT_TRUE(done);
         LoginManager::SetPlayerId(client.PlayerId());
+        // The sign-in's profile load, as for an account whose server copy this session fills:
+        // the saves reach the back end, so a next sign-in can read the profile from it alone.
+        LoginManager::player->level = LoginManager::player->beforeLevel = 1;
+        account->inUse.set = true;
+        account->server = {};
+        account->server.set = true;
+        account->SavePlayerData(false, {}, {}, true);
+        app->RunFrames(2);
     }
     ~ServerInventory() override { LoginManager::client = nullptr; }
 
@@ -152,19 +160,23 @@ protected:
         app->RunSeconds(1.0);
     }
 
-    // The next sign-in on a device without the local save: the owned items as the back end has
-    // them, then the profile from the back end's copy alone.
+    // The next sign-in on a device without the local save, in the sign-in's order: the owned items
+    // as the back end has them, then the profile from the back end's copy alone, whose load resumes
+    // the work that copy left pending.
     void SignInFromTheBackEnd() {
         if (const auto name = LoginManager::LocalSaveFileName(LoginManager::GetPlayerId())) {
             std::filesystem::remove(engine::Files::DataFolder() / *name);
         }
         backend::UserDataMap data;
         client.GetUserData({}, [&](const backend::UserDataResult& r) { data = r.data; }, {});
+        std::vector<backend::ItemInstance> items;
+        client.GetUserInventory([&](const backend::InventoryResult& r) { items = r.inventory; }, {});
         app->RunFrames(2);
         std::map<std::string, std::string> userData;
         for (const auto& [key, record] : data) userData[key] = record.value;
-        SignInAgain();
+        LoginManager::instance->LoadPlayerInventory(items);
         ASSERT_TRUE(account->LoadPlayerData(userData));
+        app->RunSeconds(1.0);
     }
 
     int ScriptCalls(const std::string& name) {

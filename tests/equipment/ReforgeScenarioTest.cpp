@@ -4,6 +4,7 @@
 #include "tests/equipment/FuseFixture.h"
 #include "tests/equipment/InventoryFixture.h"
 
+#include "equipment/EquipmentPopup.h"
 #include "equipment/FuseAllResultPopup.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,44 @@ TEST_F(FuseSession, AFuseAllPaysBackTheConsumedLevelsAndSavesAtOnceOnlyWithARefu
         ASSERT_NE(LoginManager::equipDic.Find(main), nullptr);
         EXPECT_EQ((*LoginManager::equipDic.Find(main))->rarity, Rarity::UNCOMMON);
     }
+}
+
+// A level-up's pending record waits for the next sign-in, which sends it again; the fuse-all of that
+// item must not have its rarity taken back by the record.
+TEST_F(FuseSession, AFusedItemKeepsItsRarityAndItsLevelOverAPendingLevelUp) {
+    InventoryUI* inventory = Open();
+    ASSERT_NE(inventory, nullptr);
+    Unlock();
+    Player& player = *LoginManager::player;
+    player.tutorialClearDic.Set("unlockItemUp", {3, true});
+    player.gold = 10000;
+    player.GetUpgradeStone(1, 5);
+    LoginManager::equipDic.Clear();
+    const auto main = Grant("sword1", Step::COMMON);
+    for (int i = 0; i < 2; ++i) Grant("sword1", Step::COMMON);
+    LoginManager::inventoryRefresh = true;
+    inventory->SetRarityDic();
+    inventory->EquipmentPopupOn(main, false);
+    inventory->equipmentPopup->UpgradeButtonClick();
+    app->RunSeconds(1.0);
+    ASSERT_EQ(main->level, 2);
+    ASSERT_TRUE(player.upgradeDataDic.ContainsKey(main->instanceId));
+    inventory->equipmentPopup->gameObject()->SetActive(false);
+
+    ReforgePopup* popup = fusetest::OpenFuse(inventory);
+    ASSERT_NE(popup, nullptr);
+    Press(*popup, "AutoFuseButton");
+    app->RunSeconds(2.0);
+    popup->fuseAllResultPopup->UIOff();
+    popup->UIOff();
+    ASSERT_EQ(OnServer(main->instanceId)["itemRarity"], "2");
+
+    SignInFromTheBackEnd();
+    const EquipmentData* fused = OwnedItem(main->instanceId);
+    ASSERT_NE(fused, nullptr);
+    EXPECT_EQ(fused->rarity, Rarity::UNCOMMON);
+    EXPECT_EQ(fused->level, 2);
+    EXPECT_EQ(OnServer(main->instanceId)["itemRarity"], "2") << "nor on the back end";
 }
 
 }  // namespace
