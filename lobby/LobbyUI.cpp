@@ -83,6 +83,8 @@ void LobbyUI::Awake() {
 void LobbyUI::Start() {
     // A controller without its screen (no panel root) keeps only the back-key list.
     if (UIListRoot == nullptr || LoginManager::player == nullptr) return;
+    // The entry's steps save one after another in this call: the file is written once, at its end.
+    const LoginManager::LocalSaveHold oneLocalWrite(LoginManager::instance);
     if (resetTimer != nullptr) {
         resetTimer->SetEndAction([self = engine::Handle<LobbyUI>(this)] {
             if (LobbyUI* lobby = self.Get()) lobby->ResetTimer();

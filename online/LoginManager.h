@@ -184,8 +184,24 @@ public:
     static void AddTournamentScore(int score, const Action& finishAction = {});
     // "Bronze1" to "Platinum1" by the profile's tier in the running season; empty when none applies.
     static std::string TournamentStatisticName();
-    // Writes the local save file, replacing it whole; answers whether it was written.
+    // Writes the local save file, replacing it whole; answers whether it was written. While a
+    // LocalSaveHold lasts the write waits for the hold's end (the answer is then true).
     bool SavePlayerData_Local(engine::DateTime saveTime);
+    // Local saves asked while one lasts are written once, when the manager's last hold ends, with
+    // the profile as it then stands and the save time of the last request: steps that run in one
+    // go and each save force one file to disk, not one each. Hold only within one call, so that no
+    // frame passes between the requests and that write.
+    class LocalSaveHold {
+    public:
+        explicit LocalSaveHold(LoginManager* manager);
+        ~LocalSaveHold();
+        LocalSaveHold(const LocalSaveHold&) = delete;
+        LocalSaveHold& operator=(const LocalSaveHold&) = delete;
+
+    private:
+        engine::Handle<LoginManager> manager;
+    };
+
     // The sign-in's merge: a new profile for an account without saved data, else the newer of the
     // local file and the server copy as a whole (the server's on equal times), and the tournament
     // record by its own rule. Each source is read into a fresh profile; when the chosen one does
@@ -562,6 +578,11 @@ private:
     // The record file's and the profile's resumes, queued; true when the file could not be read.
     static bool ResumeRecords();
     static void ResendSkillBookData();
+
+    // Holds of the local save that have not ended, and the latest save time asked under them.
+    int localSaveHolds = 0;
+    std::optional<engine::DateTime> heldLocalSave;
+    bool WriteLocalSave(engine::DateTime saveTime);
 
     // The actions and form of the coalesced save waiting for its turn.
     Actions pendingActions;

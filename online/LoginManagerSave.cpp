@@ -77,6 +77,27 @@ std::optional<std::string> LoginManager::RetryFileName(const std::string& id) {
 
 bool LoginManager::SavePlayerData_Local(DateTime saveTime) {
     if (player == nullptr) return false;
+    if (localSaveHolds > 0) {
+        player->lastSaveTime = saveTime;
+        heldLocalSave = saveTime;
+        return true;
+    }
+    return WriteLocalSave(saveTime);
+}
+
+LoginManager::LocalSaveHold::LocalSaveHold(LoginManager* manager_) : manager(manager_) {
+    if (manager_ != nullptr) ++manager_->localSaveHolds;
+}
+
+LoginManager::LocalSaveHold::~LocalSaveHold() {
+    LoginManager* held = manager.Get();
+    if (held == nullptr || --held->localSaveHolds > 0 || !held->heldLocalSave) return;
+    const DateTime saveTime = *held->heldLocalSave;
+    held->heldLocalSave.reset();
+    held->SavePlayerData_Local(saveTime);
+}
+
+bool LoginManager::WriteLocalSave(DateTime saveTime) {
     const auto name = LocalSaveFileName(accountId);
     if (!name) {
         engine::Log::Warning("local save skipped: the player id '{}' cannot name a file", accountId);

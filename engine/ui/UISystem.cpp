@@ -104,14 +104,21 @@ void UISystem::Classify() const {
     std::vector<UIBehaviour*> batch;
     batch.swap(unclassified);
     for (UIBehaviour* b : batch) {
-        const bool is[UIBehaviour::kKinds] = {
-            dynamic_cast<UIWidget*>(b) != nullptr,      dynamic_cast<UIPanel*>(b) != nullptr,
-            dynamic_cast<UIRoot*>(b) != nullptr,        dynamic_cast<UIRectListener*>(b) != nullptr,
-            dynamic_cast<UIToggle*>(b) != nullptr,      dynamic_cast<UIBoxCollider*>(b) != nullptr,
-            dynamic_cast<UIEventHandler*>(b) != nullptr,
-        };
+        auto [known, added] = kindsByType.try_emplace(std::type_index(typeid(*b)), uint8_t{0});
+        if (added) {
+            const bool is[UIBehaviour::kKinds] = {
+                dynamic_cast<UIWidget*>(b) != nullptr,      dynamic_cast<UIPanel*>(b) != nullptr,
+                dynamic_cast<UIRoot*>(b) != nullptr,        dynamic_cast<UIRectListener*>(b) != nullptr,
+                dynamic_cast<UIToggle*>(b) != nullptr,      dynamic_cast<UIBoxCollider*>(b) != nullptr,
+                dynamic_cast<UIEventHandler*>(b) != nullptr,
+            };
+            for (int k = 0; k < UIBehaviour::kKinds; ++k) {
+                if (is[k]) known->second |= static_cast<uint8_t>(1u << k);
+            }
+        }
+        const uint8_t kinds = known->second;
         for (int k = 0; k < UIBehaviour::kKinds; ++k) {
-            if (!is[k]) continue;
+            if ((kinds & (1u << k)) == 0) continue;
             auto& list = byKind[static_cast<size_t>(k)];
             b->kinds |= static_cast<uint8_t>(1u << k);
             b->kindSlot[static_cast<size_t>(k)] = list.size();

@@ -7,6 +7,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -98,6 +101,8 @@ private:
     std::vector<UIBehaviour*> members;
     mutable std::vector<UIBehaviour*> unclassified;
     mutable std::array<std::vector<UIBehaviour*>, 7> byKind;  // by Kind
+    // The kinds of each concrete type met so far: the casts run once per type, not per component.
+    mutable std::unordered_map<std::type_index, uint8_t> kindsByType;
     bool membersHaveHoles = false;
     uint64_t nextSequence = 1;
 

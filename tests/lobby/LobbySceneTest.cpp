@@ -13,6 +13,7 @@
 #include "lobby/PlayerInfoUI.h"
 #include "lobby/StaminaRecoverTimer.h"
 #include "online/Timer.h"
+#include "profile/SaveText.h"
 #include "equipment/InventoryUI.h"
 #include "modes/HardModeUI.h"
 #include "modes/StageSelectUI.h"
@@ -22,6 +23,8 @@
 #include "shop/ShopUI.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -168,6 +171,33 @@ TEST_F(LobbyScene, TheRollOverRunsOncePerGameDay) {
     lobby->CheckAttendance();
     EXPECT_FALSE(lobby->rollOver.newDay) << "a second entry of the same game day";
     EXPECT_EQ(lobby->rollOver.checkedSaves, 1) << "only the piggy bank's save";
+}
+
+// Replacements of the save file: its temporary file stands beside it when the hook runs.
+std::filesystem::path saveFolder;
+int saveFileWrites = 0;
+
+TEST_F(LobbyScene, ANewDaysEntryWritesTheSaveFileOnceWithEverythingTheRollOverChanged) {
+    LoginManager::player->lastLoginTime = DateTime::Of(2027, 1, 4, 12, 0, 0);
+    saveFolder = folder;
+    saveFileWrites = 0;
+    engine::Files::SetBeforeReplace([] {
+        for (const auto& entry : std::filesystem::directory_iterator(saveFolder)) {
+            saveFileWrites += entry.path().filename().string().starts_with("Data_P1.bin.tmp-");
+        }
+    });
+    LobbyUI* lobby = Enter();
+    engine::Files::SetBeforeReplace(nullptr);
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_TRUE(lobby->rollOver.newDay);
+    EXPECT_EQ(lobby->rollOver.localSaves + lobby->rollOver.checkedSaves, 3) << "the saves the roll-over asks for";
+    EXPECT_EQ(saveFileWrites, 1);
+    const auto file = account->ReadLocalSaveFile();
+    ASSERT_TRUE(file.has_value());
+    EXPECT_NE(file->data2.find("\"lastLoginTime\":\"" + SaveText::DateText(LoginManager::player->lastLoginTime)),
+              std::string::npos)
+        << file->data2;
+    EXPECT_EQ(file->data2, LoginManager::player->GetPlayerDataNewString()) << "the attendance and daily resets saved";
 }
 
 TEST_F(LobbyScene, AClockMovedBackOnlyRestampsTheLastLogin) {

@@ -338,6 +338,41 @@ TEST_F(PersistenceTest, TheDeviceCheck) {
     }
 }
 
+int replacements = 0;
+
+TEST_F(PersistenceTest, LocalSavesAskedUnderAHoldAreWrittenOnceWhenTheLastHoldEnds) {
+    SignInNew();
+    app.RunSeconds(3.0);
+    const std::string before = ReadFile();
+    replacements = 0;
+    engine::Files::SetBeforeReplace([] { ++replacements; });
+    {
+        const LoginManager::LocalSaveHold outer(manager);
+        LoginManager::player->gold = 5;
+        EXPECT_TRUE(manager->SavePlayerData_Local(Now().AddHours(1)));
+        {
+            const LoginManager::LocalSaveHold inner(manager);
+            LoginManager::player->gold = 6;
+            manager->SavePlayerData(true);
+        }
+        EXPECT_EQ(ReadFile(), before) << "the inner hold's end is not the last";
+        LoginManager::player->gold = 7;
+    }
+    EXPECT_EQ(replacements, 1);
+    const auto file = nlohmann::ordered_json::parse(ReadFile());
+    EXPECT_EQ(file.at("data1").get<std::string>(), SaveText::DateText(Player::ServerTime()))
+        << "the save time of the last request";
+    EXPECT_NE(file.at("data2").get<std::string>().find("\"gold\":7"), std::string::npos)
+        << "the profile as it stands when the hold ends";
+    app.RunFrames(3);
+    EXPECT_NE(ServerData().at("PlayerData").find("\"gold\":6"), std::string::npos)
+        << "the server save is not held: it went with what it was asked for";
+
+    { const LoginManager::LocalSaveHold idle(manager); }
+    EXPECT_EQ(replacements, 1) << "a hold without a save asked writes nothing";
+    engine::Files::SetBeforeReplace(nullptr);
+}
+
 TEST_F(PersistenceTest, CoalescedSavesKeepEveryRequest) {
     SignInNew();
     app.RunSeconds(3.0);
