@@ -102,14 +102,9 @@ void CharacterObject::FixedUpdate() {
                 }
             }
         }
-    } else if (moveOn && place.x <= OwnMoveLimit()) {
-        // Own movement walks the body up to the limit and stops there, the scroll carrying the run
-        // on; as a walk of the body, what stands in the way stops it instead of the character
-        // being set into it.
-        if (m_rigidbody && dt > 0) {
-            m_rigidbody->SetVelocity({std::min(MoveSpeed, (OwnMoveLimit() - place.x) / dt), m_rigidbody->velocity().y});
-        }
     } else if (change) {
+        // The glide goes before own movement: a revived or lifted character whose own movement is
+        // on (after a mid boss) would otherwise walk in the pit, kinematic, instead of rising.
         changeLerp = std::min(1.0f, changeLerp + kGlideStep);
         const float t = std::clamp(changeLerp * changeLerp * changeLerp, 0.0f, 1.0f);
         transform().SetLocalPosition(changeStartPosition * (1 - t));
@@ -118,6 +113,13 @@ void CharacterObject::FixedUpdate() {
             change = false;
             // Gravity stays off until the safe sensor finds ground.
             if (m_rigidbody) m_rigidbody->SetKinematic(false);
+        }
+    } else if (moveOn && place.x <= OwnMoveLimit()) {
+        // Own movement walks the body up to the limit and stops there, the scroll carrying the run
+        // on; as a walk of the body, what stands in the way stops it instead of the character
+        // being set into it.
+        if (m_rigidbody && dt > 0) {
+            m_rigidbody->SetVelocity({std::min(MoveSpeed, (OwnMoveLimit() - place.x) / dt), m_rigidbody->velocity().y});
         }
     } else if (run && isGrounded && !isBlocked && !paused) {
         if (std::fabs(place.x) < kSnap) {

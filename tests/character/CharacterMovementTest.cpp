@@ -105,6 +105,35 @@ TEST_F(CharacterMovementTest, TheGlideBackReachesTheBasePlaceInThirtyFourSteps) 
     EXPECT_TRUE(stageRoot->moveOn);
 }
 
+// Own movement stays on for the rest of a run after a mid boss; a revival's glide or the wing's
+// lift out of a pit must still carry the kinematic character up, not leave it walking down there.
+TEST_F(CharacterMovementTest, TheGlideAndTheWingsLiftGoOnWhileOwnMovementIsOn) {
+    struct Case {
+        const char* name;
+        bool wing;
+        int steps;  // at most, out of the pit; the wing's lift is advanced by its routine and the step
+    };
+    const Case cases[] = {{"the revival's glide, ended by the safe sensor on the ground", false, 34},
+                          {"the wing's lift", true, 17}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        character->moveOn = true;
+        object->transform().SetLocalPosition({-4, -3, 0});
+        if (c.wing) {
+            character->WingBuffActive();
+        } else {
+            character->Change();
+        }
+        Steps(c.steps);
+        EXPECT_FALSE(character->change);
+        EXPECT_GT(object->transform().localPosition().y, -0.01f) << "back on the track";
+        EXPECT_FALSE(body->isKinematic());
+        Steps(1);
+        EXPECT_EQ(character->wingActive, c.wing);
+        EXPECT_TRUE(character->run);
+    }
+}
+
 TEST_F(CharacterMovementTest, TheMoveBackSnapsAtTheBasePlaceAndEndsOnTheNextPass) {
     SetX(-0.05f);
     character->MoveBasicPosition(80, 0.02f, true);

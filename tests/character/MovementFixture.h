@@ -83,6 +83,11 @@ class MovementTest : public enginetest::EngineTest {
 public:
     static constexpr float kStep = 0.02f;
 
+    // The hooks go before the application, whose teardown still tells the sensors of their exits.
+    ~MovementTest() override {
+        if (character != nullptr) character->runHooks = nullptr;
+    }
+
     void SetUp() override {
         engine::Time::SetTargetFrameRate(50);
         ASSERT_TRUE(app.animation().library().LoadDocument("mover", kMoveContent));
