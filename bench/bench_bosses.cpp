@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ public:
 
 // A frame of the mage's fight over the running stage: its throw series, groggy windows and returns
 // go on as the frames pass, with 10 of its bullets drifting slowly out in front of the character.
+// The mage takes the character's hits but does not die, so every frame timed is one of a living
+// fight; its own throws come and go beside the 10.
 void BM_BossFightFrame(benchmark::State& state) {
     BossStage stage;
     auto* mage = dynamic_cast<MageBossObj*>(stage.Bring("302"));
@@ -60,6 +63,7 @@ void BM_BossFightFrame(benchmark::State& state) {
         state.SkipWithError("no mage");
         return;
     }
+    mage->undying = true;
     stage.game.app->RunUntil([&] { return mage->bossAppear; }, 10);
     for (int i = 0; i < 10; ++i) {
         engine::GameObject* bullet = enemyshots::Take(*mage, mage->bulletObj, enemyshots::Kind::BULLET, {-1, 0.3f * static_cast<float>(i), 0});
@@ -69,10 +73,28 @@ void BM_BossFightFrame(benchmark::State& state) {
         box->Init({-1, 0, 0}, 1, {1e6f, 1}, 0.01f, 0);
         box->ActiveEffect();
     }
-    for (auto _ : state) stage.game.app->Frame();
-    int flying = 0;
-    for (const engine::GameObject* bullet : mage->usedBulletList) flying += bullet->activeInHierarchy() ? 1 : 0;
-    state.counters["bullets"] = flying;
+    const auto flying = [&] {
+        int n = 0;
+        for (const engine::GameObject* bullet : mage->usedBulletList) n += bullet->activeInHierarchy() ? 1 : 0;
+        return n;
+    };
+    // Sampled now and then, untimed: the bullets in flight and whether the mage is in a pattern.
+    double bullets = 0;
+    double inPattern = 0;
+    int samples = 0;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        stage.game.app->Frame();
+        if (++frames % 256 == 0) {
+            state.PauseTiming();
+            bullets += flying();
+            inPattern += mage->frame.patternOn ? 0 : 1;
+            ++samples;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["bullets"] = samples > 0 ? bullets / samples : flying();
+    state.counters["inPattern"] = samples > 0 ? inPattern / samples : 0;
     state.counters["alive"] = mage->dead ? 0 : 1;
 }
 BENCHMARK(BM_BossFightFrame)->Unit(benchmark::kMicrosecond);

@@ -98,8 +98,8 @@ TEST_F(BossStage, EachStageNamingABossMeetsItAtItsEnd) {
 }
 
 // The fights the driver wins on the pack's values: the boss dies and the run ends as a win.
-TEST_F(BossStage, TheDriverBeatsTheBossesOfTheThirdAndFifthStages) {
-    const StageBoss cases[] = {{3, "SwordmanBossObj"}, {5, "DragonBoss"}};
+TEST_F(BossStage, TheDriverBeatsTheChapterBosses) {
+    const StageBoss cases[] = {{3, "SwordmanBossObj"}, {4, "SlimeBoss"}, {5, "DragonBoss"}, {10, "PrototypeBossObj3"}};
     untilDrawn = false;
     for (const StageBoss& c : cases) {
         SCOPED_TRACE(c.stage);
