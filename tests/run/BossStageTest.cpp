@@ -86,7 +86,10 @@ protected:
 };
 
 TEST_F(BossStage, EachStageNamingABossMeetsItAtItsEnd) {
-    const StageBoss cases[] = {{3, "SwordmanBossObj"}, {4, "SlimeBoss"}, {5, "DragonBoss"}, {7, "RavenBoss"}, {10, "PrototypeBossObj3"}};
+    const StageBoss cases[] = {{3, "SwordmanBossObj"}, {4, "SlimeBoss"},
+                               {5, "DragonBoss"},      {7, "RavenBoss"},
+                               {8, "MageBossObj"},     {9, "SkeletonDefenderBossObj"},
+                               {10, "PrototypeBossObj3"}};
     for (const StageBoss& c : cases) {
         SCOPED_TRACE(c.stage);
         PlayAfresh(c);
@@ -99,7 +102,8 @@ TEST_F(BossStage, EachStageNamingABossMeetsItAtItsEnd) {
 
 // The fights the driver wins on the pack's values: the boss dies and the run ends as a win.
 TEST_F(BossStage, TheDriverBeatsTheChapterBosses) {
-    const StageBoss cases[] = {{3, "SwordmanBossObj"}, {4, "SlimeBoss"}, {5, "DragonBoss"}, {10, "PrototypeBossObj3"}};
+    const StageBoss cases[] = {{3, "SwordmanBossObj"}, {4, "SlimeBoss"}, {5, "DragonBoss"}, {9, "SkeletonDefenderBossObj"},
+                                {10, "PrototypeBossObj3"}};
     untilDrawn = false;
     for (const StageBoss& c : cases) {
         SCOPED_TRACE(c.stage);

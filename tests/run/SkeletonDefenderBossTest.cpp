@@ -189,6 +189,10 @@ TEST_F(SkeletonFight, TheHealNeverPassesTheMaximumAndTheBossReturnsAfterIt) {
     EXPECT_EQ(boss->life, boss->maxLife);
     ASSERT_TRUE(RunUntil([&] { return Plays(*boss, "Idle"); }, 5));
     EXPECT_FLOAT_EQ(boss->bodyObj->transform().localPosition().x, 0) << "the return clip brings the body home";
+    // The return puts the boss at its place, where the character's slash reaches it: a place above
+    // the track left it hanging there, out of reach, for every later leap.
+    EXPECT_NEAR(boss->transform().position().y, run->playerObj->transform().position().y, 0.1f)
+        << "home on the track the character runs on";
     EXPECT_EQ(boss->nowPattern, 1) << "only a knock-out ends the leap's pattern";
 }
 
