@@ -22,8 +22,8 @@ namespace enemyparts {
 
 namespace {
 
-// The character's body layer (its template's); the stage's ground, blocks and the decoy are on the
-// default layer, clear blocks on their own.
+// The character's body layer (its template's); the stage's ground and blocks are on the default
+// layer, clear blocks on their own.
 constexpr int kCharacterLayer = 3;
 constexpr int kDefaultLayer = 0;
 constexpr int kClearBlockLayer = ClearBlockObj::kClearBlockLayer;
@@ -48,9 +48,10 @@ engine::GameObject* Child(engine::GameObject* root, const std::string& path) {
 void Wire(EnemyObject& enemy, engine::GameObject* root) {
     Ignore(kFeetLayer, kFeetLayer, true);
     Ignore(kFeetLayer, kCharacterLayer, true);
+    Ignore(kFeetLayer, kWatcherLayer, true);
     MeetOnly(kSightLayer, {kCharacterLayer});
     MeetOnly(kGroundSensorLayer, {kDefaultLayer, kClearBlockLayer});
-    MeetOnly(kHitBoxLayer, {kDefaultLayer, kCharacterLayer});
+    MeetOnly(kHitBoxLayer, {kCharacterLayer, kDecoyLayer});
     for (int body : {kBodyLayer, kKickingBodyLayer}) Ignore(body, kFeetLayer, true);
     Ignore(kBodyLayer, kBodyLayer, true);
     enemy.m_rigidbody = root->GetComponent<engine::Rigidbody2D>();

@@ -26,11 +26,17 @@ constexpr int kGroundSensorLayer = 10;
 // The layer of the body sensors: every hit finds them, but the enemies' own feet, ground sensors,
 // hit boxes and the other bodies do not.
 constexpr int kBodyLayer = 12;
-// The layer of the hit boxes the enemies carry: they look for the character and its decoy alone.
+// The layer of the hit boxes the enemies carry: they look for the character and its decoys alone.
 constexpr int kHitBoxLayer = 13;
 // The layer of the body sensors that kick other enemies (the sliding sting's): they also meet the
 // other bodies.
 constexpr int kKickingBodyLayer = 14;
+// The layer of the run's screen-wide sensors that watch for enemy bodies (the screen target, the
+// first-appearance and the map enemy sensors): the enemies' feet, ground sensors and hit boxes
+// pass them.
+constexpr int kWatcherLayer = 16;
+// The layer of the character's decoys, which the enemies' hit boxes look for beside the character.
+constexpr int kDecoyLayer = 17;
 
 void Wire(EnemyObject& enemy, engine::GameObject* root);
 

@@ -4,6 +4,7 @@
 
 #include "buffs/BuffShopUI.h"
 #include "character/CharacterObject.h"
+#include "character/PlayerDecoyObj.h"
 #include "character/WeaponObj.h"
 #include "enemies/AppearWarning.h"
 #include "enemies/ChaseEnemyObj.h"
@@ -149,6 +150,38 @@ TEST_F(SampleEnemies, AStandEnemyKeepsAnimatingWhenOthersStop) {
     ASSERT_NE(stand, nullptr);
     stand->Stop();
     EXPECT_FLOAT_EQ(stand->animator->speed, 1);
+}
+
+// The decoys of the shipped templates, wherever their part stands: an enemy's body box that meets
+// one strikes it (the decoy goes) and closes.
+TEST_F(SampleEnemies, AnEnemysBodyBoxStrikesTheDecoyItMeets) {
+    struct Case {
+        const char* name;
+        const char* templateName;
+        const char* part;
+    } cases[] = {{"the damage dummy's", "EquipmentBuff/DamageDummy", "Effect"}, {"the evade sword's", "Weapon/2", "Decoy"}};
+    Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* stand = Spawn<StandEnemyObj>("100", 6, kGround);
+        ASSERT_NE(stand, nullptr);
+        Seconds(0.5);
+        ASSERT_TRUE(stand->bodyHitObj->gameObject()->activeInHierarchy());
+        engine::GameObject* owner = app->templates().Instantiate(c.templateName, scene->objectRoot);
+        ASSERT_NE(owner, nullptr);
+        engine::Transform* part = owner->transform().Find(c.part);
+        ASSERT_NE(part, nullptr);
+        auto* decoy = part->gameObject()->GetComponent<PlayerDecoyObj>();
+        ASSERT_NE(decoy, nullptr);
+        part->SetPosition(stand->bodyObj->transform().position() + engine::Vector3{0, -0.8f, 0});
+        decoy->decoyOn = true;
+        part->gameObject()->SetActive(true);
+        Seconds(0.1);
+        EXPECT_FALSE(part->gameObject()->activeSelf()) << "struck";
+        EXPECT_FALSE(stand->bodyHitObj->gameObject()->activeSelf());
+        stand->LeftOut();
+        engine::GameObject::Destroy(owner);
+    }
 }
 
 TEST_F(SampleEnemies, ShooterAndThrowerFireAVolleyEachAttackDelay) {

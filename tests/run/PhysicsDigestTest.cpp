@@ -143,11 +143,12 @@ TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     // meeting only the character, the jump items that throw the character up, the wind field's box
     // riding with it, the driver's skill taps, the pushed enemies standing on their feet, the bonus
     // boxes crossing, the falling leaves and the run's screen sensors in play (the first-appearance
-    // sensor's body meeting the maps' own triggers, and its top edge what falls into the screen), with
-    // the world following the stage's scroll in shifts: a change to how it keeps the physics world in
-    // step with the transforms must send the same.
-    EXPECT_EQ(digest.count, 3148398);
-    EXPECT_EQ(digest.value, 8679738275744791878ull);
+    // sensor's body meeting the maps' own triggers, and its top edge what falls into the screen)
+    // passing the enemies' feet, ground sensors and hit boxes, those hit boxes meeting only the
+    // character and its decoys, with the world following the stage's scroll in shifts: a change to
+    // how it keeps the physics world in step with the transforms must send the same.
+    EXPECT_EQ(digest.count, 0);
+    EXPECT_EQ(digest.value, 0ull);
 }
 
 }  // namespace
