@@ -1,12 +1,13 @@
 // The buffs' costs. Goals: a buff shop deal with its screen built and refreshed within 0.2 ms; a
 // stack added to an owned buff within 1 us; the frame update of 25 owned buff objects within 2 us;
 // a three-strike chain lightning among 30 enemies within 10 us; a run frame busy with six magic
-// balls, three meteor buffs, three shadows and thrown swords among 30 enemies within 0.1 ms; a
-// meteor's blast over 10 enemies with its chain lightning within 20 us.
+// balls, three meteor buffs, three shadows, thrown swords and the random effect among 30 enemies
+// within 0.1 ms; a meteor's blast over 10 enemies with its chain lightning within 20 us.
 #include "SampleGame.h"
 
 #include "buffs/BuffShopUI.h"
 #include "buffs/ElementLightningObj.h"
+#include "buffs/EquipmentBuffData.h"
 #include "buffs/MeteorBuffObj.h"
 #include "character/TargetSensor.h"
 #include "buffs/StageBuffData.h"
@@ -134,17 +135,24 @@ void BM_ChainAmongThirtyEnemies(benchmark::State& state) {
 BENCHMARK(BM_ChainAmongThirtyEnemies)->Unit(benchmark::kMicrosecond);
 
 // The stage buffs of a busy frame, bought as the shop grants them: the three magic balls (a pair
-// each), the three meteors, three shadow stacks and the three thrown swords.
+// each), the three meteors, three shadow stacks and the three thrown swords; and the random effect
+// with its meteor, rolling every 4.1 s.
 void OwnBusyBuffs(GameManager& run) {
     for (const int uid : {23, 24, 25, 20, 21, 22, 14, 14, 14, 38, 39, 40}) {
         if (const auto row = DBManager::instance->GetStageBuffData(uid)) run.runLoadout->AddStageBuff(*row, false);
+    }
+    for (const int uid : {71, 72}) {
+        const auto row = DBManager::instance->GetEquipmentBuffData(uid);
+        if (row == nullptr) continue;
+        row->delay = 1.5f;
+        run.runLoadout->AddEquipmentBuff(row, false);
     }
 }
 
 // A frame of chapter stage 1 with 30 stand-ins about and the character holding the buffs above:
 // the balls circle and strike, a double jump's meteor falls every second, the shadows replay an
-// attack and the swords are thrown twice a second, as the schemes would fire them. The random
-// effect is not built, so it is not among them.
+// attack and the swords are thrown twice a second, as the schemes would fire them, while the random
+// effect spins and fires its outcomes.
 void BM_BusyFrameWithCompanions(benchmark::State& state) {
     benchgame::BusyRun busy(30, true);
     OwnBusyBuffs(*busy.run);

@@ -1,11 +1,14 @@
 #include "buffs/BuffHits.h"
 
 #include "buffs/BuffData.h"
+#include "buffs/ElementLightningObj.h"
+#include "buffs/StageBuffData.h"
 #include "character/AttackEffectObject.h"
 #include "character/CharacterObject.h"
 #include "character/CharacterRunHooks.h"
 #include "character/SubSkillObject.h"
 #include "client/SoundManager.h"
+#include "data/DBManager.h"
 #include "enemies/EnemyCollideSensor.h"
 #include "enemies/EnemyObject.h"
 #include "engine/GameObject.h"
@@ -84,6 +87,19 @@ void UseElement(CharacterObject& character) {
         if (sub != nullptr) sub->CheckTrigger(CharacterSubSkillData::TRIGGER::USEELEMENT);
     }
     character.ActiveEquipmentBuff(static_cast<int>(BuffData::EFFECT::METEORSHOWER));
+}
+
+bool StartChain(engine::GameObject& holder, EnemyObject& enemy, engine::Vector3 at) {
+    constexpr int kLightningRow = 3;
+    auto* chain = holder.GetComponent<ElementLightningObj>();
+    const CharacterObject* character = Character();
+    const auto row = DBManager::instance != nullptr ? DBManager::instance->GetStageBuffData(kLightningRow) : nullptr;
+    if (chain == nullptr || character == nullptr || row == nullptr) return false;
+    holder.transform().SetPosition(at);
+    holder.SetActive(true);
+    chain->Init(&enemy, character->GetElementAtk(static_cast<float>(row->power)), row->target);
+    chain->Active();
+    return true;
 }
 
 void Play(engine::Animator* animator, std::string_view clip) {

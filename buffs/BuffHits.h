@@ -41,6 +41,9 @@ int ThrowingAttack(const CharacterObject& character, int power);
 bool RunOwns(const CharacterObject& character, int uid);
 // An element of the character's landed: its sub skills hear of it and its meteor shower fires.
 void UseElement(CharacterObject& character);
+// Starts the chain lightning its holder carries on that enemy, shown at `at`, with the power and
+// count of the lightning stage buff's row; false when any of them is missing.
+bool StartChain(engine::GameObject& holder, EnemyObject& enemy, engine::Vector3 at);
 // The three element damage numbers.
 constexpr int kFireDamage = 2;
 constexpr int kIceDamage = 3;

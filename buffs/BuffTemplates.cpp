@@ -66,6 +66,8 @@
 #include "buffs/FireImpactUp2BuffObj.h"
 #include "buffs/FireImpactUpBuffObj.h"
 #include "buffs/FireMasterEffectObj.h"
+#include "buffs/FreezingImpactBuffEffectObj.h"
+#include "buffs/FreezingImpactBuffObj.h"
 #include "buffs/GetBuffRecoverHpBuffObj.h"
 #include "buffs/GroundCrushEffectObj.h"
 #include "buffs/GroundCrushMasterBuffObj.h"
@@ -77,6 +79,12 @@
 #include "buffs/GoldAttackUp.h"
 #include "buffs/PurifyAttackBuffObj.h"
 #include "buffs/PurifyAttackPurificationObj.h"
+#include "buffs/RandomEffectBombObj.h"
+#include "buffs/RandomEffectBuffObj.h"
+#include "buffs/RandomEffectEarthquakeObj.h"
+#include "buffs/RandomEffectHolySwordObj.h"
+#include "buffs/RandomEffectSwordAuraObj.h"
+#include "buffs/RandomEffectUpBuffObj.h"
 #include "buffs/RareBuffUpBuffObj.h"
 #include "buffs/SkillManaBackBuffObj.h"
 #include "buffs/WindFieldUseBuffObj.h"
@@ -332,10 +340,17 @@ void AddThrowSword(engine::GameObject* root) {
     buff->swordPrefab = kThrowSword;
 }
 
-void AddThrowSwordPiece(engine::GameObject* root) {
-    auto* sword = root->AddComponent<ThrowSwordObj>();
+// A flying sword with its picture and its growing tween.
+template <typename T>
+T* AddSword(engine::GameObject* root) {
+    auto* sword = root->AddComponent<T>();
     sword->spriteObj = Child(root, "Sprite");
     sword->tweenScale = root->GetComponent<engine::TweenScale>();
+    return sword;
+}
+
+void AddThrowSwordPiece(engine::GameObject* root) {
+    auto* sword = AddSword<ThrowSwordObj>(root);
     sword->hitEffects.hitPrefab = kHitPrefab;
     sword->lightningEffectObj = Child(root, "Lightning");
     if (sword->lightningEffectObj != nullptr) AddChain(sword->lightningEffectObj);
@@ -491,29 +506,36 @@ void AddVampire(engine::GameObject* root) {
     if (buff->effectObj != nullptr) buff->effectAnimation = buff->effectObj->GetComponent<engine::FrameAnimation>();
 }
 
-// The meteor of an element: the debuff its blast may land.
-template <int Debuff>
-void AddMeteor(engine::GameObject* root) {
-    auto* buff = root->AddComponent<MeteorBuffObj>();
+// A meteor on its holder, with the debuff its blast may land.
+template <typename T>
+T* AddMeteorPieces(engine::GameObject* root, int debuff) {
+    auto* buff = root->AddComponent<T>();
     LinkVisuals(*buff, root);
-    buff->debuffUid = Debuff;
+    buff->debuffUid = debuff;
     buff->targetTag = "Enemy";
-    if (buff->effectObj == nullptr) return;
-    auto* falling = buff->effectObj->AddComponent<MeteorEffectObj>();
-    falling->meteorBuffObj = buff;
-    falling->meteorCollider = buff->effectObj->GetComponent<engine::CircleCollider2D>();
-    buff->meteorEffectObj = falling;
-    buff->targetSensor = buff->effectObj->AddComponent<TargetSensor>();
-    if (engine::GameObject* sprite = Child(buff->effectObj, "Sprite")) {
-        falling->meteorObj = sprite;
-        buff->meteorSpriteRenderer = sprite->GetComponent<engine::SpriteRenderer>();
-        buff->animator = sprite->GetComponent<engine::Animator>();
-    }
-    if (engine::GameObject* explosion = Child(buff->effectObj, "Explosion")) buff->explosionEffect = explosion->GetComponent<engine::ParticleSystem>();
     if (engine::GameObject* holder = Child(root, "Lightning")) {
         AddChain(holder)->parantObj = buff;
         buff->effectObj2 = holder;
     }
+    engine::GameObject* effect = buff->effectObj;
+    if (effect == nullptr) return buff;
+    auto* falling = effect->AddComponent<MeteorEffectObj>();
+    falling->meteorBuffObj = buff;
+    falling->meteorCollider = effect->GetComponent<engine::CircleCollider2D>();
+    buff->meteorEffectObj = falling;
+    buff->targetSensor = effect->AddComponent<TargetSensor>();
+    if (engine::GameObject* sprite = Child(effect, "Sprite")) {
+        falling->meteorObj = sprite;
+        buff->meteorSpriteRenderer = sprite->GetComponent<engine::SpriteRenderer>();
+        buff->animator = sprite->GetComponent<engine::Animator>();
+    }
+    if (engine::GameObject* explosion = Child(effect, "Explosion")) buff->explosionEffect = explosion->GetComponent<engine::ParticleSystem>();
+    return buff;
+}
+
+template <int Debuff>
+void AddMeteor(engine::GameObject* root) {
+    AddMeteorPieces<MeteorBuffObj>(root, Debuff);
 }
 
 MeteorObj* AddShowerMeteor(engine::GameObject* root, const char* name, int debuff) {
@@ -573,15 +595,16 @@ void AddJumpAttackSub(engine::GameObject* root) {
     buff->shotVelocity = kBombThrow;
 }
 
-void AddJumpBomb(engine::GameObject* root) {
-    auto* bomb = root->AddComponent<JumpAttackSubObj>();
+template <typename Bomb, typename Blast>
+void AddBomb(engine::GameObject* root) {
+    auto* bomb = root->AddComponent<Bomb>();
     bomb->body = root->GetComponent<engine::Rigidbody2D>();
     bomb->spriteRootObj = Child(root, "Sprite");
     bomb->animator = AnimatorAt(root, "Sprite");
     bomb->enemyCheckObj = Child(root, "Check");
-    if (bomb->enemyCheckObj != nullptr) bomb->enemyCheckObj->AddComponent<JumpAttackSubCheck>()->bomb = bomb;
+    if (engine::GameObject* check = bomb->enemyCheckObj) check->AddComponent<JumpAttackSubCheck>()->bomb = bomb;
     if (engine::GameObject* blast = Child(root, "Blast")) {
-        auto* explosion = blast->AddComponent<JumpAttackSubExplosion>();
+        auto* explosion = blast->AddComponent<Blast>();
         explosion->jumpAttackSubObj = bomb;
         if (engine::GameObject* particles = Child(blast, "Particles")) explosion->explosionEffect = particles->GetComponent<engine::ParticleSystem>();
         bomb->jumpAttackSubExplosion = explosion;
@@ -658,11 +681,7 @@ void AddHolySword(engine::GameObject* root) {
     buff->purifyPrefab = kHolyPurification;
 }
 
-void AddHolySwordPiece(engine::GameObject* root) {
-    auto* sword = root->AddComponent<HolySwordObj>();
-    sword->spriteObj = Child(root, "Sprite");
-    sword->tweenScale = root->GetComponent<engine::TweenScale>();
-}
+void AddHolySwordPiece(engine::GameObject* root) { AddSword<HolySwordObj>(root); }
 
 void AddPurifyAttack(engine::GameObject* root) { root->AddComponent<PurifyAttackBuffObj>()->purifyPrefab = kPurifyAttack; }
 
@@ -702,6 +721,69 @@ void AddAddMulti(engine::GameObject* root) {
     buff->resultSpriteRenderer = result->GetComponent<engine::SpriteRenderer>();
     buff->resultTween = result->GetComponent<engine::TweenPosition>();
     if (buff->resultTween != nullptr) buff->resultTween->AddOnFinished(engine::Action::Of(buff, &AddMultiBuffObj::ResultTweenEnd));
+}
+
+constexpr const char* kRandomSword = "BuffEffect/RandomEffectSword";
+constexpr const char* kRandomBlade = "BuffEffect/RandomEffectBlade";
+constexpr const char* kRandomBomb = "BuffEffect/RandomEffectBomb";
+constexpr const char* kRandomPurification = "BuffEffect/RandomEffectPurification";
+
+void AddRandomEffect(engine::GameObject* root) {
+    auto* roll = root->AddComponent<RandomEffectBuffObj>();
+    LinkVisuals(*roll, root);
+    roll->swordAuraPrefab = kRandomBlade;
+    for (int i = 0; i < RandomEffectBuffObj::kOutcomes; ++i) roll->iconSprites.push_back("random_effect_icon_" + std::to_string(i));
+    if (engine::GameObject* icon = Child(root, "Icon")) {
+        roll->iconSpriteRenderer = icon->GetComponent<engine::SpriteRenderer>();
+        roll->iconTweenAlpha = icon->GetComponent<engine::TweenAlpha>();
+    }
+    if (engine::GameObject* swords = Child(root, "HolySword")) {
+        roll->randomEffectHolySwordObj = swords->AddComponent<RandomEffectHolySwordObj>();
+        roll->randomEffectHolySwordObj->effectObj = kRandomSword;
+        roll->randomEffectHolySwordObj->purifyPrefab = kRandomPurification;
+    }
+    if (engine::GameObject* quakes = Child(root, "Earthquake")) {
+        auto* quake = quakes->AddComponent<RandomEffectEarthquakeObj>();
+        quake->effectObj = Child(quakes, "Effect");
+        if (quake->effectObj != nullptr) {
+            quake->quake = quake->effectObj->AddComponent<EarthquakeBuffEffectObj>();
+            quake->quake->animator = quake->effectObj->GetComponent<engine::Animator>();
+            quake->quake->spriteObj = Child(quake->effectObj, "Sprite");
+        }
+        roll->randomEffectEarthquakeObj = quake;
+    }
+    if (engine::GameObject* bombs = Child(root, "Bomb")) {
+        roll->randomEffectBombObj = bombs->AddComponent<RandomEffectBombObj>();
+        roll->randomEffectBombObj->effectObj = kRandomBomb;
+    }
+}
+
+void AddRandomSwordPiece(engine::GameObject* root) { AddSword<RandomEffectHolySword>(root); }
+
+void AddRandomBlade(engine::GameObject* root) {
+    auto* blade = root->AddComponent<RandomEffectSwordAuraObj>();
+    blade->swordWindAnimator = root->GetComponent<engine::Animator>();
+    blade->swordWindSpriteAnimator1 = AnimatorAt(root, "Sprite1");
+    blade->swordWindSpriteAnimator2 = AnimatorAt(root, "Sprite2");
+}
+
+// The random effect's meteor is a lightning one.
+void AddRandomEffectUp(engine::GameObject* root) {
+    auto* raise = root->AddComponent<RandomEffectUpBuffObj>();
+    LinkVisuals(*raise, root);
+    engine::GameObject* holder = Child(root, "Meteor");
+    if (holder == nullptr) return;
+    raise->randomEffectUpMeteorObj = AddMeteorPieces<RandomEffectUpMeteorObj>(holder, 3);
+    raise->randomEffectUpMeteorObj->effectType = BuffData::EFFECT::METEORL;
+}
+
+void AddFreezingImpact(engine::GameObject* root) {
+    auto* buff = root->AddComponent<FreezingImpactBuffObj>();
+    LinkVisuals(*buff, root);
+    if (buff->effectObj == nullptr) return;
+    auto* burst = buff->effectObj->AddComponent<FreezingImpactBuffEffectObj>();
+    burst->hitCollider = buff->effectObj->GetComponent<engine::CircleCollider2D>();
+    if (engine::GameObject* particles = Child(buff->effectObj, "Particles")) burst->particleEffect = particles->GetComponent<engine::ParticleSystem>();
 }
 
 struct Entry {
@@ -777,6 +859,10 @@ constexpr Entry kEquipmentBuffs[] = {
     {"HolySwordUp", AddEquipmentBuff<HolySwordUpBuffObj>},
     {"HolySwordUp2", AddEquipmentBuff<HolySwordUp2BuffObj>},
     {"PurifyAttack", AddPurifyAttack},
+    {"RandomEffect", AddRandomEffect},
+    {"RandomEffectUp", AddRandomEffectUp},
+    {"FreezingImpact", AddFreezingImpact},
+    {"FreezingImpactUp", AddEquipmentBuff<FreezingImpactUpBuffObj>},
     {"DamageDummy", AddDamageDummy},
     {"DamageDummyUp", AddEquipmentBuff<DamageDummyUpBuffObj>},
     {"DodgeHpRecover", AddEquipmentBuff<DodgeHpRecoverBuffObj>},
@@ -834,5 +920,9 @@ void RegisterBuffTemplates(engine::Templates& templates) {
     Register(templates, kHolyPurification, "Buff/Purification", AddPurification<HolySwordPurificationObj>);
     Register(templates, kPurifyAttack, "Buff/Purification", AddPurification<PurifyAttackPurificationObj>);
     Register(templates, kHolySword, "Buff/HolySwordSword", AddHolySwordPiece);
-    Register(templates, kJumpBomb, "Buff/JumpAttackSubBomb", AddJumpBomb);
+    Register(templates, kJumpBomb, "Buff/JumpAttackSubBomb", AddBomb<JumpAttackSubObj, JumpAttackSubExplosion>);
+    Register(templates, kRandomBomb, "Buff/JumpAttackSubBomb", AddBomb<RandomEffectBomb, RandomEffectBombExplosion>);
+    Register(templates, kRandomSword, "Buff/HolySwordSword", AddRandomSwordPiece);
+    Register(templates, kRandomBlade, "Buff/RandomEffectBlade", AddRandomBlade);
+    Register(templates, kRandomPurification, "Buff/Purification", AddPurification<RandomEffectHolySwordPurificationObj>);
 }

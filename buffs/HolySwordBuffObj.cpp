@@ -6,6 +6,7 @@
 #include "buffs/HolySwordObj.h"
 #include "buffs/HolySwordPurificationObj.h"
 #include "buffs/HolySwordUpBuffObj.h"
+#include "buffs/IdlePool.h"
 #include "character/CharacterObject.h"
 #include "enemies/EnemyObject.h"
 #include "engine/GameObject.h"
@@ -13,7 +14,6 @@
 #include "engine/anim/TweenScale.h"
 #include "run/GameManager.h"
 
-#include <algorithm>
 
 void HolySwordBuffObj::BuffEffect() {
     const CharacterObject* character = buffhits::Character();
@@ -52,32 +52,17 @@ void HolySwordBuffObj::ActiveSword(EnemyObject* aim, engine::Vector3 startPositi
     sword->Shot();
 }
 
-void HolySwordBuffObj::DisableSwordObj(HolySwordObj* sword) {
-    if (std::find(unusedSwordObj.begin(), unusedSwordObj.end(), sword) == unusedSwordObj.end()) unusedSwordObj.push_back(sword);
-}
+void HolySwordBuffObj::DisableSwordObj(HolySwordObj* sword) { ReturnIdle(unusedSwordObj, sword); }
 
 HolySwordObj* HolySwordBuffObj::TakeSword() {
-    if (!unusedSwordObj.empty()) {
-        HolySwordObj* sword = unusedSwordObj.front();
-        unusedSwordObj.erase(unusedSwordObj.begin());
-        return sword;
-    }
-    engine::Application* app = engine::Application::Current();
-    if (app == nullptr || !app->templates().Contains(swordPrefab)) return nullptr;
-    engine::GameObject* made = app->templates().Instantiate(swordPrefab, gameObject());
-    auto* sword = made != nullptr ? made->GetComponent<HolySwordObj>() : nullptr;
+    HolySwordObj* sword = TakeIdle(unusedSwordObj, swordPrefab, gameObject());
     if (sword != nullptr) sword->buffRoot = this;
     return sword;
 }
 
 void HolySwordBuffObj::Purification(engine::Vector3 position) {
     buffhits::PlaySound(kPurifySound);
-    HolySwordPurificationObj* flash = TakeFlash(purifyObjList, purifyPrefab, buffhits::StageRootObject());
-    if (flash == nullptr) return;
-    flash->holySwordBuffObj = this;
-    flash->transform().SetPosition(position);
-    flash->gameObject()->SetActive(true);
-    flash->AnimationOn();
+    if (HolySwordPurificationObj* flash = ShowFlash(purifyObjList, purifyPrefab, position)) flash->holySwordBuffObj = this;
 }
 
 void HolySwordBuffObj::PurificationEnd(HolySwordPurificationObj* flash) {

@@ -1,52 +1,23 @@
 #pragma once
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
-#include "engine/Routine.h"
+#include "buffs/PurifyingSwordObj.h"
 
-class EnemyObject;
 class HolySwordBuffObj;
 
-namespace engine {
-class GameObject;
-class TweenScale;
-}  // namespace engine
-
-// A sword of light: it grows where it was put for its delay, then flies at 30 units a second
-// through every enemy it meets, or falls 10 units straight down when it is the falling one.
-class HolySwordObj : public engine::Component {
+// A sword of light: it flies through every enemy it meets, or falls 10 units straight down when
+// it is the falling one.
+class HolySwordObj : public PurifyingSwordObj {
 public:
-    static constexpr float kSpeed = 30;
-    static constexpr float kReach = 15;
     static constexpr float kFall = 10;
-    static constexpr int kHitSound = 63;
     HolySwordBuffObj* buffRoot = nullptr;
-    engine::GameObject* spriteObj = nullptr;
-    engine::TweenScale* tweenScale = nullptr;
-    engine::Handle<EnemyObject> target;
-    bool shot = false;
-    engine::Vector3 direction;
-    float speed = kSpeed;
-    engine::Vector3 endPosition;
-    int atk = 0;
-    float delay = 0;
-    int chance = 0;
     int powerUp = 0;
-    bool purification = false;
     bool vertical = false;
-    // The picture's facing, degrees about the view axis.
-    float facing = 0;
 
     void Init(EnemyObject* aim, int attack, float wait, bool falling);
-    void Shot();
-    void DisableObj();
-    void Update() override;
-    void OnTriggerEnter2D(engine::Collider2D* other) override;
 
 private:
-    // How far it has flown; a sword that does not fly forward ends at its reach.
-    float flown = 0;
-    engine::RoutineHandle shotRoutine;
-    engine::Routine DelayedShot();
-    void Aim();
+    SwordAim Flight(engine::Vector3 at) const override;
+    bool Arrived(engine::Vector3 at) const override;
+    void Retire() override;
+    int BossExtra(const CharacterObject& character) const override;
+    void ShowPurification(engine::Vector3 position) override;
 };

@@ -62,6 +62,10 @@ engine::Routine JumpAttackSubObj::Disable() {
     if (spriteRootObj != nullptr) spriteRootObj->SetActive(true);
     if (enemyCheckObj != nullptr) enemyCheckObj->SetActive(true);
     if (jumpAttackSubExplosion != nullptr) jumpAttackSubExplosion->gameObject()->SetActive(false);
-    if (buffRoot != nullptr) buffRoot->ReturnBomb(this);
+    Retire();
     gameObject()->SetActive(false);
+}
+
+void JumpAttackSubObj::Retire() {
+    if (buffRoot != nullptr) buffRoot->ReturnBomb(this);
 }

@@ -11,7 +11,8 @@ class GameObject;
 class Rigidbody2D;
 }  // namespace engine
 
-// A thrown bomb: it bursts on the first enemy it touches, or when its fuse runs out.
+// A thrown bomb: it bursts on the first enemy it touches, or when its fuse runs out, and is idle
+// again 0.4 s after.
 class JumpAttackSubObj : public engine::Component {
 public:
     static constexpr int kBlastSound = 81;
@@ -28,10 +29,14 @@ public:
     // The fuse, in seconds.
     float duration = 0;
 
-    void Init(int attack, float fuse);
+    virtual void Init(int attack, float fuse);
     void Shot();
     // An enemy touched it.
     void EnemyEnter();
+
+protected:
+    // Back to its owner's idle list.
+    virtual void Retire();
 
 private:
     engine::RoutineHandle autoCoroutine;

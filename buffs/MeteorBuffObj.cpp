@@ -1,12 +1,9 @@
 #include "buffs/MeteorBuffObj.h"
 
 #include "buffs/BuffHits.h"
-#include "buffs/ElementLightningObj.h"
 #include "buffs/MeteorEffectObj.h"
-#include "buffs/StageBuffData.h"
 #include "character/CharacterObject.h"
 #include "character/TargetSensor.h"
-#include "data/DBManager.h"
 #include "enemies/EnemyCollideSensor.h"
 #include "enemies/EnemyObject.h"
 #include "engine/GameObject.h"
@@ -56,6 +53,10 @@ const char* MeteorBuffObj::FallClip() const {
         case BuffData::EFFECT::METEORL: return "07_fx_meteo_lightning";
         default: return "07_fx_meteo_fire";
     }
+}
+
+int MeteorBuffObj::BlastBase(const CharacterObject& character) const {
+    return character.GetAdditionalAtk(static_cast<float>(stageBuffData.power));
 }
 
 void MeteorBuffObj::MeteorOn(engine::Vector3 start, engine::Vector3 target) {
@@ -116,33 +117,30 @@ void MeteorBuffObj::Explode() {
         explosionEffect->Play();
     }
     if (GameManager::instance != nullptr) GameManager::instance->CameraShakeStart(0.5f, 0.25f);
-    CharacterObject* character = buffhits::Character();
-    if (character != nullptr) {
-        const int a = character->GetAdditionalAtk(static_cast<float>(stageBuffData.power));
-        const int bonus = character->buffThrowingDamage;
-        for (const engine::Handle<engine::GameObject>& handle : struck) {
-            engine::GameObject* object = handle.Get();
-            if (object == nullptr) continue;
-            const bool landed = RollInclusive(stageBuffData.chance1);
-            if (landed) buffhits::UseElement(*character);
-            const int debuff = landed ? debuffUid : -1;
-            const bool critical = character->CheckCritical();
-            const float damage = static_cast<float>(a * bonus / 100 + a) * (critical ? character->GetCritialDatameEfficient() : 1.0f);
-            auto* sensor = object->GetComponent<EnemyCollideSensor>();
-            if (sensor == nullptr) continue;
-            sensor->PlayerAttacked(damage, AttackEffectObject::AttackType::NONE, critical ? 1 : 0, 1, true, true, debuff, {0, 0});
-            if (sensor->enemyObject == nullptr) continue;
-            sensor->AddDebuff(debuff);
-            if (stageBuffData.effect != BuffData::EFFECT::METEORL || !landed || effectObj2 == nullptr || effectObj2->activeSelf()) continue;
-            auto* chain = effectObj2->GetComponent<ElementLightningObj>();
-            const auto row = DBManager::instance != nullptr ? DBManager::instance->GetStageBuffData(kLightningRow) : nullptr;
-            if (chain == nullptr || row == nullptr) continue;
-            effectObj2->transform().SetPosition(sensor->enemyObject->transform().position());
-            effectObj2->SetActive(true);
-            chain->Init(sensor->enemyObject, character->GetElementAtk(static_cast<float>(row->power)), row->target);
-            chain->Active();
-        }
-    }
+    if (const CharacterObject* character = buffhits::Character()) Strike(struck, BlastBase(*character), debuffUid, BlastChance(), effectObj2);
     meteorEffectObj->ColliderOff();
     explosionOn = false;
+}
+
+void MeteorBuffObj::Strike(const std::vector<engine::Handle<engine::GameObject>>& struck, int base, int debuff, std::optional<int> chance,
+                           engine::GameObject* chain) {
+    CharacterObject* character = buffhits::Character();
+    if (character == nullptr) return;
+    const int bonus = character->buffThrowingDamage;
+    for (const engine::Handle<engine::GameObject>& handle : struck) {
+        engine::GameObject* object = handle.Get();
+        if (object == nullptr) continue;
+        const bool landed = !chance || RollInclusive(*chance);
+        if (landed) buffhits::UseElement(*character);
+        const int landedDebuff = landed ? debuff : -1;
+        const bool critical = character->CheckCritical();
+        const float damage = static_cast<float>(base * bonus / 100 + base) * (critical ? character->GetCritialDatameEfficient() : 1.0f);
+        auto* sensor = object->GetComponent<EnemyCollideSensor>();
+        if (sensor == nullptr) continue;
+        sensor->PlayerAttacked(damage, AttackEffectObject::AttackType::NONE, critical ? 1 : 0, 1, true, true, landedDebuff, {0, 0});
+        if (sensor->enemyObject == nullptr) continue;
+        sensor->AddDebuff(landedDebuff);
+        if (debuff == kLightningDebuff && landed && chain != nullptr && !chain->activeSelf())
+            buffhits::StartChain(*chain, *sensor->enemyObject, sensor->enemyObject->transform().position());
+    }
 }

@@ -1,10 +1,14 @@
 #pragma once
 #include "buffs/StageBuffEffectObject.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
+class CharacterObject;
 class MeteorEffectObj;
 class TargetSensor;
 
@@ -23,7 +27,7 @@ public:
     static constexpr int kLaunchSound = 57;
     static constexpr int kExplosionSound = 58;
     static constexpr float kExplosionLead = 0.05f;
-    static constexpr int kLightningRow = 3;
+    static constexpr int kLightningDebuff = 3;
 
     MeteorEffectObj* meteorEffectObj = nullptr;
     engine::Animator* animator = nullptr;
@@ -70,8 +74,18 @@ public:
     void BuffEnd() override;
     // The blast itself, on what the meteor's area holds now.
     void Explode();
+    // A blast of `base` on what it struck: each lands the debuff by `chance`, or always without
+    // one; a lightning blast starts the chain its holder carries on the first enemy it lands on.
+    static void Strike(const std::vector<engine::Handle<engine::GameObject>>& struck, int base, int debuff, std::optional<int> chance,
+                       engine::GameObject* chain);
+
+protected:
+    virtual const char* FallClip() const;
+    // The blast's damage before the throwing bonus, and the chance its element lands by (always
+    // without one).
+    virtual int BlastBase(const CharacterObject& character) const;
+    virtual std::optional<int> BlastChance() const { return stageBuffData.chance1; }
 
 private:
     engine::Routine Explosion();
-    const char* FallClip() const;
 };

@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/Application.h"
+#include "buffs/BuffHits.h"
+#include "buffs/IdlePool.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/anim/AnimationEventReceiver.h"
-#include "engine/content/Templates.h"
 
 #include <string>
 #include <vector>
@@ -33,16 +33,18 @@ public:
 // Either way at scale 1 and still to be placed, shown and owned.
 template <typename T>
 T* TakeFlash(std::vector<T*>& idle, const std::string& prefab, engine::GameObject* parent) {
-    if (!idle.empty()) {
-        T* flash = idle.front();
-        idle.erase(idle.begin());
-        flash->transform().SetLocalScale({1, 1, 1});
-        return flash;
-    }
-    engine::Application* app = engine::Application::Current();
-    if (prefab.empty() || app == nullptr || !app->templates().Contains(prefab)) return nullptr;
-    engine::GameObject* made = app->templates().Instantiate(prefab, parent);
-    T* flash = made != nullptr ? made->GetComponent<T>() : nullptr;
-    if (flash != nullptr) made->transform().SetLocalScale({1, 1, 1});
+    T* flash = TakeIdle(idle, prefab, parent);
+    if (flash != nullptr) flash->transform().SetLocalScale({1, 1, 1});
+    return flash;
+}
+
+// A flash lit at `position` under the stage root, still to be owned; none without the template.
+template <typename T>
+T* ShowFlash(std::vector<T*>& idle, const std::string& prefab, engine::Vector3 position) {
+    T* flash = TakeFlash(idle, prefab, buffhits::StageRootObject());
+    if (flash == nullptr) return nullptr;
+    flash->transform().SetPosition(position);
+    flash->gameObject()->SetActive(true);
+    flash->AnimationOn();
     return flash;
 }

@@ -21,12 +21,8 @@ void PurifyAttackBuffObj::BuffEffect(engine::GameObject* struck) {
 
 void PurifyAttackBuffObj::Purification(EnemyObject* enemy) {
     buffhits::PlaySound(kSound);
-    if (PurifyAttackPurificationObj* flash = TakeFlash(purifyObjList, purifyPrefab, buffhits::StageRootObject())) {
+    if (PurifyAttackPurificationObj* flash = ShowFlash(purifyObjList, purifyPrefab, enemy->transform().position() + engine::Vector3{0, 1, 0}))
         flash->purifyAttackBuffObj = this;
-        flash->transform().SetPosition(enemy->transform().position() + engine::Vector3{0, 1, 0});
-        flash->gameObject()->SetActive(true);
-        flash->AnimationOn();
-    }
     enemy->ForcedDead();
 }
 

@@ -1,15 +1,13 @@
 #include "buffs/ThrowSwordBuffObj.h"
 
 #include "buffs/BuffHits.h"
+#include "buffs/IdlePool.h"
 #include "buffs/ThrowSwordObj.h"
 #include "character/CharacterObject.h"
-#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
-#include "engine/content/Templates.h"
 #include "run/GameManager.h"
 
-#include <algorithm>
 
 void ThrowSwordBuffObj::Init(const StageBuffData& data, SIDE ownerSide, engine::GameObject* targetObject, int newOverlap) {
     StageBuffEffectObject::Init(data, ownerSide, targetObject, newOverlap);
@@ -32,20 +30,10 @@ void ThrowSwordBuffObj::BuffEffect() {
     sword->Shot();
 }
 
-void ThrowSwordBuffObj::DisableSwordObj(ThrowSwordObj* sword) {
-    if (std::find(unusedSwordObj.begin(), unusedSwordObj.end(), sword) == unusedSwordObj.end()) unusedSwordObj.push_back(sword);
-}
+void ThrowSwordBuffObj::DisableSwordObj(ThrowSwordObj* sword) { ReturnIdle(unusedSwordObj, sword); }
 
 ThrowSwordObj* ThrowSwordBuffObj::TakeSword() {
-    if (!unusedSwordObj.empty()) {
-        ThrowSwordObj* sword = unusedSwordObj.front();
-        unusedSwordObj.erase(unusedSwordObj.begin());
-        return sword;
-    }
-    engine::Application* app = engine::Application::Current();
-    if (app == nullptr || !app->templates().Contains(swordPrefab)) return nullptr;
-    engine::GameObject* made = app->templates().Instantiate(swordPrefab, gameObject());
-    auto* sword = made != nullptr ? made->GetComponent<ThrowSwordObj>() : nullptr;
+    ThrowSwordObj* sword = TakeIdle(unusedSwordObj, swordPrefab, gameObject());
     if (sword != nullptr) sword->buffRoot = this;
     return sword;
 }

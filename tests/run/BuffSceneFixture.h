@@ -6,6 +6,7 @@
 #include "buffs/BuffData.h"
 #include "enemies/StandEnemyObj.h"
 #include "engine/Decimal.h"
+#include "engine/Time.h"
 #include "run/RunLoadout.h"
 
 namespace runtest {
@@ -36,6 +37,18 @@ protected:
         return enemy;
     }
     engine::Decimal Lost(const EnemyObject& enemy) const { return engine::Decimal(kSturdyLife) - enemy.life; }
+    // Frames until the condition holds, at most that long; answers whether it held.
+    template <typename F>
+    bool Until(F condition, double seconds) {
+        const int frames = static_cast<int>(seconds * engine::Time::targetFrameRate());
+        for (int f = 0; f < frames; ++f) {
+            if (condition()) return true;
+            app->RunFrames(1);
+        }
+        return condition();
+    }
+    // The game's own time, standing still while the run is paused.
+    double Now() const { return engine::Time::ToSeconds(engine::Time::TimeTicks()); }
 };
 
 }  // namespace runtest

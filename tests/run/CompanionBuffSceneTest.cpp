@@ -26,10 +26,7 @@ constexpr int kMulti1 = 14;
 constexpr int kJumpBomb = 42;
 constexpr int kMagicSwordMaster = 53;
 
-class CompanionBuffs : public runtest::BuffScene {
-protected:
-    double Now() const { return engine::Time::ToSeconds(engine::Time::TimeTicks()); }
-};
+class CompanionBuffs : public runtest::BuffScene {};
 
 TEST_F(CompanionBuffs, ThreeShadowsReplayAnAttackAtPointThreeSixAndNineForAFifthOfASecondEachFainter) {
     Start(true);

@@ -48,7 +48,6 @@ protected:
         character->CharacterDamaged(nullptr, Decimal(damage), false, type, false, false);
         return before - character->GetLife();
     }
-    double Now() const { return engine::Time::ToSeconds(engine::Time::TimeTicks()); }
 };
 
 TEST_F(DefenceOptions, TheShieldSwallowsOneHitAndWithItsRaiseReturnsAfterTheRaisesDelay) {

@@ -17,7 +17,6 @@ namespace {
 
 using engine::Decimal;
 using Effect = BuffData::EFFECT;
-using runtest::Option;
 
 constexpr float kHolySword = 10;
 constexpr float kHolySwordUp = 11;
@@ -28,15 +27,12 @@ constexpr float kWait = 0.2f;
 class LightOptions : public runtest::OptionScene {
 protected:
     // The swords with their sample rows as the test sets them, waiting kWait before they fly.
-    HolySwordBuffObj* WearSwords(int hits, const std::vector<Option>& raises = {}) {
+    HolySwordBuffObj* WearSwords(int hits, const std::vector<float>& raises = {}) {
         Row(kHolySword).chance1 = hits;
         Row(kHolySword).delay = kWait;
-        std::vector<Option> options{{"equipBuff", kHolySword}};
-        options.insert(options.end(), raises.begin(), raises.end());
-        Wear(options);
-        Start();
-        NoCriticals();
-        return Owned<HolySwordBuffObj>(Effect::HOLYSWORD);
+        std::vector<float> rows{kHolySword};
+        rows.insert(rows.end(), raises.begin(), raises.end());
+        return StartWearing<HolySwordBuffObj>(Effect::HOLYSWORD, rows);
     }
     // The swords out of the idle list, armed or flying.
     int Out(const HolySwordBuffObj& buff) const {
@@ -129,7 +125,7 @@ TEST_F(LightOptions, WithNoEnemyOnScreenTheCountStaysForTheNextHit) {
 }
 
 TEST_F(LightOptions, TheSecondRaiseAddsALargerSwordFallingTenUnitsOntoTheTarget) {
-    HolySwordBuffObj* buff = WearSwords(1, {{"equipBuff", kHolySwordUp2}});
+    HolySwordBuffObj* buff = WearSwords(1, {kHolySwordUp2});
     ASSERT_NE(buff, nullptr);
     ASSERT_TRUE(buff->addSword);
     StandEnemyObj* enemy = Sturdy(5);
@@ -164,7 +160,7 @@ TEST_F(LightOptions, APurifyingSwordKillsAnOrdinaryEnemyWithoutAHitAndGivesABoss
         Boot();
         Row(kHolySwordUp).power = 300;
         Row(kHolySwordUp).chance1 = c.chance;
-        HolySwordBuffObj* buff = WearSwords(1, {{"equipBuff", kHolySwordUp}});
+        HolySwordBuffObj* buff = WearSwords(1, {kHolySwordUp});
         ASSERT_NE(buff, nullptr);
         ASSERT_TRUE(buff->purification);
         StandEnemyObj* enemy = Sturdy(2.5f);

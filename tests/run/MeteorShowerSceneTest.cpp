@@ -30,14 +30,11 @@ constexpr int kIce = 2;
 
 class ShowerOptions : public runtest::OptionScene {
 protected:
-    MeteorShowerBuffObj* WearShower(float landings, const std::vector<Option>& raises = {}) {
+    MeteorShowerBuffObj* WearShower(float landings, const std::vector<float>& raises = {}) {
         Row(kMeteorShower).delay = landings;
-        std::vector<Option> options{{"equipBuff", kMeteorShower}};
-        options.insert(options.end(), raises.begin(), raises.end());
-        Wear(options);
-        Start();
-        NoCriticals();
-        return Owned<MeteorShowerBuffObj>(Effect::METEORSHOWER);
+        std::vector<float> rows{kMeteorShower};
+        rows.insert(rows.end(), raises.begin(), raises.end());
+        return StartWearing<MeteorShowerBuffObj>(Effect::METEORSHOWER, rows);
     }
     void Land() { character->ActiveEquipmentBuff(static_cast<int>(Effect::METEORSHOWER)); }
     // The meteors falling now, as fire, ice and lightning flags.
@@ -87,7 +84,7 @@ TEST_F(ShowerOptions, WithBothRaisesEachCountStartsAShowerOfFiveAndACountDuringI
     Row(kMeteorShowerUp).power = 3;
     Row(kMeteorShowerUp).delay = 0.5f;
     Row(kMeteorShowerUp2).power = 2;
-    MeteorShowerBuffObj* shower = WearShower(1, {{"equipBuff", kMeteorShowerUp}, {"equipBuff", kMeteorShowerUp2}});
+    MeteorShowerBuffObj* shower = WearShower(1, {kMeteorShowerUp, kMeteorShowerUp2});
     ASSERT_NE(shower, nullptr);
     ASSERT_TRUE(shower->showerOn);
     Land();

@@ -14,6 +14,17 @@ class OptionScene : public BuffScene {
 protected:
     EquipmentBuffData& Row(float uid) { return *store->GetEquipmentBuffData(static_cast<int>(uid)); }
     void Wear(const std::vector<Option>& options) { Equip(EquipmentSlotType::NECKLACE, ItemData::Rarity::MYTH, options); }
+    // Starts the run wearing the equipment options of these rows, in order, with no critical hits;
+    // answers the character's object of that effect, as its class.
+    template <typename T>
+    T* StartWearing(BuffData::EFFECT effect, const std::vector<float>& rows) {
+        std::vector<Option> options;
+        for (float uid : rows) options.push_back({"equipBuff", uid});
+        Wear(options);
+        Start();
+        NoCriticals();
+        return Owned<T>(effect);
+    }
 };
 
 }  // namespace runtest

@@ -36,21 +36,7 @@ constexpr float kEarthquake = 58;
 constexpr int kFireDebuff = 1;
 constexpr int kLightningDebuff = 3;
 
-class StrikeOptions : public runtest::OptionScene {
-protected:
-    // The item's options as their sample rows, changed as the test needs before the run reads them.
-    // Frames until the condition holds, at most that long; answers whether it held.
-    template <typename F>
-    bool Until(F condition, double seconds) {
-        const int frames = static_cast<int>(seconds * engine::Time::targetFrameRate());
-        for (int f = 0; f < frames; ++f) {
-            if (condition()) return true;
-            app->RunFrames(1);
-        }
-        return condition();
-    }
-    double Now() const { return engine::Time::ToSeconds(engine::Time::TimeTicks()); }
-};
+class StrikeOptions : public runtest::OptionScene {};
 
 TEST_F(StrikeOptions, AFireShockFollowsTheFirstHitOfASwingAndKeepsItsBusyTime) {
     struct Case {
@@ -64,11 +50,8 @@ TEST_F(StrikeOptions, AFireShockFollowsTheFirstHitOfASwingAndKeepsItsBusyTime) {
         Boot();
         Row(kFireImpact).chance1 = 100;
         Row(kFireImpactUp2).power = 3;
-        Wear(c.second ? std::vector<Option>{{"equipBuff", kFireImpact}, {"equipBuff", kFireImpactUp2}}
-                      : std::vector<Option>{{"equipBuff", kFireImpact}});
-        Start();
-        NoCriticals();
-        auto* fire = Owned<FireImpactBuffObj>(Effect::FIREIMPACT);
+        auto* fire = StartWearing<FireImpactBuffObj>(Effect::FIREIMPACT, c.second ? std::vector<float>{kFireImpact, kFireImpactUp2}
+                                                                                   : std::vector<float>{kFireImpact});
         ASSERT_NE(fire, nullptr);
         ASSERT_NE(fire->effectObj, nullptr);
         ASSERT_NE(Sturdy(2.5f), nullptr);
@@ -117,11 +100,9 @@ TEST_F(StrikeOptions, TheFireShockDealsItsPowerInHundredthsOfAPercentAndBurnsByI
         Row(kFireImpact).chance2 = c.burn;
         Row(kFireImpactUp).power = c.up;
         Row(kFireImpactUp).chance1 = c.upBurn;
-        Wear(c.up >= 0 ? std::vector<Option>{{"equipBuff", kFireImpact}, {"equipBuff", kFireImpactUp}}
-                       : std::vector<Option>{{"equipBuff", kFireImpact}});
-        Start();
-        NoCriticals();
-        ASSERT_NE(Owned<FireImpactBuffObj>(Effect::FIREIMPACT), nullptr);
+        ASSERT_NE(StartWearing<FireImpactBuffObj>(Effect::FIREIMPACT, c.up >= 0 ? std::vector<float>{kFireImpact, kFireImpactUp}
+                                                                                : std::vector<float>{kFireImpact}),
+                  nullptr);
         StandEnemyObj* enemy = Sturdy(1.5f);
         ASSERT_NE(enemy, nullptr);
         Seconds(0.3);
