@@ -21,6 +21,7 @@
 #include "character/GetItemEffect.h"
 #include "character/GetAtkBuffSubSkillObj.h"
 #include "character/GroundSensor.h"
+#include "character/HitSlash.h"
 #include "character/InfiniteWindFieldObj.h"
 #include "character/JumpItemEffect.h"
 #include "character/MagnetSelfObj.h"
@@ -31,8 +32,15 @@
 #include "character/PlayerCrashAtk.h"
 #include "character/PlayerKnockbackAttack.h"
 #include "character/PlayerObj.h"
+#include "character/PlayerCharacterBase.h"
+#include "character/PlayerPirate1.h"
+#include "character/PlayerSwordMan.h"
 #include "character/PlayerX.h"
+#include "character/PlayerZero.h"
+#include "character/PlayerZero2.h"
+#include "character/PlayerZero3.h"
 #include "character/PlayerZero4.h"
+#include "character/RushFrontSensor.h"
 #include "character/PlayerParryingAtk.h"
 #include "character/RangedParryingAtk.h"
 #include "character/PlayerShortAtk.h"
@@ -58,6 +66,7 @@
 #include "engine/ui/UISprite.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -66,9 +75,7 @@ using AttackType = AttackEffectObject::AttackType;
 // The registry names (by character index, by control scheme) and the data templates they build.
 constexpr const char* kPlayer = "Player/0";
 constexpr const char* kPlayerData = "Character/Player";
-// The prototype movesets, by class.
-constexpr const char* kPlayerZero4 = "Player/Zero4";
-constexpr const char* kPlayerX = "Player/X";
+// The prototype movesets' parts and clips; their registry names are "Player/" and the class.
 constexpr const char* kMovesetPartsData = "Character/MovesetParts";
 constexpr const char* kMovesetClips = "moveset";
 constexpr const char* kNoWeapon = "Weapon/0";
@@ -137,6 +144,23 @@ Box* SwordBox(engine::GameObject* root, const char* child, AttackType attackType
     return box;
 }
 
+// The hit-visual slots under a boost's box ("Hit1", "Hit2", ...): each a spark and a slash whose
+// clip is "FX_Comm_Hit_02".
+void TakeHitSlots(engine::GameObject* root, const char* box, std::vector<engine::GameObject*>& slash,
+                  std::vector<engine::Animator*>& animator, std::vector<engine::ParticleSystem*>& spark) {
+    engine::Transform* parent = root->transform().Find(box);
+    for (int i = 1; parent; ++i) {
+        engine::Transform* slot = parent->Find("Hit" + std::to_string(i));
+        engine::Transform* picture = slot ? slot->Find("Slash") : nullptr;
+        engine::Transform* sparkle = slot ? slot->Find("Spark") : nullptr;
+        if (!picture || !sparkle) return;
+        picture->gameObject()->AddComponent<HitSlash>();
+        slash.push_back(picture->gameObject());
+        animator.push_back(picture->gameObject()->GetComponent<engine::Animator>());
+        spark.push_back(sparkle->gameObject()->GetComponent<engine::ParticleSystem>());
+    }
+}
+
 template <typename Character>
 Character* PrepareCharacter(engine::GameObject* root) {
     root->AddComponent<CharacterCollideSensor>();
@@ -172,6 +196,7 @@ Character* PrepareCharacter(engine::GameObject* root) {
         dash->effectObj = effect ? effect->gameObject() : nullptr;
         engine::Transform* magnet = root->transform().Find("DashSkill/Magnet");
         dash->magnetObj = magnet ? magnet->gameObject()->AddComponent<MagnetSelfObj>() : nullptr;
+        TakeHitSlots(root, "DashSkill", dash->slashObj, dash->slashAnimator, dash->hitEffect);
         character->dashSkillObject = dash;
     }
     if (auto* wind = AddTo<InfiniteWindFieldObj>(root, "WindField")) {
@@ -182,10 +207,12 @@ Character* PrepareCharacter(engine::GameObject* root) {
         wind->dashEffectAnimator = animator ? animator->gameObject()->GetComponent<engine::Animator>() : nullptr;
         engine::Transform* magnet = root->transform().Find("WindField/Magnet");
         wind->magnetObj = magnet ? magnet->gameObject()->AddComponent<MagnetSelfObj>() : nullptr;
+        TakeHitSlots(root, "WindField", wind->slashObj, wind->slashAnimator, wind->hitEffect);
         character->infiniteWindFieldObj = wind;
     }
     if (auto* jump = AddTo<JumpItemEffect>(root, "JumpItem")) {
         jump->characterObject = character;
+        TakeHitSlots(root, "JumpItem", jump->slashObj, jump->slashAnimator, jump->hitEffect);
         character->jumpItemObj = jump;
     }
     // The main skill slot carries the kind that row 7 describes.
@@ -237,6 +264,39 @@ void PrepareZero4(engine::GameObject* root) {
 
 // The shooter has no attack key: it shoots by itself.
 void PrepareX(engine::GameObject* root) { PrepareMoveset<PlayerX>(root, 2); }
+
+void PrepareZero3(engine::GameObject* root) {
+    auto* character = PrepareMoveset<PlayerZero3>(root, 1);
+    character->rushFrontSensor = AddTo<RushFrontSensor>(root, "Moveset/RushFrontSensor");
+    character->rushFinishAtkEffect = SwordBox<PlayerShortAtk>(root, "Moveset/RushFinish", AttackType::MELEE, {15, 0}, {15, 0});
+    if (auto* sword = dynamic_cast<PlayerShortAtk*>(character->rushFinishAtkEffect)) sword->characterObject = character;
+    if (engine::Transform* gauge = root->transform().Find("Moveset/ChargeGauge")) {
+        character->chargeSpriteRoot = gauge->gameObject();
+        const char* parts[] = {"Level1", "Level2", "Level3"};
+        for (size_t i = 0; i < character->chargeSprites.size(); ++i) {
+            engine::Transform* part = gauge->Find(parts[i]);
+            if (!part) continue;
+            auto* sprite = part->gameObject()->AddComponent<engine::UISprite>();
+            sprite->type = engine::UISprite::Type::Filled;
+            sprite->fillDirection = engine::UISprite::FillDirection::Horizontal;
+            character->chargeSprites[i] = sprite;
+        }
+    }
+}
+
+// The weapon's moveset swings through the control scheme's taps.
+void PrepareZero2(engine::GameObject* root) { PrepareMoveset<PlayerZero2>(root, 1); }
+
+void PrepareZero(engine::GameObject* root) { PrepareMoveset<PlayerZero>(root, 1); }
+
+void PrepareCharacterBase(engine::GameObject* root) { PrepareMoveset<PlayerCharacterBase>(root, 1); }
+
+void PrepareSwordMan1(engine::GameObject* root) { PrepareMoveset<PlayerSwordMan1>(root, 1); }
+
+void PrepareSwordMan2(engine::GameObject* root) { PrepareMoveset<PlayerSwordMan2>(root, 1); }
+
+// The pistol's boxes are its shots, made as it fires.
+void PreparePirate1(engine::GameObject* root) { PrepareMoveset<PlayerPirate1>(root, 1)->atkEffectList.clear(); }
 
 // The boxes every scheme template carries: three combo steps, the jump, rising, front and crash boxes.
 template <typename Scheme>
@@ -366,8 +426,15 @@ void RegisterData(engine::Templates& templates, const char* name, const char* da
 
 void RegisterCharacterTemplates(engine::Templates& templates) {
     RegisterData(templates, kPlayer, kPlayerData, PreparePlayer);
-    RegisterData(templates, kPlayerZero4, kPlayerData, PrepareZero4);
-    RegisterData(templates, kPlayerX, kPlayerData, PrepareX);
+    RegisterData(templates, "Player/Zero4", kPlayerData, PrepareZero4);
+    RegisterData(templates, "Player/X", kPlayerData, PrepareX);
+    RegisterData(templates, "Player/Zero3", kPlayerData, PrepareZero3);
+    RegisterData(templates, "Player/Zero2", kPlayerData, PrepareZero2);
+    RegisterData(templates, "Player/Zero", kPlayerData, PrepareZero);
+    RegisterData(templates, "Player/CharacterBase", kPlayerData, PrepareCharacterBase);
+    RegisterData(templates, "Player/SwordMan1", kPlayerData, PrepareSwordMan1);
+    RegisterData(templates, "Player/SwordMan2", kPlayerData, PrepareSwordMan2);
+    RegisterData(templates, "Player/Pirate1", kPlayerData, PreparePirate1);
     // A character with no weapon equipped swings the base scheme's boxes, the basic sword's reach:
     // a new account plays its first stages so, and without boxes it could kill nothing.
     RegisterData(templates, kNoWeapon, kSwordData, PrepareSword<WeaponObj>);

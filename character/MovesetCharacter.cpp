@@ -10,11 +10,13 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/Rigidbody2D.h"
 
+#include <string>
+
 using engine::Decimal;
-using engine::KeyCode;
 using engine::Vector2;
 using engine::Vector3;
 using MoveType = StageRoot::MOVETYPE;
+using Effect = BuffData::EFFECT;
 
 namespace {
 
@@ -24,34 +26,14 @@ constexpr float kPullStep = 0.02f;
 constexpr float kSpPerSecond = 2;
 constexpr float kDownAttackHeight = 1.7f;
 constexpr float kSecondJumpShare = 0.75f;
+constexpr float kBossPushAttackX = 1.8f;
+constexpr float kBossPushJumpX = 1.7f;
+// The jump-front attack readied "now" by the first-jump fix is ready, float rounding aside.
+constexpr float kCooltimeSlack = 1e-4f;
 
 int E(BuffData::EFFECT effect) { return static_cast<int>(effect); }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------------------------
-// Keys
-
-void MovesetCharacter::Update() {
-    for (size_t i = 0; i < latched.size(); ++i) {
-        const Key key = static_cast<Key>(i);
-        const KeyCode code = key == Key::X ? KeyCode::X : key == Key::C ? KeyCode::C : key == Key::V ? KeyCode::V : KeyCode::Z;
-        const bool changed = key == Key::ZUp ? engine::Input::GetKeyUp(code) : engine::Input::GetKeyDown(code);
-        if (changed && seenFrame[i] != engine::Time::frameCount()) {
-            latched[i] = true;
-            seenFrame[i] = engine::Time::frameCount();
-        }
-    }
-}
-
-bool MovesetCharacter::Pressed(Key key) {
-    const size_t i = static_cast<size_t>(key);
-    // A frame with several physics steps counts its press in the first of them.
-    Update();
-    const bool pressed = latched[i];
-    latched[i] = false;
-    return pressed;
-}
 
 // ---------------------------------------------------------------------------------------------
 // The physics step
@@ -162,6 +144,53 @@ void MovesetCharacter::DownAttack() {
     lastAttackType = 3;
     currentJumpCount = JumpCount;
     SetMove(MoveType::DOWNATTACK);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The ground combo and the jump-front attack
+
+void MovesetCharacter::GroundCombo() {
+    const int step = attackCount;
+    if (step < 1 || static_cast<size_t>(step) > atkEffectList.size() || !atkEffectList[static_cast<size_t>(step - 1)]) return;
+    attackOn = isAttack = true;
+    lastAttackType = 1;
+    const bool front = FrontFree();
+    if (bossOn && front && transform().localPosition().x < kBossPushAttackX && m_rigidbody) m_rigidbody->AddForce({350, 0});
+    if (front) {
+        const MoveType byStep[] = {MoveType::ATTACK1, MoveType::ATTACK2, MoveType::ATTACK3};
+        SetMove(step <= 3 ? byStep[step - 1] : MoveType::ATTACK3);
+    }
+    if (step == 1) LeaveRest();
+    const std::string state = "Attack" + std::to_string(step);
+    ActiveBuff(E(Effect::MULTI1), state);
+    ActiveBuff(E(Effect::MULTI2));
+    nowAction = NOWACTION::ATTACK;
+    if (m_Anim) m_Anim->Play(state, -1, 0);
+    ComboShot();
+    if (step == 3) {
+        ActiveBuff(E(Effect::THROWSWORDF));
+        ActiveBuff(E(Effect::THROWSWORDI));
+        ActiveBuff(E(Effect::THROWSWORDL));
+    }
+    attackCount = attackCount >= maxAttack ? 1 : attackCount + 1;
+    lastAttack = Now();
+}
+
+void MovesetCharacter::JumpFrontAttack() {
+    if (currentJumpCount <= 0 || currentJumpFrontAttackCount >= jumpFrontAttackCount ||
+        Now() - JumpFrontAttackLastTime + kCooltimeSlack < JumpFrontAttackCooltime)
+        return;
+    EndUpperAttack();
+    nowAction = NOWACTION::JUMPDASH;
+    JumpFrontAttackLastTime = Now();
+    ActiveBuff(E(Effect::MULTI1), std::string("JumpFrontAttack"));
+    ActiveBuff(E(Effect::MULTI3));
+    if (m_Anim) m_Anim->Play("JumpFrontAttack", -1, 0);
+    if (bossOn && transform().localPosition().x < kBossPushJumpX && m_rigidbody) m_rigidbody->AddForce({300, 0});
+    ActiveBuff(E(Effect::JUMPATTACKSUB));
+    ++currentJumpFrontAttackCount;
+    SetMove(MoveType::JUMPFRONTATTACK);
+    ComboShot();
 }
 
 // ---------------------------------------------------------------------------------------------

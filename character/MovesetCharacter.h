@@ -1,10 +1,8 @@
 #pragma once
 #include "character/CharacterObject.h"
-#include "engine/Input.h"
+#include "character/MovesetKeys.h"
 #include "run/StageRoot.h"
 
-#include <array>
-#include <cstdint>
 #include <initializer_list>
 
 // What the prototype movesets share on top of the character: keys counted once per press, the
@@ -13,8 +11,7 @@
 // return to the normal state, shots and the melee boxes by index.
 class MovesetCharacter : public CharacterObject {
 public:
-    // Latches the moveset's keys, so a press in a frame without a physics step still counts once.
-    void Update() override;
+    void Update() override { keys.Latch(); }
     // Keys, the ground check, the fall check, the pull back, automatic damage, skill points, then
     // the class's own part.
     void FixedUpdate() override;
@@ -24,6 +21,8 @@ public:
     void SetIsGrounded(bool value) override;
     void SetIsBlocked(bool value) override;
     void DownAttack() override;
+    // In the air, at most `jumpFrontAttackCount` times a jump once its cool-down has passed.
+    void JumpFrontAttack() override;
     void RunStop() override { run = false; }
     bool CheckAttackStack() override { return attackCount < attackStack; }
     bool CheckMaxAttack() override { return attackStack <= 1 || attackStack >= maxAttack; }
@@ -33,10 +32,13 @@ public:
     float AttackInterval() const;
 
 protected:
-    enum class Key { Z, ZUp, X, C, V };
-    // The key went down (Z: or up) since the last physics step that asked.
-    bool Pressed(Key key);
+    using Key = MovesetKeys::Key;
+    bool Pressed(Key key) { return keys.Pressed(key); }
     virtual void OwnStep() {}
+    // The three-step ground combo of the moveset's own boxes, at its attack interval's pace.
+    void GroundCombo();
+    // What each combo step and jump-front attack also fires.
+    virtual void ComboShot() {}
     // A change of the blocked flag returns an idle character to its normal state.
     virtual bool IdleAfterBlock() const { return true; }
     // Jump rules 1 to 5: answers whether the jump was made; `fromFall` tells a jump begun falling.
@@ -76,6 +78,5 @@ protected:
     bool landingClearsSecondJumpBox = false;
 
 private:
-    std::array<bool, 5> latched{};
-    std::array<int64_t, 5> seenFrame{-1, -1, -1, -1, -1};
+    MovesetKeys keys;
 };

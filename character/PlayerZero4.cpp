@@ -1,6 +1,5 @@
 #include "character/PlayerZero4.h"
 
-#include "buffs/BuffData.h"
 #include "character/CharacterRunHooks.h"
 #include "character/FrontSensor.h"
 #include "engine/GameObject.h"
@@ -8,22 +7,14 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "run/GameManager.h"
 
-#include <string>
 
 using MoveType = StageRoot::MOVETYPE;
-using Effect = BuffData::EFFECT;
 
 namespace {
 
 constexpr float kEvadeSeconds = 0.23f;
 constexpr float kEvadeCooltime = 2.3f;
 constexpr float kAutoShotShare = 1.65f;
-constexpr float kBossPushAttackX = 1.8f;
-constexpr float kBossPushJumpX = 1.7f;
-// The jump-front attack readied "now" by the first-jump fix is ready, float rounding aside.
-constexpr float kCooltimeSlack = 1e-4f;
-
-int E(Effect effect) { return static_cast<int>(effect); }
 
 }  // namespace
 
@@ -149,51 +140,7 @@ void PlayerZero4::Attack() {
         return;
     }
     isGuard = false;
-    GroundAttack();
-}
-
-void PlayerZero4::GroundAttack() {
-    const int step = attackCount;
-    if (step < 1 || static_cast<size_t>(step) > atkEffectList.size() || !atkEffectList[static_cast<size_t>(step - 1)]) return;
-    attackOn = isAttack = true;
-    lastAttackType = 1;
-    const bool front = FrontFree();
-    if (bossOn && front && transform().localPosition().x < kBossPushAttackX && m_rigidbody) m_rigidbody->AddForce({350, 0});
-    if (front) {
-        const MoveType byStep[] = {MoveType::ATTACK1, MoveType::ATTACK2, MoveType::ATTACK3};
-        SetMove(step <= 3 ? byStep[step - 1] : MoveType::ATTACK3);
-    }
-    if (step == 1) LeaveRest();
-    const std::string state = "Attack" + std::to_string(step);
-    ActiveBuff(E(Effect::MULTI1), state);
-    ActiveBuff(E(Effect::MULTI2));
-    nowAction = NOWACTION::ATTACK;
-    if (m_Anim) m_Anim->Play(state, -1, 0);
-    RangedAttack();
-    if (step == 3) {
-        ActiveBuff(E(Effect::THROWSWORDF));
-        ActiveBuff(E(Effect::THROWSWORDI));
-        ActiveBuff(E(Effect::THROWSWORDL));
-    }
-    attackCount = attackCount >= maxAttack ? 1 : attackCount + 1;
-    lastAttack = Now();
-}
-
-void PlayerZero4::JumpFrontAttack() {
-    if (currentJumpCount <= 0 || currentJumpFrontAttackCount >= jumpFrontAttackCount ||
-        Now() - JumpFrontAttackLastTime + kCooltimeSlack < JumpFrontAttackCooltime)
-        return;
-    EndUpperAttack();
-    nowAction = NOWACTION::JUMPDASH;
-    JumpFrontAttackLastTime = Now();
-    ActiveBuff(E(Effect::MULTI1), std::string("JumpFrontAttack"));
-    ActiveBuff(E(Effect::MULTI3));
-    if (m_Anim) m_Anim->Play("JumpFrontAttack", -1, 0);
-    if (bossOn && transform().localPosition().x < kBossPushJumpX && m_rigidbody) m_rigidbody->AddForce({300, 0});
-    ActiveBuff(E(Effect::JUMPATTACKSUB));
-    ++currentJumpFrontAttackCount;
-    SetMove(MoveType::JUMPFRONTATTACK);
-    RangedAttack();
+    GroundCombo();
 }
 
 void PlayerZero4::Jump() {

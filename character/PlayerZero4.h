@@ -21,7 +21,6 @@ public:
     void SetNormalState() override;
     void CheckInput() override;
     void Attack() override;
-    void JumpFrontAttack() override;
     void Jump() override;
     void ActiveSkill() override;
     void AttackOn(int index) override;
@@ -36,10 +35,10 @@ public:
 
 protected:
     void OwnStep() override;
+    void ComboShot() override { RangedAttack(); }
 
 private:
     void EvadeEnd();
-    void GroundAttack();
     float lastAutoAttack = 0;
     float lastAutoShot = 0;
 };

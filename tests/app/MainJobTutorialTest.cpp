@@ -91,9 +91,12 @@ TEST_F(MainJobTutorial, ANewAccountPlaysTheTutorialsThenTheNextStageAndEquipsIts
     const auto opened = play.Events("inventory");
     ASSERT_EQ(opened.size(), 1u) << play.text;
     EXPECT_EQ(opened[0].at("equipped").at("1").at("instanceId"), owned["sword2"]);
-    const auto equips = play.Events("equip");
+    // The run's drops may bring pieces for other slots, which the driver equips as well.
+    std::vector<nlohmann::json> equips;
+    for (const auto& line : play.Events("equip")) {
+        if (line.at("slot") == 1) equips.push_back(line);
+    }
     ASSERT_EQ(equips.size(), 1u) << play.text;
-    EXPECT_EQ(equips[0].at("slot"), 1);
     EXPECT_EQ(equips[0].at("item").at("instanceId"), owned["sword3"]);
     EXPECT_EQ(equips[0].at("replaced"), owned["sword2"]);
     EXPECT_TRUE(play.Events("levelUp").empty()) << "equipment upgrade is not unlocked yet";

@@ -3,8 +3,16 @@
 #include "tests/run/SkillStageFixture.h"
 
 #include "character/AttackEffectObject.h"
+#include "character/FrontSensor.h"
+#include "character/PlayerCharacterBase.h"
+#include "character/PlayerPirate1.h"
+#include "character/PlayerSwordMan.h"
 #include "character/PlayerX.h"
+#include "character/PlayerZero.h"
+#include "character/PlayerZero2.h"
+#include "character/PlayerZero3.h"
 #include "character/PlayerZero4.h"
+#include "character/RushFrontSensor.h"
 #include "enemies/EnemyCollideSensor.h"
 #include "enemies/EnemyObject.h"
 #include "engine/Input.h"
@@ -17,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -274,6 +283,139 @@ TEST_F(MovesetRun, TheShooterStampsTheEnemyBelowItAndBouncesOff) {
     character->StampEnemyObj(sensor);
     EXPECT_NEAR(RiseSpeed(), 11, 1e-3f) << "bounced off";
     EXPECT_EQ(engine::Decimal(1000000) - enemy->life, plain * engine::Decimal(3)) << enemy->life.ToFloat();
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// The charging moveset
+
+TEST_F(MovesetRun, ZReleasedSwingsOrRushesByTheLevelItsHoldReached) {
+    PlayAs("Player/Zero3");
+    auto* zero = dynamic_cast<PlayerZero3*>(character);
+    ASSERT_NE(zero, nullptr);
+    // No hit of the stage's enemies cuts a charge short.
+    character->SetSuperAmorOn(true);
+    const double step = character->character.atkDelay;
+    ASSERT_GT(step, 0);
+    struct Case {
+        const char* name;
+        double hold;  // seconds from the press to the release
+        int level;
+    };
+    const Case cases[] = {
+        {"a tap under the charge's 0.1 s start", 0, 0},
+        {"past one attack delay", 0.1 + 1.5 * step, 1},
+        {"past two", 0.1 + 2.5 * step, 2},
+        {"past three", 0.1 + 3.5 * step, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(RunUntil([&] { return character->isGrounded && character->nowAction == Action::NONE && !zero->chargeOn; }, 5));
+        engine::Input::PressKey(KeyCode::Z);
+        const double pressed = Now();
+        app->RunFrames(1);
+        RunUntil([&] { return Now() - pressed >= c.hold; }, c.hold + 1);
+        if (c.hold > 0.3) {
+            EXPECT_TRUE(zero->chargeOn);
+            EXPECT_TRUE(zero->chargeSpriteRoot->activeSelf()) << "the gauge shows after 0.2 s";
+        }
+        engine::Input::ReleaseKey(KeyCode::Z);
+        ASSERT_TRUE(RunUntil([&] { return character->nowAction == Action::ATTACK || character->nowAction == Action::CHARGEATTACK; }, 1));
+        EXPECT_EQ(character->chargeLevel, c.level);
+        EXPECT_EQ(character->nowAction, c.level == 0 ? Action::ATTACK : Action::CHARGEATTACK);
+        EXPECT_TRUE(InState(c.level == 0 ? "Attack" : "Rush"));
+        // The plain swing comes at once; a charged one 0.1 s after the release.
+        EXPECT_LT(Now() - pressed, c.hold + (c.level == 0 ? 0.1 : 0.2));
+        EXPECT_FALSE(zero->chargeSpriteRoot->activeSelf());
+    }
+}
+
+TEST_F(MovesetRun, AFullChargeHeldFiveSecondsRushesWithoutTheRelease) {
+    PlayAs("Player/Zero3");
+    auto* zero = dynamic_cast<PlayerZero3*>(character);
+    ASSERT_NE(zero, nullptr);
+    character->SetSuperAmorOn(true);
+    const double step = character->character.atkDelay;
+    engine::Input::PressKey(KeyCode::Z);
+    const double pressed = Now();
+    ASSERT_TRUE(RunUntil([&] { return character->nowAction == Action::CHARGEATTACK; }, 3 * step + 6));
+    EXPECT_NEAR(Now() - pressed, 0.1 + 3 * step + 5 + 0.1, 0.1);
+    EXPECT_EQ(character->chargeLevel, 3);
+    EXPECT_TRUE(engine::Input::GetKey(KeyCode::Z)) << "still held";
+    engine::Input::ReleaseKey(KeyCode::Z);
+}
+
+TEST_F(MovesetRun, TheRushHitsWhatStaysInFrontOnceHoldsItAheadAndEndsWithAFinishingBlow) {
+    PlayAs("Player/Zero3");
+    auto* zero = dynamic_cast<PlayerZero3*>(character);
+    ASSERT_NE(zero, nullptr);
+    run->autoAttackCheck = false;
+    EnemyObject* enemy = SpawnStandEnemy(character->transform().position() + engine::Vector3{1.5f, 0.4f, 0});
+    ASSERT_NE(enemy, nullptr);
+    app->RunFrames(1);
+    const engine::Decimal full(1000000);
+    enemy->life = full;
+    zero->chargeOn = true;
+    zero->chargeStartTime = engine::Time::fixedTime() - 1.5f * character->character.atkDelay;
+    zero->ChargeAttack();
+    zero->ChargeCancel();
+    ASSERT_EQ(character->nowAction, Action::CHARGEATTACK);
+    ASSERT_EQ(character->chargeLevel, 1);
+    std::vector<engine::Decimal> lives{full};
+    for (int i = 0; i < 200 && character->nowAction == Action::CHARGEATTACK; ++i) {
+        app->RunFrames(1);
+        if (lives.back() != enemy->life) lives.push_back(enemy->life);
+        if (!zero->hitEnemyList.empty() && character->nowAction == Action::CHARGEATTACK) {
+            EXPECT_NEAR(zero->hitEnemyList.front().Get()->transform().position().x, character->transform().position().x + 1, 0.05f)
+                << "held ahead";
+        }
+    }
+    // One damaging push while in front, then only empty ones; the finishing blow at the end.
+    EXPECT_EQ(lives.size(), 2u);
+    app->RunFrames(2);
+    EXPECT_LT(enemy->life, lives.back()) << "the finishing blow";
+    EXPECT_FALSE(zero->rushFrontSensor->gameObject()->activeSelf());
+    EXPECT_TRUE(character->frontSensor->gameObject()->activeSelf());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Every moveset plays the start of a stage by keys
+
+TEST_F(MovesetRun, EachMovesetPlaysOnByItsKeysUntilTheNextMaps) {
+    struct Case {
+        const char* name;
+        bool (*carries)(CharacterObject*);
+    };
+    const Case cases[] = {
+        {"Player/CharacterBase", [](CharacterObject* c) { return dynamic_cast<PlayerCharacterBase*>(c) != nullptr; }},
+        {"Player/SwordMan1", [](CharacterObject* c) { return dynamic_cast<PlayerSwordMan1*>(c) != nullptr; }},
+        {"Player/SwordMan2", [](CharacterObject* c) { return dynamic_cast<PlayerSwordMan2*>(c) != nullptr; }},
+        {"Player/Pirate1", [](CharacterObject* c) { return dynamic_cast<PlayerPirate1*>(c) != nullptr; }},
+        {"Player/X", [](CharacterObject* c) { return dynamic_cast<PlayerX*>(c) != nullptr; }},
+        {"Player/Zero", [](CharacterObject* c) { return dynamic_cast<PlayerZero*>(c) != nullptr; }},
+        {"Player/Zero2", [](CharacterObject* c) { return dynamic_cast<PlayerZero2*>(c) != nullptr; }},
+        {"Player/Zero3", [](CharacterObject* c) { return dynamic_cast<PlayerZero3*>(c) != nullptr; }},
+        {"Player/Zero4", [](CharacterObject* c) { return dynamic_cast<PlayerZero4*>(c) != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boot();
+        int chained = 0;
+        onMapChained = [&](const std::string&, int) { ++chained; };
+        PlayAs(c.name);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(c.carries(character));
+        const int before = chained;
+        // C and Space jump (Space the pistol's), Z swings, X guards or evades, V fires the skill.
+        const KeyCode script[] = {KeyCode::Z, KeyCode::C, KeyCode::Space, KeyCode::Z, KeyCode::X, KeyCode::C, KeyCode::Space, KeyCode::V};
+        for (int i = 0; i < 50; ++i) {
+            engine::Input::TapKey(script[i % 8]);
+            RunUntil([] { return false; }, 0.4);
+        }
+        EXPECT_GT(chained, before) << "the stage scrolled on to further maps";
+        EXPECT_GT(character->GetLife(), engine::Decimal(0));
+        EXPECT_LT(std::fabs(character->transform().localPosition().x), 8) << "kept on screen";
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "tests/run/SampleStageFixture.h"
 
 #include "buffs/BuffShopUI.h"
+#include "character/DashSkillObj.h"
 #include "character/FrontSensor.h"
 #include "character/JumpItemEffect.h"
 #include "character/SkillObject.h"
@@ -65,8 +66,13 @@ TEST_F(DashItemScene, TheCharacterDashesThroughTheEnemyAheadAndRunsOnAfterTheDas
     EnemyObject* enemy = SpawnAhead(1.5f);
     ASSERT_NE(enemy, nullptr);
     const engine::Decimal lifeBefore = enemy->life;
-    app->RunSeconds(0.3);
+    for (int i = 0; i < 20 && enemy->life == lifeBefore; ++i) app->RunFrames(1);
     EXPECT_LT(enemy->life, lifeBefore) << "struck at dash power";
+    auto* dash = dynamic_cast<DashSkillObj*>(character->dashSkillObject);
+    ASSERT_NE(dash, nullptr);
+    EXPECT_TRUE(runtest::HitVisualShown(dash->slashObj, dash->slashAnimator)) << "a spark and a slash where it struck";
+    app->RunSeconds(0.4);
+    EXPECT_FALSE(runtest::HitVisualShown(dash->slashObj, dash->slashAnimator)) << "gone at the slash's end";
 
     app->RunSeconds(1);
     EXPECT_FALSE(run->dashOn);
@@ -88,8 +94,10 @@ TEST_F(DashItemScene, TheJumpItemThrowsTheCharacterUpStrikingTheEnemyJustBehindI
     EXPECT_TRUE(character->GetInvincibleOn());
     EXPECT_FALSE(character->dashSkillObject->gameObject()->GetComponent<engine::BoxCollider2D>()->enabled());
 
-    app->RunSeconds(0.3);
+    for (int i = 0; i < 20 && enemy->life == lifeBefore; ++i) app->RunFrames(1);
     EXPECT_LT(enemy->life, lifeBefore) << "struck by the hit box";
+    EXPECT_TRUE(runtest::HitVisualShown(character->jumpItemObj->slashObj, character->jumpItemObj->slashAnimator));
+    app->RunSeconds(0.3);
     EXPECT_GT(character->transform().position().y, groundY + 1) << "thrown up";
     EXPECT_FALSE(character->jumpItemOn);
     EXPECT_FALSE(character->jumpItemObj->gameObject()->activeSelf());

@@ -14,6 +14,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/content/Templates.h"
 #include "engine/Time.h"
+#include "engine/anim/Animator.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
 #include "run/GameManager.h"
@@ -32,8 +33,18 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace runtest {
+
+// A hit visual shows: one of the slots' slash pictures is shown, playing "FX_Comm_Hit_02".
+inline bool HitVisualShown(const std::vector<engine::GameObject*>& slash, const std::vector<engine::Animator*>& animator) {
+    for (size_t i = 0; i < slash.size() && i < animator.size(); ++i) {
+        if (slash[i] && slash[i]->activeSelf() && animator[i] && animator[i]->GetCurrentAnimatorStateInfo(0).IsName("FX_Comm_Hit_02"))
+            return true;
+    }
+    return false;
+}
 
 // The "Game" scene built from its template over the sample pack's tables and maps.
 class SampleStage : public ::testing::Test {

@@ -6,6 +6,7 @@
 #include "buffs/BuffShopUI.h"
 #include "character/FrontSensor.h"
 #include "character/InfiniteWindFieldObj.h"
+#include "enemies/EnemyObject.h"
 #include "run/GameUI.h"
 #include "run/StageRoot.h"
 
@@ -49,13 +50,23 @@ TEST_F(WindFieldScene, TheMapsWindEnergyFiresWindFieldsOfFiveSecondsOneAfterAnot
         if (before || !character->infiniteWindFieldOn) continue;
         ++fired;
         SCOPED_TRACE(fired);
+        const double began = engine::Time::time();
         EXPECT_TRUE(character->infiniteWindFieldObj->on);
         EXPECT_TRUE(character->GetInvincibleOn());
         EXPECT_FALSE(character->frontSensor->sensorOn);
         if (run->dashOn) {
             EXPECT_FLOAT_EQ(root->GetMoveSpeed(), static_cast<float>(run->infiniteWindFieldSpeed));
         }
-        StepSeconds(4.8);
+        if (fired == 1) {
+            EnemyObject* enemy = SpawnStandEnemy(character->transform().position() + engine::Vector3{1.5f, 0.4f, 0});
+            ASSERT_NE(enemy, nullptr);
+            const engine::Decimal before = enemy->life;
+            for (int i = 0; i < 20 && enemy->life == before; ++i) Step();
+            EXPECT_LT(enemy->life, before) << "struck by the field";
+            InfiniteWindFieldObj& field = *character->infiniteWindFieldObj;
+            EXPECT_TRUE(runtest::HitVisualShown(field.slashObj, field.slashAnimator)) << "a spark and a slash where it struck";
+        }
+        StepSeconds(4.8 - (engine::Time::time() - began));
         EXPECT_TRUE(character->infiniteWindFieldOn) << "the sample's 500 hundredths of a second";
         // Looked at in the frame it ends: the maps' energy may start the next one soon after.
         const double end = engine::Time::time() + 0.4;
