@@ -159,6 +159,9 @@ void ReforgePopup::UIOn() {
     Init();
     gameObject()->SetActive(true);
     ui->SetActive(true);
+    // The list was rebuilt while hidden, when its scroll view measures no content and places the
+    // cells out of view: shown, it starts again from the top.
+    if (itemListReuseGrid != nullptr) itemListReuseGrid->ResetPosition();
     if (LobbyUI::instance != nullptr) {
         LobbyUI::instance->AddEscActionList(engine::Action::Of(this, &ReforgePopup::UIOff));
     }

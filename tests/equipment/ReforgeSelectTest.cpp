@@ -9,6 +9,10 @@
 #include "engine/ui/UILabel.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
+#include <string>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -139,6 +143,50 @@ TEST_F(FuseSelect, TheSlotsShowTheMainAndHintAtItsSubs) {
         }
         EXPECT_TRUE(sub2->gameObject()->activeSelf()) << "the cancel brings back the three slots";
     }
+}
+
+// The list's cell views as the popup opens, its list built while it was hidden: the equipped mark
+// from the profile (the record's own flag stays false), the red dot on a triple, the chosen mark,
+// and the mask over what the main cannot take, whose tap still goes to the popup.
+TEST_F(FuseSelect, TheCellsMarkTheEquippedTheFuseableTheChosenAndTheBlocked) {
+    Own("c1", "sword1", Step::COMMON);
+    const auto worn = Own("c2", "sword1", Step::COMMON);
+    Own("c3", "sword1", Step::COMMON);
+    Own("a", "armor1", Step::HERO);
+    LoginManager::player->SetEquip(1, worn);
+    ReforgePopup* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    const auto views = [this, popup] {
+        app->RunFrames(1);
+        std::map<std::string, std::pair<const ReforgeItemCell*, ReforgeItemObj*>> shown;
+        for (engine::UIReuseCell* cell : popup->itemListReuseGrid->cells()) {
+            auto* view = dynamic_cast<ReforgeItemObj*>(cell);
+            const auto* record = view != nullptr ? dynamic_cast<const ReforgeItemCell*>(view->data().get()) : nullptr;
+            if (record != nullptr && view->gameObject()->activeSelf()) shown[record->equip->instanceId] = {record, view};
+        }
+        return shown;
+    };
+    const auto Lit = [](const engine::GameObject* part) { return part != nullptr && part->activeSelf(); };
+    auto before = views();
+    ASSERT_EQ(before.size(), 4u);
+    for (const char* id : {"c1", "c2", "c3", "a"}) {
+        SCOPED_TRACE(id);
+        const auto& [record, view] = before.at(id);
+        EXPECT_FALSE(record->equiped);
+        EXPECT_EQ(Lit(view->equipedObj), std::string(id) == "c2");
+        EXPECT_EQ(Lit(view->redDotObj), std::string(id) != "a") << "three identical COMMON swords";
+        EXPECT_FALSE(Lit(view->blockObj));
+        EXPECT_FALSE(Lit(view->selectObj));
+    }
+
+    before.at("c1").second->ItemClick();
+    auto chosen = views();
+    EXPECT_TRUE(Lit(chosen.at("c1").second->selectObj));
+    EXPECT_TRUE(Lit(chosen.at("a").second->blockObj)) << "armor cannot feed a sword";
+    EXPECT_FALSE(Lit(chosen.at("c3").second->blockObj));
+    chosen.at("a").second->ItemClick();
+    EXPECT_EQ(popup->selectedEquipmentDatas[1], nullptr) << "the popup refused the blocked armor";
+    EXPECT_EQ(popup->selectedEquipmentDatas[0]->instanceId, "c1");
 }
 
 TEST_F(FuseSelect, AMaterialCannotBeTheMain) {
