@@ -14,6 +14,7 @@
 #include "client/PressCloseObj.h"
 #include "client/SpriteAnimation.h"
 #include "client/SpriteAnimation_UI.h"
+#include "client/SpriteManager.h"
 #include "client/TextPopup.h"
 #include "engine/anim/ContentFields.h"
 #include "engine/content/ComponentTypes.h"
@@ -21,23 +22,54 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace f = engine::contentfields;
 using nlohmann::json;
 
 namespace {
 
-std::vector<std::string> TextList(const json& data, std::string_view key, std::vector<std::string> fallback) {
+// A list whose entries read gives or refuses (nullopt); the fallback when the field is missing.
+template <typename T, typename Read>
+std::vector<T> ListOf(const json& data, std::string_view key, std::vector<T> fallback, const char* what, Read read) {
     const json* v = f::Get(data, key);
     if (!v) return fallback;
-    if (!v->is_array()) throw std::invalid_argument("\"" + std::string(key) + "\" must be a list of texts");
-    std::vector<std::string> out;
+    const auto wrong = [&] { return std::invalid_argument("\"" + std::string(key) + "\" must be a list of " + what); };
+    if (!v->is_array()) throw wrong();
+    std::vector<T> out;
     for (const json& e : *v) {
-        if (!e.is_string()) throw std::invalid_argument("\"" + std::string(key) + "\" must be a list of texts");
-        out.push_back(e.get<std::string>());
+        std::optional<T> entry = read(e);
+        if (!entry) throw wrong();
+        out.push_back(std::move(*entry));
     }
     return out;
+}
+
+std::vector<std::string> TextList(const json& data, std::string_view key, std::vector<std::string> fallback) {
+    return ListOf(data, key, std::move(fallback), "texts", [](const json& e) {
+        return e.is_string() ? std::optional(e.get<std::string>()) : std::nullopt;
+    });
+}
+
+// [[atlas, sprite name], ...]
+SpriteManager::Sprites SpriteList(const json& data, std::string_view key, SpriteManager::Sprites fallback) {
+    return ListOf(data, key, std::move(fallback), "[atlas, sprite]", [](const json& e) -> std::optional<SpriteManager::Sprite> {
+        if (!e.is_array() || e.size() != 2 || !e[0].is_string() || !e[1].is_string()) return std::nullopt;
+        return SpriteManager::Sprite{e[0].get<std::string>(), e[1].get<std::string>()};
+    });
+}
+
+std::vector<int> IntegerList(const json& data, std::string_view key, std::vector<int> fallback) {
+    return ListOf(data, key, std::move(fallback), "whole numbers", [](const json& e) {
+        return e.is_number_integer() ? std::optional(e.get<int>()) : std::nullopt;
+    });
+}
+
+std::vector<engine::Vector3> VectorList(const json& data, std::string_view key, std::vector<engine::Vector3> fallback) {
+    return ListOf(data, key, std::move(fallback), "points",
+                  [](const json& e) { return std::optional(engine::ReadVector3(e)); });
 }
 
 }  // namespace
@@ -78,6 +110,27 @@ void RegisterClientComponentTypes(engine::ComponentTypes& types) {
         m.shopAtlas = f::Text(d, "shopAtlas", m.shopAtlas);
         m.playerInfoAtlas = f::Text(d, "playerInfoAtlas", m.playerInfoAtlas);
     }, {"uiAtlas", "uiAtlas_new", "iconAtlas", "shopAtlas", "playerInfoAtlas"});
+    // The first-appearance cards' preview pictures; the tile and background sets stay empty.
+    types.Register<SpriteManager>("SpriteManager", [](SpriteManager& m, const json& d) {
+        m.itemSprite = SpriteList(d, "itemSprite", m.itemSprite);
+        m.enemySprite = SpriteList(d, "enemySprite", m.enemySprite);
+        m.enemyWidth = IntegerList(d, "enemyWidth", m.enemyWidth);
+        m.enemyPosition = VectorList(d, "enemyPosition", m.enemyPosition);
+        m.bossSprite = SpriteList(d, "bossSprite", m.bossSprite);
+        m.bossSubSprite = SpriteList(d, "bossSubSprite", m.bossSubSprite);
+        m.bossWidth = IntegerList(d, "bossWidth", m.bossWidth);
+        m.bossSubWidth = IntegerList(d, "bossSubWidth", m.bossSubWidth);
+        m.bossPosition = VectorList(d, "bossPosition", m.bossPosition);
+        m.bossSubPosition = VectorList(d, "bossSubPosition", m.bossSubPosition);
+        m.mapGimmickSprite = SpriteList(d, "mapGimmickSprite", m.mapGimmickSprite);
+        m.mapGimmickSubSprite = SpriteList(d, "mapGimmickSubSprite", m.mapGimmickSubSprite);
+        m.mapGimmickWidth = IntegerList(d, "mapGimmickWidth", m.mapGimmickWidth);
+        m.mapGimmickSubWidth = IntegerList(d, "mapGimmickSubWidth", m.mapGimmickSubWidth);
+        m.mapGimmickPosition = VectorList(d, "mapGimmickPosition", m.mapGimmickPosition);
+        m.mapGimmickSubPosition = VectorList(d, "mapGimmickSubPosition", m.mapGimmickSubPosition);
+    }, {"itemSprite", "enemySprite", "enemyWidth", "enemyPosition", "bossSprite", "bossSubSprite", "bossWidth",
+        "bossSubWidth", "bossPosition", "bossSubPosition", "mapGimmickSprite", "mapGimmickSubSprite",
+        "mapGimmickWidth", "mapGimmickSubWidth", "mapGimmickPosition", "mapGimmickSubPosition"});
     types.Register<FontManager>("FontManager", [](FontManager& m, const json& d) {
         m.font = TextList(d, "font", m.font);
     }, {"font"});

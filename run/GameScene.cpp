@@ -49,6 +49,7 @@ void Link(engine::GameObject* root) {
     // The scene's template lists are content of their own, so that content can name its templates
     // without code.
     if (auto* prefabs = Part(root, "PrefabManager")) PrefabManager::AddFromContent(prefabs, "Game/PrefabManager");
+    if (auto* sprites = Part(root, "SpriteManager")) PrefabManager::AddSceneComponent(sprites, "Game/SpriteManager");
     if (auto* camera = Part(root, "MainCamera")) run->mainCamara = camera->AddComponent<engine::Camera>();
     if (auto* camera = Part(root, "UICamera")) run->uiCamara = camera->AddComponent<engine::Camera>();
     scene->uiRoot = Part(root, "UIRoot");

@@ -8,6 +8,7 @@
 #include "enemies/EnemyData.h"
 #include "enemies/EnemyObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/UISprite.h"
 #include "lobby/TutorialObj.h"
 #include "client/PrefabManager.h"
 #include "profile/Player.h"
@@ -15,8 +16,8 @@
 #include "run/MapObject.h"
 #include "run/NewInfoUI.h"
 #include "run/StageItemObject.h"
-#include "run/StageRoot.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -76,6 +77,13 @@ protected:
     NewInfoUI* card = nullptr;
 };
 
+// The picture the open card shows: its sprite, and its longer side.
+std::pair<std::string, int> Picture(const NewInfoUI& card) {
+    const engine::UISprite* icon = card.iconSprite1;
+    if (!icon || icon->atlasSprite() == nullptr) return {"", 0};
+    return {icon->spriteName(), std::max(icon->width(), icon->height())};
+}
+
 TEST_F(AppearCheckTest, TheFirstEnemyToReachTheSensorInARunOpensTheCardOfItsKind) {
     std::vector<std::pair<int, std::string>> shown;
     run->onNewAppearShown = [&](int type, const std::string& uid) { shown.emplace_back(type, uid); };
@@ -101,6 +109,26 @@ TEST_F(AppearCheckTest, AnEnemyKindShowsItsCardOnce) {
     EXPECT_FALSE(CardOpened()) << "the same kind again";
     EXPECT_TRUE(LoginManager::player->GetFirstAppearEnemyCheckNewString().find("101") != std::string::npos)
         << "the save string carries it";
+}
+
+TEST_F(AppearCheckTest, EachCardShowsThePreviewOfItsKindAndIndex) {
+    struct Case {
+        const char* name;
+        int type;
+        const char* uid;
+        const char* sprite;
+        int side;
+    };
+    const Case cases[] = {{"an enemy by its row's index", 0, "101", "card_enemy_1", 200},
+                          {"a boss by its row's index", 1, "302", "card_boss_1", 300},
+                          {"a gimmick by its key", 2, "3", "card_gimmick_3", 200},
+                          {"the heart", 3, "heart", "card_heart", 200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run->ShowNewAppearInfo(c.type, c.uid);
+        EXPECT_EQ(Picture(*card), (std::pair<std::string, int>{c.sprite, c.side}));
+        EXPECT_TRUE(CardOpened());
+    }
 }
 
 TEST_F(AppearCheckTest, SomeEnemiesNeverShowACard) {
@@ -238,6 +266,7 @@ TEST_F(GimmickCardRun, EachGimmickKindOpensItsCardTheFirstTimeOnly) {
         EXPECT_TRUE(GameUI::instance->newInfoUI->IsOpen());
         EXPECT_EQ(engine::Time::timeScale(), 0) << "the card freezes the run";
         EXPECT_FALSE(LoginManager::player->CheckFirstAppearGimmick(c.key));
+        EXPECT_EQ(Picture(*GameUI::instance->newInfoUI), (std::pair<std::string, int>{std::string("card_gimmick_") + c.key, 200}));
         CloseCard();
         EXPECT_EQ(engine::Time::timeScale(), 1);
         // Whatever is still on its way, then the same kind again.
