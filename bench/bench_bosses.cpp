@@ -14,21 +14,24 @@
 #include "enemies/EnemyKindRegistry.h"
 #include "enemies/EnemyLongAtk.h"
 #include "enemies/EnemyShots.h"
+#include "engine/Object.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Chapter stage 1 past its opening, the character in control and out of harm's way.
+// A chapter stage past its opening, the character in control and out of harm's way.
 class BossStage {
 public:
-    BossStage() {
+    explicit BossStage(int number = 1) {
         for (const auto& [uid, row] : *DBManager::instance->enemyDic) LoginManager::player->SetEnemyFirstAppear(uid);
-        run = game.Open(1);
+        run = game.Open(number);
         game.app->RunUntil([&] { return run->playerObj != nullptr && run->playerObj->control; }, 30);
         run->playerObj->SetInvincibleOn(true);
     }
@@ -52,51 +55,85 @@ public:
     GameManager* run = nullptr;
 };
 
-// A frame of the mage's fight over the running stage: its throw series, groggy windows and returns
-// go on as the frames pass, with 10 of its bullets drifting slowly out in front of the character.
-// The mage takes the character's hits but does not die, so every frame timed is one of a living
-// fight; its own throws come and go beside the 10.
-void BM_BossFightFrame(benchmark::State& state) {
-    BossStage stage;
-    auto* mage = dynamic_cast<MageBossObj*>(stage.Bring("302"));
-    if (mage == nullptr) {
-        state.SkipWithError("no mage");
+// The mage as chapter stage 4 meets it, its mid boss over the running stage, with 10 of its
+// bullets drifting slowly out in front of the character. The mage takes the character's hits but
+// does not die, so the stage repeats its mid-boss map while the fight goes on.
+struct MageFight {
+    BossStage stage{4};
+    MageBossObj* mage = nullptr;
+    engine::Handle<engine::GameObject> fighting;
+
+    bool Start() {
+        stage.game.app->RunUntil(
+            [&] {
+                mage = dynamic_cast<MageBossObj*>(stage.run->bossObj);
+                if (mage != nullptr) mage->undying = true;
+                return mage != nullptr && mage->bossAppear;
+            },
+            120);
+        if (mage == nullptr || !mage->bossAppear) return false;
+        for (int i = 0; i < 10; ++i) {
+            engine::GameObject* bullet =
+                enemyshots::Take(*mage, mage->bulletObj, enemyshots::Kind::BULLET, {-1, 0.3f * static_cast<float>(i), 0});
+            auto* box = bullet != nullptr ? bullet->GetComponent<EnemyLongAtk>() : nullptr;
+            if (box == nullptr) continue;
+            box->SetEnemyObject(mage);
+            box->Init({-1, 0, 0}, 1, {1e6f, 1}, 0.01f, 0);
+            box->ActiveEffect();
+        }
+        fighting = engine::Handle<engine::GameObject>(mage->gameObject());
+        return true;
+    }
+    bool Going() const { return fighting && !mage->dead; }
+    void Frame(benchmark::State&) { stage.game.app->Frame(); }
+    void Sample(std::map<std::string, double>& sums) const {
+        for (const engine::GameObject* bullet : mage->usedBulletList) sums["bullets"] += bullet->activeInHierarchy() ? 1 : 0;
+    }
+};
+
+// Frames of a fight, made anew (untimed) every `fightFrames` frames, well before the driver's run
+// could end it, so that every frame timed is one of a living fight; `Fight` answers Start (false:
+// no fight), Going, Frame and Sample (the fight's counters, added up now and then).
+template <typename Fight>
+void TimeFightFrames(benchmark::State& state, std::int64_t fightFrames) {
+    constexpr std::int64_t kSampleEvery = 250;
+    auto fight = std::make_unique<Fight>();
+    if (!fight->Start()) {
+        state.SkipWithError("no fight");
         return;
     }
-    mage->undying = true;
-    stage.game.app->RunUntil([&] { return mage->bossAppear; }, 10);
-    for (int i = 0; i < 10; ++i) {
-        engine::GameObject* bullet = enemyshots::Take(*mage, mage->bulletObj, enemyshots::Kind::BULLET, {-1, 0.3f * static_cast<float>(i), 0});
-        auto* box = bullet != nullptr ? bullet->GetComponent<EnemyLongAtk>() : nullptr;
-        if (box == nullptr) continue;
-        box->SetEnemyObject(mage);
-        box->Init({-1, 0, 0}, 1, {1e6f, 1}, 0.01f, 0);
-        box->ActiveEffect();
-    }
-    const auto flying = [&] {
-        int n = 0;
-        for (const engine::GameObject* bullet : mage->usedBulletList) n += bullet->activeInHierarchy() ? 1 : 0;
-        return n;
-    };
-    // Sampled now and then, untimed: the bullets in flight and whether the mage is in a pattern.
-    double bullets = 0;
-    double inPattern = 0;
+    std::map<std::string, double> sums;
     int samples = 0;
+    int fights = 1;
     std::int64_t frames = 0;
     for (auto _ : state) {
-        stage.game.app->Frame();
-        if (++frames % 256 == 0) {
-            state.PauseTiming();
-            bullets += flying();
-            inPattern += mage->frame.patternOn ? 0 : 1;
+        fight->Frame(state);
+        if (++frames % kSampleEvery != 0) continue;
+        state.PauseTiming();
+        const bool going = fight->Going();
+        if (going) {
+            fight->Sample(sums);
             ++samples;
-            state.ResumeTiming();
         }
+        if (!going || frames % fightFrames == 0) {
+            fight.reset();
+            fight = std::make_unique<Fight>();
+            ++fights;
+            if (!going || !fight->Start()) {
+                state.ResumeTiming();
+                state.SkipWithError(going ? "no fight" : "the fight ended before its time");
+                break;
+            }
+        }
+        state.ResumeTiming();
     }
-    state.counters["bullets"] = samples > 0 ? bullets / samples : flying();
-    state.counters["inPattern"] = samples > 0 ? inPattern / samples : 0;
-    state.counters["alive"] = mage->dead ? 0 : 1;
+    for (const auto& [name, sum] : sums) state.counters[name] = samples > 0 ? sum / samples : 0;
+    state.counters["fights"] = fights;
 }
+
+// A frame of the mage's fight: its throw series, groggy windows and returns go on as the frames
+// pass; a fight lasts 50 s of game time.
+void BM_BossFightFrame(benchmark::State& state) { TimeFightFrames<MageFight>(state, 3000); }
 BENCHMARK(BM_BossFightFrame)->Unit(benchmark::kMicrosecond);
 
 // A boss of each built kind made from its template, handed its row and strength and initialised;
@@ -119,19 +156,25 @@ void BM_BossCreateWithInit(benchmark::State& state) {
 }
 BENCHMARK(BM_BossCreateWithInit)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 
-// A frame of the tournament goblin's fight: a throw with its bullet and running minion, then a
-// charge with its four runners, over and over as the frames pass.
-void BM_TournamentBossFightFrame(benchmark::State& state) {
+// The tournament goblin as a tournament's final boss fights: it takes the character's hits but
+// never dies; a throw with its bullet and running minion, then a charge with its four runners.
+struct TournamentGoblinFight {
     BossStage stage;
-    auto* goblin = dynamic_cast<TmGoblinBossObj*>(stage.Bring("20301"));
-    if (goblin == nullptr) {
-        state.SkipWithError("no tournament goblin");
-        return;
-    }
-    goblin->standbyTime = goblin->frame.standbyTime = 1000;
-    stage.game.app->RunUntil([&] { return goblin->bossAppear; }, 10);
+    TmGoblinBossObj* goblin = nullptr;
+    engine::Handle<engine::GameObject> fighting;
     int next = 2;
-    for (auto _ : state) {
+
+    bool Start() {
+        goblin = dynamic_cast<TmGoblinBossObj*>(stage.Bring("20301"));
+        if (goblin == nullptr) return false;
+        goblin->undying = true;
+        goblin->standbyTime = goblin->frame.standbyTime = 1000;
+        stage.game.app->RunUntil([&] { return goblin->bossAppear; }, 10);
+        fighting = engine::Handle<engine::GameObject>(goblin->gameObject());
+        return goblin->bossAppear;
+    }
+    bool Going() const { return fighting && !goblin->dead; }
+    void Frame(benchmark::State& state) {
         // A new pattern as soon as the last one idles the boss: the throw and the charge in turn.
         if (goblin->frame.patternOn) {
             state.PauseTiming();
@@ -142,9 +185,13 @@ void BM_TournamentBossFightFrame(benchmark::State& state) {
         }
         stage.game.app->Frame();
     }
-    state.counters["minions"] = static_cast<double>(goblin->p3SubBulletList.size());
-    state.counters["alive"] = goblin->dead ? 0 : 1;
-}
+    void Sample(std::map<std::string, double>& sums) const {
+        sums["minions"] += static_cast<double>(goblin->p3SubBulletList.size());
+    }
+};
+
+// A frame of that fight, the throw and the charge in turn; a fight lasts 20 s of game time.
+void BM_TournamentBossFightFrame(benchmark::State& state) { TimeFightFrames<TournamentGoblinFight>(state, 1250); }
 BENCHMARK(BM_TournamentBossFightFrame)->Unit(benchmark::kMicrosecond);
 
 // The prototype's distance check, each call past the check delay so that it acts.

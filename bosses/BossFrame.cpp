@@ -166,6 +166,11 @@ void BossFrame::PlayLong(SoundSlot& sound) const {
     if (SoundManager* manager = SoundManager::instance) sound.slot = manager->SoundPlay(SoundManager::SoundType::SE, sound.number);
 }
 
+void BossFrame::StopLong(const SoundSlot& sound) {
+    if (SoundManager* manager = SoundManager::instance; manager != nullptr && sound.slot != -1)
+        manager->SoundStop(sound.slot, SoundManager::SoundType::SE, sound.number);
+}
+
 void BossFrame::Play(int number) { enemykinds::PlaySound(number); }
 
 // --- overrides ---
@@ -204,10 +209,7 @@ bool BossFrame::Dead(int achievement) {
 }
 
 void BossFrame::GameEnd(std::initializer_list<SoundSlot*> sounds, std::initializer_list<engine::RoutineHandle*> routines) {
-    SoundManager* manager = SoundManager::instance;
-    for (SoundSlot* sound : sounds) {
-        if (manager != nullptr && sound->slot != -1) manager->SoundStop(sound->slot, SoundManager::SoundType::SE, sound->number);
-    }
+    for (SoundSlot* sound : sounds) StopLong(*sound);
     boss.gameEnd = true;
     for (engine::RoutineHandle* routine : routines) Halt(*routine);
     boss.invincible = true;

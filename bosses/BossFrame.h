@@ -82,8 +82,9 @@ public:
     engine::RoutineHandle Start(engine::Routine routine);
     // Stops a kept routine, if any, and forgets it.
     void Halt(engine::RoutineHandle& routine);
-    // Starts a long sound into its slot.
+    // Starts a long sound into its slot, and stops it there if it plays.
     void PlayLong(SoundSlot& sound) const;
+    static void StopLong(const SoundSlot& sound);
     static void Play(int number);
 
     // --- overrides of the enemy base, the frame's way ---

@@ -3,7 +3,6 @@
 #include "bosses/BossValues.h"
 #include "character/CharacterObject.h"
 #include "character/WeaponObj.h"
-#include "client/SoundManager.h"
 #include "client/SpriteAnimation.h"
 #include "enemies/EnemyKindsCommon.h"
 #include "enemies/EnemyLongAtk.h"
@@ -159,11 +158,6 @@ void SkeletonDefenderBossObj::SetJumpCheck(bool on) const {
     if (character != nullptr && character->weaponObj != nullptr) character->weaponObj->checkJumpTiming = on;
 }
 
-void SkeletonDefenderBossObj::StopSound(BossFrame::SoundSlot& sound) const {
-    if (SoundManager* manager = SoundManager::instance; manager != nullptr && sound.slot != -1)
-        manager->SoundStop(sound.slot, SoundManager::SoundType::SE, sound.number);
-}
-
 void SkeletonDefenderBossObj::ShowLife() const {
     GameUI* screen = GameUI::instance;
     if (screen == nullptr || screen->gameInfoUI == nullptr || maxLife <= engine::Decimal(0)) return;
@@ -210,7 +204,7 @@ engine::Routine SkeletonDefenderBossObj::Pattern1MoveGauge() {
         }
         co_await engine::NextFrame();
     }
-    StopSound(gaugeSoundNum);
+    BossFrame::StopLong(gaugeSoundNum);
     SetJumpCheck(false);
     ShowGauge(false);
     p1GaugeCoroutine = {};
@@ -240,7 +234,7 @@ void SkeletonDefenderBossObj::JumpInputCheck() {
     }
     // The gauge freezes where it stands.
     frame.Halt(p1GaugeCoroutine);
-    StopSound(gaugeSoundNum);
+    BossFrame::StopLong(gaugeSoundNum);
 }
 
 void SkeletonDefenderBossObj::Pattern1StruggleOn() {
@@ -258,7 +252,7 @@ void SkeletonDefenderBossObj::Pattern1Groggy() {
     frame.Halt(patten2ReturnCoroutine);
     frame.Halt(p1AttackCoroutine);
     frame.Halt(p1GaugeCoroutine);
-    StopSound(gaugeSoundNum);
+    BossFrame::StopLong(gaugeSoundNum);
     frame.Start(StartGroggy(true));
 }
 
@@ -294,7 +288,7 @@ engine::Routine SkeletonDefenderBossObj::StartGroggy(bool slow) {
 void SkeletonDefenderBossObj::Pattern1AttackEnd() {
     if (frame.Dead()) return;
     attackOn = false;
-    StopSound(gaugeSoundNum);
+    BossFrame::StopLong(gaugeSoundNum);
     if (groggy) return;
     ShowGauge(false);
     CharacterObject* character = enemykinds::Character();
@@ -473,7 +467,7 @@ bool SkeletonDefenderBossObj::Dead() {
     // A death inside the leap leaves no slow motion and no armed jump behind.
     engine::Time::SetTimeScale(1);
     SetJumpCheck(false);
-    StopSound(gaugeSoundNum);
+    BossFrame::StopLong(gaugeSoundNum);
     if (GameUI* screen = GameUI::instance) screen->SetButtonMode(0);
     ShowGauge(false);
     return true;

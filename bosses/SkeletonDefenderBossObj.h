@@ -120,7 +120,6 @@ private:
     AttackEffectObject* LandingBox() const { return atkEffectList.empty() ? nullptr : atkEffectList[0]; }
     void ShowGauge(bool on) const;
     void SetJumpCheck(bool on) const;
-    void StopSound(BossFrame::SoundSlot& sound) const;
     void ShowLife() const;
     void Lock(int constraints) const;
 };

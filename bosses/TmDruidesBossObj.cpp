@@ -1,7 +1,6 @@
 #include "bosses/TmDruidesBossObj.h"
 
 #include "bosses/BossValues.h"
-#include "client/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -16,7 +15,6 @@
 namespace {
 
 constexpr int kPunchSound = 90;
-constexpr float kPatternDelay = 0.1f;
 constexpr float kPunchEnd = -30;
 constexpr float kTiltedPunchEnd = -24;
 constexpr float kWindUp = 3;
@@ -24,11 +22,6 @@ constexpr float kWindUp = 3;
 constexpr engine::Vector2 kTiltedWindUp{2.9f, 0.8f};
 constexpr engine::Vector2 kTiltedPunch{-0.96f, -0.25f};
 constexpr float kTurnSlack = 1e-3f;
-constexpr float kFistDropFrom = 10;
-constexpr float kFistDropSpeed = 15;
-constexpr engine::Vector3 kFistHome{2.5f, 10, 0};
-
-engine::Vector3 Step(engine::Vector3 at, engine::Vector3 perSecond) { return at + perSecond * engine::Time::deltaTime(); }
 
 // A move along axes turned by `degrees`.
 engine::Vector3 Turned(engine::Vector2 v, float degrees) {
@@ -41,92 +34,30 @@ engine::Vector3 Turned(engine::Vector2 v, float degrees) {
 // --- content ---
 
 const std::vector<std::string>& TmDruidesBossObj::ContentFields() {
-    static const std::vector<std::string> fields{
-        "basicPosition", "bossRootPosition", "standbyTime", "moveFrontPosition", "moveFrontTime", "moveReturnTime",
-        "moveAttackPosition", "moveAttackTime", "fistMoveSpeed", "fistMoveCount", "fistWaitTime", "fistAttackReadyTime",
-        "fistAttackSpeed", "fistRotateSpeed", "nextAttackDelayTime", "afterDelayTime"};
+    static const std::vector<std::string> fields = [] {
+        std::vector<std::string> f = CommonFields();
+        f.insert(f.end(), {"moveAttackPosition", "moveAttackTime", "fistRotateSpeed", "nextAttackDelayTime"});
+        return f;
+    }();
     return fields;
 }
 
 void TmDruidesBossObj::Configure(TmDruidesBossObj& b, const nlohmann::json& d) {
-    bossvalues::ReadPlaces(b, d);
-    bossvalues::Read(d, "standbyTime", b.standbyTime);
-    bossvalues::Read(d, "moveFrontPosition", b.moveFrontPosition);
-    bossvalues::Read(d, "moveFrontTime", b.moveFrontTime);
-    bossvalues::Read(d, "moveReturnTime", b.moveReturnTime);
+    ReadCommon(b, d);
     bossvalues::Read(d, "moveAttackPosition", b.moveAttackPosition);
     bossvalues::Read(d, "moveAttackTime", b.moveAttackTime);
-    bossvalues::Read(d, "fistMoveSpeed", b.fistMoveSpeed);
-    bossvalues::Read(d, "fistMoveCount", b.fistMoveCount);
-    bossvalues::Read(d, "fistWaitTime", b.fistWaitTime);
-    bossvalues::Read(d, "fistAttackReadyTime", b.fistAttackReadyTime);
-    bossvalues::Read(d, "fistAttackSpeed", b.fistAttackSpeed);
     bossvalues::Read(d, "fistRotateSpeed", b.fistRotateSpeed);
     bossvalues::Read(d, "nextAttackDelayTime", b.nextAttackDelayTime);
-    bossvalues::Read(d, "afterDelayTime", b.afterDelayTime);
 }
 
 // --- frame ---
 
-void TmDruidesBossObj::Awake() {
-    EnemyObject::Awake();
-    frame.nextPattern = [this] { return GetNextPattern(); };
-    frame.startPattern = [this](int pattern) { frame.Start(RaiseFist(pattern)); };
-    RegisterAnimationEvent("AppearEnd", [this] { AppearEnd(); });
-    RegisterAnimationEvent("FistColliderOn", [this] { FistColliderOn(); });
-    RegisterAnimationEvent("FistColliderOff", [this] { FistColliderOff(); });
-    RegisterAnimationEvent("Pattern1EndInit", [this] { Pattern1EndInit(); });
-    RegisterAnimationEvent("Pattern2EndInit", [this] { Pattern2EndInit(); });
-    RegisterAnimationEvent("Pattern1End", [this] { Pattern1End(); });
-    RegisterAnimationEvent("Pattern2End", [this] { Pattern2End(); });
-}
-
-void TmDruidesBossObj::Init() {
-    EnemyObject::Init();
-    frame.Reset();
-    for (TmDruidesBossFistAttack* box : druidesBossFistAttack) {
-        if (box == nullptr) continue;
-        box->SetAtk(atk.Truncate().ToInt32());
-        box->SetCollider(false);
-    }
-    frame.standbyTime = kPatternDelay;
-    moveFrontTime = BossFrame::AtLeastASecond(moveFrontTime);
-    moveReturnTime = BossFrame::AtLeastASecond(moveReturnTime);
-    attackReadySoundNum.slot = moveFrontSoundNum.slot = moveBackSoundNum.slot = -1;
-    frame.Open(false);
-    PlayFist(0, "Idle");
-    PlayFist(1, "Idle");
-}
-
-void TmDruidesBossObj::AppearEnd() {
-    if (frame.Over()) return;
-    frame.Enter(true);
-    if (fistRootObj != nullptr) fistRootObj->transform().SetParent(&transform(), true);
-    PatternStart();
-    moveOn = true;
-}
-
 void TmDruidesBossObj::PatternStart() {
     if (frame.Dead()) return;
-    frame.Idle(true);
     for (engine::Animator* a : {animator, fistAnimator[0], fistAnimator[1]}) {
         if (a != nullptr) a->applyRootMotion = true;
     }
-    if (!gameEnd) moveCoroutine = frame.Start(Move());
-}
-
-engine::Routine TmDruidesBossObj::Move() {
-    if (!gameEnd) PlayState("Pattern1Move");
-    frame.PlayLong(moveFrontSoundNum);
-    const float speed = 1 / moveFrontTime;
-    while (transform().localPosition().x > moveFrontPosition.x && transform().localPosition().y > moveFrontPosition.y) {
-        transform().SetLocalPosition(Step(transform().localPosition(), moveFrontPosition * speed));
-        co_await engine::NextFrame();
-    }
-    transform().SetLocalPosition(moveFrontPosition);
-    StopSound(moveFrontSoundNum);
-    moveCoroutine = {};
-    frame.StartLoop();
+    DruidesBossFight::PatternStart();
 }
 
 engine::Routine TmDruidesBossObj::AttackMove() {
@@ -160,8 +91,7 @@ int TmDruidesBossObj::GetNextPattern() {
 }
 
 engine::Routine TmDruidesBossObj::RaiseFist(int pattern) {
-    PlayFist(0, "AttackOff");
-    PlayFist(1, "AttackOff");
+    PlayFists("AttackOff");
     if (fistRootObj != nullptr) {
         engine::Transform& root = fistRootObj->transform();
         while (root.localPosition().y < 0) {
@@ -222,8 +152,8 @@ engine::Routine TmDruidesBossObj::Punches(int first, int tilted) {
     for (int k = 0; k < 2; ++k) {
         const int i = k == 0 ? first : 1 - first;
         engine::GameObject* object = fistObj[static_cast<std::size_t>(i)];
-        PlayFist(i, "AttackReady");
-        StopSound(attackReadySoundNum);
+        PlayFist(fistAnimator[static_cast<std::size_t>(i)], "AttackReady");
+        BossFrame::StopLong(attackReadySoundNum);
         if (object != nullptr) {
             engine::Transform& fist = object->transform();
             float degrees = 0;
@@ -243,7 +173,7 @@ engine::Routine TmDruidesBossObj::Punches(int first, int tilted) {
                 co_await engine::NextFrame();
             }
             FistColliderOn();
-            PlayFist(i, "AttackOn");
+            PlayFist(fistAnimator[static_cast<std::size_t>(i)], "AttackOn");
             BossFrame::Play(kPunchSound);
             const engine::Vector3 punch =
                 i == tilted ? Turned(kTiltedPunch * fistAttackSpeed, degrees) : engine::Vector3{-fistAttackSpeed, 0, 0};
@@ -258,92 +188,18 @@ engine::Routine TmDruidesBossObj::Punches(int first, int tilted) {
     frame.Start(PatternEnd());
 }
 
-engine::Routine TmDruidesBossObj::PatternEnd() {
-    co_await engine::WaitForSeconds(afterDelayTime);
-    frame.Halt(attackCoroutine);
-    FistColliderOff();
-    if (!gameEnd) PlayState("Idle");
-    frame.PlayLong(moveBackSoundNum);
-    const float speed = 1 / moveReturnTime;
-    while (transform().localPosition().x < 0 && transform().localPosition().y < 0) {
-        transform().SetLocalPosition(Step(transform().localPosition(), moveAttackPosition * -speed));
-        co_await engine::NextFrame();
-    }
-    StopSound(moveBackSoundNum);
-    transform().SetLocalPosition({0, 0, 0});
-    frame.Start(FistReturn());
-}
-
-engine::Routine TmDruidesBossObj::FistReturn() {
-    if (fistRootObj != nullptr) {
-        engine::Transform& root = fistRootObj->transform();
-        root.SetLocalPosition({0, kFistDropFrom, 0});
-        for (engine::GameObject* fist : fistObj) {
-            if (fist == nullptr) continue;
-            fist->transform().SetLocalPosition(kFistRest);
-            fist->transform().SetLocalRotation(0);
-        }
-        while (root.localPosition().y > 0) {
-            root.SetLocalPosition(Step(root.localPosition(), {0, -kFistDropSpeed, 0}));
-            co_await engine::NextFrame();
-        }
-        root.SetLocalPosition({0, 0, 0});
-    }
-    PlayFist(0, "Idle");
-    PlayFist(1, "Idle");
-    co_await engine::WaitForSeconds(standbyTime);
-    PatternStart();
-}
-
-void TmDruidesBossObj::FistColliderOn() {
-    if (frame.Dead()) return;
-    for (TmDruidesBossFistAttack* box : druidesBossFistAttack) {
-        if (box != nullptr) box->SetCollider(true);
-    }
-}
-
-void TmDruidesBossObj::FistColliderOff() {
-    for (TmDruidesBossFistAttack* box : druidesBossFistAttack) {
-        if (box != nullptr) box->SetCollider(false);
-    }
-}
-
-void TmDruidesBossObj::EndInit(const char* state) {
-    if (frame.Dead()) return;
+void TmDruidesBossObj::RestFists() {
     for (engine::GameObject* fist : fistObj) {
-        if (fist != nullptr) fist->transform().SetLocalPosition(kFistHome);
+        if (fist == nullptr) continue;
+        fist->transform().SetLocalPosition(kFistRest);
+        fist->transform().SetLocalRotation(0);
     }
-    PlayState(state);
-}
-
-void TmDruidesBossObj::Pattern1End() {
-    if (frame.Dead()) return;
-    frame.patternOn = false;
-    PlayState("Idle");
-    PatternStart();
-}
-
-void TmDruidesBossObj::PlayFist(int fist, const char* state) const {
-    engine::Animator* a = fistAnimator[static_cast<std::size_t>(fist)];
-    if (a != nullptr && a->HasState(0, state)) a->Play(state);
-}
-
-void TmDruidesBossObj::StopSound(BossFrame::SoundSlot& sound) const {
-    if (SoundManager* manager = SoundManager::instance; manager != nullptr && sound.slot != -1)
-        manager->SoundStop(sound.slot, SoundManager::SoundType::SE, sound.number);
 }
 
 // --- enemy base ---
 
 bool TmDruidesBossObj::Dead() {
-    if (!frame.Dead(0)) return false;
-    moveCoroutine = attackMoveCoroutine = attackCoroutine = {};
-    FistColliderOff();
+    if (!DruidesBossFight::Dead()) return false;
+    attackMoveCoroutine = {};
     return true;
-}
-
-void TmDruidesBossObj::GameEnd() { frame.GameEnd({&attackReadySoundNum, &moveFrontSoundNum, &moveBackSoundNum}, {}); }
-
-void TmDruidesBossObj::RangeCheck() {
-    if (rangeCheckObj != nullptr) rangeCheckObj->SetActive(false);
 }

@@ -143,11 +143,26 @@ TEST_F(BossFrameFight, AMidBossResumesTheRunBeforeItsOwnDeathSteps) {
     run->onBossAct = [&](const EnemyObject&, const char*, const char* act, int) {
         if (std::string(act) == "death") resumedFirst = !root->stopBoss && !run->playerObj->stopBoss && run->playerObj->run;
     };
+    // The stage runs on after it: no stop or shop it brings may hold the run.
+    keepTheWayClear = true;
+    ClearTheWay();
     Kill(*goblin);
     EXPECT_TRUE(goblin->dead);
     EXPECT_TRUE(resumedFirst) << "stage and character run again before the death is told";
     EXPECT_FALSE(run->playerObj->bossOn);
     EXPECT_FALSE(run->clear) << "a mid boss hands the run back";
+
+    // The character's own walk is on from here; the sample character walks back to its place at
+    // its walking pace, once a step (it was walked by its frame and its physics step both).
+    CharacterObject* character = run->playerObj;
+    ASSERT_TRUE(character->moveOn);
+    RunFor(1);
+    const engine::Vector3 at = character->transform().localPosition();
+    character->transform().SetLocalPosition({-3, at.y, at.z});
+    RunFor(0.25f);
+    EXPECT_NEAR(character->transform().localPosition().x, -3 + character->MoveSpeed * 0.25f, 0.3f);
+    RunFor(1);
+    EXPECT_NEAR(character->transform().localPosition().x, 0, 0.05f) << "and stops there";
 }
 
 TEST_F(BossFrameFight, AFinalBossDeathEndsTheRunAsAWin) {
