@@ -29,7 +29,7 @@ void Collider2D::SetTrigger(bool isTrigger) {
 }
 
 void Collider2D::ShapeChanged() {
-    if (inWorld) World()->Rebuild(this);
+    if (inWorld || !fixtures.empty()) World()->Rebuild(this);
 }
 
 Bounds Collider2D::bounds() const { return inWorld ? World()->ColliderBounds(this) : Bounds{}; }
@@ -42,12 +42,13 @@ bool Collider2D::OverlapPoint(Vector2 point) const { return inWorld && World()->
 
 void Collider2D::OnEnable() { World()->Add(this); }
 
+// Switched off, it keeps its fixtures for when it comes back; destroyed, they go.
 void Collider2D::OnDisable() {
-    if (inWorld) World()->Remove(this);
+    if (inWorld) World()->Remove(this, true);
 }
 
 void Collider2D::OnDestroy() {
-    if (inWorld) World()->Remove(this);
+    if (inWorld || !fixtures.empty()) World()->Remove(this);
 }
 
 }  // namespace engine

@@ -162,10 +162,13 @@ PhysicsWorld::~PhysicsWorld() {
         c->body = nullptr;
         c->slot = -1;
     }
-    for (Rigidbody2D* rb : bodies) {
-        rb->b2 = nullptr;
-        rb->colliders.clear();
-        rb->slot = -1;
+    for (std::vector<Rigidbody2D*>* list : {&bodies, &heldBodies}) {
+        for (Rigidbody2D* rb : *list) {
+            for (b2Fixture* f = rb->b2->GetFixtureList(); f; f = f->GetNext()) ColliderOf(f)->fixtures.clear();
+            rb->b2 = nullptr;
+            rb->colliders.clear();
+            rb->slot = -1;
+        }
     }
 }
 
@@ -213,20 +216,41 @@ void PhysicsWorld::SwapRemove(std::vector<T*>& list, T* item) {
 
 // --- Registration -------------------------------------------------------------------------------
 
+namespace {
+
+Rigidbody2D* OwnerOf(b2Body* b) { return reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer); }
+
+}  // namespace
+
 void PhysicsWorld::Add(Collider2D* c) {
     if (c->inWorld) return;
+    RS_ASSERT(!stepping);
+    const bool held = Held(c);
+    if (held) {
+        // A body coming back in the same change comes first, with the fixtures held on it.
+        Rigidbody2D* owner = OwnerOf(c->fixtures.front()->GetBody());
+        if (owner && Held(owner) && owner->isActiveAndEnabled()) Add(owner);
+    }
     if (c->serial == 0) c->serial = nextSerial++;
     c->inWorld = true;
     c->slot = static_cast<int>(colliders.size());
     colliders.push_back(c);
     c->layer = c->gameObject()->layer;
+    if (held && Resume(c)) return;
     Attach(c);
 }
 
-void PhysicsWorld::Remove(Collider2D* c) {
-    if (!c->inWorld) return;
+void PhysicsWorld::Remove(Collider2D* c, bool keep) {
     RS_ASSERT(!stepping);
-    Detach(c);
+    if (!c->inWorld) {
+        if (Held(c)) Release(c);
+        return;
+    }
+    if (keep) {
+        Hold(c);
+    } else {
+        Detach(c);
+    }
     SwapRemove(colliders, c);
     c->inWorld = false;
     ++c->generation;
@@ -235,28 +259,36 @@ void PhysicsWorld::Remove(Collider2D* c) {
 }
 
 void PhysicsWorld::Rebuild(Collider2D* c) {
-    if (!c->inWorld) return;
     RS_ASSERT(!stepping);
+    if (!c->inWorld) {
+        if (Held(c)) Release(c);  // its kept fixtures no longer match its shape
+        return;
+    }
     DestroyFixtures(c);
     CreateFixtures(c);
 }
 
 void PhysicsWorld::Add(Rigidbody2D* rb) {
-    if (rb->b2) return;
+    if (rb->b2 && rb->slot >= 0) return;
+    RS_ASSERT(!stepping);
     const Pose pose = WorldPose(rb->transform());
-    b2BodyDef def;
-    def.type = ToB2(rb->type);
-    def.position = {pose.position.x, pose.position.y};
-    def.angle = pose.rotation * Mathf::Deg2Rad;
-    def.gravityScale = rb->gravity;
-    def.fixedRotation = rb->freezeRotation();
-    def.enabled = rb->simulatedFlag;
-    if (rb->type != Rigidbody2D::BodyType::Static) {
-        def.linearVelocity = ToB2(rb->storedVelocity);
-        if (!rb->freezeRotation()) def.angularVelocity = rb->storedAngularVelocity * Mathf::Deg2Rad;
+    if (rb->b2) {
+        Resume(rb);
+    } else {
+        b2BodyDef def;
+        def.type = ToB2(rb->type);
+        def.position = {pose.position.x, pose.position.y};
+        def.angle = pose.rotation * Mathf::Deg2Rad;
+        def.gravityScale = rb->gravity;
+        def.fixedRotation = rb->freezeRotation();
+        def.enabled = rb->simulatedFlag;
+        if (rb->type != Rigidbody2D::BodyType::Static) {
+            def.linearVelocity = ToB2(rb->storedVelocity);
+            if (!rb->freezeRotation()) def.angularVelocity = rb->storedAngularVelocity * Mathf::Deg2Rad;
+        }
+        def.userData.pointer = reinterpret_cast<uintptr_t>(rb);
+        rb->b2 = world->CreateBody(&def);
     }
-    def.userData.pointer = reinterpret_cast<uintptr_t>(rb);
-    rb->b2 = world->CreateBody(&def);
     rb->slot = static_cast<int>(bodies.size());
     bodies.push_back(rb);
     rb->syncedPosition = pose.position;
@@ -273,18 +305,21 @@ void PhysicsWorld::Add(Rigidbody2D* rb) {
     rb->ApplyMass();
 }
 
-void PhysicsWorld::Remove(Rigidbody2D* rb) {
+void PhysicsWorld::Remove(Rigidbody2D* rb, bool keep) {
     if (!rb->b2) return;
     RS_ASSERT(!stepping);
-    rb->storedVelocity = FromB2(rb->b2->GetLinearVelocity());
-    rb->storedAngularVelocity = rb->b2->GetAngularVelocity() * Mathf::Rad2Deg;
-    const std::vector<Collider2D*> orphans = rb->colliders;
-    for (Collider2D* c : orphans) Detach(c);
-    world->DestroyBody(rb->b2);
-    rb->b2 = nullptr;
-    SwapRemove(bodies, rb);
-    // They fall back to the next body up the tree, or become static; their contacts carry on.
-    for (Collider2D* c : orphans) Attach(c);
+    if (!Held(rb)) {
+        if (keep) {
+            Hold(rb);
+            return;
+        }
+        rb->storedVelocity = FromB2(rb->b2->GetLinearVelocity());
+        rb->storedAngularVelocity = rb->b2->GetAngularVelocity() * Mathf::Rad2Deg;
+        SwapRemove(bodies, rb);
+    } else if (keep) {
+        return;
+    }
+    Release(rb);
 }
 
 void PhysicsWorld::BodyTypeChanged(Rigidbody2D* rb) {
@@ -297,9 +332,146 @@ b2Body* PhysicsWorld::BodyOf(const Collider2D* c) const { return c->body ? c->bo
 
 Rigidbody2D* PhysicsWorld::FindBody(const Collider2D* c) const {
     for (const Transform* t = &c->transform(); t; t = t->parent()) {
-        if (Rigidbody2D* rb = t->gameObject()->GetComponent<Rigidbody2D>(); rb && rb->b2) return rb;
+        if (Rigidbody2D* rb = t->gameObject()->GetComponent<Rigidbody2D>(); rb && rb->b2 && !Held(rb)) return rb;
     }
     return nullptr;
+}
+
+// --- Switched off and on again ----------------------------------------------------------------------
+// A pooled enemy goes off and on as a whole many times a run: its body and the fixtures of the
+// colliders going with it stay made, switched off in Box2D, and come back as they were.
+
+bool PhysicsWorld::Held(const Collider2D* c) { return !c->inWorld && !c->fixtures.empty(); }
+
+bool PhysicsWorld::Held(const Rigidbody2D* rb) { return rb->b2 && rb->slot < 0; }
+
+void PhysicsWorld::Hold(Collider2D* c) {
+    if (c->fixtures.empty()) {  // nothing to keep
+        Detach(c);
+        return;
+    }
+    if (c->staticBody) {
+        c->staticBody->SetEnabled(false);
+        c->staticBody = nullptr;
+        return;
+    }
+    Rigidbody2D* rb = c->body;
+    // A body leaving in the same change goes first, so that the collider's fixtures can stay on it.
+    if (!Held(rb) && !rb->isActiveAndEnabled()) Hold(rb);
+    if (!Held(rb)) {
+        Detach(c);
+        return;
+    }
+    auto& list = rb->colliders;
+    list.erase(std::remove(list.begin(), list.end(), c), list.end());
+    c->body = nullptr;
+}
+
+// Takes the held fixtures back when the collider is where they were made for: on the same body
+// at the same place below it, or bodiless with the same scale. Otherwise they go.
+bool PhysicsWorld::Resume(Collider2D* c) {
+    b2Body* held = c->fixtures.front()->GetBody();
+    Rigidbody2D* owner = OwnerOf(held);
+    Rigidbody2D* rb = FindBody(c);
+    bool sameChain = false;
+    if (owner) {
+        if (rb == owner && rb->b2 == held) {
+            const Pose local = Compose(&c->transform(), &rb->transform(), &c->chain, ChainMode::Compare, &sameChain);
+            const Collider2D::Signature s{local.position, local.rotation, local.scale, rb->syncedScale};
+            if (sameChain && s == c->signature) {
+                c->body = rb;
+                rb->colliders.push_back(c);
+                return true;
+            }
+        }
+    } else if (rb == nullptr) {
+        const Pose pose = Compose(&c->transform(), nullptr, &c->chain, ChainMode::Store, nullptr);
+        if (pose.scale == c->signature.bodyScale) {
+            held->SetTransform({pose.position.x, pose.position.y}, pose.rotation * Mathf::Deg2Rad);
+            held->SetEnabled(true);
+            c->staticBody = held;
+            c->signature = {pose.position, pose.rotation, Vector3::One(), pose.scale};
+            return true;
+        }
+    }
+    Release(c);
+    return false;
+}
+
+void PhysicsWorld::Release(Collider2D* c) {
+    b2Body* held = c->fixtures.front()->GetBody();
+    Rigidbody2D* owner = OwnerOf(held);
+    if (owner == nullptr) {
+        world->DestroyBody(held);
+    } else {
+        for (b2Fixture* f : c->fixtures) held->DestroyFixture(f);
+        if (!Held(owner)) owner->ApplyMass();
+    }
+    c->fixtures.clear();
+}
+
+void PhysicsWorld::Hold(Rigidbody2D* rb) {
+    rb->storedVelocity = FromB2(rb->b2->GetLinearVelocity());
+    rb->storedAngularVelocity = rb->b2->GetAngularVelocity() * Mathf::Rad2Deg;
+    // Colliders that stay switched on move to the next body up, as when a body goes.
+    std::vector<Collider2D*> staying;
+    for (Collider2D* c : rb->colliders) {
+        if (c->isActiveAndEnabled()) staying.push_back(c);
+    }
+    for (Collider2D* c : staying) Detach(c);
+    rb->b2->SetEnabled(false);
+    SwapRemove(bodies, rb);
+    heldBodies.push_back(rb);
+    for (Collider2D* c : staying) Attach(c);
+}
+
+// Back as a new body would be made, with the held fixtures of the colliders coming back with it;
+// those of colliders that stay off go.
+void PhysicsWorld::Resume(Rigidbody2D* rb) {
+    heldBodies.erase(std::remove(heldBodies.begin(), heldBodies.end(), rb), heldBodies.end());
+    b2Body* b = rb->b2;
+    const Pose pose = WorldPose(rb->transform());
+    b->SetType(ToB2(rb->type));
+    b->SetGravityScale(rb->gravity);
+    b->SetFixedRotation(rb->freezeRotation());
+    b->SetTransform({pose.position.x, pose.position.y}, pose.rotation * Mathf::Deg2Rad);
+    b->SetLinearVelocity(rb->type != Rigidbody2D::BodyType::Static ? ToB2(rb->storedVelocity) : b2Vec2_zero);
+    const bool turns = rb->type != Rigidbody2D::BodyType::Static && !rb->freezeRotation();
+    b->SetAngularVelocity(turns ? rb->storedAngularVelocity * Mathf::Deg2Rad : 0);
+    std::vector<Collider2D*> coming, off;
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+        Collider2D* c = ColliderOf(f);
+        std::vector<Collider2D*>& to = c->isActiveAndEnabled() ? coming : off;
+        if (std::find(to.begin(), to.end(), c) == to.end()) to.push_back(c);
+    }
+    for (Collider2D* c : coming) unclaimed.push_back({c, c->Id()});
+    for (Collider2D* c : off) Release(c);
+    b->SetEnabled(rb->simulatedFlag);
+    if (rb->type != Rigidbody2D::BodyType::Static) b->SetAwake(true);
+}
+
+// The body goes, held or not (out of the world's list already), with the fixtures held on it.
+void PhysicsWorld::Release(Rigidbody2D* rb) {
+    heldBodies.erase(std::remove(heldBodies.begin(), heldBodies.end(), rb), heldBodies.end());
+    const std::vector<Collider2D*> orphans = rb->colliders;
+    for (Collider2D* c : orphans) Detach(c);
+    for (b2Fixture* f = rb->b2->GetFixtureList(); f; f = f->GetNext()) ColliderOf(f)->fixtures.clear();
+    world->DestroyBody(rb->b2);
+    rb->b2 = nullptr;
+    // They fall back to the next body up the tree, or become static; their contacts carry on.
+    for (Collider2D* c : orphans) Attach(c);
+}
+
+// The colliders owed a return that did not come back (switched off again first) let their fixtures
+// go before anything meets them; those whose body has gone off again since keep them.
+void PhysicsWorld::ReleaseUnclaimed() {
+    for (const Claim& claim : unclaimed) {
+        Collider2D* c = claim.collider;
+        if (Object::Resolve(claim.id) != c || !Held(c)) continue;
+        const Rigidbody2D* owner = OwnerOf(c->fixtures.front()->GetBody());
+        if (owner && !Held(owner)) Release(c);
+    }
+    unclaimed.clear();
 }
 
 void PhysicsWorld::Attach(Collider2D* c) {
@@ -387,6 +559,7 @@ void PhysicsWorld::SetScrollRoot(GameObject* root) {
 // looked at; a query reads the layers as they are, so only the step needs them refiltered.
 void PhysicsWorld::PlaceMoved() {
     RS_ASSERT(!stepping);
+    if (!unclaimed.empty()) ReleaseUnclaimed();
     const uint64_t now = Transform::ChangeCount();
     if (now == placedThrough) return;
     if (!ShiftWithRoot()) {

@@ -61,12 +61,14 @@ public:
     void OverlapCircle(Vector2 center, float radius, int layerMask, std::vector<Collider2D*>& out);
     void OverlapBox(Vector2 center, Vector2 size, float angleDegrees, int layerMask, std::vector<Collider2D*>& out);
 
-    // Hooks of the components.
+    // Hooks of the components. A body or collider switched off (keep) holds on to its Box2D body
+    // and fixtures, switched off in Box2D, so that it comes back without making them again when
+    // nothing about its shape or place below its body changed; one destroyed lets them go.
     void Add(Collider2D* collider);
-    void Remove(Collider2D* collider);
+    void Remove(Collider2D* collider, bool keep = false);
     void Rebuild(Collider2D* collider);
     void Add(Rigidbody2D* body);
-    void Remove(Rigidbody2D* body);
+    void Remove(Rigidbody2D* body, bool keep = false);
     void BodyTypeChanged(Rigidbody2D* body);
 
     Bounds ColliderBounds(const Collider2D* collider) const;
@@ -112,6 +114,17 @@ private:
     Rigidbody2D* FindBody(const Collider2D* c) const;
     void Attach(Collider2D* c);  // to its body, creating fixtures
     void Detach(Collider2D* c);  // fixtures and own static body go
+    // A collider out of the world whose fixtures are kept (on its own static body or on the body
+    // it left with) holds them in `fixtures`; a body kept while out has `b2` set and no slot.
+    static bool Held(const Collider2D* c);
+    static bool Held(const Rigidbody2D* rb);
+    void Hold(Collider2D* c);
+    bool Resume(Collider2D* c);
+    void Release(Collider2D* c);
+    void Hold(Rigidbody2D* rb);
+    void Resume(Rigidbody2D* rb);
+    void Release(Rigidbody2D* rb);
+    void ReleaseUnclaimed();
     void CreateFixtures(Collider2D* c);
     void DestroyFixtures(Collider2D* c);
     void PlaceMoved();
@@ -140,6 +153,13 @@ private:
     std::array<uint32_t, kLayers> layerMatrix{};  // bit j of row i: layers i and j collide
     std::vector<Collider2D*> colliders;
     std::vector<Rigidbody2D*> bodies;
+    std::vector<Rigidbody2D*> heldBodies;
+    // Held colliders on a body that came back, whose own return is owed in the same activation.
+    struct Claim {
+        Collider2D* collider;
+        ObjectId id;
+    };
+    std::vector<Claim> unclaimed;
     uint32_t nextSerial = 1;
     uint64_t placedThrough = 0;  // Transform::ChangeCount() as the bodies and colliders were last placed
     Handle<GameObject> scrollRoot;

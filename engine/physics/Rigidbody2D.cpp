@@ -13,39 +13,41 @@ PhysicsWorld& World() { return Application::Current()->physics(); }
 
 }  // namespace
 
+// A slot in the world's list tells a body in the world: one kept while switched off holds on to b2.
+
 Rigidbody2D::~Rigidbody2D() { RS_ASSERT(b2 == nullptr); }
 
 void Rigidbody2D::SetBodyType(BodyType bodyType) {
     if (type == bodyType) return;
     type = bodyType;
-    if (b2) World().BodyTypeChanged(this);
+    if (slot >= 0) World().BodyTypeChanged(this);
 }
 
 Vector2 Rigidbody2D::velocity() const {
-    if (!b2) return storedVelocity;
+    if (slot < 0) return storedVelocity;
     const b2Vec2 v = b2->GetLinearVelocity();
     return {v.x, v.y};
 }
 
 void Rigidbody2D::SetVelocity(Vector2 v) {
     storedVelocity = v;
-    if (!b2 || type == BodyType::Static) return;
+    if (slot < 0 || type == BodyType::Static) return;
     b2->SetLinearVelocity({v.x, v.y});
 }
 
 float Rigidbody2D::angularVelocity() const {
-    return b2 ? b2->GetAngularVelocity() * Mathf::Rad2Deg : storedAngularVelocity;
+    return slot >= 0 ? b2->GetAngularVelocity() * Mathf::Rad2Deg : storedAngularVelocity;
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     storedAngularVelocity = degreesPerSecond;
-    if (!b2 || type == BodyType::Static || freezeRotation()) return;
+    if (slot < 0 || type == BodyType::Static || freezeRotation()) return;
     b2->SetAngularVelocity(degreesPerSecond * Mathf::Deg2Rad);
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
     gravity = scale;
-    if (b2) b2->SetGravityScale(scale);
+    if (slot >= 0) b2->SetGravityScale(scale);
 }
 
 void Rigidbody2D::SetMass(float mass) {
@@ -59,7 +61,7 @@ void Rigidbody2D::SetMass(float mass) {
 
 void Rigidbody2D::SetConstraints(Constraints constraints) {
     constraintFlags = constraints;
-    if (!b2) return;
+    if (slot < 0) return;
     b2->SetFixedRotation(freezeRotation());
     ApplyMass();  // fixing the rotation recomputes the mass from the shapes
 }
@@ -73,19 +75,19 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
 
 void Rigidbody2D::SetSimulated(bool simulated) {
     simulatedFlag = simulated;
-    if (b2) b2->SetEnabled(simulated);
+    if (slot >= 0) b2->SetEnabled(simulated);
 }
 
 Vector2 Rigidbody2D::position() const {
-    if (!b2) return transform().position();
+    if (slot < 0) return transform().position();
     const b2Vec2 p = b2->GetPosition();
     return {p.x, p.y};
 }
 
-float Rigidbody2D::rotation() const { return b2 ? b2->GetAngle() * Mathf::Rad2Deg : transform().rotation(); }
+float Rigidbody2D::rotation() const { return slot >= 0 ? b2->GetAngle() * Mathf::Rad2Deg : transform().rotation(); }
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode mode) {
-    if (!b2 || type != BodyType::Dynamic) return;
+    if (slot < 0 || type != BodyType::Dynamic) return;
     if (mode == ForceMode::Impulse) {
         b2->ApplyLinearImpulseToCenter({force.x, force.y}, true);
     } else {
@@ -110,8 +112,9 @@ void Rigidbody2D::ApplyMass() {
 
 void Rigidbody2D::OnEnable() { World().Add(this); }
 
+// Switched off, it keeps its Box2D body for when it comes back; destroyed, the body goes.
 void Rigidbody2D::OnDisable() {
-    if (b2) World().Remove(this);
+    if (slot >= 0) World().Remove(this, true);
 }
 
 void Rigidbody2D::OnDestroy() {

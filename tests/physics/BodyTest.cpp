@@ -1,5 +1,6 @@
 #include "PhysicsFixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace physicstest;
@@ -242,6 +243,147 @@ TEST_F(Bodies, DeactivatingARootRemovesEverythingBelowAndReactivatingRestoresIt)
     stage->SetActive(true);
     EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 5).size(), 2u);
     Step();
+}
+
+// Switches a collider off from its object's OnEnable, ahead of the collider's own return.
+class SwitchOffOnEnable : public engine::Component {
+public:
+    void OnEnable() override {
+        if (target) target->SetEnabled(false);
+    }
+    Collider2D* target = nullptr;
+};
+
+// A pooled enemy goes off and on as a whole: whatever changed while it was off shows once it is
+// back, and nothing of it is met while it is off.
+TEST_F(Bodies, AnObjectSwitchedOffAndOnComesBackAsItNowIs) {
+    struct Enemy {
+        GameObject* root;
+        Rigidbody2D* body;
+        BoxCollider2D* eye;
+        SwitchOffOnEnable* switcher;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Enemy&)> whileOff;
+        std::vector<std::string> entering;  // what the zone meets once it is back
+        Vector2 probe;
+        std::vector<std::string> found;  // objects at the probe once it is back
+        int steps = 1;
+    };
+    const std::vector<Case> cases = {
+        {"as it was", [](Enemy&) {}, {"enemy", "eye"}, {0, 0}, {"enemy", "eye", "zone"}},
+        {"moved away", [](Enemy& e) { e.root->transform().SetLocalPosition({5, 0}); }, {}, {5, 0}, {"enemy", "eye"}},
+        {"its eye grown to reach back",
+         [](Enemy& e) {
+             e.root->transform().SetLocalPosition({2.5f, 0});
+             e.eye->SetSize({4, 1});
+         },
+         {"eye"}, {0.75f, 0}, {"eye", "zone"}},
+        {"its eye moved back below it",
+         [](Enemy& e) {
+             e.root->transform().SetLocalPosition({2.5f, 0});
+             e.eye->gameObject()->transform().SetLocalPosition({-2.5f, 0});
+         },
+         {"eye"}, {0, 0}, {"eye", "zone"}},
+        {"its eye switched off too", [](Enemy& e) { e.eye->gameObject()->SetActive(false); }, {"enemy"}, {0, 0},
+         {"enemy", "zone"}},
+        {"its eye switched off again as it comes back", [](Enemy& e) { e.switcher->target = e.eye; }, {"enemy"},
+         {0, 0}, {"enemy", "zone"}},
+        {"made kinematic, so that gravity no longer pulls it",
+         [](Enemy& e) {
+             e.body->SetBodyType(BodyType::Kinematic);
+             e.body->SetGravityScale(1);
+         },
+         {"enemy", "eye"}, {0, 0}, {"enemy", "eye", "zone"}, 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        j.clear();
+        GameObject* zone = Make("zone", {0, 0});
+        Box(zone, {2, 2}, true);
+        Listen(zone);
+        Enemy e{Make("enemy", {0, 0}), nullptr, nullptr, nullptr};
+        e.body = Body(e.root, BodyType::Dynamic, 0);
+        Box(e.root, {1, 1});
+        e.switcher = e.root->AddComponent<SwitchOffOnEnable>();
+        e.eye = Box(Make("eye", {0, 0}, e.root), {0.5f, 0.5f});
+        Step();
+        ASSERT_EQ(Count("zone:TriggerEnter:enemy"), 1);
+        e.root->SetActive(false);
+        EXPECT_EQ(Count("zone:TriggerExit:enemy"), 1);
+        EXPECT_EQ(Count("zone:TriggerExit:eye"), 1);
+        EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 10).size(), 1u);
+        c.whileOff(e);
+        Step();
+        j.clear();
+        e.root->SetActive(true);
+        Step(c.steps);
+        std::vector<std::string> entering;
+        for (const std::string& line : j) {
+            if (line.starts_with("zone:TriggerEnter:")) entering.push_back(line.substr(18));
+        }
+        std::sort(entering.begin(), entering.end());
+        EXPECT_EQ(entering, c.entering);
+        std::vector<std::string> found;
+        for (Collider2D* hit : Physics2D::OverlapPointAll(c.probe)) found.push_back(hit->gameObject()->name);
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, c.found);
+        GameObject::DestroyImmediate(zone);
+        GameObject::DestroyImmediate(e.root);
+    }
+}
+
+// What is switched off and then destroyed, or switched off with a body left on, leaves nothing
+// behind; a bodiless collider switched off comes back at the scale of its new parent, a body with
+// the fall it had.
+TEST_F(Bodies, WhatIsSwitchedOffAndDestroyedOrMovedElsewhereLeavesNothingBehind) {
+    GameObject* enemy = Make("enemy", {0, 0});
+    Body(enemy, BodyType::Dynamic, 0);
+    Box(enemy, {1, 1});
+    Box(Make("eye", {0, 0}, enemy), {0.5f, 0.5f});
+    Step();
+    enemy->SetActive(false);
+    GameObject::DestroyImmediate(enemy);
+    Step();
+    EXPECT_TRUE(Physics2D::OverlapCircleAll({0, 0}, 10).empty());
+
+    GameObject* block = Make("block", {0, 0});
+    Box(block, {1, 1});
+    GameObject* big = Make("big", {4, 0});
+    big->transform().SetLocalScale({3, 3, 1});
+    Step();
+    block->SetActive(false);
+    block->transform().SetParent(&big->transform(), false);
+    block->SetActive(true);
+    EXPECT_TRUE(Physics2D::OverlapPointAll({0, 0}).empty());
+    ASSERT_EQ(Physics2D::OverlapPointAll({5.3f, 0}).size(), 1u);
+
+    // Its collider ahead of it on the object, a falling body goes off with it and keeps its fall.
+    GameObject* rock = Make("rock", {8, 0});
+    Box(rock, {1, 1});
+    Rigidbody2D* fall = Body(rock, BodyType::Dynamic);
+    Step(10);
+    const float speed = fall->velocity().y;
+    ASSERT_LT(speed, -1);
+    rock->SetActive(false);
+    EXPECT_EQ(fall->velocity().y, speed);
+    rock->SetActive(true);
+    EXPECT_EQ(fall->velocity().y, speed);
+
+    // A body switched off alone leaves its colliders behind as static ones, which stay met.
+    GameObject* crate = Make("crate", {-4, 0});
+    Rigidbody2D* rb = Body(crate, BodyType::Dynamic, 0);
+    Box(crate, {1, 1});
+    Step();
+    rb->SetEnabled(false);
+    ASSERT_EQ(Physics2D::OverlapPointAll({-4, 0}).size(), 1u);
+    rb->SetEnabled(true);
+    crate->SetActive(false);
+    rb->SetEnabled(false);
+    crate->SetActive(true);
+    ASSERT_EQ(Physics2D::OverlapPointAll({-4, 0}).size(), 1u);
+    EXPECT_EQ(Physics2D::OverlapPointAll({-4, 0})[0]->attachedRigidbody(), nullptr);
 }
 
 }  // namespace

@@ -145,8 +145,9 @@ TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     // boxes crossing, the falling leaves and the run's screen sensors in play (the first-appearance
     // sensor's body meeting the maps' own triggers, and its top edge what falls into the screen)
     // passing the enemies' feet, ground sensors and hit boxes, those hit boxes meeting only the
-    // character and its decoys, with the world following the stage's scroll in shifts: a change to
-    // how it keeps the physics world in step with the transforms must send the same.
+    // character and its decoys, with the world following the stage's scroll in shifts and pooled
+    // enemies coming back on the bodies and fixtures they left with: a change to how it keeps the
+    // physics world in step with the transforms must send the same.
     EXPECT_EQ(digest.count, 0);
     EXPECT_EQ(digest.value, 0ull);
 }
