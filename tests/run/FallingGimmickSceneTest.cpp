@@ -96,8 +96,10 @@ TEST_F(FallingGimmicks, EachStageModeAndBackgroundLaunchesItsOwnGimmickOrNone) {
     };
     const Case cases[] = {
         {"chapter stage 1, the leaf", MapType::STAGE, 1, 1, -1, {"leaf"}},
-        {"background 3, rocks", MapType::STAGE, 2, 1, 3, {"rock"}},
-        {"background 5, meteors", MapType::STAGE, 2, 1, 5, {"meteor"}},
+        {"chapter stage 5, meteors", MapType::STAGE, 5, 1, -1, {"meteor"}},
+        {"chapter stage 6, the sandstorm", MapType::STAGE, 6, 1, -1, {"sandstorm"}},
+        {"chapter stage 8, rocks", MapType::STAGE, 8, 1, -1, {"rock"}},
+        {"chapter stage 9, the water", MapType::STAGE, 9, 1, -1, {"water"}},
         {"a gold dungeon, none", MapType::GOLD, 1, 2, -1, {}},
         {"a scroll dungeon, none", MapType::SCROLL, 1, 3, -1, {}},
         {"background 0, none", MapType::STAGE, 1, 1, 0, {}},
