@@ -33,7 +33,12 @@ using Constraints = engine::Rigidbody2D::Constraints;
 
 constexpr int kTournament = 6;
 
-Decimal Percent(const Decimal& value, int percent) { return value * Decimal(percent) / Decimal(100); }
+// The usual shares of none and of the whole skip the decimal division, the dearest step of a spawn.
+Decimal Percent(const Decimal& value, int percent) {
+    if (percent == 0) return Decimal(0);
+    if (percent == 100) return value;
+    return value * Decimal(percent) / Decimal(100);
+}
 
 bool OnTestStage() {
     const GameManager* run = GameManager::instance;
