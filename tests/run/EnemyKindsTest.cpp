@@ -11,6 +11,8 @@
 #include "enemies/DefenderEnemyObj.h"
 #include "enemies/EnemyKindRegistry.h"
 #include "enemies/EnemyLongAtk.h"
+#include "enemies/EnemyParts.h"
+#include "enemies/EnemySensors.h"
 #include "enemies/FlyingEnemyObj.h"
 #include "enemies/FlyingPierceEnemyObj.h"
 #include "enemies/FlyingShootingEnemyObj.h"
@@ -642,6 +644,73 @@ TEST_F(SampleEnemies, ASlidingStingBouncesOffAWallOnItsRight) {
     EXPECT_TRUE(bounced) << "it bounces off the wall";
     EXPECT_FALSE(sting->knockBackOn) << "the slide ended";
     EXPECT_LT(X(*sting), wall->transform().position().x);
+}
+
+// A front sensor on a sample stand enemy, with two ground pieces coming into it and leaving one
+// after the other: blocked from the first entry until the last piece has left, and a swing does not
+// push a blocked enemy.
+TEST_F(SampleEnemies, GroundPiecesInFrontBlockAnEnemyUntilTheLastHasLeft) {
+    Start();
+    auto* stand = Spawn<StandEnemyObj>("100", 6, kGround);
+    ASSERT_NE(stand, nullptr);
+    Seconds(0.5);
+    engine::GameObject* front = engine::GameObject::Create("Front", stand->gameObject());
+    front->layer = enemyparts::kGroundSensorLayer;
+    front->transform().SetLocalPosition({-0.6f, 0.6f, 0});
+    auto* box = front->AddComponent<engine::BoxCollider2D>();
+    box->SetSize({0.4f, 0.8f});
+    box->SetTrigger(true);
+    front->AddComponent<EnemyFrontSensor>();
+    const engine::Vector3 inFront = front->transform().position();
+    std::vector<engine::GameObject*> pieces;
+    for (float dy : {-0.2f, 0.2f}) {
+        engine::GameObject* piece = engine::GameObject::Create("Step", run->TheStageRoot()->gameObject());
+        piece->tag = "Ground";
+        piece->AddComponent<engine::BoxCollider2D>()->SetSize({0.3f, 0.3f});
+        piece->transform().SetPosition(inFront + engine::Vector3{0, dy, 0});
+        pieces.push_back(piece);
+    }
+    Seconds(0.1);
+    ASSERT_TRUE(stand->isBlocked);
+    const float x = X(*stand);
+    stand->PlayerAttacked(1, AttackType::MELEE, 0, 1, false, {-20, 0}, -1);
+    Seconds(0.3);
+    EXPECT_NEAR(X(*stand), x, 0.05f) << "a blocked enemy is not pushed";
+    pieces[0]->transform().SetPosition(inFront + engine::Vector3{0, 20, 0});
+    Seconds(0.1);
+    EXPECT_TRUE(stand->isBlocked) << "one piece is still in front";
+    pieces[1]->transform().SetPosition(inFront + engine::Vector3{0, 20, 0});
+    Seconds(0.1);
+    EXPECT_FALSE(stand->isBlocked);
+}
+
+// A platform that comes into an enemy's ground sensor while the enemy rises through it is no
+// landing; one met while it falls is.
+TEST_F(SampleEnemies, AnEnemyLandsOnAPlatformOnlyWhenNotRisingThroughIt) {
+    struct Case {
+        const char* name;
+        float vy;
+        bool lands;
+    } cases[] = {{"rising", 8, false}, {"falling", -2, true}};
+    Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* stand = Spawn<StandEnemyObj>("100", 6, kGround + 5);
+        ASSERT_NE(stand, nullptr);
+        app->RunFrames(1);
+        ASSERT_FALSE(stand->isGround);
+        stand->m_rigidbody->SetVelocity({0, c.vy});
+        engine::GameObject* platform = engine::GameObject::Create("Platform", run->TheStageRoot()->gameObject());
+        platform->tag = "Ground";
+        auto* box = platform->AddComponent<engine::BoxCollider2D>();
+        box->SetSize({2, 0.2f});
+        box->SetTrigger(true);
+        platform->transform().SetPosition(stand->transform().position());
+        app->RunFrames(1);
+        EXPECT_EQ(stand->isGround, c.lands);
+        stand->LeftOut();
+        engine::GameObject::Destroy(platform);
+    }
 }
 
 }  // namespace
