@@ -148,8 +148,8 @@ TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     // character and its decoys, with the world following the stage's scroll in shifts and pooled
     // enemies coming back on the bodies and fixtures they left with: a change to how it keeps the
     // physics world in step with the transforms must send the same.
-    EXPECT_EQ(digest.count, 0);
-    EXPECT_EQ(digest.value, 0ull);
+    EXPECT_EQ(digest.count, 2603582);
+    EXPECT_EQ(digest.value, 9416947141351386583ull);
 }
 
 }  // namespace
