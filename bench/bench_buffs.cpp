@@ -22,6 +22,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
+#include "run/DamageObj.h"
+#include "run/DamageRoot.h"
 #include "run/GameManager.h"
 #include "run/GameUI.h"
 #include "run/RunLoadout.h"
@@ -179,7 +181,8 @@ void BM_BusyFrameWithCompanions(benchmark::State& state) {
 BENCHMARK(BM_BusyFrameWithCompanions)->Unit(benchmark::kMicrosecond);
 
 // A lightning meteor's blast over the 10 enemies its area holds, its element landing on all of
-// them and its chain lightning striking three: the hits, the debuffs and the chain's strikes.
+// them and its chain lightning striking three: the hits, the debuffs, the chain's strikes and
+// their damage numbers.
 void BM_MeteorBlastOverTenEnemies(benchmark::State& state) {
     benchgame::SampleGame game;
     game.EquipStartingSword();
@@ -193,13 +196,24 @@ void BM_MeteorBlastOverTenEnemies(benchmark::State& state) {
     const std::vector<EnemyObject*> enemies = benchgame::AddWalkers(run->gameSceneManager->enemyRoot, 10);
     game.app->RunFrames(1);
     auto* chain = meteor->effectObj2->GetComponent<ElementLightningObj>();
+    int64_t blasts = 0;
     for (auto _ : state) {
         meteor->targetSensor->ClearList();
         for (EnemyObject* enemy : enemies) meteor->targetSensor->targetList.emplace_back(enemy->bodyObj);
-        meteor->effectObj2->SetActive(false);
         meteor->Explode();
         chain->Update();
         chain->Update();
+        // The chain ends, as it does once its strikes are out.
+        meteor->effectObj2->SetActive(false);
+        if (++blasts % 64 != 0) continue;
+        // Untimed, what a run does between blasts: a frame, which lets go of the routines that
+        // ended, and the numbers' return to the pool at the end of their display (without them
+        // every blast would make new numbers and the routine list would only grow).
+        state.PauseTiming();
+        DamageRoot* numbers = run->DamageNumbers();
+        while (!numbers->activeObjs.empty()) numbers->NonactiveDamage(numbers->activeObjs.back());
+        game.app->RunFrames(1);
+        state.ResumeTiming();
     }
     benchmark::DoNotOptimize(enemies[0]->life);
 }

@@ -22,6 +22,7 @@
 #include "buffs/AllBarrierUpBuffObj.h"
 #include "buffs/DamageBuffBuffObj.h"
 #include "buffs/DamageBuffUpBuffObj.h"
+#include "buffs/DamageFreezingBuffObj.h"
 #include "buffs/DamageDummyBuffObj.h"
 #include "buffs/DamageDummyExplosion.h"
 #include "buffs/DamageDummyUpBuffObj.h"
@@ -863,6 +864,8 @@ constexpr Entry kEquipmentBuffs[] = {
     {"RandomEffectUp", AddRandomEffectUp},
     {"FreezingImpact", AddFreezingImpact},
     {"FreezingImpactUp", AddEquipmentBuff<FreezingImpactUpBuffObj>},
+    {"DamageFreezing", AddEquipmentBuff<DamageFreezingBuffObj>},
+    {"DamageFreezingUp", AddEquipmentBuff<DamageFreezingUpBuffObj>},
     {"DamageDummy", AddDamageDummy},
     {"DamageDummyUp", AddEquipmentBuff<DamageDummyUpBuffObj>},
     {"DodgeHpRecover", AddEquipmentBuff<DodgeHpRecoverBuffObj>},

@@ -32,6 +32,7 @@ constexpr float kFury = 59;
 constexpr float kFuryUp = 60;
 constexpr float kWindFieldUse = 61;
 constexpr float kWindFieldUseUp = 62;
+constexpr float kGoldCapUp = 77;
 
 class EconomyOptions : public runtest::OptionScene {
 protected:
@@ -47,17 +48,22 @@ protected:
 TEST_F(EconomyOptions, EachGoldPickUpAddsATenthOfAPercentPerPowerUpToTheCapAndTheRaisesStacks) {
     struct Case {
         const char* name;
-        bool raise;
+        float raise;  // the row of the raise worn; 0: none
         int stacks;
-    } cases[] = {{"cap 20", false, 20}, {"raised by 10", true, 30}};
+    } cases[] = {
+        {"cap 20", 0, 20},
+        {"raised by 10", kGoldAttackUp, 30},
+        {"raised by 10 by the cap raise another row carries", kGoldCapUp, 30},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Boot();
         Row(kGoldAttack).power = 10;
         Row(kGoldAttack).maxOverlap = 20;
         Row(kGoldAttackUp).power = 10;
-        Wear(c.raise ? std::vector<Option>{{"equipBuff", kGoldAttack}, {"equipBuff", kGoldAttackUp}}
-                     : std::vector<Option>{{"equipBuff", kGoldAttack}});
+        Row(kGoldCapUp).power = 10;
+        Wear(c.raise > 0 ? std::vector<Option>{{"equipBuff", kGoldAttack}, {"equipBuff", c.raise}}
+                         : std::vector<Option>{{"equipBuff", kGoldAttack}});
         Start(true);
         auto* gold = Owned<GoldAttack>(Effect::GOLDATTACK);
         ASSERT_NE(gold, nullptr);
