@@ -11,9 +11,14 @@
 #include "lobby/LobbyUI.h"
 #include "lobby/NicknameFilter.h"
 #include "lobby/PanelParts.h"
+#include "modes/InfiniteModeRankUI.h"
+#include "modes/InfiniteModeUI.h"
+#include "modes/TournamentUI.h"
 #include "online/LoginManager.h"
 #include "online/ServerScriptManager.h"
 #include "profile/Player.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -106,6 +111,18 @@ void ChangeNicknameUI::ChangeSuccess(const backend::DisplayNameResult&) {
         LoginManager::UseJewel(Cost());
         if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData(false);
     }
+    if (InfiniteModeRankUI* ranking = InfiniteModeUI::LobbyRanking()) {
+        if (ranking->myRankObj != nullptr && ranking->myRankObj->rankData) {
+            ranking->myRankObj->rankData->nickname = LoginManager::displayName;
+            ranking->myRankObj->SetNicknameByData();
+        }
+        const std::string me = LoginManager::GetPlayerId();
+        const auto mine = std::find_if(ranking->rankList.begin(), ranking->rankList.end(),
+                                       [&](const InfiniteModeRankData& row) { return row.id == me; });
+        if (mine != ranking->rankList.end()) mine->nickname = LoginManager::displayName;
+        ranking->SetList();
+    }
+    if (TournamentUI* tournament = TournamentUI::LobbyTournament()) tournament->SetMyRankIcon();
     engine::Show(blockObj, false);
     UIOff();
 }

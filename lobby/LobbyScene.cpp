@@ -210,6 +210,7 @@ void LinkButtons(engine::GameObject* root, LobbyUI& lobby) {
         {"InfiniteDungeonButton", &LobbyUI::infiniteDungeonButton, &LobbyUI::infiniteModeRedDotObj, nullptr,
          &LobbyUI::InfiniteModeButtonClick},
         {"PostButton", nullptr, &LobbyUI::postRedDotObj, nullptr, &LobbyUI::PostButtonClick},
+        {"LevelRewardButton", &LobbyUI::levelRewardButton, nullptr, nullptr, nullptr},
         {"OptionButton", nullptr, &LobbyUI::optionRedDotObj, nullptr, &LobbyUI::OptionButtonClick},
         {"AttendanceButton", nullptr, &LobbyUI::attendanceRedDotObj, nullptr, &LobbyUI::AttendanceButtonClick},
         {"AccruePackageButton", nullptr, &LobbyUI::accruePackageRedDotObj, nullptr, &LobbyUI::AccruePackageButtonClick},

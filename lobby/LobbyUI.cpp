@@ -24,6 +24,8 @@
 #include "events/MainQuestUI.h"
 #include "lobby/PlayerInfoPopup.h"
 #include "lobby/PlayerInfoUI.h"
+#include "modes/InfiniteModeRankUI.h"
+#include "modes/InfiniteModeUI.h"
 #include "modes/NowTournamentSeason.h"
 #include "modes/TournamentData.h"
 #include "online/AdsManager.h"
@@ -56,6 +58,14 @@ void OpenSetUrl(const char* key, const char* fallback) {
 }
 // A toast rises from the centre over this long.
 constexpr float kTextPopupSeconds = 1.5f;
+
+// The ranking shows the leaderboard again, the player's own entry with it.
+void ReloadInfiniteRanking() {
+    if (InfiniteModeRankUI* ranking = InfiniteModeUI::LobbyRanking()) {
+        ranking->LoadRank();
+        ranking->LoadMyRank();
+    }
+}
 
 }  // namespace
 
@@ -281,7 +291,10 @@ void LobbyUI::UpdateInfiniteModeRank() {
     if (player == nullptr || gateway == nullptr) return;
     const std::string key = "InfiniteDistance" + LoginManager::GetPlayerId();
     const int distance = player->infiniteModeDistance;
-    if (distance < 1 || distance <= engine::SettingsStore::Main().GetInt(key, 0)) return;
+    if (distance < 1 || distance <= engine::SettingsStore::Main().GetInt(key, 0)) {
+        ReloadInfiniteRanking();
+        return;
+    }
     int score = distance;
     const int cap = SettingInt("mode_infinite_maxDistance", distance);
     if (distance > cap) {
@@ -291,6 +304,7 @@ void LobbyUI::UpdateInfiniteModeRank() {
     gateway->UpdatePlayerStatistics("InfiniteScore", score, [key, distance] {
         engine::SettingsStore::Main().SetInt(key, distance);
         engine::SettingsStore::Main().Save();
+        ReloadInfiniteRanking();
     });
 }
 

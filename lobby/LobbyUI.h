@@ -323,6 +323,8 @@ public:
     // ---- Content buttons, dots and menu buttons ----
     engine::GameObject* bottomButtonRoot = nullptr;
     engine::UIButton* shopButton = nullptr;
+    // Opens the level reward panel.
+    engine::UIButton* levelRewardButton = nullptr;
     engine::UIButton* itemButton = nullptr;
     engine::UIButton* abilityButton = nullptr;
     engine::UIButton* achievementButton = nullptr;

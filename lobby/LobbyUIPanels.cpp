@@ -92,7 +92,9 @@ void LobbyUI::CreateUI() {
         abilityUI->UIOff();
     }
     if (MakeClosed(tournamentUI, UI::TOURNAMENT, this) != nullptr) tournamentUI->Init();
-    MakeClosed(levelRewardUI, UI::LEVELREWARD, this);
+    if (MakeClosed(levelRewardUI, UI::LEVELREWARD, this) != nullptr && levelRewardButton != nullptr) {
+        levelRewardButton->onClick.Add(engine::Action::Of(levelRewardUI, &LevelRewardUI::UIOn));
+    }
     MakeClosed(eventAchievementUI, UI::EVENTACHIEVEMENT, this);
     MakeClosed(eventDungeonUI, UI::EVENTDUNGEON, this);
     MakeClosed(achievementUI, UI::ACHIEVEMENT, this);

@@ -19,8 +19,14 @@ public:
     int count = 0;
     bool haveItem = false;
 
+    // The icon and frame shown for an empty or unknown choice.
+    static constexpr const char* kDefaultIcon = "profileIcon1";
+    static constexpr const char* kDefaultFrame = "profileIconFrame1";
+
     // A copy of the row part (not the owned flag).
     static PlayerInfoIconData CopyOf(const PlayerInfoIconData& data);
+    // The sprite of the row of uid; the default row's when uid is empty or has no row.
+    static std::string IconNameOf(const std::string& uid, const char* fallback);
 };
 
 template <>

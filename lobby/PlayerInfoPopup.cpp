@@ -17,6 +17,9 @@
 #include "lobby/PanelParts.h"
 #include "lobby/PlayerInfoIconObj.h"
 #include "lobby/PlayerInfoUI.h"
+#include "modes/InfiniteModeRankUI.h"
+#include "modes/InfiniteModeUI.h"
+#include "modes/TournamentUI.h"
 #include "online/LoginManager.h"
 #include "online/ServerScriptManager.h"
 #include "profile/Player.h"
@@ -366,6 +369,10 @@ void PlayerInfoPopup::ChangeButtonClick() {
     if (PlayerInfoUI* bar = PlayerInfoUI::instance) {
         SetSprite(bar->playerIconSprite, chosenIcon->iconName);
         SetSprite(bar->playerFrameSprite, chosenFrame->iconName);
+    }
+    if (TournamentUI* tournament = TournamentUI::LobbyTournament()) tournament->SetMyRankIcon();
+    if (InfiniteModeRankUI* ranking = InfiniteModeUI::LobbyRanking()) {
+        ranking->SetMyRankIcon();
     }
     SetSelectButton();
 }

@@ -22,8 +22,8 @@ public:
     using Row = std::shared_ptr<PlayerInfoIconData>;
     using IconType = PlayerInfoIconData::IconType;
 
-    static constexpr const char* kDefaultIcon = "profileIcon1";
-    static constexpr const char* kDefaultFrame = "profileIconFrame1";
+    static constexpr const char* kDefaultIcon = PlayerInfoIconData::kDefaultIcon;
+    static constexpr const char* kDefaultFrame = PlayerInfoIconData::kDefaultFrame;
 
     engine::UISprite* iconSprite = nullptr;
     engine::UISprite* frameSprite = nullptr;

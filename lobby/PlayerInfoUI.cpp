@@ -34,13 +34,6 @@ constexpr float kLongFrameSeconds = 0.6f;
 constexpr const char* kDefaultIcon = PlayerInfoPopup::kDefaultIcon;
 constexpr const char* kDefaultFrame = PlayerInfoPopup::kDefaultFrame;
 
-// The icon of a profile icon row, or the default when the uid is empty or has no row.
-std::string IconName(const std::string& uid, const char* fallback) {
-    if (uid.empty() || DBManager::instance == nullptr) return fallback;
-    const auto row = DBManager::instance->GetPlayerInfoIconData(uid);
-    return row != nullptr && !row->iconName.empty() ? row->iconName : fallback;
-}
-
 void Show(engine::UILabel* label, int64_t value) {
     if (label != nullptr) label->SetText(std::to_string(value));
 }
@@ -71,9 +64,11 @@ void PlayerInfoUI::Init() {
     }
     maxStamina = LobbyUI::SettingInt("stamina_max", maxStamina);
     staminaRecoverDelay = LobbyUI::SettingInt("stamina_recoverTime", staminaRecoverDelay);
-    if (playerIconSprite != nullptr) playerIconSprite->SetSpriteName(IconName(LoginManager::playerIcon, kDefaultIcon));
+    if (playerIconSprite != nullptr) {
+        playerIconSprite->SetSpriteName(PlayerInfoIconData::IconNameOf(LoginManager::playerIcon, kDefaultIcon));
+    }
     if (playerFrameSprite != nullptr) {
-        playerFrameSprite->SetSpriteName(IconName(LoginManager::playerIconFrame, kDefaultFrame));
+        playerFrameSprite->SetSpriteName(PlayerInfoIconData::IconNameOf(LoginManager::playerIconFrame, kDefaultFrame));
     }
     goldInit = false;
     jewelInit = false;

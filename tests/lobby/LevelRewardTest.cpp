@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "data/PlayerLevelData.h"
 #include "engine/Input.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "lobby/LevelRewardCheckPopup.h"
@@ -25,6 +26,15 @@ protected:
         app->RunFrames(1);
     }
 };
+
+TEST_F(LevelRewards, TheLobbysLevelRewardButtonOpensThePanel) {
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby->levelRewardButton, nullptr) << "the lobby template holds the button";
+    ASSERT_FALSE(lobby->levelRewardUI->IsOpen());
+    lobby->levelRewardButton->onClick.Execute();
+    EXPECT_TRUE(lobby->levelRewardUI->IsOpen());
+    EXPECT_FALSE(lobby->levelRewardUI->points.empty());
+}
 
 TEST_F(LevelRewards, ThePanelMarksTheNextRewardAndItsPopupShowsOneLevel) {
     LoginManager::player->level = 3;

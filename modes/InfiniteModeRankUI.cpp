@@ -1,0 +1,174 @@
+#include "modes/InfiniteModeRankUI.h"
+
+#include "backend/Types.h"
+#include "engine/ui/ShowParts.h"
+#include "lobby/PanelParts.h"
+#include "lobby/PlayerInfoIconData.h"
+#include "online/LoginManager.h"
+#include "online/ServerScriptManager.h"
+
+#include <tuple>
+
+namespace {
+
+constexpr float kRowSpacing = 110;
+
+InfiniteModeRankData RowOf(const backend::LeaderboardEntry& entry) {
+    InfiniteModeRankData row;
+    row.id = entry.playerId;
+    row.rank = entry.position + 1;
+    row.nickname = entry.displayName.value_or("");
+    row.score = entry.statValue;
+    const std::string avatar = entry.profile && entry.profile->avatarUrl ? *entry.profile->avatarUrl : "";
+    std::tie(row.icon, row.frame) = InfiniteModeRankUI::AvatarSprites(avatar);
+    return row;
+}
+
+// The player's own entries take the icon, frame and name now in use.
+void TakeMyProfile(InfiniteModeRankData& row) {
+    row.icon = PlayerInfoIconData::IconNameOf(LoginManager::playerIcon, PlayerInfoIconData::kDefaultIcon);
+    row.frame = PlayerInfoIconData::IconNameOf(LoginManager::playerIconFrame, PlayerInfoIconData::kDefaultFrame);
+    row.nickname = LoginManager::displayName;
+}
+
+}  // namespace
+
+std::pair<std::string, std::string> InfiniteModeRankUI::AvatarSprites(const std::string& avatar) {
+    const std::size_t slash = avatar.find('/');
+    const std::string icon = avatar.substr(0, slash);
+    std::string frame;
+    if (slash != std::string::npos) frame = avatar.substr(slash + 1, avatar.find('/', slash + 1) - slash - 1);
+    return {PlayerInfoIconData::IconNameOf(icon, PlayerInfoIconData::kDefaultIcon),
+            PlayerInfoIconData::IconNameOf(frame, PlayerInfoIconData::kDefaultFrame)};
+}
+
+void InfiniteModeRankUI::Awake() { MakeParts(); }
+
+void InfiniteModeRankUI::MakeParts() {
+    if (partsMade) return;
+    partsMade = true;
+    using lobbyparts::Child;
+    ui = Child(gameObject(), "UI");
+    checkNetworkObj = Child(ui, "CheckNetwork");
+    loadingObj = Child(ui, "Loading");
+    rankListGrid = Child(ui, "RankList");
+    myRankObj = engine::TakeOrAdd<InfiniteModeRankObj>(Child(ui, "MyRank", {0, -420, 0}));
+    myRankObj->infiniteModeRankUI = this;
+    myRankObj->MakeParts();
+    engine::Show(checkNetworkObj, false);
+    engine::Show(loadingObj, false);
+}
+
+void InfiniteModeRankUI::Init() {
+    loadRankCheck = false;
+    loadMyRankCheck = false;
+}
+
+void InfiniteModeRankUI::UIOn() {
+    MakeParts();
+    engine::Show(ui, true);
+    if (!loadMyRankCheck && myRankObj != nullptr && !myRankObj->rankData) LoadMyRank();
+    if (!loadRankCheck && rankList.empty()) LoadRank();
+    engine::Show(checkNetworkObj, false);
+}
+
+void InfiniteModeRankUI::UIOff() { engine::Show(ui, false); }
+
+void InfiniteModeRankUI::LoadRank() {
+    ServerScriptManager* gateway = ServerScriptManager::instance;
+    if (loadRankCheck || gateway == nullptr) return;
+    rankList.clear();
+    loadRankCheck = true;
+    engine::Show(loadingObj, true);
+    const engine::Handle<InfiniteModeRankUI> self(this);
+    gateway->GetLeaderBoard(
+        kLeaderboard, 0, kListSize,
+        [self](const backend::LeaderboardResult& result) {
+            if (InfiniteModeRankUI* panel = self.Get()) panel->FinishLoadRank(result);
+        },
+        [self] {
+            if (InfiniteModeRankUI* panel = self.Get()) panel->FailLoadRank();
+        });
+}
+
+void InfiniteModeRankUI::FinishLoadRank(const backend::LeaderboardResult& result) {
+    if (!result.leaderboard.empty()) {
+        // Equal scores share the rank of the first of their run.
+        int runScore = 0;
+        int runRank = 0;
+        for (const auto& entry : result.leaderboard) {
+            InfiniteModeRankData row = RowOf(entry);
+            if (rankList.empty() || row.score != runScore) {
+                runScore = row.score;
+                runRank = row.rank;
+            }
+            row.rank = runRank;
+            rankList.push_back(std::move(row));
+        }
+        SetList();
+    }
+    loadRankCheck = false;
+    engine::Show(loadingObj, false);
+    engine::Show(checkNetworkObj, false);
+}
+
+void InfiniteModeRankUI::FailLoadRank() {
+    loadRankCheck = false;
+    engine::Show(loadingObj, false);
+    engine::Show(checkNetworkObj, true);
+}
+
+void InfiniteModeRankUI::LoadMyRank() {
+    ServerScriptManager* gateway = ServerScriptManager::instance;
+    if (loadMyRankCheck || gateway == nullptr) return;
+    loadMyRankCheck = true;
+    const engine::Handle<InfiniteModeRankUI> self(this);
+    gateway->GetLeaderBoardMyIndex(
+        kLeaderboard,
+        [self](const backend::LeaderboardResult& result) {
+            if (InfiniteModeRankUI* panel = self.Get()) panel->FinishLoadMyRank(result);
+        },
+        [self] {
+            if (InfiniteModeRankUI* panel = self.Get()) panel->FailLoadMyRank();
+        });
+}
+
+void InfiniteModeRankUI::FinishLoadMyRank(const backend::LeaderboardResult& result) {
+    MakeParts();
+    if (!result.leaderboard.empty() && myRankObj != nullptr) myRankObj->Init(RowOf(result.leaderboard.front()));
+    loadMyRankCheck = false;
+}
+
+void InfiniteModeRankUI::FailLoadMyRank() { loadMyRankCheck = false; }
+
+void InfiniteModeRankUI::SetList() {
+    if (rankList.empty()) return;
+    cells.clear();
+    for (const InfiniteModeRankData& row : rankList) {
+        cells.push_back({static_cast<int>(cells.size()), row});
+    }
+    RefreshRows();
+}
+
+void InfiniteModeRankUI::SetMyRankIcon() {
+    MakeParts();
+    const std::string me = LoginManager::GetPlayerId();
+    if (myRankObj != nullptr) myRankObj->SetMyProfile();
+    for (InfiniteModeRankData& row : rankList) {
+        if (row.id != me) continue;
+        TakeMyProfile(row);
+        break;
+    }
+    for (InfiniteModeRankCell& cell : cells) {
+        if (cell.data.id != me) continue;
+        TakeMyProfile(cell.data);
+        break;
+    }
+    RefreshRows();
+}
+
+void InfiniteModeRankUI::RefreshRows() {
+    MakeParts();
+    ShowRows(rows, cells, rankListGrid, rankPrefab, kRowSpacing);
+    for (InfiniteModeRankObj* row : rows) row->infiniteModeRankUI = this;
+}
