@@ -26,6 +26,7 @@ constexpr float kPullStep = 0.02f;
 constexpr float kSpPerSecond = 2;
 constexpr float kDownAttackHeight = 1.7f;
 constexpr float kSecondJumpShare = 0.75f;
+constexpr float kAutoShotShare = 1.65f;
 constexpr float kBossPushAttackX = 1.8f;
 constexpr float kBossPushJumpX = 1.7f;
 // The jump-front attack readied "now" by the first-jump fix is ready, float rounding aside.
@@ -129,21 +130,39 @@ void MovesetCharacter::BufferedJump(bool autoMode) {
     }
 }
 
-void MovesetCharacter::DownAttack() {
+void MovesetCharacter::DownAttack() { StartDownAttack("JumpAttack", MoveType::DOWNATTACK, true); }
+
+bool MovesetCharacter::StartDownAttack(const char* state, MoveType move, bool endUpperAttack) {
     if (opening || dashOn || RunIsStopped() || CheckNearGround(kDownAttackHeight) || nowAction == NOWACTION::DOWN ||
         jumpAttackCount > 0)
-        return;
+        return false;
+    // Ending the upper attack clears the action, so DOWN comes after it.
+    if (endUpperAttack && jumpUpperAtkEffect && jumpUpperAtkEffect->gameObject()->activeSelf()) JumpUpperAttackOff();
     nowAction = NOWACTION::DOWN;
     if (m_rigidbody) {
         m_rigidbody->SetVelocity({0, 0});
         m_rigidbody->SetGravityScale(0);
     }
-    if (jumpUpperAtkEffect && jumpUpperAtkEffect->gameObject()->activeSelf()) JumpUpperAttackOff();
-    PlayState("JumpAttack");
+    PlayState(state);
     jumpAttackCount = 1;
     lastAttackType = 3;
     currentJumpCount = JumpCount;
-    SetMove(MoveType::DOWNATTACK);
+    SetMove(move);
+    return true;
+}
+
+void MovesetCharacter::AutomaticAttacks() {
+    if (controlMode != 2) return;
+    const float interval = AttackInterval();
+    if (meleeAtkOn) {
+        if (Now() - lastAutoAttack >= interval) {
+            lastAutoAttack = Now();
+            InputAttack();
+        }
+    } else if (rangeAtkOn && Now() - lastAutoShot >= kAutoShotShare * interval) {
+        lastAutoShot = Now();
+        AutoShot();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -39,6 +39,12 @@ protected:
     void GroundCombo();
     // What each combo step and jump-front attack also fires.
     virtual void ComboShot() {}
+    // The down attack playing `state` with the stage move `move`; false when refused.
+    bool StartDownAttack(const char* state, StageRoot::MOVETYPE move, bool endUpperAttack);
+    // In control mode 2: a swing each attack interval while an enemy is in melee reach, else a shot
+    // each 1.65 intervals while one is in ranged reach.
+    void AutomaticAttacks();
+    virtual void AutoShot() {}
     // A change of the blocked flag returns an idle character to its normal state.
     virtual bool IdleAfterBlock() const { return true; }
     // Jump rules 1 to 5: answers whether the jump was made; `fromFall` tells a jump begun falling.
@@ -79,4 +85,6 @@ protected:
 
 private:
     MovesetKeys keys;
+    float lastAutoAttack = 0;
+    float lastAutoShot = 0;
 };

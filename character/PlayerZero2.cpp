@@ -16,7 +16,6 @@ using Effect = BuffData::EFFECT;
 
 namespace {
 
-constexpr float kAutoShotShare = 1.65f;
 constexpr float kAtBase = 0.001f;
 constexpr float kPullStep = 0.02f;
 
@@ -57,17 +56,7 @@ void PlayerZero2::FixedUpdate() {
         const Decimal damage = Decimal::FromFloat(autoDamage) * marathonBuff * Decimal::FromFloat(dt);
         CharacterDamaged(nullptr, damage, true, AttackType::NONE, false, false);
     }
-    if (controlMode != 2) return;
-    const float interval = AttackInterval();
-    if (meleeAtkOn) {
-        if (Now() - lastAutoAttack >= interval) {
-            lastAutoAttack = Now();
-            InputAttack();
-        }
-    } else if (rangeAtkOn && Now() - lastAutoShot >= kAutoShotShare * interval) {
-        lastAutoShot = Now();
-        RangedAttack();
-    }
+    AutomaticAttacks();
 }
 
 void PlayerZero2::RangedAttack() {

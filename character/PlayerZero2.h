@@ -20,7 +20,6 @@ public:
     void FixedUpdate() override;
     void RangedAttack();
 
-private:
-    float lastAutoAttack = 0;
-    float lastAutoShot = 0;
+protected:
+    void AutoShot() override { RangedAttack(); }
 };

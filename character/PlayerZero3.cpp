@@ -30,7 +30,6 @@ constexpr float kRushHoldAhead = 1;
 constexpr size_t kRushBox = 3;
 constexpr float kBossPushX = 1.8f;
 constexpr float kAirAttackGap = 0.25f;
-constexpr float kDownAttackHeight = 1.7f;
 constexpr float kFinishBlowSeconds = 0.1f;
 
 int E(Effect effect) { return static_cast<int>(effect); }
@@ -315,19 +314,7 @@ void PlayerZero3::Guard() {
         if (m_Anim) m_Anim->Play("Attack2", -1, 0);
         return;
     }
-    if (CheckNearGround(kDownAttackHeight) || opening || dashOn || RunIsStopped() || nowAction == NOWACTION::DOWN ||
-        jumpAttackCount > 0)
-        return;
-    nowAction = NOWACTION::DOWN;
-    if (m_rigidbody) {
-        m_rigidbody->SetVelocity({0, 0});
-        m_rigidbody->SetGravityScale(0);
-    }
-    PlayState("JumpAttack2");
-    jumpAttackCount = 1;
-    lastAttackType = 3;
-    currentJumpCount = JumpCount;
-    SetMove(MoveType::DOWNATTACK2);
+    StartDownAttack("JumpAttack2", MoveType::DOWNATTACK2, false);
 }
 
 void PlayerZero3::InputJump() {

@@ -14,7 +14,6 @@ namespace {
 
 constexpr float kEvadeSeconds = 0.23f;
 constexpr float kEvadeCooltime = 2.3f;
-constexpr float kAutoShotShare = 1.65f;
 
 }  // namespace
 
@@ -163,17 +162,3 @@ void PlayerZero4::AttackOn(int index) {
 }
 
 void PlayerZero4::RangedAttack() { Shoot({0.55f, 1, 0}, rangedAttackCoefficient * static_cast<float>(atk), {7, 0}, 10, 1); }
-
-void PlayerZero4::OwnStep() {
-    if (controlMode != 2) return;
-    const float interval = AttackInterval();
-    if (meleeAtkOn) {
-        if (Now() - lastAutoAttack >= interval) {
-            lastAutoAttack = Now();
-            InputAttack();
-        }
-    } else if (rangeAtkOn && Now() - lastAutoShot >= kAutoShotShare * interval) {
-        lastAutoShot = Now();
-        RangedAttack();
-    }
-}

@@ -34,11 +34,10 @@ public:
     void RangedAttack();
 
 protected:
-    void OwnStep() override;
+    void OwnStep() override { AutomaticAttacks(); }
     void ComboShot() override { RangedAttack(); }
+    void AutoShot() override { RangedAttack(); }
 
 private:
     void EvadeEnd();
-    float lastAutoAttack = 0;
-    float lastAutoShot = 0;
 };
