@@ -11,8 +11,6 @@
 #include "engine/physics/Collider2D.h"
 #include "run/GameManager.h"
 
-#include <cmath>
-
 SwordAim RandomEffectHolySword::FlightTo(engine::Vector3 at, engine::Vector3 to) const {
     SwordAim aim = SwordAim::At(at, to, kReach);
     // It flies to the target's place, not past it.
