@@ -14,6 +14,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "online/LoginManager.h"
 #include "run/DamageObj.h"
@@ -33,6 +34,8 @@ constexpr int kTimingHitSound = 118;
 constexpr int kTimingMissSound = 119;
 constexpr int kTournament = 6;
 constexpr float kThrowRange = 15;
+// The gauge's length in UI points, along which its window marker is placed.
+constexpr float kGaugeLength = 400;
 constexpr engine::Vector3 kThrowMuzzle{-2, 1.2f, 0};
 constexpr engine::Vector3 kGroggyBody{0, -0.7f, 0};
 constexpr float kHealTick = 0.1f;
@@ -190,16 +193,24 @@ engine::Routine SkeletonDefenderBossObj::Pattern1MoveGauge() {
     p1CounterStartTime = random.Range(p1CounterStartTimeRandom[0], p1CounterStartTimeRandom[1]);
     p1CounterDuration = random.Range(p1CounterDurationRandom[0], p1CounterDurationRandom[1]);
     ShowGauge(true);
+    GameUIButtons* layout = GaugeLayout();
+    SpriteAnimation* marker = layout != nullptr ? layout->clickGaugeTargetAnimation : nullptr;
+    if (layout != nullptr && layout->clickGaugeTarget != nullptr) {
+        layout->clickGaugeTarget->SetWidth(static_cast<int>(p1CounterDuration * kGaugeLength));
+        layout->clickGaugeTarget->transform().SetLocalPosition({p1CounterStartTime * kGaugeLength, 0, 0});
+    }
+    if (marker != nullptr) marker->SetUIBaseSprite();
     SetJumpCheck(true);
     frame.PlayLong(gaugeSoundNum);
-    GameUIButtons* layout = GaugeLayout();
     while (attackOn) {
         const float v = LeapProgress();
         if (layout != nullptr && layout->clickGauge != nullptr) layout->clickGauge->SetValue(v);
         const float end = p1CounterStartTime + p1CounterDuration;
         if (v >= p1CounterStartTime && v <= end && !pattern1GroggyChance) {
+            if (marker != nullptr) marker->StartUILoopAnimation();
             pattern1GroggyChance = true;
         } else if (v > end && pattern1GroggyChance) {
+            if (marker != nullptr) marker->StopUILoopAnimation();
             pattern1GroggyChance = false;
         }
         co_await engine::NextFrame();

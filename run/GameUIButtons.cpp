@@ -1,5 +1,6 @@
 #include "run/GameUIButtons.h"
 
+#include "client/SpriteAnimation.h"
 #include "engine/Application.h"
 #include "engine/FindChild.h"
 #include "engine/GameObject.h"
@@ -41,6 +42,9 @@ void White(engine::UISprite* face) {
     if (face != nullptr) face->SetColor(engine::Color::White());
 }
 
+constexpr const char* kGaugeFillSprite = "gauge_fill";
+constexpr float kTargetBlinkSeconds = 0.1f;
+
 template <typename T>
 T* Part(engine::GameObject* root, const char* path) {
     return engine::FindChildComponent<T>(root, path);
@@ -69,6 +73,16 @@ void GameUIButtons::Awake() {
     if (!circleButtonClickResult) circleButtonClickResult = Part<engine::UISprite>(root, "CircleButton/Result");
     if (!clickGauge) clickGauge = Part<engine::UIProgressBar>(root, "ClickGauge");
     if (!clickSuccessGauge) clickSuccessGauge = Part<engine::UIProgressBar>(root, "ClickGauge/Success");
+    if (!clickGaugeTarget) clickGaugeTarget = Part<engine::UISprite>(root, "ClickGauge/Target");
+    if (!clickGaugeTargetAnimation && clickGaugeTarget) {
+        clickGaugeTargetAnimation = clickGaugeTarget->GetComponent<SpriteAnimation>();
+        if (!clickGaugeTargetAnimation) {
+            // The marker blinks between its own picture and the gauge's fill while its window is open.
+            clickGaugeTargetAnimation = clickGaugeTarget->gameObject()->AddComponent<SpriteAnimation>();
+            clickGaugeTargetAnimation->sprites = {clickGaugeTarget->spriteName(), kGaugeFillSprite};
+            clickGaugeTargetAnimation->delay = kTargetBlinkSeconds;
+        }
+    }
     if (!clickGaugeTween && clickGauge) clickGaugeTween = clickGauge->gameObject()->GetComponent<engine::TweenPosition>();
     if (!clickGaugeSuccessEffectObj) clickGaugeSuccessEffectObj = engine::FindChild(root, "ClickGauge/SuccessMark");
     if (!clickGaugeFailEffectObj) clickGaugeFailEffectObj = engine::FindChild(root, "ClickGauge/FailMark");

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CircleTimerButton;
+class SpriteAnimation;
 
 namespace engine {
 class GameObject;
@@ -48,6 +49,9 @@ public:
     engine::UISprite* circleButtonClickResult = nullptr;
     engine::UIProgressBar* clickGauge = nullptr;
     engine::UIProgressBar* clickSuccessGauge = nullptr;
+    // The gauge's window marker, placed and sized in UI points along the gauge by a boss.
+    engine::UISprite* clickGaugeTarget = nullptr;
+    SpriteAnimation* clickGaugeTargetAnimation = nullptr;
     engine::TweenPosition* clickGaugeTween = nullptr;
     engine::GameObject* clickGaugeSuccessEffectObj = nullptr;
     engine::GameObject* clickGaugeFailEffectObj = nullptr;

@@ -5,9 +5,14 @@
 
 #include "bosses/SkeletonDefenderBossObj.h"
 #include "character/WeaponObj.h"
+#include "client/SpriteAnimation.h"
 #include "enemies/EnemyLongAtk.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
+#include "run/GameUI.h"
+#include "run/GameUIButtons.h"
 
 #include <gtest/gtest.h>
 
@@ -62,19 +67,38 @@ TEST_F(SkeletonFight, TheGaugeOpensItsWindowAsTheBodyLeapsAndClosesItAfter) {
     ASSERT_NE(boss, nullptr);
     Leap(*boss);
     EXPECT_TRUE(JumpCheckArmed()) << "the leap arms the character's jump";
+    // The sample layout's gauge shows, its window marked along its 400 points.
+    GameUIButtons* layout = GameUI::instance->gameUIButtons[0];
+    ASSERT_NE(layout->clickGauge, nullptr);
+    ASSERT_NE(layout->clickGaugeTarget, nullptr);
+    EXPECT_TRUE(layout->clickGauge->gameObject()->activeSelf());
+    EXPECT_EQ(layout->clickGaugeTarget->width(), 80);
+    EXPECT_FLOAT_EQ(layout->clickGaugeTarget->transform().localPosition().x, 200);
+    ASSERT_NE(layout->clickGaugeTargetAnimation, nullptr);
     float opened = -1, closed = -1;
+    bool blinkedOpen = false, blinkedClosed = true;
     ASSERT_TRUE(RunUntil(
         [&] {
-            if (boss->pattern1GroggyChance && opened < 0) opened = boss->LeapProgress();
-            if (!boss->pattern1GroggyChance && opened >= 0 && closed < 0) closed = boss->LeapProgress();
+            if (boss->pattern1GroggyChance && opened < 0) {
+                opened = boss->LeapProgress();
+                blinkedOpen = !layout->clickGaugeTargetAnimation->loopAnimationRoutine.IsNone();
+            }
+            if (!boss->pattern1GroggyChance && opened >= 0 && closed < 0) {
+                closed = boss->LeapProgress();
+                blinkedClosed = !layout->clickGaugeTargetAnimation->loopAnimationRoutine.IsNone();
+            }
             return !boss->attackOn;
         },
         10));
     EXPECT_NEAR(opened, 0.5f, 0.08f);
     EXPECT_NEAR(closed, 0.7f, 0.08f);
+    EXPECT_TRUE(blinkedOpen) << "the marker blinks while the window is open";
+    EXPECT_FALSE(blinkedClosed) << "and stops as it closes";
     EXPECT_NEAR(boss->LeapProgress(), 1, 0.01f) << "the leap's clip carries the body its whole way";
+    EXPECT_NEAR(layout->clickGauge->value(), 1, 0.02f) << "the gauge filled with the leap";
     app->RunFrames(1);
     EXPECT_FALSE(JumpCheckArmed()) << "the gauge's next frame after the landing disarms it";
+    EXPECT_FALSE(layout->clickGauge->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << "the slow motion has ended";
 }
 
