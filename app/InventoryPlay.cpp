@@ -24,6 +24,8 @@
 #include "equipment/ReforgeSelectedObj.h"
 #include "events/StartBonusUI.h"
 #include "lobby/LobbyUI.h"
+#include "lobby/ModeUI.h"
+#include "modes/HardModeUI.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
 #include "shop/ShopUI.h"
@@ -161,9 +163,13 @@ InventoryPlay::Step InventoryPlay::CloseLeftOpen() {
                 return false;
             }
         }
-        // The first-death tutorial leaves the shop open on the box its key opened.
-        if (ShopUI* shop = lobby->shopUI; shop != nullptr && shop->IsOpen()) {
-            Tapped("shop", "close", engine::FindChild(shop->ui, "CloseButton"));
+        // The first-death tutorial leaves the shop open on the box its key opened, the tournament
+        // tutorial the mode panel, the hard mode tutorial the hard stage panel.
+        const std::pair<const char*, LobbyPanel*> panels[] = {
+            {"shop", lobby->shopUI}, {"mode", lobby->modeUI}, {"hardMode", lobby->hardStageUI}};
+        for (const auto& [screen, panel] : panels) {
+            if (panel == nullptr || !panel->IsOpen()) continue;
+            Tapped(screen, "close", engine::FindChild(panel->ui, "CloseButton"));
             return false;
         }
         if (StartBonusUI* bonus = lobby->startBonusUI; bonus != nullptr && bonus->IsOpen()) {

@@ -8,6 +8,8 @@
 #include "equipment/AbilityUI.h"
 #include "equipment/ReforgePopup.h"
 #include "lobby/OptionUI.h"
+#include "lobby/ModeUI.h"
+#include "modes/HardModeUI.h"
 #include "shop/ShopUI.h"
 
 #include <gtest/gtest.h>
@@ -165,22 +167,37 @@ TEST_F(LobbyActs, WithNothingStrongerNoTripleNoStonesAndAbilitiesLockedTheScreen
     EXPECT_EQ(LoginManager::equipDic.Count(), 3u) << "a pair does not fuse";
 }
 
-// The first-death tutorial leaves the shop open over the lobby: the driver closes it before its acts.
-TEST_F(LobbyActs, TheShopATutorialLeftOpenIsClosedFirst) {
+// The panels lobby tutorials leave open over the lobby (the first-death one the shop, the tournament
+// one the mode panel, the hard mode one the hard stage panel): the driver closes each before its acts.
+TEST_F(LobbyActs, APanelATutorialLeftOpenIsClosedFirst) {
+    struct Case {
+        const char* name;
+        LobbyPanel* (*panel)();
+        const char* tap;
+    };
+    const Case cases[] = {
+        {"the shop", []() -> LobbyPanel* { return LobbyUI::instance->shopUI; }, "shop/close"},
+        {"the mode panel", []() -> LobbyPanel* { return LobbyUI::instance->modeUI; }, "mode/close"},
+        {"the hard stage panel", []() -> LobbyPanel* { return LobbyUI::instance->hardStageUI; }, "hardMode/close"},
+    };
     const auto worn = Grant("sword2", Step::COMMON);
     const auto stronger = Grant("sword3", Step::COMMON);
-    LoginManager::player->SetEquip(1, worn);
-    LoginManager::inventoryRefresh = true;
-    beforeTheDriver = [] { LobbyUI::instance->ShopButtonClick(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoginManager::player->SetEquip(1, worn);
+        LoginManager::inventoryRefresh = true;
+        const auto panel = c.panel;
+        beforeTheDriver = [panel] { panel()->UIOn(); };
 
-    PlayTheLobby();
+        PlayTheLobby();
 
-    ASSERT_FALSE(taps.empty());
-    EXPECT_EQ(taps.front(), "shop/close");
-    EXPECT_FALSE(LobbyUI::instance->shopUI->IsOpen());
-    const auto equips = Events("equip");
-    ASSERT_EQ(equips.size(), 1u);
-    EXPECT_EQ(equips[0].at("item").at("instanceId"), stronger->instanceId);
+        ASSERT_FALSE(taps.empty());
+        EXPECT_EQ(taps.front(), c.tap);
+        EXPECT_FALSE(c.panel()->IsOpen());
+        const auto equips = Events("equip");
+        ASSERT_EQ(equips.size(), 1u);
+        EXPECT_EQ(equips[0].at("item").at("instanceId"), stronger->instanceId);
+    }
 }
 
 // The ability screen lit its dot while the gold allowed; the weapon's level-up then spent below the

@@ -190,7 +190,8 @@ TEST_F(MainJobTutorial, AnAccountPlayedOnFusesItsFirstSwordsAndBuysAbilitiesThat
     EXPECT_EQ(bought[0].at("learned"), 0);
     EXPECT_EQ(bought[0].at("gold"), std::stoi(bought[0].at("price").get<std::string>()));
 
-    const runtest::MainJobRun fourth = Play(folder);
+    // Stage 3 again: no content unlocks on the way, so the lobby goes straight to the acts.
+    const runtest::MainJobRun fourth = Play(folder, "--stage 3");
     ASSERT_EQ(fourth.exitCode, 0) << fourth.text;
     const auto next = fourth.Events("ability");
     ASSERT_EQ(next.size(), 1u) << fourth.text;
