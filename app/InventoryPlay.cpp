@@ -111,6 +111,14 @@ Item Stronger(const InventoryUI& inventory, int slot) {
     return best;
 }
 
+// A tap at the object's place lands on it, not on something over it.
+bool TakesTap(const engine::GameObject* target) {
+    if (target == nullptr) return false;
+    const engine::UISystem& ui = engine::Application::Current()->ui();
+    const engine::GameObject* hit = ui.Raycast(ui.WorldToScreen(target->transform().position()));
+    return hit != nullptr && hit->transform().IsChildOf(&target->transform());
+}
+
 ItemObj* ShownCell(const engine::UIReuseGrid& grid, const std::string& instanceId) {
     for (engine::UIReuseCell* cell : grid.cells()) {
         auto* view = dynamic_cast<ItemObj*>(cell);
@@ -164,19 +172,30 @@ InventoryPlay::Step InventoryPlay::CloseLeftOpen() {
             }
         }
         // The first-death tutorial leaves the shop open on the box its key opened, the tournament
-        // tutorial the mode panel, the hard mode tutorial the hard stage panel.
-        const std::pair<const char*, LobbyPanel*> panels[] = {
-            {"shop", lobby->shopUI}, {"mode", lobby->modeUI}, {"hardMode", lobby->hardStageUI}};
+        // tutorial the mode panel, the hard mode tutorial the hard stage panel; the start bonus panel
+        // the entry opened may stand over any of them.
+        const std::pair<const char*, LobbyPanel*> panels[] = {{"shop", lobby->shopUI},
+                                                              {"mode", lobby->modeUI},
+                                                              {"hardMode", lobby->hardStageUI},
+                                                              {"startBonus", lobby->startBonusUI}};
+        const char* under = nullptr;
+        engine::GameObject* underClose = nullptr;
         for (const auto& [screen, panel] : panels) {
             if (panel == nullptr || !panel->IsOpen()) continue;
-            Tapped(screen, "close", engine::FindChild(panel->ui, "CloseButton"));
-            return false;
+            engine::GameObject* close = engine::FindChild(panel->ui, "CloseButton");
+            if (TakesTap(close)) {
+                Tapped(screen, "close", close);
+                return false;
+            }
+            if (under == nullptr) {
+                under = screen;
+                underClose = close;
+            }
         }
-        if (StartBonusUI* bonus = lobby->startBonusUI; bonus != nullptr && bonus->IsOpen()) {
-            Tapped("startBonus", "close", engine::FindChild(bonus->ui, "CloseButton"));
-            return false;
-        }
-        return true;
+        // None shows its close button uncovered: tapped all the same, the step gives up in time.
+        if (under == nullptr) return true;
+        Tapped(under, "close", underClose);
+        return false;
     };
 }
 

@@ -25,10 +25,10 @@ public:
     std::function<void(Step)> then;
 
     // Closes what a tutorial or the entry left open over the lobby, top first: the level-up
-    // tutorial's inventory with its fuse popup, the first-death tutorial's shop, the tournament
-    // tutorial's mode panel, the hard mode tutorial's stage panel, and the start bonus panel, which
-    // closing the inventory opens and each entry opens again once the level-up tutorial has dated
-    // its bonus.
+    // tutorial's inventory with its fuse popup, then of the first-death tutorial's shop, the
+    // tournament tutorial's mode panel, the hard mode tutorial's stage panel and the start bonus
+    // panel (which closing the inventory opens and each entry opens again once the level-up
+    // tutorial has dated its bonus) the one whose close button a tap reaches.
     Step CloseLeftOpen();
     // The first step of the acts: it looks at the lobby and queues the acts it shows the way to.
     Step Acts();

@@ -2,6 +2,7 @@
 
 #include "app/TutorialPlay.h"
 
+#include "client/ReviewPopupObj.h"
 #include "engine/GameObject.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Time.h"
@@ -34,6 +35,8 @@ constexpr int kStepTries = 200;
 constexpr float kAfterTutorialSeconds = 1;
 
 void Tap(engine::GameObject* target) { InventoryPlay::Tap(target); }
+
+bool Open(const engine::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
 
 std::string Shown(const engine::UILabel* label) { return label != nullptr ? label->text() : std::string(); }
 
@@ -197,6 +200,20 @@ void LobbyPlay::ConfirmPopups() {
     if (GetItemPopup* received = lobby->getItemPopup; received != nullptr && received->IsOpen()) {
         print({{"event", "grant"}, {"popup", "itemsReceived"}, {"title", received->Title()}, {"items", Cells(*received)}});
         confirm(received, "itemsReceivedConfirm");
+    }
+    // The star-rating popup a won stage from the tenth on opens once: closed unrated, as its own
+    // close button leaves it.
+    if (ReviewPopupObj* review = lobby->reviewPopup; review != nullptr && Open(review->ui)) {
+        print({{"event", "review"}, {"stage", player.nowStage}});
+        queued.push_back([this, review] {
+            if (LobbyUI::instance == nullptr || !Open(review->ui)) return true;
+            const char* page = Open(review->noreviewUi) ? "UI/Thanks/CloseButton" : "UI/Rate/CloseButton";
+            if (engine::Transform* close = review->gameObject()->transform().Find(page)) {
+                onTap("lobby", "reviewClose");
+                Tap(close->gameObject());
+            }
+            return false;
+        });
     }
     if (AttendanceUI* attendance = lobby->attendanceUI; attendance != nullptr && attendance->IsOpen()) {
         print({{"event", "attendance"}, {"type", player.attendanceType}, {"day", player.attendanceCheck}});

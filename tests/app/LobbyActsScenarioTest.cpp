@@ -3,13 +3,17 @@
 // identical swords fused, an ability level bought; then a second sign-in that reads the account
 // back from the back end alone shows all of it.
 #include "app/LobbyPlay.h"
+#include "app/TutorialPlay.h"
 #include "tests/equipment/InventoryFixture.h"
 
+#include "client/ReviewPopupObj.h"
 #include "equipment/AbilityUI.h"
 #include "equipment/ReforgePopup.h"
+#include "events/StartBonusUI.h"
 #include "lobby/OptionUI.h"
 #include "lobby/ModeUI.h"
 #include "modes/HardModeUI.h"
+#include "online/TimeServer.h"
 #include "shop/ShopUI.h"
 
 #include <gtest/gtest.h>
@@ -46,10 +50,19 @@ protected:
     void PlayTheLobby(bool pressPlay = false) {
         lines.clear();
         taps.clear();
+        // Each entry is a new lobby, as after a run: the one before leaves with its scene.
+        if (LobbyUI* before = LobbyUI::instance) {
+            engine::Transform* root = &before->transform();
+            while (root->parent() != nullptr) root = root->parent();
+            engine::GameObject::Destroy(root->gameObject());
+            app->RunFrames(1);
+        }
         ASSERT_NE(Enter(), nullptr);
         if (beforeTheDriver) beforeTheDriver();
         driver = std::make_unique<LobbyPlay>();
         driver->print = [this](const nlohmann::json& line) { lines.push_back(line); };
+        tutorials.print = driver->print;
+        driver->tutorials = &tutorials;
         driver->onTap = [this](const char* screen, const char* button) {
             taps.push_back(std::string(screen) + "/" + button);
         };
@@ -72,6 +85,7 @@ protected:
 
     std::function<void()> beforeTheDriver;
     std::unique_ptr<LobbyPlay> driver;
+    TutorialPlay tutorials;
     std::vector<nlohmann::json> lines;
     std::vector<std::string> taps;
 };
@@ -198,6 +212,70 @@ TEST_F(LobbyActs, APanelATutorialLeftOpenIsClosedFirst) {
         ASSERT_EQ(equips.size(), 1u);
         EXPECT_EQ(equips[0].at("item").at("instanceId"), stronger->instanceId);
     }
+}
+
+// The tournament and hard mode tutorials open their panels and leave them; their end runs the
+// entry's checks, which open the start bonus panel while the level-up tutorial's bonus waits for
+// its choice, over the tutorial's panel. The driver reads the tutorial, then closes the top one
+// first and goes on to its acts.
+TEST_F(LobbyActs, APanelATutorialLeavesUnderTheStartBonusPanelIsClosedAfterIt) {
+    struct Case {
+        const char* name;
+        Content content;
+        const char* stageKey;
+        LobbyPanel* (*panel)();
+        const char* tap;
+    };
+    const Case cases[] = {
+        {"the tournament tutorial", Content::TOURNAMENT, "unlock_tournament",
+         []() -> LobbyPanel* { return LobbyUI::instance->modeUI; }, "mode/close"},
+        {"the hard mode tutorial", Content::HARDMODE, "unlock_hardMode",
+         []() -> LobbyPanel* { return LobbyUI::instance->hardStageUI; }, "hardMode/close"},
+    };
+    const auto worn = Grant("sword2", Step::COMMON);
+    const auto stronger = Grant("sword3", Step::COMMON);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Player& player = *LoginManager::player;
+        player.unlockList.assign(Player::kUnlockCount, true);
+        player.unlockList[static_cast<std::size_t>(c.content)] = false;
+        player.nowStage = LobbyUI::SettingInt(c.stageKey, 0) + 1;
+        player.bonusDic.Set("startBonus", "startBonus//" + TimeServer::GetDateTimeString(engine::DateTime::MinValue()));
+        player.SetEquip(1, worn);
+        LoginManager::inventoryRefresh = true;
+
+        PlayTheLobby();
+
+        EXPECT_TRUE(LoginManager::player->unlockList[static_cast<std::size_t>(c.content)]) << "the tutorial was read";
+        const auto bonus = std::find(taps.begin(), taps.end(), "startBonus/close");
+        const auto panel = std::find(taps.begin(), taps.end(), c.tap);
+        ASSERT_NE(bonus, taps.end());
+        ASSERT_NE(panel, taps.end());
+        EXPECT_LT(bonus, panel) << "the start bonus panel stands over the tutorial's";
+        EXPECT_FALSE(c.panel()->IsOpen());
+        EXPECT_FALSE(LobbyUI::instance->startBonusUI->IsOpen());
+        const auto equips = Events("equip");
+        ASSERT_EQ(equips.size(), 1u);
+        EXPECT_EQ(equips[0].at("item").at("instanceId"), stronger->instanceId);
+    }
+}
+
+// A win from the tenth stage on asks the next entry for the star-rating popup: the driver closes
+// it unrated, says so, and goes on to its acts.
+TEST_F(LobbyActs, TheRatingPopupIsClosedUnratedBeforeTheActs) {
+    const auto worn = Grant("sword2", Step::COMMON);
+    Grant("sword3", Step::COMMON);
+    LoginManager::player->SetEquip(1, worn);
+    LoginManager::reviewOn = true;
+    LoginManager::inventoryRefresh = true;
+
+    PlayTheLobby();
+
+    EXPECT_EQ(Events("review").size(), 1u);
+    EXPECT_NE(std::find(taps.begin(), taps.end(), "lobby/reviewClose"), taps.end());
+    EXPECT_FALSE(LobbyUI::instance->reviewPopup->ui->activeInHierarchy());
+    EXPECT_EQ(LoginManager::player->reviewOn, 1) << "asked once";
+    EXPECT_EQ(Events("equip").size(), 1u);
 }
 
 // The ability screen lit its dot while the gold allowed; the weapon's level-up then spent below the
