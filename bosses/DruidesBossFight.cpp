@@ -53,13 +53,7 @@ void DruidesBossFight::Awake() {
     EnemyObject::Awake();
     frame.nextPattern = [this] { return GetNextPattern(); };
     frame.startPattern = [this](int pattern) { frame.Start(RaiseFist(pattern)); };
-    RegisterAnimationEvent("AppearEnd", [this] { AppearEnd(); });
-    RegisterAnimationEvent("FistColliderOn", [this] { FistColliderOn(); });
-    RegisterAnimationEvent("FistColliderOff", [this] { FistColliderOff(); });
-    RegisterAnimationEvent("Pattern1EndInit", [this] { Pattern1EndInit(); });
-    RegisterAnimationEvent("Pattern2EndInit", [this] { Pattern2EndInit(); });
-    RegisterAnimationEvent("Pattern1End", [this] { Pattern1End(); });
-    RegisterAnimationEvent("Pattern2End", [this] { Pattern2End(); });
+    RegisterFistEvents(*this);
 }
 
 void DruidesBossFight::Init() {

@@ -21,4 +21,18 @@ public:
     void RangeCheck() override {}
     void GroundEnterCheck() override {}
     void GroundExitCheck() override {}
+
+protected:
+    // The seven clip events of the fist bosses (the prototype and the druides), each to the step
+    // of its name.
+    template <typename Boss>
+    void RegisterFistEvents(Boss& boss) {
+        RegisterAnimationEvent("AppearEnd", [&boss] { boss.AppearEnd(); });
+        RegisterAnimationEvent("FistColliderOn", [&boss] { boss.FistColliderOn(); });
+        RegisterAnimationEvent("FistColliderOff", [&boss] { boss.FistColliderOff(); });
+        RegisterAnimationEvent("Pattern1EndInit", [&boss] { boss.Pattern1EndInit(); });
+        RegisterAnimationEvent("Pattern2EndInit", [&boss] { boss.Pattern2EndInit(); });
+        RegisterAnimationEvent("Pattern1End", [&boss] { boss.Pattern1End(); });
+        RegisterAnimationEvent("Pattern2End", [&boss] { boss.Pattern2End(); });
+    }
 };

@@ -51,13 +51,7 @@ void PrototypeBossObj::Awake() {
             Pattern1Start();
         }
     };
-    RegisterAnimationEvent("AppearEnd", [this] { AppearEnd(); });
-    RegisterAnimationEvent("FistColliderOn", [this] { FistColliderOn(); });
-    RegisterAnimationEvent("FistColliderOff", [this] { FistColliderOff(); });
-    RegisterAnimationEvent("Pattern1EndInit", [this] { Pattern1EndInit(); });
-    RegisterAnimationEvent("Pattern2EndInit", [this] { Pattern2EndInit(); });
-    RegisterAnimationEvent("Pattern1End", [this] { Pattern1End(); });
-    RegisterAnimationEvent("Pattern2End", [this] { Pattern2End(); });
+    RegisterFistEvents(*this);
     RegisterAnimationEvent("PatternEnd", [this] { PatternEnd(); });
 }
 

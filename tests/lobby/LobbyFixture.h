@@ -46,10 +46,15 @@ protected:
         player.staminaRecoverStartTime = ServerTime();
         LoadingSceneController::nextScene.clear();
         LoginManager::tutorialOn = false;
+        // A new player's avatar pair: the defaults, which the lobby gives.
+        LoginManager::playerIcon.clear();
+        LoginManager::playerIconFrame.clear();
     }
     ~SampleLobby() override {
         LoginManager::SetPlayerId("");
         LoginManager::tutorialOn = false;
+        LoginManager::playerIcon.clear();
+        LoginManager::playerIconFrame.clear();
         LoginManager::restart = false;
         LoadingSceneController::nextScene.clear();
         engine::SettingsStore::Main().DeleteAll();

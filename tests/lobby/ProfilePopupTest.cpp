@@ -36,14 +36,6 @@ int Position(const std::vector<PlayerInfoIconObj*>& cells, const std::string& ui
 
 class ProfilePopup : public lobbytest::OnlineLobby {
 protected:
-    ProfilePopup() {
-        LoginManager::playerIcon.clear();
-        LoginManager::playerIconFrame.clear();
-    }
-    ~ProfilePopup() override {
-        LoginManager::playerIcon.clear();
-        LoginManager::playerIconFrame.clear();
-    }
     // The popup as the top bar's profile icon opens it.
     PlayerInfoPopup& Open() {
         LobbyUI* lobby = LobbyUI::instance != nullptr ? LobbyUI::instance : Enter();

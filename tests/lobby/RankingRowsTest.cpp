@@ -32,9 +32,6 @@ protected:
         LoginManager::badNicksReady = false;
         LoginManager::badNicks.clear();
         LoginManager::displayName = "Mine";
-        // A new player's pair: the defaults, which the lobby gives.
-        LoginManager::playerIcon.clear();
-        LoginManager::playerIconFrame.clear();
         // The equipment tutorial, due on a first lobby, would start after its real-time delay.
         Player& player = *LoginManager::player;
         player.unlockList.assign(Player::kUnlockCount, false);
@@ -42,8 +39,6 @@ protected:
     }
     ~Rankings() override {
         LoginManager::displayName.clear();
-        LoginManager::playerIcon.clear();
-        LoginManager::playerIconFrame.clear();
         LoginManager::badNicksReady = false;
         LoginManager::badNicks.clear();
     }
