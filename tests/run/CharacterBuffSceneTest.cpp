@@ -1,6 +1,6 @@
-// The sword aura, throwing master, vampire and wing stage buffs bought in the real "Game" scene:
+// The sword aura, throwing master, vampire, wing and speed-up stage buffs bought in the real "Game" scene:
 // the aura slides from a swing to its reach, the master raises the throwing bonus once a stack,
-// a kill heals, a fall costs less.
+// a kill heals, a fall costs less; the speed-up quickens the scroll.
 #include "BuffSceneFixture.h"
 
 #include "buffs/SwordAuraBuffObj.h"
@@ -11,12 +11,14 @@
 #include "enemies/StandEnemyObj.h"
 #include "engine/Decimal.h"
 #include "run/GameManager.h"
+#include "run/StageRoot.h"
 
 namespace {
 
 using engine::Decimal;
 using Effect = BuffData::EFFECT;
 
+constexpr int kSpeedUp = 9;
 constexpr int kVampire = 10;
 constexpr int kWing = 18;
 constexpr int kSwordAura = 26;
@@ -115,6 +117,18 @@ TEST_F(CharacterBuffs, TheWingLowersEveryFallsCostAndStaysOn) {
         EXPECT_TRUE(wing->buffOn);
         Seconds(4);
     }
+}
+
+// The speed-up adds its power to the scroll speed: the sample's raises it by a share of its base,
+// as the daily run-fast effect does, not by a multiple that outruns the character's jumps.
+TEST_F(CharacterBuffs, TheSpeedUpRaisesTheScrollByAShareOfItsBaseSpeed) {
+    Start();
+    const StageRoot* stage = run->TheStageRoot();
+    ASSERT_NE(stage, nullptr);
+    const float base = stage->GetNowMoveSpeed();
+    Own(kSpeedUp);
+    EXPECT_GT(stage->GetNowMoveSpeed(), base);
+    EXPECT_LE(stage->GetNowMoveSpeed(), base * 1.5f);
 }
 
 }  // namespace
