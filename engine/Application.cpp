@@ -443,7 +443,7 @@ void Application::NotifyActivated(Component* c) {
     if (c->enabledFlag && !c->enableNotified && !c->IsDestroyed() && c->owner->activeInHierarchy()) {
         c->enableNotified = true;
         gCurrent->JoinFrameLists(c);
-        if (auto* r = dynamic_cast<Renderer*>(c)) gCurrent->render().Wake(r);
+        if (auto* r = detail::ComponentAs<Renderer>(c)) gCurrent->render().Wake(r);
         Invoke(c, &Component::OnEnable);
         gCurrent->RequestStart(c);
     }

@@ -4,6 +4,11 @@
 
 namespace engine {
 
+uint32_t detail::NewComponentTypeNumber() {
+    static uint32_t last = 0;
+    return ++last;
+}
+
 Component::~Component() = default;
 
 void Component::SetEnabled(bool enabled) {

@@ -5,8 +5,10 @@
 #include "engine/Routine.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
 
@@ -89,6 +91,10 @@ private:
     std::array<FrameListing, kFrameCallbackCount> frameListing{};
     uint64_t creationOrder = 0;
     int routineCount = 0;
+    uint32_t typeNumber = 0;  // detail::ComponentTypeNumber of its own type
+
+    template <typename T>
+    friend T* detail::ComponentAs(Component* c);
 };
 
 namespace detail {
@@ -102,6 +108,26 @@ constexpr uint8_t FrameCallbacksOf() {
     if constexpr (!std::is_same_v<decltype(&T::Update), Callback>) bits |= 1u << kUpdateCallback;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Callback>) bits |= 1u << kLateUpdateCallback;
     return bits;
+}
+
+// A dynamic_cast walks the type's bases comparing their names, the dearest part of a component
+// lookup: each component type's answer for T (not a T, or where its T part lies) is learnt from
+// one cast and read back after. Scene objects belong to the main thread, as do these tables.
+template <typename T>
+T* ComponentAs(Component* c) {
+    constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN, kNotOne = PTRDIFF_MIN + 1;
+    static std::vector<std::ptrdiff_t> offsets;  // by type number
+    const uint32_t type = c->typeNumber;
+    if (type == 0) return dynamic_cast<T*>(c);
+    if (type >= offsets.size()) offsets.resize(type + 1, kUnknown);
+    std::ptrdiff_t& offset = offsets[type];
+    if (offset == kUnknown) {
+        T* t = dynamic_cast<T*>(c);
+        offset = t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : kNotOne;
+        return t;
+    }
+    if (offset == kNotOne) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
 }
 }  // namespace detail
 

@@ -26,7 +26,7 @@ void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
 
 bool HoldsUI(const GameObject* object) {
     for (const auto& c : object->Components()) {
-        if (dynamic_cast<const UIBehaviour*>(c.get())) return true;
+        if (detail::ComponentAs<const UIBehaviour>(c.get())) return true;
     }
     for (const Transform* child : object->transform().Children()) {
         if (HoldsUI(child->gameObject())) return true;
@@ -109,10 +109,11 @@ void GameObject::SetActive(bool active) {
     RefreshActivation(this);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, uint8_t frameCallbacks) {
+void GameObject::Attach(std::unique_ptr<Component> component, uint8_t frameCallbacks, uint32_t typeNumber) {
     Component* c = component.get();
     c->owner = this;
     c->frameCallbacks = frameCallbacks;
+    c->typeNumber = typeNumber;
     components.push_back(std::move(component));
     Application& app = App();
     app.OnComponentAttached(c);

@@ -18,6 +18,16 @@ namespace detail {
 // with Component.
 template <typename T>
 constexpr uint8_t FrameCallbacksOf();
+// The number a component type is known by, from 1, given on its first AddComponent.
+uint32_t NewComponentTypeNumber();
+template <typename T>
+uint32_t ComponentTypeNumber() {
+    static const uint32_t number = NewComponentTypeNumber();
+    return number;
+}
+// The component as a T, or nullptr; defined with Component.
+template <typename T>
+T* ComponentAs(Component* c);
 }  // namespace detail
 
 // A scene object: name, tag, layer, active flag, transform and components.
@@ -43,13 +53,13 @@ public:
     T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
-        Attach(std::move(owned), detail::FrameCallbacksOf<T>());
+        Attach(std::move(owned), detail::FrameCallbacksOf<T>(), detail::ComponentTypeNumber<T>());
         return raw;
     }
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) return t;
+            if (auto* t = detail::ComponentAs<T>(c.get()); t && !IsGone(c.get())) return t;
         }
         return nullptr;
     }
@@ -57,7 +67,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) out.push_back(t);
+            if (auto* t = detail::ComponentAs<T>(c.get()); t && !IsGone(c.get())) out.push_back(t);
         }
         return out;
     }
@@ -110,8 +120,9 @@ private:
     explicit GameObject(std::string name_);
 
     static bool IsGone(const Component* c);
-    // `frameCallbacks`: which of FixedUpdate, Update and LateUpdate the component's type overrides.
-    void Attach(std::unique_ptr<Component> component, uint8_t frameCallbacks);
+    // `frameCallbacks`: which of FixedUpdate, Update and LateUpdate the component's type overrides;
+    // `typeNumber`: its type's ComponentTypeNumber.
+    void Attach(std::unique_ptr<Component> component, uint8_t frameCallbacks, uint32_t typeNumber);
     // Runs a hierarchy change and then the activation callbacks it causes.
     static void Reparent(GameObject* object, const std::function<void()>& change);
 

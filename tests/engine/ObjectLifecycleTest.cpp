@@ -159,6 +159,47 @@ TEST_F(ObjectLifecycle, FindsComponentsAlongTheHierarchy) {
     EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true).size(), 2u);
 }
 
+// Kinds for the lookups below: a chain of bases, and a side interface laid out ahead of the
+// component part, so that the interface lies at another address than the component.
+class Shape : public engine::Component {};
+class Round : public Shape {};
+class Named {
+public:
+    virtual ~Named() = default;
+    virtual std::string Label() const = 0;
+};
+class Tagged : public Named, public engine::Component {
+public:
+    explicit Tagged(std::string label_) : label(std::move(label_)) {}
+    std::string Label() const override { return label; }
+    std::string label;
+};
+
+TEST_F(ObjectLifecycle, LookupsFindEachKindThroughItsBasesAndInterfacesWhateverWasAskedBefore) {
+    auto* first = GameObject::Create("first");
+    auto* tagged = first->AddComponent<Tagged>("a");
+    auto* round = first->AddComponent<Round>();
+    auto* second = GameObject::Create("second");
+    auto* shape = second->AddComponent<Shape>();
+    auto* otherTagged = second->AddComponent<Tagged>("b");
+    // Each asked twice: once learnt from the cast, once answered from what was learnt.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(first->GetComponent<Shape>(), round);
+        EXPECT_EQ(first->GetComponent<Round>(), round);
+        EXPECT_EQ(second->GetComponent<Round>(), nullptr);
+        EXPECT_EQ(second->GetComponent<Shape>(), shape);
+        ASSERT_EQ(first->GetComponent<Named>(), static_cast<Named*>(tagged));
+        EXPECT_EQ(first->GetComponent<Named>()->Label(), "a");
+        ASSERT_EQ(second->GetComponent<Named>(), static_cast<Named*>(otherTagged));
+        EXPECT_EQ(second->GetComponent<Named>()->Label(), "b");
+        EXPECT_EQ(first->GetComponents<engine::Component>().size(), 2u);
+        EXPECT_EQ(second->GetComponentsInChildren<Shape>().size(), 1u);
+    }
+    GameObject::DestroyImmediate(round);
+    EXPECT_EQ(first->GetComponent<Shape>(), nullptr);
+}
+
 TEST_F(ObjectLifecycle, ReparentingKeepsOrResetsTheWorldPlace) {
     auto* a = GameObject::Create("a");
     a->transform().SetLocalPosition({10, 0});
