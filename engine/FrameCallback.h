@@ -8,4 +8,8 @@ namespace engine {
 enum FrameCallback : uint8_t { kFixedUpdateCallback = 0, kUpdateCallback = 1, kLateUpdateCallback = 2 };
 inline constexpr std::size_t kFrameCallbackCount = 3;
 
+// The physics stays, sent at every step for every touching pair: they reach only components whose
+// type has them.
+enum StayCallback : uint8_t { kTriggerStayCallback = 3, kCollisionStayCallback = 4 };
+
 }  // namespace engine

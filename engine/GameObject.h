@@ -120,7 +120,8 @@ private:
     explicit GameObject(std::string name_);
 
     static bool IsGone(const Component* c);
-    // `frameCallbacks`: which of FixedUpdate, Update and LateUpdate the component's type overrides;
+    // `frameCallbacks`: which of FixedUpdate, Update, LateUpdate and the physics stays the
+    // component's type overrides;
     // `typeNumber`: its type's ComponentTypeNumber.
     void Attach(std::unique_ptr<Component> component, uint8_t frameCallbacks, uint32_t typeNumber);
     // Runs a hierarchy change and then the activation callbacks it causes.

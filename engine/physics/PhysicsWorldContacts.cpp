@@ -257,13 +257,14 @@ bool PhysicsWorld::StillThere(const Collider2D* c, ObjectId id, uint32_t generat
 
 namespace {
 
+// stay: the stay being sent, which only components that have it are given, or nullptr.
 template <typename F>
-void ForEachComponent(GameObject* o, const char* where, F&& f) {
+void ForEachComponent(GameObject* o, const char* where, const StayCallback* stay, F&& f) {
     // Physics messages reach disabled components too, so that one can enable itself in response.
     for (size_t i = 0; i < o->Components().size(); ++i) {
         if (o->IsDestroyed()) return;
         Component* comp = o->Components()[i].get();
-        if (comp->IsDestroyed()) continue;
+        if (comp->IsDestroyed() || (stay != nullptr && !comp->Takes(*stay))) continue;
         Application::Guard(where, [&] { f(comp); });
     }
 }
@@ -284,15 +285,19 @@ void PhysicsWorld::Deliver(const Event& event, const ContactPoint2D* points, boo
                                                : phase == Phase::Stay ? &Component::OnTriggerStay2D
                                                                       : &Component::OnTriggerExit2D;
         const char* where = phase == Phase::Enter ? "OnTriggerEnter2D" : phase == Phase::Stay ? "OnTriggerStay2D" : "OnTriggerExit2D";
-        ForEachComponent(a->gameObject(), where, [&](Component* comp) { (comp->*call)(b); });
+        const StayCallback stay = kTriggerStayCallback;
+        const StayCallback* only = phase == Phase::Stay ? &stay : nullptr;
+        ForEachComponent(a->gameObject(), where, only, [&](Component* comp) { (comp->*call)(b); });
         if (!there()) return;
-        ForEachComponent(b->gameObject(), where, [&](Component* comp) { (comp->*call)(a); });
+        ForEachComponent(b->gameObject(), where, only, [&](Component* comp) { (comp->*call)(a); });
         return;
     }
     void (Component::*call)(const Collision2D&) = phase == Phase::Enter  ? &Component::OnCollisionEnter2D
                                                   : phase == Phase::Stay ? &Component::OnCollisionStay2D
                                                                          : &Component::OnCollisionExit2D;
     const char* where = phase == Phase::Enter ? "OnCollisionEnter2D" : phase == Phase::Stay ? "OnCollisionStay2D" : "OnCollisionExit2D";
+    const StayCallback stay = kCollisionStayCallback;
+    const StayCallback* only = phase == Phase::Stay ? &stay : nullptr;
     // One Collision2D serves both receivers: clearing its point array is the dearest part of a stay,
     // and the second receiver overwrites exactly the points the first one saw.
     Collision2D col;
@@ -311,8 +316,8 @@ void PhysicsWorld::Deliver(const Event& event, const ContactPoint2D* points, boo
         GameObject* own = self->gameObject();
         Rigidbody2D* rb = self->attachedRigidbody();
         GameObject* bodyObject = rb && rb->gameObject() != own ? rb->gameObject() : nullptr;
-        ForEachComponent(own, where, [&](Component* comp) { (comp->*call)(col); });
-        if (bodyObject) ForEachComponent(bodyObject, where, [&](Component* comp) { (comp->*call)(col); });
+        ForEachComponent(own, where, only, [&](Component* comp) { (comp->*call)(col); });
+        if (bodyObject) ForEachComponent(bodyObject, where, only, [&](Component* comp) { (comp->*call)(col); });
     };
     send(a, b, -1);
     if (there()) send(b, a, 1);

@@ -134,6 +134,33 @@ TEST_F(Triggers, EnterOnceStayOnEveryLaterStepExitOnce) {
     EXPECT_LT(std::find(j.rbegin(), j.rend(), "zone:TriggerStay:ball").base(), exit + 1);
 }
 
+// Stays go only to components whose type has them: one that takes them from a base class must
+// still hear every step's.
+class InheritedLog : public ContactLog {
+public:
+    using ContactLog::ContactLog;
+};
+
+TEST_F(Triggers, StaysReachAComponentThatHasThemFromItsBaseClass) {
+    GameObject* zone = Make("zone", {0, 0});
+    Box(zone, {2, 2}, true);
+    zone->AddComponent<InheritedLog>(&j);
+    GameObject* ball = Make("ball", {0, 0});
+    Body(ball, BodyType::Dynamic, 0);
+    ball->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
+    GameObject* floor = Make("floor", {6, 0});
+    Box(floor, {4, 1});
+    GameObject* crate = Make("crate", {6, 0.95f});
+    Body(crate, BodyType::Dynamic);
+    Box(crate, {1, 1});
+    crate->AddComponent<InheritedLog>(&j);
+    Step(5);
+    EXPECT_EQ(Count("zone:TriggerEnter:ball"), 1);
+    EXPECT_EQ(Count("zone:TriggerStay:ball"), 4);
+    EXPECT_EQ(Count("crate:CollisionEnter:floor"), 1);
+    EXPECT_EQ(Count("crate:CollisionStay:floor"), 4);
+}
+
 TEST_F(Triggers, RemovingAColliderMidOverlapSendsExitAtOnce) {
     struct Case {
         const char* name;
