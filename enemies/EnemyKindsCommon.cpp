@@ -53,6 +53,10 @@ void PlaySound(int number) {
     if (SoundManager* sound = SoundManager::instance) sound->SoundPlay(SoundManager::SoundType::SE, number, false);
 }
 
+void Constrain(engine::Rigidbody2D* body, engine::Rigidbody2D::Constraints constraints) {
+    if (body != nullptr && body->constraints() != constraints) body->SetConstraints(constraints);
+}
+
 engine::Routine TurnBody(engine::Transform& body, float speed, float slide, float rise, bool ease) {
     constexpr float r = 13;
     const float s = speed;

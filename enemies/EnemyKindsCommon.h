@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Routine.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
 class Transform;
@@ -22,6 +23,8 @@ void ResetAttackSpeeds(EnemyObject& enemy);
 // Adds one kill of a kind to the profile's achievement counters.
 void CountKill(int killCondition);
 void PlaySound(int number);
+// A body's constraints, set only when they change: setting them recomputes its mass.
+void Constrain(engine::Rigidbody2D* body, engine::Rigidbody2D::Constraints constraints);
 // One turn onto the back, a frame a step: the body rises and swings through -90 to -180 degrees,
 // moving `slide` per turn rate sideways (left, then right) and `rise` up, and ends upside down at
 // (0, 0.8). `ease` pulls the first quarter's overshoot back as the turn-over of the enemy base does.

@@ -25,6 +25,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -38,6 +41,20 @@ Decimal Percent(const Decimal& value, int percent) {
     if (percent == 0) return Decimal(0);
     if (percent == 100) return value;
     return value * Decimal(percent) / Decimal(100);
+}
+
+// A revised stat in whole numbers: base x (100 + stage %) x the sum of the terms / scale, truncated
+// toward zero. Each decimal step only divides by 100, so this is exactly what they give, without
+// their divisions. Nothing when a product passes 64 bits: the decimal steps take those.
+std::optional<int64_t> Scaled(int64_t base, int64_t stage, std::initializer_list<int64_t> terms, int64_t scale) {
+    int64_t factor = 0;
+    if (__builtin_mul_overflow(base, stage + 100, &factor)) return std::nullopt;
+    int64_t sum = 0;
+    for (const int64_t term : terms) {
+        int64_t product = 0;
+        if (__builtin_mul_overflow(factor, term, &product) || __builtin_add_overflow(sum, product, &sum)) return std::nullopt;
+    }
+    return sum / scale;
 }
 
 bool OnTestStage() {
@@ -114,10 +131,8 @@ void EnemyObject::Init() {
     deadHit = false;
     if (!IsBoss()) {
         if (animator != nullptr) animator->SetEnabled(true);
-        if (m_rigidbody != nullptr) {
-            m_rigidbody->SetConstraints(Constraints::FreezeRotation);
-            m_rigidbody->SetGravityScale(gravityScale);
-        }
+        enemykinds::Constrain(m_rigidbody, Constraints::FreezeRotation);
+        if (m_rigidbody != nullptr) m_rigidbody->SetGravityScale(gravityScale);
         OverTurnOff();
         RemoveAllDebuff();
         if (bodyObj != nullptr) {
@@ -172,22 +187,30 @@ void EnemyObject::SetPosition() {
     transform().SetLocalPosition({enemyData->localX, enemyData->localY, 0});
 }
 
-void EnemyObject::FreeRigidbodyConstraints() {
-    if (m_rigidbody != nullptr) m_rigidbody->SetConstraints(Constraints::FreezeRotation);
-}
+void EnemyObject::FreeRigidbodyConstraints() { enemykinds::Constrain(m_rigidbody, Constraints::FreezeRotation); }
 
 void EnemyObject::SetStatRevise(int stageAtkRevise, int stageHpRevise, int mapAtkRevise, int mapHpRevise, int mapIndex) {
-    const Decimal baseAtk(enemyData != nullptr ? enemyData->attack : 0);
-    const Decimal baseHp(enemyData != nullptr ? enemyData->life : 0);
-    const Decimal maps(std::max(0, mapIndex - 1));
+    const int64_t baseAtk = enemyData != nullptr ? enemyData->attack : 0;
+    const int64_t baseHp = enemyData != nullptr ? enemyData->life : 0;
+    const int64_t maps = std::max(0, mapIndex - 1);
     const int bossShare = LoginManager::stageMode == kTournament && midBoss ? 33 : 100;
-    const Decimal a = baseAtk + Percent(baseAtk, stageAtkRevise);
-    const Decimal l = baseHp + Percent(baseHp, stageHpRevise);
-    const Decimal perMapAtk = Percent(a, mapAtkRevise);
-    const Decimal perMapLife = Percent(Percent(l, mapHpRevise), bossShare);
-    atk = (a + perMapAtk * maps + Percent(a, additionalAtk)).Truncate();
-    const Decimal whole = (l + perMapLife * maps + Percent(l, additionalLife)).Truncate();
-    maxLife = baseLife = life = whole;
+    // a = base + stage %, per map a x map %; atk = a + per map x maps + a x additional %. Life's map
+    // term takes the boss share of it as well.
+    const auto wholeAtk = Scaled(baseAtk, stageAtkRevise, {100, int64_t{mapAtkRevise} * maps, additionalAtk}, 10'000);
+    int64_t lifePerMaps = 0;
+    const bool lifeFits = !__builtin_mul_overflow(int64_t{mapHpRevise} * bossShare, maps, &lifePerMaps);
+    const auto wholeLife = Scaled(baseHp, stageHpRevise, {10'000, lifePerMaps, int64_t{additionalLife} * 100}, 1'000'000);
+    if (wholeAtk && wholeLife && lifeFits) {
+        atk = Decimal(*wholeAtk);
+        maxLife = baseLife = life = Decimal(*wholeLife);
+    } else {
+        const Decimal a = Decimal(baseAtk) + Percent(Decimal(baseAtk), stageAtkRevise);
+        const Decimal l = Decimal(baseHp) + Percent(Decimal(baseHp), stageHpRevise);
+        const Decimal perMapAtk = Percent(a, mapAtkRevise);
+        const Decimal perMapLife = Percent(Percent(l, mapHpRevise), bossShare);
+        atk = (a + perMapAtk * Decimal(maps) + Percent(a, additionalAtk)).Truncate();
+        maxLife = baseLife = life = (l + perMapLife * Decimal(maps) + Percent(l, additionalLife)).Truncate();
+    }
     finalAtk = atk;
     if (OnTestStage()) {
         atk = finalAtk = Decimal(1);
@@ -197,10 +220,18 @@ void EnemyObject::SetStatRevise(int stageAtkRevise, int stageHpRevise, int mapAt
 }
 
 void EnemyObject::SetBuffStat() {
-    buffAtk = Percent(atk, buffAtkPercent).Truncate();
-    finalAtk = atk + buffAtk;
-    buffLife = Decimal::FromFloat(baseLife.ToFloat() * static_cast<float>(buffLifePercent) / 100.0f).Truncate();
-    maxLife = life = buffLife + baseLife.Truncate();
+    // Most spawns carry no run buff: their stats stay as revised, without the decimal steps.
+    buffAtk = buffLife = Decimal(0);
+    finalAtk = atk;
+    maxLife = life = baseLife.Truncate();
+    if (buffAtkPercent != 0) {
+        buffAtk = Percent(atk, buffAtkPercent).Truncate();
+        finalAtk = atk + buffAtk;
+    }
+    if (buffLifePercent != 0) {
+        buffLife = Decimal::FromFloat(baseLife.ToFloat() * static_cast<float>(buffLifePercent) / 100.0f).Truncate();
+        maxLife = life = buffLife + life;
+    }
 }
 
 void EnemyObject::SetElementImmuneOn(int element, bool on) {

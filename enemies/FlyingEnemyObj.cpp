@@ -79,7 +79,7 @@ void FlyingEnemyObj::SetData(std::shared_ptr<EnemyData> row) {
 }
 
 void FlyingEnemyObj::FreeRigidbodyConstraints() {
-    if (m_rigidbody != nullptr) m_rigidbody->SetConstraints(Constraints::FreezePositionY | Constraints::FreezeRotation);
+    enemykinds::Constrain(m_rigidbody, Constraints::FreezePositionY | Constraints::FreezeRotation);
 }
 
 void FlyingEnemyObj::Update() {

@@ -82,6 +82,9 @@ TEST_F(MapPlacing, StatRevisionsScaleTheRowsBase) {
         {"a mid boss outside tournaments", 1, true, 0, 100, 10, 20, 10, 5, 5, 3, "121", "13"},
         {"stage 20/50, map 10/10, third map", 1, false, 0, 1000, 100, 20, 50, 10, 10, 3, "1800", "144"},
         {"the same on a tournament mid boss", 6, true, 0, 1000, 100, 20, 50, 10, 10, 3, "1599", "144"},
+        {"a negative revision truncates toward zero", 1, false, 0, 10, 10, -155, -155, 0, 0, 1, "-5", "-5"},
+        {"a life past 64 bits", 1, false, 0, 2'000'000'000, 10, 2'000'000'000, 2'000'000'000, 0, 1000, 1001,
+         "400040020002000000000", "200000010"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
