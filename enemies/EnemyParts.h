@@ -26,7 +26,8 @@ constexpr int kGroundSensorLayer = 10;
 // The layer of the body sensors: every hit finds them, but the enemies' own feet, ground sensors,
 // hit boxes and the other bodies do not.
 constexpr int kBodyLayer = 12;
-// The layer of the hit boxes the enemies carry: they look for the character and its decoys alone.
+// The layer of the hit boxes and the shots the enemies carry: they look for the character and its
+// decoys alone.
 constexpr int kHitBoxLayer = 13;
 // The layer of the body sensors that kick other enemies (the sliding sting's): they also meet the
 // other bodies.

@@ -186,6 +186,40 @@ TEST_F(SampleEnemies, AnEnemysBodyBoxStrikesTheDecoyItMeets) {
     }
 }
 
+// The shots fly on the hit boxes' layer, which meets the character and its decoys alone.
+TEST_F(SampleEnemies, EachEnemyShotStrikesTheCharacterItMeets) {
+    struct Case {
+        const char* name;
+        const char* uid;
+        void (*fire)(EnemyObject&);
+    };
+    const Case cases[] = {
+        {"the shooter's bullet", "103", [](EnemyObject& e) { static_cast<ShootingEnemyObj&>(e).Attatk(); }},
+        {"the ninja's star", "112",
+         [](EnemyObject& e) {
+             auto& ninja = static_cast<NinzaEnemyObj&>(e);
+             ninja.AttackRangeOn();
+             ninja.AttackShot();
+         }},
+        {"the thrower's object", "111", [](EnemyObject& e) { static_cast<ThrowEnemyObj&>(e).Attatk(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boot();
+        Start();
+        EnemyObject* owner = Spawn<EnemyObject>(c.uid, 12, kGround);
+        ASSERT_NE(owner, nullptr);
+        c.fire(*owner);
+        ASSERT_FALSE(owner->usedBulletList.empty());
+        engine::GameObject* shot = owner->usedBulletList.back();
+        const engine::Decimal life = character->GetLife();
+        shot->transform().SetPosition(character->transform().position() + engine::Vector3{0, 0.6f, 0});
+        Seconds(0.1);
+        EXPECT_LT(character->GetLife(), life);
+        EXPECT_FALSE(shot->activeSelf()) << "spent on the hit";
+    }
+}
+
 TEST_F(SampleEnemies, ShooterAndThrowerFireAVolleyEachAttackDelay) {
     Start();
     auto* shooter = Spawn<ShootingEnemyObj>("103", 5, kGround);
