@@ -565,7 +565,9 @@ void EnemyObject::UpdateOutline(bool outline, engine::Color color, int size) {
 }
 
 void EnemyObject::UpdateOutline(bool on) {
-    engine::SpriteRenderer* renderer = bodyObj != nullptr ? bodyObj->GetComponent<engine::SpriteRenderer>() : nullptr;
+    // Super armour draws its outline every step: the body's renderer is looked up only when not kept.
+    engine::SpriteRenderer* renderer = bodySpriteRenderer;
+    if (renderer == nullptr && bodyObj != nullptr) renderer = bodyObj->GetComponent<engine::SpriteRenderer>();
     ApplyOutline(renderer, on, {1, 0, 0, 1}, 1);
 }
 
