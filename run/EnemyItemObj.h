@@ -34,7 +34,6 @@ public:
     // drop, and in flight drops would otherwise pair with one another, the ground, the screen's
     // sensors and every enemy's sensors at each step.
     static constexpr int kDropLayer = 15;
-    static constexpr int kCharacterLayer = 3;
 
     engine::SpriteRenderer* iconSprite = nullptr;
     EnemyItemType enemyItemType = EnemyItemType::NONE;

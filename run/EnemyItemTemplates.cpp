@@ -4,11 +4,10 @@
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Templates.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "run/EnemyItemObj.h"
+#include "run/RunLayers.h"
 
 namespace {
 
@@ -19,13 +18,6 @@ struct Kind {
     const char* dataName;
     Type type;
 };
-
-// Each drop made asks for it; a pair already so costs nothing.
-void MeetOnlyTheCharacter() {
-    for (int layer = 0; layer < engine::PhysicsWorld::kLayers; ++layer) {
-        engine::Physics2D::IgnoreLayerCollision(EnemyItemObj::kDropLayer, layer, layer != EnemyItemObj::kCharacterLayer);
-    }
-}
 
 }  // namespace
 
@@ -39,7 +31,7 @@ void RegisterEnemyItemTemplates(engine::Templates& templates) {
         if (templates.Contains(kind.registryName)) continue;
         templates.Register(kind.registryName, [&templates, kind](engine::GameObject* parent) {
             return templates.InstantiateData(kind.dataName, parent, [kind](engine::GameObject* root) {
-                MeetOnlyTheCharacter();
+                runlayers::MeetOnlyTheCharacter(EnemyItemObj::kDropLayer);
                 auto* drop = root->AddComponent<EnemyItemObj>();
                 drop->enemyItemType = kind.type;
                 drop->rigidbody2D = root->GetComponent<engine::Rigidbody2D>();

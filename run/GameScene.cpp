@@ -5,6 +5,7 @@
 #include "character/CharacterTemplates.h"
 #include "character/ScreenTargetSensor.h"
 #include "client/PrefabManager.h"
+#include "enemies/EnemyParts.h"
 #include "engine/Application.h"
 #include "engine/FindChild.h"
 #include "engine/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "lobby/tutorials/TutorialTemplates.h"
 #include "run/BackgroundTemplates.h"
@@ -23,6 +25,7 @@
 #include "run/MapEnemySensor.h"
 #include "run/MapLimitObj.h"
 #include "run/RevivalPopup.h"
+#include "run/RunLayers.h"
 #include "run/RunLoadout.h"
 #include "run/StageRoot.h"
 
@@ -71,6 +74,10 @@ void Link(engine::GameObject* root) {
     if (auto* sensor = Part(root, "ObjectRoot/MapEnemySensor")) {
         run->mapEnemySensor = sensor->AddComponent<MapEnemySensor>();
         sensor->SetActive(false);
+    }
+    // The screen's watchers look for enemies, gimmicks and map potions: the character passes them.
+    for (const int layer : {runlayers::kCharacter, runlayers::kCharacterAttack, runlayers::kDecoy}) {
+        engine::Physics2D::IgnoreLayerCollision(enemyparts::kWatcherLayer, layer, true);
     }
     constexpr std::array<const char*, 4> limits{"ObjectRoot/MapLimits/Top", "ObjectRoot/MapLimits/Bottom",
                                                 "ObjectRoot/MapLimits/Left", "ObjectRoot/MapLimits/Right"};

@@ -4,6 +4,7 @@
 #include "engine/anim/TweenPosition.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "run/RunLayers.h"
 #include "run/UnitObject.h"
 
 namespace {
@@ -17,6 +18,7 @@ constexpr float kSignBob = 0.3f;
 constexpr float kSignBobSeconds = 0.6f;
 
 engine::BoxCollider2D* TriggerBox(engine::GameObject* object, float width, float offsetX) {
+    object->layer = runlayers::kCharacterTrigger;
     auto* area = object->AddComponent<engine::BoxCollider2D>();
     area->SetSize({width, kNearCheckHeight});
     area->SetOffset({offsetX, 0});
@@ -27,6 +29,7 @@ engine::BoxCollider2D* TriggerBox(engine::GameObject* object, float width, float
 }  // namespace
 
 engine::GameObject* MapBase::CreateTemplate(engine::GameObject* parent) {
+    runlayers::MeetOnlyTheCharacter(runlayers::kCharacterTrigger);
     auto* root = engine::GameObject::Create("MapRoot", parent, false);
     auto* base = root->AddComponent<MapBase>();
     base->bgSpriteRenderer = engine::GameObject::Create("Background", root)->AddComponent<engine::SpriteRenderer>();
@@ -35,10 +38,7 @@ engine::GameObject* MapBase::CreateTemplate(engine::GameObject* parent) {
     nextMap->unitType = UnitObject::UnitType::NEXTMAP;
     // Arms the trigger from the screen's height, a few tiles before the character reaches it.
     auto* near = engine::GameObject::Create("NearCheck", base->checkPointObj);
-    auto* area = near->AddComponent<engine::BoxCollider2D>();
-    area->SetSize({kNearCheckWidth, kNearCheckHeight});
-    area->SetOffset({-kNearCheckWidth / 2, 0});
-    area->SetTrigger(true);
+    TriggerBox(near, kNearCheckWidth, -kNearCheckWidth / 2);
     near->AddComponent<NextMapNearCheck>()->nextMapCheckObj = nextMap;
     base->stopPointObj = engine::GameObject::Create("StopPoint", root);
     auto* stop = base->stopPointObj->AddComponent<StopMapCheck>();

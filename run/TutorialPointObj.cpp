@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "lobby/TutorialObj.h"
 #include "run/GameManager.h"
+#include "run/RunLayers.h"
 #include "run/StageRoot.h"
 #include "run/TutorialPointData.h"
 #include "run/TutorialPointNearCheck.h"
@@ -54,7 +55,9 @@ void TutorialPointObj::Update() {
 engine::GameObject* TutorialPointObj::CreateTemplate(engine::GameObject* parent) {
     auto* object = engine::GameObject::Create("TutorialPoint", parent);
     auto* point = object->AddComponent<TutorialPointObj>();
+    runlayers::MeetOnlyTheCharacter(runlayers::kCharacterTrigger);
     auto* near = engine::GameObject::Create("NearCheck", object);
+    near->layer = runlayers::kCharacterTrigger;
     auto* area = near->AddComponent<engine::BoxCollider2D>();
     area->SetSize({kNearCheckWidth, kNearCheckHeight});
     area->SetOffset({-kNearCheckWidth / 2, 0});

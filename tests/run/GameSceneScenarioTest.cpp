@@ -27,6 +27,7 @@
 #include "run/MapLimitObj.h"
 #include "run/MapManager.h"
 #include "run/MapObject.h"
+#include "run/RunLayers.h"
 #include "run/DistanceUI.h"
 #include "run/GameInfoUI.h"
 #include "run/GameUI.h"
@@ -177,6 +178,7 @@ TEST_F(SampleStage, AMapPlayedAgainComesBackOnTheRootItWasReleasedWith) {
 CharacterObject* PlaceCharacterBody(engine::GameObject* parent, engine::Vector3 at) {
     auto* object = engine::GameObject::Create("Player", parent, false);
     object->tag = "Player";
+    object->layer = runlayers::kCharacter;
     auto* body = object->AddComponent<engine::Rigidbody2D>();
     body->SetGravityScale(0);
     body->SetConstraints(engine::Rigidbody2D::Constraints::FreezeAll);

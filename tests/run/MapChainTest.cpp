@@ -11,6 +11,7 @@
 #include "run/BlockBase.h"
 #include "run/BossMapObj.h"
 #include "run/RewardMapObj.h"
+#include "run/RunLayers.h"
 #include "run/UnitObject.h"
 #include "character/CharacterObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -405,6 +406,7 @@ TEST_F(MapChain, MapsChainAsTheStageScrollsPastTheCharacter) {
     // The character's body, standing still on screen while the stage moves.
     auto* body = engine::GameObject::Create("Player");
     body->tag = "Player";
+    body->layer = runlayers::kCharacter;
     body->transform().SetLocalPosition({-20, 0, 0});
     body->AddComponent<engine::Rigidbody2D>()->SetGravityScale(0);
     body->AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 1.6f});

@@ -142,14 +142,15 @@ TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     // What the engine sends today, the sample enemies dying to the character's swings, their drops
     // meeting only the character, the jump items that throw the character up, the wind field's box
     // riding with it, the driver's skill taps, the pushed enemies standing on their feet, the bonus
-    // boxes crossing, the falling leaves and the run's screen sensors in play (the first-appearance
-    // sensor's body meeting the maps' own triggers, and its top edge what falls into the screen)
-    // passing the enemies' feet, ground sensors and hit boxes, those hit boxes meeting only the
-    // character and its decoys, with the world following the stage's scroll in shifts and pooled
-    // enemies coming back on the bodies and fixtures they left with: a change to how it keeps the
-    // physics world in step with the transforms must send the same.
-    EXPECT_EQ(digest.count, 2603582);
-    EXPECT_EQ(digest.value, 9416947141351386583ull);
+    // boxes crossing, the falling leaves, the maps' triggers meeting only the character's body and
+    // the run's screen sensors in play (the first-appearance sensor's top edge meeting what falls
+    // into the screen) passing the character and the enemies' feet, ground sensors and hit boxes,
+    // those hit boxes meeting only the character and its decoys, with the world following the
+    // stage's scroll in shifts and pooled enemies coming back on the bodies and fixtures they left
+    // with: a change to how it keeps the physics world in step with the transforms must send the
+    // same.
+    EXPECT_EQ(digest.count, 1660630);
+    EXPECT_EQ(digest.value, 13619179472299918679ull);
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+// The physics layers of the run's own objects. The run's triggers and drops are read only by the
+// character, so their rows leave out everything else: a trigger the enemies walk through, or a
+// drop flying past the ground, would otherwise make a contact at every step that nobody reads.
+namespace runlayers {
+
+// The character's body (the capsule tagged "Player" and its magnets).
+constexpr int kCharacter = 3;
+// The character's hit boxes and boosted boxes.
+constexpr int kCharacterAttack = 8;
+// The character's decoys.
+constexpr int kDecoy = 17;
+// The maps' triggers and the tutorial points, which answer the character's body alone.
+constexpr int kCharacterTrigger = 18;
+
+// Layer meets the character's body and nothing else; a row already so costs nothing.
+void MeetOnlyTheCharacter(int layer);
+
+}  // namespace runlayers
