@@ -123,7 +123,9 @@ private:
     void Create(const b2Shape& shape) {
         b2FixtureDef def;
         def.shape = &shape;
-        def.density = 1;
+        // A trigger weighs nothing: the colliders that circle or grow on a body every step would
+        // otherwise move its centre of mass and cost a recount of its mass each time.
+        def.density = collider->isTrigger() ? 0 : 1;
         def.friction = kFriction;
         def.restitution = 0;
         def.isSensor = collider->isTrigger();
@@ -521,7 +523,7 @@ void PhysicsWorld::CreateFixtures(Collider2D* c) {
     const Vector3 lossy = c->body ? Vector3::Scale(s.scale, s.bodyScale) : frame.scale;
     FixtureSink sink(c, c->transform(), b, frame, {lossy.x, lossy.y}, c->fixtures);
     c->CreateShapes(sink);
-    if (c->body) c->body->ApplyMass();
+    if (c->body && !c->isTrigger()) c->body->ApplyMass();
 }
 
 void PhysicsWorld::DestroyFixtures(Collider2D* c) {
@@ -529,7 +531,7 @@ void PhysicsWorld::DestroyFixtures(Collider2D* c) {
     b2Body* b = BodyOf(c);
     for (b2Fixture* f : c->fixtures) b->DestroyFixture(f);
     c->fixtures.clear();
-    if (c->body) c->body->ApplyMass();
+    if (c->body) c->body->ApplyMass();  // Box2D recounts the mass from the shapes left, losing the body's own
 }
 
 void PhysicsWorld::Refilter(Collider2D* c) {
