@@ -201,8 +201,8 @@ void LobbyPlay::ConfirmPopups() {
         print({{"event", "grant"}, {"popup", "itemsReceived"}, {"title", received->Title()}, {"items", Cells(*received)}});
         confirm(received, "itemsReceivedConfirm");
     }
-    // The star-rating popup a won stage from the tenth on opens once: closed unrated, as its own
-    // close button leaves it.
+    // The star-rating popup, which opens once after a win that leaves the stage progress at ten or
+    // more: closed unrated, as its own close button leaves it.
     if (ReviewPopupObj* review = lobby->reviewPopup; review != nullptr && Open(review->ui)) {
         print({{"event", "review"}, {"stage", player.nowStage}});
         queued.push_back([this, review] {

@@ -260,8 +260,8 @@ TEST_F(LobbyActs, APanelATutorialLeavesUnderTheStartBonusPanelIsClosedAfterIt) {
     }
 }
 
-// A win from the tenth stage on asks the next entry for the star-rating popup: the driver closes
-// it unrated, says so, and goes on to its acts.
+// A win that leaves the stage progress at ten or more asks the next entry for the star-rating
+// popup: the driver closes it unrated, says so, and goes on to its acts.
 TEST_F(LobbyActs, TheRatingPopupIsClosedUnratedBeforeTheActs) {
     const auto worn = Grant("sword2", Step::COMMON);
     Grant("sword3", Step::COMMON);
