@@ -9,6 +9,7 @@
 #include "character/DashObj.h"
 #include "character/EffectObj.h"
 #include "character/FrontSensor.h"
+#include "character/PlayerShortAtk.h"
 #include "character/SkillObject.h"
 #include "character/WeaponObj.h"
 #include "client/CameraShake.h"
@@ -114,6 +115,7 @@ void CharacterObject::Attack() {
         engine::Application* app = engine::Application::Current();
         engine::GameObject* made = app && !atkPrefab.empty() ? app->templates().Instantiate(atkPrefab, parent) : nullptr;
         box = made ? made->GetComponent<AttackEffectObject>() : nullptr;
+        if (auto* swing = dynamic_cast<PlayerShortAtk*>(box)) swing->characterObject = this;
         if (box) atkEffectList.push_back(box);
     } else {
         box = atkEffectList[static_cast<size_t>(index)];

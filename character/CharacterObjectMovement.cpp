@@ -81,9 +81,11 @@ void CharacterObject::FixedUpdate() {
     if (bossOn) {
         if (!(runHooks && runHooks->BossWarningOn()) && !isBlocked && !paused) {
             if (std::fabs(place.x) < kSnap) {
+                // Only on arriving: standing there through the fight, "Idle" played every step
+                // would end each swing before its clip switches the hit box on.
+                if (run || place.x != 0) PlayState("Idle");
                 transform().SetLocalPosition({0, place.y, place.z});
                 run = false;
-                PlayState("Idle");
                 // Turns the warning on, so the fight is started once.
                 if (runHooks) runHooks->BossStageReady();
             } else {

@@ -87,6 +87,9 @@ constexpr const char* kChargeSword = "Weapon/3";
 constexpr const char* kChargeSwordData = "Weapon/Charge";
 constexpr const char* kBulletSword = "Weapon/4";
 constexpr const char* kEarthquakeSword = "Weapon/5";
+// The character's own swing box, made as its basic attack swings.
+constexpr const char* kBasicAttack = "Character/BasicAttack";
+constexpr const char* kBasicAttackData = "Character/BasicAttackBox";
 constexpr const char* kEvadeBullet = "Bullet/Evade";
 constexpr const char* kEvadeBulletData = "Weapon/EvadeBullet";
 constexpr const char* kChargeClips = "character_charge";
@@ -180,6 +183,7 @@ Character* PrepareCharacter(engine::GameObject* root) {
     character->parryingAtkEffect = AddTo<PlayerParryingAtk>(root, "ParryingAtk");
     character->rangedParryingAtkEffect = kRangedParrying;
     character->attackEffectPos = {{1.8f, 1, 0}, {1.8f, 1, 0}, {2, 1, 0}};
+    character->atkPrefab = kBasicAttack;
     character->getItemEffectPrefab = kGetItemEffect;
     character->jumpUpperAtkParticleEffect = kUpperHitEffect;
     if (engine::Transform* puff = root->transform().Find("DoubleJumpEffect")) {
@@ -347,6 +351,13 @@ void PrepareChargeSword(engine::GameObject* root) {
     }
 }
 
+void PrepareBasicAttack(engine::GameObject* root) {
+    auto* box = root->AddComponent<PlayerShortAtk>();
+    box->attackType = AttackType::MELEE;
+    box->knockback = {3, 2};
+    box->airKnockback = {2, 4};
+}
+
 void PrepareEvadeBullet(engine::GameObject* root) { root->AddComponent<PlayerLongAtk>()->attackType = AttackType::RANGED; }
 
 void PrepareSwordBullet(engine::GameObject* root) {
@@ -443,6 +454,7 @@ void RegisterCharacterTemplates(engine::Templates& templates) {
     RegisterData(templates, kChargeSword, kChargeSwordData, PrepareChargeSword);
     RegisterData(templates, kBulletSword, kSwordData, PrepareSword<WeaponSword4Obj>);
     RegisterData(templates, kEarthquakeSword, kSwordData, PrepareSword<WeaponSword5Obj>);
+    RegisterData(templates, kBasicAttack, kBasicAttackData, PrepareBasicAttack);
     RegisterData(templates, kEvadeBullet, kEvadeBulletData, PrepareEvadeBullet);
     RegisterData(templates, kSwordBullet, kSwordBulletData, PrepareSwordBullet);
     RegisterData(templates, kRangedParrying, kRangedParryingData, PrepareRangedParrying);

@@ -3,14 +3,18 @@
 #include "SampleStageFixture.h"
 
 #include "app/AutoPlay.h"
+#include "bosses/SkeletonDefenderBossObj.h"
+#include "character/WeaponObj.h"
 #include "enemies/EnemyObject.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "run/GameUI.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -112,6 +116,37 @@ TEST_F(BossStage, TheDriverBeatsTheChapterBosses) {
         EXPECT_TRUE(ended->win);
         EXPECT_TRUE(std::any_of(acts.begin(), acts.end(), [&](const Act& a) { return a.boss == c.boss && a.act == "death"; }));
     }
+}
+
+// Standing at its place through the fight, the character swings as it does on the way: each
+// tap's clip plays through and switches the swing's box on, and the attack button's taps wear the
+// skeleton's guard down to a knock-out.
+TEST_F(BossStage, TappedSwingsPlayThroughAndBreakTheSkeletonsGuard) {
+    PlayToItsBoss(9, "SkeletonDefenderBossObj", 300);
+    auto* boss = dynamic_cast<SkeletonDefenderBossObj*>(run->bossObj);
+    ASSERT_NE(boss, nullptr);
+    CharacterObject* character = run->playerObj;
+    ASSERT_NE(character->weaponObj, nullptr);
+    // The driver's hands off: only the taps below swing.
+    player.reset();
+    if (GameUI::instance->autoAttackOn) GameUI::instance->AutoAttackClick();
+    const double end = engine::Time::time() + 30;
+    while (!boss->defence && engine::Time::time() < end && !ended) app->RunFrames(1);
+    ASSERT_TRUE(boss->defence) << "a leap lands and the guard goes up";
+
+    int swingBoxes = 0;
+    for (int tap = 0; tap < 8 && !boss->groggy; ++tap) {
+        GameUI::instance->AttackButtonClick();
+        GameUI::instance->AttackButtonRelease();
+        bool boxOn = false;
+        for (int frame = 0; frame < 11; ++frame) {
+            app->RunFrames(1);
+            for (const AttackEffectObject* box : character->weaponObj->atkEffectList) boxOn = boxOn || box->gameObject()->activeSelf();
+        }
+        swingBoxes += boxOn ? 1 : 0;
+    }
+    EXPECT_GT(swingBoxes, 0) << "no swing played on to its box";
+    EXPECT_TRUE(boss->groggy);
 }
 
 }  // namespace

@@ -39,6 +39,9 @@ protected:
     void Start() {
         PlayStageOne();
         if (HasFatalFailure()) return;
+        // Off for good: the opening shop's close started the repeat again.
+        run->autoAttackCheck = false;
+        screen->RestartAttackRepeat();
         Carry();
         ASSERT_NE(skill, nullptr);
     }

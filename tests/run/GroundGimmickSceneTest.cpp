@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,9 +69,15 @@ TEST_F(GroundGimmicks, TheSandstormLiftsTheCharacterOncePerStayAndHoldsItBelowTw
     storm->transform().SetPosition(over);
     for (int i = 0; i < 30 && !storm->debuffOn; ++i) app->RunFrames(1);
     ASSERT_TRUE(storm->debuffOn);
-    app->RunSeconds(1.5);
+    // The lift's first throw settles; then the hold keeps the character up to about y 2.
+    app->RunSeconds(0.75);
+    float highest = character->transform().position().y;
+    for (int frame = 0; frame < 23; ++frame) {
+        app->RunFrames(1);
+        highest = std::max(highest, character->transform().position().y);
+    }
     EXPECT_EQ(Count("sandstormLift"), 1) << "one lift while it stays";
-    EXPECT_NEAR(character->transform().position().y, 2, 0.8f) << "held about y 2";
+    EXPECT_NEAR(highest, 2, 0.8f) << "held about y 2";
 
     storm->transform().SetPosition(character->transform().position() + engine::Vector3{30, 0, 0});
     app->RunFrames(3);
@@ -93,6 +100,13 @@ TEST_F(GroundGimmicks, TheSandstormOverturnsAnEnemyOnceAndKeepsPushingIt) {
     Launch(2);
     Gimmick_sandstorm* storm = run->gimmick_sandstormList.front();
     storm->moveX = 0;
+    // Only the test's enemy in play: the maps' own are set aside and the scroll held, so no map
+    // brings more.
+    scene->stageRoot->MoveStop();
+    scene->stageRoot->SetStopBoss(true);
+    for (engine::GameObject* root : {scene->enemyRoot, scene->stageRoot->gameObject()}) {
+        for (EnemyObject* other : root->GetComponentsInChildren<EnemyObject>()) other->gameObject()->SetActive(false);
+    }
     EnemyObject* enemy = SpawnStandEnemy(character->transform().position() + engine::Vector3{8, 0.5f, 0});
     app->RunFrames(2);
     storm->transform().SetPosition({enemy->transform().position().x, 0, 0});

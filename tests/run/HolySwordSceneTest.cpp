@@ -61,7 +61,8 @@ protected:
 TEST_F(LightOptions, ARealSwingCountsTowardsTheSwordWhichFliesAtTheFarthestEnemyThroughTheNearOne) {
     HolySwordBuffObj* buff = WearSwords(1);
     ASSERT_NE(buff, nullptr);
-    StandEnemyObj* near = Sturdy(1.5f);
+    // Beyond the character's own box, within the swing's: one hit of the swing.
+    StandEnemyObj* near = Sturdy(2.5f);
     StandEnemyObj* far = Sturdy(5);
     ASSERT_TRUE(near != nullptr && far != nullptr);
     Seconds(0.3);
