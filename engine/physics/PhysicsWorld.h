@@ -146,7 +146,10 @@ private:
     static void Identify(Pair& p);
     static Event ExitOf(Pair p);
     void AddPoints(Pair& pair, b2Contact* contact, bool flip);
-    void MergeFixturePoints(Pair& m, size_t first, size_t end);
+    void MergeFixturePoints(Pair& m, uint32_t first);
+    void IndexTouching();
+    // touching's slot of a pair with p's key, or kNoPair.
+    uint32_t FindTouching(const Pair& p) const;
 
     std::unique_ptr<b2World> world;
     std::unique_ptr<Listener> listener;
@@ -170,13 +173,20 @@ private:
     float shiftedSinceExact = 0;  // how far the world has shifted since everything was last placed exactly
     float stepSeconds = 0.02f;
     std::vector<Pair> touching;  // sorted, as of the last step
-    std::vector<Pair> found;     // this step's, before sorting
+    std::vector<Pair> found;     // this step's, in the order they were found
+    static constexpr uint32_t kNoPair = UINT32_MAX;
+    // touching's slots by key (open addressing), valid while touchingIndexed.
+    std::vector<uint32_t> touchingIndex;
+    bool touchingIndexed = false;
+    // For each of touching's slots, the first and last of this step's found pairs that have its
+    // key; for each found pair, the next one with the same key.
+    std::vector<uint32_t> firstFound, lastFound, nextFound;
     struct SortKey {
         uint64_t key;
         uint32_t rest;  // trigger flag above the index into found
         bool operator<(const SortKey& o) const { return key != o.key ? key < o.key : rest < o.rest; }
     };
-    std::vector<SortKey> order;
+    std::vector<SortKey> fresh;  // found pairs that did not touch in the last step
     std::vector<Pair> merged;
     std::vector<Event> events;
     uint64_t departures = 0;         // colliders taken out of the world so far

@@ -180,12 +180,12 @@ void PhysicsWorld::CollectContacts() {
 // --- Enter, stay, exit ----------------------------------------------------------------------------
 
 // A compound collider touches through several fixtures: its points, in the order Box2D listed the
-// fixtures, are copied together after the others.
-void PhysicsWorld::MergeFixturePoints(Pair& m, size_t first, size_t end) {
+// fixtures (the chain from first through nextFound), are copied together after the others.
+void PhysicsWorld::MergeFixturePoints(Pair& m, uint32_t first) {
     const auto start = static_cast<uint32_t>(eventPoints.size());
     uint32_t count = 0;
-    for (size_t k = first; k < end; ++k) {
-        const Pair& f = found[order[k].rest & 0x7fffffffu];
+    for (uint32_t k = first; k != kNoPair; k = nextFound[k]) {
+        const Pair& f = found[k];
         for (uint32_t q = 0; q < f.pointCount && count < Collision2D::kMaxContacts; ++q, ++count) {
             const ContactPoint2D p = eventPoints[f.firstPoint + q];
             eventPoints.push_back(p);
@@ -195,34 +195,96 @@ void PhysicsWorld::MergeFixturePoints(Pair& m, size_t first, size_t end) {
     m.pointCount = count;
 }
 
-void PhysicsWorld::UpdatePairs() {
-    // One entry per collider pair, in key order. Small keys sort faster than pairs.
-    if (events.empty()) departuresAtQueue = departures;
-    order.clear();
-    for (uint32_t i = 0; i < found.size(); ++i) order.push_back({found[i].key, (found[i].trigger ? 1u << 31 : 0u) | i});
-    std::sort(order.begin(), order.end());
-    merged.clear();
-    // Exits go first, so that a pair turning from trigger to solid (or back) leaves before it enters.
-    size_t t = 0;
-    for (size_t i = 0; i < order.size();) {
-        size_t end = i + 1;
-        while (end < order.size() && order[end].key == order[i].key && (order[end].rest >> 31) == (order[i].rest >> 31)) ++end;
-        Pair& m = merged.emplace_back(found[order[i].rest & 0x7fffffffu]);
-        if (end - i > 1) MergeFixturePoints(m, i, end);
-        for (; t < touching.size() && touching[t] < m; ++t) events.push_back(ExitOf(touching[t]));
-        m.lasting = t < touching.size() && touching[t].SameKey(m);
-        if (m.lasting) {
-            const Pair& before = touching[t++];
-            m.idA = before.idA, m.idB = before.idB;
-            m.generationA = before.generationA, m.generationB = before.generationB;
-        } else {
-            Identify(m);
-        }
-        i = end;
+namespace {
+
+uint32_t SlotHash(uint64_t key, bool trigger, uint32_t mask) {
+    return static_cast<uint32_t>(((key ^ static_cast<uint64_t>(trigger)) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+}
+
+}  // namespace
+
+void PhysicsWorld::IndexTouching() {
+    size_t size = 16;
+    while (size < touching.size() * 2) size *= 2;
+    touchingIndex.assign(size, kNoPair);
+    const auto mask = static_cast<uint32_t>(size - 1);
+    for (uint32_t s = 0; s < touching.size(); ++s) {
+        uint32_t h = SlotHash(touching[s].key, touching[s].trigger, mask);
+        while (touchingIndex[h] != kNoPair) h = (h + 1) & mask;
+        touchingIndex[h] = s;
     }
-    for (; t < touching.size(); ++t) events.push_back(ExitOf(touching[t]));
+    touchingIndexed = true;
+}
+
+uint32_t PhysicsWorld::FindTouching(const Pair& p) const {
+    const auto mask = static_cast<uint32_t>(touchingIndex.size() - 1);
+    for (uint32_t h = SlotHash(p.key, p.trigger, mask);; h = (h + 1) & mask) {
+        const uint32_t s = touchingIndex[h];
+        if (s == kNoPair || touching[s].SameKey(p)) return s;
+    }
+}
+
+// The last step's pairs are found again through their index; only the new ones are sorted into
+// place. Messages go out as the pairs sort: exits first, so that a pair turning from trigger to
+// solid (or back) leaves before it enters, then every pair touching now.
+void PhysicsWorld::UpdatePairs() {
+    if (events.empty()) departuresAtQueue = departures;
+    if (!touchingIndexed) IndexTouching();
+    const size_t before = touching.size();
+    firstFound.assign(before, kNoPair);
+    lastFound.resize(before);
+    nextFound.assign(found.size(), kNoPair);
+    fresh.clear();
+    for (uint32_t i = 0; i < found.size(); ++i) {
+        const uint32_t s = FindTouching(found[i]);
+        if (s == kNoPair) {
+            fresh.push_back({found[i].key, (found[i].trigger ? 1u << 31 : 0u) | i});
+            continue;
+        }
+        if (firstFound[s] == kNoPair) {
+            firstFound[s] = i;
+        } else {
+            nextFound[lastFound[s]] = i;
+        }
+        lastFound[s] = i;
+    }
+    // Small keys sort faster than pairs.
+    std::sort(fresh.begin(), fresh.end());
+    merged.clear();
+    size_t f = 0;
+    auto index = [&](size_t k) { return fresh[k].rest & 0x7fffffffu; };
+    auto trigger = [&](size_t k) { return (fresh[k].rest >> 31) != 0; };
+    // The next new pair, its fixtures' points merged.
+    auto takeFresh = [&] {
+        size_t end = f + 1;
+        for (; end < fresh.size() && fresh[end].key == fresh[f].key && trigger(end) == trigger(f); ++end) {
+            nextFound[index(end - 1)] = index(end);
+        }
+        Pair& m = merged.emplace_back(found[index(f)]);
+        if (end - f > 1) MergeFixturePoints(m, index(f));
+        m.lasting = false;
+        Identify(m);
+        f = end;
+    };
+    for (size_t s = 0; s < before; ++s) {
+        const Pair& last = touching[s];
+        if (firstFound[s] == kNoPair) {
+            events.push_back(ExitOf(last));
+            continue;
+        }
+        while (f < fresh.size() && (fresh[f].key < last.key || (fresh[f].key == last.key && trigger(f) < last.trigger))) {
+            takeFresh();
+        }
+        Pair& m = merged.emplace_back(found[firstFound[s]]);
+        if (nextFound[firstFound[s]] != kNoPair) MergeFixturePoints(m, firstFound[s]);
+        m.lasting = true;
+        m.idA = last.idA, m.idB = last.idB;
+        m.generationA = last.generationA, m.generationB = last.generationB;
+    }
+    while (f < fresh.size()) takeFresh();
     for (const Pair& m : merged) events.push_back({m, m.lasting ? Phase::Stay : Phase::Enter});
     touching.swap(merged);
+    IndexTouching();
 }
 
 void PhysicsWorld::EndPairsOf(Collider2D* c) {
@@ -234,6 +296,7 @@ void PhysicsWorld::EndPairsOf(Collider2D* c) {
         return true;
     });
     touching.erase(it, touching.end());
+    touchingIndexed = false;
     // Delivered now: the collider may be gone by the next step.
     for (const Event& e : ended) Deliver(e, nullptr, false);
 }
@@ -269,6 +332,20 @@ void ForEachComponent(GameObject* o, const char* where, const StayCallback* stay
     }
 }
 
+bool HasTaker(const GameObject* o, StayCallback stay) {
+    for (const auto& comp : o->Components()) {
+        if (!comp->IsDestroyed() && comp->Takes(stay)) return true;
+    }
+    return false;
+}
+
+// Whether a stay of c's reaches anyone: a component of its object or of its body's.
+bool StayTaken(const Collider2D* c, StayCallback stay) {
+    const GameObject* own = c->gameObject();
+    const Rigidbody2D* rb = c->attachedRigidbody();
+    return HasTaker(own, stay) || (rb && rb->gameObject() != own && HasTaker(rb->gameObject(), stay));
+}
+
 }  // namespace
 
 void PhysicsWorld::Deliver(const Event& event, const ContactPoint2D* points, bool known) {
@@ -298,11 +375,14 @@ void PhysicsWorld::Deliver(const Event& event, const ContactPoint2D* points, boo
     const char* where = phase == Phase::Enter ? "OnCollisionEnter2D" : phase == Phase::Stay ? "OnCollisionStay2D" : "OnCollisionExit2D";
     const StayCallback stay = kCollisionStayCallback;
     const StayCallback* only = phase == Phase::Stay ? &stay : nullptr;
+    // Most solid stays are a body resting on blocks that nobody listens to.
+    if (only && !StayTaken(a, stay) && !StayTaken(b, stay)) return;
     // One Collision2D serves both receivers: clearing its point array is the dearest part of a stay,
     // and the second receiver overwrites exactly the points the first one saw.
     Collision2D col;
     // sign: +1 when the receiver is b (normals stored from a toward b point at it), -1 for a.
     auto send = [&](Collider2D* self, Collider2D* other, float sign) {
+        if (only && !StayTaken(self, stay)) return;
         col.collider = other;
         col.otherCollider = self;
         col.rigidbody = other->attachedRigidbody();
