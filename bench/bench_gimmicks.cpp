@@ -166,10 +166,11 @@ void BM_FrameWithSandstormPushingTenEnemies(benchmark::State& state) {
 BENCHMARK(BM_FrameWithSandstormPushingTenEnemies)->Unit(benchmark::kMicrosecond);
 
 // Five rocks thrown at once and the bonus box sent across, again each time the rocks are down; the
-// coins the last ones left are taken away first, as a running stage carries them off.
+// coins the last ones left are hidden first, as a running stage carries them off the screen, so the
+// next rocks' coins reuse them.
 void ThrowRocksAndBox(GimmickStage& stage) {
     for (DropItem* coin : stage.run->TheStageRoot()->gameObject()->GetComponentsInChildren<DropItem>()) {
-        engine::GameObject::Destroy(coin->gameObject());
+        coin->gameObject()->SetActive(false);
     }
     stage.run->gimmick_rock_randomNum = {5, 5};
     stage.run->gimmick_rock_randomDelay = {0, 0};

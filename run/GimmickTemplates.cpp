@@ -92,6 +92,6 @@ void RegisterGimmickTemplates(engine::Templates& templates) {
     RegisterData(templates, "Gimmick/WaterBubble", "MapGimmick/WaterBubble", PrepareWaterBubble);
     RegisterData(templates, "Gimmick/Rock", "MapGimmick/Rock", PrepareRock);
     RegisterData(templates, "Gimmick/Meteor", "MapGimmick/Meteor", PrepareMeteor);
-    RegisterData(templates, "Gimmick/Coin", "MapGimmick/Coin", PrepareDrop<DropItem>);
+    RegisterData(templates, "Gimmick/Coin", "MapGimmick/Coin", PrepareDrop<GimmickDropItem>);
     RegisterData(templates, "Gimmick/WindEnergy", "MapGimmick/WindEnergy", PrepareDrop<WindEnergyDropItem>);
 }

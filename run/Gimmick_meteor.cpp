@@ -64,28 +64,32 @@ void Gimmick_meteor::OnTriggerEnter2D(engine::Collider2D* other) {
         fall = false;
         StopCoroutine(fallCoroutine);
         fallCoroutine = {};
-        if (GameManager* run = GameManager::instance) run->ReturnGimmickMeteor(this);
+        if (GameManager* run = GameManager::instance) {
+            run->ReportGimmick("meteorLost", "meteor", 0, object->name);
+            run->ReturnGimmickMeteor(this);
+        }
     }
 }
 
-void Gimmick_meteor::Scatter(float offsetX) {
+bool Gimmick_meteor::Scatter(float offsetX) {
     DropItem* coin = gimmickdrop::Leave(transform().parent() ? transform().parent()->gameObject() : nullptr,
-                                        transform().position() + engine::Vector3{offsetX, 0, 0}, coinPrefab, windEnergyPrefab);
-    if (!coin) return;
+                                        transform().position() + engine::Vector3{offsetX, 0, 0}, coinPrefab, windEnergyPrefab, "meteor");
+    if (!coin) return false;
     engine::Random& random = engine::Random::Global();
     const int speedX = random.Range(-3, 1);
     const int speedY = random.Range(5, 7);
     coin->SetSpeed(static_cast<float>(speedX), static_cast<float>(speedY), kCoinFall);
     coin->SetMoveOn(true, 1);
+    return true;
 }
 
 engine::Routine Gimmick_meteor::Break(engine::GameObject* landed) {
     gimmicksound::PlayOnce(kSoundLand);
     GameManager* run = GameManager::instance;
     if (landed->tag == "Ground") {
-        Scatter(-0.5f);
-        Scatter(0.5f);
-        if (run) run->ReportGimmick("meteorLand", "meteor", 0, "ground");
+        int coins = int{Scatter(-0.5f)};
+        coins += int{Scatter(0.5f)};
+        if (run) run->ReportGimmick("meteorLand", "meteor", coins, "ground");
     } else {
         FallingBlockObj* block = landed->GetComponent<EdgeBlockObj>();
         engine::Collider2D* collider = nullptr;
@@ -103,10 +107,12 @@ engine::Routine Gimmick_meteor::Break(engine::GameObject* landed) {
                 run->playerObj->m_rigidbody->AddForce({0, kStandingPush}, engine::Rigidbody2D::ForceMode::Force);
             if (collider) collider->SetEnabled(false);
             const BlockBase* tiles = block->GetComponent<BlockBase>();
-            const int coins = SmashCoins(tiles ? tiles->width : 0);
-            for (int i = 0; i < coins; ++i) Scatter(0);
+            int coins = 0;
+            for (int i = SmashCoins(tiles ? tiles->width : 0); i > 0; --i) coins += int{Scatter(0)};
             block->Broken();
             if (run) run->ReportGimmick("meteorSmash", "meteor", coins, landed->tag);
+        } else if (run) {
+            run->ReportGimmick("meteorLand", "meteor", 0, "block");
         }
     }
     if (meteorObj) meteorObj->SetActive(false);

@@ -36,5 +36,6 @@ public:
 private:
     engine::Routine Fall();
     engine::Routine Break(engine::GameObject* landed);
-    void Scatter(float offsetX);
+    // Answers whether a coin was left (none in a hard stage).
+    bool Scatter(float offsetX);
 };

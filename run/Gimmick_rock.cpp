@@ -150,14 +150,17 @@ void Gimmick_rock::OnTriggerEnter2D(engine::Collider2D* other) {
     }
     if (object->GetComponent<MapLimitObj>()) {
         StopFalling();
-        if (run) run->ReturnGimmickRock(this);
+        if (run) {
+            run->ReportGimmick("rockLost", "rock", 0, object->name);
+            run->ReturnGimmickRock(this);
+        }
     }
 }
 
 engine::Routine Gimmick_rock::Break() {
     gimmicksound::PlayOnce(kSoundBreak);
     gimmickdrop::Leave(transform().parent() ? transform().parent()->gameObject() : nullptr, transform().position(), coinPrefab,
-                      windEnergyPrefab);
+                      windEnergyPrefab, "rock");
     if (rockObj) rockObj->SetActive(false);
     if (breakEffect) {
         breakEffect->gameObject()->SetActive(true);

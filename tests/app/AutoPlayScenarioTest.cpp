@@ -10,7 +10,9 @@
 #include "enemies/TreasureGoblinEnemyObj.h"
 #include "lobby/LobbyUI.h"
 #include "online/LoadingSceneController.h"
+#include "run/GimmickDrop.h"
 #include "run/RevivalPopup.h"
+#include "run/StageRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -218,3 +221,58 @@ TEST_F(DriverRun, TheGoldDungeonEndsAtTheGoblinsChestWhichPaysTheRowsGold) {
 }
 
 }  // namespace
+
+// The gimmick stages as the driver plays them, the stage scrolling under the falling gimmicks: each
+// rock and meteor comes down on screen, or (over a pit) leaves through a map limit; each coin it
+// leaves is picked up, cleared once off the screen, or still in sight as the run ends; the water
+// stops the character's run.
+TEST_F(DriverRun, EachGimmickStageReportsWhatBecomesOfItsLaunches) {
+    struct Case {
+        const char* name;
+        int stage;
+        std::set<std::string> onScreen;  // the lines of a launch that came down in sight
+        bool eachLaunchEnds;
+    };
+    const Case cases[] = {
+        {"stage 5, meteors", 5, {"meteorLand", "meteorSmash"}, true},
+        {"stage 8, rocks", 8, {"rockHit", "rockBreak"}, true},
+        {"stage 6, the water", 6, {"waterStop"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        PlayWithTheDriver(c.stage);
+        std::vector<GameManager::GimmickAct> acts;
+        run->onGimmick = [&acts](const GameManager::GimmickAct& act) { acts.push_back(act); };
+        const double end = engine::Time::time() + 150;
+        while (engine::Time::time() < end && !ended) app->RunFrames(1);
+        ASSERT_TRUE(ended.has_value());
+        double launched = 0;
+        int inSight = 0;
+        int lost = 0;
+        double coinsLeft = 0;
+        int coinsGone = 0;
+        for (const GameManager::GimmickAct& act : acts) {
+            if (act.event == "gimmickLaunch") launched += act.value;
+            if (c.onScreen.count(act.event)) ++inSight;
+            if (act.event == "rockLost" || act.event == "meteorLost") ++lost;
+            if (act.event == "rockHit" || act.event == "rockBreak") ++coinsLeft;
+            if (act.event == "meteorLand" || act.event == "meteorSmash") coinsLeft += act.value;
+            if (act.event == "gimmickCoinPick" || act.event == "gimmickCoinClear") ++coinsGone;
+        }
+        ASSERT_GT(launched, 0);
+        EXPECT_GT(inSight, lost);
+        if (c.eachLaunchEnds) {
+            EXPECT_EQ(inSight + lost, launched);
+        }
+        int coinsShown = 0;
+        if (const auto* pool = scene->stageRoot->GetComponent<GimmickDropPool>()) {
+            for (const GimmickDropPool::Drop& drop : pool->drops) {
+                if (!drop.item->gameObject()->activeSelf()) continue;
+                ++coinsShown;
+                EXPECT_GT(drop.item->transform().position().x, -13) << "a coin off the screen stays shown";
+            }
+        }
+        EXPECT_EQ(coinsGone + coinsShown, coinsLeft);
+    }
+}

@@ -97,9 +97,9 @@ TEST_F(FallingGimmicks, EachStageModeAndBackgroundLaunchesItsOwnGimmickOrNone) {
     const Case cases[] = {
         {"chapter stage 1, the leaf", MapType::STAGE, 1, 1, -1, {"leaf"}},
         {"chapter stage 5, meteors", MapType::STAGE, 5, 1, -1, {"meteor"}},
-        {"chapter stage 6, the sandstorm", MapType::STAGE, 6, 1, -1, {"sandstorm"}},
+        {"chapter stage 6, the water", MapType::STAGE, 6, 1, -1, {"water"}},
         {"chapter stage 8, rocks", MapType::STAGE, 8, 1, -1, {"rock"}},
-        {"chapter stage 9, the water", MapType::STAGE, 9, 1, -1, {"water"}},
+        {"chapter stage 9, the sandstorm", MapType::STAGE, 9, 1, -1, {"sandstorm"}},
         {"a gold dungeon, none", MapType::GOLD, 1, 2, -1, {}},
         {"a scroll dungeon, none", MapType::SCROLL, 1, 3, -1, {}},
         {"background 0, none", MapType::STAGE, 1, 1, 0, {}},
@@ -274,6 +274,35 @@ TEST_F(FallingGimmicks, AMeteorOnTheGroundScattersTwoCoinsAndOneThroughTheBottom
     EXPECT_EQ(run->gimmick_meteorList.size(), 1u) << "back through the map limit without a break";
 }
 
+// A coin of a gimmick belongs to no map: once carried past the left of the screen it is taken off
+// the stage, and the next break shows the same object again.
+TEST_F(FallingGimmicks, ACoinOffTheScreenOrPickedUpIsTakenOffTheStageAndTheNextBreakReusesIt) {
+    Start(MapType::STAGE, 8);
+    engine::GameObject* root = scene->stageRoot->gameObject();
+    DropItem* coin = gimmickdrop::Leave(root, character->transform().position() + engine::Vector3{6, 4, 0}, "Gimmick/Coin",
+                                        "Gimmick/WindEnergy", "rock");
+    ASSERT_NE(coin, nullptr);
+    app->RunFrames(2);
+    EXPECT_TRUE(coin->gameObject()->activeSelf()) << "in sight, it waits to be picked up";
+    coin->transform().SetPosition({-13.5f, 2, 0});
+    app->RunFrames(2);
+    EXPECT_FALSE(coin->gameObject()->activeSelf());
+    ASSERT_FALSE(acts.empty());
+    EXPECT_EQ(acts.back().event, "gimmickCoinClear");
+    EXPECT_EQ(acts.back().gimmick, "rock");
+
+    DropItem* again = gimmickdrop::Leave(root, character->transform().position() + engine::Vector3{0, 0.8f, 0}, "Gimmick/Coin",
+                                         "Gimmick/WindEnergy", "meteor");
+    EXPECT_EQ(again, coin);
+    app->RunFrames(3);
+    EXPECT_FALSE(coin->gameObject()->activeSelf()) << "picked up";
+    EXPECT_EQ(acts.back().event, "gimmickCoinPick");
+    EXPECT_EQ(acts.back().gimmick, "meteor");
+    EXPECT_EQ(acts.back().value, run->goldPerCoin);
+    EXPECT_EQ(gimmickdrop::Leave(root, {0, 0, 0}, "Gimmick/Coin", "Gimmick/WindEnergy", "rock"), coin);
+    EXPECT_EQ(root->GetComponent<GimmickDropPool>()->drops.size(), 1u) << "one coin made for the three";
+}
+
 TEST(MeteorSmash, ASmashedBlockScattersHalfItsWholeWidthAtLeastOne) {
     struct Case {
         float width;
@@ -297,7 +326,7 @@ TEST_F(FallingGimmicks, BrokenRocksLeaveNothingInAHardStageAndWindEnergyInInfini
         SCOPED_TRACE(c.name);
         Boot();
         Start(c.type, 1, c.mode, 2);
-        DropItem* left = gimmickdrop::Leave(scene->stageRoot->gameObject(), {0, 0, 0}, "Gimmick/Coin", "Gimmick/WindEnergy");
+        DropItem* left = gimmickdrop::Leave(scene->stageRoot->gameObject(), {0, 0, 0}, "Gimmick/Coin", "Gimmick/WindEnergy", "rock");
         if (std::string(c.left).empty()) {
             EXPECT_EQ(left, nullptr);
         } else {
