@@ -193,30 +193,41 @@ void BM_FrameWithFiveFallingRocksAndTheBonusBox(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithFiveFallingRocksAndTheBonusBox)->Unit(benchmark::kMicrosecond);
 
-// A frame in which 20 enemies come into the wind field at once, each struck (argument 1); with
-// argument 0 the same frame without the field, which weighs what the 20 bodies' new contacts cost
-// by themselves.
+// A frame in which the wind field comes over 20 standing enemies at once, each struck (argument 1);
+// with argument 0 the same frame with the field off, which weighs the crowd and the field's box by
+// themselves. The physics world follows the scroll by moving the character, so the field reaching
+// enemies that stand in their map is its box moving onto them.
 void BM_WindFieldFrameStrikingTwentyEnemies(benchmark::State& state) {
     GimmickStage stage;
     const bool fieldOn = state.range(0) != 0;
     InfiniteWindFieldObj* field = stage.character()->infiniteWindFieldObj;
-    std::vector<EnemyObject*> enemies = SpawnStands(stage, 20, stage.at().x + 8);
+    engine::Transform& box = field->transform();
+    const engine::Vector3 home = box.localPosition();
+    std::vector<EnemyObject*> enemies = SpawnStands(stage, 20, box.position().x + 6);
+    std::vector<engine::Vector3> places;
+    for (EnemyObject* enemy : enemies) places.push_back(enemy->transform().position());
     const engine::Decimal full(1'000'000'000);
     int64_t struck = 0;
     for (auto _ : state) {
         state.PauseTiming();
         if (fieldOn && !stage.character()->infiniteWindFieldOn) stage.character()->StartInfiniteWindField();
-        // Out of the field, then all in at once: each comes in during the timed frame.
-        for (EnemyObject* enemy : enemies) {
-            enemy->life = full;
-            enemy->bodyObj->SetActive(false);
-            enemy->transform().SetPosition(field->transform().position() - engine::Vector3{0, 0.4f, 0});
+        // The struck ones flew off: back in their places, standing, with the field behind them.
+        box.SetLocalPosition(home);
+        for (size_t i = 0; i < enemies.size(); ++i) {
+            enemies[i]->life = full;
+            enemies[i]->transform().SetPosition(places[i]);
+            if (enemies[i]->m_rigidbody) enemies[i]->m_rigidbody->SetVelocity({0, 0});
         }
+        stage.Frame();
         // The timed frame has a physics step, in which the contacts begin.
         while (engine::Time::FixedTicks() + engine::Time::FixedStepTicks() > engine::Time::TimeTicks() + engine::Time::DeltaTicks())
             stage.Frame();
+        // Over the crowd where it stands now.
+        float x = 0;
+        for (EnemyObject* enemy : enemies) x += enemy->transform().position().x / static_cast<float>(enemies.size());
+        const engine::Vector3 over{x, box.position().y, 0};
         state.ResumeTiming();
-        for (EnemyObject* enemy : enemies) enemy->bodyObj->SetActive(true);
+        box.SetPosition(over);
         stage.Frame();
         state.PauseTiming();
         for (EnemyObject* enemy : enemies) struck += enemy->life < full ? 1 : 0;
