@@ -7,6 +7,7 @@
 #include "engine/Routine.h"
 #include "enemies/EnemyKindRegistry.h"
 #include "run/BlockData.h"
+#include "run/MapSlots.h"
 #include "run/RunPool.h"
 #include "run/StageItemData.h"
 #include "shop/ConfirmPurchaseData.h"
@@ -105,7 +106,7 @@ public:
     // The start map template used when the stage row's start map is no map file.
     int startMapIndex = 0;
     // The maps placed so far, oldest first, by slot; a released map's entry is null.
-    std::vector<MapObject*> mapObjects;
+    MapSlots mapObjects;
     // Told each map placed in the chain, with its slot.
     std::function<void(const std::string& mapName, int slot)> onMapChained;
     // The character reached a reward map's stop; whether its buff shop opened.

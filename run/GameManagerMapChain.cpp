@@ -187,7 +187,7 @@ void GameManager::GiveBackMapRoot(std::size_t slot) {
     enemyItemSaveListDic.ForEach(moveOut);
     enemySaveListDic.ForEach(moveOut);
     if (lastRewardMapObject != nullptr && lastRewardMapObject->transform().IsChildOf(root)) lastRewardMapObject = nullptr;
-    mapObjects[slot] = nullptr;
+    mapObjects.Release(slot);
     // An ordinary map is played again under its name; its reward map is rare past the first slots.
     auto* ordinary = dynamic_cast<MapObj*>(map);
     if (ordinary == nullptr || map->mapData == nullptr || map->mapData->mapType != MapData::MapType::NONE) {
