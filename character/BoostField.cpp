@@ -4,11 +4,14 @@
 #include "character/AttackSensor.h"
 #include "character/CharacterObject.h"
 #include "character/CharacterRunHooks.h"
+#include "character/ColliderArea.h"
 #include "character/MagnetSelfObj.h"
 #include "engine/GameObject.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "run/BlockObject.h"
 #include "run/StageRoot.h"
+
+#include <algorithm>
 
 namespace boostfield {
 
@@ -81,6 +84,27 @@ void Release(CharacterObject& character) {
     character.jumpDisable = false;
     character.SetNormalState();
     SetMeleeSensor(character, true);
+}
+
+void FieldBox::Take(engine::BoxCollider2D* collider) {
+    box = collider;
+    SetOn(false, false);
+}
+
+void FieldBox::SetOn(bool on, bool metBefore) {
+    if (!box || box->enabled() == on) return;
+    inside.clear();
+    box->SetEnabled(on);
+    if (!on || !metBefore || !box->isActiveAndEnabled()) return;
+    for (engine::Collider2D* other : InBoxArea(*box)) inside.push_back(other->Id());
+}
+
+bool FieldBox::MetBefore(const engine::Collider2D* other) const {
+    return other && std::find(inside.begin(), inside.end(), other->Id()) != inside.end();
+}
+
+void FieldBox::Left(const engine::Collider2D* other) {
+    if (other) inside.erase(std::remove(inside.begin(), inside.end(), other->Id()), inside.end());
 }
 
 }  // namespace boostfield

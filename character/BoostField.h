@@ -1,11 +1,15 @@
 #pragma once
+#include "engine/Object.h"
 #include "engine/Routine.h"
+
+#include <vector>
 
 class CharacterObject;
 class MagnetSelfObj;
 class StageRoot;
 
 namespace engine {
+class BoxCollider2D;
 class Collider2D;
 }  // namespace engine
 
@@ -27,5 +31,21 @@ engine::Routine BossPause(CharacterObject* character);
 void BreakBlock(CharacterObject* character, engine::Collider2D* other);
 // The skill and lock flags cleared, the normal state, the melee sensor shown.
 void Release(CharacterObject& character);
+
+// A field's striking box, switched off while the field rests so that the physics does not carry it
+// along. A box left on would have met what already lies in it when the field starts, long before
+// the start: those are listed as the box comes on and count as met until they leave.
+class FieldBox {
+public:
+    void Take(engine::BoxCollider2D* collider);
+    // metBefore: what lies in the box now is taken as met before the start.
+    void SetOn(bool on, bool metBefore);
+    bool MetBefore(const engine::Collider2D* other) const;
+    void Left(const engine::Collider2D* other);
+
+private:
+    engine::BoxCollider2D* box = nullptr;
+    std::vector<engine::ObjectId> inside;
+};
 
 }  // namespace boostfield

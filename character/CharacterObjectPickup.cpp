@@ -2,6 +2,7 @@
 #include "buffs/BuffData.h"
 #include "character/CharacterObject.h"
 #include "character/CharacterRunHooks.h"
+#include "character/DashSkillObj.h"
 #include "character/GetItemEffect.h"
 #include "character/InfiniteWindFieldObj.h"
 #include "character/JumpItemEffect.h"
@@ -9,7 +10,6 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/content/Templates.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
@@ -27,8 +27,7 @@ constexpr float kJumpItemWindow = 0.3f;
 
 // The dash item's hit box is kept quiet while the jump item's own one strikes.
 void SetDashSkillBox(const CharacterObject& character, bool on) {
-    if (!character.dashSkillObject) return;
-    if (auto* box = character.dashSkillObject->gameObject()->GetComponent<engine::BoxCollider2D>()) box->SetEnabled(on);
+    if (auto* dash = dynamic_cast<DashSkillObj*>(character.dashSkillObject)) dash->QuietBox(!on);
 }
 
 void ShowJumpItemBox(const CharacterObject& character, bool on) {

@@ -8,7 +8,7 @@
 #include "enemies/EnemyCollideSensor.h"
 #include "enemies/EnemyObject.h"
 #include "engine/GameObject.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "run/StageRoot.h"
 
 namespace {
@@ -26,6 +26,12 @@ void DashSkillObj::Start() {
     haveMagnetBuff = 0;
     on = false;
     effectN = 0;
+    fieldBox.Take(GetComponent<engine::BoxCollider2D>());
+}
+
+void DashSkillObj::QuietBox(bool quiet) {
+    boxQuiet = quiet;
+    fieldBox.SetOn(on && !boxQuiet, false);
 }
 
 void DashSkillObj::UseSkill() {
@@ -41,6 +47,7 @@ engine::Routine DashSkillObj::DashRoutine() {
     if (character->runHooks) character->runHooks->Dash(0);
     if (character->frontSensor) character->frontSensor->SensorOff();
     on = true;
+    fieldBox.SetOn(!boxQuiet, true);
     haveMagnetBuff = boostfield::MagnetOn(*character, magnetObj);
 
     const float duration = DashDuration(character);
@@ -51,6 +58,7 @@ engine::Routine DashSkillObj::DashRoutine() {
     bossHitCoroutine = {};
     if (character->frontSensor) character->frontSensor->SensorOn();
     on = false;
+    fieldBox.SetOn(false, false);
     if (character->runHooks) character->runHooks->DashStop();
     if (effectObj) effectObj->SetActive(false);
     ResetMagnet();
@@ -66,6 +74,7 @@ void DashSkillObj::EndSkill() {
     StopCoroutine(bossHitCoroutine);
     bossHitCoroutine = {};
     on = false;
+    fieldBox.SetOn(false, false);
     CharacterObject* character = characterObject;
     if (!character) return;
     if (character->frontSensor) character->frontSensor->SensorOn();
@@ -87,6 +96,10 @@ void DashSkillObj::ReleaseCharacter() {
 }
 
 void DashSkillObj::OnTriggerEnter2D(engine::Collider2D* other) {
+    if (fieldBox.MetBefore(other)) {
+        OnTriggerStay2D(other);
+        return;
+    }
     if (!on || !other || !characterObject || !playerhit::IsEnemyTag(*other->gameObject())) return;
     EnemyCollideSensor* sensor = playerhit::SensorOf(other);
     if (!sensor) return;
@@ -111,3 +124,5 @@ void DashSkillObj::PlayHitVisual() {
 void DashSkillObj::OnTriggerStay2D(engine::Collider2D* other) {
     if (on) boostfield::BreakBlock(characterObject, other);
 }
+
+void DashSkillObj::OnTriggerExit2D(engine::Collider2D* other) { fieldBox.Left(other); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "character/BoostField.h"
 #include "character/SkillObject.h"
 #include "engine/Routine.h"
 
@@ -30,8 +31,14 @@ public:
     void EndSkill() override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void OnTriggerStay2D(engine::Collider2D* other) override;
+    void OnTriggerExit2D(engine::Collider2D* other) override;
+    // The jump item's window keeps the box quiet while its own one strikes.
+    void QuietBox(bool quiet);
 
 private:
+    boostfield::FieldBox fieldBox;
+    bool boxQuiet = false;
+
     engine::Routine DashRoutine();
     // The magnet field back to rest and the MAGNET buff's own picture shown again.
     void ResetMagnet();

@@ -69,12 +69,14 @@ void GroundSensor::OnTriggerEnter2D(engine::Collider2D* other) {
 void GroundSensor::OnTriggerStay2D(engine::Collider2D* other) {
     CharacterObject* root = Root();
     if (!root) return;
+    // Standing already, as through most of a run, leaves nothing to look at.
+    if (root->isGrounded) return;
     engine::GameObject* object = other->gameObject();
     if (!IsSurface(object)) return;
     const float margin = IsDownTrap(object) ? -0.12f : 0.38f;
     const engine::Vector3 own = root->transform().position();
     const engine::Vector3 surface = object->transform().position();
-    if (own.y > surface.y + margin && surface.x < own.x && !root->isGrounded && VerticalSpeed(*root) <= 0) {
+    if (own.y > surface.y + margin && surface.x < own.x && VerticalSpeed(*root) <= 0) {
         root->SetIsGrounded(true);
         ResetJumps();
     }

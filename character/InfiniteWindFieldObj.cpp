@@ -10,7 +10,7 @@
 #include "engine/Decimal.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "run/GameManager.h"
 
 namespace {
@@ -23,6 +23,8 @@ void InfiniteWindFieldObj::Awake() {
     // The setting is in hundredths of a second.
     duration = static_cast<float>(GameManager::GetSettingInt("mode_infinite_windFiled_time")) / 100.0f;
 }
+
+void InfiniteWindFieldObj::Start() { fieldBox.Take(GetComponent<engine::BoxCollider2D>()); }
 
 void InfiniteWindFieldObj::UseSkill() {
     StopCoroutine(dashCoroutine);
@@ -41,6 +43,7 @@ engine::Routine InfiniteWindFieldObj::Dash() {
     if (character->frontSensor) character->frontSensor->SensorOff();
     if (character->runHooks) character->runHooks->InfiniteWindField(0);
     on = true;
+    fieldBox.SetOn(true, true);
     haveMagnetBuff = boostfield::MagnetOn(*character, magnetObj);
     character->InvincibleOn(duration + kInvincibleAfter, 0);
     co_await engine::WaitForSeconds(duration);
@@ -70,6 +73,7 @@ void InfiniteWindFieldObj::StopStrikes() {
     StopCoroutine(bossHitCoroutine);
     bossHitCoroutine = {};
     on = false;
+    fieldBox.SetOn(false, false);
     if (characterObject && characterObject->frontSensor) characterObject->frontSensor->SensorOn();
     if (dashEffectAnimator) dashEffectAnimator->gameObject()->SetActive(false);
     if (effectObj) effectObj->SetActive(false);
@@ -83,6 +87,10 @@ void InfiniteWindFieldObj::ReleaseCharacter() {
 }
 
 void InfiniteWindFieldObj::OnTriggerEnter2D(engine::Collider2D* other) {
+    if (fieldBox.MetBefore(other)) {
+        OnTriggerStay2D(other);
+        return;
+    }
     if (!on || !other || !characterObject || other->gameObject()->tag != "Enemy") return;
     EnemyCollideSensor* sensor = playerhit::SensorOf(other);
     if (!sensor) return;
@@ -103,3 +111,5 @@ void InfiniteWindFieldObj::OnTriggerEnter2D(engine::Collider2D* other) {
 void InfiniteWindFieldObj::OnTriggerStay2D(engine::Collider2D* other) {
     if (on) boostfield::BreakBlock(characterObject, other);
 }
+
+void InfiniteWindFieldObj::OnTriggerExit2D(engine::Collider2D* other) { fieldBox.Left(other); }

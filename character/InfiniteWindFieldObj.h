@@ -1,4 +1,5 @@
 #pragma once
+#include "character/BoostField.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
@@ -31,13 +32,17 @@ public:
     float duration = 0;
 
     void Awake() override;
+    void Start() override;
     void UseSkill();
     // Ends the wind field at once, giving everything back as its own end does.
     void EndSkill();
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void OnTriggerStay2D(engine::Collider2D* other) override;
+    void OnTriggerExit2D(engine::Collider2D* other) override;
 
 private:
+    boostfield::FieldBox fieldBox;
+
     engine::Routine Dash();
     // What both ends share: the strikes stopped, the way ahead sensed again, the visuals hidden.
     void StopStrikes();

@@ -1,9 +1,10 @@
 #include "character/ScreenTargetSensor.h"
 
+#include "character/ColliderArea.h"
 #include "enemies/EnemyCollideSensor.h"
 #include "enemies/EnemyObject.h"
 #include "engine/GameObject.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 
 #include <algorithm>
 
@@ -15,13 +16,38 @@ EnemyObject* EnemyOf(engine::Collider2D* other) {
     return sensor ? sensor->enemyObject : nullptr;
 }
 
+bool Listed(const std::vector<engine::Handle<EnemyObject>>& list, const engine::Handle<EnemyObject>& enemy) {
+    return std::find(list.begin(), list.end(), enemy) != list.end();
+}
+
 }  // namespace
+
+void ScreenTargetSensor::Awake() { area = GetComponent<engine::BoxCollider2D>(); }
+
+const std::vector<engine::Handle<EnemyObject>>& ScreenTargetSensor::GetEnemyList() {
+    if (area == nullptr || area->enabled() || !isActiveAndEnabled()) return enemyList;
+    std::vector<engine::Handle<EnemyObject>> inside;
+    for (engine::Collider2D* other : InBoxArea(*area)) {
+        EnemyObject* enemy = EnemyOf(other);
+        if (enemy && !Listed(inside, enemy)) inside.emplace_back(enemy);
+    }
+    // Those listed before keep their places, as entries kept in order of entering would.
+    std::vector<engine::Handle<EnemyObject>> now;
+    for (const auto& held : enemyList) {
+        if (Listed(inside, held)) now.push_back(held);
+    }
+    for (const auto& found : inside) {
+        if (!Listed(now, found)) now.push_back(found);
+    }
+    enemyList = std::move(now);
+    return enemyList;
+}
 
 void ScreenTargetSensor::OnTriggerEnter2D(engine::Collider2D* other) {
     EnemyObject* enemy = EnemyOf(other);
     if (!enemy) return;
     const engine::Handle<EnemyObject> handle(enemy);
-    if (std::find(enemyList.begin(), enemyList.end(), handle) == enemyList.end()) enemyList.push_back(handle);
+    if (!Listed(enemyList, handle)) enemyList.push_back(handle);
 }
 
 void ScreenTargetSensor::OnTriggerExit2D(engine::Collider2D* other) {

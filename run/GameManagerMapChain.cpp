@@ -79,7 +79,7 @@ void GameManager::ClearEnemy() {
 EnemyObject* GameManager::GetXFarEnemy() const {
     if (screenTargetSensor == nullptr) return nullptr;
     EnemyObject* farthest = nullptr;
-    for (const engine::Handle<EnemyObject>& listed : screenTargetSensor->enemyList) {
+    for (const engine::Handle<EnemyObject>& listed : screenTargetSensor->GetEnemyList()) {
         EnemyObject* enemy = listed.Get();
         if (enemy == nullptr) continue;
         if (farthest == nullptr || enemy->transform().position().x > farthest->transform().position().x) farthest = enemy;

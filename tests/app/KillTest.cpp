@@ -241,7 +241,7 @@ TEST_F(KillTest, AKilledPlayLosesNothingItReportedAndGrantsNothingTwice) {
     // A fixed list: the same seed, the same points. The writes and commits ranges are about one
     // play's back-end acts, the lines range is the whole of the stage's last play; a point past a
     // play's last act lets it play to its end.
-    std::mt19937 random(1);
+    std::mt19937 random(2);
     const struct {
         const char* kind;
         int most;

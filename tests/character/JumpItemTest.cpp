@@ -28,7 +28,7 @@ protected:
         engine::GameObject* skill = engine::GameObject::Create("DashSkill", object);
         dashBox = skill->AddComponent<engine::BoxCollider2D>();
         dashBox->SetTrigger(true);
-        auto* dash = skill->AddComponent<DashSkillObj>();
+        dash = skill->AddComponent<DashSkillObj>();
         dash->characterObject = character;
         character->dashSkillObject = dash;
         engine::GameObject* box = engine::GameObject::Create("JumpItem", object);
@@ -42,13 +42,15 @@ protected:
     bool WindowOpen() const {
         return character->jumpItemOn && hitBox->on && hitBox->gameObject()->activeSelf() && !dashBox->enabled();
     }
+    // The dash item's box back as its dash needs it: on while that dash strikes.
     bool WindowClosed() const {
-        return !character->jumpItemOn && !hitBox->on && !hitBox->gameObject()->activeSelf() && dashBox->enabled();
+        return !character->jumpItemOn && !hitBox->on && !hitBox->gameObject()->activeSelf() && dashBox->enabled() == dash->on;
     }
     bool InState(const char* state) const { return animator->GetCurrentAnimatorStateInfo().IsName(state); }
 
     engine::Rigidbody2D* body = nullptr;
     engine::BoxCollider2D* dashBox = nullptr;
+    DashSkillObj* dash = nullptr;
     JumpItemEffect* hitBox = nullptr;
 };
 
@@ -115,6 +117,25 @@ TEST_F(JumpItem, DuringADashTheWindowLeavesTheDashInvincibleAndInItsState) {
     EXPECT_TRUE(WindowClosed());
     EXPECT_TRUE(character->GetInvincibleOn()) << "left for the dash to end";
     EXPECT_TRUE(InState("Idle"));
+}
+
+// The dash item's box rests while no dash of its own strikes; a window in the middle of that dash
+// quiets it, and it strikes again once the window closes.
+TEST_F(JumpItem, TheDashItemsBoxIsQuietOnlyForTheWindowOfItsDash) {
+    EXPECT_FALSE(dashBox->enabled());
+    character->GetDashItem();
+    EXPECT_TRUE(dashBox->enabled());
+    character->GetJumpItem();
+    EXPECT_TRUE(WindowOpen());
+
+    app.RunSeconds(0.35);
+    ASSERT_TRUE(dash->on);
+    EXPECT_TRUE(WindowClosed());
+    EXPECT_TRUE(dashBox->enabled());
+
+    app.RunSeconds(1);
+    EXPECT_FALSE(dash->on);
+    EXPECT_FALSE(dashBox->enabled());
 }
 
 TEST_F(JumpItem, TheHitBoxStrikesEnemiesAtDashPowerAndNothingElse) {

@@ -82,6 +82,28 @@ TEST_F(DashItemScene, TheCharacterDashesThroughTheEnemyAheadAndRunsOnAfterTheDas
     EXPECT_TRUE(character->frontSensor->sensorOn);
 }
 
+// The dash strikes what it meets on the way: an enemy standing in its box already when the dash
+// starts was met before it and is passed unharmed, as one left behind is.
+TEST_F(DashItemScene, AnEnemyAlreadyInTheDashBoxAtTheStartIsPassedUnharmedAndOnesMetOnTheWayAreStruck) {
+    Start();
+    EnemyObject* inside = SpawnAhead(0.9f);
+    ASSERT_NE(inside, nullptr);
+    // The character's swings before the dash leave it standing.
+    inside->maxLife = inside->life = engine::Decimal(1'000'000);
+    app->RunFrames(2);
+    TakeItem("Map/DashItem");
+    ASSERT_TRUE(character->dashSkillObject->on);
+    const engine::Decimal insideLife = inside->life;
+    EnemyObject* ahead = SpawnAhead(3);
+    ASSERT_NE(ahead, nullptr);
+    const engine::Decimal aheadLife = ahead->life;
+
+    for (int i = 0; i < 60 && character->dashSkillObject->on; ++i) app->RunFrames(1);
+    EXPECT_LT(ahead->life, aheadLife) << "met on the way";
+    EXPECT_EQ(inside->life, insideLife) << "in the box before the dash began";
+    EXPECT_LT(inside->transform().position().x, character->transform().position().x - 1) << "left behind";
+}
+
 TEST_F(DashItemScene, TheJumpItemThrowsTheCharacterUpStrikingTheEnemyJustBehindIt) {
     Start();
     // Just behind it, out of reach of its sword.
@@ -101,7 +123,8 @@ TEST_F(DashItemScene, TheJumpItemThrowsTheCharacterUpStrikingTheEnemyJustBehindI
     EXPECT_GT(character->transform().position().y, groundY + 1) << "thrown up";
     EXPECT_FALSE(character->jumpItemOn);
     EXPECT_FALSE(character->jumpItemObj->gameObject()->activeSelf());
-    EXPECT_TRUE(character->dashSkillObject->gameObject()->GetComponent<engine::BoxCollider2D>()->enabled());
+    EXPECT_FALSE(character->dashSkillObject->gameObject()->GetComponent<engine::BoxCollider2D>()->enabled())
+        << "no dash runs to need it";
 }
 
 }  // namespace

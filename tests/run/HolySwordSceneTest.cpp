@@ -51,10 +51,8 @@ protected:
         }
         return swords;
     }
-    static void MakeBoss(EnemyObject& enemy) {
-        enemy.enemyData->enemyType = EnemyData::EnemyType::BOSS;
-        enemy.bodyObj->tag = "Boss";
-    }
+    // As the sample bosses are: of the boss type, the body still tagged as an enemy's.
+    static void MakeBoss(EnemyObject& enemy) { enemy.enemyData->enemyType = EnemyData::EnemyType::BOSS; }
     void Hit() { character->ActiveEquipmentBuff(static_cast<int>(Effect::HOLYSWORD)); }
 };
 

@@ -141,17 +141,17 @@ TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     Play(digest, 20);
     // What the engine sends today, the sample enemies dying to the character's swings and its own
     // swing boxes, their drops meeting only the character, the jump items that throw the character
-    // up, the wind field's box riding with it, the driver's skill taps, the pushed enemies standing
-    // on their feet, the bonus boxes crossing, the falling leaves, the maps' triggers meeting only
-    // the character's body and the run's screen sensors in play (the first-appearance sensor's top
-    // edge meeting what falls into the screen) passing the character and the enemies' feet, ground
-    // sensors and hit boxes, those hit boxes meeting only the character and its decoys, with the
-    // world following the stage's scroll in shifts and pooled enemies coming back on the bodies and
-    // fixtures they left with: a change to how it keeps the physics world in step with the
-    // transforms must send the same. Triggers weigh nothing, so the bodies' centres of mass sit in
-    // their solid shapes.
-    EXPECT_EQ(digest.count, 2235692);
-    EXPECT_EQ(digest.value, 11932649878891997161ull);
+    // up (the dash item's and wind field's boxes resting while no boost runs), the driver's skill
+    // taps, the pushed enemies standing on their feet, the bonus boxes crossing, the falling leaves,
+    // the maps' triggers meeting only the character's body and the first-appearance sensor in play
+    // (its top edge meeting what falls into the screen; the screen's target area rests until it is
+    // looked into) passing the character and the enemies' feet, ground sensors and hit boxes, those
+    // hit boxes meeting only the character and its decoys, with the world following the stage's
+    // scroll in shifts and pooled enemies coming back on the bodies and fixtures they left with: a
+    // change to how it keeps the physics world in step with the transforms must send the same.
+    // Triggers weigh nothing, so the bodies' centres of mass sit in their solid shapes.
+    EXPECT_EQ(digest.count, 0);
+    EXPECT_EQ(digest.value, 0ull);
 }
 
 }  // namespace

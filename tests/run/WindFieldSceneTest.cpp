@@ -81,4 +81,31 @@ TEST_F(WindFieldScene, TheMapsWindEnergyFiresWindFieldsOfFiveSecondsOneAfterAnot
     EXPECT_EQ(fired, 2) << "two wind fields from the maps' energy";
 }
 
+// The field strikes what it meets on the way: an enemy standing in its box already when the gauge
+// fires was met before and is passed unharmed.
+TEST_F(WindFieldScene, AnEnemyAlreadyInTheFieldWhenItStartsIsPassedUnharmedAndOnesMetOnTheWayAreStruck) {
+    Start();
+    ASSERT_FALSE(character->infiniteWindFieldOn);
+    // The maps' energy is kept from firing one first.
+    run->windField = 0;
+    EnemyObject* inside = SpawnStandEnemy(character->transform().position() + engine::Vector3{0.9f, 0.4f, 0});
+    ASSERT_NE(inside, nullptr);
+    // The character's swings before the field leave it standing.
+    inside->maxLife = inside->life = engine::Decimal(1'000'000);
+    Step();
+    Step();
+    ASSERT_FALSE(character->infiniteWindFieldOn);
+    run->AddWindFieldItem(run->infiniteWindFieldMax);
+    ASSERT_TRUE(character->infiniteWindFieldObj->on);
+    const engine::Decimal insideLife = inside->life;
+    EnemyObject* ahead = SpawnStandEnemy(character->transform().position() + engine::Vector3{3, 0.4f, 0});
+    ASSERT_NE(ahead, nullptr);
+    const engine::Decimal aheadLife = ahead->life;
+
+    for (int i = 0; i < 60 && inside->transform().position().x > character->transform().position().x - 2; ++i) Step();
+    EXPECT_LT(ahead->life, aheadLife) << "met on the way";
+    EXPECT_EQ(inside->life, insideLife) << "in the field before it began";
+    EXPECT_LT(inside->transform().position().x, character->transform().position().x - 2) << "left behind";
+}
+
 }  // namespace
