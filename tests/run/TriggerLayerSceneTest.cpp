@@ -100,7 +100,7 @@ TEST_F(TriggerLayerScene, TheMapsTriggersAnswerOnlyTheCharacterAndTheWatchersPas
     while (engine::Time::time() < end && GameManager::instance != nullptr) {
         WatchMaps();
         app->RunFrames(1);
-        enemiesOnScreen = std::max(enemiesOnScreen, run->screenTargetSensor->enemyList.size());
+        enemiesOnScreen = std::max(enemiesOnScreen, run->screenTargetSensor->GetEnemyList().size());
     }
     ASSERT_EQ(GameManager::instance, run);
     EXPECT_GE(run->mapUseNum, 4) << "the next-map triggers chained maps as the character passed them";
