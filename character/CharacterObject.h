@@ -1,4 +1,5 @@
 #pragma once
+#include "buffs/BuffData.h"
 #include "character/AttackEffectObject.h"
 #include "character/CharacterData.h"
 #include "character/CharacterSkillData.h"
@@ -558,6 +559,11 @@ public:
     void ActiveEquipmentBuff(int effect, engine::GameObject* target);
     void ActiveEquipmentBuff(int effect, const std::string& text);
     void InactiveEquipmentBuff(int effect);
+    // The same by the effect's name.
+    void ActiveBuff(BuffData::EFFECT effect) { ActiveBuff(static_cast<int>(effect)); }
+    void ActiveBuff(BuffData::EFFECT effect, const std::string& text) { ActiveBuff(static_cast<int>(effect), text); }
+    void ActiveEquipmentBuff(BuffData::EFFECT effect, const std::string& text) { ActiveEquipmentBuff(static_cast<int>(effect), text); }
+    void InactiveEquipmentBuff(BuffData::EFFECT effect) { InactiveEquipmentBuff(static_cast<int>(effect)); }
     // The run loadout hands over each buff the run gains: the row is filed, its stat part applied
     // and its effect object created or refreshed. `used` re-applies a spent buff to a new character.
     void AddStageBuff(const std::shared_ptr<StageBuffData>& row, bool used);

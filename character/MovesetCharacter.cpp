@@ -32,8 +32,6 @@ constexpr float kBossPushJumpX = 1.7f;
 // The jump-front attack readied "now" by the first-jump fix is ready, float rounding aside.
 constexpr float kCooltimeSlack = 1e-4f;
 
-int E(BuffData::EFFECT effect) { return static_cast<int>(effect); }
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -81,10 +79,10 @@ bool MovesetCharacter::StartJump(bool fromChargeAttack, bool* fromFall) {
     isGuard = false;
     JumpFrontAttackLastTime = Now() - JumpFrontAttackCooltime;
     const int before = currentJumpCount++;
-    if (buffObjDic.count(E(BuffData::EFFECT::AGILITY)) && !invincibleOn) {
+    if (buffObjDic.count(static_cast<int>(Effect::AGILITY)) && !invincibleOn) {
         int power = 0;
         for (const auto& [uid, row] : characterBuffDic) {
-            if (row && row->effect == BuffData::EFFECT::AGILITY) power = row->power;
+            if (row && row->effect == Effect::AGILITY) power = row->power;
         }
         InvincibleOn(static_cast<float>(power) / 100, 0);
     }
@@ -100,10 +98,23 @@ bool MovesetCharacter::StartJump(bool fromChargeAttack, bool* fromFall) {
 void MovesetCharacter::UpperAttackJump() {
     lastAttackType = 2;
     nowAction = NOWACTION::UPPER;
-    ActiveBuff(E(BuffData::EFFECT::MULTI1), std::string("JumpUpperAttack"));
-    ActiveBuff(E(BuffData::EFFECT::UPPERSUB));
+    ActiveBuff(Effect::MULTI1, std::string("JumpUpperAttack"));
+    ActiveBuff(Effect::UPPERSUB);
     PlayState("JumpUpperAttack");
     SetMove(MoveType::UPPERATTACK);
+}
+
+void MovesetCharacter::JumpOrUpperAttack() {
+    bool fromFall = false;
+    if (!StartJump(false, &fromFall)) return;
+    attackCount = 1;
+    if (!fromFall && !dashOn && lastAttackType != 2) {
+        BeforeUpperAttackJump();
+        UpperAttackJump();
+        return;
+    }
+    EndUpperAttack();
+    if (!dashOn) PlayState("Jump");
 }
 
 void MovesetCharacter::EndUpperAttack() {
@@ -181,15 +192,15 @@ void MovesetCharacter::GroundCombo() {
     }
     if (step == 1) LeaveRest();
     const std::string state = "Attack" + std::to_string(step);
-    ActiveBuff(E(Effect::MULTI1), state);
-    ActiveBuff(E(Effect::MULTI2));
+    ActiveBuff(Effect::MULTI1, state);
+    ActiveBuff(Effect::MULTI2);
     nowAction = NOWACTION::ATTACK;
     if (m_Anim) m_Anim->Play(state, -1, 0);
     ComboShot();
     if (step == 3) {
-        ActiveBuff(E(Effect::THROWSWORDF));
-        ActiveBuff(E(Effect::THROWSWORDI));
-        ActiveBuff(E(Effect::THROWSWORDL));
+        ActiveBuff(Effect::THROWSWORDF);
+        ActiveBuff(Effect::THROWSWORDI);
+        ActiveBuff(Effect::THROWSWORDL);
     }
     attackCount = attackCount >= maxAttack ? 1 : attackCount + 1;
     lastAttack = Now();
@@ -202,11 +213,11 @@ void MovesetCharacter::JumpFrontAttack() {
     EndUpperAttack();
     nowAction = NOWACTION::JUMPDASH;
     JumpFrontAttackLastTime = Now();
-    ActiveBuff(E(Effect::MULTI1), std::string("JumpFrontAttack"));
-    ActiveBuff(E(Effect::MULTI3));
+    ActiveBuff(Effect::MULTI1, std::string("JumpFrontAttack"));
+    ActiveBuff(Effect::MULTI3);
     if (m_Anim) m_Anim->Play("JumpFrontAttack", -1, 0);
     if (bossOn && transform().localPosition().x < kBossPushJumpX && m_rigidbody) m_rigidbody->AddForce({300, 0});
-    ActiveBuff(E(Effect::JUMPATTACKSUB));
+    ActiveBuff(Effect::JUMPATTACKSUB);
     ++currentJumpFrontAttackCount;
     SetMove(MoveType::JUMPFRONTATTACK);
     ComboShot();

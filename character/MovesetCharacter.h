@@ -51,6 +51,10 @@ protected:
     bool StartJump(bool fromChargeAttack, bool* fromFall);
     // The upper attack a jump of the evading and weapon movesets becomes.
     void UpperAttackJump();
+    // The jump of the evading and weapon movesets: one begun off the ground, not dashing and not
+    // after an upper attack, is an upper attack.
+    void JumpOrUpperAttack();
+    virtual void BeforeUpperAttackJump() {}
     void EndUpperAttack();
     // The buffered-input answer to a jump tap (the evade and charge movesets jump at once in
     // control mode 2).

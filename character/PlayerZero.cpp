@@ -25,8 +25,6 @@ constexpr float kUpperLift = 1.5f;
 constexpr float kSlowRise = 6;
 constexpr float kChainedDashDelay = 0.5f;
 
-int E(Effect effect) { return static_cast<int>(effect); }
-
 }  // namespace
 
 float PlayerZero::AttackInterval() const {
@@ -95,9 +93,9 @@ void PlayerZero::Attack() {
         const MoveType byStep[] = {MoveType::ATTACK1, MoveType::ATTACK2, MoveType::ATTACK3};
         if (StageRoot* stage = Stage()) stage->SetMoveMode(byStep[std::min(std::max(attackCount, 1), 3) - 1]);
     }
-    ActiveBuff(E(Effect::MULTI1), state);
-    ActiveBuff(E(Effect::MULTI2));
-    ActiveBuff(E(Effect::MULTI3));
+    ActiveBuff(Effect::MULTI1, state);
+    ActiveBuff(Effect::MULTI2);
+    ActiveBuff(Effect::MULTI3);
     if (attackCount >= maxAttack) {
         attackCount = attackStack = 1;
     } else {

@@ -19,8 +19,6 @@ namespace {
 constexpr float kAtBase = 0.001f;
 constexpr float kPullStep = 0.02f;
 
-int E(Effect effect) { return static_cast<int>(effect); }
-
 }  // namespace
 
 void PlayerZero2::Init() { CharacterObject::Init(); }
@@ -68,7 +66,7 @@ void PlayerZero2::Attack() {
     if (opening || dashOn || RunIsStopped() || fallInputDelayOn || nowAction == NOWACTION::ATTACK) return;
     if (isGuard) {
         isGuard = false;
-        InactiveEquipmentBuff(E(Effect::FIREIMPACT));
+        InactiveEquipmentBuff(Effect::FIREIMPACT);
     }
     if (!isGrounded) {
         if (currentJumpCount == 0) {
@@ -81,17 +79,7 @@ void PlayerZero2::Attack() {
     GroundCombo();
 }
 
-void PlayerZero2::Jump() {
-    bool fromFall = false;
-    if (!StartJump(false, &fromFall)) return;
-    attackCount = 1;
-    if (!fromFall && !dashOn && lastAttackType != 2) {
-        UpperAttackJump();
-        return;
-    }
-    EndUpperAttack();
-    if (!dashOn) PlayState("Jump");
-}
+void PlayerZero2::Jump() { JumpOrUpperAttack(); }
 
 void PlayerZero2::SetNormalState() {
     if (life <= Decimal(0) || nowAction == NOWACTION::ATTACK || (weaponObj && weaponObj->ignoreNormalState)) return;

@@ -4,6 +4,7 @@
 #include "character/CharacterRunHooks.h"
 #include "character/FrontSensor.h"
 #include "character/RushFrontSensor.h"
+#include "character/SchemeStageSpeeds.h"
 #include "enemies/EnemyCollideSensor.h"
 #include "enemies/EnemyObject.h"
 #include "engine/GameObject.h"
@@ -32,8 +33,6 @@ constexpr float kBossPushX = 1.8f;
 constexpr float kAirAttackGap = 0.25f;
 constexpr float kFinishBlowSeconds = 0.1f;
 
-int E(Effect effect) { return static_cast<int>(effect); }
-
 }  // namespace
 
 void PlayerZero3::Init() {
@@ -43,15 +42,7 @@ void PlayerZero3::Init() {
     chargeLevel = 0;
     lastJumpAttackTime = 0;
     delayedChargeAttackOn = false;
-    if (StageRoot* stage = Stage()) {
-        stage->SetAttackMoveSpeed(6);
-        stage->SetAttack1MoveSpeed(8);
-        stage->SetAttack2MoveSpeed(10);
-        stage->SetAttack3MoveSpeed(12);
-        stage->SetJumpFrontAttackMoveSpeed(8);
-        stage->SetDownAttack2MoveSpeed(12);
-        stage->SetGuardMoveSpeed(0);
-    }
+    if (StageRoot* stage = Stage()) schemespeeds::Charging(*stage);
     ClearGauge();
 }
 
@@ -181,8 +172,8 @@ void PlayerZero3::ChargeAttack() {
     }
     if (attackCount == 1 && rest) LeaveRest();
     const std::string multi = !grounded ? "JumpFrontAttack" : chargeLevel > 0 ? "Attack" + std::to_string(attackCount) : "Attack";
-    ActiveBuff(E(Effect::MULTI1), multi);
-    ActiveBuff(E(Effect::MULTI2));
+    ActiveBuff(Effect::MULTI1, multi);
+    ActiveBuff(Effect::MULTI2);
     if (chargeLevel > 0) {
         nowAction = NOWACTION::CHARGEATTACK;
         if (m_Anim) m_Anim->Play("Rush", -1, 0);
@@ -195,9 +186,9 @@ void PlayerZero3::ChargeAttack() {
         if (m_Anim) m_Anim->Play("JumpFrontAttack", -1, 0);
     }
     if (chargeLevel == kFullLevel) {
-        ActiveBuff(E(Effect::THROWSWORDF));
-        ActiveBuff(E(Effect::THROWSWORDI));
-        ActiveBuff(E(Effect::THROWSWORDL));
+        ActiveBuff(Effect::THROWSWORDF);
+        ActiveBuff(Effect::THROWSWORDI);
+        ActiveBuff(Effect::THROWSWORDL);
     }
     attackCount = attackCount >= maxAttack ? 1 : attackCount + 1;
 }

@@ -2,6 +2,7 @@
 
 #include "character/CharacterRunHooks.h"
 #include "character/FrontSensor.h"
+#include "character/SchemeStageSpeeds.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -23,12 +24,7 @@ void PlayerZero4::Init() {
     meleeAttackCoefficient = 0.7f;
     rangedAttackCoefficient = 0.3f;
     if (StageRoot* stage = Stage()) {
-        stage->SetAttackMoveSpeed(5);
-        stage->SetAttack1MoveSpeed(5);
-        stage->SetAttack2MoveSpeed(5);
-        stage->SetAttack3MoveSpeed(5);
-        stage->SetJumpFrontAttackMoveSpeed(8);
-        stage->SetBackstepMoveSpeed(-20);
+        schemespeeds::Evading(*stage, -20);
         // Left behind, it scrolls away with the stage.
         if (decoy) decoy->transform().SetParent(&stage->transform(), true);
     }
@@ -142,18 +138,7 @@ void PlayerZero4::Attack() {
     GroundCombo();
 }
 
-void PlayerZero4::Jump() {
-    bool fromFall = false;
-    if (!StartJump(false, &fromFall)) return;
-    attackCount = 1;
-    if (!fromFall && !dashOn && lastAttackType != 2) {
-        StopEvade();
-        UpperAttackJump();
-        return;
-    }
-    EndUpperAttack();
-    if (!dashOn) PlayState("Jump");
-}
+void PlayerZero4::Jump() { JumpOrUpperAttack(); }
 
 void PlayerZero4::AttackOn(int index) {
     const float aura = SwordAuraWidth(index) - 3;

@@ -37,6 +37,7 @@ protected:
     void OwnStep() override { AutomaticAttacks(); }
     void ComboShot() override { RangedAttack(); }
     void AutoShot() override { RangedAttack(); }
+    void BeforeUpperAttackJump() override { StopEvade(); }
 
 private:
     void EvadeEnd();

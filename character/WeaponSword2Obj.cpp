@@ -5,6 +5,7 @@
 #include "character/CharacterObject.h"
 #include "character/CharacterRunHooks.h"
 #include "character/FrontSensor.h"
+#include "character/SchemeStageSpeeds.h"
 #include "client/PrefabManager.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
@@ -41,12 +42,7 @@ void WeaponSword2Obj::Init() {
     lastAttackTime = 0;
     attackContinuousTime = 0.3f;
     if (StageRoot* stage = Stage()) {
-        stage->SetAttackMoveSpeed(5);
-        stage->SetAttack1MoveSpeed(5);
-        stage->SetAttack2MoveSpeed(5);
-        stage->SetAttack3MoveSpeed(5);
-        stage->SetJumpFrontAttackMoveSpeed(8);
-        stage->SetBackstepMoveSpeed(-10);
+        schemespeeds::Evading(*stage, -10);
         if (decoy) decoy->transform().SetParent(&stage->transform(), true);
     }
 }

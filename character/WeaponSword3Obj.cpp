@@ -4,6 +4,7 @@
 #include "character/CharacterObject.h"
 #include "character/FrontSensor.h"
 #include "character/PlayerShortAtk.h"
+#include "character/SchemeStageSpeeds.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
@@ -51,15 +52,7 @@ void WeaponSword3Obj::Init() {
     attackPressed = false;
     pushEnemyOn = false;
     HideGauge();
-    if (StageRoot* stage = Stage()) {
-        stage->SetAttackMoveSpeed(6);
-        stage->SetAttack1MoveSpeed(8);
-        stage->SetAttack2MoveSpeed(10);
-        stage->SetAttack3MoveSpeed(12);
-        stage->SetDownAttack2MoveSpeed(12);
-        stage->SetGuardMoveSpeed(0);
-        stage->SetJumpFrontAttackMoveSpeed(8);
-    }
+    if (StageRoot* stage = Stage()) schemespeeds::Charging(*stage);
 }
 
 void WeaponSword3Obj::HideGauge() {
