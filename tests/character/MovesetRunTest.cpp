@@ -3,6 +3,7 @@
 #include "tests/run/SkillStageFixture.h"
 
 #include "character/AttackEffectObject.h"
+#include "character/CharacterData.h"
 #include "character/FrontSensor.h"
 #include "character/PlayerCharacterBase.h"
 #include "character/PlayerPirate1.h"
@@ -19,6 +20,8 @@
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "online/LoginManager.h"
+#include "profile/Player.h"
 #include "run/GameSceneManager.h"
 #include "run/StageRoot.h"
 
@@ -27,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -380,6 +384,18 @@ TEST_F(MovesetRun, TheRushHitsWhatStaysInFrontOnceHoldsItAheadAndEndsWithAFinish
 
 // ---------------------------------------------------------------------------------------------
 // Every moveset plays the start of a stage by keys
+
+// The sample's ranged character row names the shooting moveset's template by its index: a profile
+// whose character is that row plays it.
+TEST_F(MovesetRun, TheRangedCharacterRowPlaysTheShootingMoveset) {
+    const std::shared_ptr<CharacterData> ranged = store->GetCharacter(2);
+    ASSERT_NE(ranged, nullptr);
+    EXPECT_EQ(ranged->attackType, CharacterData::AttackType::RANGED);
+    LoginManager::player->GetCharacter(1)->index = ranged->index;
+    PlayStageOne();
+    if (HasFatalFailure()) return;
+    EXPECT_NE(dynamic_cast<PlayerX*>(character), nullptr);
+}
 
 TEST_F(MovesetRun, EachMovesetPlaysOnByItsKeysUntilTheNextMaps) {
     struct Case {
