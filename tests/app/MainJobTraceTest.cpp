@@ -47,6 +47,11 @@ TEST_F(MainJobTrace, StageOneShowsItsJumpsItsStopsAndPaysAsTheNoBossStageItIs) {
     ASSERT_EQ(traced.exitCode, 0) << traced.text;
     std::vector<std::string> states;
     int stops = 0;
+    int opened = 0;
+    int stopDeals = 0;
+    int deals = 0;
+    int picks = 0;
+    bool dealDue = false;
     const nlohmann::json* end = nullptr;
     std::multiset<std::string> spawned;
     int kills = 0;
@@ -63,9 +68,20 @@ TEST_F(MainJobTrace, StageOneShowsItsJumpsItsStopsAndPaysAsTheNoBossStageItIs) {
         if (event == "rewardStop") {
             ++stops;
             EXPECT_EQ(line.at("map"), "900");
-            // The sample maps' orbs never make a level on this stage: no stop has a shop.
-            EXPECT_EQ(line.at("shopOpened"), false);
+            EXPECT_FALSE(dealDue) << "the last opened shop dealt before the next stop";
+            dealDue = line.at("shopOpened") == true;
+            opened += dealDue ? 1 : 0;
         }
+        if (event == "buffDeal") {
+            ++deals;
+            // The opening shop deals before the first stop; after it, only an opened stop's shop.
+            if (stops > 0) {
+                EXPECT_TRUE(dealDue) << line.dump();
+                ++stopDeals;
+            }
+            dealDue = false;
+        }
+        if (event == "tap" && line.value("screen", "") == "buffShop" && line.value("button", "").rfind("offer", 0) == 0) ++picks;
         if (event == "runEnd") end = &line;
     }
     // A jump shows its rise, then an attack of the auto attack or its fall, and its fall before
@@ -87,6 +103,12 @@ TEST_F(MainJobTrace, StageOneShowsItsJumpsItsStopsAndPaysAsTheNoBossStageItIs) {
     EXPECT_GT(jumps, 3);
     EXPECT_GT(falls, 0);
     EXPECT_EQ(stops, 5) << "one stop after each of the stage's five maps";
+    // The orbs of the stage's kills buy a level before one of the later stops, whose shop opens,
+    // deals and takes the driver's pick; the run goes on to the next stops.
+    EXPECT_GT(opened, 0);
+    EXPECT_LT(opened, stops) << "the first stops come before a level is made";
+    EXPECT_EQ(stopDeals, opened);
+    EXPECT_EQ(picks, deals) << "each deal, the opening shop's too, gets its pick";
     // The auto attack swings at its cool-down and kills most of the stage's enemies; some fall or
     // pass under a jump.
     EXPECT_GE(kills * 4, static_cast<int>(spawned.size()) * 3) << kills << " of " << spawned.size();

@@ -426,7 +426,13 @@ TEST_F(MovesetRun, EachMovesetPlaysOnByItsKeysUntilTheNextMaps) {
         const KeyCode script[] = {KeyCode::Z, KeyCode::C, KeyCode::Space, KeyCode::Z, KeyCode::X, KeyCode::C, KeyCode::Space, KeyCode::V};
         for (int i = 0; i < 50; ++i) {
             engine::Input::TapKey(script[i % 8]);
-            RunUntil([] { return false; }, 0.4);
+            // The kills' orbs buy a level, and a stop's shop holds the run until it is closed.
+            RunUntil(
+                [this] {
+                    if (BuffShopUI* shop = screen->buffShopUI; shop != nullptr && shop->IsOpen()) shop->UIOff();
+                    return false;
+                },
+                0.4);
         }
         EXPECT_GT(chained, before) << "the stage scrolled on to further maps";
         EXPECT_GT(character->GetLife(), engine::Decimal(0));
