@@ -222,10 +222,10 @@ TEST_F(DriverRun, TheGoldDungeonEndsAtTheGoblinsChestWhichPaysTheRowsGold) {
 
 }  // namespace
 
-// The gimmick stages as the driver plays them, the stage scrolling under the falling gimmicks: each
-// rock and meteor comes down on screen, or (over a pit) leaves through a map limit; each coin it
-// leaves is picked up, cleared once off the screen, or still in sight as the run ends; the water
-// stops the character's run.
+// The gimmick stages as the driver plays them, the stage scrolling under the falling gimmicks: a
+// leaf heals the character; each rock and meteor comes down on screen, or (over a pit) leaves
+// through a map limit; each coin it leaves is picked up, cleared once off the screen, or still in
+// sight as the run ends; the water stops the character's run.
 TEST_F(DriverRun, EachGimmickStageReportsWhatBecomesOfItsLaunches) {
     struct Case {
         const char* name;
@@ -234,6 +234,7 @@ TEST_F(DriverRun, EachGimmickStageReportsWhatBecomesOfItsLaunches) {
         bool eachLaunchEnds;
     };
     const Case cases[] = {
+        {"stage 2, the leaf", 2, {"leafHeal"}, false},
         {"stage 5, meteors", 5, {"meteorLand", "meteorSmash"}, true},
         {"stage 8, rocks", 8, {"rockHit", "rockBreak"}, true},
         {"stage 6, the water", 6, {"waterStop"}, false},
