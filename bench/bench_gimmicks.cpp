@@ -18,6 +18,7 @@
 #include "run/Gimmick_sandstorm.h"
 #include "run/Gimmick_water.h"
 #include "run/StageRoot.h"
+#include "tests/run/SampleStandEnemy.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,29 +56,10 @@ public:
     GameManager* run = nullptr;
 };
 
-// A stand enemy of the sample rows (row "100") at a world position, in play.
-EnemyObject* SpawnStand(GameManager& run, engine::Vector3 at) {
-    const auto table = DBManager::instance->GetEnemyData("100");
-    engine::GameObject* parent = run.gameSceneManager->enemyRoot;
-    EnemyObject* enemy = table ? run.enemyKinds.Create(EnemyKindRegistry::EnemyKind(table->index), parent) : nullptr;
-    if (enemy == nullptr) return nullptr;
-    auto record = std::make_shared<EnemyData>(*table);
-    const engine::Vector3 root = parent->transform().position();
-    record->localX = at.x - root.x;
-    record->localY = at.y - root.y;
-    enemy->SetData(record);
-    enemy->SetPosition();
-    enemy->SetStatRevise(0, 0, 0, 0, 1);
-    enemy->SetBuffStat();
-    enemy->SetBodyHitInfo();
-    run.AddEnemyList(enemy);
-    return enemy;
-}
-
 std::vector<EnemyObject*> SpawnStands(GimmickStage& stage, int count, float x) {
     std::vector<EnemyObject*> made;
     for (int i = 0; i < count; ++i) {
-        made.push_back(SpawnStand(*stage.run, {x + 0.1f * static_cast<float>(i % 5), stage.at().y + 0.4f, 0}));
+        made.push_back(SpawnSampleStand(*stage.run, {x + 0.1f * static_cast<float>(i % 5), stage.at().y + 0.4f, 0}));
     }
     stage.game.app->RunFrames(2);
     return made;

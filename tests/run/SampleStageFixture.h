@@ -4,6 +4,7 @@
 #include "character/AttackEffectObject.h"
 #include "character/CharacterObject.h"
 #include "data/DBManager.h"
+#include "tests/run/SampleStandEnemy.h"
 #include "data/MultiString.h"
 #include "enemies/EnemyKindRegistry.h"
 #include "enemies/EnemyObject.h"
@@ -161,22 +162,7 @@ protected:
     }
 
     // A stand enemy of the sample rows (row "100") at a world position, in play.
-    EnemyObject* SpawnStandEnemy(engine::Vector3 at) {
-        const auto table = store->GetEnemyData("100");
-        EnemyObject* enemy = table ? run->enemyKinds.Create(EnemyKindRegistry::EnemyKind(table->index), scene->enemyRoot) : nullptr;
-        if (enemy == nullptr) return nullptr;
-        auto record = std::make_shared<EnemyData>(*table);
-        const engine::Vector3 root = scene->enemyRoot->transform().position();
-        record->localX = at.x - root.x;
-        record->localY = at.y - root.y;
-        enemy->SetData(record);
-        enemy->SetPosition();
-        enemy->SetStatRevise(0, 0, 0, 0, 1);
-        enemy->SetBuffStat();
-        enemy->SetBodyHitInfo();
-        run->AddEnemyList(enemy);
-        return enemy;
-    }
+    EnemyObject* SpawnStandEnemy(engine::Vector3 at) { return SpawnSampleStand(*run, at); }
 
     std::function<void(const std::string&, int)> onMapChained;
     // In place of the scene's own character template, when set before Play.
