@@ -1,5 +1,5 @@
 // The character's costs. Goals: one frame of the character running and attacking on a map, and
-// one frame of each control scheme's combo and of a level-3 rush through ten enemies, physics
+// one frame of each control scheme's combo and of a level-3 rush against ten enemies, physics
 // included, each within 0.05 ms.
 #include "SampleGame.h"
 
@@ -10,48 +10,113 @@
 #include "engine/Application.h"
 #include "engine/Decimal.h"
 #include "engine/GameObject.h"
+#include "tests/run/SampleStandEnemy.h"
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 namespace {
 
-// A frame of chapter stage 1 on the sample "Game" scene, the character running with the starting
-// sword and the shipped clips, attacking through the in-run screen, its swings' hit boxes meeting
-// the stand-in enemies walking in front of it. The frame holds the whole scene; "swinging" is the
-// share of frames with a hit box out, "hitsPerRun" how many hit boxes reached a stand-in in a run.
-void BM_CharacterFrameRunningAndAttacking(benchmark::State& state) {
-    benchgame::BusyRun busy(8, true);
-    int64_t frames = 0;
-    int64_t swinging = 0;
-    for (auto _ : state) {
-        const bool again = busy.Frame();
-        ++frames;
-        if (const WeaponObj* weapon = busy.run->playerObj->weaponObj) {
-            for (const AttackEffectObject* box : weapon->atkEffectList) {
-                if (box->gameObject()->activeInHierarchy()) {
-                    ++swinging;
-                    break;
-                }
+// The sample's stand enemies (the shipped template, row "100") kept in front of the character,
+// past any life a run could take, one a unit apart from 1.5 ahead. The scroll carries them past
+// the character within about half a second: one that has fallen behind is put back to its place
+// ahead, and one gone out of play (a fall) is spawned again, untimed, so that the timed frames
+// meet them all in reach, as a crowd the run keeps bringing on. "inReach" is how many stood within
+// six units ahead per timed frame, "putBacks" how many were put back per frame, "hitsPerRun" how
+// many hit boxes reached one in a run.
+class StandsAhead {
+public:
+    StandsAhead(benchgame::BusyRun& busy, int count) : busy(busy), count(count) { Spawn(); }
+
+    // Whether one of them is to be put back; counts those in reach.
+    bool Astray() {
+        const float x = Character().x;
+        bool astray = false;
+        for (EnemyObject* stand : stands) {
+            if (Strayed(*stand, x)) {
+                astray = true;
+            } else if (stand->transform().position().x <= x + 6) {
+                ++inReach;
             }
         }
-        if (again) {
-            state.PauseTiming();
-            busy.Open();
-            state.ResumeTiming();
+        ++frames;
+        return astray;
+    }
+
+    void PutBack() {
+        const engine::Vector3 at = Character();
+        for (size_t i = 0; i < stands.size(); ++i) {
+            EnemyObject* stand = stands[i];
+            if (!Strayed(*stand, at.x)) continue;
+            ++putBacks;
+            if (stand->gameObject()->activeInHierarchy()) {
+                stand->transform().SetPosition(Place(i, at));
+                if (stand->m_rigidbody) stand->m_rigidbody->SetVelocity({0, 0});
+            } else {
+                Tally(*stand);
+                stands[i] = Spawn(i, at);
+            }
         }
     }
-    busy.Tally();
-    state.counters["swinging"] = static_cast<double>(swinging) / static_cast<double>(frames);
-    state.counters["hitsPerRun"] = static_cast<double>(busy.hits) / static_cast<double>(busy.runs);
-    state.counters["stands"] = static_cast<double>(busy.stands);
-}
-BENCHMARK(BM_CharacterFrameRunningAndAttacking)->Unit(benchmark::kMicrosecond);
 
-// A frame of chapter stage 1 with a sample weapon of each control scheme in hand and ten stand-ins
-// about; the driver's attack taps reach the scheme through the in-run screen (the charging sword's
-// as short holds). One row per scheme.
-void BM_SchemeComboFrame(benchmark::State& state, const char* weapon) {
-    benchgame::BusyRun busy(10, weapon);
+    // The run opened again with new stands, the last run's counted.
+    void Reopen() {
+        TallyAll();
+        busy.Open();
+        Spawn();
+    }
+
+    void Report(benchmark::State& state) {
+        TallyAll();
+        state.counters["putBacks"] = static_cast<double>(putBacks) / static_cast<double>(frames);
+        state.counters["inReach"] = static_cast<double>(inReach) / static_cast<double>(frames);
+        state.counters["hitsPerRun"] = static_cast<double>(hits) / static_cast<double>(busy.runs);
+    }
+
+private:
+    static bool Strayed(EnemyObject& stand, float characterX) {
+        const float x = stand.transform().position().x;
+        return !stand.gameObject()->activeInHierarchy() || x < characterX - 1 || x > characterX + 12;
+    }
+    static engine::Vector3 Place(size_t i, engine::Vector3 character) {
+        return {character.x + 1.5f + static_cast<float>(i), character.y + 0.4f, 0};
+    }
+    engine::Vector3 Character() const { return busy.run->playerObj->transform().position(); }
+
+    void Spawn() {
+        const engine::Vector3 at = Character();
+        for (size_t i = 0; i < static_cast<size_t>(count); ++i) stands.push_back(Spawn(i, at));
+    }
+    EnemyObject* Spawn(size_t i, engine::Vector3 character) {
+        EnemyObject* stand = SpawnSampleStand(*busy.run, Place(i, character));
+        stand->maxLife = stand->life = engine::Decimal(1'000'000'000);
+        stand->bodyObj->AddComponent<benchgame::Struck>();
+        return stand;
+    }
+
+    void Tally(EnemyObject& stand) { hits += stand.bodyObj->GetComponent<benchgame::Struck>()->hits; }
+    void TallyAll() {
+        for (EnemyObject* stand : stands) Tally(*stand);
+        stands.clear();
+    }
+
+    benchgame::BusyRun& busy;
+    int count;
+    std::vector<EnemyObject*> stands;
+    int64_t inReach = 0;
+    int64_t frames = 0;
+    int64_t hits = 0;
+    int64_t putBacks = 0;
+};
+
+// Frames of chapter stage 1 on the sample "Game" scene, the character running with a sample weapon
+// in hand and the shipped clips, attacking through the in-run screen (the driver's taps; the
+// charging sword's as short holds), its swings' hit boxes meeting the stands in front of it. Each
+// frame holds the whole scene; "swinging" is the share of frames with a hit box out.
+void SwingingFrames(benchmark::State& state, const char* weapon, int stands) {
+    benchgame::BusyRun busy(0, weapon);
+    StandsAhead ahead(busy, stands);
     int64_t frames = 0;
     int64_t swinging = 0;
     for (auto _ : state) {
@@ -63,27 +128,39 @@ void BM_SchemeComboFrame(benchmark::State& state, const char* weapon) {
                 break;
             }
         }
-        if (again) {
+        const bool astray = ahead.Astray();
+        if (again || astray) {
             state.PauseTiming();
-            busy.Open();
+            if (again) {
+                ahead.Reopen();
+            } else {
+                ahead.PutBack();
+            }
             state.ResumeTiming();
         }
     }
-    busy.Tally();
+    ahead.Report(state);
     state.counters["swinging"] = static_cast<double>(swinging) / static_cast<double>(frames);
-    state.counters["hitsPerRun"] = static_cast<double>(busy.hits) / static_cast<double>(busy.runs);
 }
+
+// The starting sword among eight stands.
+void BM_CharacterFrameRunningAndAttacking(benchmark::State& state) { SwingingFrames(state, "sword1", 8); }
+BENCHMARK(BM_CharacterFrameRunningAndAttacking)->Unit(benchmark::kMicrosecond);
+
+// A sample weapon of each control scheme among ten stands, one row per scheme.
+void BM_SchemeComboFrame(benchmark::State& state, const char* weapon) { SwingingFrames(state, weapon, 10); }
 BENCHMARK_CAPTURE(BM_SchemeComboFrame, basic, "sword1")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SchemeComboFrame, evade, "sword4")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SchemeComboFrame, charge, "sword5")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SchemeComboFrame, bullet, "sword6")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SchemeComboFrame, earthquake, "sword7")->Unit(benchmark::kMicrosecond);
 
-// A frame of a level-3 rush of the charging sword on chapter stage 1 among ten stand-ins: the rush
+// A frame of a level-3 rush of the charging sword on chapter stage 1 among ten stands: the rush
 // box on and off many times a second. Each rush is charged again, untimed, once it has finished;
 // "rushing" is the share of timed frames in a rush.
 void BM_LevelThreeRushFrame(benchmark::State& state) {
-    benchgame::BusyRun busy(10, "sword5");
+    benchgame::BusyRun busy(0, "sword5");
+    StandsAhead stands(busy, 10);
     int64_t frames = 0;
     int64_t rushing = 0;
     auto charge = [&] {
@@ -93,6 +170,7 @@ void BM_LevelThreeRushFrame(benchmark::State& state) {
         busy.game->app->RunSeconds(0.15 + 3 * busy.run->playerObj->attackDelay);
         scheme->AttackUp();
         busy.game->app->RunSeconds(0.12);
+        stands.PutBack();
     };
     charge();
     for (auto _ : state) {
@@ -101,16 +179,20 @@ void BM_LevelThreeRushFrame(benchmark::State& state) {
         const auto* scheme = dynamic_cast<const WeaponSword3Obj*>(busy.run->playerObj->weaponObj);
         const bool inRush = scheme != nullptr && scheme->pushEnemyOn && scheme->chargeLevel == 3;
         rushing += inRush;
-        if (again || !inRush) {
+        const bool astray = stands.Astray();
+        if (again || !inRush || astray) {
             state.PauseTiming();
-            if (again) busy.Open();
-            charge();
+            if (again) stands.Reopen();
+            if (again || !inRush) {
+                charge();
+            } else {
+                stands.PutBack();
+            }
             state.ResumeTiming();
         }
     }
-    busy.Tally();
+    stands.Report(state);
     state.counters["rushing"] = static_cast<double>(rushing) / static_cast<double>(frames);
-    state.counters["hitsPerRun"] = static_cast<double>(busy.hits) / static_cast<double>(busy.runs);
 }
 BENCHMARK(BM_LevelThreeRushFrame)->Unit(benchmark::kMicrosecond);
 
