@@ -380,16 +380,23 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, c
         return scene == "Lobby" || scene == "Game";
     };
     const auto now = [] { return engine::Time::ToSeconds(engine::Time::UnscaledTicks()); };
+    // `--max-seconds` passed on the way to the first scene or to the lobby's run.
+    const auto outOfTime = [&application] {
+        if (application.quitRequested()) return;
+        Print({{"event", "stop"}, {"reason", "maxSeconds"}, {"scene", engine::SceneManager::ActiveScene()}});
+    };
     bool done = application.RunUntil(arrived, maxSeconds) && !application.quitRequested();
+    if (!done) outOfTime();
     // Entered from the start scene, the lobby presses play: on to the run, or a refused start.
     if (done && engine::SceneManager::ActiveScene() == "Lobby") {
-        application.RunUntil(
+        const bool pressed = application.RunUntil(
             [&] {
                 return application.quitRequested() || lobbyPlay.playRefused ||
                        (lobbyPlay.looked && engine::SceneManager::ActiveScene() == "Game");
             },
             maxSeconds);
-        done = !application.quitRequested() && !lobbyPlay.playRefused;
+        if (!pressed) outOfTime();
+        done = pressed && !application.quitRequested() && !lobbyPlay.playRefused;
     }
     // A run is played to its result and back to the lobby, whose entry is reported. When a lobby
     // tutorial there starts the next stage (the equipment tutorial does), a play without `--stage`
@@ -405,6 +412,16 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, c
                        engine::SceneManager::ActiveScene() != "Game" || now() >= runEnd;
             },
             stageRun.seconds + 1);
+        // A run still going when a limit is reached stops the play short of its result.
+        if (!application.quitRequested() && engine::SceneManager::ActiveScene() == "Game") {
+            const int maps = mapsChained - mapsBefore;
+            Print({{"event", "stop"},
+                   {"reason", maps >= stageRun.maxMaps ? "maxMaps" : "stageSeconds"},
+                   {"maps", maps},
+                   {"time", engine::Time::time()}});
+            done = false;
+            break;
+        }
         PassLoading(application);
         done = !application.quitRequested();
         if (!done || engine::SceneManager::ActiveScene() != "Lobby") break;

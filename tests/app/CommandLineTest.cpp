@@ -126,6 +126,42 @@ TEST_F(CommandLineTest, MaxSecondsCountsFromBoot) {
     const auto summary = run.Events("summary");
     ASSERT_EQ(summary.size(), 1u) << run.Describe();
     EXPECT_EQ(summary[0]["scene"], "Start");
+    const auto stops = run.Events("stop");
+    ASSERT_EQ(stops.size(), 1u) << run.Describe();
+    EXPECT_EQ(stops[0]["reason"], "maxSeconds");
+}
+
+// A run's limits stop the play in the run, short of its result: one `stop` line names the limit,
+// the summary still closes the play, and the exit code is that of a play that fell short.
+TEST_F(CommandLineTest, ARunLimitStopsThePlayShortWithALineNamingIt) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> limit;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"maps", {"--max-maps", "2"}, "maxMaps"},
+        {"seconds", {"--stage-seconds", "4"}, "stageSeconds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args{"play", "--data-dir", (folder / c.name).string(), "--stage", "1"};
+        args.insert(args.end(), c.limit.begin(), c.limit.end());
+        const testutil::MainJobRun run = RunMainJob(args);
+        EXPECT_EQ(run.exitCode, 1) << run.Describe();
+        EXPECT_TRUE(run.Events("runEnd").empty()) << run.Describe();
+        const auto stops = run.Events("stop");
+        ASSERT_EQ(stops.size(), 1u) << run.Describe();
+        EXPECT_EQ(stops[0]["reason"], c.reason);
+        const auto summary = run.Events("summary");
+        ASSERT_EQ(summary.size(), 1u) << run.Describe();
+        EXPECT_EQ(summary[0]["scene"], "Game");
+        EXPECT_EQ(stops[0]["maps"], summary[0]["mapsChained"]);
+        // Maps placed in the same frame count together.
+        if (std::string(c.reason) == "maxMaps") {
+            EXPECT_GE(summary[0]["mapsChained"].get<int>(), 2);
+        }
+    }
 }
 
 }  // namespace

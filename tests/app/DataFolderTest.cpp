@@ -1,5 +1,6 @@
 #include "engine/DataFolderLock.h"
 #include "tests/app/MainJob.h"
+#include "tests/app/MainJobRun.h"
 #include "tests/engine-util/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ TEST_F(DataFolderTest, ASecondPlayOnAFolderInUseIsRefused) {
         EXPECT_FALSE(fs::exists(data / "settings.json"));
     }
     const auto run = RunMainJob({"play", "--data-dir", data.string(), "--max-maps", "1"});
-    EXPECT_EQ(run.exitCode, 0) << run.Describe();
+    EXPECT_TRUE(runtest::StoppedAtMapLimit(run)) << run.Describe();
 }
 
 // The lock is the system's: a holder killed outright leaves nothing that keeps the folder held.
@@ -93,12 +94,12 @@ TEST_F(DataFolderTest, TheAccountOutlivesDamagedAndOldSettings) {
         SCOPED_TRACE(c.name);
         const fs::path data = folder / c.name;
         const auto first = RunMainJob({"play", "--data-dir", data.string(), "--max-maps", "1"});
-        ASSERT_EQ(first.exitCode, 0) << first.Describe();
+        ASSERT_TRUE(runtest::StoppedAtMapLimit(first)) << first.Describe();
         const auto before = first.Events("signin");
         ASSERT_EQ(before.size(), 1u) << first.Describe();
         c.change(data);
         const auto second = RunMainJob({"play", "--data-dir", data.string(), "--max-maps", "1"});
-        EXPECT_EQ(second.exitCode, 0) << second.Describe();
+        EXPECT_TRUE(runtest::StoppedAtMapLimit(second)) << second.Describe();
         const auto after = second.Events("signin");
         ASSERT_EQ(after.size(), 1u) << second.Describe();
         EXPECT_EQ(after[0]["playerId"], before[0]["playerId"]);

@@ -33,7 +33,8 @@ TEST_F(FirstAppearance, EachKindsCardOpensOnceAndASecondPlayShowsNoneOfThemAgain
     // The gimmicks' record keys by the names their launch lines give them.
     const std::map<std::string, std::string> gimmickKeys{{"bonusBox", "0"}, {"leaf", "1"},  {"sandstorm", "2"},
                                                          {"rock", "3"},     {"water", "4"}, {"meteor", "5"}};
-    ASSERT_EQ(Play("--max-maps 1").exitCode, 0);
+    const runtest::MainJobRun signedIn = Play("--max-maps 1");
+    ASSERT_TRUE(runtest::StoppedAtMapLimit(signedIn)) << signedIn.text;
     const runtest::MainJobRun first = Play("--stage 1");
     ASSERT_EQ(first.exitCode, 0) << first.text;
     std::set<std::string> spawned;

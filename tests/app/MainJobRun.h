@@ -28,6 +28,14 @@ struct MainJobRun {
     }
 };
 
+// A play `--max-maps` cut short: it stops in the run with one `stop` line naming the limit, and
+// the exit code of a play that fell short. Either kind of run answers.
+template <typename Run>
+bool StoppedAtMapLimit(const Run& run) {
+    const auto stops = run.Events("stop");
+    return run.exitCode == 1 && stops.size() == 1 && stops[0].value("reason", "") == "maxMaps";
+}
+
 // `runslash` with the arguments, standard error folded into the output.
 inline MainJobRun RunMainJob(const std::string& arguments) {
     const std::string command = std::string(RUNSLASH_PLAY) + " " + arguments + " 2>&1";
@@ -56,7 +64,8 @@ protected:
         : root(std::filesystem::temp_directory_path() / ("runslash-" + name + "-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(root);
         // The first play signs the new account in and saves it.
-        EXPECT_EQ(Play(root / "account", "--max-maps 1").exitCode, 0);
+        const MainJobRun first = Play(root / "account", "--max-maps 1");
+        EXPECT_TRUE(StoppedAtMapLimit(first)) << first.text;
     }
     ~MainJobAccount() override { std::filesystem::remove_all(root); }
 

@@ -56,7 +56,7 @@ TEST_F(MainJobTime, EachPlayShowsALaterServerTimeAndAWaitMovesItOn) {
     for (int i = 0; i < 3; ++i) plays.push_back(Run(folder));
     for (size_t i = 0; i < plays.size(); ++i) {
         SCOPED_TRACE("play " + std::to_string(i + 1));
-        ASSERT_EQ(plays[i].exitCode, 0) << plays[i].text;
+        ASSERT_TRUE(runtest::StoppedAtMapLimit(plays[i])) << plays[i].text;
         EXPECT_GT(plays[i].ServerTime("summary"), plays[i].ServerTime("signin"));
         if (i > 0) {
             EXPECT_GE(plays[i].ServerTime("signin"), plays[i - 1].ServerTime("summary")) << "time never runs back";
@@ -74,7 +74,7 @@ TEST_F(MainJobTime, EachPlayShowsALaterServerTimeAndAWaitMovesItOn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wait);
         const Play waited = Run(folder, std::string("--wait ") + c.wait);
-        ASSERT_EQ(waited.exitCode, 0) << waited.text;
+        ASSERT_TRUE(runtest::StoppedAtMapLimit(waited)) << waited.text;
         const DateTime signedIn = waited.ServerTime("signin");
         EXPECT_GE(signedIn, last.AddHours(c.hours));
         EXPECT_LT(signedIn, last.AddHours(c.hours).AddSeconds(10));
@@ -84,12 +84,12 @@ TEST_F(MainJobTime, EachPlayShowsALaterServerTimeAndAWaitMovesItOn) {
 }
 
 TEST_F(MainJobTime, ACopyOfAFolderPlaysTheSameLines) {
-    ASSERT_EQ(Run(folder).exitCode, 0);
+    ASSERT_TRUE(runtest::StoppedAtMapLimit(Run(folder)));
     const fs::path copy = root / "copy";
     fs::copy(folder, copy, fs::copy_options::recursive);
     const Play original = Run(folder, "--seed 4 --wait 2d");
     const Play copied = Run(copy, "--seed 4 --wait 2d");
-    ASSERT_EQ(original.exitCode, 0) << original.text;
+    ASSERT_TRUE(runtest::StoppedAtMapLimit(original)) << original.text;
     EXPECT_EQ(original.text, copied.text);
 }
 
@@ -97,7 +97,7 @@ TEST_F(MainJobTime, ABadWaitIsRefusedBeforeAnythingIsPlayed) {
     for (const char* wait : {"8x", "-1h", "367d", "1.5h"}) {
         SCOPED_TRACE(wait);
         const Play refused = Run(folder, std::string("--wait=") + wait);
-        EXPECT_NE(refused.exitCode, 0);
+        EXPECT_EQ(refused.exitCode, 2) << "a bad value";
         EXPECT_TRUE(refused.lines.empty()) << "nothing was played";
         EXPECT_NE(refused.text.find("--wait"), std::string::npos) << refused.text;
         EXPECT_FALSE(fs::exists(folder / "backend.db"));
