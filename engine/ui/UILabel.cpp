@@ -9,10 +9,7 @@
 
 namespace engine {
 
-void UILabel::Invalidate() {
-    layoutDirty = true;
-    MarkChanged();
-}
+void UILabel::Invalidate() { layoutDirty = true; }
 
 void UILabel::SetText(std::string_view text) {
     if (text == textValue) return;
@@ -29,6 +26,8 @@ void UILabel::SetFont(std::string_view name) {
     if (name == fontName) return;
     fontName = std::string(name);
     Invalidate();
+    // The font names the label's batch.
+    MarkChanged();
 }
 
 void UILabel::SetFontSize(int size) {

@@ -19,23 +19,19 @@ void UIPanel::SetDepth(int depth) {
 
 void UIPanel::SetAlpha(float a) {
     alphaValue = Mathf::Clamp01(a);
-    ui().MarkChanged();
 }
 
 void UIPanel::SetClipping(Clipping c) {
     clippingValue = c;
-    ui().MarkChanged();
 }
 
 void UIPanel::SetBaseClipRegion(Vector2 center, Vector2 size) {
     clipCenter = center;
     clipSize = size;
-    ui().MarkChanged();
 }
 
 void UIPanel::SetClipOffset(Vector2 o) {
     offset = o;
-    ui().MarkChanged();
 }
 
 Vector2 UIPanel::viewSize() const { return clippingValue == Clipping::None ? ui().canvasSize() : clipSize; }

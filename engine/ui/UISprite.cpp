@@ -16,14 +16,10 @@ void UISprite::SetAtlas(std::string_view name) {
 void UISprite::SetSpriteName(std::string_view name) {
     if (name == sprite) return;
     sprite = std::string(name);
-    MarkChanged();
 }
 
 void UISprite::SetFillAmount(float amount) {
-    const float a = Mathf::Clamp01(amount);
-    if (a == fill) return;
-    fill = a;
-    MarkChanged();
+    fill = Mathf::Clamp01(amount);
 }
 
 const UIAtlas::Sprite* UISprite::atlasSprite() const {

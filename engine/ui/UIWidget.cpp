@@ -20,12 +20,8 @@ int UIWidget::height() const {
 }
 
 void UIWidget::ApplySize(int w, int h) {
-    w = std::max(w, 0);
-    h = std::max(h, 0);
-    if (w == widthValue && h == heightValue) return;
-    widthValue = w;
-    heightValue = h;
-    MarkChanged();
+    widthValue = std::max(w, 0);
+    heightValue = std::max(h, 0);
 }
 
 void UIWidget::SetKeepAspectRatio(AspectRatioSource source) {
@@ -54,10 +50,8 @@ void UIWidget::SetHeight(int h) {
 void UIWidget::SetDimensions(int w, int h) { ApplySize(w, h); }
 
 void UIWidget::SetSizeFromContent(int w, int h) const {
-    if (w == widthValue && h == heightValue) return;
     widthValue = std::max(w, 0);
     heightValue = std::max(h, 0);
-    MarkChanged();
 }
 
 void UIWidget::SetDepth(int depth) {
@@ -67,9 +61,7 @@ void UIWidget::SetDepth(int depth) {
 }
 
 void UIWidget::SetColor(Color c) {
-    if (c == colorValue) return;
     colorValue = c;
-    MarkChanged();
 }
 
 void UIWidget::SetAlpha(float a) {
@@ -85,9 +77,7 @@ float UIWidget::finalAlpha() const {
 }
 
 void UIWidget::SetPivot(UIPivot p) {
-    if (p == pivotValue) return;
     pivotValue = p;
-    MarkChanged();
 }
 
 Vector2 UIWidget::pivotOffset() const {

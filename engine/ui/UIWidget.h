@@ -73,6 +73,8 @@ protected:
     void OnDisable() override;
     // Content that decides the size (a label's text) is measured here when it changed.
     virtual void UpdateLayout() const {}
+    // What decides the batches changed: activity, depth, material, the panel above. Text, colour
+    // and size do not.
     void MarkChanged() const;
     void SetSizeFromContent(int w, int h) const;
     // The stored size, without measuring content.

@@ -146,6 +146,90 @@ TEST_F(Screens, PanelsBatchWidgetsInDepthOrderWithARebuildNotice) {
     EXPECT_EQ(rebuilds, 3);
 }
 
+// Each change is made alone in a frame after the screen has settled, so only it can start the
+// rebuild; text, colour and size changes made in the same frame decide nothing.
+TEST_F(Screens, EveryChangeThatDecidesTheBatchesRebuildsThem) {
+    struct Case {
+        const char* name;
+        void (*change)(UISprite* a, UISprite* b, engine::UILabel* label, UIPanel* back, UIPanel* front);
+        // The materials of the back panel's batches, and the front panel's first render queue.
+        std::vector<std::string> back;
+        int frontQueue;
+        bool backNotice;
+    };
+    const Case cases[] = {
+        {"a sprite takes its neighbour's atlas",
+         [](UISprite*, UISprite* b, engine::UILabel*, UIPanel*, UIPanel*) { b->SetAtlas("UI"); },
+         {"atlas:UI", "font:Test"}, 3002, true},
+        {"a label takes another font",
+         [](UISprite*, UISprite*, engine::UILabel* label, UIPanel*, UIPanel*) { label->SetFont("Other"); },
+         {"atlas:UI", "atlas:Icon", "font:Other"}, 3003, true},
+        {"a widget is switched off",
+         [](UISprite*, UISprite* b, engine::UILabel*, UIPanel*, UIPanel*) { b->SetEnabled(false); },
+         {"atlas:UI", "font:Test"}, 3002, true},
+        {"a widget's object is switched off",
+         [](UISprite*, UISprite* b, engine::UILabel*, UIPanel*, UIPanel*) { b->gameObject()->SetActive(false); },
+         {"atlas:UI", "font:Test"}, 3002, true},
+        {"a widget is destroyed",
+         [](UISprite*, UISprite* b, engine::UILabel*, UIPanel*, UIPanel*) { GameObject::DestroyImmediate(b->gameObject()); },
+         {"atlas:UI", "font:Test"}, 3002, true},
+        {"a widget goes under another",
+         [](UISprite* a, UISprite*, engine::UILabel*, UIPanel*, UIPanel*) { a->SetDepth(9); },
+         {"atlas:Icon", "font:Test", "atlas:UI"}, 3003, true},
+        {"a widget joins",
+         [](UISprite* a, UISprite*, engine::UILabel*, UIPanel*, UIPanel*) {
+             auto* more = GameObject::Create("More", a->gameObject()->parent())->AddComponent<UISprite>();
+             more->SetAtlas("UI");
+             more->SetDepth(4);
+         },
+         {"atlas:UI", "atlas:Icon", "font:Test", "atlas:UI"}, 3004, true},
+        {"the front panel goes behind",
+         [](UISprite*, UISprite*, engine::UILabel*, UIPanel*, UIPanel* front) { front->SetDepth(-1); },
+         {"atlas:UI", "atlas:Icon", "font:Test"}, 3000, true},
+        {"the back panel is switched off",
+         [](UISprite*, UISprite*, engine::UILabel*, UIPanel* back, UIPanel*) { back->SetEnabled(false); },
+         {}, 3000, false},
+    };
+    engine::UIFont other = *ui().FindFont("Test");
+    other.name = "Other";
+    ui().AddFont(other);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* backObject = Object("Back");
+        auto* back = backObject->AddComponent<UIPanel>();
+        auto* frontObject = Object("Front");
+        auto* front = frontObject->AddComponent<UIPanel>();
+        front->SetDepth(1);
+        UISprite* a = Sprite("A", backObject, {}, 10, 10, 1);
+        UISprite* b = Sprite("B", backObject, {}, 10, 10, 2);
+        b->SetAtlas("Icon");
+        engine::UILabel* label = Label("Text", backObject, "x");
+        label->SetDepth(3);
+        UISprite* f = Sprite("F", frontObject, {}, 10, 10, 0);
+        int backRebuilds = 0, frontRebuilds = 0;
+        back->onRebuild.Add(Action([&] { ++backRebuilds; }));
+        front->onRebuild.Add(Action([&] { ++frontRebuilds; }));
+        app.RunFrames(2);
+        ASSERT_EQ(back->drawCalls().size(), 3u);
+        backRebuilds = frontRebuilds = 0;
+
+        label->SetText("changed");
+        label->SetColor(engine::Color::Black());
+        a->SetDimensions(20, 20);
+        a->SetFillAmount(0.5f);
+        c.change(a, b, label, back, front);
+        app.Frame();
+        std::vector<std::string> materials;
+        for (const engine::UIDrawCall& call : back->drawCalls()) materials.push_back(call.material);
+        EXPECT_EQ(materials, c.back);
+        EXPECT_EQ(f->drawCall()->renderQueue, c.frontQueue);
+        EXPECT_EQ(backRebuilds, c.backNotice ? 1 : 0);
+        EXPECT_EQ(frontRebuilds, c.frontQueue != 3003 ? 1 : 0);
+        GameObject::DestroyImmediate(backObject);
+        GameObject::DestroyImmediate(frontObject);
+    }
+}
+
 // Moves happen in frames where nothing else changes, so only the move can start the rebuild.
 TEST_F(Screens, AWidgetMovedToAnotherPanelDrawsInItsBatchesWithBothRebuildNotices) {
     struct Case {
