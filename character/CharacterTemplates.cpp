@@ -57,13 +57,16 @@
 #include "character/WeaponSword5Obj.h"
 #include "character/SkillAttackObj.h"
 #include "character/WeaponSwordObj.h"
+#include "enemies/EnemyParts.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TweenPosition.h"
 #include "engine/content/Templates.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/ui/UISprite.h"
+#include "run/RunLayers.h"
 
 #include <string>
 #include <vector>
@@ -164,8 +167,24 @@ void TakeHitSlots(engine::GameObject* root, const char* box, std::vector<engine:
     }
 }
 
+// The character's sensors read the ground, the blocks and the enemies' bodies, and its body the
+// enemies' bodies: the enemies' feet and ground checks, the screen's watchers and the character's
+// own hit boxes would each make a contact at every step that none of them reads. Every change
+// refilters the world's colliders, so only a change is made.
+void QuietCharacterLayers() {
+    auto ignore = [](int layer, int other) {
+        if (!engine::Physics2D::GetIgnoreLayerCollision(layer, other)) engine::Physics2D::IgnoreLayerCollision(layer, other, true);
+    };
+    for (const int other : {enemyparts::kFeetLayer, enemyparts::kGroundSensorLayer, enemyparts::kWatcherLayer,
+                            runlayers::kCharacterAttack}) {
+        ignore(runlayers::kCharacterSensor, other);
+    }
+    ignore(runlayers::kCharacterAttack, runlayers::kCharacter);
+}
+
 template <typename Character>
 Character* PrepareCharacter(engine::GameObject* root) {
+    QuietCharacterLayers();
     root->AddComponent<CharacterCollideSensor>();
     auto* character = root->AddComponent<Character>();
     // Linked here, not left to the character's set-up: the weapon's set-up runs first and sets

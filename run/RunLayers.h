@@ -9,6 +9,8 @@ namespace runlayers {
 constexpr int kCharacter = 3;
 // The character's hit boxes and boosted boxes.
 constexpr int kCharacterAttack = 8;
+// The character's own sensors (ground, front, attack reach, safe landing).
+constexpr int kCharacterSensor = 19;
 // The character's decoys.
 constexpr int kDecoy = 17;
 // The maps' triggers and the tutorial points, which answer the character's body alone.

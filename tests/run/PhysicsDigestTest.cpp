@@ -146,12 +146,14 @@ TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     // the maps' triggers meeting only the character's body and the first-appearance sensor in play
     // (its top edge meeting what falls into the screen; the screen's target area rests until it is
     // looked into) passing the character and the enemies' feet, ground sensors and hit boxes, those
-    // hit boxes meeting only the character and its decoys, with the world following the stage's
-    // scroll in shifts and pooled enemies coming back on the bodies and fixtures they left with: a
-    // change to how it keeps the physics world in step with the transforms must send the same.
+    // hit boxes meeting only the character and its decoys, the character's own sensors and hit boxes
+    // passing the enemies' feet and ground sensors, the screen's watchers and the character's body,
+    // with the world following the stage's scroll in shifts and pooled enemies coming back on the
+    // bodies and fixtures they left with: a change to how it keeps the physics world in step with
+    // the transforms must send the same.
     // Triggers weigh nothing, so the bodies' centres of mass sit in their solid shapes.
-    EXPECT_EQ(digest.count, 1512035);
-    EXPECT_EQ(digest.value, 459090633605969750ull);
+    EXPECT_EQ(digest.count, 1177509);
+    EXPECT_EQ(digest.value, 2345689145708216534ull);
 }
 
 }  // namespace
