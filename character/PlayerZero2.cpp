@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <cmath>
+#include <typeinfo>
 
 using engine::Decimal;
 using Effect = BuffData::EFFECT;
@@ -23,12 +24,19 @@ constexpr float kPullStep = 0.02f;
 
 void PlayerZero2::Init() { CharacterObject::Init(); }
 
+// A character with no weapon equipped carries the bare base scheme, which answers no tap: the
+// moveset then answers the taps with its own combo and jump, through the base tap table.
+bool PlayerZero2::SchemeAnswersTaps() const { return weaponObj != nullptr && typeid(*weaponObj) != typeid(WeaponObj); }
+
 void PlayerZero2::InputAttack() {
-    if (weaponObj && meleeAtkOn) weaponObj->AttackClick();
+    if (!meleeAtkOn) return;
+    if (SchemeAnswersTaps()) weaponObj->AttackClick();
+    else CharacterObject::InputAttack();
 }
 
 void PlayerZero2::InputJump() {
-    if (weaponObj) weaponObj->JumpClick();
+    if (SchemeAnswersTaps()) weaponObj->JumpClick();
+    else CharacterObject::InputJump();
 }
 
 void PlayerZero2::FixedUpdate() {

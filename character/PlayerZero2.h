@@ -3,7 +3,8 @@
 
 // The weapon's moveset: it reads no keys; the attack and jump taps go to the weapon control
 // scheme (the attack only while an enemy is in melee reach), whose combos call back the ground
-// combo, the jump-front attack and the jump. In control mode 2 it swings and shoots by itself.
+// combo, the jump-front attack and the jump; with no weapon equipped it answers them itself. In
+// control mode 2 it swings and shoots by itself.
 class PlayerZero2 : public MovesetCharacter {
 public:
     void Init() override;
@@ -22,4 +23,7 @@ public:
 
 protected:
     void AutoShot() override { RangedAttack(); }
+
+private:
+    bool SchemeAnswersTaps() const;
 };

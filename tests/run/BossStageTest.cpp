@@ -4,7 +4,11 @@
 
 #include "app/AutoPlay.h"
 #include "bosses/SkeletonDefenderBossObj.h"
+#include "character/PlayerZero.h"
+#include "character/PlayerZero2.h"
 #include "character/WeaponObj.h"
+#include "data/EquipmentData.h"
+#include "data/ItemData.h"
 #include "enemies/EnemyObject.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
@@ -115,6 +119,36 @@ TEST_F(BossStage, TheDriverBeatsTheChapterBosses) {
         ASSERT_TRUE(ended.has_value());
         EXPECT_TRUE(ended->win);
         EXPECT_TRUE(std::any_of(acts.begin(), acts.end(), [&](const Act& a) { return a.boss == c.boss && a.act == "death"; }));
+    }
+}
+
+// The weapon and combo movesets under the driver's taps: with the sword an account carries from
+// its equipment tutorial on, and the weapon moveset also with none (a new account's first stages),
+// the run goes on to the stage's boss, which fights.
+TEST_F(BossStage, TheWeaponAndComboMovesetsCarryTheDriversRunToTheBoss) {
+    struct Case {
+        const char* moveset;
+        bool sword;
+        bool (*carries)(CharacterObject*);
+    };
+    const auto weapon = [](CharacterObject* c) { return dynamic_cast<PlayerZero2*>(c) != nullptr; };
+    const auto combo = [](CharacterObject* c) { return dynamic_cast<PlayerZero*>(c) != nullptr; };
+    const Case cases[] = {{"Player/Zero2", true, weapon}, {"Player/Zero2", false, weapon}, {"Player/Zero", true, combo}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.moveset) + (c.sword ? " with the sword" : " with no weapon"));
+        Boot();
+        acts.clear();
+        ended.reset();
+        characterTemplate = c.moveset;
+        if (c.sword) {
+            auto sword = std::make_shared<EquipmentData>();
+            sword->SetData(*store->GetEquipmentData("sword1"));
+            LoginManager::player->SetEquip(static_cast<int>(EquipmentSlotType::WEAPON), sword);
+        }
+        PlayToItsBoss(3, "SwordmanBossObj", 200);
+        EXPECT_TRUE(c.carries(run->playerObj)) << "the run made the template's class";
+        EXPECT_TRUE(Met("SwordmanBossObj")) << (ended ? "the run ended first" : "no entrance in time");
+        EXPECT_TRUE(Drew("SwordmanBossObj")) << "and it fights";
     }
 }
 
