@@ -111,9 +111,12 @@ void BlockBase::SetBlock(int style) {
         if (auto* sprite = Sprite(i)) sprite->sortingOrder = i < 3 ? base + 1 : base;
     }
     if (IsTrap(kind)) {
+        // The raised ends are solid ground: the character stands on them, and its front sensor
+        // stops the run against their face, which the scroll would otherwise drag it along.
         for (auto* corner : {leftUpSprite, rightUpSprite}) {
             if (corner == nullptr) continue;
             if (auto* box = corner->gameObject()->GetComponent<engine::BoxCollider2D>()) box->SetEnabled(true);
+            corner->gameObject()->tag = "Ground";
         }
     }
     if (const auto pictures = PictureSet(kind, style)) {
