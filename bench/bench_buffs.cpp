@@ -180,6 +180,20 @@ void BM_BusyFrameWithCompanions(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyFrameWithCompanions)->Unit(benchmark::kMicrosecond);
 
+// The same frame with no buff bought or fired: what the companions add is the difference.
+void BM_BusyFrameWithoutCompanions(benchmark::State& state) {
+    benchgame::BusyRun busy(30, true);
+    for (auto _ : state) {
+        if (busy.Frame()) {
+            state.PauseTiming();
+            busy.Open();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["runs"] = static_cast<double>(busy.runs);
+}
+BENCHMARK(BM_BusyFrameWithoutCompanions)->Unit(benchmark::kMicrosecond);
+
 // A lightning meteor's blast over the 10 enemies its area holds, its element landing on all of
 // them and its chain lightning striking three: the hits, the debuffs, the chain's strikes and
 // their damage numbers.
