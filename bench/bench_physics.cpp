@@ -16,6 +16,7 @@
 #include <box2d/box2d.h>
 
 #include <chrono>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -161,9 +162,10 @@ private:
     std::vector<Counter*> counters;
 };
 
-// The same bodies in a plain b2World; the scroll shifts the world's origin by the root's move and
-// puts the character and the bullets, which lie outside the stage, back where they were, as the
-// engine does with its scroll root.
+// The same bodies in a plain b2World, moved as the engine moves them with its scroll root: the
+// world's frame rides the stage; of the bodies outside it, the character (solid) is put back where
+// it stands, and the bullets (triggers) are carried across the frame by velocity during the step.
+// The frame comes back onto the world's axes every few units.
 class BareStage {
 public:
     BareStage() : world(b2Vec2(0, -9.81f)) {
@@ -214,7 +216,6 @@ public:
             def.isSensor = false;
             UnitMass(b);
             bullets.push_back(b);
-            beside.push_back(b);
         }
         b2BodyDef bd;
         bd.type = b2_dynamicBody;
@@ -238,29 +239,33 @@ public:
         def.isSensor = true;
         hero->CreateFixture(&def);
         UnitMass(hero);
-        beside.push_back(hero);
+        character = hero;
         for (int i = 0; i < kSettleSteps; ++i) Step();
     }
 
     void Step() {
+        constexpr float kRecentreEvery = 4;
         const float next = ScrollAt(step++);
-        const float before = scroll;
+        const float shift = next - scroll;
         scroll = next;
-        if (next != before) {
-            std::vector<b2Vec2> outside;
-            for (const b2Body* b : beside) outside.push_back(b->GetPosition());
-            world.ShiftOrigin({before - next, 0});
-            for (size_t i = 0; i < beside.size(); ++i) beside[i]->SetTransform(outside[i], beside[i]->GetAngle());
+        if (std::fabs(origin) >= kRecentreEvery) {
+            world.ShiftOrigin({-origin, 0});
+            origin = 0;
         }
+        origin += shift;  // a world x is the frame's plus origin
+        const float carry = -shift / kStep;
+        if (shift != 0) character->SetTransform(character->GetPosition() - b2Vec2(shift, 0), character->GetAngle());
         for (Walking& w : walkers) {
-            w.speed = Walk(w.speed, w.body->GetPosition().x - scroll, w.home);
+            w.speed = Walk(w.speed, w.body->GetPosition().x + origin - scroll, w.home);
             w.body->SetLinearVelocity({w.speed, w.body->GetLinearVelocity().y});
         }
         for (b2Body* b : bullets) {
-            if (b->GetPosition().x < kBulletTo) b->SetTransform({kBulletFrom, b->GetPosition().y}, 0);
+            if (b->GetPosition().x + origin < kBulletTo) b->SetTransform({kBulletFrom - origin, b->GetPosition().y}, 0);
             b->SetLinearVelocity({-kBulletSpeed, 0});
         }
+        for (b2Body* b : bullets) b->SetLinearVelocity(b->GetLinearVelocity() + b2Vec2(carry, 0));
         world.Step(kStep, 8, 3);
+        for (b2Body* b : bullets) b->SetLinearVelocity(b->GetLinearVelocity() - b2Vec2(carry, 0));
     }
 
     int touching() const {
@@ -287,9 +292,10 @@ private:
     b2World world;
     std::vector<Walking> walkers;
     std::vector<b2Body*> bullets;
-    std::vector<b2Body*> beside;  // the bodies outside the stage
+    b2Body* character = nullptr;
     int64_t step = 0;
     float scroll = 0;
+    float origin = 0;
 };
 
 void BM_EngineScrollingStage(benchmark::State& state) {

@@ -279,7 +279,7 @@ void PhysicsWorld::Add(Rigidbody2D* rb) {
     } else {
         b2BodyDef def;
         def.type = ToB2(rb->type);
-        def.position = {pose.position.x, pose.position.y};
+        def.position = ToFrame({pose.position.x, pose.position.y});
         def.angle = pose.rotation * Mathf::Deg2Rad;
         def.gravityScale = rb->gravity;
         def.fixedRotation = rb->freezeRotation();
@@ -389,7 +389,7 @@ bool PhysicsWorld::Resume(Collider2D* c) {
     } else if (rb == nullptr) {
         const Pose pose = Compose(&c->transform(), nullptr, &c->chain, ChainMode::Store, nullptr);
         if (pose.scale == c->signature.bodyScale) {
-            held->SetTransform({pose.position.x, pose.position.y}, pose.rotation * Mathf::Deg2Rad);
+            held->SetTransform(ToFrame({pose.position.x, pose.position.y}), pose.rotation * Mathf::Deg2Rad);
             held->SetEnabled(true);
             c->staticBody = held;
             c->signature = {pose.position, pose.rotation, Vector3::One(), pose.scale};
@@ -413,6 +413,7 @@ void PhysicsWorld::Release(Collider2D* c) {
 }
 
 void PhysicsWorld::Hold(Rigidbody2D* rb) {
+    rb->lead = {};  // placed afresh when it comes back
     rb->storedVelocity = FromB2(rb->b2->GetLinearVelocity());
     rb->storedAngularVelocity = rb->b2->GetAngularVelocity() * Mathf::Rad2Deg;
     // Colliders that stay switched on move to the next body up, as when a body goes.
@@ -436,7 +437,7 @@ void PhysicsWorld::Resume(Rigidbody2D* rb) {
     b->SetType(ToB2(rb->type));
     b->SetGravityScale(rb->gravity);
     b->SetFixedRotation(rb->freezeRotation());
-    b->SetTransform({pose.position.x, pose.position.y}, pose.rotation * Mathf::Deg2Rad);
+    b->SetTransform(ToFrame({pose.position.x, pose.position.y}), pose.rotation * Mathf::Deg2Rad);
     b->SetLinearVelocity(rb->type != Rigidbody2D::BodyType::Static ? ToB2(rb->storedVelocity) : b2Vec2_zero);
     const bool turns = rb->type != Rigidbody2D::BodyType::Static && !rb->freezeRotation();
     b->SetAngularVelocity(turns ? rb->storedAngularVelocity * Mathf::Deg2Rad : 0);
@@ -485,7 +486,7 @@ void PhysicsWorld::Attach(Collider2D* c) {
         const Pose pose = WorldPose(c->transform());
         b2BodyDef def;
         def.type = b2_staticBody;
-        def.position = {pose.position.x, pose.position.y};
+        def.position = ToFrame({pose.position.x, pose.position.y});
         def.angle = pose.rotation * Mathf::Deg2Rad;
         c->staticBody = world->CreateBody(&def);
     }
@@ -517,7 +518,7 @@ void PhysicsWorld::CreateFixtures(Collider2D* c) {
     } else {
         Compose(&c->transform(), nullptr, &c->chain, ChainMode::Store, nullptr);
         s = {frame.position, frame.rotation, Vector3::One(), frame.scale};
-        b->SetTransform({frame.position.x, frame.position.y}, frame.rotation * Mathf::Deg2Rad);
+        b->SetTransform(ToFrame({frame.position.x, frame.position.y}), frame.rotation * Mathf::Deg2Rad);
     }
     c->signature = s;
     const Vector3 lossy = c->body ? Vector3::Scale(s.scale, s.bodyScale) : frame.scale;
@@ -542,6 +543,11 @@ void PhysicsWorld::Refilter(Collider2D* c) {
 
 void PhysicsWorld::SyncTransforms() {
     RS_ASSERT(!stepping);
+    RefilterMoved();
+    PlaceMoved();
+}
+
+void PhysicsWorld::RefilterMoved() {
     for (Collider2D* c : colliders) {
         const int layer = c->gameObject()->layer;
         if (layer != c->layer) {
@@ -549,7 +555,6 @@ void PhysicsWorld::SyncTransforms() {
             Refilter(c);
         }
     }
-    PlaceMoved();
 }
 
 void PhysicsWorld::SetScrollRoot(GameObject* root) {
@@ -559,12 +564,16 @@ void PhysicsWorld::SetScrollRoot(GameObject* root) {
 
 // Every change of a transform takes a number, so only what changed since the last placement is
 // looked at; a query reads the layers as they are, so only the step needs them refiltered.
-void PhysicsWorld::PlaceMoved() {
+void PhysicsWorld::PlaceMoved(bool forStep) {
     RS_ASSERT(!stepping);
     if (!unclaimed.empty()) ReleaseUnclaimed();
     const uint64_t now = Transform::ChangeCount();
-    if (now == placedThrough) return;
-    if (!ShiftWithRoot()) {
+    if (now == placedThrough) {
+        if (leading) SettleLeads();  // the frame stays: what went ahead of it comes back
+        return;
+    }
+    if (!ShiftWithRoot(forStep)) {
+        if (leading) SettleLeads();
         for (Rigidbody2D* rb : bodies) {
             if (rb->transform().LatestChange() > placedThrough) SyncBody(rb);
         }
@@ -575,14 +584,31 @@ void PhysicsWorld::PlaceMoved() {
     placedThrough = now;
 }
 
-// A scroll step is longer than the margin of Box2D's boxes, so placing each body below a scrolling
-// root takes every one of them out of the broad phase and finds its pairs again, each step. One
-// shift of the whole world moves them with their boxes and contacts as they are; the records of
-// where each one stands move with it, so the placing below puts back what does not ride the root
-// (or moved on it) and leaves the rest. A shifted place may be off the composed one by a rounding,
-// so every few units the world is placed exactly again.
-bool PhysicsWorld::ShiftWithRoot() {
-    constexpr float kExactEvery = 4;  // world units of shift
+b2Vec2 PhysicsWorld::ToFrame(Vector2 w) const { return {w.x - frameOrigin.x, w.y - frameOrigin.y}; }
+
+Vector2 PhysicsWorld::FromFrame(b2Vec2 f) const { return {f.x + frameOrigin.x, f.y + frameOrigin.y}; }
+
+Vector2 PhysicsWorld::CarryOf(const Rigidbody2D* rb) const {
+    return rb->led ? (leadTarget - rb->lead) / stepSeconds : Vector2{};
+}
+
+b2Transform PhysicsWorld::PlacedTransform(const b2Body* b) const {
+    b2Transform xf = b->GetTransform();
+    if (const Rigidbody2D* rb = OwnerOf(const_cast<b2Body*>(b))) xf.p -= ToB2(rb->lead);
+    return xf;
+}
+
+// Placing each body below a scrolling root at every step would take every one of them out of the
+// broad phase (a scroll step is longer than the margin of Box2D's boxes) and pair it again. So
+// Box2D's frame follows the root, and what rides it stays put there; the records of where each
+// one stands in the world move with the frame. A body beside the root goes the other way across
+// the frame: one that moves on its own is carried there during the step before (as far as the
+// root moved in that step, at that speed on top of its own), so that Box2D's boxes stretch along
+// its way and it stands where it belongs when contacts are found; what is left, a rounding, it
+// keeps as its lead. One that was moved, went another way, or cannot move in Box2D is put there.
+bool PhysicsWorld::ShiftWithRoot(bool forStep) {
+    constexpr float kRecentreEvery = 4;  // world units of the frame's way from the world's axes
+    constexpr float kLeadSlack = 1e-3f;  // a lead kept over a frame's move; past it, the body is put in place
     GameObject* rootObject = scrollRoot.Get();
     if (rootObject == nullptr) {
         rootPlaced = false;
@@ -590,32 +616,85 @@ bool PhysicsWorld::ShiftWithRoot() {
     }
     const Transform* root = &rootObject->transform();
     const Pose pose = WorldPose(*root);
-    const Vector2 shift{pose.position.x - rootPosition.x, pose.position.y - rootPosition.y};
     const bool turned = !rootPlaced || pose.rotation != rootTurn || !(pose.scale == rootScale);
+    const bool still = pose.position.x == rootPosition.x && pose.position.y == rootPosition.y;
     rootPlaced = true;
-    rootPosition = pose.position;
     rootTurn = pose.rotation;
     rootScale = pose.scale;
-    if (!turned && shift == Vector2{}) return false;
-    if (turned || shiftedSinceExact >= kExactEvery) {
-        shiftedSinceExact = 0;  // the root moved: everything below it is placed one by one
+    if (turned) {  // everything below it is placed one by one
+        RecentreFrame();
+        rootPosition = pose.position;
+        rootAnchor = {pose.position.x, pose.position.y};
         return false;
     }
-    shiftedSinceExact += std::fabs(shift.x) + std::fabs(shift.y);
-    world->ShiftOrigin({-shift.x, -shift.y});
+    if (still) return false;
+    if (std::fabs(frameOrigin.x) + std::fabs(frameOrigin.y) >= kRecentreEvery) {
+        RecentreFrame();
+        rootAnchor = {rootPosition.x, rootPosition.y};
+    }
+    rootPosition = pose.position;
+    const Vector2 origin{pose.position.x - rootAnchor.x, pose.position.y - rootAnchor.y};
+    const Vector2 shift = origin - frameOrigin;
+    frameOrigin = origin;
+    const Vector3 moved{shift.x, shift.y, 0};
+    leadTarget = -shift;  // the root's next move is most likely this one again
     for (Rigidbody2D* rb : bodies) {
-        rb->syncedPosition += Vector3{shift.x, shift.y, 0};
-        rb->bodyPositionAtSync = FromB2(rb->b2->GetPosition());
+        const Transform& t = rb->transform();
+        if (!MovedOnRoot(t, root, placedThrough)) {
+            rb->syncedPosition += moved;
+            continue;
+        }
+        const bool own = t.LatestChange() <= placedThrough && Leadable(rb, root);
+        rb->lead += shift;  // its Box2D place against its place in the world, in the moved frame
+        if (!own || !forStep || std::fabs(rb->lead.x) > kLeadSlack || std::fabs(rb->lead.y) > kLeadSlack) {
+            rb->syncedPosition += moved;  // where its Box2D place now lies, lead aside
+            SyncBody(rb);
+        }
+        if (own && forStep) {
+            rb->led = leading = true;
+            rb->bodyPositionAtSync = FromB2(rb->b2->GetPosition()) + (leadTarget - rb->lead);
+        }
     }
     for (Collider2D* c : colliders) {
-        if (c->staticBody) c->signature.position += Vector3{shift.x, shift.y, 0};
-    }
-    for (Rigidbody2D* rb : bodies) {
-        if (MovedOnRoot(rb->transform(), root, placedThrough)) SyncBody(rb);
+        if (c->staticBody) c->signature.position += moved;
     }
     for (Collider2D* c : colliders) {
         const bool moved = c->body ? MovedSince(c, placedThrough) : MovedOnRoot(c->transform(), root, placedThrough);
         if (moved) SyncCollider(c);
+    }
+    return true;
+}
+
+// Box2D's frame back onto the world's axes, in one shift of everything, which keeps its places
+// small however far the root goes.
+void PhysicsWorld::RecentreFrame() {
+    if (frameOrigin == Vector2{}) return;
+    world->ShiftOrigin(ToB2(-frameOrigin));
+    frameOrigin = {};
+    for (Rigidbody2D* rb : bodies) rb->bodyPositionAtSync = FromB2(rb->b2->GetPosition());
+}
+
+// What went ahead of the frame is put back where it stands in the world.
+void PhysicsWorld::SettleLeads() {
+    for (Rigidbody2D* rb : bodies) {
+        if (rb->lead == Vector2{}) continue;
+        rb->b2->SetTransform(rb->b2->GetPosition() - ToB2(rb->lead), rb->b2->GetAngle());
+        rb->lead = {};
+        rb->bodyPositionAtSync = FromB2(rb->b2->GetPosition());
+    }
+    leading = false;
+}
+
+// Outside the root, neither static nor switched off in Box2D, and made of triggers only: a solid
+// shape carried into what rides the root would be pushed back, where placed it is only put out
+// of it, gently.
+bool PhysicsWorld::Leadable(const Rigidbody2D* rb, const Transform* root) {
+    if (rb->type == Rigidbody2D::BodyType::Static || !rb->b2->IsEnabled()) return false;
+    for (const b2Fixture* f = rb->b2->GetFixtureList(); f; f = f->GetNext()) {
+        if (!f->IsSensor()) return false;
+    }
+    for (const Transform* q = &rb->transform(); q; q = q->parent()) {
+        if (q == root) return false;
     }
     return true;
 }
@@ -644,8 +723,9 @@ bool PhysicsWorld::MovedSince(const Collider2D* c, uint64_t serial) {
 void PhysicsWorld::SyncBody(Rigidbody2D* rb) {
     const Pose pose = WorldPose(rb->transform());
     rb->syncedScale = pose.scale;
-    if (pose.position == rb->syncedPosition && pose.rotation == rb->syncedRotation) return;
-    rb->b2->SetTransform({pose.position.x, pose.position.y}, pose.rotation * Mathf::Deg2Rad);
+    if (pose.position == rb->syncedPosition && pose.rotation == rb->syncedRotation && rb->lead == Vector2{}) return;
+    rb->lead = {};
+    rb->b2->SetTransform(ToFrame({pose.position.x, pose.position.y}), pose.rotation * Mathf::Deg2Rad);
     rb->syncedPosition = pose.position;
     rb->syncedRotation = pose.rotation;
     rb->bodyPositionAtSync = FromB2(rb->b2->GetPosition());
@@ -679,7 +759,7 @@ void PhysicsWorld::SyncCollider(Collider2D* c) {
     if (s.bodyScale != c->signature.bodyScale) {
         Rebuild(c);
     } else {
-        c->staticBody->SetTransform({pose.position.x, pose.position.y}, pose.rotation * Mathf::Deg2Rad);
+        c->staticBody->SetTransform(ToFrame({pose.position.x, pose.position.y}), pose.rotation * Mathf::Deg2Rad);
         c->signature = s;
     }
 }
@@ -689,7 +769,8 @@ void PhysicsWorld::SyncCollider(Collider2D* c) {
 void PhysicsWorld::Step(Time::Ticks step) {
     stepSeconds = static_cast<float>(Time::ToSeconds(step));
     if (!(stepSeconds > 0)) return;
-    SyncTransforms();
+    RefilterMoved();
+    PlaceMoved(true);
     PrepareBodies(stepSeconds);
     found.clear();
     FindKinematicTriggers();
@@ -701,7 +782,7 @@ void PhysicsWorld::Step(Time::Ticks step) {
     UpdatePairs();
 }
 
-// Only bodies being moved or held on an axis need their velocity changed for the step.
+// Only bodies being moved, led or held on an axis need their velocity changed for the step.
 void PhysicsWorld::PrepareBodies(float dt) {
     for (Rigidbody2D* rb : bodies) {
         if (rb->type == Rigidbody2D::BodyType::Static) {
@@ -710,17 +791,22 @@ void PhysicsWorld::PrepareBodies(float dt) {
         }
         const bool freezeX = HasFlag(rb->constraintFlags, Rigidbody2D::Constraints::FreezePositionX);
         const bool freezeY = HasFlag(rb->constraintFlags, Rigidbody2D::Constraints::FreezePositionY);
-        if (!rb->moveRequested && !freezeX && !freezeY) continue;
+        if (!rb->moveRequested && !rb->led && !freezeX && !freezeY) continue;
         b2Body* b = rb->b2;
         b2Vec2 v = b->GetLinearVelocity();
+        const b2Vec2 carry = ToB2(CarryOf(rb));
+        const Vector2 ahead = rb->led ? leadTarget - rb->lead : Vector2{};
         if (rb->moveRequested) {
             rb->velocityBeforeMove = FromB2(v);
             const b2Vec2 p = b->GetPosition();
-            v = {(rb->moveTarget.x - p.x) / dt, (rb->moveTarget.y - p.y) / dt};
+            const b2Vec2 target = ToFrame(rb->moveTarget) + ToB2(rb->led ? leadTarget : Vector2{});
+            v = {(target.x - p.x) / dt, (target.y - p.y) / dt};
+        } else {
+            v += carry;
         }
-        rb->frozenPosition = FromB2(b->GetPosition());
-        if (freezeX) v.x = 0;
-        if (freezeY) v.y = 0;
+        rb->frozenPosition = FromB2(b->GetPosition()) + ahead;
+        if (freezeX) v.x = carry.x;
+        if (freezeY) v.y = carry.y;
         b->SetLinearVelocity(v);
     }
 }
@@ -732,6 +818,12 @@ void PhysicsWorld::FinishBodies() {
         if (rb->moveRequested) {
             rb->moveRequested = false;
             b->SetLinearVelocity(ToB2(rb->velocityBeforeMove));
+        } else if (rb->led) {
+            b->SetLinearVelocity(b->GetLinearVelocity() - ToB2(CarryOf(rb)));
+        }
+        if (rb->led) {
+            rb->lead = leadTarget;
+            rb->led = false;
         }
         const bool freezeX = HasFlag(rb->constraintFlags, Rigidbody2D::Constraints::FreezePositionX);
         const bool freezeY = HasFlag(rb->constraintFlags, Rigidbody2D::Constraints::FreezePositionY);
@@ -747,7 +839,8 @@ void PhysicsWorld::FinishBodies() {
         if (p == rb->bodyPositionAtSync && angle == rb->bodyAngleAtSync) continue;
         Transform& t = rb->transform();
         const float turned = angle * Mathf::Rad2Deg;
-        t.FollowBody({p.x, p.y, rb->syncedPosition.z}, angle != rb->bodyAngleAtSync ? &turned : nullptr);
+        const Vector2 w = FromFrame(b->GetPosition() - ToB2(rb->lead));
+        t.FollowBody({w.x, w.y, rb->syncedPosition.z}, angle != rb->bodyAngleAtSync ? &turned : nullptr);
         const Pose pose = WorldPose(t);
         rb->syncedPosition = pose.position;
         rb->syncedRotation = pose.rotation;

@@ -16,6 +16,8 @@ class b2Contact;
 class b2Fixture;
 class b2Shape;
 class b2World;
+struct b2Transform;
+struct b2Vec2;
 
 namespace engine {
 
@@ -51,8 +53,9 @@ public:
     // object changed its layer.
     void SyncTransforms();
     // The object most colliders ride on (a stage scrolling under a character held in place), or
-    // nullptr. While it moves by a translation, the world follows it in one shift of everything
-    // instead of placing each body and collider below it again; what lies outside it goes back.
+    // nullptr. While it moves by a translation, Box2D's frame follows it, so that what rides it
+    // stays put there; the bodies beside it that are made of triggers are carried across the frame
+    // by velocity, the rest put in place. The frame comes back onto the world's axes every few units.
     void SetScrollRoot(GameObject* root);
     // Hits in order of distance, each collider once.
     void RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask, std::vector<RaycastHit2D>& out);
@@ -76,6 +79,8 @@ public:
     bool ColliderContains(const Collider2D* collider, Vector2 point) const;
 
     size_t colliderCount() const { return colliders.size(); }
+    // Where Box2D's frame lies: a body's Box2D place plus this is its place in the world.
+    Vector2 FrameOrigin() const { return frameOrigin; }
 
 private:
     class Listener;
@@ -127,8 +132,18 @@ private:
     void ReleaseUnclaimed();
     void CreateFixtures(Collider2D* c);
     void DestroyFixtures(Collider2D* c);
-    void PlaceMoved();
-    bool ShiftWithRoot();
+    // forStep: the step follows at once, and may carry the bodies beside the scroll root ahead.
+    void PlaceMoved(bool forStep = false);
+    bool ShiftWithRoot(bool forStep);
+    void RecentreFrame();
+    void SettleLeads();
+    static bool Leadable(const Rigidbody2D* rb, const Transform* root);
+    b2Vec2 ToFrame(Vector2 world) const;
+    Vector2 FromFrame(b2Vec2 frame) const;
+    // The velocity the step adds to a body's own, to carry it ahead.
+    Vector2 CarryOf(const Rigidbody2D* rb) const;
+    // b's transform where it stands in the world, its lead taken back.
+    b2Transform PlacedTransform(const b2Body* b) const;
     static bool MovedSince(const Collider2D* c, uint64_t serial);
     static bool MovedOnRoot(const Transform& t, const Transform* root, uint64_t serial);
     void SyncBody(Rigidbody2D* rb);
@@ -139,6 +154,7 @@ private:
     void CollectContacts();
     void UpdatePairs();
     void Refilter(Collider2D* c);
+    void RefilterMoved();  // colliders whose object changed its layer
     void EndPairsOf(Collider2D* c);
     // known: no collider has left the world since the event was queued, so both are still there.
     void Deliver(const Event& e, const ContactPoint2D* points, bool known);
@@ -170,7 +186,12 @@ private:
     Vector3 rootPosition;
     float rootTurn = 0;
     Vector3 rootScale = Vector3::One();
-    float shiftedSinceExact = 0;  // how far the world has shifted since everything was last placed exactly
+    // Box2D's frame: a world place is its Box2D place plus frameOrigin, which is the root's move
+    // since it stood at rootAnchor.
+    Vector2 frameOrigin;
+    Vector2 rootAnchor;
+    Vector2 leadTarget;    // where the led bodies stand ahead after the step
+    bool leading = false;  // some body may stand ahead of its place
     float stepSeconds = 0.02f;
     std::vector<Pair> touching;  // sorted, as of the last step
     std::vector<Pair> found;     // this step's, in the order they were found

@@ -99,13 +99,14 @@ void PhysicsWorld::FindKinematicTriggers() {
         PhysicsWorld* w = nullptr;
         Collider2D* c = nullptr;
         b2Fixture* f = nullptr;
+        b2Transform xf;  // f's body where it stands in the world
         bool ReportFixture(b2Fixture* g) override {
             b2Body* other = g->GetBody();
             if (other == f->GetBody() || other->GetType() == b2_dynamicBody) return true;
             Collider2D* d = ColliderOf(g);
             if (!c->isTrigger() && !d->isTrigger()) return true;
             if (!w->LayersCollide(c->layer, d->layer)) return true;
-            if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(), other->GetTransform())) {
+            if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, xf, w->PlacedTransform(other))) {
                 return true;
             }
             w->found.push_back(MakePair(c, d, true));
@@ -115,14 +116,15 @@ void PhysicsWorld::FindKinematicTriggers() {
     query.w = this;
     for (Rigidbody2D* rb : bodies) {
         if (rb->type != Rigidbody2D::BodyType::Kinematic || !rb->b2->IsEnabled()) continue;
+        query.xf = PlacedTransform(rb->b2);
         for (Collider2D* c : rb->colliders) {
             query.c = c;
             for (b2Fixture* f : c->fixtures) {
                 query.f = f;
-                // From the body's place now: a fixture's own box follows the body only at a step,
-                // and a shift of the world moves the body without it.
+                // From where the body stands (its lead taken back): a fixture's own box follows
+                // the body only at a step.
                 b2AABB box;
-                f->GetShape()->ComputeAABB(&box, rb->b2->GetTransform(), 0);
+                f->GetShape()->ComputeAABB(&box, query.xf, 0);
                 world->QueryAABB(&query, box);
             }
         }
@@ -156,10 +158,10 @@ void PhysicsWorld::AddPoints(Pair& pair, b2Contact* contact, bool flip) {
     const b2Manifold* m = contact->GetManifold();
     if (m->pointCount == 0) return;
     b2WorldManifold wm;
-    contact->GetWorldManifold(&wm);
+    contact->GetWorldManifold(&wm);  // a body standing ahead of its place has no solid shape
     const Vector2 n = flip ? -FromB2(wm.normal) : FromB2(wm.normal);
     pair.firstPoint = static_cast<uint32_t>(eventPoints.size());
-    for (int i = 0; i < m->pointCount; ++i) eventPoints.push_back({FromB2(wm.points[i]), n, wm.separations[i]});
+    for (int i = 0; i < m->pointCount; ++i) eventPoints.push_back({FromFrame(wm.points[i]), n, wm.separations[i]});
     pair.pointCount = static_cast<uint32_t>(m->pointCount);
 }
 

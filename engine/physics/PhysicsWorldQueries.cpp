@@ -95,15 +95,16 @@ void PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction, float distance,
             int mask = 0;
             float length = 0;
             std::vector<RaycastHit2D>* out = nullptr;
+            const PhysicsWorld* world = nullptr;
             float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
                 Collider2D* c = ColliderOf(f);
                 if (!InMask(c, mask)) return -1;
                 const float d = fraction * length;
                 auto it = std::find_if(out->begin(), out->end(), [&](const RaycastHit2D& h) { return h.collider == c; });
                 if (it == out->end()) {
-                    out->push_back({c, FromB2(point), FromB2(normal), d, 0});
+                    out->push_back({c, world->FromFrame(point), FromB2(normal), d, 0});
                 } else if (d < it->distance) {
-                    *it = {c, FromB2(point), FromB2(normal), d, 0};
+                    *it = {c, world->FromFrame(point), FromB2(normal), d, 0};
                 }
                 return 1;  // every hit, not just the nearest
             }
@@ -111,7 +112,8 @@ void PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction, float distance,
         cast.mask = layerMask;
         cast.length = length;
         cast.out = &out;
-        world->RayCast(&cast, ToB2(origin), ToB2(origin + dir * length));
+        cast.world = this;
+        world->RayCast(&cast, ToFrame(origin), ToFrame(origin + dir * length));
     }
     const float total = std::isinf(distance) ? length : distance;
     for (RaycastHit2D& h : out) h.fraction = total > 0 ? h.distance / total : 0;
@@ -126,10 +128,10 @@ bool PhysicsWorld::BySerial(const Collider2D* x, const Collider2D* y) { return x
 void PhysicsWorld::OverlapPoint(Vector2 point, int layerMask, std::vector<Collider2D*>& out) {
     out.clear();
     PlaceMoved();
-    const b2Vec2 p = ToB2(point);
+    const b2Vec2 p = ToFrame(point);
     auto test = [&](b2Fixture* f) { return f->TestPoint(p); };
     OverlapQuery<decltype(test)> q(layerMask, out, test);
-    world->QueryAABB(&q, AabbAround(point, b2_linearSlop));
+    world->QueryAABB(&q, AabbAround(FromB2(p), b2_linearSlop));
     std::sort(out.begin(), out.end(), BySerial);
 }
 
@@ -139,7 +141,7 @@ void PhysicsWorld::OverlapCircle(Vector2 center, float radius, int layerMask, st
     if (!(radius >= 0)) return;
     b2CircleShape circle;
     circle.m_radius = radius;
-    circle.m_p = ToB2(center);
+    circle.m_p = ToFrame(center);
     const b2Transform identity(b2Vec2_zero, b2Rot(0));
     auto test = [&](b2Fixture* f) {
         const b2Shape* shape = f->GetShape();
@@ -149,7 +151,7 @@ void PhysicsWorld::OverlapCircle(Vector2 center, float radius, int layerMask, st
         return b2TestOverlap(&circle, 0, shape, 0, identity, f->GetBody()->GetTransform());
     };
     OverlapQuery<decltype(test)> q(layerMask, out, test);
-    world->QueryAABB(&q, AabbAround(center, radius));
+    world->QueryAABB(&q, AabbAround(FromB2(circle.m_p), radius));
     std::sort(out.begin(), out.end(), BySerial);
 }
 
@@ -163,7 +165,7 @@ void PhysicsWorld::OverlapBox(Vector2 center, Vector2 size, float angleDegrees, 
     b2PolygonShape box;
     box.SetAsBox(hx, hy, b2Vec2_zero, 0);
     box.m_radius = 0;  // the box as given, without Box2D's skin
-    const b2Transform xf(ToB2(center), b2Rot(angleDegrees * Mathf::Deg2Rad));
+    const b2Transform xf(ToFrame(center), b2Rot(angleDegrees * Mathf::Deg2Rad));
     auto test = [&](b2Fixture* f) { return b2TestOverlap(&box, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform()); };
     OverlapQuery<decltype(test)> q(layerMask, out, test);
     b2AABB aabb;
@@ -177,7 +179,7 @@ void PhysicsWorld::OverlapBox(Vector2 center, Vector2 size, float angleDegrees, 
 Bounds PhysicsWorld::ColliderBounds(const Collider2D* c) const {
     const b2Body* body = BodyOf(c);
     if (c->fixtures.empty() || !body) return {WorldPose(c->transform()).position, {}};
-    const b2Transform& xf = body->GetTransform();
+    const b2Transform xf = PlacedTransform(body);
     b2Vec2 lo(std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
     b2Vec2 hi = -lo;
     auto grow = [&](b2Vec2 p, float r) {
@@ -207,12 +209,16 @@ Bounds PhysicsWorld::ColliderBounds(const Collider2D* c) const {
             default: break;
         }
     }
-    return Bounds::FromMinMax(FromB2(lo), FromB2(hi));
+    return Bounds::FromMinMax(FromFrame(lo), FromFrame(hi));
 }
 
 bool PhysicsWorld::ColliderContains(const Collider2D* c, Vector2 point) const {
+    const b2Body* body = BodyOf(c);
+    if (c->fixtures.empty() || !body) return false;
+    const b2Transform xf = PlacedTransform(body);
+    const b2Vec2 p = ToFrame(point);
     for (const b2Fixture* f : c->fixtures) {
-        if (f->TestPoint(ToB2(point))) return true;
+        if (f->GetShape()->TestPoint(xf, p)) return true;
     }
     return false;
 }
@@ -220,19 +226,20 @@ bool PhysicsWorld::ColliderContains(const Collider2D* c, Vector2 point) const {
 Vector2 PhysicsWorld::ClosestPoint(const Collider2D* c, Vector2 position) const {
     const b2Body* body = BodyOf(c);
     if (c->fixtures.empty() || !body) return position;
-    const b2Transform& xf = body->GetTransform();
-    const b2Vec2 p = ToB2(position);
-    Vector2 best = position;
+    const b2Transform xf = PlacedTransform(body);
+    const b2Vec2 p = ToFrame(position);
+    const Vector2 at = FromB2(p);  // in Box2D's frame
+    Vector2 best = at;
     float bestDistance = std::numeric_limits<float>::max();
     for (const b2Fixture* f : c->fixtures) {
         const b2Shape* s = f->GetShape();
-        if (f->TestPoint(p)) return position;
+        if (s->TestPoint(xf, p)) return position;
         Vector2 q;
         switch (s->GetType()) {
             case b2Shape::e_circle: {
                 const auto* circle = static_cast<const b2CircleShape*>(s);
                 const Vector2 center = FromB2(b2Mul(xf, circle->m_p));
-                q = center + (position - center).Normalized() * circle->m_radius;
+                q = center + (at - center).Normalized() * circle->m_radius;
                 break;
             }
             case b2Shape::e_polygon: {
@@ -242,23 +249,23 @@ Vector2 PhysicsWorld::ClosestPoint(const Collider2D* c, Vector2 position) const 
                 for (int i = 0; i < poly->m_count; ++i) {
                     const Vector2 a = FromB2(b2Mul(xf, poly->m_vertices[i]));
                     const Vector2 b = FromB2(b2Mul(xf, poly->m_vertices[(i + 1) % poly->m_count]));
-                    const Vector2 on = ClosestOnSegment(a, b, position);
-                    const float dd = (on - position).SqrMagnitude();
+                    const Vector2 on = ClosestOnSegment(a, b, at);
+                    const float dd = (on - at).SqrMagnitude();
                     if (dd < d) d = dd, q = on;
                 }
                 break;
             }
             case b2Shape::e_edge: {
                 const auto* edge = static_cast<const b2EdgeShape*>(s);
-                q = ClosestOnSegment(FromB2(b2Mul(xf, edge->m_vertex1)), FromB2(b2Mul(xf, edge->m_vertex2)), position);
+                q = ClosestOnSegment(FromB2(b2Mul(xf, edge->m_vertex1)), FromB2(b2Mul(xf, edge->m_vertex2)), at);
                 break;
             }
             default: continue;
         }
-        const float d = (q - position).SqrMagnitude();
+        const float d = (q - at).SqrMagnitude();
         if (d < bestDistance) bestDistance = d, best = q;
     }
-    return best;
+    return bestDistance == std::numeric_limits<float>::max() ? position : FromFrame(ToB2(best));
 }
 
 }  // namespace engine

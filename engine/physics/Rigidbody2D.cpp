@@ -81,7 +81,7 @@ void Rigidbody2D::SetSimulated(bool simulated) {
 Vector2 Rigidbody2D::position() const {
     if (slot < 0) return transform().position();
     const b2Vec2 p = b2->GetPosition();
-    return {p.x, p.y};
+    return Vector2{p.x, p.y} - lead + World().FrameOrigin();  // a body may stand ahead in Box2D's frame
 }
 
 float Rigidbody2D::rotation() const { return slot >= 0 ? b2->GetAngle() * Mathf::Rad2Deg : transform().rotation(); }

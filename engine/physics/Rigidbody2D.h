@@ -82,6 +82,10 @@ private:
     float bodyAngleAtSync = 0;
     Vector2 frozenPosition;
     bool moveRequested = false;
+    // How far its Box2D place lies ahead of where its world place falls in Box2D's frame (which
+    // follows the scroll root); led: the coming step carries it ahead by the frame's last move.
+    Vector2 lead;
+    bool led = false;
     Vector2 moveTarget;
     Vector2 velocityBeforeMove;
 };

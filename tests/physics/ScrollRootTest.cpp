@@ -1,6 +1,7 @@
 #include "PhysicsFixture.h"
 
 #include <cmath>
+#include <utility>
 
 namespace physicstest {
 namespace {
@@ -121,6 +122,91 @@ TEST_F(ScrollRoot, AWorldShiftedWithItsRootTellsWhatOnePlacedBodyByBodyTells) {
     for (size_t i = 0; i < places[0].size(); ++i) {
         EXPECT_NEAR(places[1][i].x, places[0][i].x, 1e-4f);
         EXPECT_NEAR(places[1][i].y, places[0][i].y, 1e-4f);
+    }
+}
+
+// A body beside the root that moves on its own, past posts and over ground riding the root: the
+// same messages at the same steps, places, velocities, bounds and nearest points with the root
+// named as placed body by body, read between steps without a query first. A body of triggers is
+// carried ahead across the frame; a solid one is put in place, and standing it is not dragged
+// along by the ground.
+TEST_F(ScrollRoot, ABodyBesideTheRootMovesInTheWorldAsItWouldPlacedBodyByBody) {
+    using Type = Rigidbody2D::BodyType;
+    struct Case {
+        const char* name;
+        Type type;
+        bool trigger;
+        float gravity;
+        std::function<void(Rigidbody2D*, int step)> move;  // before each of 200 steps
+        bool stays = false;                                // where it started, in the world
+    };
+    const Case cases[] = {
+        {"triggers flying", Type::Dynamic, true, 0, [](Rigidbody2D* rb, int) { rb->SetVelocity({1.37f, 0.29f}); }},
+        {"triggers falling", Type::Dynamic, true, 1, [](Rigidbody2D*, int) {}},
+        {"triggers held on x", Type::Dynamic, true, 0,
+         [](Rigidbody2D* rb, int step) {
+             if (step == 0) rb->SetConstraints(Rigidbody2D::Constraints::FreezePositionX);
+             rb->SetVelocity({2, 0.1f});
+         },
+         true},
+        {"kinematic triggers moved by steps", Type::Kinematic, true, 0,
+         [](Rigidbody2D* rb, int step) { rb->MovePosition({0.01f * static_cast<float>(step), 0.5f}); }},
+        {"kinematic triggers flying", Type::Kinematic, true, 0, [](Rigidbody2D* rb, int) { rb->SetVelocity({-1, 0.2f}); }},
+        {"solid, standing", Type::Dynamic, false, 1, [](Rigidbody2D*, int) {}, true},
+        {"solid, walking", Type::Dynamic, false, 1, [](Rigidbody2D* rb, int) { rb->SetVelocity({1.5f, rb->velocity().y}); }},
+    };
+    struct Seen {
+        Vector3 place;
+        Vector2 body, velocity, boundsCenter, closest;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Seen> seen[2];
+        std::vector<std::string> journals[2];
+        for (int named = 0; named < 2; ++named) {
+            j.clear();
+            GameObject* stage = Make("stage", {0, 0});
+            Box(Make("ground", {0, -1}, stage), {400, 1});
+            // Spaced so that no edge meets another just at a step, where a rounding would tell.
+            for (int k = 0; k < 10; ++k) Box(Make("post", {3.07f * static_cast<float>(k) + 1.53f, 0}, stage), {0.53f, 2}, true);
+            GameObject* hero = Make("hero", {0, -0.2f});
+            Rigidbody2D* rb = Body(hero, c.type, c.gravity);
+            rb->SetFreezeRotation(true);
+            Box(hero, {0.6f, 0.6f}, c.trigger);
+            Listen(hero);
+            if (named) world().SetScrollRoot(stage);
+            for (int step = 0; step < 200; ++step) {
+                stage->transform().Translate({-0.12f, 0, 0});
+                c.move(rb, step);
+                Step();
+                const Collider2D* shape = hero->GetComponent<Collider2D>();
+                seen[named].push_back({hero->transform().position(), rb->position(), rb->velocity(), shape->bounds().center,
+                                       shape->ClosestPoint({5, 5})});
+            }
+            journals[named] = j;
+            GameObject::DestroyImmediate(stage);
+            GameObject::DestroyImmediate(hero);
+            world().SetScrollRoot(nullptr);
+        }
+        EXPECT_EQ(journals[1], journals[0]);
+        EXPECT_GT(std::count(journals[0].begin(), journals[0].end(), "hero:TriggerEnter:post"), 0);
+        ASSERT_EQ(seen[1].size(), seen[0].size());
+        for (size_t i = 0; i < seen[0].size(); ++i) {
+            SCOPED_TRACE(i);
+            const Seen& a = seen[0][i];
+            const Seen& b = seen[1][i];
+            EXPECT_NEAR(b.place.x, a.place.x, 1e-3f);
+            EXPECT_NEAR(b.place.y, a.place.y, 1e-3f);
+            const std::pair<Vector2, Vector2> reads[] = {
+                {b.body, a.body}, {b.velocity, a.velocity}, {b.boundsCenter, a.boundsCenter}, {b.closest, a.closest}};
+            for (const auto& [got, want] : reads) {
+                EXPECT_NEAR(got.x, want.x, 1e-3f);
+                EXPECT_NEAR(got.y, want.y, 1e-3f);
+            }
+        }
+        if (c.stays) {
+            EXPECT_NEAR(seen[1].back().place.x, 0, 1e-3f);
+        }
     }
 }
 

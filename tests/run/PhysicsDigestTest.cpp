@@ -148,9 +148,9 @@ TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     // looked into) passing the character and the enemies' feet, ground sensors and hit boxes, those
     // hit boxes meeting only the character and its decoys, the character's own sensors and hit boxes
     // passing the enemies' feet and ground sensors, the screen's watchers and the character's body,
-    // with the world following the stage's scroll in shifts and pooled enemies coming back on the
-    // bodies and fixtures they left with: a change to how it keeps the physics world in step with
-    // the transforms must send the same.
+    // with Box2D's frame following the stage's scroll and pooled enemies coming back on the bodies
+    // and fixtures they left with: a change to how it keeps the physics world in step with the
+    // transforms must send the same.
     // Triggers weigh nothing, so the bodies' centres of mass sit in their solid shapes. A trap's
     // raised ends are ground, against which the run stops.
     EXPECT_EQ(digest.count, 0);
