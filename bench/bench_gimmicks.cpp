@@ -11,6 +11,7 @@
 #include "enemies/EnemyKindRegistry.h"
 #include "enemies/EnemyObject.h"
 #include "engine/GameObject.h"
+#include "run/DamageRoot.h"
 #include "run/DropItem.h"
 #include "run/GameManager.h"
 #include "run/Gimmick_bonusBox.h"
@@ -178,7 +179,8 @@ BENCHMARK(BM_FrameWithFiveFallingRocksAndTheBonusBox)->Unit(benchmark::kMicrosec
 // A frame in which the wind field comes over 20 standing enemies at once, each struck (argument 1);
 // with argument 0 the same frame with the field off, which weighs the crowd and the field's box by
 // themselves. The physics world follows the scroll by moving the character, so the field reaching
-// enemies that stand in their map is its box moving onto them.
+// enemies that stand in their map is its box moving onto them. The run plays at 30 frames a second
+// here, so two frames in three hold a second physics step, in which the struck enemies fly off.
 void BM_WindFieldFrameStrikingTwentyEnemies(benchmark::State& state) {
     GimmickStage stage;
     const bool fieldOn = state.range(0) != 0;
@@ -190,16 +192,27 @@ void BM_WindFieldFrameStrikingTwentyEnemies(benchmark::State& state) {
     for (EnemyObject* enemy : enemies) places.push_back(enemy->transform().position());
     const engine::Decimal full(1'000'000'000);
     int64_t struck = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (fieldOn && !stage.character()->infiniteWindFieldOn) stage.character()->StartInfiniteWindField();
-        // The struck ones flew off: back in their places, standing, with the field behind them.
-        box.SetLocalPosition(home);
+    const auto placeBack = [&] {
         for (size_t i = 0; i < enemies.size(); ++i) {
             enemies[i]->life = full;
             enemies[i]->transform().SetPosition(places[i]);
             if (enemies[i]->m_rigidbody) enemies[i]->m_rigidbody->SetVelocity({0, 0});
         }
+    };
+    const auto reacting = [&] {
+        return !stage.run->DamageNumbers()->activeObjs.empty() ||
+               std::any_of(enemies.begin(), enemies.end(), [](const EnemyObject* enemy) { return enemy->GetKnockBackOn(); });
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The struck ones flew off: back in their places with the field behind them, where the last
+        // strike's numbers and knock-backs run out, as they do before the field meets another crowd,
+        // and then standing in their places again.
+        box.SetLocalPosition(home);
+        placeBack();
+        for (int n = 0; n < 90 && reacting(); ++n) stage.Frame();
+        placeBack();
+        if (fieldOn && !stage.character()->infiniteWindFieldOn) stage.character()->StartInfiniteWindField();
         stage.Frame();
         // The timed frame has a physics step, in which the contacts begin.
         while (engine::Time::FixedTicks() + engine::Time::FixedStepTicks() > engine::Time::TimeTicks() + engine::Time::DeltaTicks())
