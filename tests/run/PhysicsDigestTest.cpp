@@ -153,8 +153,8 @@ TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     // transforms must send the same.
     // Triggers weigh nothing, so the bodies' centres of mass sit in their solid shapes. A trap's
     // raised ends are ground, against which the run stops.
-    EXPECT_EQ(digest.count, 0);
-    EXPECT_EQ(digest.value, 0ull);
+    EXPECT_EQ(digest.count, 1189170);
+    EXPECT_EQ(digest.value, 18370559724137595323ull);
 }
 
 }  // namespace
