@@ -40,9 +40,14 @@ class FixtureSink final : public ShapeSink {
     static bool Near(b2Vec2 p) { return std::fabs(p.x) < kFar && std::fabs(p.y) < kFar; }
 
 public:
+    // reshape: the shapes go into the fixtures in out, in order, instead of new ones.
     FixtureSink(Collider2D* collider_, const Transform& transform_, b2Body* body_, Pose frame_, Vector2 scale_,
-                std::vector<b2Fixture*>& out_)
-        : collider(collider_), transform(transform_), body(body_), frame(frame_), scale(scale_), out(out_) {}
+                std::vector<b2Fixture*>& out_, bool reshape_ = false)
+        : collider(collider_), transform(transform_), body(body_), frame(frame_), scale(scale_), out(out_),
+          reshape(reshape_) {}
+
+    // Every shape went into a fixture of its kind, and every fixture took one.
+    bool Reshaped() const { return !failed && next == out.size(); }
 
     Vector2 lossyScale() const override { return scale; }
     float boxSkin() const override { return b2_polygonRadius; }
@@ -120,7 +125,16 @@ private:
         return {b.x, b.y};
     }
 
-    void Create(const b2Shape& shape) {
+    template <typename S>
+    void Create(const S& shape) {
+        if (reshape) {
+            if (failed || next >= out.size() || out[next]->GetType() != shape.GetType()) {
+                failed = true;
+                return;
+            }
+            *static_cast<S*>(out[next++]->GetShape()) = shape;
+            return;
+        }
         b2FixtureDef def;
         def.shape = &shape;
         // A trigger weighs nothing: the colliders that circle or grow on a body every step would
@@ -139,6 +153,9 @@ private:
     Pose frame;
     Vector2 scale;
     std::vector<b2Fixture*>& out;
+    bool reshape = false;
+    bool failed = false;
+    size_t next = 0;
 };
 
 }  // namespace
@@ -581,6 +598,7 @@ void PhysicsWorld::PlaceMoved(bool forStep) {
             if (MovedSince(colliders[i], placedThrough)) SyncCollider(colliders[i]);
         }
     }
+    FollowReshaped();
     placedThrough = now;
 }
 
@@ -744,7 +762,12 @@ void PhysicsWorld::SyncCollider(Collider2D* c) {
             return;
         }
         const Collider2D::Signature s{local.position, local.rotation, local.scale, c->body->syncedScale};
-        if (!(s == c->signature)) Rebuild(c);
+        if (s == c->signature) return;
+        if (Reshape(c, Vector3::Scale(s.scale, s.bodyScale))) {
+            c->signature = s;
+        } else {
+            Rebuild(c);
+        }
         return;
     }
     const Pose pose = Compose(&c->transform(), nullptr, &c->chain, ChainMode::Compare, &chainSame);
@@ -762,6 +785,24 @@ void PhysicsWorld::SyncCollider(Collider2D* c) {
         c->staticBody->SetTransform(ToFrame({pose.position.x, pose.position.y}), pose.rotation * Mathf::Deg2Rad);
         c->signature = s;
     }
+}
+
+// A trigger weighs nothing, so a new place, turn or size below its body is only new geometry: its
+// fixtures take the new shapes in place and keep their contacts and proxies, and the body's boxes
+// follow once for all of its colliders reshaped. Shapes of another number or kind are made anew.
+bool PhysicsWorld::Reshape(Collider2D* c, Vector3 lossy) {
+    if (!c->isTrigger() || c->fixtures.empty()) return false;
+    b2Body* b = BodyOf(c);
+    FixtureSink sink(c, c->transform(), b, WorldPose(c->body->transform()), {lossy.x, lossy.y}, c->fixtures, true);
+    c->CreateShapes(sink);
+    if (!sink.Reshaped()) return false;
+    if (std::find(reshapedBodies.begin(), reshapedBodies.end(), b) == reshapedBodies.end()) reshapedBodies.push_back(b);
+    return true;
+}
+
+void PhysicsWorld::FollowReshaped() {
+    for (b2Body* b : reshapedBodies) b->SetTransform(b->GetPosition(), b->GetAngle());
+    reshapedBodies.clear();
 }
 
 // --- The step -------------------------------------------------------------------------------------

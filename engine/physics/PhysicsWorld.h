@@ -148,6 +148,8 @@ private:
     static bool MovedOnRoot(const Transform& t, const Transform* root, uint64_t serial);
     void SyncBody(Rigidbody2D* rb);
     void SyncCollider(Collider2D* c);
+    bool Reshape(Collider2D* c, Vector3 lossyScale);
+    void FollowReshaped();
     void PrepareBodies(float dt);
     void FinishBodies();
     void FindKinematicTriggers();
@@ -216,6 +218,7 @@ private:
     std::vector<Event> delivering;
     std::vector<ContactPoint2D> deliveringPoints;
     bool stepping = false;
+    std::vector<b2Body*> reshapedBodies;  // whose boxes follow their reshaped fixtures at the placement's end
 };
 
 }  // namespace engine

@@ -298,6 +298,50 @@ TEST_F(Triggers, ResizingOrMovingWithinTheOverlapKeepsItGoing) {
     EXPECT_EQ(j, (Journal{"zone:TriggerExit:item"}));
 }
 
+// Triggers on a body moved, turned or scaled below it (a holder turning its balls, a tween
+// growing a blade) meet and are found where their new shapes reach at the next step or query,
+// and keep meeting without a new enter what they still touch.
+TEST_F(Triggers, TriggersMovedTurnedOrScaledBelowTheirBodyMeetWhatTheirNewShapesReach) {
+    GameObject* hero = Make("hero", {0, 0});
+    Body(hero, BodyType::Dynamic, 0);
+    GameObject* ball = Make("ball", {1, 0}, hero);
+    ball->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
+    ball->GetComponent<CircleCollider2D>()->SetTrigger(true);
+    GameObject* blade = Make("blade", {-1, 0}, hero);
+    Box(blade, {0.4f, 0.4f}, true);
+    Box(Make("north", {0, 1}), {0.3f, 0.3f});
+    Box(Make("far", {-2.2f, 0}), {0.3f, 0.3f});
+    Listen(ball);
+    Listen(blade);
+    auto found = [&](Vector2 at, const GameObject* o) {
+        for (Collider2D* c : Physics2D::OverlapPointAll(at)) {
+            if (c->gameObject() == o) return true;
+        }
+        return false;
+    };
+    Step();
+    EXPECT_TRUE(j.empty());
+    ball->transform().SetLocalPosition({0, 1, 0});
+    EXPECT_TRUE(found({0, 1}, ball)) << "found where it went before a step";
+    Step();
+    EXPECT_EQ(j, (Journal{"ball:TriggerEnter:north"}));
+    j.clear();
+    ball->transform().SetLocalPosition({0.05f, 1.05f, 0});
+    ball->transform().SetLocalRotation(45);
+    blade->transform().SetLocalScale({6, 1, 1});
+    Step();
+    EXPECT_EQ(j, (Journal{"ball:TriggerStay:north", "blade:TriggerEnter:far"}));
+    EXPECT_TRUE(found({-2.1f, 0}, blade));
+    EXPECT_NEAR(blade->GetComponent<Collider2D>()->bounds().size.x, 2.4f, 1e-4f);
+    j.clear();
+    ball->transform().SetLocalPosition({3, 3, 0});
+    blade->transform().SetLocalScale({1, 1, 1});
+    Step();
+    EXPECT_EQ(j, (Journal{"ball:TriggerExit:north", "blade:TriggerExit:far"}));
+    EXPECT_FALSE(found({0, 1}, ball));
+    EXPECT_TRUE(found({3, 3}, ball));
+}
+
 TEST_F(Triggers, SwitchingTheTriggerFlagTurnsTheContactIntoACollision) {
     GameObject* ground = Make("ground", {0, 0});
     Box(ground, {10, 1});
