@@ -110,15 +110,22 @@ void AutoPlay::Frame() {
 }
 
 bool AutoPlay::AnswerTutorials(GameUI& screen) {
-    // The run's own tutorial, and the first-death tutorial its result screen makes.
-    std::vector<TutorialObj*> shown = screen.gameObject()->GetComponentsInChildren<TutorialObj>();
-    const GameManager* run = GameManager::instance;
-    if (run != nullptr && run->tutorialObj != nullptr) shown.insert(shown.begin(), run->tutorialObj);
-    for (const TutorialObj* tutorial : shown) {
+    const auto answered = [this](const TutorialObj& tutorial) {
         engine::UIButton* button = nullptr;
-        if (!tutorials.Answer(*tutorial, button)) continue;
+        if (!tutorials.Answer(tutorial, button)) return false;
         if (button != nullptr) TapOn("tutorial", tutorials.TappedPage().c_str(), button);
         return true;
+    };
+    // The run's own tutorial, and the first-death tutorial its result screen places on the screen
+    // (a tutorial is the root of the template it comes from, so it stands right below the screen).
+    const GameManager* run = GameManager::instance;
+    if (run != nullptr && run->tutorialObj != nullptr && answered(*run->tutorialObj)) return true;
+    for (const engine::Transform* child : screen.transform().Children()) {
+        const engine::GameObject* object = child->gameObject();
+        if (!object->activeInHierarchy()) continue;
+        if (const TutorialObj* tutorial = object->GetComponent<TutorialObj>(); tutorial != nullptr && answered(*tutorial)) {
+            return true;
+        }
     }
     return false;
 }

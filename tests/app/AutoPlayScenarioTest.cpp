@@ -176,6 +176,26 @@ TEST_F(DriverRun, TheRevivalOfferIsTakenWhenItCanBeElseGivenUp) {
     }
 }
 
+// An account's first lost run: once the result has played out, the result screen places the
+// first-death tutorial on the in-run screen, where the driver reads each of its pages, and the
+// result then leads out.
+TEST_F(DriverRun, TheFirstLostRunsDeathTutorialIsReadOnTheResultScreen) {
+    LoginManager::player->firstDead = 0;
+    LoginManager::player->jewel = 0;
+    PlayWithTheDriver(1);
+    app->RunSeconds(1);
+    KillTheCharacter();
+    RunToTheEnd(60);
+    ASSERT_TRUE(ended.has_value());
+    EXPECT_FALSE(ended->win);
+    const auto read = std::find(taps.begin(), taps.end(), "tutorial/page0");
+    ASSERT_NE(read, taps.end()) << "the first-death tutorial's pages were not tapped";
+    EXPECT_LT(std::find(taps.begin(), taps.end(), "result/skip"), read);
+    EXPECT_EQ(std::vector<std::string>(read, taps.end()),
+              (std::vector<std::string>{"tutorial/page0", "tutorial/page1", "tutorial/page2"}));
+    EXPECT_EQ(engine::SceneManager::ActiveScene(), "Loading");
+}
+
 // The gold dungeon as the lobby starts it: the driver chases its maps' enemies to the goblin of its
 // end map, whose chest ends the run as a win and pays the stage row's chest gold, the chest's own
 // coins paying nothing however many are picked up.
