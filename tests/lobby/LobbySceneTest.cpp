@@ -381,14 +381,14 @@ TEST_F(LobbyScene, TheTopBarOpensTheLevelPanelAndTheShopOnTheCurrencysTab) {
 
 TEST_F(LobbyScene, StaminaCatchesUpWholePeriodsAndCarriesThePartOver) {
     Player& player = *LoginManager::player;
-    const int delay = 300;  // the sample's "stamina_recoverTime", in minutes
+    const int delay = 5;  // the sample's "stamina_recoverTime", in minutes
     player.stamina = 27;
-    player.staminaRecoverStartTime = ServerTime().AddMinutes(-(2 * delay + 10));
+    player.staminaRecoverStartTime = ServerTime().AddMinutes(-(2 * delay + 3));
     LobbyUI* lobby = Enter();
     ASSERT_NE(lobby, nullptr);
     EXPECT_EQ(player.stamina, 29);
     EXPECT_EQ(player.staminaRecoverStartTime.Ticks() / engine::TimeSpan::kTicksPerSecond,
-              ServerTime().AddMinutes(-10).Ticks() / engine::TimeSpan::kTicksPerSecond);
+              ServerTime().AddMinutes(-3).Ticks() / engine::TimeSpan::kTicksPerSecond);
     EXPECT_EQ(lobby->playerInfoUI->staminaLabel->text(), "29 / 30");
     EXPECT_TRUE(lobby->playerInfoUI->staminaTimer->gameObject()->activeSelf());
 }

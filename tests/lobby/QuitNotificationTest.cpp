@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(QuitNotifications, FullStaminaAtItsTimeUnlessItFallsAtNightWithoutNightPush) {
-    // The sample recovers a point every 300 minutes, up to 30.
+    // The sample recovers a point every 5 minutes, up to 30.
     struct Case {
         const char* name;
         DateTime now;
@@ -46,9 +46,9 @@ TEST_F(QuitNotifications, FullStaminaAtItsTimeUnlessItFallsAtNightWithoutNightPu
         double minutes;  // -1: none
     };
     const Case cases[] = {
-        {"two points from 10:00: 20:00", DateTime::Of(2027, 1, 5, 10, 0, 0), 28, false, 600},
-        {"three points from 10:00: 01:00, dropped", DateTime::Of(2027, 1, 5, 10, 0, 0), 27, false, -1},
-        {"the same with night push", DateTime::Of(2027, 1, 5, 10, 0, 0), 27, true, 900},
+        {"twenty points from 19:00: 20:40", DateTime::Of(2027, 1, 5, 19, 0, 0), 10, false, 100},
+        {"twenty points from 20:00: 21:40, dropped", DateTime::Of(2027, 1, 5, 20, 0, 0), 10, false, -1},
+        {"the same with night push", DateTime::Of(2027, 1, 5, 20, 0, 0), 10, true, 100},
         {"full stamina: none", DateTime::Of(2027, 1, 5, 10, 0, 0), 30, true, -1},
     };
     for (const Case& c : cases) {
