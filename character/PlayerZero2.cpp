@@ -10,7 +10,6 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <cmath>
-#include <typeinfo>
 
 using engine::Decimal;
 using Effect = BuffData::EFFECT;
@@ -24,9 +23,9 @@ constexpr float kPullStep = 0.02f;
 
 void PlayerZero2::Init() { CharacterObject::Init(); }
 
-// A character with no weapon equipped carries the bare base scheme, which answers no tap: the
-// moveset then answers the taps with its own combo and jump, through the base tap table.
-bool PlayerZero2::SchemeAnswersTaps() const { return weaponObj != nullptr && typeid(*weaponObj) != typeid(WeaponObj); }
+// A character with no weapon equipped carries the base scheme, which answers no tap: the moveset
+// then answers the taps with its own combo and jump, through the base tap table.
+bool PlayerZero2::SchemeAnswersTaps() const { return weaponObj != nullptr && weaponObj->AnswersTaps(); }
 
 void PlayerZero2::InputAttack() {
     if (!meleeAtkOn) return;

@@ -51,6 +51,9 @@ public:
     bool checkJumpTiming = false;    // while set, a boss hears of every jump
 
     virtual void Init();
+    // Whether the scheme answers the attack and jump taps a moveset hands it; the base (the
+    // no-weapon scheme) answers none.
+    virtual bool AnswersTaps() const { return false; }
     virtual void AttackClick() {}
     virtual void AttackDown() {}
     virtual void AttackUp() {}

@@ -17,6 +17,7 @@ public:
     float attackContinuousTime = 0;
 
     void Init() override;
+    bool AnswersTaps() const override { return true; }
     void AttackClick() override;
     void AttackDown() override {}
     void AttackUp() override {}

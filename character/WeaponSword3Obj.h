@@ -29,6 +29,7 @@ public:
     bool pushEnemyOn = false;
 
     void Init() override;
+    bool AnswersTaps() const override { return true; }
     void AttackClick() override {}
     void AttackDown() override;
     void AttackUp() override;
