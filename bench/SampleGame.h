@@ -9,6 +9,7 @@
 #include "data/DBManager.h"
 #include "enemies/EnemyCollideSensor.h"
 #include "enemies/EnemyObject.h"
+#include "enemies/EnemyParts.h"
 #include "engine/Application.h"
 #include "data/EquipmentData.h"
 #include "engine/GameObject.h"
@@ -154,7 +155,7 @@ inline std::vector<EnemyObject*> AddWalkers(engine::GameObject* parent, int coun
         enemy->maxLife = enemy->life = engine::Decimal(1'000'000'000);
         auto* body = engine::GameObject::Create("Body", root);
         body->tag = "Enemy";
-        body->layer = 7;
+        body->layer = enemyparts::kBodyLayer;
         auto* box = body->AddComponent<engine::BoxCollider2D>();
         box->SetSize({0.8f, 1.2f});
         box->SetTrigger(true);

@@ -167,10 +167,11 @@ void TakeHitSlots(engine::GameObject* root, const char* box, std::vector<engine:
     }
 }
 
-// The character's sensors read the ground, the blocks and the enemies' bodies, and its body the
-// enemies' bodies: the enemies' feet and ground checks, the screen's watchers and the character's
-// own hit boxes would each make a contact at every step that none of them reads. Every change
-// refilters the world's colliders, so only a change is made.
+// The character's sensors read the ground, the blocks and the enemies' bodies, its hit boxes the
+// enemies' bodies and the blocks, and its body the enemies' bodies: the enemies' untagged feet and
+// ground checks, the screen's watchers and the character's own hit boxes and body would each make
+// a contact at every step that none of them reads. Every change refilters the world's colliders,
+// so only a change is made.
 void QuietCharacterLayers() {
     auto ignore = [](int layer, int other) {
         if (!engine::Physics2D::GetIgnoreLayerCollision(layer, other)) engine::Physics2D::IgnoreLayerCollision(layer, other, true);
@@ -180,6 +181,7 @@ void QuietCharacterLayers() {
         ignore(runlayers::kCharacterSensor, other);
     }
     ignore(runlayers::kCharacterAttack, runlayers::kCharacter);
+    ignore(runlayers::kCharacterAttack, enemyparts::kFeetLayer);
 }
 
 template <typename Character>

@@ -18,6 +18,7 @@
 #include "data/EquipmentData.h"
 #include "enemies/EnemyCollideSensor.h"
 #include "enemies/EnemyObject.h"
+#include "enemies/EnemyParts.h"
 #include "equipment/SkillItemData.h"
 #include "engine/Input.h"
 #include "engine/anim/Animator.h"
@@ -374,7 +375,7 @@ TEST_F(CharacterRun, AHitInTheParryWindowPlaysTheParryAndItsCounterByItsKind) {
         attackerBody->SetConstraints(engine::Rigidbody2D::Constraints::FreezeAll);
         engine::GameObject* body = engine::GameObject::Create("Body", attackerObject);
         body->tag = "Enemy";
-        body->layer = 7;
+        body->layer = enemyparts::kBodyLayer;
         body->AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 1.2f});
         body->GetComponent<engine::BoxCollider2D>()->SetTrigger(true);
         body->AddComponent<EnemyCollideSensor>()->enemyObject = attacker;

@@ -147,14 +147,14 @@ TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     // (its top edge meeting what falls into the screen; the screen's target area rests until it is
     // looked into) passing the character and the enemies' feet, ground sensors and hit boxes, those
     // hit boxes meeting only the character and its decoys, the character's own sensors and hit boxes
-    // passing the enemies' feet and ground sensors, the screen's watchers and the character's body,
-    // with Box2D's frame following the stage's scroll and pooled enemies coming back on the bodies
-    // and fixtures they left with: a change to how it keeps the physics world in step with the
-    // transforms must send the same.
+    // passing the enemies' feet, the sensors also the enemies' ground sensors and the screen's
+    // watchers, and the hit boxes the character's body, with Box2D's frame following the stage's
+    // scroll and pooled enemies coming back on the bodies and fixtures they left with: a change to
+    // how it keeps the physics world in step with the transforms must send the same.
     // Triggers weigh nothing, so the bodies' centres of mass sit in their solid shapes. A trap's
     // raised ends are ground, against which the run stops.
-    EXPECT_EQ(digest.count, 1189170);
-    EXPECT_EQ(digest.value, 18370559724137595323ull);
+    EXPECT_EQ(digest.count, 1180086);
+    EXPECT_EQ(digest.value, 8804300839611618683ull);
 }
 
 }  // namespace
