@@ -170,18 +170,14 @@ void TakeHitSlots(engine::GameObject* root, const char* box, std::vector<engine:
 // The character's sensors read the ground, the blocks and the enemies' bodies, its hit boxes the
 // enemies' bodies and the blocks, and its body the enemies' bodies: the enemies' untagged feet and
 // ground checks, the screen's watchers and the character's own hit boxes and body would each make
-// a contact at every step that none of them reads. Every change refilters the world's colliders,
-// so only a change is made.
+// a contact at every step that none of them reads.
 void QuietCharacterLayers() {
-    auto ignore = [](int layer, int other) {
-        if (!engine::Physics2D::GetIgnoreLayerCollision(layer, other)) engine::Physics2D::IgnoreLayerCollision(layer, other, true);
-    };
     for (const int other : {enemyparts::kFeetLayer, enemyparts::kGroundSensorLayer, enemyparts::kWatcherLayer,
                             runlayers::kCharacterAttack}) {
-        ignore(runlayers::kCharacterSensor, other);
+        engine::Physics2D::IgnoreLayerCollision(runlayers::kCharacterSensor, other, true);
     }
-    ignore(runlayers::kCharacterAttack, runlayers::kCharacter);
-    ignore(runlayers::kCharacterAttack, enemyparts::kFeetLayer);
+    engine::Physics2D::IgnoreLayerCollision(runlayers::kCharacterAttack, runlayers::kCharacter, true);
+    engine::Physics2D::IgnoreLayerCollision(runlayers::kCharacterAttack, enemyparts::kFeetLayer, true);
 }
 
 template <typename Character>

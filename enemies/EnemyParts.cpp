@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "run/BlockObject.h"
+#include "run/RunLayers.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -22,17 +23,13 @@ namespace enemyparts {
 
 namespace {
 
-// The character's body layer (its template's); the stage's ground and blocks are on the default
-// layer, clear blocks on their own.
-constexpr int kCharacterLayer = 3;
+// The stage's ground and blocks are on the default layer, clear blocks on their own.
+constexpr int kCharacterLayer = runlayers::kCharacter;
 constexpr int kDefaultLayer = 0;
 constexpr int kClearBlockLayer = ClearBlockObj::kClearBlockLayer;
 constexpr int kLayers = 32;
 
-// Every change refilters every collider of the world: only a change is made.
-void Ignore(int layer, int other, bool ignore) {
-    if (engine::Physics2D::GetIgnoreLayerCollision(layer, other) != ignore) engine::Physics2D::IgnoreLayerCollision(layer, other, ignore);
-}
+void Ignore(int layer, int other, bool ignore) { engine::Physics2D::IgnoreLayerCollision(layer, other, ignore); }
 
 void MeetOnly(int layer, std::initializer_list<int> others) {
     for (int other = 0; other < kLayers; ++other) Ignore(layer, other, std::find(others.begin(), others.end(), other) == others.end());
@@ -51,7 +48,7 @@ void Wire(EnemyObject& enemy, engine::GameObject* root) {
     Ignore(kFeetLayer, kWatcherLayer, true);
     MeetOnly(kSightLayer, {kCharacterLayer});
     MeetOnly(kGroundSensorLayer, {kDefaultLayer, kClearBlockLayer});
-    MeetOnly(kHitBoxLayer, {kCharacterLayer, kDecoyLayer});
+    MeetOnly(kHitBoxLayer, {kCharacterLayer, runlayers::kDecoy});
     for (int body : {kBodyLayer, kKickingBodyLayer}) Ignore(body, kFeetLayer, true);
     Ignore(kBodyLayer, kBodyLayer, true);
     enemy.m_rigidbody = root->GetComponent<engine::Rigidbody2D>();

@@ -36,8 +36,6 @@ constexpr int kKickingBodyLayer = 14;
 // first-appearance and the map enemy sensors): the enemies' feet, ground sensors and hit boxes
 // pass them.
 constexpr int kWatcherLayer = 16;
-// The layer of the character's decoys, which the enemies' hit boxes look for beside the character.
-constexpr int kDecoyLayer = 17;
 
 void Wire(EnemyObject& enemy, engine::GameObject* root);
 
