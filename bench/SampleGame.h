@@ -113,20 +113,43 @@ public:
     std::unique_ptr<AutoPlay> player;
 };
 
-// The stand-in enemy until enemy kinds exist: a flying body that moves to and fro in front of the
-// character, its body sensor tagged as an enemy's, so the character's reach and hit boxes meet it.
-// Five rows, far enough apart that only bodies of one row pass through each other.
+// The span the stand-ins walk through, from ahead of the character to behind it: on the screen,
+// clear of its left edge (which takes an enemy out of play) while the character stands where a run
+// holds it.
+constexpr float kWalkFrom = -3.5f;
+constexpr float kWalkTo = 14.5f;
+constexpr float kWalkReach = 1.5f;  // either side of where a stand-in came on, along the stage
+
+// The stand-in enemy until enemy kinds exist: a flying body that moves to and fro, its body sensor
+// tagged as an enemy's, so the character's reach and hit boxes meet it. About a character, it rides
+// the scrolling stage as enemies do, walking to and fro about where it came on, and once the scroll
+// has carried it behind the character it comes on again ahead, as the run keeps bringing enemies on;
+// with none, it walks between the world's x -9 and 9. Five rows, far enough apart that only bodies
+// of one row pass through each other.
 class Walker : public engine::Component {
 public:
-    float speed = 2;
-    float left = -9;
-    float right = 9;
+    float speed = 2;  // units a second along what it rides
     engine::Rigidbody2D* body = nullptr;
+    const engine::Transform* around = nullptr;
+    float home = 0;  // where it came on, along the stage
 
     void FixedUpdate() override {
-        const float x = transform().position().x;
-        if (x < left) speed = std::abs(speed);
-        if (x > right) speed = -std::abs(speed);
+        if (around == nullptr) {
+            const float x = transform().position().x;
+            if (x < -9) speed = std::abs(speed);
+            if (x > 9) speed = -std::abs(speed);
+        } else {
+            const engine::Vector3 at = transform().position();
+            const float character = around->position().x;
+            // Past the span ahead only when the stage was put back under it.
+            if (at.x < character + kWalkFrom || at.x > character + kWalkTo + kWalkReach) {
+                transform().SetPosition({character + kWalkTo, at.y, at.z});
+                home = transform().localPosition().x;
+            }
+            const float x = transform().localPosition().x;
+            if (x < home - kWalkReach) speed = std::abs(speed);
+            if (x > home + kWalkReach) speed = -std::abs(speed);
+        }
         body->SetVelocity({speed, 0});
     }
 };
@@ -140,13 +163,19 @@ public:
     }
 };
 
-inline std::vector<EnemyObject*> AddWalkers(engine::GameObject* parent, int count) {
+// Stand-ins spread across their span about the character `around`, or across the world's -9 to 9.
+inline std::vector<EnemyObject*> AddWalkers(engine::GameObject* parent, int count,
+                                            const engine::Transform* around = nullptr) {
     std::vector<EnemyObject*> enemies;
+    const float from = around != nullptr ? around->position().x + kWalkFrom : -9;
+    const float to = around != nullptr ? around->position().x + kWalkTo : 9;
     for (int i = 0; i < count; ++i) {
         auto* root = engine::GameObject::Create("Walker", parent, false);
-        root->transform().SetPosition({-9.0f + 18.0f * static_cast<float>(i) / static_cast<float>(count),
+        root->transform().SetPosition({from + (to - from) * static_cast<float>(i) / static_cast<float>(count),
                                        -2.0f + 1.5f * static_cast<float>(i % 5), 0});
         auto* walker = root->AddComponent<Walker>();
+        walker->around = around;
+        walker->home = root->transform().localPosition().x;
         walker->body = root->AddComponent<engine::Rigidbody2D>();
         walker->body->SetGravityScale(0);
         walker->body->SetFreezeRotation(true);
@@ -190,7 +219,9 @@ public:
             return run->playerObj != nullptr && run->playerObj->control && run->TheStageRoot()->moveOn &&
                    run->TheStageRoot()->transform().localPosition().x < -1;
         }, 30);
-        walkers = AddWalkers(run->gameSceneManager->enemyRoot, walkerCount);
+        walkers = AddWalkers(run->gameSceneManager->enemyRoot, walkerCount, &run->playerObj->transform());
+        inPlay.assign(walkers.size(), nullptr);
+        for (size_t i = 0; i < walkers.size(); ++i) inPlay[i] = walkers[i]->gameObject();
         until = movedAt = Now();
         until += 8;
         ++runs;
@@ -204,8 +235,13 @@ public:
         lastX = x;
         const bool stand = Now() - movedAt > 2;
         stands += stand;
+        CountInReach();
         return Now() >= until || ended || stand;
     }
+
+    // Stand-ins within reach per frame so far: in play, within their span from the character (counted
+    // on every eighth frame, which costs the timed frames next to nothing).
+    double InReachPerFrame() const { return counted > 0 ? static_cast<double>(inReach) / static_cast<double>(counted) : 0; }
 
     // What the runs so far did, the open one included.
     void Tally() {
@@ -223,6 +259,21 @@ public:
     int64_t hits = 0;  // hit boxes that reached a stand-in
 
 private:
+    void CountInReach() {
+        if (frames++ % 8 != 0) return;
+        ++counted;
+        if (inPlay.empty() || run->playerObj == nullptr) return;
+        const float x = run->playerObj->transform().position().x;
+        for (const engine::GameObject* walker : inPlay) {
+            const float from = walker->transform().position().x - x;
+            if (walker->activeInHierarchy() && from >= kWalkFrom - 0.5f && from <= kWalkTo + 0.5f) ++inReach;
+        }
+    }
+
+    std::vector<const engine::GameObject*> inPlay;
+    int64_t frames = 0;
+    int64_t counted = 0;
+    int64_t inReach = 0;
     int walkerCount;
     const char* weapon;
     double until = 0;

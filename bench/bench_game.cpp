@@ -72,6 +72,7 @@ void BM_BusyRunFrame(benchmark::State& state) {
     state.counters["runs"] = static_cast<double>(busy.runs);
     state.counters["goldPerRun"] = static_cast<double>(busy.gold) / static_cast<double>(busy.runs);
     state.counters["stands"] = static_cast<double>(busy.stands);
+    state.counters["inReach"] = busy.InReachPerFrame();
 }
 BENCHMARK(BM_BusyRunFrame)->Unit(benchmark::kMicrosecond);
 
