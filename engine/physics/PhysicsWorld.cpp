@@ -11,6 +11,14 @@
 
 #include <algorithm>
 
+// Box2D times each part of every step, and each island apart, for a profile that the engine never
+// reads: with every body awake and most of them islands of their own, that is several hundred clock
+// readings a step, a tenth of a busy frame. These definitions take the place of the library's own
+// (its calls go through the dynamic linker), so the timers read no clock and the profile stays 0.
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0; }
+
 namespace engine {
 
 using namespace physics_detail;
