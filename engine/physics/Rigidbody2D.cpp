@@ -60,8 +60,10 @@ void Rigidbody2D::SetMass(float mass) {
 }
 
 void Rigidbody2D::SetConstraints(Constraints constraints) {
+    const bool turnsAlike = HasFlag(constraints, Constraints::FreezeRotation) == freezeRotation();
     constraintFlags = constraints;
-    if (slot < 0) return;
+    // The position freezes act at the step; only a change of the rotation freeze reaches the body.
+    if (slot < 0 || turnsAlike) return;
     b2->SetFixedRotation(freezeRotation());
     ApplyMass();  // fixing the rotation recomputes the mass from the shapes
 }
