@@ -176,6 +176,13 @@ void BM_FrameWithFiveFallingRocksAndTheBonusBox(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithFiveFallingRocksAndTheBonusBox)->Unit(benchmark::kMicrosecond);
 
+// The timed frame, in a function of its own so that a profiler can take it alone
+// (valgrind --tool=callgrind --toggle-collect='*WindFieldOverTheCrowd*').
+[[gnu::noinline]] void WindFieldOverTheCrowd(GimmickStage& stage, engine::Transform& box, engine::Vector3 over) {
+    box.SetPosition(over);
+    stage.Frame();
+}
+
 // A frame in which the wind field comes over 20 standing enemies at once, each struck (argument 1);
 // with argument 0 the same frame with the field off, which weighs the crowd and the field's box by
 // themselves. The physics world follows the scroll by moving the character, so the field reaching
@@ -222,8 +229,7 @@ void BM_WindFieldFrameStrikingTwentyEnemies(benchmark::State& state) {
         for (EnemyObject* enemy : enemies) x += enemy->transform().position().x / static_cast<float>(enemies.size());
         const engine::Vector3 over{x, box.position().y, 0};
         state.ResumeTiming();
-        box.SetPosition(over);
-        stage.Frame();
+        WindFieldOverTheCrowd(stage, box, over);
         state.PauseTiming();
         for (EnemyObject* enemy : enemies) struck += enemy->life < full ? 1 : 0;
         state.ResumeTiming();

@@ -8,9 +8,10 @@ class GameObject;
 
 // Links an enemy template's parts to its enemy, by the child names every enemy template uses:
 // "Body" (the body sensor tagged "Enemy", box collider and sprite), "Sight" and "AttackRange" (the
-// range sensors), "GroundCheck", "Front", "Feet" (the solid feet, which hold the enemy on the
-// ground through every push and slide), "Bottom" (a solid part that pushes switch off; the
-// ordinary kinds' templates have none), "BodyHit" (the body-contact box), "Attack0", "Attack1"...
+// range sensors, left out of the kinds that never read them, as the stand's and the sting's),
+// "GroundCheck", "Front", "Feet" (the solid feet, which hold the enemy on the ground through every
+// push and slide), "Bottom" (a solid part that pushes switch off; the ordinary kinds' templates
+// have none), "BodyHit" (the body-contact box), "Attack0", "Attack1"...
 // (hit boxes, placed where the template puts them) and "Warning" (the aim line with "Root/Line" and
 // "Target"). Runs before the template wakes.
 namespace enemyparts {

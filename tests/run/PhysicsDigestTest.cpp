@@ -152,9 +152,10 @@ TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     // scroll and pooled enemies coming back on the bodies and fixtures they left with: a change to
     // how it keeps the physics world in step with the transforms must send the same.
     // Triggers weigh nothing, so the bodies' centres of mass sit in their solid shapes. A trap's
-    // raised ends are ground, against which the run stops.
-    EXPECT_EQ(digest.count, 1180086);
-    EXPECT_EQ(digest.value, 8804300839611618683ull);
+    // raised ends are ground, against which the run stops. The stands and stings carry no sight,
+    // which they never read.
+    EXPECT_EQ(digest.count, 1174832);
+    EXPECT_EQ(digest.value, 2635350727637623179ull);
 }
 
 }  // namespace
