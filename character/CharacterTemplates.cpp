@@ -178,6 +178,11 @@ void QuietCharacterLayers() {
     }
     engine::Physics2D::IgnoreLayerCollision(runlayers::kCharacterAttack, runlayers::kCharacter, true);
     engine::Physics2D::IgnoreLayerCollision(runlayers::kCharacterAttack, enemyparts::kFeetLayer, true);
+    // The magnets meet what the character's layer meets, less the enemies' parts.
+    for (const int other : {enemyparts::kFeetLayer, enemyparts::kSightLayer, enemyparts::kGroundSensorLayer, enemyparts::kBodyLayer,
+                            enemyparts::kKickingBodyLayer, enemyparts::kWatcherLayer, runlayers::kCharacterAttack}) {
+        engine::Physics2D::IgnoreLayerCollision(runlayers::kFieldMagnet, other, true);
+    }
 }
 
 template <typename Character>

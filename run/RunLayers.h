@@ -15,6 +15,10 @@ constexpr int kCharacterSensor = 19;
 constexpr int kDecoy = 17;
 // The maps' triggers and the tutorial points, which answer the character's body alone.
 constexpr int kCharacterTrigger = 18;
+// The dash's and the wind field's magnets. A magnet pulls the items alone, so it passes the enemies'
+// own parts, which read nothing but the character's tagged parts: on the character's layer it met
+// every enemy body and sight under it at every step.
+constexpr int kFieldMagnet = 21;
 
 // Layer meets the character's body and nothing else; a row already so costs nothing.
 void MeetOnlyTheCharacter(int layer);

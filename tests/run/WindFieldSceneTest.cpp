@@ -6,11 +6,18 @@
 #include "buffs/BuffShopUI.h"
 #include "character/FrontSensor.h"
 #include "character/InfiniteWindFieldObj.h"
+#include "character/MagnetSelfObj.h"
 #include "enemies/EnemyObject.h"
+#include "enemies/EnemyParts.h"
+#include "engine/physics/Collider2D.h"
 #include "run/GameUI.h"
+#include "run/StageItemObject.h"
 #include "run/StageRoot.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -106,6 +113,56 @@ TEST_F(WindFieldScene, AnEnemyAlreadyInTheFieldWhenItStartsIsPassedUnharmedAndOn
     EXPECT_LT(ahead->life, aheadLife) << "met on the way";
     EXPECT_EQ(inside->life, insideLife) << "in the field before it began";
     EXPECT_LT(inside->transform().position().x, character->transform().position().x - 2) << "left behind";
+}
+
+// What comes into the magnet's circle, by layer and name.
+class MagnetWitness : public engine::Component {
+public:
+    std::vector<std::pair<int, std::string>> met;
+    void OnTriggerEnter2D(engine::Collider2D* other) override {
+        met.emplace_back(other->gameObject()->layer, other->gameObject()->name);
+    }
+};
+
+// The field's magnet pulls the map's items and the gimmicks' coins alike, and passes the enemies
+// standing under it, none of whose parts reads it.
+TEST_F(WindFieldScene, TheMagnetPullsTheMapsItemsAndTheGimmicksCoinsAndPassesTheEnemies) {
+    Start();
+    ASSERT_FALSE(character->infiniteWindFieldOn);
+    run->windField = 0;
+    MagnetSelfObj* magnet = character->infiniteWindFieldObj->magnetObj;
+    ASSERT_NE(magnet, nullptr);
+    auto* witness = magnet->gameObject()->AddComponent<MagnetWitness>();
+    const engine::Vector3 at = character->transform().position();
+    EnemyObject* enemy = SpawnStandEnemy(at + engine::Vector3{1.5f, 0.4f, 0});
+    ASSERT_NE(enemy, nullptr);
+    enemy->maxLife = enemy->life = engine::Decimal(1'000'000);
+    std::vector<StageItemObject*> items;
+    for (const char* name : {"Map/GoldItem", "Gimmick/Coin"}) {
+        SCOPED_TRACE(name);
+        engine::GameObject* object = app->templates().Instantiate(name, scene->stageRoot->gameObject());
+        ASSERT_NE(object, nullptr);
+        object->transform().SetPosition(at + engine::Vector3{2.5f, 2, 0});
+        object->SetActive(true);
+        items.push_back(object->GetComponent<StageItemObject>());
+        ASSERT_NE(items.back(), nullptr);
+    }
+    run->AddWindFieldItem(run->infiniteWindFieldMax);
+    ASSERT_TRUE(character->infiniteWindFieldObj->on);
+    std::vector<bool> pulled(items.size(), false);
+    for (int i = 0; i < 10; ++i) {
+        Step();
+        for (size_t k = 0; k < items.size(); ++k) pulled[k] = pulled[k] || items[k]->moveOn;
+    }
+    EXPECT_TRUE(pulled[0]) << "the map's item";
+    EXPECT_TRUE(pulled[1]) << "the gimmick's coin";
+    for (const auto& [layer, name] : witness->met) {
+        SCOPED_TRACE(name);
+        for (const int part : {enemyparts::kFeetLayer, enemyparts::kSightLayer, enemyparts::kGroundSensorLayer,
+                               enemyparts::kBodyLayer, enemyparts::kKickingBodyLayer}) {
+            EXPECT_NE(layer, part) << "an enemy's part under the magnet";
+        }
+    }
 }
 
 }  // namespace
