@@ -11,6 +11,7 @@
 #include "engine/anim/Animator.h"
 #include "enemies/EnemyCollideSensor.h"
 #include "enemies/EnemyObject.h"
+#include "enemies/EnemyParts.h"
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 
@@ -122,7 +123,7 @@ EnemyWithBody<E> MakeEnemyWithBody(float x, const char* tag = "Enemy") {
     auto* enemy = root->AddComponent<E>();
     engine::GameObject* bodyObject = engine::GameObject::Create("Body", root);
     bodyObject->tag = tag;
-    bodyObject->layer = 7;
+    bodyObject->layer = enemyparts::kBodyLayer;
     bodyObject->AddComponent<EnemyCollideSensor>()->enemyObject = enemy;
     enemy->bodyObj = bodyObject;
     return {enemy, bodyObject->AddComponent<engine::BoxCollider2D>()};

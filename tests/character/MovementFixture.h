@@ -7,6 +7,7 @@
 #include "character/SafeSensor.h"
 #include "enemies/EnemyCollideSensor.h"
 #include "enemies/EnemyObject.h"
+#include "enemies/EnemyParts.h"
 #include "engine/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
@@ -147,7 +148,7 @@ public:
         EnemyObject* enemy = root->AddComponent<EnemyObject>();
         engine::GameObject* bodySensor = engine::GameObject::Create("Body", root);
         bodySensor->tag = "Enemy";
-        bodySensor->layer = 7;
+        bodySensor->layer = enemyparts::kBodyLayer;
         bodySensor->transform().SetLocalPosition({x, y, 0});
         auto* box = bodySensor->AddComponent<engine::BoxCollider2D>();
         box->SetSize({0.8f, 1.2f});
