@@ -73,7 +73,11 @@ private:
     uint32_t generation = 0;  // changes whenever the collider leaves the world
     int slot = -1;
     Rigidbody2D* body = nullptr;
-    b2Body* staticBody = nullptr;  // a bodiless collider's own static body
+    b2Body* staticBody = nullptr;  // a bodiless collider's own body: static, or kinematic once carried
+    // A trigger beside the scroll root rides a kinematic body that the step carries across Box2D's
+    // frame: how far that body stands ahead of its place there, and whether this step carries it.
+    Vector2 lead;
+    bool led = false;
     std::vector<b2Fixture*> fixtures;
     std::vector<const Transform*> chain;  // own transform up to the body's, or to the root
     Signature signature;

@@ -378,6 +378,7 @@ void PhysicsWorld::Hold(Collider2D* c) {
         return;
     }
     if (c->staticBody) {
+        Forget(c);  // placed afresh when it comes back
         c->staticBody->SetEnabled(false);
         c->staticBody = nullptr;
         return;
@@ -521,6 +522,7 @@ void PhysicsWorld::Attach(Collider2D* c) {
 void PhysicsWorld::Detach(Collider2D* c) {
     DestroyFixtures(c);
     if (c->staticBody) {
+        Forget(c);
         world->DestroyBody(c->staticBody);
         c->staticBody = nullptr;
     }
@@ -543,6 +545,7 @@ void PhysicsWorld::CreateFixtures(Collider2D* c) {
     } else {
         Compose(&c->transform(), nullptr, &c->chain, ChainMode::Store, nullptr);
         s = {frame.position, frame.rotation, Vector3::One(), frame.scale};
+        Forget(c);
         b->SetTransform(ToFrame({frame.position.x, frame.position.y}), frame.rotation * Mathf::Deg2Rad);
     }
     c->signature = s;
@@ -620,7 +623,11 @@ Vector2 PhysicsWorld::CarryOf(const Rigidbody2D* rb) const {
 
 b2Transform PhysicsWorld::PlacedTransform(const b2Body* b) const {
     b2Transform xf = b->GetTransform();
-    if (const Rigidbody2D* rb = OwnerOf(const_cast<b2Body*>(b))) xf.p -= ToB2(rb->lead);
+    if (const Rigidbody2D* rb = OwnerOf(const_cast<b2Body*>(b))) {
+        xf.p -= ToB2(rb->lead);
+    } else if (b->GetType() == b2_kinematicBody && b->GetFixtureList() != nullptr) {
+        xf.p -= ToB2(ColliderOf(b->GetFixtureList())->lead);  // a carried collider's own
+    }
     return xf;
 }
 
@@ -681,14 +688,52 @@ bool PhysicsWorld::ShiftWithRoot(bool forStep) {
             rb->bodyPositionAtSync = FromB2(rb->b2->GetPosition()) + (leadTarget - rb->lead);
         }
     }
+    carried.clear();  // each one standing ahead is looked at below
     for (Collider2D* c : colliders) {
-        if (c->staticBody) c->signature.position += moved;
-    }
-    for (Collider2D* c : colliders) {
-        const bool moved = c->body ? MovedSince(c, placedThrough) : MovedOnRoot(c->transform(), root, placedThrough);
-        if (moved) SyncCollider(c);
+        if (c->body) {
+            if (MovedSince(c, placedThrough)) SyncCollider(c);
+            continue;
+        }
+        if (!MovedOnRoot(c->transform(), root, placedThrough)) {
+            c->signature.position += moved;  // its Box2D place rides the frame
+            continue;
+        }
+        const bool own = forStep && Carriable(c);
+        c->lead += shift;
+        if (!own || std::fabs(c->lead.x) > kLeadSlack || std::fabs(c->lead.y) > kLeadSlack) {
+            c->signature.position += Vector3{c->lead.x, c->lead.y, 0};  // where its Box2D place now lies
+            c->lead = {};
+            SyncCollider(c);
+        }
+        if (own && c->staticBody) Carry(c);
     }
     return true;
+}
+
+// A trigger beside the root, bodiless and in place, moves across Box2D's frame with it every step.
+// On a static body it would be put there before each step, out of Box2D's tree and into it again,
+// and every shape its box reaches paired anew; on a kinematic body carried there during the step
+// before, its box stretches along the way. Box2D pairs a kinematic body with dynamic ones only, as
+// a static one.
+bool PhysicsWorld::Carriable(const Collider2D* c) const {
+    return c->isTrigger() && !c->fixtures.empty() && c->transform().LatestChange() <= placedThrough;
+}
+
+void PhysicsWorld::Carry(Collider2D* c) {
+    b2Body* b = c->staticBody;
+    if (b->GetType() != b2_kinematicBody) {
+        b->SetType(b2_kinematicBody);
+        // Its contacts went with the change: found again before this step's contacts are.
+        b->SetTransform(b->GetPosition(), b->GetAngle());
+    }
+    c->led = leading = true;
+    carried.push_back(c);
+}
+
+void PhysicsWorld::Forget(Collider2D* c) {
+    c->lead = {};
+    c->led = false;
+    if (!carried.empty()) carried.erase(std::remove(carried.begin(), carried.end(), c), carried.end());
 }
 
 // Box2D's frame back onto the world's axes, in one shift of everything, which keeps its places
@@ -708,6 +753,13 @@ void PhysicsWorld::SettleLeads() {
         rb->lead = {};
         rb->bodyPositionAtSync = FromB2(rb->b2->GetPosition());
     }
+    for (Collider2D* c : carried) {
+        if (c->lead == Vector2{}) continue;
+        b2Body* b = c->staticBody;
+        b->SetTransform(b->GetPosition() - ToB2(c->lead), b->GetAngle());
+        c->lead = {};
+    }
+    carried.clear();
     leading = false;
 }
 
@@ -858,9 +910,21 @@ void PhysicsWorld::PrepareBodies(float dt) {
         if (freezeY) v.y = carry.y;
         b->SetLinearVelocity(v);
     }
+    for (Collider2D* c : carried) {
+        if (c->led) c->staticBody->SetLinearVelocity(ToB2((leadTarget - c->lead) / dt));
+    }
 }
 
 void PhysicsWorld::FinishBodies() {
+    for (Collider2D* c : carried) {
+        if (!c->led) continue;
+        b2Body* b = c->staticBody;
+        b->SetLinearVelocity(b2Vec2_zero);
+        // As far ahead as it went, roundings and all, so that putting it back is exact.
+        const Vector3 at = c->signature.position;
+        c->lead = FromB2(b->GetPosition()) - FromB2(ToFrame({at.x, at.y}));
+        c->led = false;
+    }
     for (Rigidbody2D* rb : bodies) {
         b2Body* b = rb->b2;
         if (rb->type == Rigidbody2D::BodyType::Static) continue;

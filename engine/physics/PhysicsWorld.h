@@ -138,6 +138,11 @@ private:
     void RecentreFrame();
     void SettleLeads();
     static bool Leadable(const Rigidbody2D* rb, const Transform* root);
+    // Whether bodiless c rides a body of its own that the coming step may carry (nothing along its
+    // way to the world's root moved), and the step to do so.
+    bool Carriable(const Collider2D* c) const;
+    void Carry(Collider2D* c);
+    void Forget(Collider2D* c);  // c's own body is put in place afresh, or goes
     b2Vec2 ToFrame(Vector2 world) const;
     Vector2 FromFrame(b2Vec2 frame) const;
     // The velocity the step adds to a body's own, to carry it ahead.
@@ -219,6 +224,7 @@ private:
     std::vector<ContactPoint2D> deliveringPoints;
     bool stepping = false;
     std::vector<b2Body*> reshapedBodies;  // whose boxes follow their reshaped fixtures at the placement's end
+    std::vector<Collider2D*> carried;     // bodiless colliders led, or standing ahead, since the last placement
 };
 
 }  // namespace engine

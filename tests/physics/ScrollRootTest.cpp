@@ -1,6 +1,7 @@
 #include "PhysicsFixture.h"
 
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace physicstest {
@@ -207,6 +208,83 @@ TEST_F(ScrollRoot, ABodyBesideTheRootMovesInTheWorldAsItWouldPlacedBodyByBody) {
         if (c.stays) {
             EXPECT_NEAR(seen[1].back().place.x, 0, 1e-3f);
         }
+    }
+}
+
+// Bodiless triggers beside the root, as a screen's edges are, against what rides the root and what
+// stands beside it, the root's speed changing and stopping: the same messages at the same steps as
+// placed collider by collider (and none with a static post passing), each edge found where it is
+// between steps, and an edge turned solid stops what runs into it without pushing it back.
+TEST_F(ScrollRoot, AnEdgeBesideTheRootMeetsWhatItMeetsPlacedColliderByCollider) {
+    using Type = Rigidbody2D::BodyType;
+    struct Case {
+        const char* name;
+        Type type;
+        bool trigger;
+        bool onStage;
+        Vector2 from;
+        std::function<void(Rigidbody2D*, int step)> move;  // before each step
+    };
+    const Case cases[] = {
+        {"triggers riding the stage", Type::Dynamic, true, true, {6.31f, 0.17f}, [](Rigidbody2D*, int) {}},
+        {"a solid body riding the stage", Type::Dynamic, false, true, {6.31f, 0.17f}, [](Rigidbody2D*, int) {}},
+        {"kinematic triggers riding the stage", Type::Kinematic, true, true, {6.31f, 0.17f}, [](Rigidbody2D*, int) {}},
+        {"kinematic triggers beside it", Type::Kinematic, true, false, {-1.13f, 0.17f},
+         [](Rigidbody2D* rb, int step) {
+             const int s = step % 240 < 120 ? step % 240 : 240 - step % 240;
+             rb->MovePosition({-1.13f - 0.037f * static_cast<float>(s), 0.17f});
+         }},
+        {"triggers beside it", Type::Dynamic, true, false, {-1.13f, 0.17f},
+         [](Rigidbody2D* rb, int step) { rb->SetVelocity({step % 120 < 60 ? -1.7f : 1.7f, 0}); }},
+    };
+    // The stage's move each step: running, slowed by an attack, faster, stopped.
+    auto scroll = [](int step) {
+        const float speeds[] = {0.12f, 0.05f, 0.2f, 0, 0.12f};
+        return -speeds[(step / 37) % 5];
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> journals[2];
+        std::vector<float> places[2];
+        for (int named = 0; named < 2; ++named) {
+            j.clear();
+            GameObject* stage = Make("stage", {0, 0});
+            GameObject* edge = Make("edge", {-3.47f, 0});
+            BoxCollider2D* edgeBox = Box(edge, {1, 6}, true);
+            GameObject* roof = Make("roof", {0, 2.61f});
+            Box(roof, {30, 1}, true);
+            Box(Make("post", {5.13f, 2.61f}, stage), {0.4f, 0.5f});  // static, as the roof is to it
+            GameObject* mover = Make("mover", c.from, c.onStage ? stage : nullptr);
+            Rigidbody2D* rb = Body(mover, c.type, 0);
+            rb->SetFreezeRotation(true);
+            Box(mover, {0.6f, 0.6f}, c.trigger);
+            for (GameObject* o : {edge, roof, mover}) Listen(o);
+            if (named) world().SetScrollRoot(stage);
+            for (int step = 0; step < 400; ++step) {
+                stage->transform().Translate({scroll(step), 0, 0});
+                if (c.onStage && step % 100 == 99) mover->transform().SetPosition({c.from.x, c.from.y, 0});
+                if (step == 300) edgeBox->SetTrigger(false);
+                c.move(rb, step);
+                Step();
+                places[named].push_back(mover->transform().position().x);
+                if (step % 13 == 0) {  // between steps, without a query first
+                    const Vector2 center = world().ColliderBounds(edgeBox).center;
+                    EXPECT_NEAR(center.x, -3.47f, 1e-4f);
+                    EXPECT_NEAR(center.y, 0, 1e-4f);
+                    // Just inside its left side and just past its right one.
+                    EXPECT_EQ(Physics2D::OverlapPoint({-3.93f, -2.5f}), edgeBox);
+                    EXPECT_EQ(Physics2D::OverlapPoint({-2.93f, -2.5f}), nullptr);
+                }
+            }
+            journals[named] = j;
+            for (GameObject* o : {stage, edge, roof}) GameObject::DestroyImmediate(o);
+            if (!c.onStage) GameObject::DestroyImmediate(mover);
+            world().SetScrollRoot(nullptr);
+        }
+        EXPECT_EQ(journals[1], journals[0]);
+        EXPECT_GT(std::count(journals[0].begin(), journals[0].end(), "edge:TriggerEnter:mover"), 0);
+        ASSERT_EQ(places[1].size(), places[0].size());
+        for (size_t i = 0; i < places[0].size(); ++i) EXPECT_NEAR(places[1][i], places[0][i], 1e-3f) << i;
     }
 }
 
