@@ -11,9 +11,12 @@
 #include "data/DBManager.h"
 #include "enemies/EnemyCollideSensor.h"
 #include "enemies/EnemyObject.h"
+#include "enemies/EnemyParts.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "run/GameManager.h"
 #include "run/GameSceneManager.h"
 #include "run/StageRoot.h"
@@ -47,6 +50,14 @@ void MoveUnder(engine::GameObject& object, engine::GameObject* root) {
 EnemyObject* EnemyOf(engine::GameObject* object) { return object != nullptr ? object->GetComponent<EnemyObject>() : nullptr; }
 
 bool IsEnemyTag(const engine::GameObject& object) { return object.tag == "Enemy" || object.tag == "Boss"; }
+
+void QuietPieceLayer() {
+    constexpr int kDefaultLayer = 0;
+    for (int other = 0; other < engine::PhysicsWorld::kLayers; ++other) {
+        const bool meets = other == kDefaultLayer || other == enemyparts::kBodyLayer || other == enemyparts::kKickingBodyLayer;
+        engine::Physics2D::IgnoreLayerCollision(kPieceLayer, other, !meets);
+    }
+}
 
 EnemyCollideSensor* EnemySensorOf(engine::Collider2D* collider) {
     if (collider == nullptr || !IsEnemyTag(*collider->gameObject())) return nullptr;

@@ -27,6 +27,13 @@ EnemyObject* EnemyOf(engine::GameObject* object);
 // Puts the object under that root keeping its place; no root leaves it where it is.
 void MoveUnder(engine::GameObject& object, engine::GameObject* root);
 bool IsEnemyTag(const engine::GameObject& object);
+// The layer of the hit areas of the balls and the flying swords and blades. They strike enemy
+// bodies alone (the bosses' lie on the default layer, the others' on their own), so their row
+// leaves out the character's parts, the enemies' feet and sensors, the drops and each other: each
+// of those would make a contact at every step that none of them reads.
+constexpr int kPieceLayer = 20;
+// Sets the row of kPieceLayer; a row already so costs nothing.
+void QuietPieceLayer();
 // The enemy body sensor of an "Enemy" or "Boss" collider with an enemy behind it, or none.
 EnemyCollideSensor* EnemySensorOf(engine::Collider2D* collider);
 // One extra hit: attack type ADDITIONAL, the character's critical roll as damage type and

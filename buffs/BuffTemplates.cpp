@@ -47,6 +47,7 @@
 #include "buffs/BarrierBuffObj.h"
 #include "buffs/BerserkerBuffObj.h"
 #include "buffs/BuffGroundSensor.h"
+#include "buffs/BuffHits.h"
 #include "buffs/BuffNumAtkUpBuffObj.h"
 #include "buffs/DeathBuffObj.h"
 #include "buffs/DeathEffectObj.h"
@@ -344,6 +345,7 @@ void AddThrowSword(engine::GameObject* root) {
 // A flying sword with its picture and its growing tween.
 template <typename T>
 T* AddSword(engine::GameObject* root) {
+    buffhits::QuietPieceLayer();
     auto* sword = root->AddComponent<T>();
     sword->spriteObj = Child(root, "Sprite");
     sword->tweenScale = root->GetComponent<engine::TweenScale>();
@@ -406,6 +408,7 @@ Buff* AddMagicBall(engine::GameObject* root, float hitScale) {
     LinkVisuals(*buff, root);
     engine::GameObject* circle = Child(root, "Circle");
     if (circle == nullptr) return buff;
+    buffhits::QuietPieceLayer();
     auto* self = circle->AddComponent<Self>();
     self->parentObj = buff;
     self->animator = circle->GetComponent<engine::Animator>();
@@ -762,6 +765,7 @@ void AddRandomEffect(engine::GameObject* root) {
 void AddRandomSwordPiece(engine::GameObject* root) { AddSword<RandomEffectHolySword>(root); }
 
 void AddRandomBlade(engine::GameObject* root) {
+    buffhits::QuietPieceLayer();
     auto* blade = root->AddComponent<RandomEffectSwordAuraObj>();
     blade->swordWindAnimator = root->GetComponent<engine::Animator>();
     blade->swordWindSpriteAnimator1 = AnimatorAt(root, "Sprite1");

@@ -15,6 +15,9 @@
 #include "enemies/StandEnemyObj.h"
 #include "engine/Decimal.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "enemies/EnemyParts.h"
+#include "run/RunLayers.h"
 #include "run/RunLoadout.h"
 
 #include <cmath>
@@ -161,6 +164,61 @@ TEST_F(Projectiles, ASwordAimedAtOrBehindItselfEndsAfterItsReach) {
         Seconds(0.6);
         EXPECT_FALSE(sword->gameObject()->activeSelf()) << "back in the pool after 15 units";
         EXPECT_EQ(swords->unusedSwordObj.size(), 1u);
+    }
+}
+
+// Counts the thrown swords that reach it.
+class SwordTap : public engine::Component {
+public:
+    int swords = 0;
+    void OnTriggerEnter2D(engine::Collider2D* other) override {
+        if (other->GetComponent<ThrowSwordObj>() != nullptr) ++swords;
+    }
+};
+
+// A sword strikes an enemy body on any layer a body lies on (a boss's is on the default one), and
+// passes the character's parts and the enemies' feet and ground sensors without a
+// contact: each of those would cost one at every step and none of them reads it.
+TEST_F(Projectiles, ASwordStrikesABodyOnEveryLayerOneLiesOnAndMeetsNothingElse) {
+    struct Case {
+        const char* name;
+        int bodyLayer;
+    };
+    const Case cases[] = {{"an ordinary body", enemyparts::kBodyLayer},
+                          {"a kicking body", enemyparts::kKickingBodyLayer},
+                          {"a boss's body", 0}};
+    const int passed[] = {runlayers::kCharacter, runlayers::kCharacterSensor, enemyparts::kFeetLayer,
+                          enemyparts::kGroundSensorLayer};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boot();
+        Start();
+        NoCriticals();
+        ThrowSwordBuffObj* swords = Swords(kThrowFire, Effect::THROWSWORDF, 0.1f, -1);
+        ASSERT_NE(swords, nullptr);
+        StandEnemyObj* enemy = Sturdy(7);
+        ASSERT_NE(enemy, nullptr);
+        enemy->bodyObj->layer = c.bodyLayer;
+        // A tall box of each passed layer across the sword's way, on a body of its own so that it
+        // would meet the flying sword's.
+        std::vector<SwordTap*> taps;
+        for (const int layer : passed) {
+            auto* tap = engine::GameObject::Create("Tap", scene->enemyRoot, false);
+            tap->layer = layer;
+            tap->transform().SetPosition({X(*character) + 3.5f, kGround + 2, 0});
+            tap->AddComponent<engine::Rigidbody2D>()->SetGravityScale(0);
+            auto* box = tap->AddComponent<engine::BoxCollider2D>();
+            box->SetSize({1, 8});
+            box->SetTrigger(true);
+            taps.push_back(tap->AddComponent<SwordTap>());
+            tap->SetActive(true);
+        }
+        Seconds(0.3);
+        character->ActiveBuff(static_cast<int>(Effect::THROWSWORDF));
+        ASSERT_EQ(Made<ThrowSwordObj>().size(), 1u);
+        Seconds(1);
+        EXPECT_EQ(Lost(*enemy), Decimal(character->GetAdditionalAtk(static_cast<float>(swords->GetPower()))));
+        for (std::size_t i = 0; i < taps.size(); ++i) EXPECT_EQ(taps[i]->swords, 0) << "layer " << passed[i];
     }
 }
 
