@@ -51,11 +51,15 @@ EnemyObject* EnemyOf(engine::GameObject* object) { return object != nullptr ? ob
 
 bool IsEnemyTag(const engine::GameObject& object) { return object.tag == "Enemy" || object.tag == "Boss"; }
 
-void QuietPieceLayer() {
+int EnemyBodyLayers() {
     constexpr int kDefaultLayer = 0;
+    return 1 << kDefaultLayer | 1 << enemyparts::kBodyLayer | 1 << enemyparts::kKickingBodyLayer;
+}
+
+void QuietPieceLayer() {
+    const int meets = EnemyBodyLayers();
     for (int other = 0; other < engine::PhysicsWorld::kLayers; ++other) {
-        const bool meets = other == kDefaultLayer || other == enemyparts::kBodyLayer || other == enemyparts::kKickingBodyLayer;
-        engine::Physics2D::IgnoreLayerCollision(kPieceLayer, other, !meets);
+        engine::Physics2D::IgnoreLayerCollision(kPieceLayer, other, ((meets >> other) & 1) == 0);
     }
 }
 

@@ -34,6 +34,8 @@ bool IsEnemyTag(const engine::GameObject& object);
 constexpr int kPieceLayer = 20;
 // Sets the row of kPieceLayer; a row already so costs nothing.
 void QuietPieceLayer();
+// The mask of the layers an enemy body lies on, for queries that look for enemies alone.
+int EnemyBodyLayers();
 // The enemy body sensor of an "Enemy" or "Boss" collider with an enemy behind it, or none.
 EnemyCollideSensor* EnemySensorOf(engine::Collider2D* collider);
 // One extra hit: attack type ADDITIONAL, the character's critical roll as damage type and

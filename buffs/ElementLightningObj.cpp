@@ -119,7 +119,10 @@ EnemyObject* ElementLightningObj::NextTarget() const {
     const EnemyObject* last = before->GetComponent<EnemyObject>();
     EnemyObject* nearest = nullptr;
     float best = 0;
-    for (engine::Collider2D* collider : engine::Physics2D::OverlapCircleAll({from.x, from.y}, kReach)) {
+    // Only the layers an enemy body lies on: the character's parts, the enemies' feet and sensors,
+    // the drops and the pieces in reach would each cost an exact overlap test.
+    for (engine::Collider2D* collider :
+         engine::Physics2D::OverlapCircleAll({from.x, from.y}, kReach, buffhits::EnemyBodyLayers())) {
         if (collider == nullptr || collider->gameObject()->tag != "Enemy") continue;
         const auto* sensor = collider->gameObject()->GetComponent<EnemyCollideSensor>();
         if (sensor == nullptr || sensor->enemyObject == nullptr || sensor->enemyObject == last) continue;
