@@ -77,7 +77,7 @@ void BM_BusyRunFrame(benchmark::State& state) {
 BENCHMARK(BM_BusyRunFrame)->Unit(benchmark::kMicrosecond);
 
 // Chapter stage N of the sample pack from its opening through the run's end to the result screen's
-// confirm, played by the driver's player on the virtual clock. Goal: 500 game seconds or more per
+// confirm, played by the driver's player on the virtual clock. Goal: 1,000 game seconds or more per
 // second of wall time ("rate"). A run that comes to a stand for good (the scroll held for 20 s) or
 // plays 10 minutes stops there; "ended" tells how many runs reached their end.
 void BM_ChapterStageOnTheVirtualClock(benchmark::State& state) {

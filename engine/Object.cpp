@@ -10,11 +10,15 @@ namespace {
 struct Slot {
     Object* object = nullptr;
     uint32_t generation = 1;
+    uint32_t nextFree = 0;  // the free slot given out after this one, once this is free; 0 ends
 };
 
+// The slots of every object ever alive at once: a long run's pools keep raising that peak now and
+// then, so the slots grow by a quarter at a time rather than doubling, and the free ones chain
+// through their own slots, last freed first.
 struct Registry {
     std::vector<Slot> slots{1};  // slot 0 stays empty so that a default id names nothing
-    std::vector<uint32_t> free;
+    uint32_t firstFree = 0;
 };
 
 Registry& R() {
@@ -27,11 +31,12 @@ Registry& R() {
 Object::Object() {
     Registry& r = R();
     uint32_t index;
-    if (!r.free.empty()) {
-        index = r.free.back();
-        r.free.pop_back();
+    if (r.firstFree != 0) {
+        index = r.firstFree;
+        r.firstFree = r.slots[index].nextFree;
     } else {
         index = static_cast<uint32_t>(r.slots.size());
+        if (r.slots.size() == r.slots.capacity()) r.slots.reserve(r.slots.size() + r.slots.size() / 4 + 64);
         r.slots.push_back({});
     }
     r.slots[index].object = this;
@@ -48,7 +53,8 @@ void Object::Unregister() {
     Slot& slot = r.slots[id.index];
     slot.object = nullptr;
     ++slot.generation;
-    r.free.push_back(id.index);
+    slot.nextFree = r.firstFree;
+    r.firstFree = id.index;
     destroyed = true;
 }
 

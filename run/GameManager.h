@@ -7,6 +7,7 @@
 #include "engine/Routine.h"
 #include "enemies/EnemyKindRegistry.h"
 #include "run/BlockData.h"
+#include "run/ChapterWidths.h"
 #include "run/MapSlots.h"
 #include "run/RunPool.h"
 #include "run/StageItemData.h"
@@ -102,7 +103,7 @@ public:
     std::vector<std::string> mapUseIndex;
     int beforeRandomMap = -1;
     std::vector<std::string> mapNameList;
-    std::vector<float> chapterMapWidth;
+    ChapterWidths chapterMapWidth;
     // The start map template used when the stage row's start map is no map file.
     int startMapIndex = 0;
     // The maps placed so far, oldest first, by slot; a released map's entry is null.
@@ -182,6 +183,9 @@ public:
     RunPool<std::string, engine::GameObject> enemySaveListDic;
     // Released ordinary maps by map name, switched off with their decorations and tutorial points.
     RunPool<std::string, MapObj> mapRootSaveListDic;
+    // By object id; entries of destroyed enemies are let go as the table grows.
+    std::map<std::pair<uint32_t, uint32_t>, std::string> enemyMadeNames;
+    std::size_t enemyMadeNamesPruneAt = 64;
 
     // Loadout totals that enemies and maps read.
     float enemyAtkBuff = 0;
@@ -471,6 +475,9 @@ public:
     engine::GameObject* GetSavedEnemyItem(EnemyItemType itemType);
     void SaveEnactiveEnemy(const std::string& uid, engine::GameObject* enemy);
     engine::GameObject* GetSavedEnemy(const std::string& uid);
+    // The name a placed enemy was made with: a pooled one is numbered afresh on each placing
+    // instead of growing its name by a number every time it comes back.
+    const std::string& MadeEnemyName(const engine::GameObject& enemy);
 
     bool GetGamePlaying() const { return gamePlaying; }
     bool GetBossOn() const { return bossOn; }
@@ -662,7 +669,7 @@ public:
     static int ScrollDungeonSlot(engine::DateTime serverTime);
     // The infinite-mode distance score; lastDistance when the chapter widths or the level table do
     // not reach the current chapter yet.
-    static int InfiniteDistanceScore(int clearChapter, const std::vector<float>& chapterMapWidth, float rootX, int level,
+    static int InfiniteDistanceScore(int clearChapter, const ChapterWidths& chapterMapWidth, float rootX, int level,
                                      const std::vector<int>& chapterNumList, int beforeLevelChapter, int lastDistance);
 
 private:
@@ -709,6 +716,8 @@ private:
     T* PlaceMapRoot(const std::string& objectName);
     void GrowMapWidth(float width);
     void GrowChapterWidth(int number, float width);
+    // Lets the widths of the chapters no placed map can clear any more go.
+    void ReleaseChapterWidths();
     void AddToChapterWidth(int number, float width);
     void Chained(const MapObject& map);
     // Switches off the map three slots back and pools the enemies left of the one two back.

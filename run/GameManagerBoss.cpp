@@ -233,7 +233,7 @@ void GameManager::ClearBoss(bool midBoss, int bossChapter) {
     }
     if (bossTimerUI != nullptr) bossTimerUI->TimerOff();
     const int index = infiniteChapter + chapter - 1;
-    if (index >= 0 && index < static_cast<int>(chapterMapWidth.size())) chapterMapWidth[index] += loopMapWidth;
+    if (index >= 0) chapterMapWidth.Add(static_cast<std::size_t>(index), loopMapWidth);
     RestoreStageMusic();
     ClearChapter(bossChapter + infiniteChapter, 0);
     if (GameUI::instance != nullptr && GameUI::instance->gameInfoUI != nullptr) GameUI::instance->gameInfoUI->SetBossUIOff();

@@ -245,7 +245,7 @@ int GameManager::ScrollDungeonSlot(engine::DateTime serverTime) {
     return day;
 }
 
-int GameManager::InfiniteDistanceScore(int cc, const std::vector<float>& w, float rootX, int level,
+int GameManager::InfiniteDistanceScore(int cc, const ChapterWidths& w, float rootX, int level,
                                        const std::vector<int>& chapterNumList, int beforeLevelChapter,
                                        int lastDistance) {
     // The live meter's guard: the chapter ahead laid out with a width, and the level in the table.

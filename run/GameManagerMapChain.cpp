@@ -127,13 +127,11 @@ void GameManager::GrowMapWidth(float width) {
 }
 
 void GameManager::GrowChapterWidth(int number, float width) {
-    if (number < 1) return;
-    while (static_cast<int>(chapterMapWidth.size()) <= number) chapterMapWidth.push_back(0);
-    chapterMapWidth[static_cast<std::size_t>(number)] = chapterMapWidth[static_cast<std::size_t>(number - 1)] + width;
+    if (number >= 1) chapterMapWidth.Grow(static_cast<std::size_t>(number), width);
 }
 
 void GameManager::AddToChapterWidth(int number, float width) {
-    if (number >= 0 && number < static_cast<int>(chapterMapWidth.size())) chapterMapWidth[static_cast<std::size_t>(number)] += width;
+    if (number >= 0) chapterMapWidth.Add(static_cast<std::size_t>(number), width);
 }
 
 void GameManager::Chained(const MapObject& map) {
@@ -152,6 +150,7 @@ void GameManager::ReleaseOldMaps(int slot) {
         }
         old->gameObject()->SetActive(false);
         GiveBackMapRoot(static_cast<std::size_t>(slot - kMapsKept));
+        ReleaseChapterWidths();
     }
     const MapObject* edge = slot - 2 < static_cast<int>(mapObjects.size()) ? mapObjects[static_cast<std::size_t>(slot - 2)] : nullptr;
     if (edge == nullptr) return;
@@ -168,6 +167,18 @@ void GameManager::ReleaseOldMaps(int slot) {
         SaveEnactiveEnemy(enemy->GetEnemyUid(), enemy->gameObject());
         enemyList.erase(enemyList.begin() + static_cast<std::ptrdiff_t>(i));
     }
+}
+
+void GameManager::ReleaseChapterWidths() {
+    // A chapter is cleared by a trigger of a placed map or by its boss, with the chapter the map
+    // holds (the run keeps the greatest), and later maps take the newest chapter, or the level's own
+    // count less one behind a mid boss.
+    int oldest = infiniteChapter + chapter - 1;
+    if (chapter - 1 > clearChapter) oldest = std::min(oldest, chapter - 1);
+    if (StageRoot* root = TheStageRoot()) {
+        for (const MapObject* map : root->gameObject()->GetComponentsInChildren<MapObject>()) oldest = std::min(oldest, map->chapter);
+    }
+    if (oldest > 0 && clearChapter >= 0) chapterMapWidth.Release(static_cast<std::size_t>(oldest), static_cast<std::size_t>(clearChapter));
 }
 
 void GameManager::GiveBackMapRoot(std::size_t slot) {

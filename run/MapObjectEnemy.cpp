@@ -127,7 +127,7 @@ EnemyObject* MapObject::PlaceEnemy(const std::shared_ptr<EnemyData>& row, int n,
         if (enemy == nullptr) return nullptr;
         object = enemy->gameObject();
     }
-    object->name += std::to_string(n) + suffix;
+    object->name = run->MadeEnemyName(*object) + std::to_string(n) + suffix;
     object->transform().SetParent(&EnemyParent()->transform(), false);
     object->transform().SetLocalScale({1, 1, 1});
     enemy->SetData(row);

@@ -78,7 +78,7 @@ bool MinimapObj::CurrentShare(float& share) const {
     const GameManager* run = GameManager::instance;
     if (run == nullptr) return false;
     const int c = run->clearChapter;
-    const std::vector<float>& w = run->chapterMapWidth;
+    const ChapterWidths& w = run->chapterMapWidth;
     if (c < 0 || c + 1 >= static_cast<int>(w.size()) || w[static_cast<std::size_t>(c + 1)] <= 0) return false;
     const StageRoot* root = run->gameSceneManager != nullptr ? run->gameSceneManager->stageRoot : nullptr;
     const float x = root != nullptr ? root->transform().localPosition().x : 0;

@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -25,7 +25,15 @@ protected:
     void RegisterAnimationEvent(std::string function, std::function<void()> handler);
 
 private:
-    std::map<std::string, Handler, std::less<>> handlers;
+    // Pooled enemies each hold a dozen of these for as long as a run lasts: the names are kept
+    // once for every receiver, and a handler without the argument is kept as it was given.
+    struct Entry {
+        std::string_view function;
+        Handler withArgument;
+        std::function<void()> plain;
+    };
+    Entry& Slot(std::string function);
+    std::vector<Entry> handlers;
 };
 
 }  // namespace engine

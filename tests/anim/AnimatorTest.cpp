@@ -4,6 +4,7 @@
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
 
+#include <functional>
 #include <stdexcept>
 
 using engine::Animator;
@@ -435,6 +436,73 @@ TEST(AnimatorSamplePack, EnemyAttackCycleRunsOnItsClipEvents) {
         EXPECT_EQ(cycle->animator->GetCurrentAnimatorStateInfo().name, "Idle");
     }
     engine::Resources::SetRoot(saved);
+}
+
+}  // namespace
+
+namespace {
+
+// A receiver whose handlers are registered from outside, noting what each was given.
+class Receiver : public engine::AnimationEventReceiver {
+public:
+    std::vector<std::string> seen;
+    void Plain(const std::string& function, const std::string& tag) {
+        RegisterAnimationEvent(function, [this, tag] { seen.push_back(tag); });
+    }
+    void WithArgument(const std::string& function, const std::string& tag) {
+        RegisterAnimationEvent(function, [this, tag](int n) { seen.push_back(tag + std::to_string(n)); });
+    }
+    // Its first call replaces it by a plain handler, which the next call runs.
+    void ReplacedOnFirstCall(const std::string& function) {
+        RegisterAnimationEvent(function, [this, function](int n) {
+            Plain(function, "after");
+            seen.push_back("before" + std::to_string(n));
+        });
+    }
+};
+
+TEST(AnimationEventReceiver, TheLatestHandlerOfANameTakesItsEvents) {
+    struct Case {
+        const char* name;
+        std::function<void(Receiver&)> registerAll;
+        std::vector<std::string> expected;  // after "Hit" with 3, "Hit" with 4, "Miss" with 5
+    };
+    const Case cases[] = {
+        {"one with the argument", [](Receiver& r) { r.WithArgument("Hit", "a"); }, {"a3", "a4"}},
+        {"one without", [](Receiver& r) { r.Plain("Hit", "p"); }, {"p", "p"}},
+        {"without, then with",
+         [](Receiver& r) {
+             r.Plain("Hit", "p");
+             r.WithArgument("Hit", "a");
+         },
+         {"a3", "a4"}},
+        {"with, then without",
+         [](Receiver& r) {
+             r.WithArgument("Hit", "a");
+             r.Plain("Hit", "p");
+         },
+         {"p", "p"}},
+        {"names beside each other",
+         [](Receiver& r) {
+             r.WithArgument("Miss", "m");
+             r.WithArgument("Hit", "a");
+             r.Plain("HitAgain", "x");
+         },
+         {"a3", "a4", "m5"}},
+        {"a handler that replaces itself", [](Receiver& r) { r.ReplacedOnFirstCall("Hit"); }, {"before3", "after"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Receiver receiver;
+        c.registerAll(receiver);
+        EXPECT_TRUE(receiver.ReceiveAnimationEvent("Hit", 3));
+        EXPECT_TRUE(receiver.ReceiveAnimationEvent("Hit", 4));
+        const bool miss = receiver.HandlesAnimationEvent("Miss");
+        EXPECT_EQ(receiver.ReceiveAnimationEvent("Miss", 5), miss);
+        EXPECT_FALSE(receiver.ReceiveAnimationEvent("Hi", 6));
+        EXPECT_FALSE(receiver.HandlesAnimationEvent("HitAgai"));
+        EXPECT_EQ(receiver.seen, c.expected);
+    }
 }
 
 }  // namespace

@@ -488,4 +488,38 @@ TEST_F(SampleChain, TheFourthStageChainsToItsBossWithAMidBossOnTheWay) {
     EXPECT_EQ(chained.back().first, "910");
 }
 
+
+TEST_F(SampleChain, ALongStageKeepsTheWidthsOfTheChaptersItCanStillClear) {
+    LoginManager::stageMode = 1;
+    engine::SettingsStore::Main().SetInt("selectStage", 7);
+    run->Init();
+    run->SetStage();
+    run->mapNum = 1 << 30;
+    // Each chapter's width as the stage's own width stood when its maps were placed.
+    std::vector<float> widths{run->chapterMapWidth[0]};
+    const auto check = [&](int chapter) {
+        // The chapter and the one after it, when that is laid out yet.
+        for (auto at = static_cast<std::size_t>(chapter); at <= static_cast<std::size_t>(chapter) + 1 && at < widths.size(); ++at) {
+            EXPECT_FLOAT_EQ(run->chapterMapWidth[at], widths[at]) << at;
+        }
+    };
+    for (int i = 1; i <= 400; ++i) {
+        run->CreateMap();
+        ASSERT_EQ(run->chapterMapWidth.size(), static_cast<std::size_t>(run->infiniteChapter + run->chapter));
+        widths.resize(run->chapterMapWidth.size());
+        widths.back() = run->mapWidth - 7;
+        // The character clears the map it has passed, two behind the newest, but now and then
+        // falls behind for a stretch: the chapter it cleared last still reads what it read.
+        const MapObject* passed = run->mapObjects.size() >= 3 ? run->mapObjects[run->mapObjects.size() - 3] : nullptr;
+        if (i % 100 < 60 && passed != nullptr) run->ClearChapter(passed->chapter, 0);
+        check(run->clearChapter);
+        // And any placed map may be cleared next.
+        for (const MapObject* map : run->mapObjects) {
+            if (map != nullptr) check(map->chapter);
+        }
+    }
+    EXPECT_GT(run->clearChapter, 300);
+    EXPECT_LT(run->chapterMapWidth.stored(), 40u);
+}
+
 }  // namespace

@@ -196,14 +196,20 @@ TEST_F(MapPlacing, AnEnemyLeftOutAtTheLeftEdgeGoesBackToItsPool) {
     MapObject* map = Build(file, 1, {"150", "101"});
     ASSERT_EQ(run->enemyList.size(), 2u);
     EnemyObject* gone = map->enemyList[0];
+    const std::string placedName = gone->gameObject()->name;
     gone->LeftOut();
     EXPECT_FALSE(gone->gameObject()->activeSelf());
     EXPECT_EQ(run->enemyList, std::vector<EnemyObject*>{map->enemyList[1]});
     EXPECT_EQ(run->enemySaveListDic.Count(gone->GetEnemyUid()), 1u);
-    // The next slot of that uid takes it back, whole again.
-    MapObject* next = Build(file, 2, {gone->GetEnemyUid()});
-    EXPECT_EQ(next->enemyList.at(0), gone);
-    EXPECT_TRUE(gone->gameObject()->activeInHierarchy());
+    // The next slot of that uid takes it back, whole again, and as often as it comes back it is
+    // named by its place in the newest map only: a long run's names do not grow.
+    for (int slot = 2; slot <= 5; ++slot) {
+        MapObject* next = Build(file, slot, {gone->GetEnemyUid()});
+        ASSERT_EQ(next->enemyList.at(0), gone) << "slot " << slot;
+        EXPECT_TRUE(gone->gameObject()->activeInHierarchy());
+        EXPECT_EQ(gone->gameObject()->name, placedName) << "slot " << slot;
+        gone->LeftOut();
+    }
 }
 
 TEST_F(MapPlacing, AStageListMarkedEmptyPlacesNoSlotEnemies) {

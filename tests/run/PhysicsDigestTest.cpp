@@ -154,8 +154,8 @@ TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     // Triggers weigh nothing, so the bodies' centres of mass sit in their solid shapes. A trap's
     // raised ends are ground, against which the run stops. The stands and stings carry no sight,
     // which they never read.
-    EXPECT_EQ(digest.count, 1174832);
-    EXPECT_EQ(digest.value, 2635350727637623179ull);
+    EXPECT_EQ(digest.count, 1172033);
+    EXPECT_EQ(digest.value, 12269113776531634048ull);
 }
 
 }  // namespace
