@@ -19,11 +19,15 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "run/GameManager.h"
 #include "run/GameSceneManager.h"
+#include "run/RunLayers.h"
 #include "run/StageRoot.h"
 
 namespace buffhits {
 
 namespace {
+
+// The bosses' bodies lie on the default layer, with the ground.
+constexpr int kDefaultLayer = 0;
 
 GameSceneManager* Scene() { return GameManager::instance != nullptr ? GameManager::instance->gameSceneManager : nullptr; }
 
@@ -52,16 +56,10 @@ EnemyObject* EnemyOf(engine::GameObject* object) { return object != nullptr ? ob
 bool IsEnemyTag(const engine::GameObject& object) { return object.tag == "Enemy" || object.tag == "Boss"; }
 
 int EnemyBodyLayers() {
-    constexpr int kDefaultLayer = 0;
     return 1 << kDefaultLayer | 1 << enemyparts::kBodyLayer | 1 << enemyparts::kKickingBodyLayer;
 }
 
-void QuietPieceLayer() {
-    const int meets = EnemyBodyLayers();
-    for (int other = 0; other < engine::PhysicsWorld::kLayers; ++other) {
-        engine::Physics2D::IgnoreLayerCollision(kPieceLayer, other, ((meets >> other) & 1) == 0);
-    }
-}
+void QuietPieceLayer() { runlayers::MeetOnly(kPieceLayer, {kDefaultLayer, enemyparts::kBodyLayer, enemyparts::kKickingBodyLayer}); }
 
 EnemyCollideSensor* EnemySensorOf(engine::Collider2D* collider) {
     if (collider == nullptr || !IsEnemyTag(*collider->gameObject())) return nullptr;

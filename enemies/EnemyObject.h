@@ -160,6 +160,9 @@ public:
     // --- misc ---
     int chapter = 0;
     int scrollDropNum = 0;
+    // The name the enemy was made with: a pooled one is numbered afresh on each placing instead of
+    // growing its name by a number every time it comes back.
+    std::string madeName;
     float lastDamageShow = -1;
     float addDamageFontY = 0;
     float damageFontBaseY = 0;

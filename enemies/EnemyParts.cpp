@@ -15,8 +15,6 @@
 #include "run/BlockObject.h"
 #include "run/RunLayers.h"
 
-#include <algorithm>
-#include <initializer_list>
 #include <string>
 
 namespace enemyparts {
@@ -27,13 +25,8 @@ namespace {
 constexpr int kCharacterLayer = runlayers::kCharacter;
 constexpr int kDefaultLayer = 0;
 constexpr int kClearBlockLayer = ClearBlockObj::kClearBlockLayer;
-constexpr int kLayers = 32;
 
 void Ignore(int layer, int other, bool ignore) { engine::Physics2D::IgnoreLayerCollision(layer, other, ignore); }
-
-void MeetOnly(int layer, std::initializer_list<int> others) {
-    for (int other = 0; other < kLayers; ++other) Ignore(layer, other, std::find(others.begin(), others.end(), other) == others.end());
-}
 
 engine::GameObject* Child(engine::GameObject* root, const std::string& path) {
     engine::Transform* found = root->transform().Find(path);
@@ -46,9 +39,9 @@ void Wire(EnemyObject& enemy, engine::GameObject* root) {
     Ignore(kFeetLayer, kFeetLayer, true);
     Ignore(kFeetLayer, kCharacterLayer, true);
     Ignore(kFeetLayer, kWatcherLayer, true);
-    MeetOnly(kSightLayer, {kCharacterLayer});
-    MeetOnly(kGroundSensorLayer, {kDefaultLayer, kClearBlockLayer});
-    MeetOnly(kHitBoxLayer, {kCharacterLayer, runlayers::kDecoy});
+    runlayers::MeetOnly(kSightLayer, {kCharacterLayer});
+    runlayers::MeetOnly(kGroundSensorLayer, {kDefaultLayer, kClearBlockLayer});
+    runlayers::MeetOnly(kHitBoxLayer, {kCharacterLayer, runlayers::kDecoy});
     for (int body : {kBodyLayer, kKickingBodyLayer}) Ignore(body, kFeetLayer, true);
     Ignore(kBodyLayer, kBodyLayer, true);
     enemy.m_rigidbody = root->GetComponent<engine::Rigidbody2D>();

@@ -31,7 +31,7 @@ void RegisterEnemyItemTemplates(engine::Templates& templates) {
         if (templates.Contains(kind.registryName)) continue;
         templates.Register(kind.registryName, [&templates, kind](engine::GameObject* parent) {
             return templates.InstantiateData(kind.dataName, parent, [kind](engine::GameObject* root) {
-                runlayers::MeetOnlyTheCharacter(EnemyItemObj::kDropLayer);
+                runlayers::MeetOnly(EnemyItemObj::kDropLayer, {runlayers::kCharacter});
                 auto* drop = root->AddComponent<EnemyItemObj>();
                 drop->enemyItemType = kind.type;
                 drop->rigidbody2D = root->GetComponent<engine::Rigidbody2D>();

@@ -90,7 +90,6 @@ void GameManager::Init() {
     blockSaveListDic.Clear();
     enemySaveListDic.Clear();
     mapRootSaveListDic.Clear();
-    enemyMadeNames.clear();
     enemyList.clear();
     loopMapObjects.clear();
     loopMapWidth = 0;
@@ -174,19 +173,6 @@ void GameManager::SaveEnactiveEnemyItem(EnemyItemType itemType, engine::GameObje
 engine::GameObject* GameManager::GetSavedEnemyItem(EnemyItemType itemType) { return enemyItemSaveListDic.Get(itemType); }
 void GameManager::SaveEnactiveEnemy(const std::string& uid, engine::GameObject* enemy) { enemySaveListDic.Save(uid, enemy); }
 engine::GameObject* GameManager::GetSavedEnemy(const std::string& uid) { return enemySaveListDic.Get(uid); }
-
-const std::string& GameManager::MadeEnemyName(const engine::GameObject& enemy) {
-    const engine::ObjectId id = enemy.Id();
-    const auto it = enemyMadeNames.find({id.index, id.generation});
-    if (it != enemyMadeNames.end()) return it->second;
-    if (enemyMadeNames.size() >= enemyMadeNamesPruneAt) {
-        std::erase_if(enemyMadeNames, [](const auto& entry) {
-            return engine::Object::Resolve({entry.first.first, entry.first.second}) == nullptr;
-        });
-        enemyMadeNamesPruneAt = std::max<std::size_t>(64, 2 * enemyMadeNames.size());
-    }
-    return enemyMadeNames.emplace(std::pair{id.index, id.generation}, enemy.name).first->second;
-}
 
 float GameManager::GetSettingFloat(const std::string& key) {
     const auto row = DBManager::instance != nullptr ? DBManager::instance->GetGameSettingData(key) : nullptr;

@@ -183,9 +183,6 @@ public:
     RunPool<std::string, engine::GameObject> enemySaveListDic;
     // Released ordinary maps by map name, switched off with their decorations and tutorial points.
     RunPool<std::string, MapObj> mapRootSaveListDic;
-    // By object id; entries of destroyed enemies are let go as the table grows.
-    std::map<std::pair<uint32_t, uint32_t>, std::string> enemyMadeNames;
-    std::size_t enemyMadeNamesPruneAt = 64;
 
     // Loadout totals that enemies and maps read.
     float enemyAtkBuff = 0;
@@ -475,9 +472,6 @@ public:
     engine::GameObject* GetSavedEnemyItem(EnemyItemType itemType);
     void SaveEnactiveEnemy(const std::string& uid, engine::GameObject* enemy);
     engine::GameObject* GetSavedEnemy(const std::string& uid);
-    // The name a placed enemy was made with: a pooled one is numbered afresh on each placing
-    // instead of growing its name by a number every time it comes back.
-    const std::string& MadeEnemyName(const engine::GameObject& enemy);
 
     bool GetGamePlaying() const { return gamePlaying; }
     bool GetBossOn() const { return bossOn; }

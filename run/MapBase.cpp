@@ -29,7 +29,7 @@ engine::BoxCollider2D* TriggerBox(engine::GameObject* object, float width, float
 }  // namespace
 
 engine::GameObject* MapBase::CreateTemplate(engine::GameObject* parent) {
-    runlayers::MeetOnlyTheCharacter(runlayers::kCharacterTrigger);
+    runlayers::MeetOnly(runlayers::kCharacterTrigger, {runlayers::kCharacter});
     auto* root = engine::GameObject::Create("MapRoot", parent, false);
     auto* base = root->AddComponent<MapBase>();
     base->bgSpriteRenderer = engine::GameObject::Create("Background", root)->AddComponent<engine::SpriteRenderer>();

@@ -127,7 +127,8 @@ EnemyObject* MapObject::PlaceEnemy(const std::shared_ptr<EnemyData>& row, int n,
         if (enemy == nullptr) return nullptr;
         object = enemy->gameObject();
     }
-    object->name = run->MadeEnemyName(*object) + std::to_string(n) + suffix;
+    if (enemy->madeName.empty()) enemy->madeName = object->name;
+    object->name = enemy->madeName + std::to_string(n) + suffix;
     object->transform().SetParent(&EnemyParent()->transform(), false);
     object->transform().SetLocalScale({1, 1, 1});
     enemy->SetData(row);

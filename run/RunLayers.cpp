@@ -3,11 +3,13 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
+
 namespace runlayers {
 
-void MeetOnlyTheCharacter(int layer) {
+void MeetOnly(int layer, std::initializer_list<int> others) {
     for (int other = 0; other < engine::PhysicsWorld::kLayers; ++other) {
-        engine::Physics2D::IgnoreLayerCollision(layer, other, other != kCharacter);
+        engine::Physics2D::IgnoreLayerCollision(layer, other, std::find(others.begin(), others.end(), other) == others.end());
     }
 }
 

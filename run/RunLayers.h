@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 // The physics layers of the run's own objects. The run's triggers and drops are read only by the
 // character, so their rows leave out everything else: a trigger the enemies walk through, or a
 // drop flying past the ground, would otherwise make a contact at every step that nobody reads.
@@ -20,7 +22,7 @@ constexpr int kCharacterTrigger = 18;
 // every enemy body and sight under it at every step.
 constexpr int kFieldMagnet = 21;
 
-// Layer meets the character's body and nothing else; a row already so costs nothing.
-void MeetOnlyTheCharacter(int layer);
+// Layer meets these layers and nothing else; a row already so costs nothing.
+void MeetOnly(int layer, std::initializer_list<int> others);
 
 }  // namespace runlayers

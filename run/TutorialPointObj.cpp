@@ -55,7 +55,7 @@ void TutorialPointObj::Update() {
 engine::GameObject* TutorialPointObj::CreateTemplate(engine::GameObject* parent) {
     auto* object = engine::GameObject::Create("TutorialPoint", parent);
     auto* point = object->AddComponent<TutorialPointObj>();
-    runlayers::MeetOnlyTheCharacter(runlayers::kCharacterTrigger);
+    runlayers::MeetOnly(runlayers::kCharacterTrigger, {runlayers::kCharacter});
     auto* near = engine::GameObject::Create("NearCheck", object);
     near->layer = runlayers::kCharacterTrigger;
     auto* area = near->AddComponent<engine::BoxCollider2D>();
