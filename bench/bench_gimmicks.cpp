@@ -177,10 +177,12 @@ void BM_FrameWithFiveFallingRocksAndTheBonusBox(benchmark::State& state) {
 BENCHMARK(BM_FrameWithFiveFallingRocksAndTheBonusBox)->Unit(benchmark::kMicrosecond);
 
 // The timed frame, in a function of its own so that a profiler can take it alone
-// (valgrind --tool=callgrind --toggle-collect='*WindFieldOverTheCrowd*').
+// (valgrind --tool=callgrind --toggle-collect='*WindFieldOverTheCrowd*'). The frame is not its last
+// call: a tail jump into it would leave the function without the return that ends the collection.
 [[gnu::noinline]] void WindFieldOverTheCrowd(GimmickStage& stage, engine::Transform& box, engine::Vector3 over) {
     box.SetPosition(over);
     stage.Frame();
+    benchmark::ClobberMemory();
 }
 
 // A frame in which the wind field comes over 20 standing enemies at once, each struck (argument 1);

@@ -8,7 +8,9 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -35,7 +37,20 @@ void Hurt(CharacterObject& character, const AttackEffectObject& box, AttackType 
 
 }  // namespace
 
+void EnemyAttack::OnEnable() {
+    if (standIn != nullptr) standIn->BoxOn();
+}
+
+void EnemyAttack::OnDisable() { alreadyIn.clear(); }
+
 void EnemyAttack::OnTriggerEnter2D(engine::Collider2D* other) {
+    if (!alreadyIn.empty()) {
+        const auto it = std::find(alreadyIn.begin(), alreadyIn.end(), engine::Handle<engine::Collider2D>(other));
+        if (it != alreadyIn.end()) {
+            alreadyIn.erase(it);
+            return;
+        }
+    }
     if (CharacterObject* character = CharacterHit(other)) {
         EnemyObject* owner = userObj != nullptr ? userObj->GetComponent<EnemyObject>() : nullptr;
         if (bodyAttack) {
@@ -50,6 +65,51 @@ void EnemyAttack::OnTriggerEnter2D(engine::Collider2D* other) {
         decoy->Damaged();
         gameObject()->SetActive(false);
     }
+}
+
+EnemyBodyContact* EnemyBodyContact::Of(const engine::GameObject* body) {
+    return body != nullptr ? body->GetComponent<EnemyBodyContact>() : nullptr;
+}
+
+bool EnemyBodyContact::Meets(const engine::Collider2D* other) const {
+    return other != nullptr && box != nullptr &&
+           !engine::Physics2D::GetIgnoreLayerCollision(box->gameObject()->layer, other->gameObject()->layer);
+}
+
+void EnemyBodyContact::OnTriggerEnter2D(engine::Collider2D* other) {
+    if (alone || !Meets(other)) return;
+    touching.emplace_back(other);
+    if (box->gameObject()->activeInHierarchy()) box->OnTriggerEnter2D(other);
+}
+
+void EnemyBodyContact::OnTriggerExit2D(engine::Collider2D* other) {
+    const auto it = std::find(touching.begin(), touching.end(), engine::Handle<engine::Collider2D>(other));
+    if (it != touching.end()) touching.erase(it);
+}
+
+void EnemyBodyContact::BoxOn() {
+    if (alone || box == nullptr) return;
+    // A hit may end contacts (a decoy bursts, the box goes off again): the list as it stood.
+    const std::vector<engine::Handle<engine::Collider2D>> there = touching;
+    for (const auto& handle : there) {
+        if (!box->gameObject()->activeInHierarchy()) return;
+        if (engine::Collider2D* other = handle.Get()) box->OnTriggerEnter2D(other);
+    }
+}
+
+void EnemyBodyContact::StandAlone() {
+    if (alone || box == nullptr || ownCollider == nullptr) return;
+    alone = true;
+    if (box->gameObject()->activeInHierarchy()) box->alreadyIn = touching;
+    touching.clear();
+    ownCollider->SetEnabled(true);
+}
+
+void EnemyBodyContact::Merge() {
+    if (!alone) return;
+    alone = false;
+    box->alreadyIn.clear();
+    ownCollider->SetEnabled(false);
 }
 
 void EnemyLongAtk::ActiveEffect() {

@@ -5,6 +5,7 @@
 #include "data/DBManager.h"
 #include "enemies/AttackWarningObj.h"
 #include "enemies/EnemyKindsCommon.h"
+#include "enemies/EnemyLongAtk.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -139,6 +140,7 @@ void EnemyObject::Init() {
             bodyObj->transform().SetLocalPosition(bodyPosition);
             bodyObj->transform().SetLocalRotation(0);
         }
+        if (auto* contact = EnemyBodyContact::Of(bodyObj)) contact->Merge();
     }
     additionalLife = additionalAtk = 0;
     outlineIndex = 0;

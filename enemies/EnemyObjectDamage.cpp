@@ -12,6 +12,7 @@
 #include "data/DBManager.h"
 #include "enemies/AttackWarningObj.h"
 #include "enemies/EnemyDrops.h"
+#include "enemies/EnemyLongAtk.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -366,6 +367,8 @@ bool EnemyObject::Dead() {
     }
     if (animator != nullptr) animator->speed = 1;
     PlaySound(GetEnemyType() == EnemyData::EnemyType::BOSS ? kBossDeathSound : kDeathSound);
+    // The body-contact box goes on hurting through the death, as a box of its own.
+    if (auto* contact = EnemyBodyContact::Of(bodyObj)) contact->StandAlone();
     if (bodyCollider != nullptr) bodyCollider->SetEnabled(false);
     DeadAnimationOn();
     if (m_rigidbody != nullptr) {

@@ -78,6 +78,15 @@ void Wire(EnemyObject& enemy, engine::GameObject* root) {
         box->attackType = AttackEffectObject::AttackType::MELEE;
         box->userObj = root;
         enemy.bodyHitObj = box;
+        // A box whose own collider the template leaves off is the body's own box.
+        auto* own = bodyHit->GetComponent<engine::BoxCollider2D>();
+        auto* attack = dynamic_cast<EnemyAttack*>(box);
+        if (own != nullptr && !own->enabled() && attack != nullptr && enemy.bodyObj != nullptr) {
+            auto* contact = enemy.bodyObj->AddComponent<EnemyBodyContact>();
+            contact->box = attack;
+            contact->ownCollider = own;
+            attack->standIn = contact;
+        }
     }
     for (int i = 0;; ++i) {
         engine::GameObject* attack = Child(root, "Attack" + std::to_string(i));

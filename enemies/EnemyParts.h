@@ -11,9 +11,10 @@ class GameObject;
 // range sensors, left out of the kinds that never read them, as the stand's and the sting's),
 // "GroundCheck", "Front", "Feet" (the solid feet, which hold the enemy on the ground through every
 // push and slide), "Bottom" (a solid part that pushes switch off; the ordinary kinds' templates
-// have none), "BodyHit" (the body-contact box), "Attack0", "Attack1"...
-// (hit boxes, placed where the template puts them) and "Warning" (the aim line with "Root/Line" and
-// "Target"). Runs before the template wakes.
+// have none), "BodyHit" (the body-contact box; where the template leaves its collider off, the
+// body's box, the same box, serves it), "Attack0", "Attack1"... (hit boxes, placed where the
+// template puts them) and "Warning" (the aim line with "Root/Line" and "Target"). Runs before the
+// template wakes.
 namespace enemyparts {
 
 // The layer of the enemies' solid feet: they stand on the ground but pass the character and

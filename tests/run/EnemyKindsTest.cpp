@@ -186,6 +186,93 @@ TEST_F(SampleEnemies, AnEnemysBodyBoxStrikesTheDecoyItMeets) {
     }
 }
 
+// The ordinary kinds' body-contact box is their body's own box, and hurts as a collider of its own
+// would: a character that comes into touch, one already touching when it comes back on, none while it
+// is off, and through the death only a character that comes into touch after it.
+TEST_F(SampleEnemies, AnEnemysBodyBoxHurtsOnEachFreshTouchAndThroughItsDeath) {
+    Start();
+    // No knock-back: the character stays where it is.
+    character->SetSuperAmorOn(true);
+    auto* stand = Spawn<StandEnemyObj>("100", 6, kGround);
+    ASSERT_NE(stand, nullptr);
+    Seconds(0.5);
+    engine::GameObject* box = stand->bodyHitObj->gameObject();
+    ASSERT_TRUE(box->activeInHierarchy());
+    const float y = stand->transform().position().y;
+    // The stand held that far ahead of the character, frame by frame: a hit pushes it off.
+    float ahead = 6;
+    const auto hold = [&] {
+        for (int frame = 0; frame < 4; ++frame) {
+            stand->transform().SetPosition({X(*character) + ahead, y, 0});
+            if (stand->m_rigidbody != nullptr) stand->m_rigidbody->SetVelocity({0, 0});
+            app->RunFrames(1);
+        }
+    };
+    const auto awayAndBack = [&] {
+        ahead = 6;
+        hold();
+        ahead = 0;
+    };
+    struct Phase {
+        const char* name;
+        std::function<void()> step;
+        bool hurt;
+    };
+    const Phase phases[] = {
+        {"standing apart", [] {}, false},
+        {"coming into touch", [&] { ahead = 0; }, true},
+        {"staying in touch", [] {}, false},
+        {"its box switched off in touch", [&] { box->SetActive(false); }, false},
+        {"its box back on in touch", [&] { box->SetActive(true); }, true},
+        {"away and back with its box off",
+         [&] {
+             box->SetActive(false);
+             awayAndBack();
+         },
+         false},
+        {"its box on again", [&] { box->SetActive(true); }, true},
+        {"dying in touch", [&] { stand->Dead(); }, false},
+        {"away and back while dying", awayAndBack, true},
+    };
+    for (const Phase& p : phases) {
+        SCOPED_TRACE(p.name);
+        character->invincibleOn = false;
+        character->SetLife(character->maxLife);
+        p.step();
+        hold();
+        // A hit takes 1 at the least; the stage's own drain takes hundredths.
+        EXPECT_EQ(character->GetLife() + engine::Decimal(1) <= character->maxLife, p.hurt)
+            << "life " << character->GetLife().ToString();
+    }
+}
+
+// Each kind whose body box serves its contact box: coming into touch hurts the character once.
+TEST_F(SampleEnemies, EachKindsBodyBoxHurtsACharacterComingIntoTouchOnce) {
+    struct Case {
+        const char* name;
+        const char* uid;
+    };
+    const Case cases[] = {{"the stand", "100"}, {"the sting", "110"}, {"the puller", "106"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boot();
+        Start();
+        character->SetSuperAmorOn(true);
+        EnemyObject* enemy = Spawn<EnemyObject>(c.uid, 12, kGround);
+        ASSERT_NE(enemy, nullptr);
+        Seconds(0.3);
+        int hits = 0;
+        enemy->transform().SetPosition({X(*character), enemy->transform().position().y, 0});
+        for (int frame = 0; frame < 6; ++frame) {
+            character->invincibleOn = false;
+            character->SetLife(character->maxLife);
+            Seconds(0.05);
+            hits += character->GetLife() + engine::Decimal(1) <= character->maxLife ? 1 : 0;
+        }
+        EXPECT_EQ(hits, 1);
+    }
+}
+
 // The shots fly on the hit boxes' layer, which meets the character and its decoys alone.
 TEST_F(SampleEnemies, EachEnemyShotStrikesTheCharacterItMeets) {
     struct Case {

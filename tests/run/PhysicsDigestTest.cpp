@@ -153,9 +153,11 @@ TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     // how it keeps the physics world in step with the transforms must send the same.
     // Triggers weigh nothing, so the bodies' centres of mass sit in their solid shapes. A trap's
     // raised ends are ground, against which the run stops. The stands and stings carry no sight,
-    // which they never read.
-    EXPECT_EQ(digest.count, 1172033);
-    EXPECT_EQ(digest.value, 12269113776531634048ull);
+    // which they never read. The ordinary kinds' body-contact boxes are their bodies' boxes, so
+    // their own messages are gone; with fewer proxies Box2D meets some solid pairs the other way
+    // round and works their points out from the other shape.
+    EXPECT_EQ(digest.count, 1171844);
+    EXPECT_EQ(digest.value, 11902082644826472261ull);
 }
 
 }  // namespace
