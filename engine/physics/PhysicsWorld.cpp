@@ -671,6 +671,11 @@ bool PhysicsWorld::ShiftWithRoot(bool forStep) {
     frameOrigin = origin;
     const Vector3 moved{shift.x, shift.y, 0};
     leadTarget = -shift;  // the root's next move is most likely this one again
+    // Colliders on bodies first: a body put in place below then carries their new shapes in its one
+    // SetTransform, rather than a second one after them.
+    for (Collider2D* c : colliders) {
+        if (c->body && MovedSince(c, placedThrough)) SyncCollider(c);
+    }
     for (Rigidbody2D* rb : bodies) {
         const Transform& t = rb->transform();
         if (!MovedOnRoot(t, root, placedThrough)) {
@@ -691,7 +696,7 @@ bool PhysicsWorld::ShiftWithRoot(bool forStep) {
     carried.clear();  // each one standing ahead is looked at below
     for (Collider2D* c : colliders) {
         if (c->body) {
-            if (MovedSince(c, placedThrough)) SyncCollider(c);
+            if (!(c->signature.bodyScale == c->body->syncedScale)) SyncCollider(c);  // its body's scale came since
             continue;
         }
         if (!MovedOnRoot(c->transform(), root, placedThrough)) {
@@ -804,6 +809,9 @@ void PhysicsWorld::SyncBody(Rigidbody2D* rb) {
     if (pose.position == rb->syncedPosition && pose.rotation == rb->syncedRotation && rb->lead == Vector2{}) return;
     rb->lead = {};
     rb->b2->SetTransform(ToFrame({pose.position.x, pose.position.y}), pose.rotation * Mathf::Deg2Rad);
+    if (!reshapedBodies.empty()) {
+        reshapedBodies.erase(std::remove(reshapedBodies.begin(), reshapedBodies.end(), rb->b2), reshapedBodies.end());
+    }
     rb->syncedPosition = pose.position;
     rb->syncedRotation = pose.rotation;
     rb->bodyPositionAtSync = FromB2(rb->b2->GetPosition());

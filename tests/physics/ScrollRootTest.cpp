@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace physicstest {
@@ -285,6 +286,63 @@ TEST_F(ScrollRoot, AnEdgeBesideTheRootMeetsWhatItMeetsPlacedColliderByCollider) 
         EXPECT_GT(std::count(journals[0].begin(), journals[0].end(), "edge:TriggerEnter:mover"), 0);
         ASSERT_EQ(places[1].size(), places[0].size());
         for (size_t i = 0; i < places[0].size(); ++i) EXPECT_NEAR(places[1][i], places[0][i], 1e-3f) << i;
+    }
+}
+
+// A solid body beside the root is put in place at every step; a trigger below it that changes its
+// size or place in the same step meets a bar riding the root at the step it reaches it, and leaves
+// it at the step it draws back, as when placed body by body.
+TEST_F(ScrollRoot, ATriggerReshapedOnABodyPutInPlaceMeetsWhatItsNewShapeReaches) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject* hero, GameObject* piece, int step)> reshape;
+    };
+    // Out to the bar and back, faster than the margin of Box2D's boxes, so that a box left behind
+    // the shape meets the bar a step late.
+    auto out = [](int step) { return static_cast<float>(std::max(0, step < 6 ? step : 12 - step)) * 0.5f; };
+    const Case cases[] = {
+        {"the trigger slides out along its body",
+         [&](GameObject*, GameObject* piece, int step) { piece->transform().SetLocalPosition({0, 0.4f + out(step), 0}); }},
+        {"the trigger grows",
+         [&](GameObject*, GameObject* piece, int step) { piece->transform().SetLocalScale({1, 1 + 6 * out(step), 1}); }},
+        {"the body grows while the trigger slides",
+         [&](GameObject* hero, GameObject* piece, int step) {
+             hero->transform().SetLocalScale({1, 1 + 0.5f * out(step), 1});
+             piece->transform().SetLocalPosition({0, 0.4f + 0.4f * out(step), 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> journals[2];
+        for (int shift = 0; shift < 2; ++shift) {
+            j.clear();
+            GameObject* stage = Make("stage", {0, 0});
+            GameObject* bar = Make("bar", {0, 4.05f}, stage);
+            Box(bar, {200, 4});
+            GameObject* hero = Make("hero", {0, 0});
+            Body(hero, Rigidbody2D::BodyType::Dynamic, 0);
+            Box(hero, {0.6f, 0.6f});
+            GameObject* piece = Make("piece", {0, 0.4f}, hero);
+            Box(piece, {0.4f, 0.4f}, true);
+            Listen(bar);
+            if (shift == 1) world().SetScrollRoot(stage);
+            for (int step = 0; step < 16; ++step) {
+                stage->transform().Translate({-0.15f, 0, 0});
+                c.reshape(hero, piece, step);
+                const size_t before = j.size();
+                Step();
+                for (size_t i = before; i < j.size(); ++i) journals[shift].push_back(std::to_string(step) + " " + j[i]);
+            }
+            for (GameObject* o : {stage, hero}) GameObject::DestroyImmediate(o);
+            world().SetScrollRoot(nullptr);
+        }
+        EXPECT_EQ(journals[1], journals[0]);
+        EXPECT_EQ(std::count_if(journals[0].begin(), journals[0].end(),
+                                [](const std::string& line) { return line.ends_with("bar:TriggerEnter:piece"); }),
+                  1);
+        EXPECT_EQ(std::count_if(journals[0].begin(), journals[0].end(),
+                                [](const std::string& line) { return line.ends_with("bar:TriggerExit:piece"); }),
+                  1);
     }
 }
 
