@@ -58,30 +58,30 @@ bool TutorialPlay::Answer(const TutorialObj& tutorial, engine::UIButton*& tap) {
 void TutorialPlay::LookAtProfile() {
     const Player* player = LoginManager::player.get();
     if (player == nullptr) return;
-    std::vector<bool> nowCleared(Player::kLastTutorial + 1, false);
-    for (int uid = 0; uid <= Player::kLastTutorial; ++uid) {
-        const auto name = EnumName(static_cast<TutorialManager::TutorialList>(uid));
-        const Player::TutorialClear* record = player->tutorialClearDic.Find(name);
-        nowCleared[static_cast<std::size_t>(uid)] = record != nullptr && record->clear;
+    // Looked at every frame, so the names are made once.
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (int uid = 0; uid <= Player::kLastTutorial; ++uid) {
+            all.push_back(EnumName(static_cast<TutorialManager::TutorialList>(uid)));
+        }
+        return all;
+    }();
+    cleared.resize(names.size(), false);
+    unlocked.resize(Player::kUnlockCount, false);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const Player::TutorialClear* record = player->tutorialClearDic.Find(names[i]);
+        const bool now = record != nullptr && record->clear;
+        if (profileSeen && now && !cleared[i]) {
+            print({{"event", "tutorial"}, {"name", names[i]}, {"cleared", true}, {"time", engine::Time::time()}});
+        }
+        cleared[i] = now;
     }
-    std::vector<bool> nowUnlocked = player->unlockList;
-    nowUnlocked.resize(Player::kUnlockCount, false);
-    if (profileSeen) {
-        for (std::size_t i = 0; i < nowCleared.size(); ++i) {
-            if (nowCleared[i] && !cleared[i]) {
-                print({{"event", "tutorial"},
-                       {"name", EnumName(static_cast<TutorialManager::TutorialList>(i))},
-                       {"cleared", true},
-                       {"time", engine::Time::time()}});
-            }
+    for (std::size_t i = 0; i < unlocked.size(); ++i) {
+        const bool now = i < player->unlockList.size() && player->unlockList[i];
+        if (profileSeen && now && !unlocked[i]) {
+            print({{"event", "tutorial"}, {"unlocked", kContents[i]}, {"time", engine::Time::time()}});
         }
-        for (std::size_t i = 0; i < nowUnlocked.size(); ++i) {
-            if (nowUnlocked[i] && !unlocked[i]) {
-                print({{"event", "tutorial"}, {"unlocked", kContents[i]}, {"time", engine::Time::time()}});
-            }
-        }
+        unlocked[i] = now;
     }
     profileSeen = true;
-    cleared = std::move(nowCleared);
-    unlocked = std::move(nowUnlocked);
 }

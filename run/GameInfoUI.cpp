@@ -117,7 +117,11 @@ void GameInfoUI::SetLifeLabel(const engine::Decimal& life, int max) {
     int shown = life.Truncate().ToInt32();
     // A sliver of life still reads as alive, unless the death timer already counts it out.
     const bool deadTimer = GameManager::instance != nullptr && GameManager::instance->deadTimerOn;
-    if (life > engine::Decimal(0) && life < engine::Decimal(1) && !deadTimer) shown = 1;
+    if (shown == 0 && !deadTimer && life > engine::Decimal(0) && life < engine::Decimal(1)) shown = 1;
+    // Automatic damage calls this every fixed step; the text changes far more rarely.
+    if (shown == lifeShown && max == lifeShownMax) return;
+    lifeShown = shown;
+    lifeShownMax = max;
     lifeLabel->SetText(Pair(shown, max));
 }
 

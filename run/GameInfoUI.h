@@ -84,4 +84,8 @@ public:
 private:
     void Build();
     static std::string Pair(int value, int max);
+
+    // What the life label shows, so that an unchanged number is not formatted again.
+    int lifeShown = -1;
+    int lifeShownMax = -1;
 };

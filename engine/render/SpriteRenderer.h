@@ -25,8 +25,17 @@ public:
     Vector2 drawnSize() const;
 
 private:
+    // World position and lossy scale as last worked out, with the object's own place they were
+    // taken from (a physics write-back changes it without a transform change count) and that count.
+    struct Place {
+        Vector3 local, position, scale;
+        uint64_t at = 0;
+    };
+    void WorldPlace(Vector3& position, Vector3& scale) const;
+
     mutable std::string cachedAtlas, cachedSprite;
     mutable Vector2 cachedSize;
+    mutable Place place;
 };
 
 }  // namespace engine

@@ -1,11 +1,16 @@
 #include "AnimFixture.h"
 
 #include "engine/anim/TweenPosition.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+
+#include <cmath>
+#include <functional>
 
 using engine::Camera;
 using engine::GameObject;
@@ -191,6 +196,86 @@ TEST_F(RenderTest, ScaledSpriteBoundsGrowWithTheirObject) {
     EXPECT_FLOAT_EQ(b.height, 6);
     EXPECT_FLOAT_EQ(b.x + b.width / 2, 2);
     EXPECT_FLOAT_EQ(b.y + b.height / 2, -3);
+}
+
+// The render keeps what it worked out of a sprite's place between asks: after any change on its
+// way to the root, its bounds are still exactly those of its world position and scale.
+TEST_F(RenderTest, SpriteBoundsFollowEveryChangeOnTheWayToTheRoot) {
+    struct Way {
+        GameObject *scene, *stage, *map, *other, *leaf;
+        SpriteRenderer* sprite;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Way&)> change;
+    };
+    const Case cases[] = {
+        {"the stage scrolls", [](Way& w) { w.stage->transform().SetLocalPosition({-0.37f, 0.1f, 0}); }},
+        {"its own place", [](Way& w) { w.leaf->transform().SetLocalPosition({0.3f, -1.7f, 0}); }},
+        {"a parent scaled", [](Way& w) { w.map->transform().SetLocalScale({1.5f, -0.75f, 1}); }},
+        {"a parent turned", [](Way& w) { w.map->transform().SetLocalRotation(33); }},
+        {"the top turned", [](Way& w) { w.scene->transform().SetLocalRotation(-90); }},
+        {"moved to another parent", [](Way& w) { w.leaf->transform().SetParent(&w.other->transform(), false); }},
+        {"carried by its own body", [](Way& w) {
+             auto* body = w.leaf->AddComponent<engine::Rigidbody2D>();
+             body->SetBodyType(engine::Rigidbody2D::BodyType::Dynamic);
+             w.leaf->AddComponent<engine::BoxCollider2D>()->SetSize({0.5f, 0.5f});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Way w{};
+        w.scene = GameObject::Create("GameScene");
+        w.scene->transform().SetLocalPosition({0.1f, 0.2f, 0});
+        w.stage = GameObject::Create("StageRoot", w.scene);
+        w.map = GameObject::Create("Map", w.stage);
+        w.map->transform().SetLocalPosition({3.3f, -0.9f, 0});
+        w.other = GameObject::Create("Other", w.scene);
+        w.other->transform().SetLocalPosition({-2.1f, 0.7f, 0});
+        w.other->transform().SetLocalScale({0.5f, 2, 1});
+        w.leaf = GameObject::Create("Leaf", w.map);
+        w.leaf->transform().SetLocalPosition({1.1f, 0.45f, 0});
+        w.sprite = w.leaf->AddComponent<SpriteRenderer>();
+        w.sprite->size = {0.8f, 0.6f};
+        const auto expect = [&] {
+            const engine::Vector3 p = w.leaf->transform().position();
+            const engine::Vector3 s = w.leaf->transform().lossyScale();
+            const float width = 0.8f * std::fabs(s.x), height = 0.6f * std::fabs(s.y);
+            const Rect b = w.sprite->bounds();
+            EXPECT_EQ(b.x, p.x - width / 2);
+            EXPECT_EQ(b.y, p.y - height / 2);
+            EXPECT_EQ(b.width, width);
+            EXPECT_EQ(b.height, height);
+        };
+        expect();
+        c.change(w);
+        for (int frame = 0; frame < 3; ++frame) {
+            app.RunFrames(1);
+            expect();
+            w.stage->transform().SetLocalPosition(w.stage->transform().localPosition() + engine::Vector3{-0.13f, 0, 0});
+            expect();
+        }
+        GameObject::DestroyImmediate(w.scene);
+    }
+}
+
+// What one camera's hook moves, the next camera sees where it was moved to.
+TEST_F(RenderTest, ACameraSeesWhatTheHookBeforeItMoved) {
+    Camera* first = MakeCamera("First");
+    first->depth = 0;
+    Camera* second = MakeCamera("Second", "Untagged");
+    second->depth = 1;
+    second->transform().SetLocalPosition({40, 0, -50});
+    GameObject* root = GameObject::Create("Root");
+    GameObject* leaf = GameObject::Create("Leaf", root);
+    leaf->transform().SetLocalPosition({20, 0, 0});  // in neither view
+    leaf->AddComponent<SpriteRenderer>()->size = {1, 1};
+    auto* watcher = leaf->AddComponent<Watcher>();
+    app.render().AddPreRender([&](Camera& c) {
+        if (&c == second) root->transform().SetLocalPosition({20, 0, 0});
+    });
+    app.RunFrames(1);
+    EXPECT_EQ(watcher->seen, std::vector<std::string>{"visible"});
 }
 
 TEST_F(RenderTest, SpriteWithoutASizeTakesItsNativeSizeFromTheAtlas) {

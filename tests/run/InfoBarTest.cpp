@@ -42,6 +42,7 @@ TEST_F(InfoBar, LifeShowsItsWholePartAndASliverAsOneUnlessTheDeathTimerRuns) {
         {"0.4", 100, true, "0 / 100", 0.004f},
         {"0", 100, false, "0 / 100", 0},
         {"523.9", 1000, false, "523 / 1000", 0.5239f},
+        {"523.2", 1000, false, "523 / 1000", 0.5232f},  // the same number shown, the bar still moves
         {"1000", 1000, false, "1000 / 1000", 1},
     };
     for (const Case& c : cases) {
