@@ -98,14 +98,22 @@ void InfiniteWindFieldObj::OnTriggerEnter2D(engine::Collider2D* other) {
         StopCoroutine(bossHitCoroutine);
         bossHitCoroutine = StartCoroutine(boostfield::BossPause(characterObject));
     }
-    const engine::Decimal atk(static_cast<int>(characterObject->GetDashAtk()));
-    const engine::Decimal damage = atk + atk * engine::Decimal(characterObject->buffSkillDamage) / engine::Decimal(100);
-    sensor->PlayerAttacked(damage.ToFloat(), AttackEffectObject::AttackType::DASH, playerhit::kDamageTypeNone, 1,
-                           false, false, -1, kKnockback);
+    sensor->PlayerAttacked(StrikeDamage(), AttackEffectObject::AttackType::DASH, playerhit::kDamageTypeNone, 1, false,
+                           false, -1, kKnockback);
     const size_t slots = playerhit::SlashSlots(slashObj, slashAnimator, hitEffect);
     if (slots == 0) return;
     if (static_cast<size_t>(effectN) >= slots) effectN = 0;
     playerhit::PlaySlashSlot(slashObj, slashAnimator, hitEffect, static_cast<size_t>(effectN), transform().position());
+}
+
+float InfiniteWindFieldObj::StrikeDamage() {
+    const int atk = static_cast<int>(characterObject->GetDashAtk());
+    const int bonus = characterObject->buffSkillDamage;
+    if (!strike.known || strike.atk != atk || strike.bonus != bonus) {
+        const engine::Decimal base(atk);
+        strike = {atk, bonus, (base + base * engine::Decimal(bonus) / engine::Decimal(100)).ToFloat(), true};
+    }
+    return strike.damage;
 }
 
 void InfiniteWindFieldObj::OnTriggerStay2D(engine::Collider2D* other) {

@@ -47,4 +47,13 @@ private:
     // What both ends share: the strikes stopped, the way ahead sensed again, the visuals hidden.
     void StopStrikes();
     void ReleaseCharacter();
+    // A strike's damage, worked out in decimal from the dash attack and the skill bonus; a field
+    // meets a whole crowd with the same two.
+    float StrikeDamage();
+    struct Strike {
+        int atk = 0;
+        int bonus = 0;
+        float damage = 0;
+        bool known = false;
+    } strike;
 };

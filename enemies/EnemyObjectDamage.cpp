@@ -31,7 +31,9 @@
 #include "run/StageRoot.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -39,6 +41,20 @@ using engine::Decimal;
 using AttackType = AttackEffectObject::AttackType;
 using Effect = BuffData::EFFECT;
 using Constraints = engine::Rigidbody2D::Constraints;
+
+// A float's decimal is worked out through its shortest text, the dearest of a hit's sums; a crowd
+// struck at once takes the same damage hit after hit.
+Decimal DecimalOfDamage(float damage) {
+    static bool known = false;
+    static uint32_t lastBits = 0;
+    static Decimal last;
+    if (!known || std::bit_cast<uint32_t>(damage) != lastBits) {
+        last = Decimal::FromFloat(damage);
+        lastBits = std::bit_cast<uint32_t>(damage);
+        known = true;
+    }
+    return last;
+}
 
 constexpr int kTournament = 6;
 constexpr int kFire = 2;
@@ -175,7 +191,7 @@ void EnemyObject::Damaged(float damage, int damageType, bool /*magic*/, bool imm
         (damageType == kLightning && buffElementimmune[2]) || immune || !Alive() || CharacterDead()) {
         return;
     }
-    Decimal hitDamage = Decimal::FromFloat(damage);
+    Decimal hitDamage = DecimalOfDamage(damage);
     const bool boss = GetEnemyType() == EnemyData::EnemyType::BOSS;
     if (boss) {
         if (const CharacterObject* character = Character())

@@ -168,6 +168,11 @@ TEST_F(WindField, EnemiesItMeetsTakeTheDashAttackWithTheSkillDamageBonusAndABoss
     EXPECT_EQ(boss.enemy->damages, std::vector<float>{120});
     EXPECT_EQ(boss.enemy->hits, std::vector<AttackType>{AttackType::DASH});
     EXPECT_EQ(hooks.bossDashPlaces, std::vector<bool>{false});
+    // The bonus as it stands at each strike.
+    auto later = charactertest::MakeEnemyWithBody<RecordingEnemy>(6);
+    character->buffSkillDamage = 50;
+    wind->OnTriggerEnter2D(later.body);
+    EXPECT_EQ(later.enemy->damages, std::vector<float>{150});
     app.RunSeconds(1.1);
     EXPECT_EQ(hooks.bossDashPlaces, (std::vector<bool>{false, true}));
 }
