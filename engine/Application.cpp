@@ -414,6 +414,8 @@ void Application::RunPendingStarts() {
 void Application::OnComponentAttached(Component* c) {
     c->creationOrder = ++createdComponents;
     c->updateSlot = static_cast<int>(updateList.size());
+    // A long run's pools raise the count of components now and then: grown by a quarter, not doubled.
+    if (updateList.size() == updateList.capacity()) updateList.reserve(updateList.size() + updateList.size() / 4 + 64);
     updateList.push_back(c);
 }
 

@@ -6,9 +6,9 @@ namespace engine {
 namespace {
 
 // The event names of every receiver, each kept once; the set's strings never move.
-std::string_view Interned(std::string function) {
+const std::string* Interned(std::string function) {
     static std::set<std::string, std::less<>> names;
-    return *names.insert(std::move(function)).first;
+    return &*names.insert(std::move(function)).first;
 }
 
 }  // namespace
@@ -17,15 +17,10 @@ AnimationEventReceiver::~AnimationEventReceiver() = default;
 
 bool AnimationEventReceiver::ReceiveAnimationEvent(std::string_view function, int argument) {
     for (const Entry& entry : handlers) {
-        if (entry.function != function) continue;
+        if (*entry.function != function) continue;
         // The handler may replace itself.
-        if (entry.plain) {
-            const std::function<void()> handler = entry.plain;
-            handler();
-        } else {
-            const Handler handler = entry.withArgument;
-            handler(argument);
-        }
+        const Handler handler = entry.handler;
+        handler(argument);
         return true;
     }
     return false;
@@ -33,30 +28,21 @@ bool AnimationEventReceiver::ReceiveAnimationEvent(std::string_view function, in
 
 bool AnimationEventReceiver::HandlesAnimationEvent(std::string_view function) const {
     for (const Entry& entry : handlers) {
-        if (entry.function == function) return true;
+        if (*entry.function == function) return true;
     }
     return false;
 }
 
-AnimationEventReceiver::Entry& AnimationEventReceiver::Slot(std::string function) {
+void AnimationEventReceiver::Register(std::string function, Handler handler) {
     for (Entry& entry : handlers) {
-        if (entry.function == function) return entry;
+        if (*entry.function == function) {
+            entry.handler = std::move(handler);
+            return;
+        }
     }
-    // A receiver registers a dozen names at most, once: grown a few at a time, not doubled.
-    if (handlers.size() == handlers.capacity()) handlers.reserve(handlers.size() + 4);
-    return handlers.emplace_back(Entry{Interned(std::move(function)), {}, {}});
-}
-
-void AnimationEventReceiver::RegisterAnimationEvent(std::string function, Handler handler) {
-    Entry& entry = Slot(std::move(function));
-    entry.withArgument = std::move(handler);
-    entry.plain = nullptr;
-}
-
-void AnimationEventReceiver::RegisterAnimationEvent(std::string function, std::function<void()> handler) {
-    Entry& entry = Slot(std::move(function));
-    entry.plain = std::move(handler);
-    entry.withArgument = nullptr;
+    // A receiver registers its dozen names once, when it is made.
+    handlers.reserve(handlers.size() + 1);
+    handlers.push_back({Interned(std::move(function)), std::move(handler)});
 }
 
 }  // namespace engine

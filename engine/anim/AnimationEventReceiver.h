@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -20,19 +22,26 @@ public:
     bool HandlesAnimationEvent(std::string_view function) const;
 
 protected:
-    // A later registration under the same name replaces the earlier one.
-    void RegisterAnimationEvent(std::string function, Handler handler);
-    void RegisterAnimationEvent(std::string function, std::function<void()> handler);
+    // A later registration under the same name replaces the earlier one. The handler takes the
+    // event's argument or nothing.
+    template <typename F>
+    void RegisterAnimationEvent(std::string function, F&& handler) {
+        if constexpr (std::is_invocable_v<F&, int>) {
+            Register(std::move(function), Handler(std::forward<F>(handler)));
+        } else {
+            // A handler that only keeps its object fits inside the Handler with this wrapper.
+            Register(std::move(function), Handler([plain = std::forward<F>(handler)](int) mutable { plain(); }));
+        }
+    }
 
 private:
     // Pooled enemies each hold a dozen of these for as long as a run lasts: the names are kept
-    // once for every receiver, and a handler without the argument is kept as it was given.
+    // once for every receiver, and each list is exactly as long as its names.
     struct Entry {
-        std::string_view function;
-        Handler withArgument;
-        std::function<void()> plain;
+        const std::string* function;
+        Handler handler;
     };
-    Entry& Slot(std::string function);
+    void Register(std::string function, Handler handler);
     std::vector<Entry> handlers;
 };
 
