@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "run/GameManager.h"
@@ -62,6 +63,9 @@ void EnemyItemObj::MoveRight(float force) { MoveRight(force, 10); }
 void EnemyItemObj::MoveRight(float forceX, float forceY) {
     if (rigidbody2D != nullptr) rigidbody2D->AddForce({forceX, forceY}, engine::Rigidbody2D::ForceMode::Impulse);
     if (!gameObject()->activeInHierarchy()) return;
+    // Nothing can pick it up before it flies: while it falls it meets nothing, and costs Box2D
+    // nothing either.
+    SetCollectable(false);
     StopCoroutine(moveDelayRoutine);
     moveDelayRoutine = StartCoroutine(moveDelay());
 }
@@ -77,6 +81,11 @@ engine::Routine EnemyItemObj::moveDelay() {
     if (CharacterObject* character = Character(); character != nullptr && character->transform().parent() != nullptr) {
         transform().SetParent(character->transform().parent(), true);
     }
+    SetCollectable(true);
+}
+
+void EnemyItemObj::SetCollectable(bool on) {
+    if (auto* collider = GetComponent<engine::Collider2D>()) collider->SetEnabled(on);
 }
 
 void EnemyItemObj::FixedUpdate() {

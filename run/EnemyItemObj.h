@@ -54,6 +54,7 @@ public:
     void GetItem();
 
 private:
+    void SetCollectable(bool on);
     engine::Routine moveDelay();
     engine::RoutineHandle moveDelayRoutine;
 };

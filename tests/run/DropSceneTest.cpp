@@ -11,6 +11,7 @@
 #include "run/StageItemObject.h"
 #include "run/StageRoot.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,41 @@ TEST_F(DropScene, ThrownDropsMeetOnlyTheCharacter) {
     RunUntilCollected(drops, 5);
     for (const EnemyItemObj* drop : drops) EXPECT_FALSE(drop->gameObject()->activeSelf()) << "collected";
     for (const Met* m : met) EXPECT_EQ(m->others, std::vector<std::string>{});
+}
+
+// A drop out of reach while it falls is picked up by touching the character once it flies, not
+// only on reaching the point it flies to; thrown again from its pool, it is picked up alike.
+TEST_F(DropScene, AFlyingDropIsPickedUpOnTouchingTheCharacter) {
+    Play(1);
+    ClearMapItems();
+    ASSERT_NE(run->playerObj, nullptr);
+    struct Landing : engine::Component {
+        const engine::Transform* character = nullptr;
+        std::vector<float> left;  // how far from the point it flew to, as each pick-up took it
+        void OnDisable() override {
+            const engine::Vector3 at = transform().position(), to = character->position();
+            left.push_back(std::hypot(at.x - to.x, at.y - (to.y + 1)));
+        }
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const std::vector<EnemyItemObj*> drops{run->EnemyGoldObjOn(), run->EnemyPotionObjOn(), run->EnemyExpObjOn()};
+        std::vector<Landing*> landings;
+        for (EnemyItemObj* drop : drops) {
+            ASSERT_NE(drop, nullptr);
+            auto* landing = drop->GetComponent<Landing>();
+            if (landing == nullptr) landing = drop->gameObject()->AddComponent<Landing>();
+            landing->character = &run->playerObj->transform();
+            landings.push_back(landing);
+            Throw(drop, 1);
+        }
+        RunUntilCollected(drops, 5);
+        for (size_t i = 0; i < drops.size(); ++i) {
+            EXPECT_FALSE(drops[i]->gameObject()->activeSelf()) << "collected";
+            ASSERT_EQ(landings[i]->left.size(), static_cast<size_t>(round + 1)) << "the same drop from its pool";
+            EXPECT_GT(landings[i]->left.back(), 0.3f) << "touched before it reached the point";
+        }
+    }
 }
 
 TEST_F(DropScene, InInfiniteModeTheGoldDropIsWindEnergyFromTheGoldPool) {
