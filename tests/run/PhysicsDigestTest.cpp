@@ -140,7 +140,7 @@ protected:
 TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     Play(digest, 20);
     // What the engine sends today, the sample enemies dying to the character's swings and its own
-    // swing boxes, their drops meeting only the character, the jump items that throw the character
+    // swing boxes, their drops meeting only the character and only once they fly, the jump items that throw the character
     // up (the dash item's and wind field's boxes resting while no boost runs), the driver's skill
     // taps, the pushed enemies standing on their feet, the bonus boxes crossing, the falling leaves,
     // the maps' triggers meeting only the character's body and the first-appearance sensor in play
@@ -155,9 +155,10 @@ TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     // raised ends are ground, against which the run stops. The stands and stings carry no sight,
     // which they never read. The ordinary kinds' body-contact boxes are their bodies' boxes, so
     // their own messages are gone; with fewer proxies Box2D meets some solid pairs the other way
-    // round and works their points out from the other shape.
-    EXPECT_EQ(digest.count, 1171844);
-    EXPECT_EQ(digest.value, 11902082644826472261ull);
+    // round and works their points out from the other shape. Thrown drops meet nothing while they
+    // fall.
+    EXPECT_EQ(digest.count, 1150006);
+    EXPECT_EQ(digest.value, 8541064723235255477ull);
 }
 
 }  // namespace
