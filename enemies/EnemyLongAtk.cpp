@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -30,6 +31,14 @@ PlayerDecoyObj* DecoyHit(engine::Collider2D* other) {
     return decoy != nullptr ? decoy : other->gameObject()->GetComponentInParent<PlayerDecoyObj>();
 }
 
+// Takes other's handle out of a list of colliders met; whether it was there.
+bool TakeOut(std::vector<engine::Handle<engine::Collider2D>>& met, engine::Collider2D* other) {
+    const auto it = std::find(met.begin(), met.end(), engine::Handle<engine::Collider2D>(other));
+    if (it == met.end()) return false;
+    met.erase(it);
+    return true;
+}
+
 void Hurt(CharacterObject& character, const AttackEffectObject& box, AttackType type, bool bossAttack) {
     const bool fromBehind = character.transform().position().x > box.transform().position().x;
     character.CharacterDamaged(box.userObj, engine::Decimal::FromFloat(box.power), false, type, fromBehind, bossAttack);
@@ -44,13 +53,7 @@ void EnemyAttack::OnEnable() {
 void EnemyAttack::OnDisable() { alreadyIn.clear(); }
 
 void EnemyAttack::OnTriggerEnter2D(engine::Collider2D* other) {
-    if (!alreadyIn.empty()) {
-        const auto it = std::find(alreadyIn.begin(), alreadyIn.end(), engine::Handle<engine::Collider2D>(other));
-        if (it != alreadyIn.end()) {
-            alreadyIn.erase(it);
-            return;
-        }
-    }
+    if (!alreadyIn.empty() && TakeOut(alreadyIn, other)) return;
     if (CharacterObject* character = CharacterHit(other)) {
         EnemyObject* owner = userObj != nullptr ? userObj->GetComponent<EnemyObject>() : nullptr;
         if (bodyAttack) {
@@ -82,10 +85,7 @@ void EnemyBodyContact::OnTriggerEnter2D(engine::Collider2D* other) {
     if (box->gameObject()->activeInHierarchy()) box->OnTriggerEnter2D(other);
 }
 
-void EnemyBodyContact::OnTriggerExit2D(engine::Collider2D* other) {
-    const auto it = std::find(touching.begin(), touching.end(), engine::Handle<engine::Collider2D>(other));
-    if (it != touching.end()) touching.erase(it);
-}
+void EnemyBodyContact::OnTriggerExit2D(engine::Collider2D* other) { TakeOut(touching, other); }
 
 void EnemyBodyContact::BoxOn() {
     if (alone || box == nullptr) return;
