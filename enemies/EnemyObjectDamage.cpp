@@ -42,14 +42,21 @@ using AttackType = AttackEffectObject::AttackType;
 using Effect = BuffData::EFFECT;
 using Constraints = engine::Rigidbody2D::Constraints;
 
+// A hit's damage as a decimal and as the float its number shows.
+struct HitDamage {
+    Decimal value;
+    float shown = 0;
+};
+
 // A float's decimal is worked out through its shortest text, the dearest of a hit's sums; a crowd
 // struck at once takes the same damage hit after hit.
-Decimal DecimalOfDamage(float damage) {
+const HitDamage& HitDamageOf(float damage) {
     static bool known = false;
     static uint32_t lastBits = 0;
-    static Decimal last;
+    static HitDamage last;
     if (!known || std::bit_cast<uint32_t>(damage) != lastBits) {
-        last = Decimal::FromFloat(damage);
+        last.value = Decimal::FromFloat(damage);
+        last.shown = last.value.ToFloat();
         lastBits = std::bit_cast<uint32_t>(damage);
         known = true;
     }
@@ -191,11 +198,15 @@ void EnemyObject::Damaged(float damage, int damageType, bool /*magic*/, bool imm
         (damageType == kLightning && buffElementimmune[2]) || immune || !Alive() || CharacterDead()) {
         return;
     }
-    Decimal hitDamage = DecimalOfDamage(damage);
+    const HitDamage& of = HitDamageOf(damage);
+    Decimal hitDamage = of.value;
+    float shown = of.shown;
     const bool boss = GetEnemyType() == EnemyData::EnemyType::BOSS;
     if (boss) {
-        if (const CharacterObject* character = Character())
+        if (const CharacterObject* character = Character()) {
             hitDamage = hitDamage + Decimal::FromFloat(character->abilityBossDamageUp) * hitDamage / Decimal(100);
+            shown = hitDamage.ToFloat();
+        }
     }
     GameManager* run = GameManager::instance;
     const bool tournament = LoginManager::stageMode == kTournament;
@@ -219,7 +230,7 @@ void EnemyObject::Damaged(float damage, int damageType, bool /*magic*/, bool imm
     if (run != nullptr) {
         engine::Vector3 at = transform().position();
         at.y += height + addDamageFontY;
-        run->ShowDamage(at, hitDamage.ToFloat(), damageType);
+        run->ShowDamage(at, shown, damageType);
     }
     if (boss && GameUI::instance != nullptr && GameUI::instance->gameInfoUI != nullptr) {
         if (engine::UIProgressBar* bar = GameUI::instance->gameInfoUI->bossLifeProgressBar; bar != nullptr && maxLife > Decimal(0))

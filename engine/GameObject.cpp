@@ -9,6 +9,8 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -139,10 +141,31 @@ void GameObject::Reparent(GameObject* object, const std::function<void()>& chang
 
 namespace {
 
+// The lists of a refresh, kept for the next one at the same depth (a callback may switch other
+// objects on or off inside a refresh), so that switching a pooled object costs no allocation.
+struct ActivationLists {
+    std::vector<GameObject*> subtree, activated, deactivated;
+};
+
 void RefreshActivation(GameObject* object) {
-    std::vector<GameObject*> subtree;
+    static std::vector<std::unique_ptr<ActivationLists>> byDepth;
+    static size_t depth = 0;
+    if (depth == byDepth.size()) byDepth.push_back(std::make_unique<ActivationLists>());
+    ActivationLists& lists = *byDepth[depth];
+    struct Nest {
+        size_t& depth;
+        explicit Nest(size_t& d) : depth(d) { ++depth; }
+        ~Nest() { --depth; }
+        Nest(const Nest&) = delete;
+        Nest& operator=(const Nest&) = delete;
+    } nest(depth);
+    std::vector<GameObject*>& subtree = lists.subtree;
+    std::vector<GameObject*>& activated = lists.activated;
+    std::vector<GameObject*>& deactivated = lists.deactivated;
+    subtree.clear();
+    activated.clear();
+    deactivated.clear();
     CollectSubtree(object, subtree);
-    std::vector<GameObject*> activated, deactivated;
     for (GameObject* o : subtree) {
         const GameObject* p = o->parent();
         const bool now = o->activeSelf() && (p == nullptr || p->activeInHierarchy());

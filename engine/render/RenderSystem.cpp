@@ -19,8 +19,11 @@ bool Sees(const Camera& camera, const Renderer& r) {
     return layer >= 0 && layer < 32 && (static_cast<unsigned>(camera.cullingMask) >> layer & 1u) != 0;
 }
 
+// Called only from the render, which never runs inside itself: the receivers' list is kept for
+// the next notice, so a crowd of numbers and effects coming into view costs no allocations.
 void Notify(Renderer* r, bool visible) {
-    std::vector<Handle<Component>> receivers;
+    static std::vector<Handle<Component>> receivers;
+    receivers.clear();
     for (const auto& c : r->gameObject()->Components()) receivers.emplace_back(c.get());
     for (const Handle<Component>& h : receivers) {
         Component* c = h.Get();

@@ -195,6 +195,40 @@ TEST(Decimal, ComparesByValue) {
     EXPECT_TRUE(D("-0.01").IsNegative());
 }
 
+// Values of different scales are lined up before they are compared, right up to the range's ends,
+// where lining one up would pass 128 bits.
+TEST(Decimal, OrdersAcrossScalesAndSigns) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int order;  // a against b
+    };
+    const Case cases[] = {
+        {"79228162514264337593543950335", "7.9228162514264337593543950335", 1},
+        {"1", "0.0000000000000000000000000001", 1},
+        {"1", "0.9999999999999999999999999999", 1},
+        {"7.922816251426433759354395033", "7.9228162514264337593543950330", 0},
+        {"7.922816251426433759354395033", "7.9228162514264337593543950331", -1},
+        {"7922816251426433759354395033", "7922816251426433759354395033.4", -1},
+        {"2.50", "2.5", 0},
+        {"2.50", "2.51", -1},
+        {"1000000000", "999999999.99", 1},
+        {"-1000000000", "-999999999.99", -1},
+        {"-0.0000000000000000000000000001", "0", -1},
+        {"-5", "3", -1},
+        {"0.000", "-0", 0},
+        {"-79228162514264337593543950335", "79228162514264337593543950335", -1},
+    };
+    for (const Case& c : cases) {
+        const Decimal a = D(c.a), b = D(c.b);
+        EXPECT_EQ((a <=> b) < 0, c.order < 0) << c.a << " " << c.b;
+        EXPECT_EQ((a <=> b) > 0, c.order > 0) << c.a << " " << c.b;
+        EXPECT_EQ(a == b, c.order == 0) << c.a << " " << c.b;
+        EXPECT_EQ((b <=> a) < 0, c.order > 0) << c.b << " " << c.a;
+        EXPECT_EQ(b == a, c.order == 0) << c.b << " " << c.a;
+    }
+}
+
 TEST(Decimal, TruncatesTowardZero) {
     struct Case {
         const char* text;
