@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "data/DBManager.h"
 #include "engine/content/Templates.h"
+#include "enemies/EnemyObject.h"
 #include "run/GameManager.h"
 #include "run/MapData.h"
 #include "run/MapManager.h"
@@ -125,18 +126,51 @@ void BM_ChainMap(benchmark::State& state) {
 }
 BENCHMARK(BM_ChainMap)->Unit(benchmark::kMicrosecond);
 
+int ActiveObjects(const engine::GameObject& object) {
+    if (!object.activeInHierarchy()) return 0;
+    int count = 1;
+    for (const engine::Transform* child : object.transform().Children()) count += ActiveObjects(*child->gameObject());
+    return count;
+}
+
+// The scene a frame of a long stage is timed in: a dozen maps chained last, the same at every
+// count. Each is drawn from a seed of its own, with the run's memory of its recent maps cleared, so
+// that whether a map's root, blocks or enemies come from the pools draws nothing different; the
+// answer names what is live (the maps, the enemies, the objects switched on) for comparing counts.
+std::string ChainTheSameDozen(LongStage& stage) {
+    constexpr int kMaps = 12;
+    std::string scene;
+    stage.run->onMapChained = [&](const std::string& name, int) { scene += name + " "; };
+    stage.run->mapNameList.clear();
+    for (int i = 0; i < kMaps; ++i) {
+        engine::Random::Global().Seed(static_cast<uint64_t>(100 + i));
+        stage.run->CreateMap();
+        stage.app.Frame();
+    }
+    stage.run->onMapChained = nullptr;
+    engine::Random::Global().Seed(1);
+    scene += "| enemies";
+    for (const EnemyObject* enemy : stage.run->enemyList) scene += " " + enemy->GetEnemyUid();
+    int active = 0;
+    for (const engine::GameObject* root : stage.app.roots()) active += ActiveObjects(*root);
+    return scene + " | " + std::to_string(active) + " objects on";
+}
+
 // A frame of the same stage once this many maps have been chained and released behind the
 // character: what a long infinite run keeps of the maps it passed must slow the frame down no
-// more than it grows the heap. Each count runs in a fresh application, one after the other, each
-// frame time the median of short batches so that a passing load on a shared machine falls out;
-// "frame_ratio" and "heap_ratio" are the longest run's over the shortest's (the goal: at most 1.1
-// each).
+// more than it grows the heap. Each count runs in a fresh application, one after the other, and
+// then chains the same dozen maps, so that every count times the same scene; the short count is
+// past the stage's first maps, whose bonus boxes still fly. The heap is read before the timed
+// frames, each frame time the median of short batches so that a passing load on a shared machine
+// falls out; "frame_ratio" and "heap_ratio" are the longest run's over the shortest's (the goal:
+// at most 1.1 each).
 void BM_FrameAfterReleasedMaps(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    constexpr std::array<int, 4> kMaps{10, 720, 2880, 10000};
+    constexpr std::array<int, 4> kMaps{360, 720, 2880, 10000};
     constexpr int kBatches = 31;
     constexpr int kFramesPerBatch = 64;
     std::array<double, kMaps.size()> frameMicros{}, heapBytes{};
+    std::array<std::string, kMaps.size()> scenes;
     for (auto _ : state) {
         for (std::size_t run = 0; run < kMaps.size(); ++run) {
             LongStage stage;
@@ -144,6 +178,7 @@ void BM_FrameAfterReleasedMaps(benchmark::State& state) {
                 stage.run->CreateMap();
                 stage.app.Frame();
             }
+            scenes[run] = ChainTheSameDozen(stage);
             heapBytes[run] = static_cast<double>(mallinfo2().uordblks);
             std::vector<double> batches;
             for (int batch = 0; batch < kBatches; ++batch) {
@@ -153,6 +188,14 @@ void BM_FrameAfterReleasedMaps(benchmark::State& state) {
             }
             std::nth_element(batches.begin(), batches.begin() + kBatches / 2, batches.end());
             frameMicros[run] = batches[kBatches / 2];
+        }
+    }
+    for (std::size_t run = 1; run < kMaps.size(); ++run) {
+        if (scenes[run] != scenes.front()) {
+            state.SkipWithError(("the scene after " + std::to_string(kMaps[run]) + " maps differs: " + scenes[run] +
+                                 " against " + scenes.front())
+                                    .c_str());
+            return;
         }
     }
     for (std::size_t run = 0; run < kMaps.size(); ++run) {
