@@ -3,6 +3,7 @@
 #include "engine/Assert.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Growth.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
@@ -414,8 +415,7 @@ void Application::RunPendingStarts() {
 void Application::OnComponentAttached(Component* c) {
     c->creationOrder = ++createdComponents;
     c->updateSlot = static_cast<int>(updateList.size());
-    // A long run's pools raise the count of components now and then: grown by a quarter, not doubled.
-    if (updateList.size() == updateList.capacity()) updateList.reserve(updateList.size() + updateList.size() / 4 + 64);
+    GrowByAQuarter(updateList);
     updateList.push_back(c);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/Object.h"
 
 #include "engine/Assert.h"
+#include "engine/Growth.h"
 
 #include <vector>
 
@@ -36,7 +37,7 @@ Object::Object() {
         r.firstFree = r.slots[index].nextFree;
     } else {
         index = static_cast<uint32_t>(r.slots.size());
-        if (r.slots.size() == r.slots.capacity()) r.slots.reserve(r.slots.size() + r.slots.size() / 4 + 64);
+        GrowByAQuarter(r.slots);
         r.slots.push_back({});
     }
     r.slots[index].object = this;

@@ -100,6 +100,7 @@ bool Content::LoadDocument(std::string_view source, std::string_view text) {
             byName.emplace(name, Store::Entry{std::move(entry), std::string(source)});
         }
     }
+    ++taken;
     return true;
 }
 

@@ -35,10 +35,13 @@ public:
     const nlohmann::json* Find(std::string_view kind, std::string_view name) const;
     // Entry names of a kind, in name order.
     std::vector<std::string> Names(std::string_view kind) const;
+    // How many documents have been taken so far: what was looked up before may have been added since.
+    int documents() const { return taken; }
 
 private:
     struct Store;
     std::unique_ptr<Store> store;
+    int taken = 0;
 };
 
 }  // namespace engine

@@ -2,13 +2,30 @@
 
 #include "engine/Application.h"
 #include "engine/Object.h"
+#include "engine/content/Content.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
 namespace engine {
 namespace {
+
+constexpr float kPointsPerUnit = 100;
+
+Vector2 AtlasSize(const Content& content, std::string_view atlas, std::string_view sprite) {
+    const nlohmann::json* entry = content.Find(Content::kAtlases, atlas);
+    if (!entry || !entry->contains("sprites") || !entry->at("sprites").is_object()) return {};
+    const auto& sprites = entry->at("sprites");
+    const auto it = sprites.find(sprite);
+    if (it == sprites.end() || !it->is_object()) return {};
+    const auto w = it->find("width");
+    const auto h = it->find("height");
+    if (w == it->end() || h == it->end() || !w->is_number() || !h->is_number()) return {};
+    return {w->get<float>() / kPointsPerUnit, h->get<float>() / kPointsPerUnit};
+}
 
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
@@ -81,6 +98,25 @@ void RenderSystem::Wake(Renderer* r) {
     r->walked = true;
 }
 
+const SpriteSize& RenderSystem::NativeSize(std::string_view atlas, std::string_view sprite) {
+    std::string key;
+    key.reserve(atlas.size() + 1 + sprite.size());
+    key.append(atlas).push_back('\0');
+    key.append(sprite);
+    auto [it, made] = spriteSizes.try_emplace(std::move(key));
+    SpriteSize& entry = it->second;
+    if (made) {
+        entry.atlas = atlas;
+        entry.sprite = sprite;
+    }
+    const Content& content = Application::Current()->content();
+    if (made || entry.contentDocuments != content.documents()) {
+        entry.size = AtlasSize(content, atlas, sprite);
+        entry.contentDocuments = content.documents();
+    }
+    return entry;
+}
+
 void RenderSystem::SetScreenSize(int w, int h) {
     width = std::max(1, w);
     height = std::max(1, h);
@@ -114,6 +150,7 @@ void RenderSystem::Render() {
 
     drawn.assign(renderers.begin(), renderers.end());
     seen.assign(drawn.size(), 0);
+    if (!order.empty()) places.assign(drawn.size(), {});
     for (Camera* camera : order) {
         if (camera->IsDestroyed()) continue;
         RunHooks(preRender, *camera);
@@ -121,7 +158,9 @@ void RenderSystem::Render() {
             const Rect view = camera->ViewRect();
             for (size_t i = 0; i < drawn.size(); ++i) {
                 const Renderer* r = drawn[i];
-                if (r && !seen[i] && r->isActiveAndEnabled() && Sees(*camera, *r) && Overlaps(view, r->bounds())) seen[i] = 1;
+                if (r && !seen[i] && r->isActiveAndEnabled() && Sees(*camera, *r) && Overlaps(view, r->RenderBounds(places[i]))) {
+                    seen[i] = 1;
+                }
             }
         }
         RunHooks(postRender, *camera);

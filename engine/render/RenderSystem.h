@@ -1,13 +1,27 @@
 #pragma once
+#include "engine/Math.h"
 #include "engine/anim/TickList.h"
+#include "engine/render/Renderer.h"
 
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 class Camera;
-class Renderer;
+
+// A sprite's size in world units as the atlas content gives it (zero for one no atlas lists), looked
+// up once for every atlas and sprite name pair that renderers draw: the renderers of a picture
+// share it.
+struct SpriteSize {
+    std::string atlas, sprite;
+    Vector2 size;
+    int contentDocuments = 0;  // the documents the content held when it was looked up
+};
 
 // Renders without drawing, once a frame after the UI has settled: each enabled camera in depth
 // order runs the before-render hooks, takes note of the renderers it sees, then runs the
@@ -41,6 +55,9 @@ public:
     // A renderer switched on joins the walk again at its place in creation order.
     void Wake(Renderer* r);
 
+    // The entry for a picture, looked up again once the content has taken more documents.
+    const SpriteSize& NativeSize(std::string_view atlas, std::string_view sprite);
+
 private:
     struct Hook {
         int id;
@@ -57,6 +74,9 @@ private:
     std::vector<Camera*> order;
     std::vector<Renderer*> drawn;
     std::vector<char> seen;
+    std::vector<RenderPlace> places;
+    // By atlas and sprite name joined with a NUL; the entries stay in place as others are added.
+    std::unordered_map<std::string, SpriteSize> spriteSizes;
     int nextHookId = 1;
     int width = kDefaultWidth;
     int height = kDefaultHeight;

@@ -16,4 +16,6 @@ Rect Renderer::bounds() const {
     return {p.x, p.y, 0, 0};
 }
 
+Rect Renderer::RenderBounds(RenderPlace&) const { return bounds(); }
+
 }  // namespace engine

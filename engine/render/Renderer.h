@@ -3,7 +3,16 @@
 #include "engine/Math.h"
 #include "engine/render/Material.h"
 
+#include <cstdint>
+
 namespace engine {
+
+// A renderer's world position and lossy scale as one render worked them out for a camera, with the
+// transform change count then: the render's next camera takes them while nothing has moved.
+struct RenderPlace {
+    Vector3 position, scale;
+    uint64_t at = 0;
+};
 
 // Draw state of something on screen, kept without drawing: order, material, and whether any
 // camera sees its bounds. When that changes, the components of its object get OnBecameVisible or
@@ -22,6 +31,10 @@ public:
 
 private:
     friend class RenderSystem;
+    // bounds() as a render asks for it, camera after camera: a kind may keep what it works out in
+    // the render's place for this renderer.
+    virtual Rect RenderBounds(RenderPlace& kept) const;
+
     bool visible = false;
     bool walked = false;
 };

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+struct SpriteSize;
+
 // A sprite in the world: its name and the atlas it comes from, its size in world units at scale 1
 // (centred on the object), tint, flips and order.
 class SpriteRenderer : public Renderer, public ColorTarget {
@@ -25,17 +27,12 @@ public:
     Vector2 drawnSize() const;
 
 private:
-    // World position and lossy scale as last worked out, with the object's own place they were
-    // taken from (a physics write-back changes it without a transform change count) and that count.
-    struct Place {
-        Vector3 local, position, scale;
-        uint64_t at = 0;
-    };
+    Rect RenderBounds(RenderPlace& kept) const override;
     void WorldPlace(Vector3& position, Vector3& scale) const;
+    Rect BoundsAt(Vector3 position, Vector3 scale) const;
 
-    mutable std::string cachedAtlas, cachedSprite;
-    mutable Vector2 cachedSize;
-    mutable Place place;
+    // The render's entry for the atlas and sprite last drawn, shared by every renderer of them.
+    mutable const SpriteSize* native = nullptr;
 };
 
 }  // namespace engine

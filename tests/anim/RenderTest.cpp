@@ -198,8 +198,8 @@ TEST_F(RenderTest, ScaledSpriteBoundsGrowWithTheirObject) {
     EXPECT_FLOAT_EQ(b.y + b.height / 2, -3);
 }
 
-// The render keeps what it worked out of a sprite's place between asks: after any change on its
-// way to the root, its bounds are still exactly those of its world position and scale.
+// A sprite's bounds are worked out in one walk up the parents: after any change on its way to the
+// root, they are exactly those of its world position and scale.
 TEST_F(RenderTest, SpriteBoundsFollowEveryChangeOnTheWayToTheRoot) {
     struct Way {
         GameObject *scene, *stage, *map, *other, *leaf;
@@ -259,6 +259,27 @@ TEST_F(RenderTest, SpriteBoundsFollowEveryChangeOnTheWayToTheRoot) {
     }
 }
 
+// What a render works out of a sprite's place serves only that render's cameras: a sprite its own
+// body carries (a move that takes no transform change number) is seen where it has gone.
+TEST_F(RenderTest, ALaterCameraSeesASpriteItsBodyCarriedIntoItsView) {
+    Camera* first = MakeCamera("First", "Untagged");
+    first->depth = 0;
+    Camera* second = MakeCamera("Second", "Untagged");
+    second->depth = 1;
+    second->transform().SetLocalPosition({40, 0, -50});
+    GameObject* o = GameObject::Create("Falling");
+    o->transform().SetLocalPosition({40, 12, 0});  // above the view
+    o->AddComponent<SpriteRenderer>()->size = {1, 1};
+    auto* watcher = o->AddComponent<Watcher>();
+    o->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::Rigidbody2D::BodyType::Dynamic);
+    o->AddComponent<engine::BoxCollider2D>()->SetSize({1, 1});
+    app.RunFrames(1);
+    EXPECT_TRUE(watcher->seen.empty());
+    for (int frame = 0; frame < 600 && watcher->seen.empty(); ++frame) app.RunFrames(1);
+    EXPECT_EQ(watcher->seen, std::vector<std::string>{"visible"});
+    EXPECT_LT(o->transform().position().y, 12);
+}
+
 // What one camera's hook moves, the next camera sees where it was moved to.
 TEST_F(RenderTest, ACameraSeesWhatTheHookBeforeItMoved) {
     Camera* first = MakeCamera("First");
@@ -278,13 +299,23 @@ TEST_F(RenderTest, ACameraSeesWhatTheHookBeforeItMoved) {
     EXPECT_EQ(watcher->seen, std::vector<std::string>{"visible"});
 }
 
+// Renderers of the same picture share one look-up of its size, which an atlas loaded after the
+// first ask still reaches.
 TEST_F(RenderTest, SpriteWithoutASizeTakesItsNativeSizeFromTheAtlas) {
-    ASSERT_TRUE(app.content().LoadDocument("atlases", R"({"atlases": {"test/Stage": {"sprites": {
-        "leaf": {"width": 120, "height": 80}}}}})"));
     GameObject* o = GameObject::Create("Leaf");
     auto* sprite = o->AddComponent<SpriteRenderer>();
     sprite->atlas = "test/Stage";
     sprite->sprite = "leaf";
+    EXPECT_EQ(sprite->drawnSize(), engine::Vector2::Zero());
+    ASSERT_TRUE(app.content().LoadDocument("atlases", R"({"atlases": {"test/Stage": {"sprites": {
+        "leaf": {"width": 120, "height": 80}, "bud": {"width": 40, "height": 50}}}}})"));
+    EXPECT_EQ(sprite->drawnSize(), (engine::Vector2{1.2f, 0.8f}));
+    auto* twin = GameObject::Create("Twin")->AddComponent<SpriteRenderer>();
+    twin->atlas = "test/Stage";
+    twin->sprite = "bud";
+    EXPECT_EQ(twin->drawnSize(), (engine::Vector2{0.4f, 0.5f}));
+    twin->sprite = "leaf";
+    EXPECT_EQ(twin->drawnSize(), (engine::Vector2{1.2f, 0.8f}));
     EXPECT_EQ(sprite->drawnSize(), (engine::Vector2{1.2f, 0.8f}));
     sprite->size = {2, 2};  // a size set wins
     EXPECT_EQ(sprite->drawnSize(), (engine::Vector2{2, 2}));
