@@ -107,6 +107,9 @@ struct LongStage : SampleRoot {
         run->Init();
         run->SetStage();
         run->mapNum = 1 << 30;
+        // A long run is an infinite one, which launches no bonus box; the chapter stage this one
+        // stands on would, over its first few hundred maps, and the counts would time unlike scenes.
+        run->bonusBoxChance = 0;
         run->onMapChained = [this](const std::string&, int) { ++chained; };
     }
 };
@@ -140,7 +143,7 @@ int ActiveObjects(const engine::GameObject& object) {
 std::string ChainTheSameDozen(LongStage& stage) {
     constexpr int kMaps = 12;
     std::string scene;
-    stage.run->onMapChained = [&](const std::string& name, int) { scene += name + " "; };
+    stage.run->onMapChained = [&](const std::string& name, int) { scene.append(name).append(" "); };
     stage.run->mapNameList.clear();
     for (int i = 0; i < kMaps; ++i) {
         engine::Random::Global().Seed(static_cast<uint64_t>(100 + i));
@@ -150,7 +153,7 @@ std::string ChainTheSameDozen(LongStage& stage) {
     stage.run->onMapChained = nullptr;
     engine::Random::Global().Seed(1);
     scene += "| enemies";
-    for (const EnemyObject* enemy : stage.run->enemyList) scene += " " + enemy->GetEnemyUid();
+    for (const EnemyObject* enemy : stage.run->enemyList) scene.append(" ").append(enemy->GetEnemyUid());
     int active = 0;
     for (const engine::GameObject* root : stage.app.roots()) active += ActiveObjects(*root);
     return scene + " | " + std::to_string(active) + " objects on";
@@ -159,14 +162,13 @@ std::string ChainTheSameDozen(LongStage& stage) {
 // A frame of the same stage once this many maps have been chained and released behind the
 // character: what a long infinite run keeps of the maps it passed must slow the frame down no
 // more than it grows the heap. Each count runs in a fresh application, one after the other, and
-// then chains the same dozen maps, so that every count times the same scene; the short count is
-// past the stage's first maps, whose bonus boxes still fly. The heap is read before the timed
-// frames, each frame time the median of short batches so that a passing load on a shared machine
-// falls out; "frame_ratio" and "heap_ratio" are the longest run's over the shortest's (the goal:
-// at most 1.1 each).
+// then chains the same dozen maps, so that every count times the same scene. The heap is read
+// once the count is chained, each frame time the median of short batches so that a passing load
+// on a shared machine falls out; "frame_ratio" and "heap_ratio" are the longest run's over the
+// shortest's (the goal: at most 1.1 each).
 void BM_FrameAfterReleasedMaps(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    constexpr std::array<int, 4> kMaps{360, 720, 2880, 10000};
+    constexpr std::array<int, 4> kMaps{10, 720, 2880, 10000};
     constexpr int kBatches = 31;
     constexpr int kFramesPerBatch = 64;
     std::array<double, kMaps.size()> frameMicros{}, heapBytes{};
@@ -178,8 +180,8 @@ void BM_FrameAfterReleasedMaps(benchmark::State& state) {
                 stage.run->CreateMap();
                 stage.app.Frame();
             }
-            scenes[run] = ChainTheSameDozen(stage);
             heapBytes[run] = static_cast<double>(mallinfo2().uordblks);
+            scenes[run] = ChainTheSameDozen(stage);
             std::vector<double> batches;
             for (int batch = 0; batch < kBatches; ++batch) {
                 const Clock::time_point start = Clock::now();
