@@ -22,12 +22,15 @@
 #include "run/RunLayers.h"
 #include "run/StageRoot.h"
 
+#include <initializer_list>
+
 namespace buffhits {
 
 namespace {
 
-// The bosses' bodies lie on the default layer, with the ground.
+// The layers enemy bodies lie on: the bosses' on the default one, with the ground.
 constexpr int kDefaultLayer = 0;
+constexpr std::initializer_list<int> kEnemyBodyLayers{kDefaultLayer, enemyparts::kBodyLayer, enemyparts::kKickingBodyLayer};
 
 GameSceneManager* Scene() { return GameManager::instance != nullptr ? GameManager::instance->gameSceneManager : nullptr; }
 
@@ -56,10 +59,12 @@ EnemyObject* EnemyOf(engine::GameObject* object) { return object != nullptr ? ob
 bool IsEnemyTag(const engine::GameObject& object) { return object.tag == "Enemy" || object.tag == "Boss"; }
 
 int EnemyBodyLayers() {
-    return 1 << kDefaultLayer | 1 << enemyparts::kBodyLayer | 1 << enemyparts::kKickingBodyLayer;
+    int mask = 0;
+    for (const int layer : kEnemyBodyLayers) mask |= 1 << layer;
+    return mask;
 }
 
-void QuietPieceLayer() { runlayers::MeetOnly(kPieceLayer, {kDefaultLayer, enemyparts::kBodyLayer, enemyparts::kKickingBodyLayer}); }
+void QuietPieceLayer() { runlayers::MeetOnly(kPieceLayer, kEnemyBodyLayers); }
 
 EnemyCollideSensor* EnemySensorOf(engine::Collider2D* collider) {
     if (collider == nullptr || !IsEnemyTag(*collider->gameObject())) return nullptr;
