@@ -64,7 +64,13 @@ int EnemyBodyLayers() {
     return mask;
 }
 
-void QuietPieceLayer() { runlayers::MeetOnly(kPieceLayer, kEnemyBodyLayers); }
+// The balls circle and the swords fly or grow at every step: kept out of Box2D's tree, their hit
+// areas cost no re-insertion and no pair search, nor the character's body, which most of them ride,
+// a pass over all its colliders each time one of them moves.
+void QuietPieceLayer() {
+    runlayers::MeetOnly(kPieceLayer, kEnemyBodyLayers);
+    engine::Physics2D::SetQueriedLayer(kPieceLayer);
+}
 
 EnemyCollideSensor* EnemySensorOf(engine::Collider2D* collider) {
     if (collider == nullptr || !IsEnemyTag(*collider->gameObject())) return nullptr;

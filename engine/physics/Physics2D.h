@@ -27,6 +27,8 @@ public:
     // Whether contacts between the two layers are ignored (queries are not affected).
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
+    // Triggers on that layer stay out of the broad phase; what they touch is looked up each step.
+    static void SetQueriedLayer(int layer, bool queried = true);
 
     // The nearest hit, or an empty one. A collider containing the origin is hit at distance 0.
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = kInfinity,

@@ -373,10 +373,12 @@ bool PhysicsWorld::Held(const Collider2D* c) { return !c->inWorld && !c->fixture
 bool PhysicsWorld::Held(const Rigidbody2D* rb) { return rb->b2 && rb->slot < 0; }
 
 void PhysicsWorld::Hold(Collider2D* c) {
-    if (c->fixtures.empty()) {  // nothing to keep
+    // Nothing to keep; out of the tree on a body it rides, its shapes lie in that body's frame.
+    if (c->fixtures.empty() || (c->body && Listed(c))) {
         Detach(c);
         return;
     }
+    Unlist(c);
     if (c->staticBody) {
         Forget(c);  // placed afresh when it comes back
         c->staticBody->SetEnabled(false);
@@ -416,7 +418,8 @@ bool PhysicsWorld::Resume(Collider2D* c) {
         const Pose pose = Compose(&c->transform(), nullptr, &c->chain, ChainMode::Store, nullptr);
         if (pose.scale == c->signature.bodyScale) {
             held->SetTransform(ToFrame({pose.position.x, pose.position.y}), pose.rotation * Mathf::Deg2Rad);
-            held->SetEnabled(true);
+            held->SetEnabled(!Queried(c));
+            if (Queried(c)) queried.push_back(c);
             c->staticBody = held;
             c->signature = {pose.position, pose.rotation, Vector3::One(), pose.scale};
             return true;
@@ -536,6 +539,15 @@ void PhysicsWorld::Detach(Collider2D* c) {
 void PhysicsWorld::CreateFixtures(Collider2D* c) {
     RS_ASSERT(c->fixtures.empty());
     b2Body* b = BodyOf(c);
+    // Out of the tree, the shapes lie on a body Box2D leaves out: a bodiless one's own, or one of
+    // their own in the frame of the body they ride.
+    const bool outOfTree = Queried(c);
+    if (!c->body && b->IsEnabled() == outOfTree) b->SetEnabled(!outOfTree);
+    if (c->body && outOfTree) {
+        b2BodyDef def;
+        def.enabled = false;
+        b = world->CreateBody(&def);
+    }
     const Transform& bodyTransform = c->body ? c->body->transform() : c->transform();
     const Pose frame = WorldPose(bodyTransform);
     Collider2D::Signature s;
@@ -552,19 +564,86 @@ void PhysicsWorld::CreateFixtures(Collider2D* c) {
     const Vector3 lossy = c->body ? Vector3::Scale(s.scale, s.bodyScale) : frame.scale;
     FixtureSink sink(c, c->transform(), b, frame, {lossy.x, lossy.y}, c->fixtures);
     c->CreateShapes(sink);
+    if (outOfTree && !c->fixtures.empty()) queried.push_back(c);
+    if (c->body && outOfTree && c->fixtures.empty()) world->DestroyBody(b);
     if (c->body && !c->isTrigger()) c->body->ApplyMass();
 }
 
 void PhysicsWorld::DestroyFixtures(Collider2D* c) {
     if (c->fixtures.empty()) return;
-    b2Body* b = BodyOf(c);
+    Unlist(c);
+    b2Body* b = c->fixtures.front()->GetBody();
     for (b2Fixture* f : c->fixtures) b->DestroyFixture(f);
     c->fixtures.clear();
+    if (c->body && b != c->body->b2) world->DestroyBody(b);  // its own, out of the tree
     if (c->body) c->body->ApplyMass();  // Box2D recounts the mass from the shapes left, losing the body's own
 }
 
 void PhysicsWorld::Refilter(Collider2D* c) {
     for (b2Fixture* f : c->fixtures) f->Refilter();
+}
+
+void PhysicsWorld::SetQueriedLayer(int layer, bool isQueried) {
+    RS_ASSERT(!stepping);
+    if (layer < 0 || layer >= kLayers) {
+        Log::Error("SetQueriedLayer: layer {} must lie in 0..31", layer);
+        return;
+    }
+    const uint32_t bit = 1u << layer;
+    if (((queriedLayers & bit) != 0) == isQueried) return;
+    queriedLayers ^= bit;
+    for (size_t i = 0; i < colliders.size(); ++i) Requery(colliders[i]);
+}
+
+bool PhysicsWorld::Queried(const Collider2D* c) const {
+    return c->isTrigger() && ((queriedLayers >> static_cast<uint32_t>(c->layer)) & 1u) != 0;
+}
+
+bool PhysicsWorld::Listed(const Collider2D* c) const { return std::find(queried.begin(), queried.end(), c) != queried.end(); }
+
+void PhysicsWorld::Unlist(Collider2D* c) {
+    const auto it = std::find(queried.begin(), queried.end(), c);
+    if (it != queried.end()) queried.erase(it);
+}
+
+// Into the tree or out of it, as its layer now asks, with the shapes it has (made again where it
+// stands now, they would differ in the last bits); its pairs carry on.
+void PhysicsWorld::Requery(Collider2D* c) {
+    if (c->fixtures.empty() || Listed(c) == Queried(c)) return;
+    const bool out = Queried(c);
+    if (c->body) {
+        b2Body* from = c->fixtures.front()->GetBody();
+        b2Body* to = c->body->b2;
+        if (out) {
+            b2BodyDef def;
+            def.enabled = false;
+            to = world->CreateBody(&def);
+        }
+        for (b2Fixture*& f : c->fixtures) {
+            b2FixtureDef def;
+            def.shape = f->GetShape();
+            def.density = f->GetDensity();
+            def.friction = f->GetFriction();
+            def.restitution = f->GetRestitution();
+            def.isSensor = f->IsSensor();
+            def.userData = f->GetUserData();
+            b2Fixture* moved = to->CreateFixture(&def);
+            from->DestroyFixture(f);
+            f = moved;
+        }
+        if (out) c->body->ApplyMass();  // Box2D recounts the mass from the shapes left, losing the body's own
+        if (!out) world->DestroyBody(from);
+    } else {
+        b2Body* b = c->staticBody;
+        if (c->lead != Vector2{}) b->SetTransform(b->GetPosition() - ToB2(c->lead), b->GetAngle());  // back from ahead
+        Forget(c);
+        b->SetEnabled(!out);
+    }
+    if (out) {
+        queried.push_back(c);
+    } else {
+        Unlist(c);
+    }
 }
 
 // --- Following the transforms -------------------------------------------------------------------
@@ -581,6 +660,7 @@ void PhysicsWorld::RefilterMoved() {
         if (layer != c->layer) {
             c->layer = layer;
             Refilter(c);
+            Requery(c);
         }
     }
 }
@@ -721,7 +801,8 @@ bool PhysicsWorld::ShiftWithRoot(bool forStep) {
 // before, its box stretches along the way. Box2D pairs a kinematic body with dynamic ones only, as
 // a static one.
 bool PhysicsWorld::Carriable(const Collider2D* c) const {
-    return c->isTrigger() && !c->fixtures.empty() && c->transform().LatestChange() <= placedThrough;
+    return c->isTrigger() && !c->fixtures.empty() && c->staticBody->IsEnabled() &&
+           c->transform().LatestChange() <= placedThrough;
 }
 
 void PhysicsWorld::Carry(Collider2D* c) {
@@ -864,6 +945,8 @@ bool PhysicsWorld::Reshape(Collider2D* c, Vector3 lossy) {
     FixtureSink sink(c, c->transform(), b, WorldPose(c->body->transform()), {lossy.x, lossy.y}, c->fixtures, true);
     c->CreateShapes(sink);
     if (!sink.Reshaped()) return false;
+    // Out of the tree, no box follows.
+    if (c->fixtures.front()->GetBody() != b) return true;
     if (std::find(reshapedBodies.begin(), reshapedBodies.end(), b) == reshapedBodies.end()) reshapedBodies.push_back(b);
     return true;
 }
@@ -883,6 +966,7 @@ void PhysicsWorld::Step(Time::Ticks step) {
     PrepareBodies(stepSeconds);
     found.clear();
     FindKinematicTriggers();
+    FindQueriedTriggers();
     stepping = true;
     world->Step(stepSeconds, kVelocityIterations, kPositionIterations);
     stepping = false;

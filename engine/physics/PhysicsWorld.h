@@ -48,6 +48,10 @@ public:
     void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
     bool GetIgnoreLayerCollision(int layer1, int layer2) const;
     bool LayersCollide(int layer1, int layer2) const;
+    // The triggers on a queried layer stay out of Box2D's tree, so that moving them costs no
+    // re-insertion and no pair search; each step looks up what they touch instead, as Box2D would
+    // have paired them. For triggers that move every step and meet few layers.
+    void SetQueriedLayer(int layer, bool queried);
 
     // Places every body and collider where its transform is now, and refilters colliders whose
     // object changed its layer.
@@ -161,6 +165,16 @@ private:
     void CollectContacts();
     void UpdatePairs();
     void Refilter(Collider2D* c);
+    bool Queried(const Collider2D* c) const;  // by its layer
+    bool Listed(const Collider2D* c) const;   // in the world, out of the tree
+    void Unlist(Collider2D* c);
+    void Requery(Collider2D* c);
+    static bool OnKinematicBody(const Collider2D* c);
+    bool Meets(const Collider2D* c, const b2Shape* s, int i, const b2Body* cb, const Collider2D* d, const b2Shape* t, int j,
+               const b2Body* db) const;
+    void FindQueriedTriggers();
+    template <typename Test>
+    void OverlapQueried(int layerMask, std::vector<Collider2D*>& out, Test test) const;
     void RefilterMoved();  // colliders whose object changed its layer
     void EndPairsOf(Collider2D* c);
     // known: no collider has left the world since the event was queued, so both are still there.
@@ -177,6 +191,8 @@ private:
     std::unique_ptr<b2World> world;
     std::unique_ptr<Listener> listener;
     std::array<uint32_t, kLayers> layerMatrix{};  // bit j of row i: layers i and j collide
+    uint32_t queriedLayers = 0;
+    std::vector<Collider2D*> queried;  // the colliders out of the tree
     std::vector<Collider2D*> colliders;
     std::vector<Rigidbody2D*> bodies;
     std::vector<Rigidbody2D*> heldBodies;

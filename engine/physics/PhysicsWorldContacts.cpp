@@ -118,6 +118,7 @@ void PhysicsWorld::FindKinematicTriggers() {
         if (rb->type != Rigidbody2D::BodyType::Kinematic || !rb->b2->IsEnabled()) continue;
         query.xf = PlacedTransform(rb->b2);
         for (Collider2D* c : rb->colliders) {
+            if (Listed(c)) continue;  // FindQueriedTriggers
             query.c = c;
             for (b2Fixture* f : c->fixtures) {
                 query.f = f;
@@ -127,6 +128,111 @@ void PhysicsWorld::FindKinematicTriggers() {
                 f->GetShape()->ComputeAABB(&box, query.xf, 0);
                 world->QueryAABB(&query, box);
             }
+        }
+    }
+}
+
+bool PhysicsWorld::OnKinematicBody(const Collider2D* c) {
+    return c->body && c->body->type == Rigidbody2D::BodyType::Kinematic && c->body->b2->IsEnabled();
+}
+
+// Whether Box2D would find c's shape s (child i) touching d's t (child j), c's riding cb and d's db:
+// as a contact when one of the bodies is dynamic, where the bodies stand as the step begins; as
+// FindKinematicTriggers would when neither is and one of them is a kinematic body's.
+bool PhysicsWorld::Meets(const Collider2D* c, const b2Shape* s, int i, const b2Body* cb, const Collider2D* d,
+                         const b2Shape* t, int j, const b2Body* db) const {
+    if (cb == db || !LayersCollide(c->layer, d->layer)) return false;
+    if (cb->GetType() == b2_dynamicBody || db->GetType() == b2_dynamicBody) {
+        return b2TestOverlap(s, i, t, j, cb->GetTransform(), db->GetTransform());
+    }
+    if (!OnKinematicBody(c) && !OnKinematicBody(d)) return false;
+    return b2TestOverlap(s, 0, t, 0, PlacedTransform(cb), PlacedTransform(db));
+}
+
+// The triggers kept out of Box2D's tree look for what they touch in it, and among themselves.
+// Those riding one body look it up once, in one box around all of them, which each of their shapes
+// then narrows down.
+void PhysicsWorld::FindQueriedTriggers() {
+    if (queried.empty()) return;
+    const b2BroadPhase& tree = world->GetContactManager().m_broadPhase;
+    auto boxOf = [&](const b2Shape* s, int i, const b2Body* cb) {
+        b2AABB box, placed;
+        s->ComputeAABB(&box, cb->GetTransform(), i);
+        s->ComputeAABB(&placed, PlacedTransform(cb), i);
+        box.Combine(placed);
+        return box;
+    };
+    struct Shape {
+        Collider2D* c;
+        const b2Shape* s;
+        int i;
+        b2AABB box;
+    };
+    std::vector<Shape> shapes;
+    std::vector<int32> proxies;
+    std::vector<bool> grouped(queried.size(), false);
+    struct Collect {
+        std::vector<int32>* out;
+        bool QueryCallback(int32 proxyId) {
+            out->push_back(proxyId);
+            return true;
+        }
+    } collect{&proxies};
+    for (size_t x = 0; x < queried.size(); ++x) {
+        if (grouped[x]) continue;
+        const b2Body* cb = BodyOf(queried[x]);
+        shapes.clear();
+        for (size_t y = x; y < queried.size(); ++y) {
+            Collider2D* c = queried[y];
+            if (grouped[y] || BodyOf(c) != cb) continue;
+            grouped[y] = true;
+            if (c->body && !cb->IsEnabled()) continue;  // its body is out of the simulation
+            for (const b2Fixture* f : c->fixtures) {
+                for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+                    shapes.push_back({c, f->GetShape(), i, boxOf(f->GetShape(), i, cb)});
+                }
+            }
+        }
+        if (shapes.empty()) continue;
+        b2AABB all = shapes.front().box;
+        for (const Shape& q : shapes) all.Combine(q.box);
+        proxies.clear();
+        tree.Query(&collect, all);
+        for (const int32 proxyId : proxies) {
+            const auto* proxy = static_cast<const b2FixtureProxy*>(tree.GetUserData(proxyId));
+            const b2Fixture* g = proxy->fixture;
+            if (g->GetBody() == cb) continue;
+            const b2AABB& fat = tree.GetFatAABB(proxyId);
+            Collider2D* d = ColliderOf(g);
+            for (const Shape& q : shapes) {
+                if (b2TestOverlap(q.box, fat) && Meets(q.c, q.s, q.i, cb, d, g->GetShape(), proxy->childIndex, g->GetBody())) {
+                    found.push_back(MakePair(q.c, d, true));
+                }
+            }
+        }
+    }
+    bool among = false;
+    for (const Collider2D* c : queried) among = among || (layerMatrix[static_cast<size_t>(c->layer)] & queriedLayers) != 0;
+    if (!among) return;
+    for (size_t x = 0; x < queried.size(); ++x) {
+        for (size_t y = x + 1; y < queried.size(); ++y) {
+            Collider2D* c = queried[x];
+            Collider2D* d = queried[y];
+            const b2Body* cb = BodyOf(c);
+            const b2Body* db = BodyOf(d);
+            if ((c->body && !cb->IsEnabled()) || (d->body && !db->IsEnabled())) continue;
+            bool touching = false;
+            for (const b2Fixture* f : c->fixtures) {
+                for (const b2Fixture* g : d->fixtures) {
+                    for (int i = 0; i < f->GetShape()->GetChildCount() && !touching; ++i) {
+                        for (int j = 0; j < g->GetShape()->GetChildCount() && !touching; ++j) {
+                            touching = b2TestOverlap(boxOf(f->GetShape(), i, cb), boxOf(g->GetShape(), j, db)) &&
+                                       Meets(c, f->GetShape(), i, cb, d, g->GetShape(), j, db);
+                        }
+                    }
+                }
+            }
+            if (touching) found.push_back(MakePair(c, d, true));
         }
     }
 }

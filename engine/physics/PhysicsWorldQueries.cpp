@@ -28,12 +28,13 @@ void AddOnce(std::vector<Collider2D*>& out, Collider2D* c) {
     if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
 }
 
+// test(shape, transform of the body it rides).
 template <typename Test>
 struct OverlapQuery final : b2QueryCallback {
     OverlapQuery(int mask_, std::vector<Collider2D*>& out_, Test test_) : mask(mask_), out(out_), test(test_) {}
     bool ReportFixture(b2Fixture* f) override {
         Collider2D* c = ColliderOf(f);
-        if (InMask(c, mask) && test(f)) AddOnce(out, c);
+        if (InMask(c, mask) && test(f->GetShape(), f->GetBody()->GetTransform())) AddOnce(out, c);
         return true;
     }
     int mask;
@@ -113,7 +114,25 @@ void PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction, float distance,
         cast.length = length;
         cast.out = &out;
         cast.world = this;
-        world->RayCast(&cast, ToFrame(origin), ToFrame(origin + dir * length));
+        const b2Vec2 from = ToFrame(origin), to = ToFrame(origin + dir * length);
+        world->RayCast(&cast, from, to);
+        // The triggers out of the tree, as Box2D's cast would meet them.
+        b2RayCastInput input;
+        input.p1 = from;
+        input.p2 = to;
+        input.maxFraction = 1;
+        const bool queriedInMask = (static_cast<uint32_t>(layerMask) & queriedLayers) != 0;
+        for (Collider2D* c : queried) {
+            if (!queriedInMask || !InMask(c, layerMask)) continue;
+            const b2Transform xf = BodyOf(c)->GetTransform();
+            for (b2Fixture* f : c->fixtures) {
+                for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+                    b2RayCastOutput hit;
+                    if (!f->GetShape()->RayCast(&hit, input, xf, i)) continue;
+                    cast.ReportFixture(f, (1.0f - hit.fraction) * input.p1 + hit.fraction * input.p2, hit.normal, hit.fraction);
+                }
+            }
+        }
     }
     const float total = std::isinf(distance) ? length : distance;
     for (RaycastHit2D& h : out) h.fraction = total > 0 ? h.distance / total : 0;
@@ -125,13 +144,28 @@ void PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction, float distance,
 
 bool PhysicsWorld::BySerial(const Collider2D* x, const Collider2D* y) { return x->serial < y->serial; }
 
+template <typename Test>
+void PhysicsWorld::OverlapQueried(int layerMask, std::vector<Collider2D*>& out, Test test) const {
+    if ((static_cast<uint32_t>(layerMask) & queriedLayers) == 0) return;
+    for (Collider2D* c : queried) {
+        if (!InMask(c, layerMask)) continue;
+        const b2Transform xf = BodyOf(c)->GetTransform();
+        for (const b2Fixture* f : c->fixtures) {
+            if (!test(f->GetShape(), xf)) continue;
+            AddOnce(out, c);
+            break;
+        }
+    }
+}
+
 void PhysicsWorld::OverlapPoint(Vector2 point, int layerMask, std::vector<Collider2D*>& out) {
     out.clear();
     PlaceMoved();
     const b2Vec2 p = ToFrame(point);
-    auto test = [&](b2Fixture* f) { return f->TestPoint(p); };
+    auto test = [&](const b2Shape* shape, const b2Transform& xf) { return shape->TestPoint(xf, p); };
     OverlapQuery<decltype(test)> q(layerMask, out, test);
     world->QueryAABB(&q, AabbAround(FromB2(p), b2_linearSlop));
+    OverlapQueried(layerMask, out, test);
     std::sort(out.begin(), out.end(), BySerial);
 }
 
@@ -143,15 +177,15 @@ void PhysicsWorld::OverlapCircle(Vector2 center, float radius, int layerMask, st
     circle.m_radius = radius;
     circle.m_p = ToFrame(center);
     const b2Transform identity(b2Vec2_zero, b2Rot(0));
-    auto test = [&](b2Fixture* f) {
-        const b2Shape* shape = f->GetShape();
+    auto test = [&](const b2Shape* shape, const b2Transform& at) {
         if (shape->GetType() == b2Shape::e_polygon) {
-            return CircleMeetsPolygon(circle.m_p, radius, *static_cast<const b2PolygonShape*>(shape), f->GetBody()->GetTransform());
+            return CircleMeetsPolygon(circle.m_p, radius, *static_cast<const b2PolygonShape*>(shape), at);
         }
-        return b2TestOverlap(&circle, 0, shape, 0, identity, f->GetBody()->GetTransform());
+        return b2TestOverlap(&circle, 0, shape, 0, identity, at);
     };
     OverlapQuery<decltype(test)> q(layerMask, out, test);
     world->QueryAABB(&q, AabbAround(FromB2(circle.m_p), radius));
+    OverlapQueried(layerMask, out, test);
     std::sort(out.begin(), out.end(), BySerial);
 }
 
@@ -166,11 +200,12 @@ void PhysicsWorld::OverlapBox(Vector2 center, Vector2 size, float angleDegrees, 
     box.SetAsBox(hx, hy, b2Vec2_zero, 0);
     box.m_radius = 0;  // the box as given, without Box2D's skin
     const b2Transform xf(ToFrame(center), b2Rot(angleDegrees * Mathf::Deg2Rad));
-    auto test = [&](b2Fixture* f) { return b2TestOverlap(&box, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform()); };
+    auto test = [&](const b2Shape* shape, const b2Transform& at) { return b2TestOverlap(&box, 0, shape, 0, xf, at); };
     OverlapQuery<decltype(test)> q(layerMask, out, test);
     b2AABB aabb;
     box.ComputeAABB(&aabb, xf, 0);
     world->QueryAABB(&q, aabb);
+    OverlapQueried(layerMask, out, test);
     std::sort(out.begin(), out.end(), BySerial);
 }
 
