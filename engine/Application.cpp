@@ -417,6 +417,7 @@ void Application::OnComponentAttached(Component* c) {
     c->updateSlot = static_cast<int>(updateList.size());
     GrowByAQuarter(updateList);
     updateList.push_back(c);
+    if (c->TakesTriggers()) physicsWorld->TriggerTakerAdded(c);
 }
 
 void Application::OnComponentDestroyed(Component* c) {

@@ -34,6 +34,8 @@ public:
     uint64_t creationOrderNumber() const { return creationOrder; }
     // Whether the component's type has that stay (one that has not would do nothing with it).
     bool Takes(StayCallback stay) const { return ((frameCallbacks >> stay) & 1u) != 0; }
+    // Whether the type has any of the trigger messages.
+    bool TakesTriggers() const { return (frameCallbacks & kTriggerCallbackBits) != 0; }
 
     template <typename T>
     T* GetComponent() const { return owner->GetComponent<T>(); }
@@ -86,8 +88,8 @@ private:
     bool enableNotified = false;  // OnEnable ran and OnDisable is owed
     bool destroying = false;
     int updateSlot = -1;
-    // Bit per FrameCallback and StayCallback the type overrides, and whether the component is on
-    // each of the frame loop's lists, waiting to join it, or off it.
+    // Bit per FrameCallback, StayCallback and TriggerCallback the type overrides, and whether the
+    // component is on each of the frame loop's lists, waiting to join it, or off it.
     uint8_t frameCallbacks = 0;
     enum class FrameListing : uint8_t { Off, Joining, Listed };
     std::array<FrameListing, kFrameCallbackCount> frameListing{};
@@ -101,7 +103,8 @@ private:
 
 namespace detail {
 // The frame loop and the physics stays only visit components whose type declares the callback
-// somewhere below Component: `&T::Update` names the class that last declared it.
+// somewhere below Component, and triggers meet in Box2D only where an object has a trigger
+// message: `&T::Update` names the class that last declared it.
 template <typename T>
 constexpr uint8_t FrameCallbacksOf() {
     using Callback = void (Component::*)();
@@ -109,9 +112,10 @@ constexpr uint8_t FrameCallbacksOf() {
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Callback>) bits |= 1u << kFixedUpdateCallback;
     if constexpr (!std::is_same_v<decltype(&T::Update), Callback>) bits |= 1u << kUpdateCallback;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Callback>) bits |= 1u << kLateUpdateCallback;
-    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay2D), void (Component::*)(Collider2D*)>) {
-        bits |= 1u << kTriggerStayCallback;
-    }
+    using Trigger = void (Component::*)(Collider2D*);
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter2D), Trigger>) bits |= 1u << kTriggerEnterCallback;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay2D), Trigger>) bits |= 1u << kTriggerStayCallback;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit2D), Trigger>) bits |= 1u << kTriggerExitCallback;
     if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay2D), void (Component::*)(const Collision2D&)>) {
         bits |= 1u << kCollisionStayCallback;
     }

@@ -12,4 +12,10 @@ inline constexpr std::size_t kFrameCallbackCount = 3;
 // type has them.
 enum StayCallback : uint8_t { kTriggerStayCallback = 3, kCollisionStayCallback = 4 };
 
+// The other trigger messages: Box2D keeps no pair of triggers for which neither object has a
+// component taking one of the three.
+enum TriggerCallback : uint8_t { kTriggerEnterCallback = 5, kTriggerExitCallback = 6 };
+inline constexpr uint8_t kTriggerCallbackBits =
+    (1u << kTriggerEnterCallback) | (1u << kTriggerStayCallback) | (1u << kTriggerExitCallback);
+
 }  // namespace engine

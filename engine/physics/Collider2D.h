@@ -71,6 +71,8 @@ private:
     bool inWorld = false;
     uint32_t serial = 0;      // never reused, orders pairs and query results
     uint32_t generation = 0;  // changes whenever the collider leaves the world
+    uint64_t enteredAt = 0;   // the world's steps taken as it last came into the world
+    int stepSlot = -1;        // its place among the world's poses of the last step
     int slot = -1;
     Rigidbody2D* body = nullptr;
     b2Body* staticBody = nullptr;  // a bodiless collider's own body: static, or kinematic once carried

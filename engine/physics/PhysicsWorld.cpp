@@ -260,6 +260,7 @@ void PhysicsWorld::Add(Collider2D* c) {
     }
     if (c->serial == 0) c->serial = nextSerial++;
     c->inWorld = true;
+    c->enteredAt = steps;
     c->slot = static_cast<int>(colliders.size());
     colliders.push_back(c);
     c->layer = c->gameObject()->layer;
@@ -350,6 +351,7 @@ void PhysicsWorld::Remove(Rigidbody2D* rb, bool keep) {
 }
 
 void PhysicsWorld::BodyTypeChanged(Rigidbody2D* rb) {
+    for (const Collider2D* c : rb->colliders) retouched.push_back(c->serial);  // its contacts go with the type
     rb->b2->SetType(ToB2(rb->type));
     if (rb->type != Rigidbody2D::BodyType::Static) rb->b2->SetAwake(true);
     rb->ApplyMass();
@@ -580,6 +582,7 @@ void PhysicsWorld::DestroyFixtures(Collider2D* c) {
 }
 
 void PhysicsWorld::Refilter(Collider2D* c) {
+    retouched.push_back(c->serial);
     for (b2Fixture* f : c->fixtures) f->Refilter();
 }
 
@@ -967,9 +970,16 @@ void PhysicsWorld::Step(Time::Ticks step) {
     found.clear();
     FindKinematicTriggers();
     FindQueriedTriggers();
+    stepPoses.resize(colliders.size());
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        stepPoses[i] = BodyOf(colliders[i])->GetTransform();
+        colliders[i]->stepSlot = static_cast<int>(i);
+    }
     stepping = true;
     world->Step(stepSeconds, kVelocityIterations, kPositionIterations);
     stepping = false;
+    ++steps;
+    retouched.clear();  // the step's last search paired them
     CollectContacts();
     FinishBodies();
     UpdatePairs();

@@ -14,6 +14,7 @@
 class b2Body;
 class b2Contact;
 class b2Fixture;
+struct b2FixtureProxy;
 class b2Shape;
 class b2World;
 struct b2Transform;
@@ -22,6 +23,7 @@ struct b2Vec2;
 namespace engine {
 
 class Collider2D;
+class Component;
 class GameObject;
 class Rigidbody2D;
 class Transform;
@@ -81,6 +83,12 @@ public:
     Bounds ColliderBounds(const Collider2D* collider) const;
     Vector2 ClosestPoint(const Collider2D* collider, Vector2 position) const;
     bool ColliderContains(const Collider2D* collider, Vector2 point) const;
+
+    // A component with trigger messages joined its object. Box2D keeps no pair of triggers whose
+    // objects take none of them: the object's colliders meet the triggers they overlap at once, and
+    // those that touched in the last step still touch, so that its messages come as if every pair
+    // had been kept.
+    void TriggerTakerAdded(Component* taker);
 
     size_t colliderCount() const { return colliders.size(); }
     // Where Box2D's frame lies: a body's Box2D place plus this is its place in the world.
@@ -164,6 +172,12 @@ private:
     void FindKinematicTriggers();
     void CollectContacts();
     void UpdatePairs();
+    // Whether a component of c's object takes trigger messages.
+    static bool TakesTriggers(const Collider2D* c);
+    const b2FixtureProxy* ProxyOf(const b2Fixture* f, int child) const;
+    bool Retouched(const Collider2D* c) const;
+    void PairNow(Collider2D* c);
+    bool TouchedAtStep(const Collider2D* c, const Collider2D* d) const;
     void Refilter(Collider2D* c);
     bool Queried(const Collider2D* c) const;  // by its layer
     bool Listed(const Collider2D* c) const;   // in the world, out of the tree
@@ -239,6 +253,12 @@ private:
     std::vector<Event> delivering;
     std::vector<ContactPoint2D> deliveringPoints;
     bool stepping = false;
+    uint64_t steps = 0;
+    // Where each collider's body stood as the last step's contacts were found, by stepSlot.
+    std::vector<b2Transform> stepPoses;
+    // Serials of the colliders that Box2D looks for new pairs of at its next search, refiltered or
+    // retyped since the last step.
+    std::vector<uint32_t> retouched;
     std::vector<b2Body*> reshapedBodies;  // whose boxes follow their reshaped fixtures at the placement's end
     std::vector<Collider2D*> carried;     // bodiless colliders led, or standing ahead, since the last placement
 };

@@ -32,8 +32,13 @@ const PlatformEffector2D* OneWayEffector(const Collider2D* c) {
 
 // --- Box2D hooks ----------------------------------------------------------------------------------
 
+// A pair with a trigger whose objects take no trigger message would cost Box2D a contact to update
+// at every step, and the engine its messages, for nothing.
 bool PhysicsWorld::Listener::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-    return world.LayersCollide(LayerOf(ColliderOf(a)), LayerOf(ColliderOf(b)));
+    const Collider2D* ca = ColliderOf(a);
+    const Collider2D* cb = ColliderOf(b);
+    if (!world.LayersCollide(LayerOf(ca), LayerOf(cb))) return false;
+    return (!a->IsSensor() && !b->IsSensor()) || TakesTriggers(ca) || TakesTriggers(cb);
 }
 
 PhysicsWorld::Listener::OneWay* PhysicsWorld::Listener::Find(uint32_t a, uint32_t b) {
@@ -88,6 +93,162 @@ void PhysicsWorld::Listener::PreSolve(b2Contact* contact, const b2Manifold*) {
         o->state = angle <= e->surfaceArc * 0.5f + 1e-3f ? OneWay::State::Solid : OneWay::State::Passing;
     }
     if (o->state == OneWay::State::Passing) contact->SetEnabled(false);
+}
+
+// --- Pairs left out ---------------------------------------------------------------------------------
+
+bool PhysicsWorld::TakesTriggers(const Collider2D* c) {
+    for (const auto& comp : c->gameObject()->Components()) {
+        if (!comp->IsDestroyed() && comp->TakesTriggers()) return true;
+    }
+    return false;
+}
+
+bool PhysicsWorld::Retouched(const Collider2D* c) const {
+    return std::find(retouched.begin(), retouched.end(), c->serial) != retouched.end();
+}
+
+const b2FixtureProxy* PhysicsWorld::ProxyOf(const b2Fixture* f, int child) const {
+    if (!f->GetBody()->IsEnabled()) return nullptr;  // no proxies
+    struct Find {
+        const b2BroadPhase* broadPhase;
+        const b2Fixture* f;
+        int child;
+        const b2FixtureProxy* found = nullptr;
+        bool QueryCallback(int32 id) {
+            const auto* p = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(id));
+            if (p->fixture != f || p->childIndex != child) return true;
+            found = p;
+            return false;
+        }
+    };
+    const b2BroadPhase& broadPhase = world->GetContactManager().m_broadPhase;
+    Find find{&broadPhase, f, child};
+    broadPhase.Query(&find, f->GetAABB(child));
+    return find.found;
+}
+
+// Makes the contacts of c's triggers that Box2D would have kept had c's object always taken trigger
+// messages: those of every proxy overlapping one of c's, as Box2D's own search pairs them (it would
+// only find them once a proxy moves). A contact with a trigger plays no part in the solver, so it
+// may be made before Box2D's turn. Colliders Box2D is to pair anew at its next search are left to it.
+void PhysicsWorld::PairNow(Collider2D* c) {
+    if (Retouched(c)) return;
+    // Box2D's pair callback is public, behind a getter that only hands the manager out as const.
+    auto& manager = const_cast<b2ContactManager&>(world->GetContactManager());
+    const b2BroadPhase& broadPhase = manager.m_broadPhase;
+    struct Collect {
+        std::vector<int32>* ids;
+        bool QueryCallback(int32 id) {
+            ids->push_back(id);
+            return true;
+        }
+    };
+    std::vector<int32> near;
+    for (b2Fixture* f : c->fixtures) {
+        for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+            const b2FixtureProxy* own = ProxyOf(f, i);
+            if (own == nullptr) continue;
+            near.clear();
+            Collect collect{&near};
+            broadPhase.Query(&collect, broadPhase.GetFatAABB(own->proxyId));
+            for (const int32 id : near) {
+                auto* other = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(id));
+                if (id == own->proxyId || (!f->IsSensor() && !other->fixture->IsSensor())) continue;
+                if (Retouched(ColliderOf(other->fixture))) continue;
+                void* self = const_cast<b2FixtureProxy*>(own);
+                if (own->proxyId < id) {  // the broad phase's order, which the contact's shapes follow
+                    manager.AddPair(self, other);
+                } else {
+                    manager.AddPair(other, self);
+                }
+            }
+        }
+    }
+}
+
+namespace {
+
+// Whether Box2D keeps the shapes of a contact in the order given (1), swaps them (-1), or makes no
+// contact of those kinds (0).
+int ContactOrder(b2Shape::Type x, b2Shape::Type y) {
+    auto first = [](b2Shape::Type a, b2Shape::Type b) {
+        const bool round = b == b2Shape::e_circle, flat = b == b2Shape::e_polygon;
+        if (a == b2Shape::e_circle) return round;
+        if (a == b2Shape::e_polygon) return round || flat;
+        return (a == b2Shape::e_edge || a == b2Shape::e_chain) && (round || flat);
+    };
+    return first(x, y) ? 1 : first(y, x) ? -1 : 0;
+}
+
+}  // namespace
+
+// Whether Box2D's contact of c and d, had it been kept, touched in the last step: their shapes
+// overlapped where their bodies stood then, tested as Box2D tests a contact with a trigger.
+bool PhysicsWorld::TouchedAtStep(const Collider2D* c, const Collider2D* d) const {
+    const b2Transform& xc = stepPoses[static_cast<size_t>(c->stepSlot)];
+    const b2Transform& xd = stepPoses[static_cast<size_t>(d->stepSlot)];
+    for (const b2Fixture* f : c->fixtures) {
+        for (const b2Fixture* g : d->fixtures) {
+            for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+                b2AABB boxF;
+                f->GetShape()->ComputeAABB(&boxF, xc, i);
+                for (int32 k = 0; k < g->GetShape()->GetChildCount(); ++k) {
+                    b2AABB boxG;
+                    g->GetShape()->ComputeAABB(&boxG, xd, k);
+                    const b2Vec2 slop(b2_linearSlop, b2_linearSlop);  // the overlap test's own tolerance lies well inside
+                    boxG.lowerBound -= slop;
+                    boxG.upperBound += slop;
+                    if (!b2TestOverlap(boxF, boxG)) continue;
+                    const b2FixtureProxy* pf = ProxyOf(f, i);
+                    const b2FixtureProxy* pg = ProxyOf(g, k);
+                    if (pf == nullptr || pg == nullptr) continue;
+                    const bool fFirst = pf->proxyId < pg->proxyId;
+                    const b2Fixture* a = fFirst ? f : g;
+                    const b2Fixture* b = fFirst ? g : f;
+                    int32 ia = fFirst ? i : k, ib = fFirst ? k : i;
+                    const b2Transform* xa = fFirst ? &xc : &xd;
+                    const b2Transform* xb = fFirst ? &xd : &xc;
+                    const int order = ContactOrder(a->GetType(), b->GetType());
+                    if (order == 0) continue;
+                    if (order < 0) std::swap(a, b), std::swap(ia, ib), std::swap(xa, xb);
+                    if (b2TestOverlap(a->GetShape(), ia, b->GetShape(), ib, *xa, *xb)) return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+void PhysicsWorld::TriggerTakerAdded(Component* taker) {
+    const GameObject* o = taker->gameObject();
+    for (const auto& comp : o->Components()) {
+        if (comp.get() != taker && !comp->IsDestroyed() && comp->TakesTriggers()) return;  // it took them already
+    }
+    std::vector<Pair> resumed;
+    for (Collider2D* c : o->GetComponents<Collider2D>()) {
+        // A collider that came since the last step has its contacts made at the next one.
+        if (!c->inWorld || c->enteredAt >= steps) continue;
+        PairNow(c);
+        const b2Body* own = BodyOf(c);
+        for (Collider2D* d : colliders) {
+            if (d->enteredAt >= steps || BodyOf(d) == own || (!c->isTrigger() && !d->isTrigger())) continue;
+            // A pair with an object that takes trigger messages was kept all along.
+            if (TakesTriggers(d) || !LayersCollide(c->layer, d->layer)) continue;
+            const b2Body* other = BodyOf(d);
+            if (own->GetType() != b2_dynamicBody && other->GetType() != b2_dynamicBody) continue;
+            if (!own->IsEnabled() || !other->IsEnabled() || !TouchedAtStep(c, d)) continue;
+            Pair& p = resumed.emplace_back(MakePair(c, d, true));
+            Identify(p);
+        }
+    }
+    if (resumed.empty()) return;
+    if (!touchingIndexed) IndexTouching();
+    for (const Pair& p : resumed) {
+        if (FindTouching(p) == kNoPair) touching.push_back(p);
+    }
+    std::sort(touching.begin(), touching.end());
+    touchingIndexed = false;
 }
 
 // --- Gathering ------------------------------------------------------------------------------------
