@@ -4,7 +4,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "run/BlockObject.h"
-#include "run/EnemyItemObj.h"
 #include "run/StageItemObject.h"
 
 namespace {
@@ -45,9 +44,6 @@ void CharacterCollideSensor::OnCollisionStay2D(const engine::Collision2D& collis
 void CharacterCollideSensor::OnTriggerEnter2D(engine::Collider2D* other) {
     engine::GameObject* object = other->gameObject();
     if (object->tag != "Item") return;
-    if (auto* item = object->GetComponent<StageItemObject>()) {
-        item->GetItem();
-    } else if (auto* drop = object->GetComponent<EnemyItemObj>()) {
-        drop->GetItem();
-    }
+    // The enemies' drops never enter the world: each picks itself up on touching the character.
+    if (auto* item = object->GetComponent<StageItemObject>()) item->GetItem();
 }

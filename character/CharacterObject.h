@@ -19,6 +19,7 @@ namespace engine {
 class Animator;
 class BoxCollider2D;
 class CapsuleCollider2D;
+class Collider2D;
 class GameObject;
 class ParticleSystem;
 class Rigidbody2D;
@@ -158,6 +159,9 @@ public:
     AttackSensor* rangedAttackSensor = nullptr;
     std::string getItemEffectPrefab;  // template name
     std::vector<GetItemEffect*> getItemEffectList;
+    // The colliders of its own object, found at the first pick-up test.
+    std::vector<engine::Collider2D*> pickupColliders;
+    bool pickupCollidersFound = false;
     SkillObject* skillObject = nullptr;
     SubSkillObject* subSkillObject1 = nullptr;
     SubSkillObject* subSkillObject2 = nullptr;
@@ -529,6 +533,10 @@ public:
     // Adds sp percent of the run's maximum skill points and the recovery buff's flat points.
     void GetSPPotion(int sp);
     void GetExp(int exp);
+    // Whether a circle there (world units) on that layer touches the character's body, as the
+    // step's trigger pair would: the colliders of the character's own object, which take the items'
+    // trigger messages, on a layer that meets it.
+    bool PickupAreaMeets(engine::Vector2 center, float radius, int layer);
     // One pick-up sparkle there, reusing an idle one when there is one.
     void GetItemEffectOn(engine::Vector3 position);
     void GetItemEffectOff(GetItemEffect* effect);

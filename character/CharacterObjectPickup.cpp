@@ -10,6 +10,8 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/content/Templates.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
@@ -68,6 +70,18 @@ void CharacterObject::GetSPPotion(int sp) {
 void CharacterObject::GetExp(int exp) {
     if (runHooks) runHooks->AddExp(exp);
     ActiveEquipmentBuff(kAddExpUp);
+}
+
+bool CharacterObject::PickupAreaMeets(engine::Vector2 center, float radius, int layer) {
+    if (engine::Physics2D::GetIgnoreLayerCollision(layer, gameObject()->layer)) return false;
+    if (!pickupCollidersFound) {
+        pickupCollidersFound = true;
+        pickupColliders = gameObject()->GetComponents<engine::Collider2D>();
+    }
+    for (const engine::Collider2D* collider : pickupColliders) {
+        if (engine::Physics2D::CircleMeets(*collider, center, radius)) return true;
+    }
+    return false;
 }
 
 void CharacterObject::GetItemEffectOn(engine::Vector3 position) {

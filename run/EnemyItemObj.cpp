@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "run/GameManager.h"
@@ -61,11 +61,11 @@ void EnemyItemObj::SetValue(int amount) {
 void EnemyItemObj::MoveRight(float force) { MoveRight(force, 10); }
 
 void EnemyItemObj::MoveRight(float forceX, float forceY) {
-    if (rigidbody2D != nullptr) rigidbody2D->AddForce({forceX, forceY}, engine::Rigidbody2D::ForceMode::Impulse);
+    if (rigidbody2D != nullptr) {
+        rigidbody2D->SetEnabled(true);  // rested out of the world through the last flight
+        rigidbody2D->AddForce({forceX, forceY}, engine::Rigidbody2D::ForceMode::Impulse);
+    }
     if (!gameObject()->activeInHierarchy()) return;
-    // Nothing can pick it up before it flies: while it falls it meets nothing, and costs Box2D
-    // nothing either.
-    SetCollectable(false);
     StopCoroutine(moveDelayRoutine);
     moveDelayRoutine = StartCoroutine(moveDelay());
 }
@@ -75,17 +75,25 @@ engine::Routine EnemyItemObj::moveDelay() {
     if (rigidbody2D != nullptr) {
         rigidbody2D->SetGravityScale(0);
         rigidbody2D->SetVelocity({0, 0});
+        // It flies by its transform: a body there would only be put in place at every step.
+        rigidbody2D->SetEnabled(false);
     }
     moveOn = true;
     // From here on it flies in the character's space, no longer carried by the map.
     if (CharacterObject* character = Character(); character != nullptr && character->transform().parent() != nullptr) {
         transform().SetParent(character->transform().parent(), true);
     }
-    SetCollectable(true);
 }
 
-void EnemyItemObj::SetCollectable(bool on) {
-    if (auto* collider = GetComponent<engine::Collider2D>()) collider->SetEnabled(on);
+// Where the step would have found the drop's trigger touching the character: both where their
+// transforms stand before the step, the drop at its new place.
+bool EnemyItemObj::TouchesCharacter(CharacterObject& character) const {
+    if (pickupCircle == nullptr) return false;
+    const engine::Vector2 offset = pickupCircle->offset();
+    const engine::Vector3 center = transform().TransformPoint({offset.x, offset.y, 0});
+    const engine::Vector3 scale = transform().lossyScale();
+    const float radius = pickupCircle->radius() * std::max(std::fabs(scale.x), std::fabs(scale.y));
+    return character.PickupAreaMeets({center.x, center.y}, radius, gameObject()->layer);
 }
 
 void EnemyItemObj::FixedUpdate() {
@@ -103,6 +111,7 @@ void EnemyItemObj::FixedUpdate() {
     }
     const float step = std::min(1.0f, kFlySpeed * engine::Time::fixedDeltaTime() / d);
     transform().SetPosition({from.x + delta.x * step, from.y + delta.y * step, from.z + delta.z * step});
+    if (TouchesCharacter(*character)) GetItem();
 }
 
 void EnemyItemObj::GetItem() {

@@ -4,9 +4,12 @@
 
 namespace engine {
 class Animator;
+class CircleCollider2D;
 class Rigidbody2D;
 class SpriteRenderer;
 }  // namespace engine
+
+class CharacterObject;
 
 // What a dying enemy drops (and the starting gold): thrown out, it falls, then flies to the
 // character and is collected. Pooled by the run controller by kind.
@@ -31,8 +34,7 @@ public:
     static constexpr float kPickupDelay = 0.8f;
     static constexpr float kFlySpeed = 20;
     // The drops' own layer (their templates'), meeting only the character's: nothing else reads a
-    // drop, and in flight drops would otherwise pair with one another, the ground, the screen's
-    // sensors and every enemy's sensors at each step.
+    // drop.
     static constexpr int kDropLayer = 15;
 
     engine::SpriteRenderer* iconSprite = nullptr;
@@ -43,6 +45,10 @@ public:
     // A boss's coin: its gold comes with the boss's own reward.
     bool bossDrop = false;
     engine::Animator* effectAnimator = nullptr;
+    // The drop's shape, kept out of the physics world (switched off in its template): a drop is
+    // picked up by testing it against the character's body as it flies. In the world it would be
+    // put in Box2D's tree again and paired anew at every step of its flight.
+    engine::CircleCollider2D* pickupCircle = nullptr;
 
     void Awake() override;
     void FixedUpdate() override;
@@ -54,7 +60,7 @@ public:
     void GetItem();
 
 private:
-    void SetCollectable(bool on);
+    bool TouchesCharacter(CharacterObject& character) const;
     engine::Routine moveDelay();
     engine::RoutineHandle moveDelayRoutine;
 };

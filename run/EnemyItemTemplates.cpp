@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Templates.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "run/EnemyItemObj.h"
@@ -37,6 +38,8 @@ void RegisterEnemyItemTemplates(engine::Templates& templates) {
                 drop->rigidbody2D = root->GetComponent<engine::Rigidbody2D>();
                 drop->iconSprite = engine::FindChildComponent<engine::SpriteRenderer>(root, "Icon");
                 drop->effectAnimator = engine::FindChildComponent<engine::Animator>(root, "Effect");
+                drop->pickupCircle = root->GetComponent<engine::CircleCollider2D>();
+                if (drop->pickupCircle != nullptr) drop->pickupCircle->SetEnabled(false);
             });
         });
     }

@@ -70,6 +70,10 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 point, Vector2 size, f
     return found;
 }
 
+bool Physics2D::CircleMeets(const Collider2D& collider, Vector2 center, float radius) {
+    return World().CircleMeets(&collider, center, radius);
+}
+
 void Physics2D::SyncTransforms() { World().SyncTransforms(); }
 
 void Physics2D::SetScrollRoot(GameObject* root) { World().SetScrollRoot(root); }

@@ -47,6 +47,12 @@ public:
     static std::vector<Collider2D*> OverlapBoxAll(Vector2 point, Vector2 size, float angle,
                                                   int layerMask = DefaultRaycastLayers);
 
+    // Whether a circle meets the collider where the transforms put it now, by the test the step
+    // gives a trigger pair. Unlike the queries above it places nothing: a shape kept out of the
+    // world may ask it at any time without changing the coming step. False while the collider is
+    // out of the world or its body is not simulated.
+    static bool CircleMeets(const Collider2D& collider, Vector2 center, float radius);
+
     // Places every body and collider where its transform is now (queries do this themselves).
     static void SyncTransforms();
     // The object most colliders ride on, as a stage scrolling under a character held in place

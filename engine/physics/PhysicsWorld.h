@@ -83,6 +83,9 @@ public:
     Bounds ColliderBounds(const Collider2D* collider) const;
     Vector2 ClosestPoint(const Collider2D* collider, Vector2 position) const;
     bool ColliderContains(const Collider2D* collider, Vector2 point) const;
+    // Whether a circle meets the collider where the transforms put it now, by the test the step
+    // gives a trigger pair; nothing is placed, so the coming step runs as it would have.
+    bool CircleMeets(const Collider2D* collider, Vector2 center, float radius) const;
 
     // A component with trigger messages joined its object. Box2D keeps no pair of triggers whose
     // objects take none of them: the object's colliders meet the triggers they overlap at once, and

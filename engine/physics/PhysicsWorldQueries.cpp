@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorldInternal.h"
 #include "engine/physics/PhysicsWorldListener.h"
+#include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -254,6 +255,27 @@ bool PhysicsWorld::ColliderContains(const Collider2D* c, Vector2 point) const {
     const b2Vec2 p = ToFrame(point);
     for (const b2Fixture* f : c->fixtures) {
         if (f->GetShape()->TestPoint(xf, p)) return true;
+    }
+    return false;
+}
+
+bool PhysicsWorld::CircleMeets(const Collider2D* c, Vector2 center, float radius) const {
+    const b2Body* body = BodyOf(c);
+    if (!c->inWorld || c->fixtures.empty() || body == nullptr || !body->IsEnabled() || !(radius > 0)) return false;
+    // The body where its transform stands, as the step puts a moved one before it tests its pairs.
+    const Pose pose = WorldPose(c->body ? c->body->transform() : c->transform());
+    const b2Transform xf(ToFrame({pose.position.x, pose.position.y}), b2Rot(pose.rotation * Mathf::Deg2Rad));
+    b2CircleShape circle;
+    circle.m_radius = radius;
+    const b2Transform at(ToFrame(center), b2Rot(0));
+    b2AABB reach;
+    circle.ComputeAABB(&reach, at, 0);
+    for (const b2Fixture* f : c->fixtures) {
+        b2AABB box;
+        f->GetShape()->ComputeAABB(&box, xf, 0);
+        if (!b2TestOverlap(reach, box)) continue;
+        // In the order Box2D's pair holds them: a polygon first, before a circle.
+        if (b2TestOverlap(f->GetShape(), 0, &circle, 0, xf, at)) return true;
     }
     return false;
 }

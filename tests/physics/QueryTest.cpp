@@ -292,3 +292,96 @@ TEST_F(Queries, AQueryBetweenStepsFindsCollidersWhereTheirTransformsAreNow) {
 }
 
 }  // namespace
+
+namespace {
+
+class CircleMeets : public PhysicsTest {
+protected:
+    // Whether a trigger circle put there enters target at the next step, as the world finds it.
+    bool Enters(const Collider2D& target, Vector2 center, float radius) {
+        GameObject* probe = Make("probe", center);
+        Body(probe, Rigidbody2D::BodyType::Dynamic, 0);
+        auto* circle = probe->AddComponent<CircleCollider2D>();
+        circle->SetRadius(radius);
+        circle->SetTrigger(true);
+        Listen(probe);
+        j.clear();
+        Step();
+        const bool entered = Count("probe:TriggerEnter:" + target.gameObject()->name) == 1;
+        GameObject::DestroyImmediate(probe);
+        return entered;
+    }
+};
+
+// The answer is the step's own: a trigger circle at the same place enters the collider at the next
+// step exactly when the circle meets it, on either side of the touching distance, where the
+// collider's transform was moved since the last step, and where a scrolling root moves Box2D's
+// frame under both before that step.
+TEST_F(CircleMeets, ACircleMeetsAColliderExactlyWhereATriggerThereEntersAtTheNextStep) {
+    GameObject* stage = Make("stage", {0, 0});
+    world().SetScrollRoot(stage);
+    Box(Make("ground", {0, -5}, stage), {20, 1});
+    GameObject* hero = Make("hero", {0, 0});
+    Body(hero, Rigidbody2D::BodyType::Dynamic, 0);
+    auto* capsule = hero->AddComponent<CapsuleCollider2D>();
+    capsule->SetSize({0.6f, 1.6f});
+    capsule->SetOffset({0, 0.8f});
+    GameObject* turned = Make("turned", {6, 0});
+    turned->transform().SetLocalRotation(30);
+    Collider2D* turnedBox = Box(turned, {1, 2}, true);
+    Step();
+    const float d = std::sqrt(0.5f);
+    // 0.2 off the turned box's upper right corner, straight out from it.
+    const float c30 = std::cos(engine::Mathf::Deg2Rad * 30), s30 = std::sin(engine::Mathf::Deg2Rad * 30);
+    const float c75 = std::cos(engine::Mathf::Deg2Rad * 75), s75 = std::sin(engine::Mathf::Deg2Rad * 75);
+    const Vector2 offCorner{6 + 0.5f * c30 - s30 + 0.2f * c75, 0.5f * s30 + c30 + 0.2f * s75};
+    struct Case {
+        const char* name;
+        const Collider2D* target;
+        Vector2 center;
+        float radius;
+        std::function<void()> before;  // what moves after the last step
+        bool meets;
+    };
+    const Case cases[] = {
+        {"beside the capsule's side, reaching it", capsule, {0.598f, 0.8f}, 0.3f, nullptr, true},
+        {"beside the capsule's side, short of it", capsule, {0.602f, 0.8f}, 0.3f, nullptr, false},
+        {"off its top end, reaching it", capsule, {0.598f * d, 1.3f + 0.598f * d}, 0.3f, nullptr, true},
+        {"off its top end, short of it", capsule, {0.602f * d, 1.3f + 0.602f * d}, 0.3f, nullptr, false},
+        {"inside it", capsule, {0, 1}, 0.1f, nullptr, true},
+        {"where its body was moved to", capsule, {1.5f, 0.8f}, 0.3f, [&] { hero->transform().SetLocalPosition({1, 0, 0}); }, true},
+        {"where its body stood before the move", capsule, {1.3f, 0.8f}, 0.3f, [&] { hero->transform().SetLocalPosition({2, 0, 0}); }, false},
+        {"with the frame moved under both", capsule, {2.598f, 0.8f}, 0.3f, [&] { stage->transform().SetLocalPosition({-0.37f, 0, 0}); }, true},
+        {"with the frame moved, short of it", capsule, {2.602f, 0.8f}, 0.3f, [&] { stage->transform().SetLocalPosition({-0.81f, 0, 0}); }, false},
+        // Box2D's boxes carry a skin of a hundredth.
+        {"a turned box, reaching its corner", turnedBox, offCorner, 0.2f, nullptr, true},
+        {"a turned box, short of its corner", turnedBox, offCorner, 0.18f, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.before) c.before();
+        const bool meets = Physics2D::CircleMeets(*c.target, c.center, c.radius);
+        EXPECT_EQ(meets, c.meets);
+        EXPECT_EQ(Enters(*c.target, c.center, c.radius), meets) << "as the step finds it";
+    }
+    world().SetScrollRoot(nullptr);
+}
+
+TEST_F(CircleMeets, NothingOutOfTheWorldIsMet) {
+    GameObject* o = Make("o", {0, 0});
+    Collider2D* box = Box(o, {1, 1});
+    Rigidbody2D* rb = Body(o, Rigidbody2D::BodyType::Dynamic, 0);
+    EXPECT_TRUE(Physics2D::CircleMeets(*box, {0, 0}, 0.5f));
+    box->SetEnabled(false);
+    EXPECT_FALSE(Physics2D::CircleMeets(*box, {0, 0}, 0.5f)) << "switched off";
+    box->SetEnabled(true);
+    rb->SetSimulated(false);
+    EXPECT_FALSE(Physics2D::CircleMeets(*box, {0, 0}, 0.5f)) << "its body not simulated";
+    EXPECT_FALSE(Enters(*box, {0, 0}, 0.5f));
+    rb->SetSimulated(true);
+    EXPECT_FALSE(Physics2D::CircleMeets(*box, {0, 0}, 0)) << "no circle";
+    o->SetActive(false);
+    EXPECT_FALSE(Physics2D::CircleMeets(*box, {0, 0}, 0.5f)) << "its object inactive";
+}
+
+}  // namespace

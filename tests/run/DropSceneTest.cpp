@@ -3,7 +3,10 @@
 #include "tests/run/SampleStageFixture.h"
 
 #include "buffs/BuffShopUI.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
 #include "run/DropItem.h"
 #include "run/EnemyItemObj.h"
 #include "run/GameUI.h"
@@ -11,6 +14,7 @@
 #include "run/StageItemObject.h"
 #include "run/StageRoot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -117,20 +121,16 @@ TEST_F(DropScene, EachDropKindPaysWhatItCarriesOnceAndGoesBackToItsPool) {
     EXPECT_EQ(run->enemyExpObjList.size(), 1u);
 }
 
-// Only the character picks drops up: thrown together, through the ground and past the screen's
-// sensors, drops meet nothing but the character's own colliders, not even one another.
-TEST_F(DropScene, ThrownDropsMeetOnlyTheCharacter) {
+// Only the character picks drops up, by a test of their own: thrown together, through the ground
+// and past the screen's sensors, drops meet nothing in the physics world, not even the character's
+// colliders, nor one another.
+TEST_F(DropScene, ThrownDropsMeetNothingInThePhysicsWorld) {
     Play(1);
     ClearMapItems();
     struct Met : engine::Component {
-        const engine::Transform* character = nullptr;
         std::vector<std::string> others;
-        void OnTriggerEnter2D(engine::Collider2D* other) override {
-            for (const engine::Transform* t = &other->transform(); t != nullptr; t = t->parent()) {
-                if (t == character) return;
-            }
-            others.push_back(other->gameObject()->name);
-        }
+        void OnTriggerEnter2D(engine::Collider2D* other) override { others.push_back(other->gameObject()->name); }
+        void OnCollisionEnter2D(const engine::Collision2D& c) override { others.push_back(c.gameObject()->name); }
     };
     ASSERT_NE(run->playerObj, nullptr);
     const std::vector<EnemyItemObj*> drops{run->EnemyGoldObjOn(), run->EnemyGoldObjOn(), run->EnemyPotionObjOn()};
@@ -138,7 +138,6 @@ TEST_F(DropScene, ThrownDropsMeetOnlyTheCharacter) {
     for (EnemyItemObj* drop : drops) {
         ASSERT_NE(drop, nullptr);
         met.push_back(drop->gameObject()->AddComponent<Met>());
-        met.back()->character = &run->playerObj->transform();
         Throw(drop, 1);
     }
     RunUntilCollected(drops, 5);
@@ -179,6 +178,112 @@ TEST_F(DropScene, AFlyingDropIsPickedUpOnTouchingTheCharacter) {
             EXPECT_GT(landings[i]->left.back(), 0.3f) << "touched before it reached the point";
         }
     }
+}
+
+// How far a drop's circle stands off the character's body (its capsule), after the drop's own step:
+// below zero they overlap.
+struct Clearance : engine::Component {
+    const CharacterObject* character = nullptr;
+    const EnemyItemObj* drop = nullptr;
+    std::vector<float> flying;  // at each step it flew on
+    std::vector<float> taken;   // as each pick-up took it
+
+    float Gap() const {
+        const engine::CapsuleCollider2D& capsule = *character->m_CapsulleCollider;
+        const engine::Vector3 at = character->transform().position();
+        const float radius = capsule.size().x * 0.5f;
+        const float half = capsule.size().y * 0.5f - radius;
+        const engine::Vector2 middle{at.x + capsule.offset().x, at.y + capsule.offset().y};
+        const engine::Vector3 p = transform().position();
+        const float y = std::clamp(p.y, middle.y - half, middle.y + half);
+        return std::hypot(p.x - middle.x, p.y - y) - radius - drop->pickupCircle->radius();
+    }
+    void FixedUpdate() override {
+        if (drop->moveOn) flying.push_back(Gap());
+    }
+    void OnDisable() override { taken.push_back(Gap()); }
+};
+
+// A flying drop is taken at the first step its circle touches the character's body and at none
+// before: thrown from ahead, from behind and from above, and from the pool again, each stays clear
+// of the body at every step it flies on and reaches into it where it is taken.
+TEST_F(DropScene, AFlyingDropIsTakenAtTheFirstStepItTouchesTheCharactersBodyAndNotBefore) {
+    Play(1);
+    ClearMapItems();
+    CharacterObject* character = run->playerObj;
+    ASSERT_NE(character, nullptr);
+    ASSERT_NE(character->m_CapsulleCollider, nullptr);
+    struct Throw {
+        const char* name;
+        engine::Vector3 from;  // from the character
+        engine::Vector2 force;
+    };
+    const Throw throws[] = {{"ahead", {3, 1, 0}, {2, 10}},
+                            {"behind", {-2, 1, 0}, {-1, 6}},
+                            {"above", {0.2f, 4, 0}, {0, 0}},
+                            {"far ahead", {7, 2, 0}, {4, 12}}};
+    for (int round = 0; round < 2; ++round) {
+        std::vector<EnemyItemObj*> drops;
+        std::vector<Clearance*> clearances;
+        for (const Throw& t : throws) {
+            EnemyItemObj* drop = run->EnemyGoldObjOn();
+            ASSERT_NE(drop, nullptr);
+            ASSERT_NE(drop->pickupCircle, nullptr);
+            auto* clearance = drop->GetComponent<Clearance>();
+            if (clearance == nullptr) clearance = drop->gameObject()->AddComponent<Clearance>();
+            clearance->character = character;
+            clearance->drop = drop;
+            clearance->flying.clear();
+            drop->transform().SetParent(&scene->stageRoot->transform(), false);
+            drop->transform().SetPosition(character->transform().position() + t.from);
+            drop->SetValue(1);
+            drop->MoveRight(t.force.x, t.force.y);
+            drops.push_back(drop);
+            clearances.push_back(clearance);
+        }
+        RunUntilCollected(drops, 5);
+        for (size_t i = 0; i < drops.size(); ++i) {
+            SCOPED_TRACE(std::string(throws[i].name) + (round == 0 ? "" : ", from the pool"));
+            const Clearance& c = *clearances[i];
+            EXPECT_FALSE(drops[i]->gameObject()->activeSelf()) << "collected";
+            ASSERT_EQ(c.taken.size(), static_cast<size_t>(round + 1));
+            EXPECT_FALSE(c.flying.empty()) << "it flew before it was taken";
+            // The body's straight sides cut in by a hundredth at their ends.
+            for (const float gap : c.flying) EXPECT_GT(gap, -0.011f) << "clear while it flies";
+            EXPECT_LE(c.taken.back(), 1e-4f) << "touching where it is taken";
+        }
+    }
+}
+
+// While it falls, before it flies, a drop is not taken even through the character's body.
+TEST_F(DropScene, AFallingDropIsNotTakenThroughTheCharactersBody) {
+    Play(1);
+    ClearMapItems();
+    CharacterObject* character = run->playerObj;
+    ASSERT_NE(character, nullptr);
+    EnemyItemObj* drop = run->EnemyGoldObjOn();
+    ASSERT_NE(drop, nullptr);
+    ASSERT_NE(drop->pickupCircle, nullptr);
+    auto* clearance = drop->gameObject()->AddComponent<Clearance>();
+    clearance->character = character;
+    clearance->drop = drop;
+    drop->transform().SetParent(&scene->stageRoot->transform(), false);
+    drop->transform().SetPosition(character->transform().position() + engine::Vector3{0, 1.4f, 0});
+    drop->SetValue(1);
+    drop->MoveRight(0, 0);
+    const int gold = run->gold;
+    bool overlapped = false;
+    const double flies = engine::Time::time() + EnemyItemObj::kPickupDelay;
+    while (engine::Time::time() + engine::Time::deltaTime() < flies && !drop->moveOn) {
+        overlapped = overlapped || clearance->Gap() < -0.1f;
+        app->RunFrames(1);
+        ASSERT_TRUE(drop->gameObject()->activeSelf()) << "taken while falling";
+    }
+    EXPECT_TRUE(overlapped) << "it fell through the body";
+    EXPECT_EQ(run->gold, gold);
+    RunUntilCollected({drop}, 3);
+    EXPECT_FALSE(drop->gameObject()->activeSelf()) << "taken once it flies";
+    EXPECT_EQ(run->gold, gold + run->goldPerCoin);
 }
 
 TEST_F(DropScene, InInfiniteModeTheGoldDropIsWindEnergyFromTheGoldPool) {

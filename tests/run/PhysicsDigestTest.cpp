@@ -140,25 +140,26 @@ protected:
 TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     Play(digest, 20);
     // What the engine sends today, the sample enemies dying to the character's swings and its own
-    // swing boxes, their drops meeting only the character and only once they fly, the jump items that throw the character
-    // up (the dash item's and wind field's boxes resting while no boost runs), the driver's skill
-    // taps, the pushed enemies standing on their feet, the bonus boxes crossing, the falling leaves,
-    // the maps' triggers meeting only the character's body and the first-appearance sensor in play
-    // (its top edge meeting what falls into the screen; the screen's target area rests until it is
-    // looked into) passing the character and the enemies' feet, ground sensors and hit boxes, those
-    // hit boxes meeting only the character and its decoys, the character's own sensors and hit boxes
-    // passing the enemies' feet, the sensors also the enemies' ground sensors and the screen's
-    // watchers, and the hit boxes the character's body, with Box2D's frame following the stage's
-    // scroll and pooled enemies coming back on the bodies and fixtures they left with: a change to
-    // how it keeps the physics world in step with the transforms must send the same.
+    // swing boxes, their drops meeting nothing (a flying drop tests itself against the character's
+    // body), the jump items that throw the character up (the dash item's and wind field's boxes
+    // resting while no boost runs), the driver's skill taps, the pushed enemies standing on their
+    // feet, the bonus boxes crossing, the falling leaves, the maps' triggers meeting only the
+    // character's body and the first-appearance sensor in play (its top edge meeting what falls
+    // into the screen; the screen's target area rests until it is looked into) passing the
+    // character and the enemies' feet, ground sensors and hit boxes, those hit boxes meeting only
+    // the character and its decoys, the character's own sensors and hit boxes passing the enemies'
+    // feet, the sensors also the enemies' ground sensors and the screen's watchers, and the hit
+    // boxes the character's body, with Box2D's frame following the stage's scroll and pooled
+    // enemies coming back on the bodies and fixtures they left with: a change to how it keeps the
+    // physics world in step with the transforms must send the same.
     // Triggers weigh nothing, so the bodies' centres of mass sit in their solid shapes. A trap's
     // raised ends are ground, against which the run stops. The stands and stings carry no sight,
     // which they never read. The ordinary kinds' body-contact boxes are their bodies' boxes, so
     // their own messages are gone; with fewer proxies Box2D meets some solid pairs the other way
     // round and works their points out from the other shape. Thrown drops meet nothing while they
-    // fall.
-    EXPECT_EQ(digest.count, 1150006);
-    EXPECT_EQ(digest.value, 8541064723235255477ull);
+    // fall, nor while they fly, and a flying drop's body rests out of the world.
+    EXPECT_EQ(digest.count, 1143096);
+    EXPECT_EQ(digest.value, 4080710218913479437ull);
 }
 
 }  // namespace
