@@ -97,6 +97,19 @@ void PhysicsWorld::Listener::PreSolve(b2Contact* contact, const b2Manifold*) {
 
 // --- Pairs left out ---------------------------------------------------------------------------------
 
+namespace {
+
+// Every proxy a broad-phase query meets.
+struct CollectProxies {
+    std::vector<int32>* out;
+    bool QueryCallback(int32 proxyId) {
+        out->push_back(proxyId);
+        return true;
+    }
+};
+
+}  // namespace
+
 bool PhysicsWorld::TakesTriggers(const Collider2D* c) {
     for (const auto& comp : c->gameObject()->Components()) {
         if (!comp->IsDestroyed() && comp->TakesTriggers()) return true;
@@ -137,20 +150,13 @@ void PhysicsWorld::PairNow(Collider2D* c) {
     // Box2D's pair callback is public, behind a getter that only hands the manager out as const.
     auto& manager = const_cast<b2ContactManager&>(world->GetContactManager());
     const b2BroadPhase& broadPhase = manager.m_broadPhase;
-    struct Collect {
-        std::vector<int32>* ids;
-        bool QueryCallback(int32 id) {
-            ids->push_back(id);
-            return true;
-        }
-    };
     std::vector<int32> near;
     for (b2Fixture* f : c->fixtures) {
         for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
             const b2FixtureProxy* own = ProxyOf(f, i);
             if (own == nullptr) continue;
             near.clear();
-            Collect collect{&near};
+            CollectProxies collect{&near};
             broadPhase.Query(&collect, broadPhase.GetFatAABB(own->proxyId));
             for (const int32 id : near) {
                 auto* other = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(id));
@@ -332,13 +338,7 @@ void PhysicsWorld::FindQueriedTriggers() {
     std::vector<Shape> shapes;
     std::vector<int32> proxies;
     std::vector<bool> grouped(queried.size(), false);
-    struct Collect {
-        std::vector<int32>* out;
-        bool QueryCallback(int32 proxyId) {
-            out->push_back(proxyId);
-            return true;
-        }
-    } collect{&proxies};
+    CollectProxies collect{&proxies};
     for (size_t x = 0; x < queried.size(); ++x) {
         if (grouped[x]) continue;
         const b2Body* cb = BodyOf(queried[x]);
