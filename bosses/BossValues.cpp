@@ -50,8 +50,9 @@ void Read(const json& data, std::string_view key, std::vector<int>& value) {
     if (v == nullptr) return;
     value.clear();
     for (const json& e : List(*v, key)) {
-        if (!e.is_number_integer()) throw std::invalid_argument("\"" + std::string(key) + "\" must be a list of whole numbers");
-        value.push_back(e.get<int>());
+        const auto i = engine::IntValue(e);
+        if (!i) throw std::invalid_argument("\"" + std::string(key) + "\" must be a list of whole numbers");
+        value.push_back(*i);
     }
 }
 

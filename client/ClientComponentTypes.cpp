@@ -62,9 +62,7 @@ SpriteManager::Sprites SpriteList(const json& data, std::string_view key, Sprite
 }
 
 std::vector<int> IntegerList(const json& data, std::string_view key, std::vector<int> fallback) {
-    return ListOf(data, key, std::move(fallback), "whole numbers", [](const json& e) {
-        return e.is_number_integer() ? std::optional(e.get<int>()) : std::nullopt;
-    });
+    return ListOf(data, key, std::move(fallback), "whole numbers", [](const json& e) { return engine::IntValue(e); });
 }
 
 std::vector<engine::Vector3> VectorList(const json& data, std::string_view key, std::vector<engine::Vector3> fallback) {

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Content.h"
+#include "engine/content/ContentValues.h"
 
 #include <nlohmann/json.hpp>
 
@@ -64,8 +65,9 @@ std::unique_ptr<AnimationClip> ReadClip(const std::string& name, const json& ent
             event.function = ReadText(e, "function", where);
             if (event.function.empty()) Fail(where + ": an event names no function");
             if (e.contains("int")) {
-                if (!e.at("int").is_number_integer()) Fail(where + ": an event's 'int' is not an integer");
-                event.intParameter = e.at("int").get<int>();
+                const auto i = IntValue(e.at("int"));
+                if (!i) Fail(where + ": an event's 'int' is not an integer an int holds");
+                event.intParameter = *i;
             }
             clip->events.push_back(std::move(event));
         }
@@ -111,8 +113,9 @@ AnimatorParameter ReadParameter(const std::string& name, const json& entry, cons
         p.defaultFloat = value.is_number() ? value.get<float>() : 0.0f;
     } else if (type == "int" || (type.empty() && value.is_number_integer())) {
         p.type = AnimatorParameter::Type::INT;
-        if (!value.is_null() && !value.is_number_integer()) Fail(where + ": int parameter '" + name + "' has a bad default");
-        p.defaultInt = value.is_number_integer() ? value.get<int>() : 0;
+        const auto i = IntValue(value);
+        if (!value.is_null() && !i) Fail(where + ": int parameter '" + name + "' has a bad default");
+        p.defaultInt = i.value_or(0);
     } else if (type == "bool" || (type.empty() && value.is_boolean())) {
         p.type = AnimatorParameter::Type::BOOL;
         if (!value.is_null() && !value.is_boolean()) Fail(where + ": bool parameter '" + name + "' has a bad default");

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/content/ContentValues.h"
+
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
@@ -26,8 +28,8 @@ inline float Number(const nlohmann::json& data, std::string_view key, float fall
 inline int Integer(const nlohmann::json& data, std::string_view key, int fallback) {
     const nlohmann::json* v = Get(data, key);
     if (!v) return fallback;
-    if (!v->is_number_integer()) throw std::invalid_argument("\"" + std::string(key) + "\" must be a whole number");
-    return v->get<int>();
+    if (const auto i = IntValue(*v)) return *i;
+    throw std::invalid_argument("\"" + std::string(key) + "\" must be a whole number an int holds");
 }
 
 inline bool Flag(const nlohmann::json& data, std::string_view key, bool fallback) {

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/content/Content.h"
+#include "engine/content/ContentValues.h"
 
 #include <nlohmann/json.hpp>
 
@@ -64,10 +65,9 @@ bool AudioClipLibrary::LoadJson(std::string_view source, const nlohmann::json& d
                 if (entry.contains("group")) {
                     if (!entry.at("group").is_string()) throw std::runtime_error(where + ": 'group' is not a text");
                     clip->group = entry.at("group").get<std::string>();
-                    if (!entry.contains("number") || !entry.at("number").is_number_integer()) {
-                        throw std::runtime_error(where + " has a group but no whole number");
-                    }
-                    clip->number = entry.at("number").get<int>();
+                    const auto number = entry.contains("number") ? IntValue(entry.at("number")) : std::nullopt;
+                    if (!number) throw std::runtime_error(where + " has a group but no whole number");
+                    clip->number = *number;
                     if (clip->number < 0 || clip->number > kMaxNumber) {
                         throw std::runtime_error(where + ": the number must lie from 0 to " + std::to_string(kMaxNumber));
                     }

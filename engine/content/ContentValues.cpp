@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -55,6 +57,22 @@ T Field(const nlohmann::json& object, std::string_view key, T fallback, Read rea
 }
 
 }  // namespace
+
+std::optional<int> IntValue(const nlohmann::json& value) {
+    constexpr auto lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    if (value.is_number_unsigned()) {
+        const auto v = value.get<std::uint64_t>();
+        return v <= static_cast<std::uint64_t>(hi) ? std::optional(static_cast<int>(v)) : std::nullopt;
+    }
+    if (!value.is_number_integer()) return std::nullopt;
+    const auto v = value.get<std::int64_t>();
+    return v >= lo && v <= hi ? std::optional(static_cast<int>(v)) : std::nullopt;
+}
+
+int ReadInt(const nlohmann::json& value) {
+    if (const auto v = IntValue(value)) return *v;
+    throw std::invalid_argument(fmt::format("expected a whole number an int holds: {}", value.dump()));
+}
 
 Vector2 ReadVector2(const nlohmann::json& value) {
     if (!IsNumberArray(value, 2, 2)) throw std::invalid_argument(fmt::format("expected [x, y]: {}", value.dump()));

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -12,6 +13,10 @@ class GameObject;
 // Readers of the value shapes content data shares, for component factories. Each throws
 // std::invalid_argument on another shape, which the template builder reports.
 
+// A whole number an int holds, or nullopt: a fraction or a number past an int's range is another shape.
+std::optional<int> IntValue(const nlohmann::json& value);
+// The same, throwing on another shape.
+int ReadInt(const nlohmann::json& value);
 // [x, y]
 Vector2 ReadVector2(const nlohmann::json& value);
 // [x, y] or [x, y, z]; a missing z is missingZ.

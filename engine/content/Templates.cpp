@@ -132,7 +132,7 @@ GameObject* Templates::BuildObject(const nlohmann::json& node, GameObject* paren
     if (rootActive) *rootActive = active;
     GameObject* object = GameObject::Create(name, parent, rootActive ? false : active);
     ReadField(node, "tag", here, [&](const nlohmann::json& v) { object->tag = v.get<std::string>(); });
-    ReadField(node, "layer", here, [&](const nlohmann::json& v) { object->layer = v.get<int>(); });
+    ReadField(node, "layer", here, [&](const nlohmann::json& v) { object->layer = ReadInt(v); });
     Transform& t = object->transform();
     ReadField(node, "position", here, [&](const nlohmann::json& v) { t.SetLocalPosition(ReadVector3(v)); });
     ReadField(node, "rotation", here, [&](const nlohmann::json& v) { t.SetLocalRotation(v.get<float>()); });

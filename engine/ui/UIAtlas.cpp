@@ -1,5 +1,7 @@
 #include "engine/ui/UIAtlas.h"
 
+#include "engine/content/ContentValues.h"
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -23,15 +25,15 @@ std::optional<UIAtlas> UIAtlas::FromJson(std::string_view name, const nlohmann::
         for (const auto& [spriteName, s] : sprites.items()) {
             Sprite sprite;
             sprite.name = spriteName;
-            sprite.width = s.at("width").get<int>();
-            sprite.height = s.at("height").get<int>();
+            sprite.width = ReadInt(s.at("width"));
+            sprite.height = ReadInt(s.at("height"));
             if (sprite.width < 0 || sprite.height < 0) throw std::runtime_error("negative size of " + sprite.name);
             if (const auto b = s.find("border"); b != s.end()) {
                 if (!b->is_array() || b->size() != 4) throw std::runtime_error("border of " + sprite.name + " is not [l, b, r, t]");
-                sprite.borderLeft = (*b)[0].get<int>();
-                sprite.borderBottom = (*b)[1].get<int>();
-                sprite.borderRight = (*b)[2].get<int>();
-                sprite.borderTop = (*b)[3].get<int>();
+                sprite.borderLeft = ReadInt((*b)[0]);
+                sprite.borderBottom = ReadInt((*b)[1]);
+                sprite.borderRight = ReadInt((*b)[2]);
+                sprite.borderTop = ReadInt((*b)[3]);
             }
             atlas.Add(std::move(sprite));
         }

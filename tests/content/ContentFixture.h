@@ -44,7 +44,7 @@ public:
 
 inline void RegisterTestTypes(engine::ComponentTypes& types) {
     types.Register<Health>(
-        "Health", [](Health& h, const nlohmann::json& data) { h.hp = data.at("hp").get<int>(); }, {"hp"});
+        "Health", [](Health& h, const nlohmann::json& data) { h.hp = engine::ReadInt(data.at("hp")); }, {"hp"});
     types.Register<Probe>("Probe");
     types.Register<Link>("Link", [](Link& l, const nlohmann::json& data) {
         l.target = engine::ReadObjectPath(*l.gameObject(), data.at("target"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <stdexcept>
 
 using engine::Color;
@@ -24,6 +25,29 @@ TEST(ContentValues, ReadsTheSharedShapes) {
     EXPECT_EQ(engine::Vector3Field(object, "at", {0, 0, 9}), Vector3(4, 5, 9));
     EXPECT_EQ(engine::Vector3Field(object, "missing", {1, 2, 3}), Vector3(1, 2, 3));
     EXPECT_EQ(engine::ColorField(object, "tint", Color::White()), Color::Black());
+}
+
+// A whole number is read only where an int holds it: a fraction or one past the range is refused, not cut.
+TEST(ContentValues, WholeNumbersAreThoseAnIntHolds) {
+    struct Case {
+        const char* value;
+        std::optional<int> read;
+    };
+    const Case cases[] = {
+        {"8", 8}, {"-3", -3}, {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt}, {"-2147483649", std::nullopt}, {"18446744073709551615", std::nullopt},
+        {"4294967297", std::nullopt}, {"1e27", std::nullopt}, {"8.0", std::nullopt}, {"2.5", std::nullopt},
+        {R"("8")", std::nullopt}, {"true", std::nullopt}, {"null", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(engine::IntValue(json::parse(c.value)), c.read);
+        if (c.read) {
+            EXPECT_EQ(engine::ReadInt(json::parse(c.value)), *c.read);
+        } else {
+            EXPECT_THROW(engine::ReadInt(json::parse(c.value)), std::invalid_argument);
+        }
+    }
 }
 
 TEST(ContentValues, RefusesOtherShapesNamingTheField) {

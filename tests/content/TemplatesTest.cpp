@@ -134,6 +134,12 @@ TEST_F(ContentTest, BadTemplateDataIsLoggedAndLeftOut) {
         {"component without a type", R"({"components": [{"hp": 3}]})", LogType::ERROR, "needs a \"type\"", 0},
         {"enabled flag not a bool", R"({"components": [{"type": "Health", "hp": 3, "enabled": 2}]})",
          LogType::ERROR, "component Health skipped", 0},
+        {"layer past an int", R"({"layer": 1e27, "components": [{"type": "Health", "hp": 3}]})", LogType::ERROR,
+         "field \"layer\" ignored", 1},
+        {"layer a fraction", R"({"layer": 2.5, "components": [{"type": "Health", "hp": 3}]})", LogType::ERROR,
+         "field \"layer\" ignored", 1},
+        {"component number past an int", R"({"components": [{"type": "Health", "hp": 3000000000}]})",
+         LogType::ERROR, "component Health skipped", 0},
         {"position not a vector", R"({"position": "left", "components": [{"type": "Health", "hp": 3}]})",
          LogType::ERROR, "field \"position\" ignored", 1},
         {"components not a list", R"({"components": {"type": "Health", "hp": 3}})", LogType::ERROR,
@@ -156,6 +162,7 @@ TEST_F(ContentTest, BadTemplateDataIsLoggedAndLeftOut) {
         ASSERT_NE(object, nullptr);
         EXPECT_TRUE(object->activeInHierarchy());
         EXPECT_EQ(object->transform().localPosition(), Vector3());
+        EXPECT_EQ(object->layer, 0);
         EXPECT_EQ(static_cast<int>(object->GetComponents<Health>().size()), c.healthComponents);
         EXPECT_TRUE(Logged(c.type, c.logged)) << (logs.empty() ? "nothing logged" : logs.front().text);
         EXPECT_TRUE(Logged(c.type, "template \"T\": T")) << "the message names the template and object";
