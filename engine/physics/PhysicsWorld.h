@@ -210,6 +210,14 @@ private:
     std::array<uint32_t, kLayers> layerMatrix{};  // bit j of row i: layers i and j collide
     uint32_t queriedLayers = 0;
     std::vector<Collider2D*> queried;  // the colliders out of the tree
+    // FindQueriedTriggers' lists, kept from step to step.
+    struct QueriedShape;  // in PhysicsWorldInternal.h
+    std::vector<QueriedShape> queriedShapes;
+    std::vector<int32_t> queriedProxies;
+    std::vector<const b2Body*> queriedBodies;
+    std::vector<char> queriedGrouped;
+    // Far more than the exact overlap test's rounding and its allowance for shapes that only touch.
+    static constexpr float kTightSlack = 0.005f;
     std::vector<Collider2D*> colliders;
     std::vector<Rigidbody2D*> bodies;
     std::vector<Rigidbody2D*> heldBodies;

@@ -322,53 +322,71 @@ bool PhysicsWorld::Meets(const Collider2D* c, const b2Shape* s, int i, const b2B
 void PhysicsWorld::FindQueriedTriggers() {
     if (queried.empty()) return;
     const b2BroadPhase& tree = world->GetContactManager().m_broadPhase;
-    auto boxOf = [&](const b2Shape* s, int i, const b2Body* cb) {
-        b2AABB box, placed;
-        s->ComputeAABB(&box, cb->GetTransform(), i);
+    // Where the step tests a shape (its body's transform), and that box widened by where its body
+    // is placed, which a pair of neither dynamic body is tested at.
+    auto boxesOf = [&](const b2Shape* s, int i, const b2Body* cb, b2AABB& now, b2AABB& both) {
+        s->ComputeAABB(&now, cb->GetTransform(), i);
+        both = now;
+        if (cb->GetType() == b2_dynamicBody) return;
+        b2AABB placed;
         s->ComputeAABB(&placed, PlacedTransform(cb), i);
-        box.Combine(placed);
-        return box;
+        both.Combine(placed);
     };
-    struct Shape {
-        Collider2D* c;
-        const b2Shape* s;
-        int i;
-        b2AABB box;
-    };
-    std::vector<Shape> shapes;
-    std::vector<int32> proxies;
-    std::vector<bool> grouped(queried.size(), false);
-    CollectProxies collect{&proxies};
+    queriedBodies.resize(queried.size());
+    for (size_t x = 0; x < queried.size(); ++x) queriedBodies[x] = BodyOf(queried[x]);
+    queriedGrouped.assign(queried.size(), 0);
+    CollectProxies collect{&queriedProxies};
     for (size_t x = 0; x < queried.size(); ++x) {
-        if (grouped[x]) continue;
-        const b2Body* cb = BodyOf(queried[x]);
-        shapes.clear();
+        if (queriedGrouped[x]) continue;
+        const b2Body* cb = queriedBodies[x];
+        queriedShapes.clear();
         for (size_t y = x; y < queried.size(); ++y) {
+            if (queriedGrouped[y] || queriedBodies[y] != cb) continue;
+            queriedGrouped[y] = 1;
             Collider2D* c = queried[y];
-            if (grouped[y] || BodyOf(c) != cb) continue;
-            grouped[y] = true;
             if (c->body && !cb->IsEnabled()) continue;  // its body is out of the simulation
             for (const b2Fixture* f : c->fixtures) {
                 for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
-                    shapes.push_back({c, f->GetShape(), i, boxOf(f->GetShape(), i, cb)});
+                    QueriedShape& q = queriedShapes.emplace_back();
+                    q.c = c;
+                    q.s = f->GetShape();
+                    q.i = i;
+                    boxesOf(q.s, i, cb, q.now, q.box);
                 }
             }
         }
-        if (shapes.empty()) continue;
-        b2AABB all = shapes.front().box;
-        for (const Shape& q : shapes) all.Combine(q.box);
-        proxies.clear();
+        if (queriedShapes.empty()) continue;
+        b2AABB all = queriedShapes.front().box;
+        for (const QueriedShape& q : queriedShapes) all.Combine(q.box);
+        queriedProxies.clear();
         tree.Query(&collect, all);
-        for (const int32 proxyId : proxies) {
+        const bool cbDynamic = cb->GetType() == b2_dynamicBody;
+        for (const int32 proxyId : queriedProxies) {
             const auto* proxy = static_cast<const b2FixtureProxy*>(tree.GetUserData(proxyId));
             const b2Fixture* g = proxy->fixture;
-            if (g->GetBody() == cb) continue;
+            const b2Body* db = g->GetBody();
+            if (db == cb) continue;
             const b2AABB& fat = tree.GetFatAABB(proxyId);
             Collider2D* d = ColliderOf(g);
-            for (const Shape& q : shapes) {
-                if (b2TestOverlap(q.box, fat) && Meets(q.c, q.s, q.i, cb, d, g->GetShape(), proxy->childIndex, g->GetBody())) {
-                    found.push_back(MakePair(q.c, d, true));
+            // With a dynamic body the shapes are tested where their bodies stand: g's own box there,
+            // a little wider than the rounding of the exact test, passes by most of what its fat
+            // box lets through.
+            const bool atBodies = cbDynamic || db->GetType() == b2_dynamicBody;
+            bool tightKnown = false;
+            b2AABB tight;
+            for (const QueriedShape& q : queriedShapes) {
+                if (!b2TestOverlap(q.box, fat)) continue;
+                if (atBodies) {
+                    if (!tightKnown) {
+                        g->GetShape()->ComputeAABB(&tight, db->GetTransform(), proxy->childIndex);
+                        const b2Vec2 slack(kTightSlack, kTightSlack);
+                        tight.lowerBound -= slack;
+                        tight.upperBound += slack;
+                        tightKnown = true;
+                    }
+                    if (!b2TestOverlap(q.now, tight)) continue;
                 }
+                if (Meets(q.c, q.s, q.i, cb, d, g->GetShape(), proxy->childIndex, db)) found.push_back(MakePair(q.c, d, true));
             }
         }
     }
@@ -379,16 +397,20 @@ void PhysicsWorld::FindQueriedTriggers() {
         for (size_t y = x + 1; y < queried.size(); ++y) {
             Collider2D* c = queried[x];
             Collider2D* d = queried[y];
-            const b2Body* cb = BodyOf(c);
-            const b2Body* db = BodyOf(d);
+            const b2Body* cb = queriedBodies[x];
+            const b2Body* db = queriedBodies[y];
             if ((c->body && !cb->IsEnabled()) || (d->body && !db->IsEnabled())) continue;
+            if (cb == db || !LayersCollide(c->layer, d->layer)) continue;  // Meets would refuse every shape
             bool touching = false;
             for (const b2Fixture* f : c->fixtures) {
                 for (const b2Fixture* g : d->fixtures) {
                     for (int i = 0; i < f->GetShape()->GetChildCount() && !touching; ++i) {
+                        b2AABB now, box;
+                        boxesOf(f->GetShape(), i, cb, now, box);
                         for (int j = 0; j < g->GetShape()->GetChildCount() && !touching; ++j) {
-                            touching = b2TestOverlap(boxOf(f->GetShape(), i, cb), boxOf(g->GetShape(), j, db)) &&
-                                       Meets(c, f->GetShape(), i, cb, d, g->GetShape(), j, db);
+                            b2AABB otherNow, other;
+                            boxesOf(g->GetShape(), j, db, otherNow, other);
+                            touching = b2TestOverlap(box, other) && Meets(c, f->GetShape(), i, cb, d, g->GetShape(), j, db);
                         }
                     }
                 }

@@ -2,6 +2,7 @@
 // Shared by the PhysicsWorld sources only: Box2D stays out of every other header.
 #include "engine/Math.h"
 #include "engine/Transform.h"
+#include "engine/physics/PhysicsWorld.h"
 
 #include <box2d/box2d.h>
 
@@ -66,3 +67,15 @@ inline Pose Compose(const Transform* t, const Transform* stop, std::vector<const
 inline Pose WorldPose(const Transform& t) { return Compose(&t, nullptr, nullptr, ChainMode::Ignore, nullptr); }
 
 }  // namespace engine::physics_detail
+
+namespace engine {
+
+struct PhysicsWorld::QueriedShape {
+    Collider2D* c;
+    const b2Shape* s;
+    int i;
+    b2AABB now;  // at its body's transform
+    b2AABB box;  // and where its body is placed
+};
+
+}  // namespace engine

@@ -135,5 +135,53 @@ TEST(QueriedLayer, TriggersOutOfTheTreeMeetAndAnswerAsTheyDidInIt) {
     }
 }
 
+// What a trigger at that gap from a resting body's side hears over three steps: on its own, or
+// riding a dynamic body of its own; near the origin or far from it, where a float is coarser.
+Journal Meeting(float x, float gap, bool riding, bool queried) {
+    Journal j;
+    {
+        engine::Application app;
+        if (queried) Physics2D::SetQueriedLayer(kQueried);
+        GameObject* block = Make("block", {x, 0}, 0);
+        Body(block, BodyType::Dynamic);
+        Box(block, {1, 1}, false);
+        GameObject* blade = Make("blade", {x + 0.75f + gap, 0.3f}, kQueried);
+        if (riding) Body(blade, BodyType::Dynamic);
+        Box(blade, {0.5f, 0.5f}, true);
+        for (GameObject* o : {block, blade}) o->AddComponent<ContactLog>(&j);
+        for (int step = 0; step < 3; ++step) {
+            app.physics().Step(engine::Time::FixedStepTicks());
+            app.physics().DeliverCallbacks();
+        }
+    }
+    return j;
+}
+
+// Out of the tree a trigger meets what it touches, and misses what it nearly touches, as in it.
+TEST(QueriedLayer, TriggersMeetAtTheEdgeAsTheyDidInTheTree) {
+    // Box2D's polygons carry a skin of b2_polygonRadius each: two boxes meet up to twice that apart.
+    constexpr float kEdge = 0.02f;
+    struct Case {
+        float gap;
+        bool meets;  // as the tree has it, so that each side of the edge is tried
+    };
+    const Case cases[] = {{-0.05f, true},        {0, true},           {kEdge - 0.004f, true}, {kEdge, true},
+                          {kEdge + 2e-5f, false}, {kEdge + 0.004f, false}, {kEdge + 0.006f, false}, {0.05f, false},
+                          {0.09f, false}};
+    for (const float x : {0.0f, 40.0f}) {
+        for (const bool riding : {false, true}) {
+            for (const Case& c : cases) {
+                const Journal inTree = Meeting(x, c.gap, riding, false);
+                SCOPED_TRACE(::testing::Message() << "x " << x << " gap " << c.gap << (riding ? " riding" : " alone"));
+                EXPECT_EQ(Meeting(x, c.gap, riding, true), inTree);
+                const bool met = std::find(inTree.begin(), inTree.end(), "blade:TriggerEnter:block") != inTree.end();
+                if (x == 0) {
+                    EXPECT_EQ(met, c.meets);
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace physicstest
