@@ -328,8 +328,10 @@ void PhysicsWorld::FindQueriedTriggers() {
         s->ComputeAABB(&now, cb->GetTransform(), i);
         both = now;
         if (cb->GetType() == b2_dynamicBody) return;
+        const b2Transform at = PlacedTransform(cb);
+        if (at.p == cb->GetTransform().p) return;  // no lead: the same box
         b2AABB placed;
-        s->ComputeAABB(&placed, PlacedTransform(cb), i);
+        s->ComputeAABB(&placed, at, i);
         both.Combine(placed);
     };
     queriedBodies.resize(queried.size());
