@@ -31,6 +31,8 @@
 #include "profile/Player.h"
 #include "run/BlockObject.h"
 
+#include <bit>
+#include <cstdint>
 #include <string>
 
 using engine::Decimal;
@@ -42,6 +44,13 @@ namespace {
 constexpr int kSkillRowMain = 7;
 constexpr int kSkillRowDash = 6;
 constexpr float kDamageTextHeight = 2.5f;
+
+// A life a hair above a boundary of the fury level or of the warning, where the answer below it
+// stops holding.
+const Decimal& JustAbove() {
+    static const Decimal above = *Decimal::Parse("0.000001");
+    return above;
+}
 
 // Buff effect numbers the damage pipeline reads.
 constexpr int kBarrier = static_cast<int>(BuffData::EFFECT::BARRIER);
@@ -670,17 +679,43 @@ void CharacterObject::AddLife(float heal) {
     UpdateLifeLabel();
 }
 
+// Both are asked at every damage tick, and change only where life crosses a tenth of the maximum
+// or a fifth of it: the span of lives around the last answer is tried once at its ends.
 void CharacterObject::SetFuryLevel() {
     // A character always has a maximum life; one without it (not set up) has no fury.
     if (maxLife <= Decimal(0)) return;
-    furyLevel = ((maxLife - life) * Decimal(10) / maxLife).ToInt32();
+    auto level = [this](const Decimal& l) { return ((maxLife - l) * Decimal(10) / maxLife).ToInt32(); };
+    // Level k holds from just above life = max * (9 - k) / 10 up to max * (10 - k) / 10.
+    auto span = [this](int k, Decimal& low, Decimal& high) {
+        if (k < 0 || k > 9) return;
+        low = maxLife * Decimal(9 - k) / Decimal(10) + JustAbove();
+        high = maxLife * Decimal(10 - k) / Decimal(10);
+    };
+    furyLevel = furyBand.At(maxLife, life, level, span);
 }
 
 void CharacterObject::SetLowLifeWarning() {
     if (!runHooks) return;
-    const bool low = life * Decimal(10) <= maxLife * Decimal(2);
+    auto isLow = [this](const Decimal& l) { return l * Decimal(10) <= maxLife * Decimal(2); };
+    auto span = [this](bool low, Decimal& lowest, Decimal&) {
+        lowest = low ? Decimal(0) : maxLife * Decimal(2) / Decimal(10) + JustAbove();
+    };
+    const bool low = lowLifeBand.At(maxLife, life, isLow, span);
     if (low && !runHooks->LifeCrisis()) runHooks->SetLifeCrisis(true);
     if (!low && runHooks->LifeCrisis()) runHooks->SetLifeCrisis(false);
+}
+
+const Decimal& CharacterObject::AutoTickDamage(float dt) {
+    AutoTick& t = autoTick;
+    if (!t.made || std::bit_cast<uint32_t>(t.perSecond) != std::bit_cast<uint32_t>(autoDamage) ||
+        std::bit_cast<uint32_t>(t.dt) != std::bit_cast<uint32_t>(dt) || !SameDecimal(t.buff, marathonBuff)) {
+        t.damage = Decimal::FromFloat(autoDamage) * marathonBuff * Decimal::FromFloat(dt);
+        t.made = true;
+        t.perSecond = autoDamage;
+        t.dt = dt;
+        t.buff = marathonBuff;
+    }
+    return t.damage;
 }
 
 void CharacterObject::UpdateLifeLabel() {

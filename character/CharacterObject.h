@@ -3,6 +3,7 @@
 #include "character/AttackEffectObject.h"
 #include "character/CharacterData.h"
 #include "character/CharacterSkillData.h"
+#include "character/LifeBand.h"
 #include "engine/Action.h"
 #include "engine/Component.h"
 #include "engine/Decimal.h"
@@ -626,6 +627,8 @@ protected:
     void ReleaseTriggeredClearBlock();
     void SetLowLifeWarning();
     void UpdateLifeLabel();
+    // The automatic damage of a step of dt seconds.
+    const engine::Decimal& AutoTickDamage(float dt);
     engine::GameObject* BuffObject(int effect) const;
     float Now() const;
     // The stage root's scroll, when the run has one.
@@ -643,4 +646,17 @@ protected:
     float SwordAuraWidth(int index);
     // Critical roll; answers the factor of the hit.
     float CriticalFactor(bool* critical = nullptr) const;
+
+private:
+    // The automatic damage and what it was made from: the same inputs make the same damage.
+    struct AutoTick {
+        bool made = false;
+        float perSecond = 0;
+        float dt = 0;
+        engine::Decimal buff;
+        engine::Decimal damage;
+    };
+    AutoTick autoTick;
+    LifeBand<int> furyBand;
+    LifeBand<bool> lowLifeBand;
 };

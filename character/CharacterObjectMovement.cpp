@@ -132,7 +132,7 @@ void CharacterObject::FixedUpdate() {
     }
 
     if (autoDamageOn) {
-        const Decimal damage = Decimal::FromFloat(autoDamage) * marathonBuff * Decimal::FromFloat(dt);
+        const Decimal damage = AutoTickDamage(dt);
         CharacterDamaged(nullptr, damage, true, AttackType::NONE, false, false);
     }
 }

@@ -47,7 +47,7 @@ void MovesetCharacter::FixedUpdate() {
     const bool paused = runHooks && runHooks->Paused();
     if (!isBlocked && transform().localPosition().x != 0 && !paused) MoveBasicPosition(kPullForce, kPullStep, false);
     if (autoDamageOn) {
-        const Decimal damage = Decimal::FromFloat(autoDamage) * marathonBuff * Decimal::FromFloat(dt);
+        const Decimal damage = AutoTickDamage(dt);
         CharacterDamaged(nullptr, damage, true, AttackType::NONE, false, false);
     }
     if (!dashOn && runHooks) runHooks->AddSP(Decimal::FromFloat(kSpPerSecond * dt));

@@ -58,7 +58,7 @@ void PlayerZero2::FixedUpdate() {
         if (moveFrontOn) MoveBasicPosition(moveBasicPositionForce, kPullStep, true);
     }
     if (autoDamageOn) {
-        const Decimal damage = Decimal::FromFloat(autoDamage) * marathonBuff * Decimal::FromFloat(dt);
+        const Decimal damage = AutoTickDamage(dt);
         CharacterDamaged(nullptr, damage, true, AttackType::NONE, false, false);
     }
     AutomaticAttacks();

@@ -417,7 +417,10 @@ void Application::OnComponentAttached(Component* c) {
     c->updateSlot = static_cast<int>(updateList.size());
     GrowByAQuarter(updateList);
     updateList.push_back(c);
-    if (c->TakesTriggers()) physicsWorld->TriggerTakerAdded(c);
+    if (c->TakesTriggers()) {
+        ++c->owner->triggerTakerCount;
+        physicsWorld->TriggerTakerAdded(c);
+    }
 }
 
 void Application::OnComponentDestroyed(Component* c) {
@@ -428,6 +431,7 @@ void Application::OnComponentDestroyed(Component* c) {
     }
     LeaveFrameLists(c);
     pendingStart.erase(std::remove(pendingStart.begin(), pendingStart.end(), c), pendingStart.end());
+    if (c->TakesTriggers()) --c->owner->triggerTakerCount;
     c->Unregister();
 }
 

@@ -96,6 +96,9 @@ public:
         return out;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    // Its components not destroyed whose type has a trigger message: Box2D asks at every pair it
+    // considers.
+    int triggerTakers() const { return triggerTakerCount; }
 
     // Which scene the object belongs to (its root's); survivors of scene changes answer "DontDestroyOnLoad".
     const std::string& SceneName() const;
@@ -143,6 +146,7 @@ private:
     bool pendingDestroy = false;
     bool destroying = false;  // its OnDisable / OnDestroy are running: a second destroy is a no-op
     int sceneIndex = 0;
+    int triggerTakerCount = 0;
 };
 
 }  // namespace engine

@@ -110,12 +110,7 @@ struct CollectProxies {
 
 }  // namespace
 
-bool PhysicsWorld::TakesTriggers(const Collider2D* c) {
-    for (const auto& comp : c->gameObject()->Components()) {
-        if (!comp->IsDestroyed() && comp->TakesTriggers()) return true;
-    }
-    return false;
-}
+bool PhysicsWorld::TakesTriggers(const Collider2D* c) { return c->gameObject()->triggerTakers() > 0; }
 
 bool PhysicsWorld::Retouched(const Collider2D* c) const {
     return std::find(retouched.begin(), retouched.end(), c->serial) != retouched.end();
@@ -228,9 +223,7 @@ bool PhysicsWorld::TouchedAtStep(const Collider2D* c, const Collider2D* d) const
 
 void PhysicsWorld::TriggerTakerAdded(Component* taker) {
     const GameObject* o = taker->gameObject();
-    for (const auto& comp : o->Components()) {
-        if (comp.get() != taker && !comp->IsDestroyed() && comp->TakesTriggers()) return;  // it took them already
-    }
+    if (o->triggerTakers() > 1) return;  // it took them already
     std::vector<Pair> resumed;
     for (Collider2D* c : o->GetComponents<Collider2D>()) {
         // A collider that came since the last step has its contacts made at the next one.

@@ -216,6 +216,26 @@ TEST_F(CharacterMovementTest, TheStagesDamageTakesItsShareOfEveryStep) {
     Steps(10);
     EXPECT_EQ(character->life, Decimal(999));
     EXPECT_TRUE(hooks.damageTexts.empty()) << "the continuous damage shows no number";
+    // Each change of the damage's parts counts from the next step on, down to its digits.
+    struct Change {
+        const char* name;
+        float perSecond;
+        const char* buff;
+        const char* lifeAfter;  // ten steps later
+    };
+    const Change changes[] = {
+        {"a smaller share", 10, "0.25", "998.5000"},
+        {"more damage", 20, "0.25", "997.5000"},
+        {"the same share in other digits", 20, "0.250", "996.50000"},
+        {"no share", 20, "0", "996.50000"},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        character->autoDamage = c.perSecond;
+        character->marathonBuff = *Decimal::Parse(c.buff);
+        Steps(10);
+        EXPECT_EQ(character->life.ToString(), c.lifeAfter);
+    }
 }
 
 TEST_F(CharacterMovementTest, TheLandingCheckFirstOnlyRecordsTheHeight) {

@@ -344,13 +344,58 @@ TEST_F(DamagePipelineTest, FuryLevelAndLowLifeWarning) {
         int fury;
         bool crisis;
     };
-    const Case cases[] = {{"1000", 0, false}, {"550", 4, false}, {"200", 8, true}, {"200.5", 7, false}, {"0", 10, true}};
+    const Case cases[] = {{"1000", 0, false},         {"550", 4, false},          {"200", 8, true},
+                          {"200.5", 7, false},        {"0", 10, true},            {"900.0000001", 0, false},
+                          {"900", 1, false},          {"899.9999999", 1, false},  {"200.0000001", 7, false},
+                          {"199.9999999", 8, true},   {"1000.5", 0, false},       {"-0.5", 10, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.life);
         character->life = D(c.life);
         character->AddLife(0);
         EXPECT_EQ(character->furyLevel, c.fury);
         EXPECT_EQ(hooks.lifeCrisis, c.crisis);
+    }
+}
+
+// Ticks of q from max life down to none, heals of q back up, then the maximum doubled and the
+// ticks again: n = max / q ticks each way. Fury is the tenths of the maximum lost, rounded down;
+// the warning is up at a fifth of the maximum or less. Ticks land on every boundary and between.
+TEST_F(DamagePipelineTest, FuryAndTheWarningFollowEveryTickAndEveryHeal) {
+    struct Case {
+        int max;
+        const char* tick;
+        float heal;  // the tick as a heal
+        int n;
+    };
+    const Case cases[] = {{1000, "12.5", 12.5f, 80}, {3, "0.1", 0.1f, 30}, {7, "0.007", 0.007f, 1000}, {1, "0.03125", 0.03125f, 32}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.max);
+        MakeCharacter();
+        character->maxLife = Decimal(c.max);
+        character->life = Decimal(c.max);
+        const Decimal tick = D(c.tick);
+        // `lost` ticks gone of the `full` the maximum holds.
+        auto expect = [&](int lost, int full) {
+            SCOPED_TRACE(testing::Message() << lost << " of " << full);
+            EXPECT_EQ(character->furyLevel, 10 * lost / full);
+            EXPECT_EQ(hooks.lifeCrisis, 10 * lost >= 8 * full);
+        };
+        for (int i = 1; i < c.n; ++i) {  // the last tick would be a death
+            character->CharacterDamaged(nullptr, tick, true, AttackType::NONE, false, false);
+            expect(i, c.n);
+        }
+        for (int i = c.n - 2; i >= 0; --i) {
+            character->AddLife(c.heal);
+            expect(i, c.n);
+        }
+        ASSERT_EQ(character->life, Decimal(c.max));
+        character->maxLife = Decimal(2 * c.max);
+        for (int i = 0; i < c.n; ++i) {
+            if (i > 0) character->CharacterDamaged(nullptr, tick, true, AttackType::NONE, false, false);
+            if (i == 0) character->AddLife(0);
+            expect(c.n + i, 2 * c.n);
+        }
+        EXPECT_TRUE(hooks.damageTexts.empty());
     }
 }
 

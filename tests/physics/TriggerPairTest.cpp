@@ -31,6 +31,7 @@ TEST_F(TriggerPairs, MessagesAreTheSameAsWithThePairKeptAllAlong) {
         int removeAt = -1;  // and leaves before this one
         int readdAt = -1;
         const char* firstLine = nullptr;  // the log's first line, its step in front
+        int secondAt = -1;  // a second log joins the same object before this step, and stays
     };
     const Case cases[] = {
         {"log on the zone from the start", Mover::Solid, true, On::Zone, 0, -1, -1, "10 zone:TriggerEnter:mover"},
@@ -46,6 +47,11 @@ TEST_F(TriggerPairs, MessagesAreTheSameAsWithThePairKeptAllAlong) {
         {"trigger on the body's child, log added to the child", Mover::ChildTrigger, false, On::Sight, 15, -1, -1,
          "15 sight:TriggerStay:zone"},
         {"two solid colliders", Mover::Solid, false, On::Zone, 0, -1, -1, "9 zone:CollisionEnter:mover"},
+        {"a second log joins mid-overlap", Mover::Trigger, true, On::Zone, 0, -1, -1, "10 zone:TriggerEnter:mover", 15},
+        {"the first of two logs leaves mid-overlap", Mover::Solid, true, On::Zone, 12, 18, -1, "12 zone:TriggerStay:mover",
+         14},
+        {"a second log on the mover, the first gone", Mover::Trigger, false, On::Mover, 5, 8, -1,
+         "12 mover:TriggerStay:zone", 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,6 +71,7 @@ TEST_F(TriggerPairs, MessagesAreTheSameAsWithThePairKeptAllAlong) {
             Journal& run = runs[witnessed ? 1 : 0];
             for (int step = 0; step < 40; ++step) {
                 if (step == c.addAt || step == c.readdAt) log = Listen(logged);
+                if (step == c.secondAt) Listen(logged);
                 if (step == c.removeAt) GameObject::DestroyImmediate(log);
                 j.clear();
                 Step();
