@@ -135,6 +135,55 @@ void RenderSystem::RunHooks(const std::vector<Hook>& hooks, Camera& camera) {
     for (const Hook& h : snapshot) Application::Guard("camera render hook", [&] { h.fn(camera); });
 }
 
+// Nothing runs between the cameras, so each renderer's bounds are worked out once and held against
+// every view that looks at its layer.
+void RenderSystem::SeeAtOnce() {
+    views.clear();
+    for (Camera* camera : order) {
+        if (!camera->IsDestroyed()) views.push_back({camera->ViewRect(), static_cast<unsigned>(camera->cullingMask)});
+    }
+    if (views.empty()) return;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const Renderer* r = drawn[i];
+        if (!r || !r->isActiveAndEnabled()) continue;
+        const int layer = r->gameObject()->layer;
+        if (layer < 0 || layer >= 32) continue;
+        bool placed = false;
+        Rect bounds;
+        for (const View& view : views) {
+            if ((view.mask >> layer & 1u) == 0) continue;
+            if (!placed) {
+                bounds = r->bounds();
+                placed = true;
+            }
+            if (Overlaps(view.rect, bounds)) {
+                seen[i] = 1;
+                break;
+            }
+        }
+    }
+}
+
+// A camera's hooks may move, switch or destroy anything before the next camera looks.
+void RenderSystem::SeeCameraByCamera() {
+    if (order.empty()) return;
+    places.assign(drawn.size(), {});
+    for (Camera* camera : order) {
+        if (camera->IsDestroyed()) continue;
+        RunHooks(preRender, *camera);
+        if (!camera->IsDestroyed()) {
+            const Rect view = camera->ViewRect();
+            for (size_t i = 0; i < drawn.size(); ++i) {
+                const Renderer* r = drawn[i];
+                if (r && !seen[i] && r->isActiveAndEnabled() && Sees(*camera, *r) && Overlaps(view, r->RenderBounds(places[i]))) {
+                    seen[i] = 1;
+                }
+            }
+        }
+        RunHooks(postRender, *camera);
+    }
+}
+
 void RenderSystem::Render() {
     ++frames;
     // Memory of destroyed members goes only at the end of the frame, so these pointers stay
@@ -150,20 +199,10 @@ void RenderSystem::Render() {
 
     drawn.assign(renderers.begin(), renderers.end());
     seen.assign(drawn.size(), 0);
-    if (!order.empty()) places.assign(drawn.size(), {});
-    for (Camera* camera : order) {
-        if (camera->IsDestroyed()) continue;
-        RunHooks(preRender, *camera);
-        if (!camera->IsDestroyed()) {
-            const Rect view = camera->ViewRect();
-            for (size_t i = 0; i < drawn.size(); ++i) {
-                const Renderer* r = drawn[i];
-                if (r && !seen[i] && r->isActiveAndEnabled() && Sees(*camera, *r) && Overlaps(view, r->RenderBounds(places[i]))) {
-                    seen[i] = 1;
-                }
-            }
-        }
-        RunHooks(postRender, *camera);
+    if (preRender.empty() && postRender.empty()) {
+        SeeAtOnce();
+    } else {
+        SeeCameraByCamera();
     }
 
     bool leaving = false;

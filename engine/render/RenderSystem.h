@@ -63,7 +63,13 @@ private:
         int id;
         CameraHook fn;
     };
+    struct View {
+        Rect rect;
+        unsigned mask;
+    };
     void RunHooks(const std::vector<Hook>& hooks, Camera& camera);
+    void SeeAtOnce();
+    void SeeCameraByCamera();
 
     TickList<Camera> cameras;
     // The renderers walked each render, in creation order: a switched-off one leaves once its
@@ -75,6 +81,7 @@ private:
     std::vector<Renderer*> drawn;
     std::vector<char> seen;
     std::vector<RenderPlace> places;
+    std::vector<View> views;
     // By atlas and sprite name joined with a NUL; the entries stay in place as others are added.
     std::unordered_map<std::string, SpriteSize> spriteSizes;
     int nextHookId = 1;

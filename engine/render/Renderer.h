@@ -10,7 +10,7 @@ namespace engine {
 // A renderer's world position and lossy scale as one render worked them out for a camera, with the
 // transform change count then: the render's next camera takes them while nothing has moved.
 struct RenderPlace {
-    Vector3 position, scale;
+    Vector2 position, scale;
     uint64_t at = 0;
 };
 

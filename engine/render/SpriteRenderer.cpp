@@ -21,25 +21,31 @@ Vector2 SpriteRenderer::drawnSize() const {
 }
 
 // Walking once up the parents for both values does the arithmetic of position() and lossyScale()
-// as they do it (a parent not turned is scaled and moved; a turned one is left to them).
-void SpriteRenderer::WorldPlace(Vector3& position, Vector3& scale) const {
+// as they do it (a parent not turned is scaled and moved; a turned one is left to them). The
+// bounds lie in the plane, so depth is left out.
+void SpriteRenderer::WorldPlace(Vector2& position, Vector2& scale) const {
     const Transform& own = transform();
-    Vector3 p = own.localPosition(), s = own.localScale();
+    const Vector3 p0 = own.localPosition(), s0 = own.localScale();
+    float px = p0.x, py = p0.y, sx = s0.x, sy = s0.y;
     for (const Transform* t = own.parent(); t; t = t->parent()) {
         if (t->localRotation() != 0) {
-            p = own.position();
-            s = own.lossyScale();
-            break;
+            const Vector3 p = own.position(), s = own.lossyScale();
+            position = {p.x, p.y};
+            scale = {s.x, s.y};
+            return;
         }
         const Vector3 by = t->localScale();
-        p = Vector3::Scale(p, by) + t->localPosition();
-        s = Vector3::Scale(s, by);
+        const Vector3 at = t->localPosition();
+        px = px * by.x + at.x;
+        py = py * by.y + at.y;
+        sx *= by.x;
+        sy *= by.y;
     }
-    position = p;
-    scale = s;
+    position = {px, py};
+    scale = {sx, sy};
 }
 
-Rect SpriteRenderer::BoundsAt(Vector3 position, Vector3 scale) const {
+Rect SpriteRenderer::BoundsAt(Vector2 position, Vector2 scale) const {
     const Vector2 drawn = drawnSize();
     const float w = drawn.x * std::fabs(scale.x);
     const float h = drawn.y * std::fabs(scale.y);
@@ -47,14 +53,14 @@ Rect SpriteRenderer::BoundsAt(Vector3 position, Vector3 scale) const {
 }
 
 Rect SpriteRenderer::bounds() const {
-    Vector3 p, s;
+    Vector2 p, s;
     WorldPlace(p, s);
     return BoundsAt(p, s);
 }
 
-// The render asks once a frame for every camera that looks at the layer: a camera after the
-// first mostly finds nothing moved since the one before (only a camera's hooks move anything
-// between them).
+// With camera hooks the render asks once a frame for every camera that looks at the layer: a
+// camera after the first mostly finds nothing moved since the one before (only a hook moves
+// anything between them).
 Rect SpriteRenderer::RenderBounds(RenderPlace& kept) const {
     if (kept.at == 0 || kept.at != Transform::ChangeCount()) {
         WorldPlace(kept.position, kept.scale);

@@ -28,8 +28,8 @@ public:
 
 private:
     Rect RenderBounds(RenderPlace& kept) const override;
-    void WorldPlace(Vector3& position, Vector3& scale) const;
-    Rect BoundsAt(Vector3 position, Vector3 scale) const;
+    void WorldPlace(Vector2& position, Vector2& scale) const;
+    Rect BoundsAt(Vector2 position, Vector2 scale) const;
 
     // The render's entry for the atlas and sprite last drawn, shared by every renderer of them.
     mutable const SpriteSize* native = nullptr;

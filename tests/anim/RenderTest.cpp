@@ -280,6 +280,53 @@ TEST_F(RenderTest, ALaterCameraSeesASpriteItsBodyCarriedIntoItsView) {
     EXPECT_LT(o->transform().position().y, 12);
 }
 
+// A sprite is seen when some camera that looks at its layer has it in view; whether hooks run
+// between the cameras changes nothing about which.
+TEST_F(RenderTest, EachCameraSeesItsOwnLayersWhereItLooksWithOrWithoutHooks) {
+    struct Case {
+        int layer;
+        float x;
+        bool seen;
+    };
+    const Case cases[] = {
+        {0, 0, true},    // the first camera's layer in its view
+        {0, 40, false},  // in the second's view, a layer it does not look at
+        {8, 0, false},   // in the first's view, a layer it does not look at
+        {8, 40, true},   // the second camera's layer in its view
+        {8, 80, true},   // the third looks at every layer
+        {0, 80, true},
+        {3, 20, false},  // between the views
+    };
+    for (const bool hooked : {false, true}) {
+        Camera* first = MakeCamera("First");
+        first->cullingMask = 1 << 0;
+        Camera* second = MakeCamera("Second", "Untagged");
+        second->depth = 1;
+        second->cullingMask = 1 << 8;
+        second->transform().SetLocalPosition({40, 0, -50});
+        Camera* third = MakeCamera("Third", "Untagged");
+        third->depth = 2;
+        third->transform().SetLocalPosition({80, 0, -50});
+        const int hook = hooked ? app.render().AddPreRender([](Camera&) {}) : 0;
+        std::vector<SpriteRenderer*> sprites;
+        for (const Case& c : cases) {
+            GameObject* o = GameObject::Create("Sprite");
+            o->layer = c.layer;
+            o->transform().SetLocalPosition({c.x, 0, 0});
+            sprites.push_back(o->AddComponent<SpriteRenderer>());
+            sprites.back()->size = {1, 1};
+        }
+        app.RunFrames(1);
+        for (size_t i = 0; i < sprites.size(); ++i) {
+            EXPECT_EQ(sprites[i]->isVisible(), cases[i].seen)
+                << "layer " << cases[i].layer << " at " << cases[i].x << (hooked ? ", hooked" : "");
+            GameObject::DestroyImmediate(sprites[i]->gameObject());
+        }
+        if (hooked) app.render().RemoveHook(hook);
+        for (Camera* c : {first, second, third}) GameObject::DestroyImmediate(c->gameObject());
+    }
+}
+
 // What one camera's hook moves, the next camera sees where it was moved to.
 TEST_F(RenderTest, ACameraSeesWhatTheHookBeforeItMoved) {
     Camera* first = MakeCamera("First");
