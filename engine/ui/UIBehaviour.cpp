@@ -14,4 +14,8 @@ UIBehaviour::UIBehaviour() : system(nullptr) {
 
 UIBehaviour::~UIBehaviour() { system->Unregister(this); }
 
+void UIBehaviour::UIUpdate() {
+    if (passIdle != nullptr) *passIdle = true;
+}
+
 }  // namespace engine

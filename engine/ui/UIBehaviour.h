@@ -21,8 +21,10 @@ public:
 protected:
     UIBehaviour();
     UISystem& ui() const { return *system; }
-    // Runs in the UI pass at the end of each frame, for active and enabled components.
-    virtual void UIUpdate() {}
+    // Runs in the UI pass at the end of each frame, for active and enabled components. This one does
+    // nothing and notes so for the component's type, whose components the pass then leaves out: a
+    // kind that has work here overrides it without calling it.
+    virtual void UIUpdate();
 
 private:
     friend class UISystem;
@@ -31,9 +33,11 @@ private:
     // Places in the system's lists: all members, and one list per kind the component is.
     static constexpr int kKinds = 7;  // UISystem::Kind
     size_t slot = 0;
+    size_t stepSlot = 0;
     std::array<size_t, kKinds> kindSlot{};
     uint8_t kinds = 0;
     bool classified = false;
+    bool* passIdle = nullptr;  // its type's note in the system, once classified
 };
 
 }  // namespace engine

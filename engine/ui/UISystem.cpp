@@ -76,6 +76,8 @@ void UISystem::Register(UIBehaviour* b) {
     b->sequence = nextSequence++;
     b->slot = members.size();
     members.push_back(b);
+    b->stepSlot = stepped.size();
+    stepped.push_back(b);
     unclassified.push_back(b);
     MarkChanged();
 }
@@ -85,6 +87,7 @@ void UISystem::Unregister(UIBehaviour* b) {
         members[b->slot] = nullptr;
         membersHaveHoles = true;
     }
+    if (b->stepSlot < stepped.size() && stepped[b->stepSlot] == b) stepped[b->stepSlot] = nullptr;
     if (!b->classified) {
         unclassified.erase(std::remove(unclassified.begin(), unclassified.end(), b), unclassified.end());
     }
@@ -104,7 +107,7 @@ void UISystem::Classify() const {
     std::vector<UIBehaviour*> batch;
     batch.swap(unclassified);
     for (UIBehaviour* b : batch) {
-        auto [known, added] = kindsByType.try_emplace(std::type_index(typeid(*b)), uint8_t{0});
+        auto [known, added] = kindsByType.try_emplace(std::type_index(typeid(*b)));
         if (added) {
             const bool is[UIBehaviour::kKinds] = {
                 dynamic_cast<UIWidget*>(b) != nullptr,      dynamic_cast<UIPanel*>(b) != nullptr,
@@ -113,10 +116,11 @@ void UISystem::Classify() const {
                 dynamic_cast<UIEventHandler*>(b) != nullptr,
             };
             for (int k = 0; k < UIBehaviour::kKinds; ++k) {
-                if (is[k]) known->second |= static_cast<uint8_t>(1u << k);
+                if (is[k]) known->second.kinds |= static_cast<uint8_t>(1u << k);
             }
         }
-        const uint8_t kinds = known->second;
+        const uint8_t kinds = known->second.kinds;
+        b->passIdle = &known->second.passIdle;
         for (int k = 0; k < UIBehaviour::kKinds; ++k) {
             if ((kinds & (1u << k)) == 0) continue;
             auto& list = byKind[static_cast<size_t>(k)];
@@ -369,10 +373,14 @@ void UISystem::ProcessInput() {
 
 void UISystem::LateTick() {
     Compact();
-    const size_t n = members.size();  // components made during the pass wait for the next one
-    for (size_t i = 0; i < n && i < members.size(); ++i) {
-        UIBehaviour* b = members[i];
-        if (b && !b->IsDestroyed() && b->isActiveAndEnabled()) Application::Guard("UI update", [b] { b->UIUpdate(); });
+    const auto idle = [](const UIBehaviour* b) { return b == nullptr || (b->passIdle != nullptr && *b->passIdle); };
+    stepped.erase(std::remove_if(stepped.begin(), stepped.end(), idle), stepped.end());
+    for (size_t i = 0; i < stepped.size(); ++i) stepped[i]->stepSlot = i;
+    const size_t n = stepped.size();  // components made during the pass wait for the next one
+    for (size_t i = 0; i < n && i < stepped.size(); ++i) {
+        UIBehaviour* b = stepped[i];
+        if (idle(b)) continue;  // gone, or its type was found to have nothing to do here
+        if (!b->IsDestroyed() && b->isActiveAndEnabled()) Application::Guard("UI update", [b] { b->UIUpdate(); });
     }
     NotifyRectChanges();
     RebuildPanels();

@@ -99,10 +99,18 @@ private:
     std::vector<T*> Members() const;
 
     std::vector<UIBehaviour*> members;
+    // The members the UI pass steps, in the same order: all but those of a type found idle there.
+    std::vector<UIBehaviour*> stepped;
     mutable std::vector<UIBehaviour*> unclassified;
     mutable std::array<std::vector<UIBehaviour*>, 7> byKind;  // by Kind
     // The kinds of each concrete type met so far: the casts run once per type, not per component.
-    mutable std::unordered_map<std::type_index, uint8_t> kindsByType;
+    // Whether the type keeps the UI pass's do-nothing step is learnt at its first step; the entries
+    // stay in place as types are added, for the members to point at.
+    struct TypeNote {
+        uint8_t kinds = 0;
+        bool passIdle = false;
+    };
+    mutable std::unordered_map<std::type_index, TypeNote> kindsByType;
     bool membersHaveHoles = false;
     uint64_t nextSequence = 1;
 

@@ -1,6 +1,7 @@
 #include "UIFixture.h"
 
 #include "engine/render/Screen.h"
+#include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UIRectListener.h"
 #include "engine/ui/UIToggle.h"
 
@@ -53,6 +54,48 @@ TEST_F(Screens, DumpTreePrintsWhatTheScreenShows) {
               "ShopUI/List/Inside [label] \"row 1\"\n");
     // Screens are found by path.
     EXPECT_EQ(screen->transform().Find("Buy/Price")->gameObject()->GetComponent<engine::UILabel>()->text(), "100");
+}
+
+// A UI kind with nothing to do in the UI pass, and kinds below and beside it that count their steps.
+class Quiet : public engine::UIBehaviour {};
+class CountingQuiet : public Quiet {
+public:
+    int steps = 0;
+
+protected:
+    void UIUpdate() override { ++steps; }
+};
+class Counting : public engine::UIBehaviour {
+public:
+    int steps = 0;
+
+protected:
+    void UIUpdate() override { ++steps; }
+};
+
+// The pass leaves out a kind that has nothing to do there, never one that has: not one made from
+// it, not one made before or after it, not one switched off and on again.
+TEST_F(Screens, TheUIPassStepsEveryKindWithWorkThereOnceAFrameWhileItIsOn) {
+    auto* early = Object("Early")->AddComponent<Counting>();
+    Object("Quiet")->AddComponent<Quiet>();
+    app.RunFrames(2);
+    auto* below = Object("Below")->AddComponent<CountingQuiet>();
+    auto* late = Object("Late")->AddComponent<Counting>();
+    Object("Quiet again")->AddComponent<Quiet>();
+    app.RunFrames(3);
+    EXPECT_EQ(early->steps, 5);
+    EXPECT_EQ(below->steps, 3);
+    EXPECT_EQ(late->steps, 3);
+
+    below->SetEnabled(false);
+    late->gameObject()->SetActive(false);
+    app.RunFrames(2);
+    below->SetEnabled(true);
+    late->gameObject()->SetActive(true);
+    app.RunFrames(1);
+    EXPECT_EQ(early->steps, 8);
+    EXPECT_EQ(below->steps, 4);
+    EXPECT_EQ(late->steps, 4);
 }
 
 class SizeWatcher : public engine::UIRectListener {
