@@ -66,10 +66,15 @@ public:
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (const auto& c : components) {
-            if (auto* t = detail::ComponentAs<T>(c.get()); t && !IsGone(c.get())) out.push_back(t);
-        }
+        ForEachComponent<T>([&out](T* t) { out.push_back(t); });
         return out;
+    }
+    // f(T*) for each of them in GetComponents' order, without making the list.
+    template <typename T, typename F>
+    void ForEachComponent(F&& f) const {
+        for (const auto& c : components) {
+            if (auto* t = detail::ComponentAs<T>(c.get()); t && !IsGone(c.get())) f(t);
+        }
     }
     // Self first, then each parent up to the root.
     template <typename T>
@@ -92,8 +97,18 @@ public:
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
-        CollectInChildren<T>(out, includeInactive);
+        ForEachComponentInChildren<T>([&out](T* t) { out.push_back(t); }, includeInactive);
         return out;
+    }
+    // f(T*) for each of them in GetComponentsInChildren's order, without making the list; f must
+    // leave the tree as it is.
+    template <typename T, typename F>
+    void ForEachComponentInChildren(F&& f, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchyFlag) return;
+        ForEachComponent<T>(f);
+        for (const Transform* child : transformData.Children()) {
+            child->gameObject()->ForEachComponentInChildren<T>(f, includeInactive);
+        }
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
     // Its components not destroyed whose type has a trigger message: Box2D asks at every pair it
@@ -129,15 +144,6 @@ private:
     void Attach(std::unique_ptr<Component> component, uint8_t frameCallbacks, uint32_t typeNumber);
     // Runs a hierarchy change and then the activation callbacks it causes.
     static void Reparent(GameObject* object, const std::function<void()>& change);
-
-    template <typename T>
-    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchyFlag) return;
-        for (T* c : GetComponents<T>()) out.push_back(c);
-        for (const Transform* child : transformData.Children()) {
-            child->gameObject()->CollectInChildren<T>(out, includeInactive);
-        }
-    }
 
     Transform transformData{this};
     std::vector<std::unique_ptr<Component>> components;

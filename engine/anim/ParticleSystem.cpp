@@ -32,29 +32,15 @@ bool ParticleSystem::LoadSettings(std::string_view effectName) {
     return true;
 }
 
-namespace {
-
-// The systems on o and below it in the order GetComponentsInChildren lists them (active objects
-// only, parents first), met without making the list: a hit effect is played at every strike.
-template <typename F>
-void VisitActive(const GameObject& o, F& f) {
-    if (!o.activeInHierarchy()) return;
-    for (const auto& c : o.Components()) {
-        if (auto* p = detail::ComponentAs<ParticleSystem>(c.get()); p && !c->IsDestroyed()) f(p);
-    }
-    for (const Transform* child : o.transform().Children()) VisitActive(*child->gameObject(), f);
-}
-
-}  // namespace
-
-// f only changes the systems' own state, so the tree cannot change under the walk.
+// f only changes the systems' own state, so the tree cannot change under the walk; a hit effect
+// is played at every strike, and walking makes no list.
 template <typename F>
 void ParticleSystem::ForTree(bool withChildren, F&& f) {
     if (!withChildren) {
         f(this);
         return;
     }
-    VisitActive(*gameObject(), f);
+    gameObject()->ForEachComponentInChildren<ParticleSystem>(f);
 }
 
 void ParticleSystem::Play(bool withChildren) {
