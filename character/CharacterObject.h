@@ -160,9 +160,6 @@ public:
     AttackSensor* rangedAttackSensor = nullptr;
     std::string getItemEffectPrefab;  // template name
     std::vector<GetItemEffect*> getItemEffectList;
-    // The colliders of its own object, found at the first pick-up test.
-    std::vector<engine::Collider2D*> pickupColliders;
-    bool pickupCollidersFound = false;
     SkillObject* skillObject = nullptr;
     SubSkillObject* subSkillObject1 = nullptr;
     SubSkillObject* subSkillObject2 = nullptr;

@@ -74,14 +74,12 @@ void CharacterObject::GetExp(int exp) {
 
 bool CharacterObject::PickupAreaMeets(engine::Vector2 center, float radius, int layer) {
     if (engine::Physics2D::GetIgnoreLayerCollision(layer, gameObject()->layer)) return false;
-    if (!pickupCollidersFound) {
-        pickupCollidersFound = true;
-        pickupColliders = gameObject()->GetComponents<engine::Collider2D>();
-    }
-    for (const engine::Collider2D* collider : pickupColliders) {
-        if (engine::Physics2D::CircleMeets(*collider, center, radius)) return true;
-    }
-    return false;
+    // Its colliders as they are now: a list kept from the first test would outlive one destroyed.
+    bool meets = false;
+    gameObject()->ForEachComponent<engine::Collider2D>([&](const engine::Collider2D* collider) {
+        meets = meets || engine::Physics2D::CircleMeets(*collider, center, radius);
+    });
+    return meets;
 }
 
 void CharacterObject::GetItemEffectOn(engine::Vector3 position) {

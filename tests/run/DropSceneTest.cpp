@@ -255,6 +255,37 @@ TEST_F(DropScene, AFlyingDropIsTakenAtTheFirstStepItTouchesTheCharactersBodyAndN
     }
 }
 
+// A flying drop meets the character's colliders as they are at its step: a reach added after the
+// first pick-up takes the next drop far off, and once that reach is destroyed and gone, the drop
+// after it is taken at the body again.
+TEST_F(DropScene, AFlyingDropMeetsTheCharactersCollidersAsTheyAreAtItsStep) {
+    Play(1);
+    ClearMapItems();
+    CharacterObject* character = run->playerObj;
+    ASSERT_NE(character, nullptr);
+    auto takenAt = [&](const char* what) {
+        EnemyItemObj* drop = run->EnemyGoldObjOn();
+        auto* c = drop->GetComponent<Clearance>();
+        if (c == nullptr) c = drop->gameObject()->AddComponent<Clearance>();
+        c->character = character;
+        c->drop = drop;
+        c->taken.clear();
+        Throw(drop, 1);
+        RunUntilCollected({drop}, 5);
+        EXPECT_FALSE(drop->gameObject()->activeSelf()) << what << ": collected";
+        return c->taken.empty() ? -1.0f : c->taken.back();
+    };
+    EXPECT_LE(takenAt("the body alone"), 1e-4f);
+    auto* reach = run->playerObj->gameObject()->AddComponent<engine::CircleCollider2D>();
+    reach->SetTrigger(true);
+    reach->SetRadius(3);
+    app->RunFrames(1);
+    EXPECT_GT(takenAt("with the reach"), 1.0f) << "taken by the reach, well off the body";
+    engine::GameObject::Destroy(reach);
+    app->RunFrames(2);
+    EXPECT_LE(takenAt("the reach gone"), 1e-4f);
+}
+
 // While it falls, before it flies, a drop is not taken even through the character's body.
 TEST_F(DropScene, AFallingDropIsNotTakenThroughTheCharactersBody) {
     Play(1);
