@@ -183,6 +183,11 @@ void QuietCharacterLayers() {
                             enemyparts::kKickingBodyLayer, enemyparts::kWatcherLayer, runlayers::kCharacterAttack}) {
         engine::Physics2D::IgnoreLayerCollision(runlayers::kFieldMagnet, other, true);
     }
+    // The character is held in place while Box2D's frame follows the stage, so its body is put in
+    // place at every step: kept out of Box2D's tree, its sensors and hit boxes cost that no
+    // re-insertion and no pair search, and only its solid shapes go with the body.
+    engine::Physics2D::SetQueriedLayer(runlayers::kCharacterSensor);
+    engine::Physics2D::SetQueriedLayer(runlayers::kCharacterAttack);
 }
 
 template <typename Character>

@@ -157,9 +157,12 @@ TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     // which they never read. The ordinary kinds' body-contact boxes are their bodies' boxes, so
     // their own messages are gone; with fewer proxies Box2D meets some solid pairs the other way
     // round and works their points out from the other shape. Thrown drops meet nothing while they
-    // fall, nor while they fly, and a flying drop's body rests out of the world.
+    // fall, nor while they fly, and a flying drop's body rests out of the world. With the
+    // character's sensors and hit boxes out of Box2D's tree, some feet meet blocks the other way
+    // round: a point's normal and separation, and once an enemy's height on a block, differ in the
+    // last bit.
     EXPECT_EQ(digest.count, 1143096);
-    EXPECT_EQ(digest.value, 4080710218913479437ull);
+    EXPECT_EQ(digest.value, 7058908948547002632ull);
 }
 
 }  // namespace

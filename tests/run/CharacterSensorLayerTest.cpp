@@ -1,0 +1,126 @@
+// The character's sensors and hit boxes kept out of Box2D's tree on queried layers: every trigger
+// they meet comes at the same step, and the character stands where it stood, to the bit, as with
+// them in the tree.
+#include "SampleStageFixture.h"
+
+#include "app/AutoPlay.h"
+#include "engine/Random.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "run/RunLayers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Journal = std::vector<std::string>;
+
+bool CharacterLayer(int layer) { return layer == runlayers::kCharacterSensor || layer == runlayers::kCharacterAttack; }
+
+// The triggers an object on one of the character's layers meets, in the order the messages come.
+class TriggerTap : public engine::Component {
+public:
+    Journal* journal = nullptr;
+
+    void OnTriggerEnter2D(engine::Collider2D* other) override { Note("enter", other); }
+    void OnTriggerStay2D(engine::Collider2D* other) override { Note("stay", other); }
+    void OnTriggerExit2D(engine::Collider2D* other) override { Note("exit", other); }
+
+private:
+    void Note(const char* what, const engine::Collider2D* other) {
+        journal->push_back(name() + " " + what + " " + other->gameObject()->name + " (" + other->gameObject()->tag + ")");
+    }
+};
+
+// Each fixed step, before the world steps: where the character's body stands and goes, and a tap
+// on every object of the character's layers that has come to hold a collider (its swing boxes are
+// made as it swings).
+class StepNote : public engine::Component {
+public:
+    Journal* journal = nullptr;
+    const engine::Rigidbody2D* body = nullptr;
+
+    void FixedUpdate() override {
+        for (engine::GameObject* root : engine::Application::Current()->roots()) {
+            for (const engine::Collider2D* c : root->GetComponentsInChildren<engine::Collider2D>()) {
+                engine::GameObject* object = c->gameObject();
+                if (CharacterLayer(object->layer) && object->GetComponent<TriggerTap>() == nullptr) {
+                    object->AddComponent<TriggerTap>()->journal = journal;
+                }
+            }
+        }
+        char line[160];
+        const engine::Vector2 p = body->position(), v = body->velocity();
+        std::snprintf(line, sizeof line, "step %d at %a %a v %a %a", ++steps, p.x, p.y, v.x, v.y);
+        journal->push_back(line);
+    }
+
+    int steps = 0;
+};
+
+class CharacterSensorLayer : public runtest::SampleStage {
+protected:
+    // The taps write into the journal until the engine is gone.
+    ~CharacterSensorLayer() override {
+        player.reset();
+        app.reset();
+    }
+
+    // Chapter stage 1 on seed 7, played by the driver's player (runs, jumps, swings, skill taps)
+    // for some game seconds, with the character's layers queried or not.
+    Journal Play(bool queried, double seconds) {
+        player.reset();
+        Boot();  // the last play's engine goes first, with its last messages
+        journal.clear();
+        engine::Random::Global().Seed(7);
+        SampleStage::Play(1);
+        // The character is made with its layers queried; in the tree, its parts go into it here.
+        // (Out of it and back would not do: taking a shape off a body recounts the body's mass,
+        // which puts its centre again from its place, a rounding the other play never makes.)
+        for (const int layer : {runlayers::kCharacterSensor, runlayers::kCharacterAttack}) {
+            engine::Physics2D::SetQueriedLayer(layer, queried);
+        }
+        run->grantItems = [](std::vector<ConfirmPurchaseData>, std::function<void()> done) { done(); };
+        player = std::make_unique<AutoPlay>();
+        player->Start();
+        auto* note = engine::GameObject::Create("StepNote")->AddComponent<StepNote>();
+        note->journal = &journal;
+        note->body = run->playerObj->GetComponent<engine::Rigidbody2D>();
+        EXPECT_NE(note->body, nullptr);
+        if (note->body == nullptr) return journal;
+        const double end = engine::Time::time() + seconds;
+        while (engine::Time::time() < end && GameManager::instance != nullptr) app->RunFrames(1);
+        EXPECT_GT(note->steps, 0);
+        return journal;
+    }
+
+    static bool Holds(const Journal& j, const std::string& prefix) {
+        return std::any_of(j.begin(), j.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+    }
+
+    std::unique_ptr<AutoPlay> player;
+    Journal journal;
+};
+
+TEST_F(CharacterSensorLayer, TheCharactersSensorsAndHitBoxesMeetWhatTheyMetInTheTree) {
+    const Journal inTree = Play(false, 20);
+    const Journal queried = Play(true, 20);
+    for (size_t i = 0; i < inTree.size() && i < queried.size(); ++i) ASSERT_EQ(queried[i], inTree[i]) << "line " << i;
+    ASSERT_EQ(queried.size(), inTree.size());
+    // Not a quiet play: the sensors land, leave and see blocks and items ahead, the swing boxes
+    // and the skill's box hit enemies, and the boxes meet one another.
+    for (const char* line : {"GroundSensor enter Block", "GroundSensor exit Block", "FrontSensor enter Block",
+                             "AttackSensor enter GoldItem", "MeleeSensor exit Block", "Attack1 enter Body (Enemy)",
+                             "BasicAttack enter Body (Enemy)", "Effect enter Body (Enemy)", "BasicAttack enter Attack1"}) {
+        EXPECT_TRUE(Holds(inTree, line)) << line;
+    }
+}
+
+}  // namespace
