@@ -246,23 +246,27 @@ void Application::EndOfFrame() {
     for (size_t which = 0; which < kFrameCallbackCount; ++which) MergeJoining(which);
     graveyard.clear();
     componentGraveyard.clear();
-    if (updateListHasHoles) {
-        updateList.erase(std::remove(updateList.begin(), updateList.end(), nullptr), updateList.end());
-        for (size_t i = 0; i < updateList.size(); ++i) updateList[i]->updateSlot = static_cast<int>(i);
-        for (size_t which = 0; which < kFrameCallbackCount; ++which) {
-            auto& list = frameLists[which];
-            auto& orders = frameOrders[which];
-            size_t kept = 0;
-            for (size_t i = 0; i < list.size(); ++i) {
-                if (list[i] == nullptr) continue;
-                list[kept] = list[i];
-                orders[kept] = orders[i];
-                ++kept;
-            }
-            list.resize(kept);
-            orders.resize(kept);
+    // What stands before a list's first hole keeps its place.
+    if (firstUpdateHole != kNoHole) {
+        const auto from = updateList.begin() + static_cast<long>(firstUpdateHole);
+        updateList.erase(std::remove(from, updateList.end(), nullptr), updateList.end());
+        for (size_t i = firstUpdateHole; i < updateList.size(); ++i) updateList[i]->updateSlot = static_cast<int>(i);
+        firstUpdateHole = kNoHole;
+    }
+    for (size_t which = 0; which < kFrameCallbackCount; ++which) {
+        if (firstFrameHole[which] == kNoHole) continue;
+        auto& list = frameLists[which];
+        auto& orders = frameOrders[which];
+        size_t kept = firstFrameHole[which];
+        for (size_t i = kept; i < list.size(); ++i) {
+            if (list[i] == nullptr) continue;
+            list[kept] = list[i];
+            orders[kept] = orders[i];
+            ++kept;
         }
-        updateListHasHoles = false;
+        list.resize(kept);
+        orders.resize(kept);
+        firstFrameHole[which] = kNoHole;
     }
 }
 
@@ -355,7 +359,7 @@ void Application::LeaveFrameLists(Component* c) {
              i < list.size() && orders[i] == c->creationOrder; ++i) {
             if (list[i] != c) continue;
             list[i] = nullptr;
-            updateListHasHoles = true;
+            firstFrameHole[which] = std::min(firstFrameHole[which], i);
             break;
         }
     }
@@ -427,7 +431,7 @@ void Application::OnComponentDestroyed(Component* c) {
     if (c->updateSlot >= 0 && static_cast<size_t>(c->updateSlot) < updateList.size() &&
         updateList[static_cast<size_t>(c->updateSlot)] == c) {
         updateList[static_cast<size_t>(c->updateSlot)] = nullptr;
-        updateListHasHoles = true;
+        firstUpdateHole = std::min(firstUpdateHole, static_cast<size_t>(c->updateSlot));
     }
     LeaveFrameLists(c);
     pendingStart.erase(std::remove(pendingStart.begin(), pendingStart.end(), c), pendingStart.end());

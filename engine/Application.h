@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 
 #include <array>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -116,13 +117,17 @@ private:
     std::unique_ptr<Routines> routines;
     std::unique_ptr<SceneState> scene;
 
+    // No hole in a list: its compaction at the end of a frame starts at the first hole, or not at all.
+    static constexpr size_t kNoHole = SIZE_MAX;
     std::vector<Component*> updateList;  // creation order; holes are compacted at the end of a frame
-    bool updateListHasHoles = false;
+    size_t firstUpdateHole = kNoHole;
     // Per frame callback, the switched-on components whose type has it, in creation order, beside
     // their creation numbers (kept for holes too); holes as above. Components switched on wait in
-    // joining until the next merge, which keeps the order.
+    // joining until the next merge, which keeps the order (and moves a hole only further back, so
+    // that the first one noted is never past the first one there).
     std::array<std::vector<Component*>, kFrameCallbackCount> frameLists;
     std::array<std::vector<uint64_t>, kFrameCallbackCount> frameOrders;
+    std::array<size_t, kFrameCallbackCount> firstFrameHole{kNoHole, kNoHole, kNoHole};
     std::array<std::vector<Component*>, kFrameCallbackCount> joining;
     // The pass over a frame list under way: its place, and the last creation number it visits.
     struct FramePass {

@@ -34,6 +34,7 @@ public:
     uint64_t creationOrderNumber() const { return creationOrder; }
     // Whether the component's type has that stay (one that has not would do nothing with it).
     bool Takes(StayCallback stay) const { return ((frameCallbacks >> stay) & 1u) != 0; }
+    bool Takes(TriggerCallback trigger) const { return ((frameCallbacks >> trigger) & 1u) != 0; }
     // Whether the type has any of the trigger messages.
     bool TakesTriggers() const { return (frameCallbacks & kTriggerCallbackBits) != 0; }
 

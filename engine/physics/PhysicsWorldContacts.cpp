@@ -618,6 +618,18 @@ void ForEachComponent(GameObject* o, const char* where, const StayCallback* stay
     }
 }
 
+// A trigger message goes only to components whose type has it; the others' would do nothing.
+template <typename Message, typename F>
+void ForEachTaker(GameObject* o, const char* where, Message message, F&& f) {
+    if (o->triggerTakers() == 0) return;
+    for (size_t i = 0; i < o->Components().size(); ++i) {
+        if (o->IsDestroyed()) return;
+        Component* comp = o->Components()[i].get();
+        if (comp->IsDestroyed() || !comp->Takes(message)) continue;
+        Application::Guard(where, [&] { f(comp); });
+    }
+}
+
 bool HasTaker(const GameObject* o, StayCallback stay) {
     for (const auto& comp : o->Components()) {
         if (!comp->IsDestroyed() && comp->Takes(stay)) return true;
@@ -648,11 +660,16 @@ void PhysicsWorld::Deliver(const Event& event, const ContactPoint2D* points, boo
                                                : phase == Phase::Stay ? &Component::OnTriggerStay2D
                                                                       : &Component::OnTriggerExit2D;
         const char* where = phase == Phase::Enter ? "OnTriggerEnter2D" : phase == Phase::Stay ? "OnTriggerStay2D" : "OnTriggerExit2D";
-        const StayCallback stay = kTriggerStayCallback;
-        const StayCallback* only = phase == Phase::Stay ? &stay : nullptr;
-        ForEachComponent(a->gameObject(), where, only, [&](Component* comp) { (comp->*call)(b); });
-        if (!there()) return;
-        ForEachComponent(b->gameObject(), where, only, [&](Component* comp) { (comp->*call)(a); });
+        auto sendBoth = [&](auto message) {
+            ForEachTaker(a->gameObject(), where, message, [&](Component* comp) { (comp->*call)(b); });
+            if (!there()) return;
+            ForEachTaker(b->gameObject(), where, message, [&](Component* comp) { (comp->*call)(a); });
+        };
+        if (phase == Phase::Stay) {
+            sendBoth(kTriggerStayCallback);
+        } else {
+            sendBoth(phase == Phase::Enter ? kTriggerEnterCallback : kTriggerExitCallback);
+        }
         return;
     }
     void (Component::*call)(const Collision2D&) = phase == Phase::Enter  ? &Component::OnCollisionEnter2D

@@ -365,3 +365,73 @@ TEST_F(ObjectLifecycle, AnObjectSwitchedOffAndOnKeepsItsPlaceInTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// Notes its Update and the application's pause notice, which goes down the list of every component.
+class TicksAndHears : public Ticks {
+public:
+    using Ticks::Ticks;
+    void OnApplicationPause(bool) override { journal->push_back(label + ":Pause"); }
+};
+
+// Components leaving in one frame (destroyed, or switched off with their object) leave holes in
+// the frame's lists wherever they stood, first or last, in any order, with newcomers joining
+// behind them: the lists close up at the frame's end, and one that leaves later, from behind a
+// hole, is found in them.
+TEST_F(ObjectLifecycle, HolesLeftInAFrameCloseUpWhereverTheyFall) {
+    struct Case {
+        const char* name;
+        std::string leaving;  // in this order, in one frame
+        bool switchedOff;     // their objects go off instead of the components being destroyed
+        bool newcomer;        // "n" joins in the same frame
+        Journal after;        // the next frame's updates
+        char later;           // destroyed after that
+        Journal laterPause;
+    };
+    const Case cases[] = {
+        {"one in the middle", "c", false, false, {"a:Update", "b:Update", "d:Update", "e:Update"}, 'd',
+         {"a:Pause", "b:Pause", "e:Pause"}},
+        {"a later one first, then an earlier", "db", false, true, {"a:Update", "c:Update", "e:Update", "n:Update"}, 'c',
+         {"a:Pause", "e:Pause", "n:Pause"}},
+        {"the first and the last", "ae", false, false, {"b:Update", "c:Update", "d:Update"}, 'b',
+         {"c:Pause", "d:Pause"}},
+        {"switched off, late to early, with a newcomer", "dba", true, true, {"c:Update", "e:Update", "n:Update"}, 'c',
+         {"e:Pause", "n:Pause"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<GameObject*> objects;
+        for (const char* label : {"a", "b", "c", "d", "e"}) {
+            objects.push_back(GameObject::Create(label));
+            objects.back()->AddComponent<TicksAndHears>(&j, label);
+        }
+        app.Frame();
+        for (const char which : c.leaving) {
+            GameObject* object = objects[static_cast<size_t>(which - 'a')];
+            if (c.switchedOff) {
+                object->SetActive(false);
+            } else {
+                GameObject::Destroy(object->GetComponent<TicksAndHears>());
+            }
+        }
+        if (c.newcomer) {
+            objects.push_back(GameObject::Create("n"));
+            objects.back()->AddComponent<TicksAndHears>(&j, "n");
+        }
+        app.Frame();
+        j.clear();
+        app.Frame();
+        EXPECT_EQ(j, c.after);
+        GameObject::Destroy(objects[static_cast<size_t>(c.later - 'a')]->GetComponent<TicksAndHears>());
+        app.Frame();
+        j.clear();
+        app.SendPause(true);
+        EXPECT_EQ(j, c.laterPause);
+        for (GameObject* object : objects) GameObject::DestroyImmediate(object);
+        app.Frame();
+        j.clear();
+    }
+}
+
+}  // namespace

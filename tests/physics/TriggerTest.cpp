@@ -377,3 +377,57 @@ TEST_F(Triggers, MessagesReachTheCollidersObjectAndItsDisabledComponents) {
 }
 
 }  // namespace
+
+namespace {
+
+// Components with one trigger message each, and one that has them all from its base class.
+class EnterOnly : public engine::Component {
+public:
+    explicit EnterOnly(Journal* journal_) : journal(journal_) {}
+    void OnTriggerEnter2D(Collider2D* other) override {
+        journal->push_back(gameObject()->name + ":EnterOnly:" + other->gameObject()->name);
+        if (onEnter) onEnter(other);
+    }
+    Journal* journal;
+    std::function<void(Collider2D*)> onEnter;
+};
+
+class ExitOnly : public engine::Component {
+public:
+    explicit ExitOnly(Journal* journal_) : journal(journal_) {}
+    void OnTriggerExit2D(Collider2D* other) override {
+        journal->push_back(gameObject()->name + ":ExitOnly:" + other->gameObject()->name);
+    }
+    Journal* journal;
+};
+
+class Quiet : public engine::Component {};
+
+// Each message reaches every component whose type has it, in the object's component order, and
+// no other; a taker that one message adds to the other object hears that same message.
+TEST_F(Triggers, EachTriggerMessageReachesTheComponentsWhoseTypeHasIt) {
+    GameObject* zone = Make("zone", {0, 0});
+    Body(zone, BodyType::Kinematic);
+    Box(zone, {1, 1}, true);
+    zone->AddComponent<Quiet>();
+    zone->AddComponent<ExitOnly>(&j);
+    auto* enter = zone->AddComponent<EnterOnly>(&j);
+    zone->AddComponent<InheritedLog>(&j);
+    GameObject* rock = Make("rock", {3, 0});
+    Box(rock, {1, 1});
+    rock->AddComponent<Quiet>();  // no taker there until the zone's enter adds one
+    enter->onEnter = [&](Collider2D* other) {
+        if (other->gameObject() == rock && rock->GetComponent<EnterOnly>() == nullptr) rock->AddComponent<EnterOnly>(&j);
+    };
+    Step();
+    EXPECT_TRUE(j.empty());
+    zone->transform().SetLocalPosition({2.5f, 0});
+    Step(3);
+    zone->transform().SetLocalPosition({0, 0});
+    Step();
+    EXPECT_EQ(j, (Journal{"zone:EnterOnly:rock", "zone:TriggerEnter:rock", "rock:EnterOnly:zone",  //
+                          "zone:TriggerStay:rock", "zone:TriggerStay:rock",                         //
+                          "zone:ExitOnly:rock", "zone:TriggerExit:rock"}));
+}
+
+}  // namespace
