@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -253,42 +254,77 @@ void PhysicsWorld::TriggerTakerAdded(Component* taker) {
 // --- Gathering ------------------------------------------------------------------------------------
 
 // Box2D makes no contact between two bodies of which neither is dynamic, but triggers on kinematic
-// bodies must still meet static and kinematic colliders: those overlaps are tested here.
+// bodies must still meet static and kinematic colliders: those overlaps are tested here. A body's
+// shapes that lie close together look the tree up once, in one box around them: each then takes
+// the proxies whose fat box meets its own, which are those a look-up of its own would have found.
 void PhysicsWorld::FindKinematicTriggers() {
-    struct Query final : b2QueryCallback {
+    struct Shape {
+        Collider2D* c;
+        const b2Fixture* f;
+        b2AABB box;
+    };
+    struct Query {
         PhysicsWorld* w = nullptr;
-        Collider2D* c = nullptr;
-        b2Fixture* f = nullptr;
-        b2Transform xf;  // f's body where it stands in the world
-        bool ReportFixture(b2Fixture* g) override {
-            b2Body* other = g->GetBody();
-            if (other == f->GetBody() || other->GetType() == b2_dynamicBody) return true;
+        const b2BroadPhase* broadPhase = nullptr;
+        b2Transform xf;  // the body where it stands in the world
+        std::array<Shape, 8> shapes;
+        size_t count = 0;
+        b2AABB all;
+        bool QueryCallback(int32 id) {
+            const b2Fixture* g = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(id))->fixture;
+            const b2Body* other = g->GetBody();
+            if (other->GetType() == b2_dynamicBody) return true;
+            const b2AABB& fat = broadPhase->GetFatAABB(id);
             Collider2D* d = ColliderOf(g);
-            if (!c->isTrigger() && !d->isTrigger()) return true;
-            if (!w->LayersCollide(c->layer, d->layer)) return true;
-            if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, xf, w->PlacedTransform(other))) {
-                return true;
+            for (size_t k = 0; k < count; ++k) {
+                const Shape& s = shapes[k];
+                if (other == s.f->GetBody() || !b2TestOverlap(fat, s.box)) continue;
+                if (!s.c->isTrigger() && !d->isTrigger()) continue;
+                if (!w->LayersCollide(s.c->layer, d->layer)) continue;
+                if (!b2TestOverlap(s.f->GetShape(), 0, g->GetShape(), 0, xf, w->PlacedTransform(other))) continue;
+                w->found.push_back(MakePair(s.c, d, true));
             }
-            w->found.push_back(MakePair(c, d, true));
             return true;
         }
+        void Look() {
+            if (count > 0) broadPhase->Query(this, all);
+            count = 0;
+        }
+        // Joins s to the shapes waiting, or looks those up first when s lies too far from them.
+        void Add(const Shape& s) {
+            if (count > 0) {
+                b2AABB both;
+                both.Combine(all, s.box);
+                if (count == shapes.size() || Area(both) > 2 * (waiting + Area(s.box))) Look();
+            }
+            if (count == 0) {
+                all = s.box;
+                waiting = 0;
+            } else {
+                all.Combine(s.box);
+            }
+            waiting += Area(s.box);
+            shapes[count++] = s;
+        }
+        static float Area(const b2AABB& b) { return (b.upperBound.x - b.lowerBound.x) * (b.upperBound.y - b.lowerBound.y); }
+        float waiting = 0;  // the waiting shapes' own areas
     } query;
     query.w = this;
+    query.broadPhase = &world->GetContactManager().m_broadPhase;
     for (Rigidbody2D* rb : bodies) {
         if (rb->type != Rigidbody2D::BodyType::Kinematic || !rb->b2->IsEnabled()) continue;
         query.xf = PlacedTransform(rb->b2);
         for (Collider2D* c : rb->colliders) {
             if (Listed(c)) continue;  // FindQueriedTriggers
-            query.c = c;
-            for (b2Fixture* f : c->fixtures) {
-                query.f = f;
+            for (const b2Fixture* f : c->fixtures) {
                 // From where the body stands (its lead taken back): a fixture's own box follows
                 // the body only at a step.
-                b2AABB box;
-                f->GetShape()->ComputeAABB(&box, query.xf, 0);
-                world->QueryAABB(&query, box);
+                Shape s{c, f, {}};
+                f->GetShape()->ComputeAABB(&s.box, query.xf, 0);
+                query.Add(s);
             }
         }
+        query.Look();
     }
 }
 

@@ -431,3 +431,55 @@ TEST_F(Triggers, EachTriggerMessageReachesTheComponentsWhoseTypeHasIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A kinematic body's trigger shapes each meet what their own boxes reach, however many it has and
+// however close together or far apart they lie: nothing that only lies between two of them, not
+// the body's own colliders, not a layer they ignore.
+TEST_F(Triggers, AKinematicBodysShapesEachMeetWhatTheirOwnBoxesReach) {
+    GameObject* rig = Make("rig", {0, 0});
+    Body(rig, BodyType::Kinematic);
+    Box(rig, {1, 1});  // its own hull, over the first sensor
+    // Ten sensors 0.4 apart along x, and one far off.
+    for (int i = 0; i < 10; ++i) {
+        GameObject* s = Make("s" + std::to_string(i), {static_cast<float>(i), 0}, rig);
+        if (i == 7) s->layer = 8;
+        Box(s, {0.6f, 0.6f}, true);
+        Listen(s);
+    }
+    GameObject* far = Make("s20", {20, 0}, rig);
+    Box(far, {0.6f, 0.6f}, true);
+    Listen(far);
+    Physics2D::IgnoreLayerCollision(8, 9, true);
+
+    auto block = [&](const char* name, Vector2 at, Vector2 size, int layer = 0) {
+        GameObject* b = Make(name, at);
+        b->layer = layer;
+        Box(b, size);
+        return b;
+    };
+    block("under3", {3, 0}, {0.2f, 0.2f});
+    block("gap45", {4.5f, 0}, {0.2f, 0.2f});     // in the gap between s4 and s5
+    block("across89", {8.5f, 0}, {0.6f, 0.2f});  // reaching into both
+    block("under7", {7, 0}, {0.2f, 0.2f}, 9);    // on a layer s7 ignores
+    block("under20", {20, 0.2f}, {0.2f, 0.2f});
+    GameObject* cart = Make("cart", {6, 0});
+    Body(cart, BodyType::Kinematic);
+    Box(cart, {0.2f, 0.2f});
+    // A second kinematic body with a sensor of its own, far from the first.
+    GameObject* probe = Make("probe", {30, 5});
+    Body(probe, BodyType::Kinematic);
+    GameObject* eye = Make("eye", {0, 0}, probe);
+    Box(eye, {0.4f, 0.4f}, true);
+    Listen(eye);
+    block("lone", {30, 5.1f}, {0.2f, 0.2f});
+
+    Step();
+    std::sort(j.begin(), j.end());
+    EXPECT_EQ(j, (Journal{"eye:TriggerEnter:lone", "s20:TriggerEnter:under20", "s3:TriggerEnter:under3",
+                          "s6:TriggerEnter:cart", "s8:TriggerEnter:across89", "s9:TriggerEnter:across89"}));
+    Physics2D::IgnoreLayerCollision(8, 9, false);
+}
+
+}  // namespace
