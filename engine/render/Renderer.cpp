@@ -16,6 +16,13 @@ Rect Renderer::bounds() const {
     return {p.x, p.y, 0, 0};
 }
 
-Rect Renderer::RenderBounds(RenderPlace&) const { return bounds(); }
+Rect Renderer::RenderBounds(RenderPlace& kept) const {
+    if (!kept.Holds(transform())) {
+        const Vector3 p = transform().position();
+        kept.position = {p.x, p.y};
+        kept.at = Transform::ChangeCount();
+    }
+    return {kept.position.x, kept.position.y, 0, 0};
+}
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Transform.h"
 #include "engine/render/Material.h"
 
 #include <cstdint>
@@ -8,10 +9,12 @@
 namespace engine {
 
 // A renderer's world position and lossy scale as one render worked them out for a camera, with the
-// transform change count then: the render's next camera takes them while nothing has moved.
+// transform change count then: the render's next camera takes them while nothing on the renderer's
+// way to the root has changed since (a camera's hooks mostly move the camera alone).
 struct RenderPlace {
     Vector2 position, scale;
     uint64_t at = 0;
+    bool Holds(const Transform& t) const { return at != 0 && t.LatestChange() <= at; }
 };
 
 // Draw state of something on screen, kept without drawing: order, material, and whether any
@@ -31,8 +34,8 @@ public:
 
 private:
     friend class RenderSystem;
-    // bounds() as a render asks for it, camera after camera: a kind may keep what it works out in
-    // the render's place for this renderer.
+    // bounds() as a render asks for it, camera after camera, keeping what it works out in the
+    // render's place for this renderer. A kind that says more in bounds() says it here too.
     virtual Rect RenderBounds(RenderPlace& kept) const;
 
     bool visible = false;

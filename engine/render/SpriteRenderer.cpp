@@ -62,7 +62,7 @@ Rect SpriteRenderer::bounds() const {
 // camera after the first mostly finds nothing moved since the one before (only a hook moves
 // anything between them).
 Rect SpriteRenderer::RenderBounds(RenderPlace& kept) const {
-    if (kept.at == 0 || kept.at != Transform::ChangeCount()) {
+    if (!kept.Holds(transform())) {
         WorldPlace(kept.position, kept.scale);
         kept.at = Transform::ChangeCount();
     }

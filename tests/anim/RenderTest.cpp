@@ -8,6 +8,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/TextMesh.h"
 
 #include <cmath>
 #include <functional>
@@ -344,6 +345,57 @@ TEST_F(RenderTest, ACameraSeesWhatTheHookBeforeItMoved) {
     });
     app.RunFrames(1);
     EXPECT_EQ(watcher->seen, std::vector<std::string>{"visible"});
+}
+
+// A place worked out for the first camera is taken again by the next only while nothing on the
+// renderer's way to the root has moved: a hook may move the renderer, a parent of it, or scale one.
+TEST_F(RenderTest, TheNextCameraWorksOutAgainWhatAHookMovedOnTheRenderersWay) {
+    struct Case {
+        const char* name;
+        bool sprite;  // else a text, a point at its position
+        float startX;
+        std::function<void(GameObject& root, GameObject& leaf)> move;
+        bool seen;
+    };
+    const Case cases[] = {
+        {"sprite, root moved into the view", true, 20, [](GameObject& r, GameObject&) { r.transform().SetLocalPosition({20, 0, 0}); }, true},
+        {"sprite, itself moved into the view", true, 20, [](GameObject&, GameObject& l) { l.transform().SetLocalPosition({40, 0, 0}); }, true},
+        {"sprite, root scaled into the view", true, 20, [](GameObject& r, GameObject&) { r.transform().SetLocalScale({2, 2, 1}); }, true},
+        {"sprite, itself moved out of the view", true, 40, [](GameObject&, GameObject& l) { l.transform().SetLocalPosition({20, 0, 0}); }, false},
+        {"text, root moved into the view", false, 20, [](GameObject& r, GameObject&) { r.transform().SetLocalPosition({20, 0, 0}); }, true},
+        {"text, itself moved into the view", false, 20, [](GameObject&, GameObject& l) { l.transform().SetLocalPosition({40, 0, 0}); }, true},
+        {"text, root moved out of the view", false, 40, [](GameObject& r, GameObject&) { r.transform().SetLocalPosition({-20, 0, 0}); }, false},
+        {"sprite, nothing of it moved", true, 40, [](GameObject&, GameObject&) {}, true},
+    };
+    Camera* first = MakeCamera("First");
+    Camera* second = MakeCamera("Second", "Untagged");
+    second->depth = 1;
+    second->transform().SetLocalPosition({40, 0, -50});
+    const Case* current = nullptr;
+    GameObject* root = nullptr;
+    GameObject* leaf = nullptr;
+    app.render().AddPreRender([&](Camera& c) {
+        if (&c == second && current) current->move(*root, *leaf);
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        root = GameObject::Create("Root");
+        leaf = GameObject::Create("Leaf", root);
+        leaf->transform().SetLocalPosition({c.startX, 0, 0});  // out of the first's view
+        if (c.sprite) {
+            leaf->AddComponent<SpriteRenderer>()->size = {1, 1};
+        } else {
+            leaf->AddComponent<engine::TextMesh>()->text = "7";
+        }
+        auto* watcher = leaf->AddComponent<Watcher>();
+        current = &c;
+        app.RunFrames(1);
+        current = nullptr;
+        EXPECT_EQ(watcher->seen, c.seen ? std::vector<std::string>{"visible"} : std::vector<std::string>{});
+        GameObject::DestroyImmediate(root);
+    }
+    GameObject::DestroyImmediate(first->gameObject());
+    GameObject::DestroyImmediate(second->gameObject());
 }
 
 // Renderers of the same picture share one look-up of its size, which an atlas loaded after the
