@@ -39,9 +39,10 @@ engine::GameObject* DamageObj::CreateTemplate(engine::GameObject* parent) {
     pop->from = {0.5f, 0.5f, 0.5f};
     pop->to = engine::Vector3::One();
     pop->SetEnabled(false);
-    auto* sprite = engine::GameObject::Create("CriticalSprite", object)->AddComponent<engine::SpriteRenderer>();
-    sprite->sprite = "damage_critical";
-    object->AddComponent<DamageObj>();
+    // The sprite behind the number is its critical decoration: shown with a critical number only.
+    engine::GameObject* decoration = engine::GameObject::Create("CriticalSprite", object, false);
+    decoration->AddComponent<engine::SpriteRenderer>()->sprite = "damage_critical";
+    object->AddComponent<DamageObj>()->criticalObj = decoration;
     return object;
 }
 

@@ -9,6 +9,7 @@
 #include "enemies/EnemyObject.h"
 #include "engine/Time.h"
 #include "engine/anim/TweenPosition.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -301,7 +302,24 @@ TEST_F(DamageNumberTest, EachKindHasItsColourSizeAndTimings) {
         EXPECT_FLOAT_EQ(number->textMesh->outlineSize, c.outline);
         EXPECT_FLOAT_EQ(number->tweenPosition->duration, c.rise);
         EXPECT_EQ(number->critical, c.type == 1);
+        ASSERT_NE(number->criticalSprite, nullptr);
+        EXPECT_EQ(number->criticalSprite->isActiveAndEnabled(), c.type == 1) << "the sprite stands behind critical numbers alone";
     }
+}
+
+TEST_F(DamageNumberTest, APooledNumberShowsTheCriticalSpriteOnlyWhileItIsCritical) {
+    run->ShowDamageString({0, 0, 0}, "9", static_cast<int>(DamageObj::DamageType::CRITICAL));
+    DamageObj* number = Last();
+    ASSERT_NE(number->criticalSprite, nullptr);
+    EXPECT_TRUE(number->criticalSprite->isActiveAndEnabled());
+    app.RunSeconds(0.5);
+    run->ShowDamageString({0, 0, 0}, "9", 0);
+    ASSERT_EQ(Last(), number) << "the idle number is taken again";
+    EXPECT_FALSE(number->criticalSprite->isActiveAndEnabled());
+    app.RunSeconds(0.5);
+    run->ShowDamageString({0, 0, 0}, "9", static_cast<int>(DamageObj::DamageType::CRITICAL));
+    ASSERT_EQ(Last(), number);
+    EXPECT_TRUE(number->criticalSprite->isActiveAndEnabled());
 }
 
 TEST_F(DamageNumberTest, ALevelBoughtWithTheLevelUpRecoveryHealsAndShowsItAboveTheRunController) {
