@@ -3,20 +3,37 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 namespace {
 
 Vector3 Rotate(Vector3 v, float degrees) {
-    if (degrees == 0) return v;
+    if ((std::bit_cast<uint32_t>(degrees) << 1) == 0) return v;  // 0 or -0, read as bits
     const float r = degrees * Mathf::Deg2Rad;
     const float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 
-Vector3 SafeDivide(Vector3 a, Vector3 b) {
+// Read as bits: a scale of one on every axis, the common case, for which dividing gives the point
+// back to the bit.
+bool IsUnit(const Vector3& s) {
+    constexpr uint32_t kOne = 0x3f800000u;
+    return (std::bit_cast<uint32_t>(s.x) == kOne) & (std::bit_cast<uint32_t>(s.y) == kOne) &
+           (std::bit_cast<uint32_t>(s.z) == kOne);
+}
+
+Vector3 SafeDivide(Vector3 a, const Vector3& b) {
+    if (IsUnit(b)) return a;
     return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0, b.z != 0 ? a.z / b.z : 0};
+}
+
+// A point in the local frame of t, from the root's frame down.
+Vector3 IntoLocal(const Transform& t, Vector3 world) {
+    const Vector3 parentLocal = t.parent() ? IntoLocal(*t.parent(), world) : world;
+    return SafeDivide(Rotate(parentLocal - t.localPosition(), -t.localRotation()), t.localScale());
 }
 
 uint64_t gChanges = 0;
@@ -123,8 +140,20 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const Vector3 parentLocal = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
-    return SafeDivide(Rotate(parentLocal - localPositionValue, -localRotationValue), localScaleValue);
+    // The way up kept on the stack, so that the frames are taken root first without a call each.
+    constexpr size_t kKept = 16;
+    const Transform* way[kKept];
+    size_t n = 0;
+    for (const Transform* t = this; t; t = t->parentTransform) {
+        if (n == kKept) return IntoLocal(*this, world);
+        way[n++] = t;
+    }
+    Vector3 p = world;
+    while (n > 0) {
+        const Transform* t = way[--n];
+        p = SafeDivide(Rotate(p - t->localPositionValue, -t->localRotationValue), t->localScaleValue);
+    }
+    return p;
 }
 
 Vector3 Transform::position() const {
