@@ -371,11 +371,15 @@ void PhysicsWorld::FindQueriedTriggers() {
         if (queriedGrouped[x]) continue;
         const b2Body* cb = queriedBodies[x];
         queriedShapes.clear();
+        // The layers some trigger of the group meets: a proxy on none of them is passed over before
+        // its boxes are worked out (a layer out of range meets every one, as LayersCollide has it).
+        uint32_t groupMeets = 0;
         for (size_t y = x; y < queried.size(); ++y) {
             if (queriedGrouped[y] || queriedBodies[y] != cb) continue;
             queriedGrouped[y] = 1;
             Collider2D* c = queried[y];
             if (c->body && !cb->IsEnabled()) continue;  // its body is out of the simulation
+            groupMeets |= c->layer >= 0 && c->layer < kLayers ? layerMatrix[static_cast<size_t>(c->layer)] : ~0u;
             for (const b2Fixture* f : c->fixtures) {
                 for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
                     QueriedShape& q = queriedShapes.emplace_back();
@@ -399,6 +403,7 @@ void PhysicsWorld::FindQueriedTriggers() {
             if (db == cb) continue;
             const b2AABB& fat = tree.GetFatAABB(proxyId);
             Collider2D* d = ColliderOf(g);
+            if (d->layer >= 0 && d->layer < kLayers && ((groupMeets >> d->layer) & 1u) == 0) continue;
             // With a dynamic body the shapes are tested where their bodies stand: g's own box there,
             // a little wider than the rounding of the exact test, passes by most of what its fat
             // box lets through.
