@@ -42,7 +42,7 @@ uint64_t gChanges = 0;
 
 uint64_t Transform::ChangeCount() { return gChanges; }
 
-void Transform::MarkChanged() { changed = ++gChanges; }
+void Transform::MarkChanged() { changed = ownChanged = ++gChanges; }
 
 uint64_t Transform::LatestChange() const {
     uint64_t latest = 0;
@@ -75,7 +75,7 @@ void Transform::FollowBody(Vector3 world, const float* worldDegrees) {
     if (place == localPositionValue && turn == localRotationValue) return;
     localPositionValue = place;
     localRotationValue = turn;
-    for (Transform* child : children) child->MarkChanged();
+    for (Transform* child : children) child->changed = ++gChanges;
 }
 
 Transform* Transform::root() {

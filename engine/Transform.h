@@ -24,6 +24,9 @@ public:
     // The number the object's own latest change took, and the greatest along its way to the root:
     // the subtree under a changed object has changed with it.
     uint64_t changeSerial() const { return changed; }
+    // The number its latest change of its own values or parent took: a pose its parent reached in
+    // a physics step moves it in the world, not against that parent, and leaves this.
+    uint64_t ownChangeSerial() const { return ownChanged; }
     uint64_t LatestChange() const;
     // The number the latest change of any object took.
     static uint64_t ChangeCount();
@@ -70,6 +73,7 @@ private:
     Transform* parentTransform = nullptr;
     std::vector<Transform*> children;
     uint64_t changed = 0;
+    uint64_t ownChanged = 0;
 };
 
 }  // namespace engine

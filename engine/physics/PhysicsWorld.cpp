@@ -877,11 +877,17 @@ bool PhysicsWorld::MovedOnRoot(const Transform& t, const Transform* root, uint64
 }
 
 // A body's collider holds only its place below the body and the body's scale: the body carries it
-// wherever the body goes.
+// wherever the body goes, so the poses the body reached in the steps since do not count.
 bool PhysicsWorld::MovedSince(const Collider2D* c, uint64_t serial) {
-    if (c->body && !(c->signature.bodyScale == c->body->syncedScale)) return true;
-    const Transform* stop = c->body ? &c->body->transform() : nullptr;
-    for (const Transform* t = &c->transform(); t && t != stop; t = t->parent()) {
+    if (c->body) {
+        if (!(c->signature.bodyScale == c->body->syncedScale)) return true;
+        const Transform* stop = &c->body->transform();
+        for (const Transform* t = &c->transform(); t && t != stop; t = t->parent()) {
+            if (t->ownChangeSerial() > serial) return true;
+        }
+        return false;
+    }
+    for (const Transform* t = &c->transform(); t; t = t->parent()) {
         if (t->changeSerial() > serial) return true;
     }
     return false;

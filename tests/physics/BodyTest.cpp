@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 using namespace physicstest;
 using BodyType = Rigidbody2D::BodyType;
@@ -62,6 +63,43 @@ TEST_F(Bodies, TheStepsWriteBackMarksNothingYetABodyBelowFollows) {
     const Vector3 at = ball->transform().position();
     EXPECT_LT(at.y, 8);
     EXPECT_EQ(Physics2D::OverlapPoint({at.x + 2, at.y}), box);
+}
+
+// A collider below a falling body that also moves against it, by its own object or one between
+// them, is found where it now is at every step, though the fall marks only the world place of what
+// hangs below the body.
+TEST_F(Bodies, AColliderMovedBelowAFallingBodyIsFoundWhereItIs) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject* arm, GameObject* blade, float step)> move;
+    };
+    // Each step farther than the blade's size, so that a shape left where it was misses.
+    const Case cases[] = {
+        {"its own object slides",
+         [](GameObject*, GameObject* blade, float step) { blade->transform().SetLocalPosition({1 + 0.3f * step, 0, 0}); }},
+        {"the object between slides",
+         [](GameObject* arm, GameObject*, float step) { arm->transform().SetLocalPosition({0.3f * step, 0, 0}); }},
+        {"the object between turns",
+         [](GameObject* arm, GameObject*, float step) { arm->transform().SetLocalRotation(15 * step); }},
+        {"it keeps its place on the body", [](GameObject*, GameObject*, float) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* ball = Make("ball", {0, 10});
+        Body(ball, BodyType::Dynamic);
+        ball->AddComponent<CircleCollider2D>();
+        GameObject* arm = Make("arm", {0, 0}, ball);
+        GameObject* blade = Make("blade", {1, 0}, arm);
+        Collider2D* box = Box(blade, {0.2f, 0.2f}, true);
+        for (int step = 1; step <= 10; ++step) {
+            Step();
+            c.move(arm, blade, static_cast<float>(step));
+            const Vector3 at = blade->transform().position();
+            EXPECT_EQ(Physics2D::OverlapPoint({at.x, at.y}), box) << "step " << step;
+        }
+        EXPECT_LT(ball->transform().position().y, 9.9f);  // it fell
+        GameObject::DestroyImmediate(ball);
+    }
 }
 
 TEST_F(Bodies, BodyKindsSwitchAtRunTime) {
