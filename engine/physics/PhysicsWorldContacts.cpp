@@ -647,28 +647,28 @@ bool PhysicsWorld::StillThere(const Collider2D* c, ObjectId id, uint32_t generat
 
 namespace {
 
-// stay: the stay being sent, which only components that have it are given, or nullptr.
-template <typename F>
-void ForEachComponent(GameObject* o, const char* where, const StayCallback* stay, F&& f) {
-    // Physics messages reach disabled components too, so that one can enable itself in response.
+// Physics messages reach disabled components too, so that one can enable itself in response.
+template <typename Keep, typename F>
+void ForEachKept(GameObject* o, const char* where, Keep&& keep, F&& f) {
     for (size_t i = 0; i < o->Components().size(); ++i) {
         if (o->IsDestroyed()) return;
         Component* comp = o->Components()[i].get();
-        if (comp->IsDestroyed() || (stay != nullptr && !comp->Takes(*stay))) continue;
+        if (comp->IsDestroyed() || !keep(comp)) continue;
         Application::Guard(where, [&] { f(comp); });
     }
+}
+
+// stay: the stay being sent, which only components that have it are given, or nullptr.
+template <typename F>
+void ForEachComponent(GameObject* o, const char* where, const StayCallback* stay, F&& f) {
+    ForEachKept(o, where, [stay](const Component* c) { return stay == nullptr || c->Takes(*stay); }, f);
 }
 
 // A trigger message goes only to components whose type has it; the others' would do nothing.
 template <typename Message, typename F>
 void ForEachTaker(GameObject* o, const char* where, Message message, F&& f) {
     if (o->triggerTakers() == 0) return;
-    for (size_t i = 0; i < o->Components().size(); ++i) {
-        if (o->IsDestroyed()) return;
-        Component* comp = o->Components()[i].get();
-        if (comp->IsDestroyed() || !comp->Takes(message)) continue;
-        Application::Guard(where, [&] { f(comp); });
-    }
+    ForEachKept(o, where, [message](const Component* c) { return c->Takes(message); }, f);
 }
 
 bool HasTaker(const GameObject* o, StayCallback stay) {
