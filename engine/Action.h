@@ -23,14 +23,18 @@ public:
         a.target = target;
         a.type = &typeid(T);
         std::memcpy(a.operation.data(), &method, sizeof(method));
-        a.call = [target, method] { (target->*method)(); };
+        a.member = &CallMember<T>;
         return a;
     }
 
     void operator()() const {
-        if (call) call();
+        if (member) {
+            member(*this);
+        } else if (call) {
+            call();
+        }
     }
-    explicit operator bool() const { return static_cast<bool>(call); }
+    explicit operator bool() const { return member != nullptr || static_cast<bool>(call); }
     const void* Target() const { return target; }
 
     bool operator==(const Action& o) const {
@@ -45,7 +49,17 @@ private:
         return next++;
     }
 
+    // A target's operation is called from the kept pointer and bytes, so that a copy of the action
+    // copies no function object (one holding both would not fit in std::function's own room).
+    template <typename T>
+    static void CallMember(const Action& a) {
+        void (T::*method)();
+        std::memcpy(&method, a.operation.data(), sizeof(method));
+        (static_cast<T*>(const_cast<void*>(a.target))->*method)();
+    }
+
     std::function<void()> call;
+    void (*member)(const Action&) = nullptr;
     const void* target = nullptr;
     const std::type_info* type = nullptr;
     OperationBytes operation{};

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
+#include <vector>
 
 using engine::DateTime;
 using engine::DayOfWeek;
@@ -117,6 +119,45 @@ TEST(Actions, EqualWhenTheyNameTheSameTargetAndOperation) {
     EXPECT_EQ(lambda, copy);
     EXPECT_FALSE(lambda == engine::Action([] {}));
     EXPECT_FALSE(lambda == closeA);
+}
+
+struct Named {
+    virtual ~Named() = default;
+    std::string name = "door";
+};
+struct Shutter {
+    virtual ~Shutter() = default;
+    int shut = 0;
+    virtual void Shut() { ++shut; }
+};
+struct Door : Named, Shutter {
+    int slammed = 0;
+    void Shut() override { ++slammed; }
+};
+
+// An action of a target's operation, and each copy of it however far it is passed, calls that
+// operation on that target: an override where the operation is virtual, and the right part of a
+// target that has the operation's class as its second base.
+TEST(Actions, CopiesCallTheOperationOnTheirTarget) {
+    Panel panel;
+    Door door;
+    std::vector<engine::Action> kept;
+    {
+        const engine::Action close = engine::Action::Of(&panel, &Panel::Close);
+        const engine::Action shut = engine::Action::Of<Shutter>(&door, &Shutter::Shut);
+        kept = {close, shut};
+    }
+    std::vector<engine::Action> passed = kept;
+    kept.clear();
+    for (const engine::Action& a : passed) {
+        EXPECT_TRUE(static_cast<bool>(a));
+        a();
+    }
+    EXPECT_EQ(panel.closes, 1);
+    EXPECT_EQ(door.slammed, 1);
+    EXPECT_EQ(door.shut, 0);
+    EXPECT_EQ(passed[1].Target(), static_cast<Shutter*>(&door));
+    EXPECT_FALSE(static_cast<bool>(engine::Action()));
 }
 
 TEST(LogSwitch, OffDeliversNothingAndOnDeliversTypeAndStack) {
