@@ -98,9 +98,13 @@ void BM_ChapterStageOnTheVirtualClock(benchmark::State& state) {
         const double start = Now();
         double movedAt = start;
         float lastX = 0;
+        int64_t runMaps = 0;
         state.ResumeTiming();
         while (engine::SceneManager::ActiveScene() != "Loading" && Now() - start < 600 && Now() - movedAt < 20) {
             game->app->Frame();
+            // The result screen's confirm leads to the loading screen: the run's objects are gone then.
+            if (engine::SceneManager::ActiveScene() == "Loading") break;
+            runMaps = run->mapUseNum;
             const float x = run->TheStageRoot()->transform().localPosition().x;
             if (x != lastX) movedAt = Now();
             lastX = x;
@@ -108,7 +112,7 @@ void BM_ChapterStageOnTheVirtualClock(benchmark::State& state) {
         state.PauseTiming();
         gameSeconds += Now() - start;
         ends += ended;
-        maps += run->mapUseNum;
+        maps += runMaps;
         game.reset();
         state.ResumeTiming();
     }
