@@ -217,6 +217,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
         layerMatrix[static_cast<size_t>(layer1)] |= bit2;
         layerMatrix[static_cast<size_t>(layer2)] |= bit1;
     }
+    if (((queriedLayers >> layer1) & 1u) != 0 || ((queriedLayers >> layer2) & 1u) != 0) ForgetMet();
     // Refiltering puts a shape's box back among the moved ones, and Box2D pairs a box once for
     // every time it was put there before the step: only the two layers' shapes are touched.
     for (Collider2D* c : colliders) {
@@ -264,7 +265,10 @@ void PhysicsWorld::Add(Collider2D* c) {
     c->slot = static_cast<int>(colliders.size());
     colliders.push_back(c);
     c->layer = c->gameObject()->layer;
-    if (held && Resume(c)) return;
+    if (held && Resume(c)) {
+        Track(c);
+        return;
+    }
     Attach(c);
 }
 
@@ -274,6 +278,7 @@ void PhysicsWorld::Remove(Collider2D* c, bool keep) {
         if (Held(c)) Release(c);
         return;
     }
+    Untrack(c);
     if (keep) {
         Hold(c);
     } else {
@@ -569,10 +574,12 @@ void PhysicsWorld::CreateFixtures(Collider2D* c) {
     if (outOfTree && !c->fixtures.empty()) queried.push_back(c);
     if (c->body && outOfTree && c->fixtures.empty()) world->DestroyBody(b);
     if (c->body && !c->isTrigger()) c->body->ApplyMass();
+    Track(c);
 }
 
 void PhysicsWorld::DestroyFixtures(Collider2D* c) {
     if (c->fixtures.empty()) return;
+    Untrack(c);
     Unlist(c);
     b2Body* b = c->fixtures.front()->GetBody();
     for (b2Fixture* f : c->fixtures) b->DestroyFixture(f);
@@ -595,6 +602,7 @@ void PhysicsWorld::SetQueriedLayer(int layer, bool isQueried) {
     const uint32_t bit = 1u << layer;
     if (((queriedLayers & bit) != 0) == isQueried) return;
     queriedLayers ^= bit;
+    ForgetMet();
     for (size_t i = 0; i < colliders.size(); ++i) Requery(colliders[i]);
 }
 
@@ -661,9 +669,11 @@ void PhysicsWorld::RefilterMoved() {
     for (Collider2D* c : colliders) {
         const int layer = c->gameObject()->layer;
         if (layer != c->layer) {
+            Untrack(c);
             c->layer = layer;
             Refilter(c);
             Requery(c);
+            Track(c);
         }
     }
 }
@@ -830,6 +840,7 @@ void PhysicsWorld::Forget(Collider2D* c) {
 void PhysicsWorld::RecentreFrame() {
     if (frameOrigin == Vector2{}) return;
     world->ShiftOrigin(ToB2(-frameOrigin));
+    ShiftMet(ToB2(-frameOrigin));
     frameOrigin = {};
     for (Rigidbody2D* rb : bodies) rb->bodyPositionAtSync = FromB2(rb->b2->GetPosition());
 }

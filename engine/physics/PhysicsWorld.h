@@ -13,7 +13,9 @@
 
 class b2Body;
 class b2Contact;
+class b2DynamicTree;
 class b2Fixture;
+struct b2AABB;
 struct b2FixtureProxy;
 class b2Shape;
 class b2World;
@@ -190,6 +192,21 @@ private:
     bool Meets(const Collider2D* c, const b2Shape* s, int i, const b2Body* cb, const Collider2D* d, const b2Shape* t, int j,
                const b2Body* db) const;
     void FindQueriedTriggers();
+    // The queried triggers look among Box2D's proxies on the layers they meet only, in trees of the
+    // world's own (one for each set of layers met), whose boxes hold Box2D's. A collider's proxies
+    // join when its fixtures come into Box2D's tree, and leave before they go.
+    struct MetTree;   // in PhysicsWorldInternal.h
+    struct MetProxy;  // likewise
+    struct Reach;     // likewise
+    Reach& ReachOf(Collider2D* lead, size_t tree, const b2AABB& all);
+    void Reached(const MetProxy& m);  // m's box in the tree is new: those near it may meet it
+    void Track(Collider2D* c);
+    void Untrack(Collider2D* c);
+    void ForgetMet();  // the layers met changed: the trees are made again at the next step
+    void KnowMet();
+    void FollowMet();  // the boxes take Box2D's as they are now
+    void ShiftMet(b2Vec2 by);
+    static bool MoveMet(b2DynamicTree& tree, const MetProxy& m, const b2AABB& box);
     template <typename Test>
     void OverlapQueried(int layerMask, std::vector<Collider2D*>& out, Test test) const;
     void RefilterMoved();  // colliders whose object changed its layer
@@ -213,9 +230,15 @@ private:
     // FindQueriedTriggers' lists, kept from step to step.
     struct QueriedShape;  // in PhysicsWorldInternal.h
     std::vector<QueriedShape> queriedShapes;
-    std::vector<int32_t> queriedProxies;
     std::vector<const b2Body*> queriedBodies;
     std::vector<char> queriedGrouped;
+    std::vector<std::unique_ptr<MetTree>> metTrees;
+    std::vector<MetProxy> metProxies;
+    std::vector<Reach> reaches;
+    std::vector<int> freeReaches;
+    std::array<int, kLayers> metTreeOf{};  // by queried layer, the slot of the tree it looks in, or -1
+    uint32_t metLayers = 0;                // the layers that some tree holds
+    bool metKnown = false;                 // the trees hold the layers as they are met now
     // Far more than the exact overlap test's rounding and its allowance for shapes that only touch.
     static constexpr float kTightSlack = 0.005f;
     std::vector<Collider2D*> colliders;

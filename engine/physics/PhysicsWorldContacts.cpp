@@ -13,6 +13,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -345,12 +349,201 @@ bool PhysicsWorld::Meets(const Collider2D* c, const b2Shape* s, int i, const b2B
     return b2TestOverlap(s, 0, t, 0, PlacedTransform(cb), PlacedTransform(db));
 }
 
+// --- What the queried triggers meet ---------------------------------------------------------------
+
+namespace {
+
+// A fixture's box is the first member of its proxy's record, which the fixture keeps while it lives
+// and which holds the proxy's id in Box2D's tree, null while the body is off. The box is there to
+// read only while the body is on.
+static_assert(std::is_standard_layout_v<b2FixtureProxy> && offsetof(b2FixtureProxy, aabb) == 0);
+const b2FixtureProxy* RecordOf(const b2Fixture* f, int child) {
+    return reinterpret_cast<const b2FixtureProxy*>(&f->GetAABB(child));
+}
+
+// Bit for bit: a box seen again unchanged is Box2D's own, untouched.
+bool SameBox(const b2AABB& a, const b2AABB& b) { return std::memcmp(&a, &b, sizeof(b2AABB)) == 0; }
+
+// Whether a row of the layer matrix meets the layer; a layer out of range meets every one, as in
+// LayersCollide.
+bool RowMeets(uint32_t row, int layer) {
+    return layer < 0 || layer >= PhysicsWorld::kLayers || ((row >> static_cast<uint32_t>(layer)) & 1u) != 0;
+}
+
+}  // namespace
+
+void PhysicsWorld::Track(Collider2D* c) {
+    if (!metKnown || !RowMeets(metLayers, c->layer)) return;
+    if (!c->inWorld || c->fixtures.empty() || Listed(c)) return;
+    for (size_t k = 0; k < metTrees.size(); ++k) {
+        if (!RowMeets(metTrees[k]->layers, c->layer)) continue;
+        for (b2Fixture* f : c->fixtures) {
+            for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+                MetProxy& m = metProxies.emplace_back();
+                m.c = c;
+                m.f = f;
+                m.child = i;
+                m.tree = k;
+            }
+        }
+    }
+}
+
+void PhysicsWorld::Untrack(Collider2D* c) {
+    if (!metKnown || !RowMeets(metLayers, c->layer)) return;
+    for (size_t k = 0; k < metProxies.size();) {
+        MetProxy& m = metProxies[k];
+        if (m.c != c) {
+            ++k;
+            continue;
+        }
+        if (m.own != b2_nullNode) metTrees[m.tree]->tree.DestroyProxy(m.own);
+        for (Reach& r : reaches) {
+            if (r.owner != 0 && r.tree == m.tree) std::erase(r.near, m.record);
+        }
+        m = metProxies.back();
+        metProxies.pop_back();
+    }
+}
+
+void PhysicsWorld::ForgetMet() {
+    metTrees.clear();
+    metProxies.clear();
+    reaches.clear();
+    freeReaches.clear();
+    metKnown = false;
+}
+
+// One tree for each row of the layer matrix that a queried layer has.
+void PhysicsWorld::KnowMet() {
+    metLayers = 0;
+    metTreeOf.fill(-1);
+    for (size_t q = 0; q < kLayers; ++q) {
+        const uint32_t row = layerMatrix[q];
+        if (((queriedLayers >> q) & 1u) == 0 || row == 0) continue;
+        size_t k = 0;
+        while (k < metTrees.size() && metTrees[k]->layers != row) ++k;
+        if (k == metTrees.size()) {
+            metTrees.push_back(std::make_unique<MetTree>());
+            metTrees.back()->layers = row;
+        }
+        metTreeOf[q] = static_cast<int>(k);
+        metLayers |= row;
+    }
+    metKnown = true;
+    for (Collider2D* c : colliders) Track(c);
+}
+
+// Box2D's box left the tree's: the tree's is made wider all round, and goes ahead along the way
+// Box2D's went since it was last seen as far as Box2D's own looks ahead for a step, so that a body
+// pushed about or going one way is put in again only every few times Box2D puts it in. A jump looks
+// no further ahead than a long step.
+bool PhysicsWorld::MoveMet(b2DynamicTree& tree, const MetProxy& m, const b2AABB& box) {
+    if (tree.GetFatAABB(m.own).Contains(box)) return false;
+    constexpr float kWider = 0.4f;  // world units each way, on top of the tree's own margin
+    constexpr float kFarthest = 1;  // world units of Box2D's box's move, before it is looked ahead by
+    const b2Vec2 moved = box.GetCenter() - m.seen.GetCenter();
+    const b2Vec2 way(std::clamp(moved.x, -kFarthest, kFarthest), std::clamp(moved.y, -kFarthest, kFarthest));
+    b2AABB wide = box;
+    wide.lowerBound -= b2Vec2(kWider, kWider);
+    wide.upperBound += b2Vec2(kWider, kWider);
+    return tree.MoveProxy(m.own, wide, way);
+}
+
+void PhysicsWorld::Reached(const MetProxy& m) {
+    const b2AABB& box = metTrees[m.tree]->tree.GetFatAABB(m.own);
+    for (Reach& r : reaches) {
+        if (r.owner == 0 || r.tree != m.tree || !r.known || !b2TestOverlap(r.box, box)) continue;
+        if (std::find(r.near.begin(), r.near.end(), m.record) == r.near.end()) r.near.push_back(m.record);
+    }
+}
+
+// The reach that lead's group looked up last, while the group stays inside it; otherwise looked up
+// anew, a little wider, in the same slot.
+PhysicsWorld::Reach& PhysicsWorld::ReachOf(Collider2D* lead, size_t tree, const b2AABB& all) {
+    constexpr float kSlack = 0.25f;  // world units each way: a walking body's boxes stay inside for several steps
+    const auto slot = static_cast<size_t>(lead->reach);
+    if (lead->reach < 0 || slot >= reaches.size() || reaches[slot].owner != lead->serial) {
+        if (freeReaches.empty()) {
+            lead->reach = static_cast<int>(reaches.size());
+            reaches.emplace_back();
+        } else {
+            lead->reach = freeReaches.back();
+            freeReaches.pop_back();
+        }
+    }
+    Reach& r = reaches[static_cast<size_t>(lead->reach)];
+    r.used = steps;
+    if (r.owner == lead->serial && r.tree == tree && r.known && r.box.Contains(all)) return r;
+    r.owner = lead->serial;
+    r.tree = tree;
+    r.known = true;
+    r.box = all;
+    r.box.lowerBound -= b2Vec2(kSlack, kSlack);
+    r.box.upperBound += b2Vec2(kSlack, kSlack);
+    r.near.clear();
+    const b2DynamicTree& t = metTrees[tree]->tree;
+    struct Collect {
+        const b2DynamicTree* tree;
+        std::vector<const b2FixtureProxy*>* out;
+        bool QueryCallback(int32 node) {
+            out->push_back(static_cast<const b2FixtureProxy*>(tree->GetUserData(node)));
+            return true;
+        }
+    } collect{&t, &r.near};
+    t.Query(&collect, r.box);
+    return r;
+}
+
+// Box2D moves a proxy's box in a step when its body moves, and between steps when a body is put in
+// place, switched on or off; the tree's box is made again only once Box2D's leaves it.
+void PhysicsWorld::FollowMet() {
+    const b2BroadPhase& broadPhase = world->GetContactManager().m_broadPhase;
+    for (MetProxy& m : metProxies) {
+        if (m.record == nullptr) {
+            if (!m.f->GetBody()->IsEnabled()) continue;
+            m.record = RecordOf(m.f, m.child);
+        }
+        const int32 id = m.record->proxyId;
+        if (id == m.id && id != b2BroadPhase::e_nullProxy && SameBox(broadPhase.GetFatAABB(id), m.seen)) continue;
+        b2DynamicTree& tree = metTrees[m.tree]->tree;
+        if (id == b2BroadPhase::e_nullProxy) {
+            if (m.own != b2_nullNode) tree.DestroyProxy(m.own);
+            m.own = b2_nullNode;
+            m.id = id;
+            continue;
+        }
+        const b2AABB& box = broadPhase.GetFatAABB(id);
+        m.id = id;
+        if (m.own == b2_nullNode) {
+            m.own = tree.CreateProxy(box, const_cast<b2FixtureProxy*>(m.record));
+            Reached(m);
+        } else if (MoveMet(tree, m, box)) {
+            Reached(m);
+        }
+        m.seen = box;
+    }
+}
+
+// Box2D's frame shifts every box in one go: the trees' boxes and those seen go with them, by the
+// same sums.
+void PhysicsWorld::ShiftMet(b2Vec2 by) {
+    for (const std::unique_ptr<MetTree>& t : metTrees) t->tree.ShiftOrigin(by);
+    for (MetProxy& m : metProxies) {
+        m.seen.lowerBound -= by;
+        m.seen.upperBound -= by;
+    }
+    for (Reach& r : reaches) r.known = false;  // a rounding could bring a box just outside one into it
+}
+
 // The triggers kept out of Box2D's tree look for what they touch in it, and among themselves.
-// Those riding one body look it up once, in one box around all of them, which each of their shapes
-// then narrows down.
+// Those riding one body and meeting the same layers look them up once, in one box around all of
+// them, which each of their shapes then narrows down.
 void PhysicsWorld::FindQueriedTriggers() {
     if (queried.empty()) return;
-    const b2BroadPhase& tree = world->GetContactManager().m_broadPhase;
+    if (!metKnown) KnowMet();
+    FollowMet();
+    const b2BroadPhase& broadPhase = world->GetContactManager().m_broadPhase;
     // Where the step tests a shape (its body's transform), and that box widened by where its body
     // is placed, which a pair of neither dynamic body is tested at.
     auto boxesOf = [&](const b2Shape* s, int i, const b2Body* cb, b2AABB& now, b2AABB& both) {
@@ -363,19 +556,20 @@ void PhysicsWorld::FindQueriedTriggers() {
         s->ComputeAABB(&placed, at, i);
         both.Combine(placed);
     };
+    auto treeOf = [&](const Collider2D* c) { return metTreeOf[static_cast<size_t>(c->layer)]; };
     queriedBodies.resize(queried.size());
     for (size_t x = 0; x < queried.size(); ++x) queriedBodies[x] = BodyOf(queried[x]);
     queriedGrouped.assign(queried.size(), 0);
-    CollectProxies collect{&queriedProxies};
     for (size_t x = 0; x < queried.size(); ++x) {
         if (queriedGrouped[x]) continue;
         const b2Body* cb = queriedBodies[x];
+        const int k = treeOf(queried[x]);
         queriedShapes.clear();
         // The layers some trigger of the group meets: a proxy on none of them is passed over before
         // its boxes are worked out (a layer out of range meets every one, as LayersCollide has it).
         uint32_t groupMeets = 0;
         for (size_t y = x; y < queried.size(); ++y) {
-            if (queriedGrouped[y] || queriedBodies[y] != cb) continue;
+            if (queriedGrouped[y] || queriedBodies[y] != cb || treeOf(queried[y]) != k) continue;
             queriedGrouped[y] = 1;
             Collider2D* c = queried[y];
             if (c->body && !cb->IsEnabled()) continue;  // its body is out of the simulation
@@ -390,18 +584,17 @@ void PhysicsWorld::FindQueriedTriggers() {
                 }
             }
         }
-        if (queriedShapes.empty()) continue;
+        if (queriedShapes.empty() || k < 0) continue;  // a layer meeting none has no tree
         b2AABB all = queriedShapes.front().box;
         for (const QueriedShape& q : queriedShapes) all.Combine(q.box);
-        queriedProxies.clear();
-        tree.Query(&collect, all);
+        const Reach& reach = ReachOf(queried[x], static_cast<size_t>(k), all);
         const bool cbDynamic = cb->GetType() == b2_dynamicBody;
-        for (const int32 proxyId : queriedProxies) {
-            const auto* proxy = static_cast<const b2FixtureProxy*>(tree.GetUserData(proxyId));
+        for (const b2FixtureProxy* proxy : reach.near) {
+            if (proxy->proxyId == b2BroadPhase::e_nullProxy) continue;  // its body is off
             const b2Fixture* g = proxy->fixture;
             const b2Body* db = g->GetBody();
             if (db == cb) continue;
-            const b2AABB& fat = tree.GetFatAABB(proxyId);
+            const b2AABB& fat = broadPhase.GetFatAABB(proxy->proxyId);
             Collider2D* d = ColliderOf(g);
             if (d->layer >= 0 && d->layer < kLayers && ((groupMeets >> d->layer) & 1u) == 0) continue;
             // With a dynamic body the shapes are tested where their bodies stand: g's own box there,
@@ -425,6 +618,14 @@ void PhysicsWorld::FindQueriedTriggers() {
                 if (Meets(q.c, q.s, q.i, cb, d, g->GetShape(), proxy->childIndex, db)) found.push_back(MakePair(q.c, d, true));
             }
         }
+    }
+    for (size_t slot = 0; slot < reaches.size(); ++slot) {
+        Reach& r = reaches[slot];
+        if (r.owner == 0 || r.used == steps) continue;
+        r.owner = 0;
+        r.known = false;
+        r.near.clear();
+        freeReaches.push_back(static_cast<int>(slot));
     }
     bool among = false;
     for (const Collider2D* c : queried) among = among || (layerMatrix[static_cast<size_t>(c->layer)] & queriedLayers) != 0;

@@ -78,4 +78,34 @@ struct PhysicsWorld::QueriedShape {
     b2AABB box;  // and where its body is placed
 };
 
+struct PhysicsWorld::MetTree {
+    uint32_t layers = 0;
+    b2DynamicTree tree;  // each leaf's data: the Box2D proxy's record
+};
+
+// One of Box2D's proxies in a tree of the world's own. Its box there holds Box2D's box as it was
+// last seen, which its meetings are still tested by.
+struct PhysicsWorld::MetProxy {
+    Collider2D* c = nullptr;
+    b2Fixture* f = nullptr;
+    int child = 0;
+    size_t tree = 0;                          // metTrees' slot
+    const b2FixtureProxy* record = nullptr;   // the fixture's own, known once its body was on
+    int32 id = b2BroadPhase::e_nullProxy;     // in Box2D's tree, as last seen
+    int32 own = b2_nullNode;                  // in the world's
+    b2AABB seen{};                            // Box2D's box, as last seen
+};
+
+// What the queried triggers of one body may meet while they stay inside a box a little wider than
+// they are: every proxy of their tree whose box there reaches into it. Kept from step to step, so
+// that they look in the tree again only once they leave the box.
+struct PhysicsWorld::Reach {
+    uint32_t owner = 0;  // the serial of the collider that looks it up; 0 while the slot is free
+    size_t tree = 0;
+    bool known = false;  // box and near hold what the tree held
+    b2AABB box{};
+    std::vector<const b2FixtureProxy*> near;
+    uint64_t used = 0;   // the step it was last looked at
+};
+
 }  // namespace engine

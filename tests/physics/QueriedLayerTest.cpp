@@ -4,7 +4,9 @@
 #include "engine/physics/RaycastHit2D.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace physicstest {
@@ -131,6 +133,122 @@ TEST(QueriedLayer, TriggersOutOfTheTreeMeetAndAnswerAsTheyDidInIt) {
         EXPECT_NE(std::find(inTree.begin(), inTree.end(), line), inTree.end()) << line;
     }
     for (const char* never : {"orb:TriggerEnter:hero", "sword:TriggerEnter:wall"}) {
+        EXPECT_EQ(std::find(inTree.begin(), inTree.end(), never), inTree.end()) << never;
+    }
+}
+
+// Triggers of two queried layers that meet different layers (so each looks among its own), past
+// everything that can happen to what they meet: a block put onto one between steps, resized,
+// switched off, moved and switched on, destroyed and another made in its place, moved onto a layer
+// it meets and off it, a crate flying through, a crate resting on it while their layers stop meeting
+// and meet again, a block whose layer it starts meeting, the other layer queried from then on, then
+// no more and again, a block made while no trigger was queried; under a stage scrolling far enough
+// for Box2D's frame to come back onto the world's axes twice. Every message, step by step.
+void PlayChanges(engine::Application& app, bool queried, Journal& j) {
+    constexpr int kPicky = 22;  // meets crates alone
+    for (int layer = 0; layer < engine::PhysicsWorld::kLayers; ++layer) {
+        Physics2D::IgnoreLayerCollision(kPicky, layer, layer != kCrate);
+    }
+    Physics2D::IgnoreLayerCollision(kQueried, kShy);
+    if (queried) Physics2D::SetQueriedLayer(kQueried);
+    GameObject* stage = Make("stage", {0, 0}, 0);
+    app.physics().SetScrollRoot(stage);
+    GameObject* probe = Make("probe", {0, 0}, kQueried);
+    Body(probe, BodyType::Dynamic)->SetVelocity({-5, 0});  // with the stage
+    Box(probe, {1, 1}, true);
+    GameObject* picky = Make("picky", {-3, 3}, kPicky);
+    Body(picky, BodyType::Kinematic)->SetVelocity({-5, 0});
+    Box(picky, {0.5f, 0.5f}, true);
+    GameObject* slab = Make("slab", {0, -3}, 0, stage);
+    BoxCollider2D* slabBox = Box(slab, {0.5f, 0.5f}, false);
+    GameObject* door = Make("door", {0, 0.4f}, 0, stage);
+    Box(door, {0.4f, 0.4f}, false);
+    GameObject* shy = Make("shy", {0, -0.3f}, kShy, stage);
+    Box(shy, {0.3f, 0.3f}, false);
+    GameObject* crate = Make("crate", {10, 0.05f}, kCrate);
+    Body(crate, BodyType::Dynamic)->SetVelocity({-30, 0});
+    Box(crate, {0.2f, 0.2f}, false);
+    GameObject* rest = Make("rest", {0.3f, 3}, kCrate);
+    Body(rest, BodyType::Dynamic)->SetVelocity({-5, 0});
+    Box(rest, {0.2f, 0.2f}, false);
+    for (GameObject* o : {probe, picky, slab, door, shy, crate, rest}) o->AddComponent<ContactLog>(&j);
+    GameObject* spark = nullptr;
+    auto makeSpark = [&](const char* name, Vector2 at) {
+        spark = Make(name, at, 0, stage);
+        Box(spark, {0.3f, 0.3f}, true);
+        spark->AddComponent<ContactLog>(&j);
+    };
+    struct Change {
+        int step;
+        std::function<void()> make;
+    };
+    // Places below the stage are its own; the probe, the picky one and the resting crate go along.
+    auto byProbe = [&](Vector2 by) { return probe->transform().position() + Vector3(by.x, by.y, 0); };
+    const std::vector<Change> changes = {
+        {5, [&] { slab->transform().SetLocalPosition({0.2f, 0, 0}); }},
+        {8, [&] { slabBox->SetSize({0.8f, 0.8f}); }},
+        {12, [&] { slab->transform().SetLocalPosition({0, -3, 0}); }},
+        {20, [&] { door->SetActive(false); }},
+        {22, [&] { door->transform().SetLocalPosition({-5, 0, 0}); }},
+        {24, [&] { door->SetActive(true); }},
+        {30, [&] { door->transform().SetLocalPosition({0, 0.4f, 0}); }},
+        {35, [&] { makeSpark("spark", {0.1f, 0}); }},
+        {40, [&] { GameObject::DestroyImmediate(spark); }},
+        {41, [&] { makeSpark("spark2", {-0.1f, 0}); }},
+        {45, [&] { shy->layer = 0; }},
+        {50, [&] { shy->layer = kShy; }},
+        {52, [&] { rest->transform().SetPosition(byProbe({0.3f, 0.05f})); }},
+        {55, [&] { Physics2D::IgnoreLayerCollision(kQueried, kCrate); }},
+        {56, [&] { Physics2D::IgnoreLayerCollision(kQueried, kShy, false); }},
+        {58, [&] { Physics2D::IgnoreLayerCollision(kQueried, kShy); }},
+        {60, [&] { Physics2D::IgnoreLayerCollision(kQueried, kCrate, false); }},
+        {62, [&] { picky->transform().SetPosition(byProbe({0.3f, 0.05f})); }},
+        {65, [&] { Physics2D::SetQueriedLayer(kPicky, queried); }},
+        {68, [&] { Physics2D::SetQueriedLayer(kPicky, false); }},
+        {70, [&] { Physics2D::SetQueriedLayer(kPicky, queried); }},
+        {75, [&] { picky->transform().SetPosition(byProbe({0.3f, 3})); }},
+        {78, [&] { Physics2D::SetQueriedLayer(kPicky, false); }},
+        {80, [&] { probe->SetActive(false); }},
+        {81, [&] { Box(Make("late", {0, 0}, 0, stage), {0.3f, 0.3f}, false); }},
+        {82, [&] { probe->SetActive(true); }},
+    };
+    size_t next = 0;
+    for (int step = 0; step < 100; ++step) {
+        stage->transform().SetLocalPosition({-0.1f * static_cast<float>(step), 0, 0});
+        for (; next < changes.size() && changes[next].step == step; ++next) changes[next].make();
+        j.push_back("step " + std::to_string(step));
+        app.physics().Step(engine::Time::FixedStepTicks());
+        app.physics().DeliverCallbacks();
+    }
+}
+
+// Out of the tree, triggers look only among what their layers meet, and find it as in the tree
+// whatever comes, goes or moves there.
+TEST(QueriedLayer, TriggersOutOfTheTreeFollowWhatTheirLayersMeetAsItChanges) {
+    Journal inTree, queried;
+    {
+        engine::Application app;
+        PlayChanges(app, false, inTree);
+    }
+    {
+        engine::Application app;
+        PlayChanges(app, true, queried);
+    }
+    for (size_t i = 0; i < inTree.size() && i < queried.size(); ++i) ASSERT_EQ(queried[i], inTree[i]) << "line " << i;
+    ASSERT_EQ(queried.size(), inTree.size());
+    for (const char* line : {"probe:TriggerEnter:slab", "probe:TriggerExit:slab", "probe:TriggerEnter:crate", "probe:TriggerExit:crate",
+                             "probe:TriggerExit:door", "probe:TriggerEnter:spark", "probe:TriggerExit:spark", "probe:TriggerEnter:spark2",
+                             "probe:TriggerEnter:shy", "probe:TriggerExit:shy", "probe:TriggerEnter:rest", "probe:TriggerExit:rest",
+                             "picky:TriggerEnter:rest", "picky:TriggerExit:rest"}) {
+        EXPECT_NE(std::find(inTree.begin(), inTree.end(), line), inTree.end()) << line;
+    }
+    // The door came back where the probe is, after it had been switched on away from it; the block
+    // on the layer it passes was met once the layers met; the one made while it was off, as it came back.
+    for (const auto& [from, line] : {std::pair{"step 24", "probe:TriggerEnter:door"}, std::pair{"step 56", "probe:TriggerEnter:shy"},
+                                     std::pair{"step 82", "probe:TriggerEnter:late"}}) {
+        EXPECT_NE(std::find(std::find(inTree.begin(), inTree.end(), from), inTree.end(), line), inTree.end()) << line;
+    }
+    for (const char* never : {"picky:TriggerEnter:probe", "picky:TriggerEnter:slab", "probe:TriggerEnter:picky"}) {
         EXPECT_EQ(std::find(inTree.begin(), inTree.end(), never), inTree.end()) << never;
     }
 }
