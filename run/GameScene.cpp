@@ -79,6 +79,9 @@ void Link(engine::GameObject* root) {
     for (const int layer : {runlayers::kCharacter, runlayers::kCharacterAttack, runlayers::kDecoy}) {
         engine::Physics2D::IgnoreLayerCollision(enemyparts::kWatcherLayer, layer, true);
     }
+    // Every enemy's ground sensor moves with it at every step and meets only the ground and the blocks:
+    // out of Box2D's tree, a crowd pushed about costs no re-insertion and no pair search among itself.
+    engine::Physics2D::SetQueriedLayer(enemyparts::kGroundSensorLayer);
     constexpr std::array<const char*, 4> limits{"ObjectRoot/MapLimits/Top", "ObjectRoot/MapLimits/Bottom",
                                                 "ObjectRoot/MapLimits/Left", "ObjectRoot/MapLimits/Right"};
     for (std::size_t i = 0; i < limits.size(); ++i) {

@@ -160,9 +160,11 @@ TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     // fall, nor while they fly, and a flying drop's body rests out of the world. With the
     // character's sensors and hit boxes out of Box2D's tree, some feet meet blocks the other way
     // round: a point's normal and separation, and once an enemy's height on a block, differ in the
-    // last bit.
+    // last bit. The enemies' ground sensors stay out of Box2D's tree too: with fewer proxies still,
+    // Box2D meets some feet and blocks the other way round and works their points out from the
+    // other shape, and a standing enemy's height and another's fall differ in the last bit.
     EXPECT_EQ(digest.count, 1143096);
-    EXPECT_EQ(digest.value, 7058908948547002632ull);
+    EXPECT_EQ(digest.value, 1181350008769366982ull);
 }
 
 }  // namespace
