@@ -74,6 +74,7 @@ private:
     uint64_t enteredAt = 0;   // the world's steps taken as it last came into the world
     int stepSlot = -1;        // its place among the world's poses of the last step
     int reach = -1;           // out of Box2D's tree, the world's slot of what its body's triggers may meet
+    int querySlot = -1;       // its place among the queried triggers at the last step's look-up
     int slot = -1;
     Rigidbody2D* body = nullptr;
     b2Body* staticBody = nullptr;  // a bodiless collider's own body: static, or kinematic once carried

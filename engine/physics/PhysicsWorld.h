@@ -200,6 +200,7 @@ private:
     struct Reach;     // likewise
     Reach& ReachOf(Collider2D* lead, size_t tree, const b2AABB& all);
     void Reached(const MetProxy& m);  // m's box in the tree is new: those near it may meet it
+    bool Crowds(const Collider2D* c) const;
     void Track(Collider2D* c);
     void Untrack(Collider2D* c);
     void ForgetMet();  // the layers met changed: the trees are made again at the next step
@@ -236,7 +237,10 @@ private:
     std::vector<MetProxy> metProxies;
     std::vector<Reach> reaches;
     std::vector<int> freeReaches;
-    std::array<int, kLayers> metTreeOf{};  // by queried layer, the slot of the tree it looks in, or -1
+    std::vector<const b2FixtureProxy*> queriedNear;  // what a group found in Box2D's tree
+    static constexpr int kNoTree = -1;     // the layer meets none
+    static constexpr int kBox2DTree = -2;  // the layer looks in Box2D's tree
+    std::array<int, kLayers> metTreeOf{};  // by queried layer, the slot of the tree it looks in, or one of those two
     uint32_t metLayers = 0;                // the layers that some tree holds
     bool metKnown = false;                 // the trees hold the layers as they are met now
     // Far more than the exact overlap test's rounding and its allowance for shapes that only touch.

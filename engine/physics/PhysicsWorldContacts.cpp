@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <type_traits>
 
 namespace engine {
@@ -361,6 +362,17 @@ const b2FixtureProxy* RecordOf(const b2Fixture* f, int child) {
     return reinterpret_cast<const b2FixtureProxy*>(&f->GetAABB(child));
 }
 
+// The records of the proxies a look-up in Box2D's tree, or in one whose leaves hold them, finds.
+template <typename Tree>
+struct CollectRecords {
+    const Tree* tree;
+    std::vector<const b2FixtureProxy*>* out;
+    bool QueryCallback(int32 id) {
+        out->push_back(static_cast<const b2FixtureProxy*>(tree->GetUserData(id)));
+        return true;
+    }
+};
+
 // Bit for bit: a box seen again unchanged is Box2D's own, untouched.
 bool SameBox(const b2AABB& a, const b2AABB& b) { return std::memcmp(&a, &b, sizeof(b2AABB)) == 0; }
 
@@ -372,9 +384,18 @@ bool RowMeets(uint32_t row, int layer) {
 
 }  // namespace
 
+// In Box2D's tree, riding a dynamic body.
+bool PhysicsWorld::Crowds(const Collider2D* c) const {
+    return c->inWorld && c->body && c->body->type == Rigidbody2D::BodyType::Dynamic && !c->fixtures.empty() && !Listed(c);
+}
+
 void PhysicsWorld::Track(Collider2D* c) {
     if (!metKnown || !RowMeets(metLayers, c->layer)) return;
     if (!c->inWorld || c->fixtures.empty() || Listed(c)) return;
+    if (Crowds(c)) {
+        ForgetMet();  // its layers are looked up in Box2D's tree from the next step on
+        return;
+    }
     for (size_t k = 0; k < metTrees.size(); ++k) {
         if (!RowMeets(metTrees[k]->layers, c->layer)) continue;
         for (b2Fixture* f : c->fixtures) {
@@ -414,13 +435,24 @@ void PhysicsWorld::ForgetMet() {
     metKnown = false;
 }
 
-// One tree for each row of the layer matrix that a queried layer has.
+// One tree for each row of the layer matrix that a queried layer has, unless a collider on a
+// dynamic body lies on one of its layers: such a body moves at every step, and a tree of the
+// world's own would put its boxes in again about as often as Box2D does, for lookups that Box2D's
+// tree, passed over by layer, answers as cheaply.
 void PhysicsWorld::KnowMet() {
     metLayers = 0;
-    metTreeOf.fill(-1);
+    metTreeOf.fill(kNoTree);
+    uint32_t crowded = 0;
+    for (const Collider2D* c : colliders) {
+        if (Crowds(c)) crowded |= c->layer >= 0 && c->layer < kLayers ? 1u << static_cast<uint32_t>(c->layer) : ~0u;
+    }
     for (size_t q = 0; q < kLayers; ++q) {
         const uint32_t row = layerMatrix[q];
         if (((queriedLayers >> q) & 1u) == 0 || row == 0) continue;
+        if ((row & crowded) != 0) {
+            metTreeOf[q] = kBox2DTree;
+            continue;
+        }
         size_t k = 0;
         while (k < metTrees.size() && metTrees[k]->layers != row) ++k;
         if (k == metTrees.size()) {
@@ -483,14 +515,7 @@ PhysicsWorld::Reach& PhysicsWorld::ReachOf(Collider2D* lead, size_t tree, const 
     r.box.upperBound += b2Vec2(kSlack, kSlack);
     r.near.clear();
     const b2DynamicTree& t = metTrees[tree]->tree;
-    struct Collect {
-        const b2DynamicTree* tree;
-        std::vector<const b2FixtureProxy*>* out;
-        bool QueryCallback(int32 node) {
-            out->push_back(static_cast<const b2FixtureProxy*>(tree->GetUserData(node)));
-            return true;
-        }
-    } collect{&t, &r.near};
+    CollectRecords<b2DynamicTree> collect{&t, &r.near};
     t.Query(&collect, r.box);
     return r;
 }
@@ -560,6 +585,14 @@ void PhysicsWorld::FindQueriedTriggers() {
     queriedBodies.resize(queried.size());
     for (size_t x = 0; x < queried.size(); ++x) queriedBodies[x] = BodyOf(queried[x]);
     queriedGrouped.assign(queried.size(), 0);
+    for (size_t x = 0; x < queried.size(); ++x) queried[x]->querySlot = static_cast<int>(x);
+    // The group's other triggers are among its body's colliders; a bodiless collider rides a body
+    // of its own.
+    auto slotOf = [&](const Collider2D* c) {
+        const auto y = static_cast<size_t>(c->querySlot);
+        return c->querySlot >= 0 && y < queried.size() && queried[y] == c ? c->querySlot : -1;
+    };
+    std::array<Collider2D*, 1> alone{};
     for (size_t x = 0; x < queried.size(); ++x) {
         if (queriedGrouped[x]) continue;
         const b2Body* cb = queriedBodies[x];
@@ -568,10 +601,13 @@ void PhysicsWorld::FindQueriedTriggers() {
         // The layers some trigger of the group meets: a proxy on none of them is passed over before
         // its boxes are worked out (a layer out of range meets every one, as LayersCollide has it).
         uint32_t groupMeets = 0;
-        for (size_t y = x; y < queried.size(); ++y) {
-            if (queriedGrouped[y] || queriedBodies[y] != cb || treeOf(queried[y]) != k) continue;
-            queriedGrouped[y] = 1;
-            Collider2D* c = queried[y];
+        alone[0] = queried[x];
+        const std::span<Collider2D* const> riders =
+            queried[x]->body ? std::span<Collider2D* const>(queried[x]->body->colliders) : std::span<Collider2D* const>(alone);
+        for (Collider2D* c : riders) {
+            const int y = slotOf(c);
+            if (y < 0 || queriedGrouped[static_cast<size_t>(y)] || treeOf(c) != k) continue;
+            queriedGrouped[static_cast<size_t>(y)] = 1;
             if (c->body && !cb->IsEnabled()) continue;  // its body is out of the simulation
             groupMeets |= c->layer >= 0 && c->layer < kLayers ? layerMatrix[static_cast<size_t>(c->layer)] : ~0u;
             for (const b2Fixture* f : c->fixtures) {
@@ -584,12 +620,19 @@ void PhysicsWorld::FindQueriedTriggers() {
                 }
             }
         }
-        if (queriedShapes.empty() || k < 0) continue;  // a layer meeting none has no tree
+        if (queriedShapes.empty() || k == kNoTree) continue;  // a layer meeting none has no tree
         b2AABB all = queriedShapes.front().box;
         for (const QueriedShape& q : queriedShapes) all.Combine(q.box);
-        const Reach& reach = ReachOf(queried[x], static_cast<size_t>(k), all);
+        const std::vector<const b2FixtureProxy*>* near = &queriedNear;
+        if (k >= 0) {
+            near = &ReachOf(queried[x], static_cast<size_t>(k), all).near;
+        } else {
+            queriedNear.clear();
+            CollectRecords<b2BroadPhase> collect{&broadPhase, &queriedNear};
+            broadPhase.Query(&collect, all);
+        }
         const bool cbDynamic = cb->GetType() == b2_dynamicBody;
-        for (const b2FixtureProxy* proxy : reach.near) {
+        for (const b2FixtureProxy* proxy : *near) {
             if (proxy->proxyId == b2BroadPhase::e_nullProxy) continue;  // its body is off
             const b2Fixture* g = proxy->fixture;
             const b2Body* db = g->GetBody();
@@ -627,17 +670,18 @@ void PhysicsWorld::FindQueriedTriggers() {
         r.near.clear();
         freeReaches.push_back(static_cast<int>(slot));
     }
-    bool among = false;
-    for (const Collider2D* c : queried) among = among || (layerMatrix[static_cast<size_t>(c->layer)] & queriedLayers) != 0;
-    if (!among) return;
+    // A queried trigger's layer lies in range, so its row's bits answer LayersCollide.
     for (size_t x = 0; x < queried.size(); ++x) {
+        const uint32_t meets = layerMatrix[static_cast<size_t>(queried[x]->layer)] & queriedLayers;
+        if (meets == 0) continue;
         for (size_t y = x + 1; y < queried.size(); ++y) {
             Collider2D* c = queried[x];
             Collider2D* d = queried[y];
+            if (((meets >> static_cast<uint32_t>(d->layer)) & 1u) == 0) continue;  // Meets would refuse every shape
             const b2Body* cb = queriedBodies[x];
             const b2Body* db = queriedBodies[y];
             if ((c->body && !cb->IsEnabled()) || (d->body && !db->IsEnabled())) continue;
-            if (cb == db || !LayersCollide(c->layer, d->layer)) continue;  // Meets would refuse every shape
+            if (cb == db) continue;
             bool touching = false;
             for (const b2Fixture* f : c->fixtures) {
                 for (const b2Fixture* g : d->fixtures) {

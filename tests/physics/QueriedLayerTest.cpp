@@ -143,8 +143,10 @@ TEST(QueriedLayer, TriggersOutOfTheTreeMeetAndAnswerAsTheyDidInIt) {
 // it meets and off it, a crate flying through, a crate resting on it while their layers stop meeting
 // and meet again, a block whose layer it starts meeting, the other layer queried from then on, then
 // no more and again, a block made while no trigger was queried; under a stage scrolling far enough
-// for Box2D's frame to come back onto the world's axes twice. Every message, step by step.
-void PlayChanges(engine::Application& app, bool queried, Journal& j) {
+// for Box2D's frame to come back onto the world's axes twice. Every message, step by step. With the
+// crates on kinematic bodies, nothing dynamic lies on the layers met, which are looked up in trees
+// of the world's own until the resting crate turns dynamic; with dynamic crates, in Box2D's tree.
+void PlayChanges(engine::Application& app, bool queried, BodyType crates, Journal& j) {
     constexpr int kPicky = 22;  // meets crates alone
     for (int layer = 0; layer < engine::PhysicsWorld::kLayers; ++layer) {
         Physics2D::IgnoreLayerCollision(kPicky, layer, layer != kCrate);
@@ -166,10 +168,10 @@ void PlayChanges(engine::Application& app, bool queried, Journal& j) {
     GameObject* shy = Make("shy", {0, -0.3f}, kShy, stage);
     Box(shy, {0.3f, 0.3f}, false);
     GameObject* crate = Make("crate", {10, 0.05f}, kCrate);
-    Body(crate, BodyType::Dynamic)->SetVelocity({-30, 0});
+    Body(crate, crates)->SetVelocity({-30, 0});
     Box(crate, {0.2f, 0.2f}, false);
     GameObject* rest = Make("rest", {0.3f, 3}, kCrate);
-    Body(rest, BodyType::Dynamic)->SetVelocity({-5, 0});
+    Body(rest, crates)->SetVelocity({-5, 0});
     Box(rest, {0.2f, 0.2f}, false);
     for (GameObject* o : {probe, picky, slab, door, shy, crate, rest}) o->AddComponent<ContactLog>(&j);
     GameObject* spark = nullptr;
@@ -211,6 +213,8 @@ void PlayChanges(engine::Application& app, bool queried, Journal& j) {
         {80, [&] { probe->SetActive(false); }},
         {81, [&] { Box(Make("late", {0, 0}, 0, stage), {0.3f, 0.3f}, false); }},
         {82, [&] { probe->SetActive(true); }},
+        {85, [&] { rest->transform().SetPosition(byProbe({0.3f, 0.05f})); }},
+        {88, [&] { rest->GetComponent<Rigidbody2D>()->SetBodyType(BodyType::Dynamic); }},
     };
     size_t next = 0;
     for (int step = 0; step < 100; ++step) {
@@ -222,20 +226,8 @@ void PlayChanges(engine::Application& app, bool queried, Journal& j) {
     }
 }
 
-// Out of the tree, triggers look only among what their layers meet, and find it as in the tree
-// whatever comes, goes or moves there.
-TEST(QueriedLayer, TriggersOutOfTheTreeFollowWhatTheirLayersMeetAsItChanges) {
-    Journal inTree, queried;
-    {
-        engine::Application app;
-        PlayChanges(app, false, inTree);
-    }
-    {
-        engine::Application app;
-        PlayChanges(app, true, queried);
-    }
-    for (size_t i = 0; i < inTree.size() && i < queried.size(); ++i) ASSERT_EQ(queried[i], inTree[i]) << "line " << i;
-    ASSERT_EQ(queried.size(), inTree.size());
+// Each kind of meeting happens, where and when it should.
+void CheckChanges(const Journal& inTree) {
     for (const char* line : {"probe:TriggerEnter:slab", "probe:TriggerExit:slab", "probe:TriggerEnter:crate", "probe:TriggerExit:crate",
                              "probe:TriggerExit:door", "probe:TriggerEnter:spark", "probe:TriggerExit:spark", "probe:TriggerEnter:spark2",
                              "probe:TriggerEnter:shy", "probe:TriggerExit:shy", "probe:TriggerEnter:rest", "probe:TriggerExit:rest",
@@ -250,6 +242,26 @@ TEST(QueriedLayer, TriggersOutOfTheTreeFollowWhatTheirLayersMeetAsItChanges) {
     }
     for (const char* never : {"picky:TriggerEnter:probe", "picky:TriggerEnter:slab", "probe:TriggerEnter:picky"}) {
         EXPECT_EQ(std::find(inTree.begin(), inTree.end(), never), inTree.end()) << never;
+    }
+}
+
+// Out of the tree, triggers look only among what their layers meet, and find it as in the tree
+// whatever comes, goes or moves there.
+TEST(QueriedLayer, TriggersOutOfTheTreeFollowWhatTheirLayersMeetAsItChanges) {
+    for (const BodyType crates : {BodyType::Kinematic, BodyType::Dynamic}) {
+        SCOPED_TRACE(crates == BodyType::Dynamic ? "dynamic crates" : "kinematic crates");
+        Journal inTree, queried;
+        {
+            engine::Application app;
+            PlayChanges(app, false, crates, inTree);
+        }
+        {
+            engine::Application app;
+            PlayChanges(app, true, crates, queried);
+        }
+        for (size_t i = 0; i < inTree.size() && i < queried.size(); ++i) ASSERT_EQ(queried[i], inTree[i]) << "line " << i;
+        ASSERT_EQ(queried.size(), inTree.size());
+        CheckChanges(inTree);
     }
 }
 
