@@ -82,6 +82,10 @@ void Link(engine::GameObject* root) {
     // Every enemy's ground sensor moves with it at every step and meets only the ground and the blocks:
     // out of Box2D's tree, a crowd pushed about costs no re-insertion and no pair search among itself.
     engine::Physics2D::SetQueriedLayer(enemyparts::kGroundSensorLayer);
+    // Their range sensors and hit boxes, all triggers in the shipped content, look for the character's
+    // body and its decoys alone, which few proxies hold: looked up there, they cost the crowd nothing.
+    engine::Physics2D::SetQueriedLayer(enemyparts::kSightLayer);
+    engine::Physics2D::SetQueriedLayer(enemyparts::kHitBoxLayer);
     constexpr std::array<const char*, 4> limits{"ObjectRoot/MapLimits/Top", "ObjectRoot/MapLimits/Bottom",
                                                 "ObjectRoot/MapLimits/Left", "ObjectRoot/MapLimits/Right"};
     for (std::size_t i = 0; i < limits.size(); ++i) {

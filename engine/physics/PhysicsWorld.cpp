@@ -358,7 +358,10 @@ void PhysicsWorld::Remove(Rigidbody2D* rb, bool keep) {
 void PhysicsWorld::BodyTypeChanged(Rigidbody2D* rb) {
     for (const Collider2D* c : rb->colliders) retouched.push_back(c->serial);  // its contacts go with the type
     if (rb->type == Rigidbody2D::BodyType::Dynamic) {
-        for (Collider2D* c : rb->colliders) Track(c);  // a tree of the world's own gives its layers up
+        for (Collider2D* c : rb->colliders) {  // counted among the crowd from now on
+            Untrack(c);
+            Track(c);
+        }
     }
     rb->b2->SetType(ToB2(rb->type));
     if (rb->type != Rigidbody2D::BodyType::Static) rb->b2->SetAwake(true);

@@ -354,6 +354,8 @@ bool PhysicsWorld::Meets(const Collider2D* c, const b2Shape* s, int i, const b2B
 
 namespace {
 
+constexpr int kCrowd = 8;  // colliders on dynamic bodies that a row's tree of the world's own is given up for
+
 // A fixture's box is the first member of its proxy's record, which the fixture keeps while it lives
 // and which holds the proxy's id in Box2D's tree, null while the body is off. The box is there to
 // read only while the body is on.
@@ -392,12 +394,11 @@ bool PhysicsWorld::Crowds(const Collider2D* c) const {
 void PhysicsWorld::Track(Collider2D* c) {
     if (!metKnown || !RowMeets(metLayers, c->layer)) return;
     if (!c->inWorld || c->fixtures.empty() || Listed(c)) return;
-    if (Crowds(c)) {
-        ForgetMet();  // its layers are looked up in Box2D's tree from the next step on
-        return;
-    }
+    const bool crowds = Crowds(c);
+    bool full = false;
     for (size_t k = 0; k < metTrees.size(); ++k) {
         if (!RowMeets(metTrees[k]->layers, c->layer)) continue;
+        if (crowds) full = ++metTrees[k]->crowd >= kCrowd || full;
         for (b2Fixture* f : c->fixtures) {
             for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
                 MetProxy& m = metProxies.emplace_back();
@@ -408,6 +409,7 @@ void PhysicsWorld::Track(Collider2D* c) {
             }
         }
     }
+    if (full) ForgetMet();  // the crowd's layers are looked up in Box2D's tree from the next step on
 }
 
 void PhysicsWorld::Untrack(Collider2D* c) {
@@ -435,21 +437,23 @@ void PhysicsWorld::ForgetMet() {
     metKnown = false;
 }
 
-// One tree for each row of the layer matrix that a queried layer has, unless a collider on a
-// dynamic body lies on one of its layers: such a body moves at every step, and a tree of the
-// world's own would put its boxes in again about as often as Box2D does, for lookups that Box2D's
-// tree, passed over by layer, answers as cheaply.
+// One tree for each row of the layer matrix that a queried layer has, unless a crowd of colliders
+// on dynamic bodies lies on its layers: those move at every step, and a tree of the world's own
+// would put their boxes in again about as often as Box2D does, for lookups that Box2D's tree,
+// passed over by layer, answers as cheaply. A few of them (a character's) cost it little.
 void PhysicsWorld::KnowMet() {
     metLayers = 0;
     metTreeOf.fill(kNoTree);
-    uint32_t crowded = 0;
+    std::array<int, kLayers + 1> crowd{};
     for (const Collider2D* c : colliders) {
-        if (Crowds(c)) crowded |= c->layer >= 0 && c->layer < kLayers ? 1u << static_cast<uint32_t>(c->layer) : ~0u;
+        if (Crowds(c)) ++crowd[c->layer >= 0 && c->layer < kLayers ? static_cast<size_t>(c->layer) : kLayers];
     }
     for (size_t q = 0; q < kLayers; ++q) {
         const uint32_t row = layerMatrix[q];
         if (((queriedLayers >> q) & 1u) == 0 || row == 0) continue;
-        if ((row & crowded) != 0) {
+        int n = crowd[kLayers];
+        for (size_t l = 0; l < kLayers; ++l) n += ((row >> l) & 1u) != 0 ? crowd[l] : 0;
+        if (n >= kCrowd) {
             metTreeOf[q] = kBox2DTree;
             continue;
         }

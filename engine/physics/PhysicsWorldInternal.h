@@ -80,6 +80,7 @@ struct PhysicsWorld::QueriedShape {
 
 struct PhysicsWorld::MetTree {
     uint32_t layers = 0;
+    int crowd = 0;
     b2DynamicTree tree;  // each leaf's data: the Box2D proxy's record
 };
 

@@ -143,10 +143,13 @@ TEST(QueriedLayer, TriggersOutOfTheTreeMeetAndAnswerAsTheyDidInIt) {
 // it meets and off it, a crate flying through, a crate resting on it while their layers stop meeting
 // and meet again, a block whose layer it starts meeting, the other layer queried from then on, then
 // no more and again, a block made while no trigger was queried; under a stage scrolling far enough
-// for Box2D's frame to come back onto the world's axes twice. Every message, step by step. With the
-// crates on kinematic bodies, nothing dynamic lies on the layers met, which are looked up in trees
-// of the world's own until the resting crate turns dynamic; with dynamic crates, in Box2D's tree.
-void PlayChanges(engine::Application& app, bool queried, BodyType crates, Journal& j) {
+// for Box2D's frame to come back onto the world's axes twice. Every message, step by step. The
+// layers met are looked up in trees of the world's own, with the crates on kinematic bodies (the
+// resting one turning dynamic near the end) or dynamic ones; and in Box2D's tree, with a crowd of
+// dynamic pebbles far off on the crates' layer.
+enum class Crates { Kinematic, Dynamic, Crowded };
+void PlayChanges(engine::Application& app, bool queried, Crates kind, Journal& j) {
+    const BodyType crates = kind == Crates::Kinematic ? BodyType::Kinematic : BodyType::Dynamic;
     constexpr int kPicky = 22;  // meets crates alone
     for (int layer = 0; layer < engine::PhysicsWorld::kLayers; ++layer) {
         Physics2D::IgnoreLayerCollision(kPicky, layer, layer != kCrate);
@@ -174,6 +177,11 @@ void PlayChanges(engine::Application& app, bool queried, BodyType crates, Journa
     Body(rest, crates)->SetVelocity({-5, 0});
     Box(rest, {0.2f, 0.2f}, false);
     for (GameObject* o : {probe, picky, slab, door, shy, crate, rest}) o->AddComponent<ContactLog>(&j);
+    for (int i = 0; kind == Crates::Crowded && i < 10; ++i) {
+        GameObject* pebble = Make("pebble", {static_cast<float>(i), 40}, kCrate);
+        Body(pebble, BodyType::Dynamic)->SetVelocity({-5, 0});
+        Box(pebble, {0.2f, 0.2f}, false);
+    }
     GameObject* spark = nullptr;
     auto makeSpark = [&](const char* name, Vector2 at) {
         spark = Make(name, at, 0, stage);
@@ -248,16 +256,16 @@ void CheckChanges(const Journal& inTree) {
 // Out of the tree, triggers look only among what their layers meet, and find it as in the tree
 // whatever comes, goes or moves there.
 TEST(QueriedLayer, TriggersOutOfTheTreeFollowWhatTheirLayersMeetAsItChanges) {
-    for (const BodyType crates : {BodyType::Kinematic, BodyType::Dynamic}) {
-        SCOPED_TRACE(crates == BodyType::Dynamic ? "dynamic crates" : "kinematic crates");
+    for (const Crates kind : {Crates::Kinematic, Crates::Dynamic, Crates::Crowded}) {
+        SCOPED_TRACE(static_cast<int>(kind));
         Journal inTree, queried;
         {
             engine::Application app;
-            PlayChanges(app, false, crates, inTree);
+            PlayChanges(app, false, kind, inTree);
         }
         {
             engine::Application app;
-            PlayChanges(app, true, crates, queried);
+            PlayChanges(app, true, kind, queried);
         }
         for (size_t i = 0; i < inTree.size() && i < queried.size(); ++i) ASSERT_EQ(queried[i], inTree[i]) << "line " << i;
         ASSERT_EQ(queried.size(), inTree.size());

@@ -162,9 +162,11 @@ TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     // round: a point's normal and separation, and once an enemy's height on a block, differ in the
     // last bit. The enemies' ground sensors stay out of Box2D's tree too: with fewer proxies still,
     // Box2D meets some feet and blocks the other way round and works their points out from the
-    // other shape, and a standing enemy's height and another's fall differ in the last bit.
+    // other shape, and a standing enemy's height and another's fall differ in the last bit. With
+    // the enemies' range sensors and hit boxes out of it as well, more feet meet blocks and ramps
+    // the other way round, and that enemy's height is back to its last bit.
     EXPECT_EQ(digest.count, 1143096);
-    EXPECT_EQ(digest.value, 1181350008769366982ull);
+    EXPECT_EQ(digest.value, 3718771018272428327ull);
 }
 
 }  // namespace
