@@ -30,12 +30,6 @@ Vector3 SafeDivide(Vector3 a, const Vector3& b) {
     return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0, b.z != 0 ? a.z / b.z : 0};
 }
 
-// A point in the local frame of t, from the root's frame down.
-Vector3 IntoLocal(const Transform& t, Vector3 world) {
-    const Vector3 parentLocal = t.parent() ? IntoLocal(*t.parent(), world) : world;
-    return SafeDivide(Rotate(parentLocal - t.localPosition(), -t.localRotation()), t.localScale());
-}
-
 uint64_t gChanges = 0;
 
 }  // namespace
@@ -140,15 +134,14 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    // The way up kept on the stack, so that the frames are taken root first without a call each.
+    // The way up kept on the stack, so that the frames are taken root first without a call each;
+    // on a longer way, what lies above the kept part is taken first, the same way.
     constexpr size_t kKept = 16;
     const Transform* way[kKept];
     size_t n = 0;
-    for (const Transform* t = this; t; t = t->parentTransform) {
-        if (n == kKept) return IntoLocal(*this, world);
-        way[n++] = t;
-    }
-    Vector3 p = world;
+    const Transform* above = this;
+    for (; above != nullptr && n < kKept; above = above->parentTransform) way[n++] = above;
+    Vector3 p = above != nullptr ? above->InverseTransformPoint(world) : world;
     while (n > 0) {
         const Transform* t = way[--n];
         p = SafeDivide(Rotate(p - t->localPositionValue, -t->localRotationValue), t->localScaleValue);

@@ -643,7 +643,7 @@ void PhysicsWorld::FindQueriedTriggers() {
             if (db == cb) continue;
             const b2AABB& fat = broadPhase.GetFatAABB(proxy->proxyId);
             Collider2D* d = ColliderOf(g);
-            if (d->layer >= 0 && d->layer < kLayers && ((groupMeets >> d->layer) & 1u) == 0) continue;
+            if (!RowMeets(groupMeets, d->layer)) continue;
             // With a dynamic body the shapes are tested where their bodies stand: g's own box there,
             // a little wider than the rounding of the exact test, passes by most of what its fat
             // box lets through.
