@@ -378,6 +378,12 @@ struct CollectRecords {
 // Bit for bit: a box seen again unchanged is Box2D's own, untouched.
 bool SameBox(const b2AABB& a, const b2AABB& b) { return std::memcmp(&a, &b, sizeof(b2AABB)) == 0; }
 
+// How many times their own boxes' area a box over shapes of one group may cover before they look
+// Box2D's tree up apart: a look-up over a screen's two edges passes over everything between them.
+constexpr float kApart = 4;
+
+float Area(const b2AABB& b) { return (b.upperBound.x - b.lowerBound.x) * (b.upperBound.y - b.lowerBound.y); }
+
 // Whether a row of the layer matrix meets the layer; a layer out of range meets every one, as in
 // LayersCollide.
 bool RowMeets(uint32_t row, int layer) {
@@ -625,44 +631,58 @@ void PhysicsWorld::FindQueriedTriggers() {
             }
         }
         if (queriedShapes.empty() || k == kNoTree) continue;  // a layer meeting none has no tree
-        b2AABB all = queriedShapes.front().box;
-        for (const QueriedShape& q : queriedShapes) all.Combine(q.box);
-        const std::vector<const b2FixtureProxy*>* near = &queriedNear;
-        if (k >= 0) {
-            near = &ReachOf(queried[x], static_cast<size_t>(k), all).near;
-        } else {
-            queriedNear.clear();
-            CollectRecords<b2BroadPhase> collect{&broadPhase, &queriedNear};
-            broadPhase.Query(&collect, all);
-        }
         const bool cbDynamic = cb->GetType() == b2_dynamicBody;
-        for (const b2FixtureProxy* proxy : *near) {
-            if (proxy->proxyId == b2BroadPhase::e_nullProxy) continue;  // its body is off
-            const b2Fixture* g = proxy->fixture;
-            const b2Body* db = g->GetBody();
-            if (db == cb) continue;
-            const b2AABB& fat = broadPhase.GetFatAABB(proxy->proxyId);
-            Collider2D* d = ColliderOf(g);
-            if (!RowMeets(groupMeets, d->layer)) continue;
-            // With a dynamic body the shapes are tested where their bodies stand: g's own box there,
-            // a little wider than the rounding of the exact test, passes by most of what its fat
-            // box lets through.
-            const bool atBodies = cbDynamic || db->GetType() == b2_dynamicBody;
-            bool tightKnown = false;
-            b2AABB tight;
-            for (const QueriedShape& q : queriedShapes) {
-                if (!b2TestOverlap(q.box, fat)) continue;
-                if (atBodies) {
-                    if (!tightKnown) {
-                        g->GetShape()->ComputeAABB(&tight, db->GetTransform(), proxy->childIndex);
-                        const b2Vec2 slack(kTightSlack, kTightSlack);
-                        tight.lowerBound -= slack;
-                        tight.upperBound += slack;
-                        tightKnown = true;
+        // The shapes from..to meet what one look-up finds. In Box2D's tree, shapes far apart look it
+        // up each in a box of their own; a tree of the world's own is looked up once, kept between
+        // steps.
+        for (size_t from = 0, to = 0; from < queriedShapes.size(); from = to) {
+            b2AABB all = queriedShapes[from].box;
+            float parts = Area(all);
+            for (to = from + 1; to < queriedShapes.size(); ++to) {
+                b2AABB both;
+                both.Combine(all, queriedShapes[to].box);
+                const float part = Area(queriedShapes[to].box);
+                if (k == kBox2DTree && Area(both) > kApart * (parts + part)) break;
+                all = both;
+                parts += part;
+            }
+            const std::vector<const b2FixtureProxy*>* near = &queriedNear;
+            if (k >= 0) {
+                near = &ReachOf(queried[x], static_cast<size_t>(k), all).near;
+            } else {
+                queriedNear.clear();
+                CollectRecords<b2BroadPhase> collect{&broadPhase, &queriedNear};
+                broadPhase.Query(&collect, all);
+            }
+            for (const b2FixtureProxy* proxy : *near) {
+                if (proxy->proxyId == b2BroadPhase::e_nullProxy) continue;  // its body is off
+                const b2Fixture* g = proxy->fixture;
+                const b2Body* db = g->GetBody();
+                if (db == cb) continue;
+                const b2AABB& fat = broadPhase.GetFatAABB(proxy->proxyId);
+                Collider2D* d = ColliderOf(g);
+                if (!RowMeets(groupMeets, d->layer)) continue;
+                // With a dynamic body the shapes are tested where their bodies stand: g's own box
+                // there, a little wider than the rounding of the exact test, passes by most of what
+                // its fat box lets through.
+                const bool atBodies = cbDynamic || db->GetType() == b2_dynamicBody;
+                bool tightKnown = false;
+                b2AABB tight;
+                for (size_t n = from; n < to; ++n) {
+                    const QueriedShape& q = queriedShapes[n];
+                    if (!b2TestOverlap(q.box, fat)) continue;
+                    if (atBodies) {
+                        if (!tightKnown) {
+                            g->GetShape()->ComputeAABB(&tight, db->GetTransform(), proxy->childIndex);
+                            const b2Vec2 slack(kTightSlack, kTightSlack);
+                            tight.lowerBound -= slack;
+                            tight.upperBound += slack;
+                            tightKnown = true;
+                        }
+                        if (!b2TestOverlap(q.now, tight)) continue;
                     }
-                    if (!b2TestOverlap(q.now, tight)) continue;
+                    if (Meets(q.c, q.s, q.i, cb, d, g->GetShape(), proxy->childIndex, db)) found.push_back(MakePair(q.c, d, true));
                 }
-                if (Meets(q.c, q.s, q.i, cb, d, g->GetShape(), proxy->childIndex, db)) found.push_back(MakePair(q.c, d, true));
             }
         }
     }

@@ -142,8 +142,9 @@ TEST(QueriedLayer, TriggersOutOfTheTreeMeetAndAnswerAsTheyDidInIt) {
 // switched off, moved and switched on, destroyed and another made in its place, moved onto a layer
 // it meets and off it, a crate flying through, a crate resting on it while their layers stop meeting
 // and meet again, a block whose layer it starts meeting, the other layer queried from then on, then
-// no more and again, a block made while no trigger was queried; under a stage scrolling far enough
-// for Box2D's frame to come back onto the world's axes twice. Every message, step by step. The
+// no more and again, a block made while no trigger was queried; a screen's watcher, its boxes far
+// apart, passed by the stage; under a stage scrolling far enough for Box2D's frame to come back
+// onto the world's axes twice. Every message, step by step. The
 // layers met are looked up in trees of the world's own, with the crates on kinematic bodies (the
 // resting one turning dynamic near the end) or dynamic ones; and in Box2D's tree, with a crowd of
 // dynamic pebbles far off on the crates' layer.
@@ -176,7 +177,18 @@ void PlayChanges(engine::Application& app, bool queried, Crates kind, Journal& j
     GameObject* rest = Make("rest", {0.3f, 3}, kCrate);
     Body(rest, crates)->SetVelocity({-5, 0});
     Box(rest, {0.2f, 0.2f}, false);
-    for (GameObject* o : {probe, picky, slab, door, shy, crate, rest}) o->AddComponent<ContactLog>(&j);
+    // A screen's watcher, standing still while the stage scrolls: a kinematic body with a tall box
+    // at one edge and a bar along the top, far apart, and a lamp in the bar.
+    GameObject* screen = Make("screen", {-4, 0}, kQueried);
+    Body(screen, BodyType::Kinematic);
+    Box(screen, {0.5f, 8}, true);
+    auto* bar = screen->AddComponent<BoxCollider2D>();
+    bar->SetOffset({4, 3.5f});
+    bar->SetSize({9, 0.5f});
+    bar->SetTrigger(true);
+    GameObject* lamp = Make("lamp", {3, 3.5f}, 0, stage);
+    Box(lamp, {0.3f, 0.3f}, false);
+    for (GameObject* o : {probe, picky, slab, door, shy, crate, rest, screen, lamp}) o->AddComponent<ContactLog>(&j);
     for (int i = 0; kind == Crates::Crowded && i < 10; ++i) {
         GameObject* pebble = Make("pebble", {static_cast<float>(i), 40}, kCrate);
         Body(pebble, BodyType::Dynamic)->SetVelocity({-5, 0});
@@ -239,7 +251,9 @@ void CheckChanges(const Journal& inTree) {
     for (const char* line : {"probe:TriggerEnter:slab", "probe:TriggerExit:slab", "probe:TriggerEnter:crate", "probe:TriggerExit:crate",
                              "probe:TriggerExit:door", "probe:TriggerEnter:spark", "probe:TriggerExit:spark", "probe:TriggerEnter:spark2",
                              "probe:TriggerEnter:shy", "probe:TriggerExit:shy", "probe:TriggerEnter:rest", "probe:TriggerExit:rest",
-                             "picky:TriggerEnter:rest", "picky:TriggerExit:rest"}) {
+                             "picky:TriggerEnter:rest", "picky:TriggerExit:rest", "screen:TriggerEnter:crate", "screen:TriggerExit:crate",
+                             "screen:TriggerEnter:slab", "screen:TriggerExit:slab", "screen:TriggerEnter:probe", "screen:TriggerEnter:lamp",
+                             "screen:TriggerExit:lamp"}) {
         EXPECT_NE(std::find(inTree.begin(), inTree.end(), line), inTree.end()) << line;
     }
     // The door came back where the probe is, after it had been switched on away from it; the block
