@@ -86,6 +86,9 @@ void Link(engine::GameObject* root) {
     // body and its decoys alone, which few proxies hold: looked up there, they cost the crowd nothing.
     engine::Physics2D::SetQueriedLayer(enemyparts::kSightLayer);
     engine::Physics2D::SetQueriedLayer(enemyparts::kHitBoxLayer);
+    // The screen's watchers stand still while Box2D's frame follows the stage: in its tree, their
+    // screen-high boxes would go in again every few steps, each time searched against all they span.
+    engine::Physics2D::SetQueriedLayer(enemyparts::kWatcherLayer);
     constexpr std::array<const char*, 4> limits{"ObjectRoot/MapLimits/Top", "ObjectRoot/MapLimits/Bottom",
                                                 "ObjectRoot/MapLimits/Left", "ObjectRoot/MapLimits/Right"};
     for (std::size_t i = 0; i < limits.size(); ++i) {

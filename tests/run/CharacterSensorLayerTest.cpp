@@ -1,6 +1,6 @@
-// The character's sensors and hit boxes, and the enemies' range sensors and hit boxes, kept out of
-// Box2D's tree on queried layers: every trigger they meet comes at the same step, and the character
-// stands where it stood, to the bit, as with them in the tree.
+// The character's sensors and hit boxes, the enemies' range sensors and hit boxes, and the screen's
+// watchers, kept out of Box2D's tree on queried layers: every trigger they meet comes at the same
+// step, and the character stands where it stood, to the bit, as with them in the tree.
 #include "SampleStageFixture.h"
 
 #include "app/AutoPlay.h"
@@ -149,6 +149,17 @@ TEST_F(SensorLayers, TheEnemiesRangeSensorsAndHitBoxesMeetWhatTheyMetInTheTree) 
     // carried and the body-contact ones, meet it.
     for (const char* line : {"Sight enter Player", "Sight exit Player", "AttackRange enter Player", "AttackRange exit Player",
                              "BodyHit enter Player", "BodyHit exit Player", "Attack0 enter Player", "Attack0 exit Player"}) {
+        EXPECT_TRUE(Holds(inTree, line)) << line;
+    }
+}
+
+TEST_F(SensorLayers, TheScreensWatchersMeetWhatTheyMetInTheTree) {
+    const Journal inTree = BothWays({enemyparts::kWatcherLayer});
+    if (HasFailure()) return;
+    // Not a quiet play: the first-appearance sensor, standing still while the stage scrolls, sees the
+    // enemies, the blocks and the coins come onto the screen and leave it.
+    for (const char* line : {"AppearCheckSensor enter Body (Enemy)", "AppearCheckSensor exit Body (Enemy)", "AppearCheckSensor enter Block",
+                             "AppearCheckSensor exit Block", "AppearCheckSensor enter GoldItem", "AppearCheckSensor exit GoldItem"}) {
         EXPECT_TRUE(Holds(inTree, line)) << line;
     }
 }
