@@ -44,7 +44,13 @@ void DamageRoot::ActiveDamage(engine::Vector3 position, const std::string& text,
 
 void DamageRoot::NonactiveDamage(DamageObj* number) {
     if (number == nullptr) return;
-    if (std::find(nonactiveObjs.begin(), nonactiveObjs.end(), number) == nonactiveObjs.end()) nonactiveObjs.push_back(number);
-    activeObjs.erase(std::remove(activeObjs.begin(), activeObjs.end(), number), activeObjs.end());
+    // A number lies on one list at most, once: one shown goes straight to the idle list, and only
+    // one that is not shown is looked for there.
+    if (const auto shown = std::find(activeObjs.begin(), activeObjs.end(), number); shown != activeObjs.end()) {
+        activeObjs.erase(shown);
+        nonactiveObjs.push_back(number);
+    } else if (std::find(nonactiveObjs.begin(), nonactiveObjs.end(), number) == nonactiveObjs.end()) {
+        nonactiveObjs.push_back(number);
+    }
     number->gameObject()->SetActive(false);
 }
