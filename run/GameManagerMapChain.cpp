@@ -79,10 +79,15 @@ void GameManager::ClearEnemy() {
 EnemyObject* GameManager::GetXFarEnemy() const {
     if (screenTargetSensor == nullptr) return nullptr;
     EnemyObject* farthest = nullptr;
+    float farthestX = 0;  // the farthest one's place, kept rather than worked out for each other one
     for (const engine::Handle<EnemyObject>& listed : screenTargetSensor->GetEnemyList()) {
         EnemyObject* enemy = listed.Get();
         if (enemy == nullptr) continue;
-        if (farthest == nullptr || enemy->transform().position().x > farthest->transform().position().x) farthest = enemy;
+        const float x = enemy->transform().position().x;
+        if (farthest == nullptr || x > farthestX) {
+            farthest = enemy;
+            farthestX = x;
+        }
     }
     return farthest;
 }
