@@ -112,7 +112,14 @@ void Tweener::Finish() {
     factor = direction > 0 ? 1.0 : 0.0;
     Sample(tweenFactor(), true);
     SetEnabled(false);
-    const std::vector<Action> actions = onFinished;  // a callback may replace the list
+    // A callback may replace the list, so the calls go through a copy; the usual one callback is
+    // copied alone, without a list of its own.
+    if (onFinished.size() == 1) {
+        const Action only = onFinished.front();
+        Application::Guard("tween finished", [&] { only(); });
+        return;
+    }
+    const std::vector<Action> actions = onFinished;
     for (const Action& a : actions) Application::Guard("tween finished", [&] { a(); });
 }
 
