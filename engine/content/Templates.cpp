@@ -18,27 +18,35 @@ namespace {
 constexpr std::array<std::string_view, 9> kNodeFields = {"name",     "tag",        "layer",    "active",  "position",
                                                          "rotation", "scale",      "components", "children"};
 
-// A bad field keeps the default and is reported; the rest of the object is still built.
+consteval size_t FieldIndex(std::string_view key) {
+    return static_cast<size_t>(std::find(kNodeFields.begin(), kNodeFields.end(), key) - kNodeFields.begin());
+}
+
+// A bad field (value: nullptr when there is none) keeps the default and is reported; the rest of
+// the object is still built.
 template <typename Read>
-void ReadField(const nlohmann::json& node, std::string_view key, const std::string& where, Read read) {
-    const auto it = node.find(key);
-    if (it == node.end()) return;
+void ReadFieldAt(const nlohmann::json* value, std::string_view key, const std::string& where, Read read) {
+    if (value == nullptr) return;
     try {
-        read(*it);
+        read(*value);
     } catch (const std::exception& e) {
         Log::Error("{}: field \"{}\" ignored: {}", where, key, e.what());
     }
 }
 
 // The list a field holds, or nullptr when there is none or it is reported as not a list.
-const nlohmann::json::array_t* ListField(const nlohmann::json& node, std::string_view key, const std::string& where) {
-    const auto it = node.find(key);
-    if (it == node.end()) return nullptr;
-    if (!it->is_array()) {
-        Log::Error("{}: field \"{}\" ignored: not a list: {}", where, key, it->dump());
+const nlohmann::json::array_t* ListFieldAt(const nlohmann::json* value, std::string_view key, const std::string& where) {
+    if (value == nullptr) return nullptr;
+    if (!value->is_array()) {
+        Log::Error("{}: field \"{}\" ignored: not a list: {}", where, key, value->dump());
         return nullptr;
     }
-    return &it->get_ref<const nlohmann::json::array_t&>();
+    return &value->get_ref<const nlohmann::json::array_t&>();
+}
+
+const nlohmann::json::array_t* ListField(const nlohmann::json& node, std::string_view key, const std::string& where) {
+    const auto it = node.find(key);
+    return ListFieldAt(it == node.end() ? nullptr : &*it, key, where);
 }
 
 // The last part of "Enemy/Slime", so that the object's name never breaks a path lookup.
@@ -80,7 +88,14 @@ GameObject* Templates::Instantiate(std::string_view name, GameObject* parent) {
     }
     building.emplace_back(name);
     GameObject* made = nullptr;
-    Application::Guard(fmt::format("template \"{}\"", name).c_str(), [&] { made = factory->second(parent); });
+    // Application::Guard's boundary, with the template named only in a report.
+    try {
+        made = factory->second(parent);
+    } catch (const std::exception& e) {
+        Log::Exception(fmt::format("template \"{}\": {}", name, e.what()));
+    } catch (...) {
+        Log::Exception(fmt::format("template \"{}\": unknown exception", name));
+    }
     building.pop_back();
     return made;
 }
@@ -95,7 +110,8 @@ GameObject* Templates::InstantiateData(std::string_view name, GameObject* parent
         Log::Error("template \"{}\": the parent is destroyed", name);
         return nullptr;
     }
-    const std::string where = fmt::format("template \"{}\"", name);
+    std::string where = "template \"";
+    where.append(name).append("\"");
     // Objects first, so that a component's data may name any object of the tree; then the
     // components, parents first; the root wakes last, with the whole tree in place.
     bool active = true;
@@ -118,30 +134,42 @@ GameObject* Templates::InstantiateData(std::string_view name, GameObject* parent
 GameObject* Templates::BuildObject(const nlohmann::json& node, GameObject* parent, const std::string& where,
                                    const std::string& parentPath, std::string name, bool* rootActive,
                                    std::vector<Built>& built) const {
-    ReadField(node, "name", where, [&](const nlohmann::json& v) { name = v.get<std::string>(); });
-    const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-    const std::string here = fmt::format("{}: {}", where, path);
-    for (const auto& [key, value] : node.items()) {
-        if (std::find(kNodeFields.begin(), kNodeFields.end(), key) == kNodeFields.end()) {
-            Log::Warning("{}: unknown field \"{}\" ignored", here, key);
+    // One pass over the node's fields finds the known ones and the unknown, rather than a look-up
+    // for each known one besides.
+    std::array<const nlohmann::json*, kNodeFields.size()> field{};
+    std::vector<std::string> unknown;
+    for (const auto& item : node.items()) {
+        const auto known = std::find(kNodeFields.begin(), kNodeFields.end(), item.key());
+        if (known == kNodeFields.end()) {
+            unknown.push_back(item.key());
+        } else {
+            field[static_cast<size_t>(known - kNodeFields.begin())] = &item.value();
         }
     }
+    ReadFieldAt(field[FieldIndex("name")], "name", where, [&](const nlohmann::json& v) { name = v.get<std::string>(); });
+    const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    std::string here = where;
+    here.append(": ").append(path);
+    for (const std::string& key : unknown) Log::Warning("{}: unknown field \"{}\" ignored", here, key);
     bool active = true;
-    ReadField(node, "active", here, [&](const nlohmann::json& v) { active = v.get<bool>(); });
+    ReadFieldAt(field[FieldIndex("active")], "active", here, [&](const nlohmann::json& v) { active = v.get<bool>(); });
     // The root stays asleep until the whole tree is built; its caller wakes it.
     if (rootActive) *rootActive = active;
     GameObject* object = GameObject::Create(name, parent, rootActive ? false : active);
-    ReadField(node, "tag", here, [&](const nlohmann::json& v) { object->tag = v.get<std::string>(); });
-    ReadField(node, "layer", here, [&](const nlohmann::json& v) { object->layer = ReadInt(v); });
+    ReadFieldAt(field[FieldIndex("tag")], "tag", here, [&](const nlohmann::json& v) { object->tag = v.get<std::string>(); });
+    ReadFieldAt(field[FieldIndex("layer")], "layer", here, [&](const nlohmann::json& v) { object->layer = ReadInt(v); });
     Transform& t = object->transform();
-    ReadField(node, "position", here, [&](const nlohmann::json& v) { t.SetLocalPosition(ReadVector3(v)); });
-    ReadField(node, "rotation", here, [&](const nlohmann::json& v) { t.SetLocalRotation(v.get<float>()); });
-    ReadField(node, "scale", here, [&](const nlohmann::json& v) { t.SetLocalScale(ReadVector3(v, 1)); });
-    built.push_back({object, &node, here});
-    if (const auto* children = ListField(node, "children", here)) {
+    ReadFieldAt(field[FieldIndex("position")], "position", here, [&](const nlohmann::json& v) { t.SetLocalPosition(ReadVector3(v)); });
+    ReadFieldAt(field[FieldIndex("rotation")], "rotation", here, [&](const nlohmann::json& v) { t.SetLocalRotation(v.get<float>()); });
+    ReadFieldAt(field[FieldIndex("scale")], "scale", here, [&](const nlohmann::json& v) { t.SetLocalScale(ReadVector3(v, 1)); });
+    // The label moves into the record; the record is read by its place, as the children's records
+    // may move the list.
+    const size_t mine = built.size();
+    built.push_back({object, &node, std::move(here)});
+    if (const auto* children = ListFieldAt(field[FieldIndex("children")], "children", built[mine].where)) {
         for (const auto& child : *children) {
             if (!child.is_object()) {
-                Log::Error("{}: a child must be an object: {}", here, child.dump());
+                Log::Error("{}: a child must be an object: {}", built[mine].where, child.dump());
                 continue;
             }
             BuildObject(child, object, where, path, "GameObject", nullptr, built);
