@@ -131,7 +131,14 @@ Camera* RenderSystem::MainCamera() const {
 
 void RenderSystem::RunHooks(const std::vector<Hook>& hooks, Camera& camera) {
     if (hooks.empty()) return;
-    const std::vector<Hook> snapshot = hooks;  // a hook may add or remove hooks
+    // A hook may add or remove hooks, so the calls go through a copy; a single hook is copied alone,
+    // without a list of its own.
+    if (hooks.size() == 1) {
+        const Hook only = hooks.front();
+        Application::Guard("camera render hook", [&] { only.fn(camera); });
+        return;
+    }
+    const std::vector<Hook> snapshot = hooks;
     for (const Hook& h : snapshot) Application::Guard("camera render hook", [&] { h.fn(camera); });
 }
 
