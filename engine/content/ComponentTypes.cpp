@@ -20,11 +20,12 @@ void ComponentTypes::Register(std::string type, Factory factory, std::vector<std
 bool ComponentTypes::Contains(std::string_view type) const { return registered.find(type) != registered.end(); }
 
 Component* ComponentTypes::Add(GameObject* object, const nlohmann::json& entry, std::string_view where) const {
-    if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+    const auto named = entry.find("type");  // none in anything but an object
+    if (named == entry.end() || !named->is_string()) {
         Log::Error("{}: a component entry needs a \"type\" name: {}", where, entry.dump());
         return nullptr;
     }
-    const std::string& type = entry["type"].get_ref<const std::string&>();
+    const std::string& type = named->get_ref<const std::string&>();
     const auto it = registered.find(type);
     if (it == registered.end()) {
         Log::Error("{}: unknown component type \"{}\"", where, type);
