@@ -26,8 +26,11 @@ std::vector<engine::Collider2D*> InBoxArea(const engine::BoxCollider2D& box) {
     const engine::Vector3 center = place.TransformPoint({box.offset().x, box.offset().y, 0});
     const engine::Vector2 size{box.size().x * std::fabs(scale.x), box.size().y * std::fabs(scale.y)};
     engine::Rigidbody2D* own = box.gameObject()->GetComponentInParent<engine::Rigidbody2D>();
+    const std::vector<engine::Collider2D*> overlapping =
+        engine::Physics2D::OverlapBoxAll({center.x, center.y}, size, place.rotation(), mask);
     std::vector<engine::Collider2D*> found;
-    for (engine::Collider2D* other : engine::Physics2D::OverlapBoxAll({center.x, center.y}, size, place.rotation(), mask)) {
+    found.reserve(overlapping.size());
+    for (engine::Collider2D* other : overlapping) {
         engine::Rigidbody2D* body = other->attachedRigidbody();
         if (other == &box || (own != nullptr && body == own) || (!Moving(own) && !Moving(body))) continue;
         found.push_back(other);

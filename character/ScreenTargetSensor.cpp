@@ -26,13 +26,16 @@ void ScreenTargetSensor::Awake() { area = GetComponent<engine::BoxCollider2D>();
 
 const std::vector<engine::Handle<EnemyObject>>& ScreenTargetSensor::GetEnemyList() {
     if (area == nullptr || area->enabled() || !isActiveAndEnabled()) return enemyList;
+    const std::vector<engine::Collider2D*> found = InBoxArea(*area);
     std::vector<engine::Handle<EnemyObject>> inside;
-    for (engine::Collider2D* other : InBoxArea(*area)) {
+    inside.reserve(found.size());
+    for (engine::Collider2D* other : found) {
         EnemyObject* enemy = EnemyOf(other);
         if (enemy && !Listed(inside, enemy)) inside.emplace_back(enemy);
     }
     // Those listed before keep their places, as entries kept in order of entering would.
     std::vector<engine::Handle<EnemyObject>> now;
+    now.reserve(inside.size());
     for (const auto& held : enemyList) {
         if (Listed(inside, held)) now.push_back(held);
     }
