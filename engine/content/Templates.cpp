@@ -110,8 +110,9 @@ GameObject* Templates::InstantiateData(std::string_view name, GameObject* parent
         Log::Error("template \"{}\": the parent is destroyed", name);
         return nullptr;
     }
-    std::string where = "template \"";
-    where.append(name).append("\"");
+    std::string where;
+    where.reserve(name.size() + 11);
+    where.append("template \"", 10).append(name).append(1, '"');
     // Objects first, so that a component's data may name any object of the tree; then the
     // components, parents first; the root wakes last, with the whole tree in place.
     bool active = true;
@@ -147,9 +148,17 @@ GameObject* Templates::BuildObject(const nlohmann::json& node, GameObject* paren
         }
     }
     ReadFieldAt(field[FieldIndex("name")], "name", where, [&](const nlohmann::json& v) { name = v.get<std::string>(); });
-    const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-    std::string here = where;
-    here.append(": ").append(path);
+    // Each label put together in room taken once.
+    std::string path;
+    if (parentPath.empty()) {
+        path = name;
+    } else {
+        path.reserve(parentPath.size() + 1 + name.size());
+        path.append(parentPath).append(1, '/').append(name);
+    }
+    std::string here;
+    here.reserve(where.size() + 2 + path.size());
+    here.append(where).append(": ", 2).append(path);
     for (const std::string& key : unknown) Log::Warning("{}: unknown field \"{}\" ignored", here, key);
     bool active = true;
     ReadFieldAt(field[FieldIndex("active")], "active", here, [&](const nlohmann::json& v) { active = v.get<bool>(); });
