@@ -16,6 +16,7 @@
 #include "engine/physics/Physics2D.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -23,6 +24,24 @@ constexpr int kElementMasterUid = 36;
 const engine::Vector3 kStrikeOffset{0.7f, 0.2f, 0};
 
 engine::GameObject* ObjectOf(engine::Component* component) { return component != nullptr ? component->gameObject() : nullptr; }
+
+// A strike's damage in decimal sums, kept for the next strike: a chain's strikes, and the chains of
+// one buff, all strike alike.
+float StrikeDamage(int atk, int atkBuff, bool boss) {
+    struct Sum {
+        int atk = 0;
+        int atkBuff = 0;
+        bool boss = false;
+        float damage = 0;
+    };
+    static std::optional<Sum> last;
+    if (!last || last->atk != atk || last->atkBuff != atkBuff || last->boss != boss) {
+        engine::Decimal damage = engine::Decimal(atk) + engine::Decimal(atk) * engine::Decimal(atkBuff) / engine::Decimal(100);
+        if (boss) damage = damage / engine::Decimal(2);
+        last = Sum{atk, atkBuff, boss, damage.ToFloat()};
+    }
+    return last->damage;
+}
 
 }  // namespace
 
@@ -61,9 +80,7 @@ void ElementLightningObj::Strike() {
         DelayedOff(kHideDelay);
         return;
     }
-    engine::Decimal damage = engine::Decimal(atk) + engine::Decimal(atk) * engine::Decimal(atkBuff) / engine::Decimal(100);
-    if (struck->IsBoss()) damage = damage / engine::Decimal(2);
-    struck->Damaged(damage.ToFloat(), buffhits::kLightningDamage, true, false, 0);
+    struck->Damaged(StrikeDamage(atk, atkBuff, struck->IsBoss()), buffhits::kLightningDamage, true, false, 0);
     if (attackObjAnimators.empty()) {
         Advance(*struck);
         return;
