@@ -65,6 +65,7 @@ public:
     void Stop() override { attackOn = false; }
     bool Dead() override;
     void ColliderCheck(engine::Collider2D* collider) override;
+    uint32_t ColliderCheckLayers() const override { return ~0u; }  // by tag: any layer
     void RangeCheck() override;
     void GroundEnterCheck() override {}
     void GroundExitCheck() override {}

@@ -18,6 +18,7 @@ public:
     void Stop() override { frame.Stop(); }
     void Freeze(bool) override {}
     void ColliderCheck(engine::Collider2D* collider) override { frame.TouchDamage(collider); }
+    uint32_t ColliderCheckLayers() const override { return ~0u; }  // by tag: any layer
     void RangeCheck() override {}
     void GroundEnterCheck() override {}
     void GroundExitCheck() override {}

@@ -114,6 +114,7 @@ public:
     void GameEnd() override;
     // Touching the skeleton's body does not hurt.
     void ColliderCheck(engine::Collider2D*) override {}
+    uint32_t ColliderCheckLayers() const override { return 0; }
     void JumpInputCheck() override;
 
 private:

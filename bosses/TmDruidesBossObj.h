@@ -58,6 +58,7 @@ public:
     bool Dead() override;
     // Touching the body does nothing; only the fists hurt.
     void ColliderCheck(engine::Collider2D*) override {}
+    uint32_t ColliderCheckLayers() const override { return 0; }
 
 protected:
     std::vector<PrototypeBossFistAttack*> FistBoxes() const override {

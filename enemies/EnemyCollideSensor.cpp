@@ -6,6 +6,13 @@
 
 void EnemyCollideSensor::Awake() {
     if (!ignoreEnemyObj && enemyObject == nullptr) enemyObject = GetComponentInParent<EnemyObject>();
+    Serve(enemyObject);
+}
+
+void EnemyCollideSensor::Serve(EnemyObject* enemy) {
+    enemyObject = enemy;
+    // Its enters go to the enemy's check alone.
+    ActOnLayers(enemy != nullptr ? enemy->ColliderCheckLayers() : 0);
 }
 
 void EnemyCollideSensor::PlayerAttacked(float damage, AttackEffectObject::AttackType attackType, int damageType,

@@ -17,6 +17,8 @@ public:
     bool ignoreEnemyObj = false;
 
     void Awake() override;
+    // Hands it the enemy whose check its enters go to.
+    void Serve(EnemyObject* enemy);
     // damageType is a damage number kind (none, critical, the elements, heal); `onlyDamage` is not
     // handed on.
     virtual void PlayerAttacked(float damage, AttackEffectObject::AttackType attackType, int damageType, int hitCount,

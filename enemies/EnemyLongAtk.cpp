@@ -74,6 +74,17 @@ EnemyBodyContact* EnemyBodyContact::Of(const engine::GameObject* body) {
     return body != nullptr ? body->GetComponent<EnemyBodyContact>() : nullptr;
 }
 
+void EnemyBodyContact::Serve(EnemyAttack* servedBox, engine::Collider2D* boxCollider) {
+    box = servedBox;
+    ownCollider = boxCollider;
+    // The rows stand from the enemies' wiring on: the box takes what its layer meets then.
+    uint32_t layers = 0;
+    for (int layer = 0; layer < 32; ++layer) {
+        if (!engine::Physics2D::GetIgnoreLayerCollision(box->gameObject()->layer, layer)) layers |= 1u << layer;
+    }
+    ActOnLayers(layers);
+}
+
 bool EnemyBodyContact::Meets(const engine::Collider2D* other) const {
     return other != nullptr && box != nullptr &&
            !engine::Physics2D::GetIgnoreLayerCollision(box->gameObject()->layer, other->gameObject()->layer);

@@ -44,6 +44,8 @@ public:
 
     // The one on an enemy's body object, or none.
     static EnemyBodyContact* Of(const engine::GameObject* body);
+    // Hands it the box: it acts on the layers the box's layer meets.
+    void Serve(EnemyAttack* servedBox, engine::Collider2D* boxCollider);
 
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void OnTriggerExit2D(engine::Collider2D* other) override;

@@ -8,6 +8,7 @@
 #include "enemies/EnemyData.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -258,6 +259,8 @@ public:
     virtual void GroundExitCheck();
     void CrashBlock();
     virtual void ColliderCheck(engine::Collider2D* /*collider*/) {}
+    // The layers (bit n for layer n) of the colliders ColliderCheck can act on.
+    virtual uint32_t ColliderCheckLayers() const { return 0; }
     virtual void CollisionCheck(const engine::Collision2D& collision);
     virtual void RangeCheck() {}
     virtual void RangeOutCheck() {}

@@ -51,7 +51,7 @@ void Wire(EnemyObject& enemy, engine::GameObject* root) {
         enemy.bodyCollider = body->GetComponent<engine::BoxCollider2D>();
         enemy.bodySpriteRenderer = body->GetComponent<engine::SpriteRenderer>();
         enemy.bodyPosition = body->transform().localPosition();
-        body->AddComponent<EnemyCollideSensor>()->enemyObject = &enemy;
+        body->AddComponent<EnemyCollideSensor>()->Serve(&enemy);
     }
     if (engine::GameObject* sight = Child(root, "Sight")) {
         enemy.rangeCheckObj = sight;
@@ -69,7 +69,7 @@ void Wire(EnemyObject& enemy, engine::GameObject* root) {
     enemy.bottomColliderObj = Child(root, "Bottom");
     // The solid contacts (walls, steps) reach the enemy as the body's do.
     for (engine::GameObject* solid : {Child(root, "Feet"), enemy.bottomColliderObj}) {
-        if (solid != nullptr) solid->AddComponent<EnemyCollideSensor>()->enemyObject = &enemy;
+        if (solid != nullptr) solid->AddComponent<EnemyCollideSensor>()->Serve(&enemy);
     }
     if (engine::GameObject* bodyHit = Child(root, "BodyHit")) {
         // A kind may have put a box of its own there.
@@ -83,8 +83,7 @@ void Wire(EnemyObject& enemy, engine::GameObject* root) {
         auto* attack = dynamic_cast<EnemyAttack*>(box);
         if (own != nullptr && !own->enabled() && attack != nullptr && enemy.bodyObj != nullptr) {
             auto* contact = enemy.bodyObj->AddComponent<EnemyBodyContact>();
-            contact->box = attack;
-            contact->ownCollider = own;
+            contact->Serve(attack, own);
             attack->standIn = contact;
         }
     }

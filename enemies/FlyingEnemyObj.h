@@ -41,6 +41,7 @@ public:
     bool Dead() override;
     engine::Routine OverTurn(int turnCount, float speed) override;
     void ColliderCheck(engine::Collider2D* collider) override;
+    uint32_t ColliderCheckLayers() const override { return ~0u; }  // by tag: any layer
     void RangeCheck() override;
     void AttackRangeCheck() override;
     void GroundEnterCheck() override;

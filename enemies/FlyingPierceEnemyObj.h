@@ -35,6 +35,7 @@ public:
     void OverTurnOn(int turnCount, float speed, bool forced) override;
     bool Dead() override;
     void ColliderCheck(engine::Collider2D* collider) override;
+    uint32_t ColliderCheckLayers() const override { return ~0u; }  // by tag: any layer
     void RangeCheck() override;
     void AttackRangeCheck() override;
     void WarningOn();

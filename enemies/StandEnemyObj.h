@@ -30,6 +30,7 @@ public:
     bool Dead() override;
     void CollisionCheck(const engine::Collision2D& collision) override;
     void ColliderCheck(engine::Collider2D* collider) override;
+    uint32_t ColliderCheckLayers() const override { return ~0u; }  // by tag: any layer
     void GroundEnterCheck() override;
     engine::Routine DeadKnockBack();
 

@@ -423,8 +423,19 @@ void Application::OnComponentAttached(Component* c) {
     updateList.push_back(c);
     if (c->TakesTriggers()) {
         ++c->owner->triggerTakerCount;
-        physicsWorld->TriggerTakerAdded(c);
+        RetakeTriggerLayers(c->owner, nullptr);
     }
+}
+
+void Application::RetakeTriggerLayers(GameObject* o, const Component* leaving) {
+    const uint32_t before = o->triggerLayerBits;
+    uint32_t now = 0;
+    for (const auto& comp : o->components) {
+        if (comp.get() == leaving || comp->IsDestroyed() || !comp->TakesTriggers()) continue;
+        now |= PhysicsWorld::layersDeclared ? comp->triggerLayers : ~0u;
+    }
+    o->triggerLayerBits = now;
+    if ((now & ~before) != 0) physicsWorld->TriggerTakerAdded(o, before);
 }
 
 void Application::OnComponentDestroyed(Component* c) {
@@ -435,7 +446,10 @@ void Application::OnComponentDestroyed(Component* c) {
     }
     LeaveFrameLists(c);
     pendingStart.erase(std::remove(pendingStart.begin(), pendingStart.end(), c), pendingStart.end());
-    if (c->TakesTriggers()) --c->owner->triggerTakerCount;
+    if (c->TakesTriggers()) {
+        --c->owner->triggerTakerCount;
+        RetakeTriggerLayers(c->owner, c);
+    }
     c->Unregister();
 }
 

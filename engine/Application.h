@@ -64,6 +64,9 @@ public:
     // Engine-internal hooks used by GameObject, Component and Routine.
     void OnComponentAttached(Component* c);
     void OnComponentDestroyed(Component* c);
+    // The layers the object's takers act on (leaving aside one going), and what they newly take
+    // paired.
+    void RetakeTriggerLayers(GameObject* o, const Component* leaving);
     void RequestStart(Component* c);
     RoutineHandle StartRoutine(Component* owner, Routine routine);
     void StopRoutine(RoutineHandle handle);

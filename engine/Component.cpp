@@ -25,6 +25,11 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::ActOnLayers(uint32_t layers) {
+    triggerLayers = layers;
+    if (TakesTriggers() && !IsDestroyed()) Application::Current()->RetakeTriggerLayers(owner, nullptr);
+}
+
 RoutineHandle Component::StartCoroutine(Routine routine) {
     return Application::Current()->StartRoutine(this, std::move(routine));
 }

@@ -37,6 +37,10 @@ public:
     bool Takes(TriggerCallback trigger) const { return ((frameCallbacks >> trigger) & 1u) != 0; }
     // Whether the type has any of the trigger messages.
     bool TakesTriggers() const { return (frameCallbacks & kTriggerCallbackBits) != 0; }
+    // The layers (bit n for layer n) of the colliders its trigger messages can act on: Box2D keeps
+    // no pair with a trigger that no taker on either side acts on. Every layer unless its type or
+    // the component itself says fewer.
+    uint32_t TriggerLayers() const { return triggerLayers; }
 
     template <typename T>
     T* GetComponent() const { return owner->GetComponent<T>(); }
@@ -78,6 +82,10 @@ public:
 
 protected:
     Component() = default;
+    // The layers its trigger messages act on, answered from its own checks once it knows what it
+    // serves. Layers it adds are paired as a late taker's would be; those it drops keep the pairs
+    // under way.
+    void ActOnLayers(uint32_t layers);
 
 private:
     friend class Application;
@@ -92,6 +100,7 @@ private:
     // Bit per FrameCallback, StayCallback and TriggerCallback the type overrides, and whether the
     // component is on each of the frame loop's lists, waiting to join it, or off it.
     uint8_t frameCallbacks = 0;
+    uint32_t triggerLayers = ~0u;
     enum class FrameListing : uint8_t { Off, Joining, Listed };
     std::array<FrameListing, kFrameCallbackCount> frameListing{};
     uint64_t creationOrder = 0;
@@ -121,6 +130,16 @@ constexpr uint8_t FrameCallbacksOf() {
         bits |= 1u << kCollisionStayCallback;
     }
     return bits;
+}
+
+// A type whose trigger messages act only on some layers says so in a `kTriggerLayers` of its own.
+template <typename T>
+constexpr uint32_t TriggerLayersOf() {
+    if constexpr (requires { T::kTriggerLayers; }) {
+        return T::kTriggerLayers;
+    } else {
+        return ~0u;
+    }
 }
 
 // A dynamic_cast walks the type's bases comparing their names, the dearest part of a component

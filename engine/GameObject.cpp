@@ -111,10 +111,12 @@ void GameObject::SetActive(bool active) {
     RefreshActivation(this);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, uint8_t frameCallbacks, uint32_t typeNumber) {
+void GameObject::Attach(std::unique_ptr<Component> component, uint8_t frameCallbacks, uint32_t triggerLayers,
+                        uint32_t typeNumber) {
     Component* c = component.get();
     c->owner = this;
     c->frameCallbacks = frameCallbacks;
+    c->triggerLayers = triggerLayers;
     c->typeNumber = typeNumber;
     components.push_back(std::move(component));
     Application& app = App();

@@ -18,6 +18,9 @@ namespace detail {
 // with Component.
 template <typename T>
 constexpr uint8_t FrameCallbacksOf();
+// The layers a component type's trigger messages act on; defined with Component.
+template <typename T>
+constexpr uint32_t TriggerLayersOf();
 // The number a component type is known by, from 1, given on its first AddComponent.
 uint32_t NewComponentTypeNumber();
 template <typename T>
@@ -53,7 +56,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
-        Attach(std::move(owned), detail::FrameCallbacksOf<T>(), detail::ComponentTypeNumber<T>());
+        Attach(std::move(owned), detail::FrameCallbacksOf<T>(), detail::TriggerLayersOf<T>(), detail::ComponentTypeNumber<T>());
         return raw;
     }
     template <typename T>
@@ -114,6 +117,8 @@ public:
     // Its components not destroyed whose type has a trigger message: Box2D asks at every pair it
     // considers.
     int triggerTakers() const { return triggerTakerCount; }
+    // The layers some one of them acts on (Component::TriggerLayers).
+    uint32_t triggerLayers() const { return triggerLayerBits; }
 
     // Which scene the object belongs to (its root's); survivors of scene changes answer "DontDestroyOnLoad".
     const std::string& SceneName() const;
@@ -140,8 +145,9 @@ private:
     static bool IsGone(const Component* c);
     // `frameCallbacks`: which of FixedUpdate, Update, LateUpdate and the physics stays the
     // component's type overrides;
+    // `triggerLayers`: the layers its type's trigger messages act on;
     // `typeNumber`: its type's ComponentTypeNumber.
-    void Attach(std::unique_ptr<Component> component, uint8_t frameCallbacks, uint32_t typeNumber);
+    void Attach(std::unique_ptr<Component> component, uint8_t frameCallbacks, uint32_t triggerLayers, uint32_t typeNumber);
     // Runs a hierarchy change and then the activation callbacks it causes.
     static void Reparent(GameObject* object, const std::function<void()>& change);
 
@@ -153,6 +159,7 @@ private:
     bool destroying = false;  // its OnDisable / OnDestroy are running: a second destroy is a no-op
     int sceneIndex = 0;
     int triggerTakerCount = 0;
+    uint32_t triggerLayerBits = 0;
 };
 
 }  // namespace engine

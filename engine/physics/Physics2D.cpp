@@ -31,6 +31,8 @@ bool Physics2D::GetIgnoreLayerCollision(int layer1, int layer2) {
 
 void Physics2D::SetQueriedLayer(int layer, bool queried) { World().SetQueriedLayer(layer, queried); }
 
+void Physics2D::SetTriggerLayersDeclared(bool declared) { PhysicsWorld::layersDeclared = declared; }
+
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
     const std::vector<RaycastHit2D> hits = RaycastAll(origin, direction, distance, layerMask);
     return hits.empty() ? RaycastHit2D{} : hits.front();

@@ -29,6 +29,9 @@ public:
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
     // Triggers on that layer stay out of the broad phase; what they touch is looked up each step.
     static void SetQueriedLayer(int layer, bool queried = true);
+    // Whether a trigger pair is kept only when a taker on either side acts on the other's layer
+    // (on unless set off); off, any taker keeps it. Read as takers come: set before a scene is made.
+    static void SetTriggerLayersDeclared(bool declared);
 
     // The nearest hit, or an empty one. A collider containing the origin is hit at distance 0.
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = kInfinity,

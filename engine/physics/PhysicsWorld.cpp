@@ -225,6 +225,8 @@ void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     }
 }
 
+bool PhysicsWorld::layersDeclared = true;
+
 bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const { return !LayersCollide(layer1, layer2); }
 
 bool PhysicsWorld::LayersCollide(int layer1, int layer2) const {
@@ -991,6 +993,7 @@ void PhysicsWorld::Step(Time::Ticks step) {
     PlaceMoved(true);
     PrepareBodies(stepSeconds);
     found.clear();
+    declined.clear();
     FindKinematicTriggers();
     FindQueriedTriggers();
     stepPoses.resize(colliders.size());

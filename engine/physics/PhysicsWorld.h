@@ -89,11 +89,15 @@ public:
     // gives a trigger pair; nothing is placed, so the coming step runs as it would have.
     bool CircleMeets(const Collider2D* collider, Vector2 center, float radius) const;
 
-    // A component with trigger messages joined its object. Box2D keeps no pair of triggers whose
-    // objects take none of them: the object's colliders meet the triggers they overlap at once, and
-    // those that touched in the last step still touch, so that its messages come as if every pair
-    // had been kept.
-    void TriggerTakerAdded(Component* taker);
+    // A component with trigger messages joined the object, or one of its takers came to act on
+    // more layers; `before`: the layers its takers acted on until then. Box2D keeps no pair with a
+    // trigger that no taker on either side acts on: the pairs newly taken meet at once, and those
+    // that touched in the last step still touch, so that the messages come as if they had been
+    // kept all along.
+    void TriggerTakerAdded(const GameObject* o, uint32_t before);
+    // Whether takers declare the layers they act on (Component::TriggerLayers); off, every taker
+    // acts on every layer. Read as takers come, so set before the scene is made.
+    static bool layersDeclared;
 
     size_t colliderCount() const { return colliders.size(); }
     // Where Box2D's frame lies: a body's Box2D place plus this is its place in the world.
@@ -177,8 +181,12 @@ private:
     void FindKinematicTriggers();
     void CollectContacts();
     void UpdatePairs();
-    // Whether a component of c's object takes trigger messages.
-    static bool TakesTriggers(const Collider2D* c);
+    // Whether a taker of c's object acts on a collider of that layer.
+    static bool ActsOn(const Collider2D* c, int layer);
+    // Whether a pair of c and d, one of them a trigger, reaches a taker that acts on it.
+    static bool Admits(const Collider2D* c, const Collider2D* d);
+    // A pair the look-ups found goes on, or waits among the declined ones.
+    void Keep(const Pair& p);
     const b2FixtureProxy* ProxyOf(const b2Fixture* f, int child) const;
     bool Retouched(const Collider2D* c) const;
     void PairNow(Collider2D* c);
@@ -270,6 +278,7 @@ private:
     float stepSeconds = 0.02f;
     std::vector<Pair> touching;  // sorted, as of the last step
     std::vector<Pair> found;     // this step's, in the order they were found
+    std::vector<Pair> declined;  // the look-ups' pairs of this step that no taker acts on
     static constexpr uint32_t kNoPair = UINT32_MAX;
     // touching's slots by key (open addressing), valid while touchingIndexed.
     std::vector<uint32_t> touchingIndex;

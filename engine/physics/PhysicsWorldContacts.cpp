@@ -38,13 +38,13 @@ const PlatformEffector2D* OneWayEffector(const Collider2D* c) {
 
 // --- Box2D hooks ----------------------------------------------------------------------------------
 
-// A pair with a trigger whose objects take no trigger message would cost Box2D a contact to update
+// A pair with a trigger that no taker on either side acts on would cost Box2D a contact to update
 // at every step, and the engine its messages, for nothing.
 bool PhysicsWorld::Listener::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     const Collider2D* ca = ColliderOf(a);
     const Collider2D* cb = ColliderOf(b);
     if (!world.LayersCollide(LayerOf(ca), LayerOf(cb))) return false;
-    return (!a->IsSensor() && !b->IsSensor()) || TakesTriggers(ca) || TakesTriggers(cb);
+    return (!a->IsSensor() && !b->IsSensor()) || Admits(ca, cb);
 }
 
 PhysicsWorld::Listener::OneWay* PhysicsWorld::Listener::Find(uint32_t a, uint32_t b) {
@@ -116,7 +116,15 @@ struct CollectProxies {
 
 }  // namespace
 
-bool PhysicsWorld::TakesTriggers(const Collider2D* c) { return c->gameObject()->triggerTakers() > 0; }
+// A layer out of range is acted on by any taker that acts on some layer.
+bool PhysicsWorld::ActsOn(const Collider2D* c, int layer) {
+    const uint32_t layers = c->gameObject()->triggerLayers();
+    return layer >= 0 && layer < kLayers ? ((layers >> static_cast<uint32_t>(layer)) & 1u) != 0 : layers != 0;
+}
+
+bool PhysicsWorld::Admits(const Collider2D* c, const Collider2D* d) { return ActsOn(c, d->layer) || ActsOn(d, c->layer); }
+
+void PhysicsWorld::Keep(const Pair& p) { (Admits(p.a, p.b) ? found : declined).push_back(p); }
 
 bool PhysicsWorld::Retouched(const Collider2D* c) const {
     return std::find(retouched.begin(), retouched.end(), c->serial) != retouched.end();
@@ -227,9 +235,13 @@ bool PhysicsWorld::TouchedAtStep(const Collider2D* c, const Collider2D* d) const
     return false;
 }
 
-void PhysicsWorld::TriggerTakerAdded(Component* taker) {
-    const GameObject* o = taker->gameObject();
-    if (o->triggerTakers() > 1) return;  // it took them already
+void PhysicsWorld::TriggerTakerAdded(const GameObject* o, uint32_t before) {
+    // Whether a pair was kept until now: o's takers by what they acted on, the other side's as
+    // they stand.
+    auto actedOn = [&](const Collider2D* c, int layer) {
+        if (c->gameObject() != o) return ActsOn(c, layer);
+        return layer >= 0 && layer < kLayers ? ((before >> static_cast<uint32_t>(layer)) & 1u) != 0 : before != 0;
+    };
     std::vector<Pair> resumed;
     for (Collider2D* c : o->GetComponents<Collider2D>()) {
         // A collider that came since the last step has its contacts made at the next one.
@@ -238,19 +250,27 @@ void PhysicsWorld::TriggerTakerAdded(Component* taker) {
         const b2Body* own = BodyOf(c);
         for (Collider2D* d : colliders) {
             if (d->enteredAt >= steps || BodyOf(d) == own || (!c->isTrigger() && !d->isTrigger())) continue;
-            // A pair with an object that takes trigger messages was kept all along.
-            if (TakesTriggers(d) || !LayersCollide(c->layer, d->layer)) continue;
+            if (!LayersCollide(c->layer, d->layer) || actedOn(c, d->layer) || actedOn(d, c->layer) || !Admits(c, d)) continue;
             const b2Body* other = BodyOf(d);
+            // The look-ups' pairs wait among the declined ones.
             if (own->GetType() != b2_dynamicBody && other->GetType() != b2_dynamicBody) continue;
-            if (!own->IsEnabled() || !other->IsEnabled() || !TouchedAtStep(c, d)) continue;
+            if (!own->IsEnabled() || !other->IsEnabled() || Listed(c) || Listed(d) || !TouchedAtStep(c, d)) continue;
             Pair& p = resumed.emplace_back(MakePair(c, d, true));
             Identify(p);
         }
     }
+    for (const Pair& d : declined) {
+        if ((d.a->gameObject() != o && d.b->gameObject() != o) || !Admits(d.a, d.b)) continue;
+        Pair& p = resumed.emplace_back(d);
+        Identify(p);
+    }
     if (resumed.empty()) return;
     if (!touchingIndexed) IndexTouching();
+    const auto had = static_cast<std::ptrdiff_t>(touching.size());
     for (const Pair& p : resumed) {
-        if (FindTouching(p) == kNoPair) touching.push_back(p);
+        // A pair of compound colliders was declined once for each pair of their shapes.
+        auto same = [&](const Pair& q) { return q.SameKey(p); };
+        if (FindTouching(p) == kNoPair && std::none_of(touching.begin() + had, touching.end(), same)) touching.push_back(p);
     }
     std::sort(touching.begin(), touching.end());
     touchingIndexed = false;
@@ -287,7 +307,7 @@ void PhysicsWorld::FindKinematicTriggers() {
                 if (!s.c->isTrigger() && !d->isTrigger()) continue;
                 if (!w->LayersCollide(s.c->layer, d->layer)) continue;
                 if (!b2TestOverlap(s.f->GetShape(), 0, g->GetShape(), 0, xf, w->PlacedTransform(other))) continue;
-                w->found.push_back(MakePair(s.c, d, true));
+                w->Keep(MakePair(s.c, d, true));
             }
             return true;
         }
@@ -681,7 +701,7 @@ void PhysicsWorld::FindQueriedTriggers() {
                         }
                         if (!b2TestOverlap(q.now, tight)) continue;
                     }
-                    if (Meets(q.c, q.s, q.i, cb, d, g->GetShape(), proxy->childIndex, db)) found.push_back(MakePair(q.c, d, true));
+                    if (Meets(q.c, q.s, q.i, cb, d, g->GetShape(), proxy->childIndex, db)) Keep(MakePair(q.c, d, true));
                 }
             }
         }
@@ -720,7 +740,7 @@ void PhysicsWorld::FindQueriedTriggers() {
                     }
                 }
             }
-            if (touching) found.push_back(MakePair(c, d, true));
+            if (touching) Keep(MakePair(c, d, true));
         }
     }
 }
@@ -893,6 +913,7 @@ void PhysicsWorld::EndPairsOf(Collider2D* c) {
     });
     touching.erase(it, touching.end());
     touchingIndexed = false;
+    std::erase_if(declined, [c](const Pair& p) { return p.a == c || p.b == c; });
     // Delivered now: the collider may be gone by the next step.
     for (const Event& e : ended) Deliver(e, nullptr, false);
 }
