@@ -29,6 +29,7 @@
 #include "run/GameScene.h"
 #include "run/GameSceneManager.h"
 #include "run/MapManager.h"
+#include "run/RunLayers.h"
 #include "run/StageData.h"
 #include "run/StageItemObject.h"
 #include "run/StageRoot.h"
@@ -154,9 +155,12 @@ public:
     }
 };
 
-// Counts the character's hit boxes that reach a stand-in's body.
+// Counts the character's hit boxes that reach a stand-in's body. It acts on their layer alone:
+// taking every layer, it would keep the body paired with the ground and blocks, which the enemy's
+// own takers decline.
 class Struck : public engine::Component {
 public:
+    static constexpr uint32_t kTriggerLayers = 1u << runlayers::kCharacterAttack;
     int64_t hits = 0;
     void OnTriggerEnter2D(engine::Collider2D* other) override {
         if (other->GetComponent<AttackEffectObject>() != nullptr) ++hits;
