@@ -197,26 +197,42 @@ BENCHMARK(BM_BusyFrameWithoutCompanions)->Unit(benchmark::kMicrosecond);
 // A lightning meteor's blast over the 10 enemies its area holds, its element landing on all of
 // them and its chain lightning striking three: the hits, the debuffs, the chain's strikes and
 // their damage numbers.
+// Chapter stage 1 held still with the meteor buff owned and 10 stand-ins about.
+struct MeteorBlastScene {
+    void Open() {
+        game.reset();
+        game = std::make_unique<benchgame::SampleGame>();
+        game->EquipStartingSword();
+        run = game->Open(1);
+        game->app->RunUntil([&] { return run->playerObj != nullptr && run->playerObj->control; }, 30);
+        run->TheStageRoot()->MoveStop();
+        const auto row = DBManager::instance->GetStageBuffData(22);
+        row->chance1 = 100;
+        run->runLoadout->AddStageBuff(*row, false);
+        meteor = run->playerObj->buffObjDic.at(22)->GetComponent<MeteorBuffObj>();
+        enemies = benchgame::AddWalkers(run->gameSceneManager->enemyRoot, 10);
+        game->app->RunFrames(1);
+        chain = meteor->effectObj2->GetComponent<ElementLightningObj>();
+    }
+
+    std::unique_ptr<benchgame::SampleGame> game;
+    GameManager* run = nullptr;
+    MeteorBuffObj* meteor = nullptr;
+    ElementLightningObj* chain = nullptr;
+    std::vector<EnemyObject*> enemies;
+};
+
 void BM_MeteorBlastOverTenEnemies(benchmark::State& state) {
-    benchgame::SampleGame game;
-    game.EquipStartingSword();
-    GameManager* run = game.Open(1);
-    game.app->RunUntil([&] { return run->playerObj != nullptr && run->playerObj->control; }, 30);
-    run->TheStageRoot()->MoveStop();
-    const auto row = DBManager::instance->GetStageBuffData(22);
-    row->chance1 = 100;
-    run->runLoadout->AddStageBuff(*row, false);
-    auto* meteor = run->playerObj->buffObjDic.at(22)->GetComponent<MeteorBuffObj>();
-    const std::vector<EnemyObject*> enemies = benchgame::AddWalkers(run->gameSceneManager->enemyRoot, 10);
-    game.app->RunFrames(1);
-    auto* chain = meteor->effectObj2->GetComponent<ElementLightningObj>();
+    MeteorBlastScene scene;
+    scene.Open();
     int64_t blasts = 0;
     for (auto _ : state) {
+        MeteorBuffObj* meteor = scene.meteor;
         meteor->targetSensor->ClearList();
-        for (EnemyObject* enemy : enemies) meteor->targetSensor->targetList.emplace_back(enemy->bodyObj);
+        for (EnemyObject* enemy : scene.enemies) meteor->targetSensor->targetList.emplace_back(enemy->bodyObj);
         meteor->Explode();
-        chain->Update();
-        chain->Update();
+        scene.chain->Update();
+        scene.chain->Update();
         // The chain ends, as it does once its strikes are out.
         meteor->effectObj2->SetActive(false);
         if (++blasts % 64 != 0) continue;
@@ -224,12 +240,15 @@ void BM_MeteorBlastOverTenEnemies(benchmark::State& state) {
         // ended, and the numbers' return to the pool at the end of their display (without them
         // every blast would make new numbers and the routine list would only grow).
         state.PauseTiming();
-        DamageRoot* numbers = run->DamageNumbers();
+        DamageRoot* numbers = scene.run->DamageNumbers();
         while (!numbers->activeObjs.empty()) numbers->NonactiveDamage(numbers->activeObjs.back());
-        game.app->RunFrames(1);
+        scene.game->app->RunFrames(1);
+        // Some 35 game seconds in, the held run leaves for the loading screen, which frees the
+        // meteor and the stand-ins: a new run takes over.
+        if (engine::SceneManager::ActiveScene() == "Loading") scene.Open();
         state.ResumeTiming();
     }
-    benchmark::DoNotOptimize(enemies[0]->life);
+    benchmark::DoNotOptimize(scene.enemies[0]->life);
 }
 BENCHMARK(BM_MeteorBlastOverTenEnemies)->Unit(benchmark::kMicrosecond);
 
