@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -82,21 +83,44 @@ public:
     void Dispose(std::unique_ptr<Component> component);
     // Runs a component callback at the exception boundary.
     static void Invoke(Component* c, void (Component::*callback)());
-    template <typename F>
-    static void Guard(const char* where, F&& f) {
+    // Runs f at the exception boundary. A report names it by `where`: a text, or what makes the
+    // text, called only for a report.
+    template <typename Where, typename F>
+    static void Guard(const Where& where, F&& f) {
         try {
             f();
         } catch (const std::exception& e) {
-            Log::Exception(fmt::format("{}: {}", where, e.what()));
+            Log::Exception(fmt::format("{}: {}", Named(where), e.what()));
         } catch (...) {
-            Log::Exception(fmt::format("{}: unknown exception", where));
+            Log::Exception(fmt::format("{}: unknown exception", Named(where)));
         }
+    }
+    // Calls each of a list that a call may change, through a copy at the boundary; a single one is
+    // copied alone, without a list of its own.
+    template <typename T, typename Call>
+    static void GuardEach(const char* where, const std::vector<T>& list, Call&& call) {
+        if (list.size() == 1) {
+            const T only = list.front();
+            Guard(where, [&] { call(only); });
+            return;
+        }
+        const std::vector<T> copy = list;
+        for (const T& each : copy) Guard(where, [&] { call(each); });
     }
 
     SceneState& sceneState() { return *scene; }
     std::vector<GameObject*>& roots() { return rootObjects; }
 
 private:
+    template <typename Where>
+    static auto Named(const Where& where) {
+        if constexpr (std::is_invocable_v<const Where&>) {
+            return where();
+        } else {
+            return where;
+        }
+    }
+
     struct Routines;
     void FixedStep();
     void SaveSettings();

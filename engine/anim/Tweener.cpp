@@ -112,15 +112,7 @@ void Tweener::Finish() {
     factor = direction > 0 ? 1.0 : 0.0;
     Sample(tweenFactor(), true);
     SetEnabled(false);
-    // A callback may replace the list, so the calls go through a copy; the usual one callback is
-    // copied alone, without a list of its own.
-    if (onFinished.size() == 1) {
-        const Action only = onFinished.front();
-        Application::Guard("tween finished", [&] { only(); });
-        return;
-    }
-    const std::vector<Action> actions = onFinished;
-    for (const Action& a : actions) Application::Guard("tween finished", [&] { a(); });
+    Application::GuardEach("tween finished", onFinished, [](const Action& a) { a(); });  // a callback may replace the list
 }
 
 }  // namespace engine

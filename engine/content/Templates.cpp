@@ -88,14 +88,8 @@ GameObject* Templates::Instantiate(std::string_view name, GameObject* parent) {
     }
     building.emplace_back(name);
     GameObject* made = nullptr;
-    // Application::Guard's boundary, with the template named only in a report.
-    try {
-        made = factory->second(parent);
-    } catch (const std::exception& e) {
-        Log::Exception(fmt::format("template \"{}\": {}", name, e.what()));
-    } catch (...) {
-        Log::Exception(fmt::format("template \"{}\": unknown exception", name));
-    }
+    // The template is named only in a report.
+    Application::Guard([&] { return fmt::format("template \"{}\"", name); }, [&] { made = factory->second(parent); });
     building.pop_back();
     return made;
 }

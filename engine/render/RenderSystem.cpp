@@ -131,15 +131,7 @@ Camera* RenderSystem::MainCamera() const {
 
 void RenderSystem::RunHooks(const std::vector<Hook>& hooks, Camera& camera) {
     if (hooks.empty()) return;
-    // A hook may add or remove hooks, so the calls go through a copy; a single hook is copied alone,
-    // without a list of its own.
-    if (hooks.size() == 1) {
-        const Hook only = hooks.front();
-        Application::Guard("camera render hook", [&] { only.fn(camera); });
-        return;
-    }
-    const std::vector<Hook> snapshot = hooks;
-    for (const Hook& h : snapshot) Application::Guard("camera render hook", [&] { h.fn(camera); });
+    Application::GuardEach("camera render hook", hooks, [&](const Hook& h) { h.fn(camera); });  // a hook may add or remove hooks
 }
 
 // Nothing runs between the cameras, so each renderer's bounds are worked out once and held against
