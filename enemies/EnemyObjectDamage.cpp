@@ -31,6 +31,7 @@
 #include "run/StageRoot.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -49,18 +50,25 @@ struct HitDamage {
 };
 
 // A float's decimal is worked out through its shortest text, the dearest of a hit's sums; a crowd
-// struck at once takes the same damage hit after hit.
+// struck at once takes the same damage hit after hit, and the companions' strikes take turns with
+// a few damages, so the last few are kept.
 const HitDamage& HitDamageOf(float damage) {
-    static bool known = false;
-    static uint32_t lastBits = 0;
-    static HitDamage last;
-    if (!known || std::bit_cast<uint32_t>(damage) != lastBits) {
-        last.value = Decimal::FromFloat(damage);
-        last.shown = last.value.ToFloat();
-        lastBits = std::bit_cast<uint32_t>(damage);
-        known = true;
+    constexpr size_t kKept = 4;
+    static std::array<uint32_t, kKept> bits{};
+    static std::array<HitDamage, kKept> kept;
+    static size_t filled = 0;
+    static size_t next = 0;
+    const uint32_t key = std::bit_cast<uint32_t>(damage);
+    for (size_t i = 0; i < filled; ++i) {
+        if (bits[i] == key) return kept[i];
     }
-    return last;
+    const size_t slot = next;
+    next = (next + 1) % kKept;
+    if (filled < kKept) ++filled;
+    kept[slot].value = Decimal::FromFloat(damage);
+    kept[slot].shown = kept[slot].value.ToFloat();
+    bits[slot] = key;
+    return kept[slot];
 }
 
 constexpr int kTournament = 6;
