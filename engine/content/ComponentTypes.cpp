@@ -38,13 +38,38 @@ Component* ComponentTypes::Add(GameObject* object, const nlohmann::json& entry, 
             }
         }
     }
+    const auto enabled = entry.find("enabled");
+    return Make(object, type, it->second, entry, enabled == entry.end() ? nullptr : &*enabled, where);
+}
+
+bool ComponentTypes::Resolve(const nlohmann::json& entry, Resolved& out) const {
+    const auto named = entry.find("type");
+    if (named == entry.end() || !named->is_string()) return false;
+    const auto it = registered.find(named->get_ref<const std::string&>());
+    if (it == registered.end()) return false;
+    if (const auto& fields = it->second.fields; !fields.empty()) {
+        for (const auto& [key, value] : entry.items()) {
+            if (key != "type" && key != "enabled" && std::find(fields.begin(), fields.end(), key) == fields.end()) return false;
+        }
+    }
+    const auto enabled = entry.find("enabled");
+    out = {&it->first, &it->second, &entry, enabled == entry.end() ? nullptr : &*enabled};
+    return true;
+}
+
+Component* ComponentTypes::Add(GameObject* object, const Resolved& entry, std::string_view where) const {
+    return Make(object, *entry.type, *entry.found, *entry.entry, entry.enabled, where);
+}
+
+Component* ComponentTypes::Make(GameObject* object, const std::string& type, const Type& found, const nlohmann::json& entry,
+                                const nlohmann::json* enabled, std::string_view where) const {
     // A factory that fails half way must not leave a half-configured component behind.
     const size_t before = object->Components().size();
     Component* c = nullptr;
     std::string failure;
     try {
-        c = it->second.factory(object, entry);
-        if (const auto enabled = entry.find("enabled"); c && enabled != entry.end()) c->SetEnabled(enabled->get<bool>());
+        c = found.factory(object, entry);
+        if (c && enabled != nullptr) c->SetEnabled(enabled->get<bool>());
     } catch (const std::exception& e) {
         failure = e.what();
     } catch (...) {

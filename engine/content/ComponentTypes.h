@@ -46,6 +46,24 @@ private:
         Factory factory;
         std::vector<std::string> fields;
     };
+
+public:
+    // An entry whose type and fields were checked once, so that it is added again without looking
+    // them up: a template built many times reads the same entries each time.
+    struct Resolved {
+        const std::string* type = nullptr;
+        const Type* found = nullptr;
+        const nlohmann::json* entry = nullptr;
+        const nlohmann::json* enabled = nullptr;  // nullptr: the entry has none
+    };
+    // False, with nothing logged, when Add would report the entry before running its factory.
+    bool Resolve(const nlohmann::json& entry, Resolved& out) const;
+    // As Add for the entry resolved; a type is never registered again, so what it found stays.
+    Component* Add(GameObject* object, const Resolved& entry, std::string_view where) const;
+
+private:
+    Component* Make(GameObject* object, const std::string& type, const Type& found, const nlohmann::json& entry,
+                    const nlohmann::json* enabled, std::string_view where) const;
     std::map<std::string, Type, std::less<>> registered;
 };
 

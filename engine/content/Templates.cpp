@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -57,7 +58,26 @@ std::string DefaultName(std::string_view templateName) {
 
 }  // namespace
 
+struct Templates::Plan {
+    struct Object {
+        std::string name;
+        size_t parent = 0;  // its place in the plan; the root's is its own
+        bool active = true;
+        std::optional<std::string> tag;
+        std::optional<int> layer;
+        std::optional<Vector3> position;
+        std::optional<float> rotation;
+        std::optional<Vector3> scale;
+        std::string where;
+        std::vector<ComponentTypes::Resolved> components;
+    };
+    std::string name;  // the template's
+    std::string where;
+    std::vector<Object> objects;
+};
+
 Templates::Templates(const Content& content_) : content(content_) {}
+Templates::~Templates() = default;
 
 void Templates::Register(std::string name, Factory factory) {
     if (factories.contains(name)) {
@@ -104,6 +124,7 @@ GameObject* Templates::InstantiateData(std::string_view name, GameObject* parent
         Log::Error("template \"{}\": the parent is destroyed", name);
         return nullptr;
     }
+    if (const Plan* plan = PlanOf(*node, name)) return BuildPlanned(*plan, parent, prepare);
     std::string where;
     where.reserve(name.size() + 11);
     where.append("template \"", 10).append(name).append(1, '"');
@@ -179,6 +200,101 @@ GameObject* Templates::BuildObject(const nlohmann::json& node, GameObject* paren
         }
     }
     return object;
+}
+
+const Templates::Plan* Templates::PlanOf(const nlohmann::json& node, std::string_view name) {
+    auto [it, made] = plans.try_emplace(&node);
+    if (!made) return it->second && it->second->name == name ? it->second.get() : nullptr;
+    auto plan = std::make_unique<Plan>();
+    plan->name = name;
+    plan->where.reserve(name.size() + 11);
+    plan->where.append("template \"", 10).append(name).append(1, '"');
+    if (PlanObject(node, 0, plan->where, {}, DefaultName(name), *plan)) it->second = std::move(plan);
+    return it->second.get();
+}
+
+// As BuildObject reads the node, reading each value once; false, with nothing logged, for a node
+// BuildObject or the components' pass would report something of.
+bool Templates::PlanObject(const nlohmann::json& node, size_t parent, const std::string& where, const std::string& parentPath,
+                           std::string name, Plan& plan) const {
+    std::array<const nlohmann::json*, kNodeFields.size()> field{};
+    for (const auto& item : node.items()) {
+        const auto known = std::find(kNodeFields.begin(), kNodeFields.end(), item.key());
+        if (known == kNodeFields.end()) return false;
+        field[static_cast<size_t>(known - kNodeFields.begin())] = &item.value();
+    }
+    Plan::Object o;
+    o.parent = parent;
+    try {
+        if (const auto* v = field[FieldIndex("name")]) name = v->get<std::string>();
+        if (const auto* v = field[FieldIndex("active")]) o.active = v->get<bool>();
+        if (const auto* v = field[FieldIndex("tag")]) o.tag = v->get<std::string>();
+        if (const auto* v = field[FieldIndex("layer")]) o.layer = ReadInt(*v);
+        if (const auto* v = field[FieldIndex("position")]) o.position = ReadVector3(*v);
+        if (const auto* v = field[FieldIndex("rotation")]) o.rotation = v->get<float>();
+        if (const auto* v = field[FieldIndex("scale")]) o.scale = ReadVector3(*v, 1);
+    } catch (const std::exception&) {
+        return false;
+    }
+    std::string path;
+    if (parentPath.empty()) {
+        path = name;
+    } else {
+        path.reserve(parentPath.size() + 1 + name.size());
+        path.append(parentPath).append(1, '/').append(name);
+    }
+    o.where.reserve(where.size() + 2 + path.size());
+    o.where.append(where).append(": ", 2).append(path);
+    o.name = std::move(name);
+    if (const auto* list = field[FieldIndex("components")]) {
+        if (!list->is_array()) return false;
+        for (const auto& entry : *list) {
+            ComponentTypes::Resolved resolved;
+            if (!types.Resolve(entry, resolved)) return false;
+            o.components.push_back(resolved);
+        }
+    }
+    const size_t mine = plan.objects.size();
+    plan.objects.push_back(std::move(o));
+    if (const auto* children = field[FieldIndex("children")]) {
+        if (!children->is_array()) return false;
+        for (const auto& child : *children) {
+            if (!child.is_object() || !PlanObject(child, mine, where, path, "GameObject", plan)) return false;
+        }
+    }
+    return true;
+}
+
+// As InstantiateData builds from the data: every object made and placed in the same order, then
+// the components, parents first, then the root wakes.
+GameObject* Templates::BuildPlanned(const Plan& plan, GameObject* parent, const Prepare& prepare) {
+    const size_t count = plan.objects.size();
+    std::vector<GameObject*> made(count);
+    std::vector<Handle<GameObject>> held(count);
+    for (size_t i = 0; i < count; ++i) {
+        const Plan::Object& o = plan.objects[i];
+        // The root stays asleep until the whole tree is built.
+        GameObject* object = GameObject::Create(o.name, i == 0 ? parent : made[o.parent], i == 0 ? false : o.active);
+        if (o.tag) object->tag = *o.tag;
+        if (o.layer) object->layer = *o.layer;
+        Transform& t = object->transform();
+        if (o.position) t.SetLocalPosition(*o.position);
+        if (o.rotation) t.SetLocalRotation(*o.rotation);
+        if (o.scale) t.SetLocalScale(*o.scale);
+        made[i] = object;
+        held[i] = object;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        if (!held[i]) continue;
+        for (const ComponentTypes::Resolved& entry : plan.objects[i].components) {
+            if (held[i]) types.Add(held[i].Get(), entry, plan.objects[i].where);
+        }
+    }
+    const Handle<GameObject> root = held[0];
+    if (prepare && root) Application::Guard(plan.where.c_str(), [&] { prepare(root.Get()); });
+    if (!root) return nullptr;
+    root->SetActive(plan.objects[0].active);
+    return root.Get();
 }
 
 }  // namespace engine

@@ -6,8 +6,10 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -26,6 +28,7 @@ public:
     using Prepare = std::function<void(GameObject* root)>;
 
     explicit Templates(const Content& content);
+    ~Templates();
 
     ComponentTypes& componentTypes() { return types; }
     const ComponentTypes& componentTypes() const { return types; }
@@ -52,8 +55,19 @@ private:
                             const std::string& parentPath, std::string name, bool* rootActive,
                             std::vector<Built>& built) const;
 
+    // A data template's tree read once, for a tree whose data holds nothing to report: each object
+    // in the order it is made, with its fields' values and its components' entries resolved.
+    struct Plan;
+    const Plan* PlanOf(const nlohmann::json& node, std::string_view name);
+    bool PlanObject(const nlohmann::json& node, size_t parent, const std::string& where, const std::string& parentPath,
+                    std::string name, Plan& plan) const;
+    GameObject* BuildPlanned(const Plan& plan, GameObject* parent, const Prepare& prepare);
+
     const Content& content;
     ComponentTypes types;
+    // By the node the content store answered (its nodes stay where they are while it lives);
+    // nullptr for a tree built from its data each time, so that its reports come each time.
+    std::unordered_map<const nlohmann::json*, std::unique_ptr<Plan>> plans;
     std::map<std::string, Factory, std::less<>> factories;
     std::vector<std::string> building;  // code factories running now, to stop a template making itself
 };

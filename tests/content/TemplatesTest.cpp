@@ -2,6 +2,11 @@
 
 #include "engine/Application.h"
 
+#include <fmt/format.h>
+
+#include <string>
+#include <typeinfo>
+
 using contenttest::ContentTest;
 using contenttest::Health;
 using contenttest::Probe;
@@ -158,17 +163,73 @@ TEST_F(ContentTest, BadTemplateDataIsLoggedAndLeftOut) {
         engine::Templates made{data};
         contenttest::RegisterTestTypes(made.componentTypes());
         ASSERT_TRUE(data.LoadDocument(c.name, std::string(R"({"templates": {"T": )") + c.node + "}}"));
-        GameObject* object = made.Instantiate("T");
-        ASSERT_NE(object, nullptr);
-        EXPECT_TRUE(object->activeInHierarchy());
-        EXPECT_EQ(object->transform().localPosition(), Vector3());
-        EXPECT_EQ(object->layer, 0);
-        EXPECT_EQ(static_cast<int>(object->GetComponents<Health>().size()), c.healthComponents);
-        EXPECT_TRUE(Logged(c.type, c.logged)) << (logs.empty() ? "nothing logged" : logs.front().text);
-        EXPECT_TRUE(Logged(c.type, "template \"T\": T")) << "the message names the template and object";
-        app.Frame();
-        GameObject::DestroyImmediate(object);
+        // Every build reports it, not only the first.
+        for (int build = 1; build <= 2; ++build) {
+            SCOPED_TRACE(build);
+            logs.clear();
+            GameObject* object = made.Instantiate("T");
+            ASSERT_NE(object, nullptr);
+            EXPECT_TRUE(object->activeInHierarchy());
+            EXPECT_EQ(object->transform().localPosition(), Vector3());
+            EXPECT_EQ(object->layer, 0);
+            EXPECT_EQ(static_cast<int>(object->GetComponents<Health>().size()), c.healthComponents);
+            EXPECT_TRUE(Logged(c.type, c.logged)) << (logs.empty() ? "nothing logged" : logs.front().text);
+            EXPECT_TRUE(Logged(c.type, "template \"T\": T")) << "the message names the template and object";
+            app.Frame();
+            GameObject::DestroyImmediate(object);
+        }
     }
+}
+
+// What a built tree holds, object by object in tree order: each field a template sets and each
+// component with its enabled flag (and a Health's points).
+std::string Describe(const GameObject& object) {
+    const engine::Transform& t = object.transform();
+    std::string text = fmt::format("{}|{}|{}|{}|{},{},{}|{}|{},{},{}[", object.name, object.tag, object.layer,
+                                   object.activeSelf(), t.localPosition().x, t.localPosition().y, t.localPosition().z,
+                                   t.localRotation(), t.localScale().x, t.localScale().y, t.localScale().z);
+    for (const auto& c : object.Components()) {
+        text += fmt::format("{}:{}", typeid(*c).name(), c->enabled());
+        if (const auto* health = dynamic_cast<const Health*>(c.get())) text += fmt::format(":{}", health->hp);
+        text += ' ';
+    }
+    text += "](";
+    for (int i = 0; i < t.childCount(); ++i) text += Describe(*t.GetChild(i)->gameObject());
+    return text + ")";
+}
+
+// A template built again and again is read from its data once; each build must still be the tree
+// its data describes, as one read afresh from data that has something to report is.
+TEST_F(ContentTest, EveryBuildIsTheTreeItsDataDescribes) {
+    Load(kSlime);
+    // The slime again, with a note no template reads: it is reported at each build, so that tree
+    // is read from its data each time.
+    Load(R"({"templates": {"Enemy/NotedSlime": {
+      "name": "Slime", "note": 1,
+      "tag": "Enemy", "layer": 9, "position": [1.5, 2], "scale": [2, 3], "rotation": 90,
+      "components": [{"type": "Health", "hp": 30}, {"type": "Probe"}],
+      "children": [
+        {"name": "HitBox", "layer": 10, "position": [0, 0.5, -1],
+         "components": [{"type": "Health", "hp": 5, "enabled": false}]},
+        {"name": "Shadow", "active": false, "children": [{"name": "Blob", "tag": "Shade"}]}
+      ]
+    }}})");
+    GameObject* stage = GameObject::Create("Stage");
+    GameObject* noted = templates.Instantiate("Enemy/NotedSlime", stage);
+    ASSERT_NE(noted, nullptr);
+    EXPECT_TRUE(Logged(LogType::WARNING, "unknown field \"note\""));
+    const std::string described = Describe(*noted);
+    for (int build = 1; build <= 3; ++build) {
+        SCOPED_TRACE(build);
+        GameObject* slime = templates.Instantiate("Enemy/Slime", stage);
+        ASSERT_NE(slime, nullptr);
+        EXPECT_EQ(Describe(*slime), described);
+        EXPECT_EQ(slime->GetComponent<Probe>()->awakes, 1);
+        EXPECT_EQ(slime->GetComponent<Probe>()->childHealthAtAwake, 5);
+    }
+    logs.clear();
+    ASSERT_NE(templates.Instantiate("Enemy/NotedSlime", stage), nullptr);
+    EXPECT_TRUE(Logged(LogType::WARNING, "unknown field \"note\"")) << "reported again at a later build";
 }
 
 TEST_F(ContentTest, UnknownTemplateOrDestroyedParentGivesNothing) {
