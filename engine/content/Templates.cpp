@@ -84,11 +84,26 @@ void Templates::Register(std::string name, Factory factory) {
         Log::Error("template \"{}\" is registered twice; the first registration is kept", name);
         return;
     }
+    known.erase(name);
     factories.emplace(std::move(name), std::move(factory));
 }
 
+const Templates::Known& Templates::Look(std::string_view name) const {
+    auto it = known.find(name);
+    if (it == known.end()) it = known.emplace(std::string(name), Known{}).first;
+    Known& k = it->second;
+    if (k.documents != content.documents()) {
+        const auto factory = factories.find(name);
+        k.factory = factory == factories.end() ? nullptr : &factory->second;
+        k.node = content.Find(Content::kTemplates, name);
+        k.documents = content.documents();
+    }
+    return k;
+}
+
 bool Templates::Contains(std::string_view name) const {
-    return factories.find(name) != factories.end() || content.Find(Content::kTemplates, name) != nullptr;
+    const Known& k = Look(name);
+    return k.factory != nullptr || k.node != nullptr;
 }
 
 GameObject* Templates::Instantiate(std::string_view name, GameObject* parent) {
@@ -96,12 +111,14 @@ GameObject* Templates::Instantiate(std::string_view name, GameObject* parent) {
         Log::Error("template \"{}\": the parent is destroyed", name);
         return nullptr;
     }
-    const auto factory = factories.find(name);
-    if (factory == factories.end()) {
-        if (content.Find(Content::kTemplates, name)) return InstantiateData(name, parent);
+    // Copied: a factory may register others, which forgets what was known of their names.
+    const Known found = Look(name);
+    if (found.factory == nullptr) {
+        if (found.node) return InstantiateData(name, parent);
         Log::Error("unknown template \"{}\"", name);
         return nullptr;
     }
+    const Factory& factory = *found.factory;
     if (std::find(building.begin(), building.end(), name) != building.end()) {
         Log::Error("template \"{}\" instantiates itself", name);
         return nullptr;
@@ -109,13 +126,13 @@ GameObject* Templates::Instantiate(std::string_view name, GameObject* parent) {
     building.emplace_back(name);
     GameObject* made = nullptr;
     // The template is named only in a report.
-    Application::Guard([&] { return fmt::format("template \"{}\"", name); }, [&] { made = factory->second(parent); });
+    Application::Guard([&] { return fmt::format("template \"{}\"", name); }, [&] { made = factory(parent); });
     building.pop_back();
     return made;
 }
 
 GameObject* Templates::InstantiateData(std::string_view name, GameObject* parent, const Prepare& prepare) {
-    const nlohmann::json* node = content.Find(Content::kTemplates, name);
+    const nlohmann::json* node = Look(name).node;
     if (!node) {
         Log::Error("unknown data template \"{}\"", name);
         return nullptr;

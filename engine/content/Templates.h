@@ -63,8 +63,23 @@ private:
                     std::string name, Plan& plan) const;
     GameObject* BuildPlanned(const Plan& plan, GameObject* parent, const Prepare& prepare);
 
+    // What a name was found to be, kept for the names asked for again and again (a pool's
+    // Contains before each Instantiate, each build of a template): valid while the content store
+    // has taken no further document; a registration forgets its name.
+    struct Known {
+        const Factory* factory = nullptr;
+        const nlohmann::json* node = nullptr;
+        int documents = -1;  // how many the store had taken when it was looked up
+    };
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    const Known& Look(std::string_view name) const;
+
     const Content& content;
     ComponentTypes types;
+    mutable std::unordered_map<std::string, Known, NameHash, std::equal_to<>> known;
     // By the node the content store answered (its nodes stay where they are while it lives);
     // nullptr for a tree built from its data each time, so that its reports come each time.
     std::unordered_map<const nlohmann::json*, std::unique_ptr<Plan>> plans;

@@ -246,6 +246,40 @@ TEST_F(ContentTest, UnknownTemplateOrDestroyedParentGivesNothing) {
     app.Frame();
 }
 
+// A name asked for before is answered as the content and factories stand now: a document loaded
+// later adds its template, and a code factory registered later takes the name from the data.
+TEST_F(ContentTest, ANameAskedForBeforeIsAnsweredAsTheTemplatesStandNow) {
+    EXPECT_FALSE(templates.Contains("Late"));
+    EXPECT_EQ(templates.Instantiate("Late"), nullptr);
+    EXPECT_TRUE(Logged(LogType::ERROR, "unknown template \"Late\""));
+
+    Load(R"({"templates": {"Late": {"tag": "FromData"}}})");
+    EXPECT_TRUE(templates.Contains("Late"));
+    GameObject* fromData = templates.Instantiate("Late");
+    ASSERT_NE(fromData, nullptr);
+    EXPECT_EQ(fromData->tag, "FromData");
+
+    templates.Register("Late", [](GameObject* parent) {
+        GameObject* made = GameObject::Create("Code", parent);
+        made->tag = "FromCode";
+        return made;
+    });
+    EXPECT_TRUE(templates.Contains("Late"));
+    GameObject* fromCode = templates.Instantiate("Late");
+    ASSERT_NE(fromCode, nullptr);
+    EXPECT_EQ(fromCode->tag, "FromCode");
+    GameObject* data = templates.InstantiateData("Late");
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->tag, "FromData") << "the data tree alone, whatever factory shares its name";
+
+    templates.Register("CodeOnly", [](GameObject* parent) { return GameObject::Create("Code", parent); });
+    EXPECT_TRUE(templates.Contains("CodeOnly"));
+    EXPECT_EQ(templates.InstantiateData("CodeOnly"), nullptr);
+    Load(R"({"templates": {"CodeOnly": {"tag": "Late data"}}})");
+    ASSERT_NE(templates.InstantiateData("CodeOnly"), nullptr);
+    EXPECT_EQ(templates.Instantiate("CodeOnly")->name, "Code");
+}
+
 class AbilityUI : public engine::Component {};
 
 // A game component that needs the data components in its Awake.
