@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorldInternal.h"
 #include "engine/physics/PhysicsWorldListener.h"
 #include "engine/physics/PlatformEffector2D.h"
+#include "engine/physics/ShapeOverlap.h"
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
@@ -227,7 +228,7 @@ bool PhysicsWorld::TouchedAtStep(const Collider2D* c, const Collider2D* d) const
                     const int order = ContactOrder(a->GetType(), b->GetType());
                     if (order == 0) continue;
                     if (order < 0) std::swap(a, b), std::swap(ia, ib), std::swap(xa, xb);
-                    if (b2TestOverlap(a->GetShape(), ia, b->GetShape(), ib, *xa, *xb)) return true;
+                    if (ShapesOverlap(a->GetShape(), ia, b->GetShape(), ib, *xa, *xb)) return true;
                 }
             }
         }
@@ -306,7 +307,7 @@ void PhysicsWorld::FindKinematicTriggers() {
                 if (other == s.f->GetBody() || !b2TestOverlap(fat, s.box)) continue;
                 if (!s.c->isTrigger() && !d->isTrigger()) continue;
                 if (!w->LayersCollide(s.c->layer, d->layer)) continue;
-                if (!b2TestOverlap(s.f->GetShape(), 0, g->GetShape(), 0, xf, w->PlacedTransform(other))) continue;
+                if (!ShapesOverlap(s.f->GetShape(), 0, g->GetShape(), 0, xf, w->PlacedTransform(other))) continue;
                 w->Keep(MakePair(s.c, d, true));
             }
             return true;
@@ -364,10 +365,10 @@ bool PhysicsWorld::Meets(const Collider2D* c, const b2Shape* s, int i, const b2B
                          const b2Shape* t, int j, const b2Body* db) const {
     if (cb == db || !LayersCollide(c->layer, d->layer)) return false;
     if (cb->GetType() == b2_dynamicBody || db->GetType() == b2_dynamicBody) {
-        return b2TestOverlap(s, i, t, j, cb->GetTransform(), db->GetTransform());
+        return ShapesOverlap(s, i, t, j, cb->GetTransform(), db->GetTransform());
     }
     if (!OnKinematicBody(c) && !OnKinematicBody(d)) return false;
-    return b2TestOverlap(s, 0, t, 0, PlacedTransform(cb), PlacedTransform(db));
+    return ShapesOverlap(s, 0, t, 0, PlacedTransform(cb), PlacedTransform(db));
 }
 
 // --- What the queried triggers meet ---------------------------------------------------------------

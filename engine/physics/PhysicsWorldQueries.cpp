@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorldInternal.h"
 #include "engine/physics/PhysicsWorldListener.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/ShapeOverlap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -182,7 +183,7 @@ void PhysicsWorld::OverlapCircle(Vector2 center, float radius, int layerMask, st
         if (shape->GetType() == b2Shape::e_polygon) {
             return CircleMeetsPolygon(circle.m_p, radius, *static_cast<const b2PolygonShape*>(shape), at);
         }
-        return b2TestOverlap(&circle, 0, shape, 0, identity, at);
+        return ShapesOverlap(&circle, 0, shape, 0, identity, at);
     };
     OverlapQuery<decltype(test)> q(layerMask, out, test);
     world->QueryAABB(&q, AabbAround(FromB2(circle.m_p), radius));
@@ -201,7 +202,7 @@ void PhysicsWorld::OverlapBox(Vector2 center, Vector2 size, float angleDegrees, 
     box.SetAsBox(hx, hy, b2Vec2_zero, 0);
     box.m_radius = 0;  // the box as given, without Box2D's skin
     const b2Transform xf(ToFrame(center), b2Rot(angleDegrees * Mathf::Deg2Rad));
-    auto test = [&](const b2Shape* shape, const b2Transform& at) { return b2TestOverlap(&box, 0, shape, 0, xf, at); };
+    auto test = [&](const b2Shape* shape, const b2Transform& at) { return ShapesOverlap(&box, 0, shape, 0, xf, at); };
     OverlapQuery<decltype(test)> q(layerMask, out, test);
     b2AABB aabb;
     box.ComputeAABB(&aabb, xf, 0);
@@ -275,7 +276,7 @@ bool PhysicsWorld::CircleMeets(const Collider2D* c, Vector2 center, float radius
         f->GetShape()->ComputeAABB(&box, xf, 0);
         if (!b2TestOverlap(reach, box)) continue;
         // In the order Box2D's pair holds them: a polygon first, before a circle.
-        if (b2TestOverlap(f->GetShape(), 0, &circle, 0, xf, at)) return true;
+        if (ShapesOverlap(f->GetShape(), 0, &circle, 0, xf, at)) return true;
     }
     return false;
 }
