@@ -346,7 +346,7 @@ void PhysicsWorld::FindKinematicTriggers() {
                 // From where the body stands (its lead taken back): a fixture's own box follows
                 // the body only at a step.
                 Shape s{c, f, {}};
-                f->GetShape()->ComputeAABB(&s.box, query.xf, 0);
+                ShapeBox(f->GetShape(), 0, query.xf, s.box);
                 query.Add(s);
             }
         }
@@ -603,13 +603,13 @@ void PhysicsWorld::FindQueriedTriggers() {
     // Where the step tests a shape (its body's transform), and that box widened by where its body
     // is placed, which a pair of neither dynamic body is tested at.
     auto boxesOf = [&](const b2Shape* s, int i, const b2Body* cb, b2AABB& now, b2AABB& both) {
-        s->ComputeAABB(&now, cb->GetTransform(), i);
+        ShapeBox(s, i, cb->GetTransform(), now);
         both = now;
         if (cb->GetType() == b2_dynamicBody) return;
         const b2Transform at = PlacedTransform(cb);
         if (at.p == cb->GetTransform().p) return;  // no lead: the same box
         b2AABB placed;
-        s->ComputeAABB(&placed, at, i);
+        ShapeBox(s, i, at, placed);
         both.Combine(placed);
     };
     auto treeOf = [&](const Collider2D* c) { return metTreeOf[static_cast<size_t>(c->layer)]; };
@@ -694,7 +694,7 @@ void PhysicsWorld::FindQueriedTriggers() {
                     if (!b2TestOverlap(q.box, fat)) continue;
                     if (atBodies) {
                         if (!tightKnown) {
-                            g->GetShape()->ComputeAABB(&tight, db->GetTransform(), proxy->childIndex);
+                            ShapeBox(g->GetShape(), proxy->childIndex, db->GetTransform(), tight);
                             const b2Vec2 slack(kTightSlack, kTightSlack);
                             tight.lowerBound -= slack;
                             tight.upperBound += slack;

@@ -273,7 +273,7 @@ bool PhysicsWorld::CircleMeets(const Collider2D* c, Vector2 center, float radius
     circle.ComputeAABB(&reach, at, 0);
     for (const b2Fixture* f : c->fixtures) {
         b2AABB box;
-        f->GetShape()->ComputeAABB(&box, xf, 0);
+        ShapeBox(f->GetShape(), 0, xf, box);
         if (!b2TestOverlap(reach, box)) continue;
         // In the order Box2D's pair holds them: a polygon first, before a circle.
         if (ShapesOverlap(f->GetShape(), 0, &circle, 0, xf, at)) return true;

@@ -25,16 +25,16 @@ bool UprightCore(const b2Shape* s, const b2Transform& xf, b2AABB& core) {
             break;
         }
         case b2Shape::e_polygon: {
-            // A convex polygon whose faces all face along an axis is an upright box.
+            // A polygon of four sides, each along an axis, is an upright box: two opposite corners
+            // span it.
             const auto* p = static_cast<const b2PolygonShape*>(s);
             if (p->m_count != 4) return false;
-            lo = hi = p->m_vertices[0];
-            for (int i = 0; i < 4; ++i) {
-                const b2Vec2 n = p->m_normals[i];
-                if (n.x != 0 && n.y != 0) return false;
-                lo = b2Min(lo, p->m_vertices[i]);
-                hi = b2Max(hi, p->m_vertices[i]);
-            }
+            const b2Vec2* v = p->m_vertices;
+            const bool across = v[0].y == v[1].y && v[1].x == v[2].x && v[2].y == v[3].y && v[3].x == v[0].x;
+            const bool along = v[0].x == v[1].x && v[1].y == v[2].y && v[2].x == v[3].x && v[3].y == v[0].y;
+            if (!across && !along) return false;
+            lo = b2Min(v[0], v[2]);
+            hi = b2Max(v[0], v[2]);
             break;
         }
         default: return false;  // a chain's links are left to Box2D
@@ -67,6 +67,24 @@ bool ShapesOverlap(const b2Shape* a, int ia, const b2Shape* b, int ib, const b2T
         if (gap > band) return false;
     }
     return b2TestOverlap(a, ia, b, ib, xa, xb);
+}
+
+void ShapeBox(const b2Shape* s, int child, const b2Transform& xf, b2AABB& box) {
+    if (xf.q.s != 0 || xf.q.c != 1 || s->GetType() != b2Shape::e_polygon) {
+        s->ComputeAABB(&box, xf, child);
+        return;
+    }
+    // Unturned, Box2D's transform of a vertex is the vertex plus the place, and rounding keeps the
+    // order of the sums: the least and greatest vertices give the box's corners.
+    const auto* p = static_cast<const b2PolygonShape*>(s);
+    b2Vec2 lo = p->m_vertices[0], hi = lo;
+    for (int i = 1; i < p->m_count; ++i) {
+        lo = b2Min(lo, p->m_vertices[i]);
+        hi = b2Max(hi, p->m_vertices[i]);
+    }
+    const b2Vec2 r(p->m_radius, p->m_radius);
+    box.lowerBound = (lo + xf.p) - r;
+    box.upperBound = (hi + xf.p) + r;
 }
 
 }  // namespace engine::physics_detail

@@ -10,4 +10,8 @@ namespace engine::physics_detail {
 // Box2D's general distance search.
 bool ShapesOverlap(const b2Shape* a, int ia, const b2Shape* b, int ib, const b2Transform& xa, const b2Transform& xb);
 
+// Box2D's box around child of s at xf, to the bit, without its general transform of every vertex
+// when the shape is a polygon that xf does not turn.
+void ShapeBox(const b2Shape* s, int child, const b2Transform& xf, b2AABB& box);
+
 }  // namespace engine::physics_detail

@@ -11,6 +11,7 @@
 
 namespace {
 
+using engine::physics_detail::ShapeBox;
 using engine::physics_detail::ShapesOverlap;
 
 struct Kind {
@@ -43,6 +44,15 @@ std::shared_ptr<b2Shape> CapsuleMiddle(float radius, float half) {
     return p;
 }
 
+// Four corners that are no upright box though some sides lie along an axis, as a box under a
+// sheared parent becomes.
+std::shared_ptr<b2Shape> Quad(b2Vec2 a, b2Vec2 b, b2Vec2 c, b2Vec2 d) {
+    const b2Vec2 v[] = {a, b, c, d};
+    auto p = std::make_shared<b2PolygonShape>();
+    p->Set(v, 4);
+    return p;
+}
+
 std::shared_ptr<b2Shape> Circle(float radius, b2Vec2 center = {0, 0}) {
     auto c = std::make_shared<b2CircleShape>();
     c->m_radius = radius;
@@ -64,6 +74,8 @@ std::vector<Kind> Kinds() {
         {"skinless box", UprightBox(0.25f, 0.6f, {0, 0}, 0), {0.25f, 0.6f}},
         {"turned box", TurnedBox(0.5f, 0.3f, 0.6f), {0.5f, 0.5f}},
         {"capsule middle", CapsuleMiddle(0.35f, 0.4f), {0.33f, 0.4f}},
+        {"sheared box", Quad({-0.5f, -0.4f}, {0.5f, -0.4f}, {0.8f, 0.4f}, {-0.2f, 0.4f}), {0.65f, 0.4f}},
+        {"wedge", Quad({-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.1f}), {0.5f, 0.5f}},
         {"circle", Circle(0.45f), {0, 0}},
         {"circle off its body's centre", Circle(0.2f, {-0.1f, 0.25f}), {0, 0}},
         {"tiny circle", Circle(2e-4f), {0, 0}},
@@ -135,7 +147,7 @@ TEST(ShapeOverlap, AnswersAsBox2DForRandomPairs) {
     const float angles[] = {0, 0, 0, 0.3f, b2_pi / 2, -1.1f};
     for (int n = 0; n < 20000; ++n) {
         auto make = [&](const char* which) {
-            const int kind = static_cast<int>(r.Next() * 5);
+            const int kind = static_cast<int>(r.Next() * 6);
             const float hx = r.Between(0.02f, 4), hy = r.Between(0.02f, 4);
             const b2Vec2 c(r.Between(-1, 1), r.Between(-1, 1));
             switch (kind) {
@@ -143,6 +155,7 @@ TEST(ShapeOverlap, AnswersAsBox2DForRandomPairs) {
                 case 1: return Kind{which, Circle(hx, c), {0, 0}};
                 case 2: return Kind{which, Edge(c, c + b2Vec2(hx, 0)), {hx / 2, 0}};
                 case 3: return Kind{which, Edge(c, c + b2Vec2(0, hy)), {0, hy / 2}};
+                case 4: return Kind{which, Quad(c, c + b2Vec2(hx, 0), c + b2Vec2(hx, hy), c + b2Vec2(0.3f * hx, hy)), {hx / 2, hy / 2}};
                 default: return Kind{which, CapsuleMiddle(hx, hx + hy), {hx, hx + hy}};
             }
         };
@@ -161,6 +174,35 @@ TEST(ShapeOverlap, AnswersAsBox2DForRandomPairs) {
         const b2Transform xa(base, b2Rot(turnA));
         const b2Transform xb(base + along * u, b2Rot(turnB));
         ExpectSame(a, b, xa, xb, "random pair " + std::to_string(n));
+    }
+}
+
+// The box around a shape is Box2D's own, corner for corner: the look-ups' boxes pass by or let
+// through what Box2D's would.
+TEST(ShapeOverlap, BoxesAroundShapesAreBox2DsOwn) {
+    Random r{0xb0c5ull};
+    const float angles[] = {0, 0, 0, 0.3f, -2.2f};
+    for (int n = 0; n < 5000; ++n) {
+        std::shared_ptr<b2Shape> shape;
+        const b2Vec2 c(r.Between(-50, 50), r.Between(-50, 50));
+        switch (n % 6) {
+            case 0: shape = UprightBox(r.Between(0.01f, 5), r.Between(0.01f, 5), c); break;
+            case 1: shape = TurnedBox(r.Between(0.01f, 5), r.Between(0.01f, 5), r.Between(-1, 1)); break;
+            case 2: shape = CapsuleMiddle(r.Between(0.1f, 1), r.Between(1, 3)); break;
+            case 3: shape = Circle(r.Between(0.01f, 5), c); break;
+            case 4: shape = Quad(c, c + b2Vec2(2, 0), c + b2Vec2(2.5f, 1), c + b2Vec2(0.5f, 1)); break;
+            default: shape = Edge(c, c + b2Vec2(r.Between(-3, 3), r.Between(-3, 3))); break;
+        }
+        const float far = n % 2 ? 10 : 1e4f;
+        const b2Transform xf(b2Vec2(r.Between(-far, far), r.Between(-far, far)), b2Rot(angles[(n / 6) % 5]));
+        b2AABB ours, box2d;
+        ShapeBox(shape.get(), 0, xf, ours);
+        shape->ComputeAABB(&box2d, xf, 0);
+        SCOPED_TRACE("shape " + std::to_string(n));
+        EXPECT_EQ(ours.lowerBound.x, box2d.lowerBound.x);
+        EXPECT_EQ(ours.lowerBound.y, box2d.lowerBound.y);
+        EXPECT_EQ(ours.upperBound.x, box2d.upperBound.x);
+        EXPECT_EQ(ours.upperBound.y, box2d.upperBound.y);
     }
 }
 
