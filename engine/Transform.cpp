@@ -10,8 +10,10 @@
 namespace engine {
 namespace {
 
+bool Turns(float degrees) { return (std::bit_cast<uint32_t>(degrees) << 1) != 0; }  // 0 or -0 do not, read as bits
+
 Vector3 Rotate(Vector3 v, float degrees) {
-    if ((std::bit_cast<uint32_t>(degrees) << 1) == 0) return v;  // 0 or -0, read as bits
+    if (!Turns(degrees)) return v;
     const float r = degrees * Mathf::Deg2Rad;
     const float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
@@ -30,13 +32,22 @@ Vector3 SafeDivide(Vector3 a, const Vector3& b) {
     return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0, b.z != 0 ? a.z / b.z : 0};
 }
 
-uint64_t gChanges = 0;
+// A point of t's frame carried out through t and its parents. A frame that only moves scales by one
+// and does not turn, which leaves the point as it is to the bit: only its place is added.
+Vector3 CarryOut(const Transform* t, Vector3 p) {
+    for (; t; t = t->parent()) {
+        if (t->onlyMoves()) {
+            p = p + t->localPosition();
+        } else {
+            p = Rotate(Vector3::Scale(p, t->localScale()), t->localRotation()) + t->localPosition();
+        }
+    }
+    return p;
+}
 
 }  // namespace
 
-uint64_t Transform::ChangeCount() { return gChanges; }
-
-void Transform::MarkChanged() { changed = ownChanged = ++gChanges; }
+void Transform::MarkChanged() { changed = ownChanged = ++changes; }
 
 uint64_t Transform::LatestChange() const {
     uint64_t latest = 0;
@@ -50,15 +61,19 @@ void Transform::SetLocalPosition(Vector3 p) {
     MarkChanged();
 }
 
+void Transform::Reframe() { moveOnly = !Turns(localRotationValue) && IsUnit(localScaleValue); }
+
 void Transform::SetLocalRotation(float degrees) {
     if (degrees == localRotationValue) return;
     localRotationValue = degrees;
+    Reframe();
     MarkChanged();
 }
 
 void Transform::SetLocalScale(Vector3 s) {
     if (s == localScaleValue) return;
     localScaleValue = s;
+    Reframe();
     MarkChanged();
 }
 
@@ -69,7 +84,8 @@ void Transform::FollowBody(Vector3 world, const float* worldDegrees) {
     if (place == localPositionValue && turn == localRotationValue) return;
     localPositionValue = place;
     localRotationValue = turn;
-    for (Transform* child : children) child->changed = ++gChanges;
+    Reframe();
+    for (Transform* child : children) child->changed = ++changes;
 }
 
 Transform* Transform::root() {
@@ -125,13 +141,7 @@ bool Transform::IsChildOf(const Transform* other) const {
     return false;
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 p = local;
-    for (const Transform* t = this; t; t = t->parentTransform) {
-        p = Rotate(Vector3::Scale(p, t->localScaleValue), t->localRotationValue) + t->localPositionValue;
-    }
-    return p;
-}
+Vector3 Transform::TransformPoint(Vector3 local) const { return CarryOut(this, local); }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     // The way up kept on the stack, so that the frames are taken root first without a call each;
@@ -144,13 +154,17 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector3 p = above != nullptr ? above->InverseTransformPoint(world) : world;
     while (n > 0) {
         const Transform* t = way[--n];
-        p = SafeDivide(Rotate(p - t->localPositionValue, -t->localRotationValue), t->localScaleValue);
+        if (t->moveOnly) {
+            p = p - t->localPositionValue;
+        } else {
+            p = SafeDivide(Rotate(p - t->localPositionValue, -t->localRotationValue), t->localScaleValue);
+        }
     }
     return p;
 }
 
 Vector3 Transform::position() const {
-    return parentTransform ? parentTransform->TransformPoint(localPositionValue) : localPositionValue;
+    return CarryOut(parentTransform, localPositionValue);
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -169,7 +183,9 @@ void Transform::SetRotation(float worldDegrees) {
 
 Vector3 Transform::lossyScale() const {
     Vector3 s = localScaleValue;
-    for (const Transform* t = parentTransform; t; t = t->parentTransform) s = Vector3::Scale(s, t->localScaleValue);
+    for (const Transform* t = parentTransform; t; t = t->parentTransform) {
+        if (!t->moveOnly) s = Vector3::Scale(s, t->localScaleValue);
+    }
     return s;
 }
 

@@ -18,6 +18,9 @@ public:
     Vector3 localPosition() const { return localPositionValue; }
     float localRotation() const { return localRotationValue; }  // degrees about z
     Vector3 localScale() const { return localScaleValue; }
+    // Its own frame neither turns (0 or -0 degrees) nor scales (exactly one on every axis): a point
+    // passes through it by its place alone, to the bit. Most frames are such.
+    bool onlyMoves() const { return moveOnly; }
     void SetLocalPosition(Vector3 p);
     void SetLocalRotation(float degrees);
     void SetLocalScale(Vector3 s);
@@ -29,7 +32,7 @@ public:
     uint64_t ownChangeSerial() const { return ownChanged; }
     uint64_t LatestChange() const;
     // The number the latest change of any object took.
-    static uint64_t ChangeCount();
+    static uint64_t ChangeCount() { return changes; }
 
     GameObject* gameObject() const { return owner; }
     Transform* parent() const { return parentTransform; }
@@ -65,15 +68,18 @@ private:
     // The pose a body reached in a physics step (worldDegrees null: not turned). The world knows
     // it already, so the object is not marked; what hangs below it has moved, so its children are.
     void FollowBody(Vector3 world, const float* worldDegrees);
+    void Reframe();
 
     Vector3 localPositionValue;
     float localRotationValue = 0;
     Vector3 localScaleValue = Vector3::One();
+    bool moveOnly = true;
     GameObject* owner;
     Transform* parentTransform = nullptr;
     std::vector<Transform*> children;
     uint64_t changed = 0;
     uint64_t ownChanged = 0;
+    static inline uint64_t changes = 0;
 };
 
 }  // namespace engine

@@ -31,16 +31,17 @@ struct Pose {
 // The place of t in the frame of stop (an ancestor; nullptr for the world), composed from the local
 // values of t and the objects between. Each transform passed is compared with, or stored into, chain.
 enum class ChainMode { Ignore, Compare, Store };
-inline Pose Compose(const Transform* t, const Transform* stop, std::vector<const Transform*>* chain, ChainMode mode,
-                    bool* chainSame) {
+template <ChainMode mode>
+Pose ComposeIn(const Transform* t, const Transform* stop, [[maybe_unused]] std::vector<const Transform*>* chain,
+               bool* chainSame) {
     Pose p;
-    size_t i = 0;
+    [[maybe_unused]] size_t i = 0;
     bool same = true;
-    if (mode == ChainMode::Store) chain->clear();
+    if constexpr (mode == ChainMode::Store) chain->clear();
     auto visit = [&](const Transform* q) {
-        if (mode == ChainMode::Store) {
+        if constexpr (mode == ChainMode::Store) {
             chain->push_back(q);
-        } else if (mode == ChainMode::Compare) {
+        } else if constexpr (mode == ChainMode::Compare) {
             same = same && i < chain->size() && (*chain)[i] == q;
         }
         ++i;
@@ -53,15 +54,29 @@ inline Pose Compose(const Transform* t, const Transform* stop, std::vector<const
         const Transform* q = t->parent();
         for (; q && q != stop; q = q->parent()) {
             visit(q);
-            p.position = RotateZ(Vector3::Scale(p.position, q->localScale()), q->localRotation()) + q->localPosition();
+            if (q->onlyMoves()) {  // scaling by one and not turning leave the place and scale as they are
+                p.position = p.position + q->localPosition();
+            } else {
+                p.position = RotateZ(Vector3::Scale(p.position, q->localScale()), q->localRotation()) + q->localPosition();
+                p.scale = Vector3::Scale(p.scale, q->localScale());
+            }
             p.rotation += q->localRotation();
-            p.scale = Vector3::Scale(p.scale, q->localScale());
         }
         if (q != stop) same = false;  // stop is no longer an ancestor
     }
-    if (mode == ChainMode::Compare) same = same && i == chain->size();
+    if constexpr (mode == ChainMode::Compare) same = same && i == chain->size();
     if (chainSame) *chainSame = same;
     return p;
+}
+// Each mode its own loop: the chain's work is done only where the mode asks for it.
+inline Pose Compose(const Transform* t, const Transform* stop, std::vector<const Transform*>* chain, ChainMode mode,
+                    bool* chainSame) {
+    switch (mode) {
+        case ChainMode::Compare: return ComposeIn<ChainMode::Compare>(t, stop, chain, chainSame);
+        case ChainMode::Store: return ComposeIn<ChainMode::Store>(t, stop, chain, chainSame);
+        case ChainMode::Ignore: break;
+    }
+    return ComposeIn<ChainMode::Ignore>(t, stop, chain, chainSame);
 }
 
 inline Pose WorldPose(const Transform& t) { return Compose(&t, nullptr, nullptr, ChainMode::Ignore, nullptr); }

@@ -23,11 +23,17 @@ Vector2 SpriteRenderer::drawnSize() const {
 // Walking once up the parents for both values does the arithmetic of position() and lossyScale()
 // as they do it (a parent not turned is scaled and moved; a turned one is left to them). The
 // bounds lie in the plane, so depth is left out.
-void SpriteRenderer::WorldPlace(Vector2& position, Vector2& scale) const {
+inline void SpriteRenderer::WorldPlace(Vector2& position, Vector2& scale) const {
     const Transform& own = transform();
     const Vector3 p0 = own.localPosition(), s0 = own.localScale();
     float px = p0.x, py = p0.y, sx = s0.x, sy = s0.y;
     for (const Transform* t = own.parent(); t; t = t->parent()) {
+        if (t->onlyMoves()) {  // scaled by one: only its place is added
+            const Vector3 at = t->localPosition();
+            px += at.x;
+            py += at.y;
+            continue;
+        }
         if (t->localRotation() != 0) {
             const Vector3 p = own.position(), s = own.lossyScale();
             position = {p.x, p.y};

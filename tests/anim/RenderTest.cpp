@@ -214,7 +214,15 @@ TEST_F(RenderTest, SpriteBoundsFollowEveryChangeOnTheWayToTheRoot) {
         {"the stage scrolls", [](Way& w) { w.stage->transform().SetLocalPosition({-0.37f, 0.1f, 0}); }},
         {"its own place", [](Way& w) { w.leaf->transform().SetLocalPosition({0.3f, -1.7f, 0}); }},
         {"a parent scaled", [](Way& w) { w.map->transform().SetLocalScale({1.5f, -0.75f, 1}); }},
+        {"a parent scaled, then one again", [](Way& w) {
+             w.map->transform().SetLocalScale({2, 0.5f, 1});
+             w.map->transform().SetLocalScale(engine::Vector3::One());
+         }},
         {"a parent turned", [](Way& w) { w.map->transform().SetLocalRotation(33); }},
+        {"a parent turned, then to -0", [](Way& w) {
+             w.stage->transform().SetLocalRotation(15);
+             w.stage->transform().SetLocalRotation(-0.0f);
+         }},
         {"the top turned", [](Way& w) { w.scene->transform().SetLocalRotation(-90); }},
         {"moved to another parent", [](Way& w) { w.leaf->transform().SetParent(&w.other->transform(), false); }},
         {"carried by its own body", [](Way& w) {

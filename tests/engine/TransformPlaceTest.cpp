@@ -5,7 +5,9 @@
 #include "engine/Transform.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 using engine::GameObject;
@@ -78,6 +80,69 @@ TEST_F(TransformPlace, APointTakenIntoAFrameAndBackIsWhereItWas) {
     const Vector3 local = flat->transform().InverseTransformPoint({5, 9, 0});
     EXPECT_FLOAT_EQ(local.x, 2);
     EXPECT_EQ(local.y, 0);
+}
+
+// A frame turned or scaled and set back, or turned or scaled from nothing, carries points as the
+// whole arithmetic of every frame does, to the bit: one left with no turn (0 or -0) and a scale
+// of one moves them by its place alone, any other still turns and scales them.
+TEST_F(TransformPlace, AChangedFrameCarriesPointsAsTheWholeArithmeticDoes) {
+    // Frame by frame from the leaf up, scaled, turned (but by 0 or -0) and moved.
+    const auto carried = [](const Transform* t, Vector3 p) {
+        for (; t; t = t->parent()) {
+            p = Vector3::Scale(p, t->localScale());
+            if ((std::bit_cast<uint32_t>(t->localRotation()) << 1) != 0) {
+                const float r = t->localRotation() * engine::Mathf::Deg2Rad;
+                const float c = std::cos(r), s = std::sin(r);
+                p = {p.x * c - p.y * s, p.x * s + p.y * c, p.z};
+            }
+            p = p + t->localPosition();
+        }
+        return p;
+    };
+    // Frame by frame from the root down (the scales here have no zero).
+    const auto taken = [](const Transform* t, Vector3 p) {
+        std::vector<const Transform*> way;
+        for (; t; t = t->parent()) way.push_back(t);
+        for (auto q = way.rbegin(); q != way.rend(); ++q) {
+            p = p - (*q)->localPosition();
+            if ((std::bit_cast<uint32_t>((*q)->localRotation()) << 1) != 0) {
+                const float r = -(*q)->localRotation() * engine::Mathf::Deg2Rad;
+                const float c = std::cos(r), s = std::sin(r);
+                p = {p.x * c - p.y * s, p.x * s + p.y * c, p.z};
+            }
+            const Vector3 by = (*q)->localScale();
+            p = {p.x / by.x, p.y / by.y, p.z / by.z};
+        }
+        return p;
+    };
+    const std::function<void(Transform&)> changes[] = {
+        [](Transform& t) { t.SetLocalScale({2, 2, 1}); },
+        [](Transform& t) { t.SetLocalScale(Vector3::One()); },
+        [](Transform& t) { t.SetLocalScale({1, 1, -1}); },
+        [](Transform& t) { t.SetLocalRotation(30); },
+        [](Transform& t) { t.SetLocalScale(Vector3::One()); },
+        [](Transform& t) { t.SetLocalRotation(-0.0f); },
+        [](Transform& t) { t.SetLocalScale({1, 1.5f, 1}); },
+        [](Transform& t) { t.SetLocalRotation(-45); },
+        [](Transform& t) { t.SetLocalScale(Vector3::One()); },
+        [](Transform& t) { t.SetLocalRotation(0); },
+    };
+    GameObject* middle = GameObject::Create("middle", Chain(0, 3));
+    middle->transform().SetLocalPosition({-0.3f, 0.45f, 0});
+    GameObject* leaf = GameObject::Create("leaf", middle);
+    leaf->transform().SetLocalPosition({1.1f, 0.2f, -0.1f});
+    const Transform& t = leaf->transform();
+    const Vector3 local{0.75f, -1.25f, 0.5f}, world{3.5f, -2.25f, 0.5f};
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(testing::Message() << "after change " << i);
+        changes[i](middle->transform());
+        EXPECT_EQ(Bits(t.position()), Bits(carried(t.parent(), t.localPosition())));
+        EXPECT_EQ(Bits(t.TransformPoint(local)), Bits(carried(&t, local)));
+        EXPECT_EQ(Bits(t.InverseTransformPoint(world)), Bits(taken(&t, world)));
+        Vector3 scale = t.localScale();
+        for (const Transform* p = t.parent(); p; p = p->parent()) scale = Vector3::Scale(scale, p->localScale());
+        EXPECT_EQ(Bits(t.lossyScale()), Bits(scale));
+    }
 }
 
 }  // namespace
