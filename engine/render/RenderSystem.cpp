@@ -138,24 +138,23 @@ void RenderSystem::RunHooks(const std::vector<Hook>& hooks, Camera& camera) {
 // every view that looks at its layer.
 void RenderSystem::SeeAtOnce() {
     views.clear();
+    unsigned seenLayers = 0;
     for (Camera* camera : order) {
-        if (!camera->IsDestroyed()) views.push_back({camera->ViewRect(), static_cast<unsigned>(camera->cullingMask)});
+        if (camera->IsDestroyed()) continue;
+        views.push_back({camera->ViewRect(), static_cast<unsigned>(camera->cullingMask)});
+        seenLayers |= views.back().mask;
     }
     if (views.empty()) return;
+    const View* const first = views.data();
+    const View* const end = first + views.size();
     for (size_t i = 0; i < drawn.size(); ++i) {
         const Renderer* r = drawn[i];
         if (!r || !r->isActiveAndEnabled()) continue;
         const int layer = r->gameObject()->layer;
-        if (layer < 0 || layer >= 32) continue;
-        bool placed = false;
-        Rect bounds;
-        for (const View& view : views) {
-            if ((view.mask >> layer & 1u) == 0) continue;
-            if (!placed) {
-                bounds = r->bounds();
-                placed = true;
-            }
-            if (Overlaps(view.rect, bounds)) {
+        if (layer < 0 || layer >= 32 || (seenLayers >> layer & 1u) == 0) continue;
+        const Rect bounds = r->bounds();
+        for (const View* view = first; view != end; ++view) {
+            if ((view->mask >> layer & 1u) != 0 && Overlaps(view->rect, bounds)) {
                 seen[i] = 1;
                 break;
             }

@@ -14,7 +14,10 @@ namespace engine {
 struct RenderPlace {
     Vector2 position, scale;
     uint64_t at = 0;
-    bool Holds(const Transform& t) const { return at != 0 && t.LatestChange() <= at; }
+    // No change anywhere since says what the walk up its way would, without the walk.
+    bool Holds(const Transform& t) const {
+        return at != 0 && (at == Transform::ChangeCount() || t.LatestChange() <= at);
+    }
 };
 
 // Draw state of something on screen, kept without drawing: order, material, and whether any
