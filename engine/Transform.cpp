@@ -32,17 +32,27 @@ Vector3 SafeDivide(Vector3 a, const Vector3& b) {
     return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0, b.z != 0 ? a.z / b.z : 0};
 }
 
+// The rare frame that turns or scales, out of the way of the loops below.
+[[gnu::noinline]] Vector3 TurnAndScale(Vector3 p, const Transform& t) {
+    return Rotate(Vector3::Scale(p, t.localScale()), t.localRotation());
+}
+[[gnu::noinline]] Vector3 UnturnAndUnscale(Vector3 p, const Transform& t) {
+    return SafeDivide(Rotate(p, -t.localRotation()), t.localScale());
+}
+
 // A point of t's frame carried out through t and its parents. A frame that only moves scales by one
 // and does not turn, which leaves the point as it is to the bit: only its place is added.
 Vector3 CarryOut(const Transform* t, Vector3 p) {
+    float x = p.x, y = p.y, z = p.z;
     for (; t; t = t->parent()) {
-        if (t->onlyMoves()) {
-            p = p + t->localPosition();
-        } else {
-            p = Rotate(Vector3::Scale(p, t->localScale()), t->localRotation()) + t->localPosition();
+        if (!t->onlyMoves()) {
+            const Vector3 q = TurnAndScale({x, y, z}, *t);
+            x = q.x, y = q.y, z = q.z;
         }
+        const Vector3 at = t->localPosition();
+        x += at.x, y += at.y, z += at.z;
     }
-    return p;
+    return {x, y, z};
 }
 
 }  // namespace
@@ -151,16 +161,18 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     size_t n = 0;
     const Transform* above = this;
     for (; above != nullptr && n < kKept; above = above->parentTransform) way[n++] = above;
-    Vector3 p = above != nullptr ? above->InverseTransformPoint(world) : world;
+    const Vector3 p = above != nullptr ? above->InverseTransformPoint(world) : world;
+    float x = p.x, y = p.y, z = p.z;
     while (n > 0) {
         const Transform* t = way[--n];
-        if (t->moveOnly) {
-            p = p - t->localPositionValue;
-        } else {
-            p = SafeDivide(Rotate(p - t->localPositionValue, -t->localRotationValue), t->localScaleValue);
+        const Vector3 at = t->localPositionValue;
+        x -= at.x, y -= at.y, z -= at.z;
+        if (!t->moveOnly) {
+            const Vector3 q = UnturnAndUnscale({x, y, z}, *t);
+            x = q.x, y = q.y, z = q.z;
         }
     }
-    return p;
+    return {x, y, z};
 }
 
 Vector3 Transform::position() const {
