@@ -22,6 +22,11 @@ inline Vector3 RotateZ(Vector3 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 
+// The rare frame that turns or scales, out of the way of the loop below.
+[[gnu::noinline]] inline Vector3 TurnAndScale(Vector3 p, const Transform& q) {
+    return RotateZ(Vector3::Scale(p, q.localScale()), q.localRotation());
+}
+
 struct Pose {
     Vector3 position;
     float rotation = 0;
@@ -48,20 +53,25 @@ Pose ComposeIn(const Transform* t, const Transform* stop, [[maybe_unused]] std::
     };
     if (t != stop) {
         visit(t);
-        p.position = t->localPosition();
-        p.rotation = t->localRotation();
-        p.scale = t->localScale();
+        const Vector3 own = t->localPosition();
+        float x = own.x, y = own.y, z = own.z, turn = t->localRotation();
+        Vector3 scale = t->localScale();
         const Transform* q = t->parent();
         for (; q && q != stop; q = q->parent()) {
             visit(q);
-            if (q->onlyMoves()) {  // scaling by one and not turning leave the place and scale as they are
-                p.position = p.position + q->localPosition();
-            } else {
-                p.position = RotateZ(Vector3::Scale(p.position, q->localScale()), q->localRotation()) + q->localPosition();
-                p.scale = Vector3::Scale(p.scale, q->localScale());
+            // Scaling by one and not turning leave the place and the scale as they are.
+            if (!q->onlyMoves()) {
+                const Vector3 r = TurnAndScale({x, y, z}, *q);
+                x = r.x, y = r.y, z = r.z;
+                scale = Vector3::Scale(scale, q->localScale());
             }
-            p.rotation += q->localRotation();
+            const Vector3 at = q->localPosition();
+            x += at.x, y += at.y, z += at.z;
+            turn += q->localRotation();
         }
+        p.position = {x, y, z};
+        p.rotation = turn;
+        p.scale = scale;
         if (q != stop) same = false;  // stop is no longer an ancestor
     }
     if constexpr (mode == ChainMode::Compare) same = same && i == chain->size();
