@@ -10,6 +10,7 @@
 #include "engine/physics/ShapeSink.h"
 
 #include <algorithm>
+#include <cstring>
 
 // Box2D times each part of every step, and each island apart, for a profile that the engine never
 // reads: with every body awake and most of them islands of their own, that is several hundred clock
@@ -1001,9 +1002,11 @@ void PhysicsWorld::Step(Time::Ticks step) {
         stepPoses[i] = BodyOf(colliders[i])->GetTransform();
         colliders[i]->stepSlot = static_cast<int>(i);
     }
+    CoastShapeless(stepSeconds);
     stepping = true;
     world->Step(stepSeconds, kVelocityIterations, kPositionIterations);
     stepping = false;
+    WakeCoasting();
     ++steps;
     retouched.clear();  // the step's last search paired them
     CollectContacts();
@@ -1041,6 +1044,62 @@ void PhysicsWorld::PrepareBodies(float dt) {
     for (Collider2D* c : carried) {
         if (c->led) c->staticBody->SetLinearVelocity(ToB2((leadTarget - c->lead) / dt));
     }
+}
+
+// A body with no shape in Box2D's tree (its colliders queried, or none) meets nothing there, yet Box2D
+// solves it as an island of its own at every step. It is moved here by the island's own sums, in
+// the same order, and sleeps through the step, which passes over a sleeping body and nothing else
+// about it: no contact, pair or other island changes. One that turns, or holds a force the step
+// would apply, is left to Box2D.
+void PhysicsWorld::CoastShapeless(float h) {
+    coasting.clear();
+    const b2Vec2 gravity = world->GetGravity();
+    for (Rigidbody2D* rb : bodies) {
+        const bool forced = rb->forced;
+        rb->forced = false;
+        b2Body* b = rb->b2;
+        if (forced || rb->type == Rigidbody2D::BodyType::Static || b->GetFixtureList() != nullptr || !b->IsEnabled() ||
+            !b->IsAwake()) {
+            continue;
+        }
+        b2Vec2 v = b->GetLinearVelocity();
+        float w = b->GetAngularVelocity();
+        if (b->GetType() == b2_dynamicBody) {
+            // A body made without shapes has no mass until one is given: gravity does not reach it.
+            const float mass = b->GetMass();
+            const float invMass = mass > 0 ? 1.0f / mass : 0.0f;
+            const b2Vec2 force(0.0f, 0.0f);
+            const float torque = 0.0f;
+            v += h * invMass * (b->GetGravityScale() * mass * gravity + force);
+            w += h * 0.0f * torque;  // no shape, no inertia
+            v *= 1.0f / (1.0f + h * b->GetLinearDamping());
+            w *= 1.0f / (1.0f + h * b->GetAngularDamping());
+        }
+        const b2Vec2 translation = h * v;
+        if (b2Dot(translation, translation) > b2_maxTranslationSquared) v *= b2_maxTranslation / translation.Length();
+        const float rotation = h * w;
+        if (rotation * rotation > b2_maxRotationSquared) w *= b2_maxRotation / b2Abs(rotation);
+        const float angle = b->GetAngle();
+        const float turned = angle + h * w;
+        if (std::memcmp(&turned, &angle, sizeof angle) != 0) continue;  // its rotation would be worked out again
+        const b2Vec2 c = b->GetWorldCenter() + h * v;
+        // Box2D hands these out read-only; writing them is what its step does, and SetTransform would
+        // have the next step search for new pairs.
+        b2Transform& xf = const_cast<b2Transform&>(b->GetTransform());
+        const_cast<b2Vec2&>(b->GetWorldCenter()) = c;
+        xf.p = c - b2Mul(xf.q, b->GetLocalCenter());
+        b->SetAwake(false);  // clears its velocities, given back after the step
+        coasting.push_back({b, FromB2(v), w});
+    }
+}
+
+void PhysicsWorld::WakeCoasting() {
+    for (const Coasting& k : coasting) {
+        k.body->SetAwake(true);
+        k.body->SetLinearVelocity(ToB2(k.velocity));
+        k.body->SetAngularVelocity(k.spin);
+    }
+    coasting.clear();
 }
 
 void PhysicsWorld::FinishBodies() {

@@ -177,6 +177,8 @@ private:
     bool Reshape(Collider2D* c, Vector3 lossyScale);
     void FollowReshaped();
     void PrepareBodies(float dt);
+    void CoastShapeless(float dt);
+    void WakeCoasting();
     void FinishBodies();
     void FindKinematicTriggers();
     void CollectContacts();
@@ -307,6 +309,14 @@ private:
     // retyped since the last step.
     std::vector<uint32_t> retouched;
     std::vector<b2Body*> reshapedBodies;  // whose boxes follow their reshaped fixtures at the placement's end
+    // Bodies with no shape in Box2D's tree, moved through the step here and kept asleep there, with
+    // the velocities they come out of it with.
+    struct Coasting {
+        b2Body* body;
+        Vector2 velocity;
+        float spin;  // radians a second
+    };
+    std::vector<Coasting> coasting;
     std::vector<Collider2D*> carried;     // bodiless colliders led, or standing ahead, since the last placement
 };
 

@@ -94,6 +94,7 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode mode) {
         b2->ApplyLinearImpulseToCenter({force.x, force.y}, true);
     } else {
         b2->ApplyForceToCenter({force.x, force.y}, true);
+        forced = true;
     }
 }
 

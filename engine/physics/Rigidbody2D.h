@@ -82,6 +82,7 @@ private:
     float bodyAngleAtSync = 0;
     Vector2 frozenPosition;
     bool moveRequested = false;
+    bool forced = false;  // a force came since the last step: Box2D holds it, and it cannot be read back
     // How far its Box2D place lies ahead of where its world place falls in Box2D's frame (which
     // follows the scroll root); led: the coming step carries it ahead by the frame's last move.
     Vector2 lead;

@@ -424,6 +424,85 @@ TEST_F(Bodies, WhatIsSwitchedOffAndDestroyedOrMovedElsewhereLeavesNothingBehind)
     EXPECT_EQ(Physics2D::OverlapPointAll({-4, 0})[0]->attachedRigidbody(), nullptr);
 }
 
+// A body with no shape in Box2D's tree (its triggers on a queried layer, or no collider at all) is
+// moved through the step outside Box2D, which would solve it alone: it must come out where Box2D
+// puts the same body with a trigger in the tree (a trigger weighs nothing, so the two weigh the
+// same), to the bit, step after step, whatever drives it.
+TEST_F(Bodies, ABodyWithNoShapeInTheTreeMovesAsBox2DMovesIt) {
+    constexpr int kTree = 3;
+    constexpr int kQueried = 4;
+    using Mode = Rigidbody2D::ForceMode;
+    struct Case {
+        const char* name;
+        BodyType type;
+        std::function<void(Rigidbody2D* rb, int step)> drive;
+    };
+    const Case cases[] = {
+        {"a drop thrown up, heavier, falling three times as fast", BodyType::Dynamic,
+         [](Rigidbody2D* rb, int step) {
+             if (step > 0) return;
+             rb->SetMass(2.5f);
+             rb->SetGravityScale(3);
+             rb->AddForce({2, 10}, Mode::Impulse);
+         }},
+        {"faster than Box2D lets a body go in a step", BodyType::Dynamic,
+         [](Rigidbody2D* rb, int step) {
+             if (step == 0) rb->SetGravityScale(0.5f);
+             if (step % 10 == 0) rb->SetVelocity({150, -40});
+         }},
+        {"pushed by a force at every step", BodyType::Dynamic,
+         [](Rigidbody2D* rb, int step) { rb->AddForce({3, 20 - 0.5f * static_cast<float>(step)}); }},
+        {"kinematic, its velocity changed now and then", BodyType::Kinematic,
+         [](Rigidbody2D* rb, int step) {
+             if (step % 7 == 0) rb->SetVelocity({0.3f * static_cast<float>(step), -1.1f});
+         }},
+        {"moved to a place within a step now and then", BodyType::Dynamic,
+         [](Rigidbody2D* rb, int step) {
+             if (step % 5 == 0) rb->MovePosition({0.37f * static_cast<float>(step), 1.9f});
+         }},
+        {"spinning as it falls", BodyType::Dynamic,
+         [](Rigidbody2D* rb, int step) {
+             if (step == 20) rb->SetAngularVelocity(200);
+         }},
+        {"held on one axis", BodyType::Dynamic,
+         [](Rigidbody2D* rb, int step) {
+             if (step == 0) rb->SetConstraints(Constraints::FreezePositionY);
+             rb->SetVelocity({1.5f, 4});
+         }},
+    };
+    Physics2D::IgnoreLayerCollision(kTree, kQueried, true);
+    Physics2D::SetQueriedLayer(kQueried);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* inTree = Make("inTree", {1.25f, 3});
+        inTree->layer = kTree;
+        GameObject* queried = Make("queried", {1.25f, 3});
+        queried->layer = kQueried;
+        GameObject* bare = Make("bare", {1.25f, 3});
+        std::vector<Rigidbody2D*> bodies;
+        for (GameObject* o : {inTree, queried, bare}) {
+            bodies.push_back(Body(o, c.type));
+            if (o != bare) Box(o, {0.5f, 0.5f}, true);
+        }
+        for (int step = 0; step < 60; ++step) {
+            SCOPED_TRACE(step);
+            for (Rigidbody2D* rb : bodies) c.drive(rb, step);
+            Step();
+            const Rigidbody2D* box2d = bodies[0];
+            for (const Rigidbody2D* rb : {bodies[1], bodies[2]}) {
+                SCOPED_TRACE(rb->gameObject()->name);
+                EXPECT_EQ(rb->position(), box2d->position());
+                EXPECT_EQ(rb->velocity(), box2d->velocity());
+                EXPECT_EQ(rb->rotation(), box2d->rotation());
+                EXPECT_EQ(rb->angularVelocity(), box2d->angularVelocity());
+                EXPECT_EQ(rb->transform().position(), box2d->transform().position());
+            }
+        }
+        EXPECT_NE(inTree->transform().position(), (Vector3{1.25f, 3, 0}));
+        for (GameObject* o : {inTree, queried, bare}) GameObject::DestroyImmediate(o);
+    }
+}
+
 }  // namespace
 
 // The character stands still while the stage scrolls the ground from under it, and gimmicks
