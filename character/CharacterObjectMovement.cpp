@@ -17,9 +17,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 using engine::Decimal;
 using engine::Vector2;
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -55,14 +57,15 @@ std::string CharacterObject::CurrentState() const { return m_Anim ? m_Anim->GetC
 bool CharacterObject::RunKeepsState() const {
     if (!m_Anim) return false;
     const engine::Animator::StateInfo state = m_Anim->GetCurrentAnimatorStateInfo(0);
-    const std::string& name = state.name;
-    if (name == "Die" || name == "Revival") return true;
-    if (name == "Dash") return dashOn;
-    if (name == "Jump" || name == "JumpDown") return !isGrounded;
-    static constexpr const char* kActions[] = {"Attack",          "Attack1",         "Attack2", "Attack3",
-                                               "JumpUpperAttack", "JumpFrontAttack", "Guard",   "Parrying",
-                                               "ParryingRanged",  "Rush",            "JumpAttack2"};
-    for (const char* action : kActions) {
+    // Views, so that each name is told apart by its length before any byte is read.
+    const std::string_view name = state.name;
+    if (name == "Die"sv || name == "Revival"sv) return true;
+    if (name == "Dash"sv) return dashOn;
+    if (name == "Jump"sv || name == "JumpDown"sv) return !isGrounded;
+    static constexpr std::string_view kActions[] = {"Attack",          "Attack1",         "Attack2", "Attack3",
+                                                    "JumpUpperAttack", "JumpFrontAttack", "Guard",   "Parrying",
+                                                    "ParryingRanged",  "Rush",            "JumpAttack2"};
+    for (const std::string_view action : kActions) {
         // An action clip that played through with nothing after it gives way.
         if (name == action) return state.loop || state.normalizedTime < 1;
     }
