@@ -37,29 +37,30 @@ bool PartOfTheWay(const BlockBase& block) {
 
 }  // namespace
 
-void MapAheadView::GatherMap(const engine::GameObject& map) {
-    const auto* record = map.GetComponent<MapObject>();
-    for (const BlockBase* block : record->blockObjectList) {
-        if (block == nullptr || block->GetBlockData() == nullptr || !block->gameObject()->activeInHierarchy()) continue;
+void MapAheadView::GatherMap(const engine::GameObject& map, const MapObject& record) {
+    for (const BlockBase* block : record.blockObjectList) {
+        if (block == nullptr || !block->gameObject()->activeInHierarchy() || block->GetBlockData() == nullptr) continue;
         if (!PartOfTheWay(*block)) continue;
         // A block's place is the centre of its top-left tile.
         const engine::Vector3 at = block->transform().position();
         spans.push_back({at.x - kTile / 2, at.x - kTile / 2 + kTile * block->width, at.y + kTile / 2});
     }
     // A reward map follows its map as a child of it.
-    for (const engine::Transform* child : map.transform().Children()) {
+    GatherMaps(map);
+}
+
+void MapAheadView::GatherMaps(const engine::GameObject& parent) {
+    for (const engine::Transform* child : parent.transform().Children()) {
         const engine::GameObject* object = child->gameObject();
-        if (object->activeInHierarchy() && object->GetComponent<MapObject>() != nullptr) GatherMap(*object);
+        if (!object->activeInHierarchy()) continue;
+        if (const auto* record = object->GetComponent<MapObject>(); record != nullptr) GatherMap(*object, *record);
     }
 }
 
 void MapAheadView::Gather() {
     spans.clear();
     if (root == nullptr) return;
-    for (const engine::Transform* child : root->transform().Children()) {
-        const engine::GameObject* object = child->gameObject();
-        if (object->activeInHierarchy() && object->GetComponent<MapObject>() != nullptr) GatherMap(*object);
-    }
+    GatherMaps(*root);
     std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.left < b.left; });
 }
 

@@ -6,6 +6,7 @@
 namespace engine {
 class GameObject;
 }
+class MapObject;
 
 // A read-only look at the way the stage brings toward the runner: the maps placed under the stage
 // root and their blocks, in world units. It changes nothing of what it looks at.
@@ -39,7 +40,9 @@ private:
     };
 
     void Gather();
-    void GatherMap(const engine::GameObject& map);
+    // The maps among parent's active children, each with what follows it.
+    void GatherMaps(const engine::GameObject& parent);
+    void GatherMap(const engine::GameObject& map, const MapObject& record);
     // The top of the way at x: the highest span over it, or none over a gap.
     std::optional<float> TopAt(float x) const;
 
