@@ -143,7 +143,8 @@ void CharacterObject::FixedUpdate() {
 void CharacterObject::CheckInput() {
     CloseLeftWindows();
     GroundCheckUpdate();
-    if (RunKeepsState() || !(run || moveOn || bossOn)) return;
+    // The flags first: the state is read only when the run would take it over.
+    if (!(run || moveOn || bossOn) || RunKeepsState()) return;
     if (life > Decimal(0)) {
         isAttack = false;
         PlayState("Run");
