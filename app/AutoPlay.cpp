@@ -26,6 +26,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -150,9 +151,8 @@ bool AutoPlay::SeeTheWay(float& runnerX, float& stageX) {
 void AutoPlay::PlayRun(GameUI& screen) {
     const engine::Transform* panelAt = screen.transform().Find("Panel");
     const engine::GameObject* panel = panelAt != nullptr ? panelAt->gameObject() : nullptr;
-    engine::UIButton* jump = engine::FindChildComponent<engine::UIButton>(panel, "JumpButton");
-    engine::UIButton* attack = engine::FindChildComponent<engine::UIButton>(panel, "AttackButton");
-    engine::UIButton* skill = engine::FindChildComponent<engine::UIButton>(panel, "SkillButton");
+    // A button is looked up where its tap is tried: most frames try none.
+    const auto button = [panel](std::string_view name) { return engine::FindChildComponent<engine::UIButton>(panel, name); };
     const double now = engine::Time::time();
 
     float runnerX = 0;
@@ -181,7 +181,7 @@ void AutoPlay::PlayRun(GameUI& screen) {
         if (need) lastNeed = now;
         jumpNeeded = need;
         const bool wantJump = need && needTaps < sight.tapsPerEdge && now - lastJump >= sight.retapEvery;
-        if (wantJump && Tap(jump)) {
+        if (wantJump && Tap(button("JumpButton"))) {
             lastJump = now;
             ++needTaps;
             ++jumpTaps;
@@ -191,12 +191,12 @@ void AutoPlay::PlayRun(GameUI& screen) {
     // A skill tap while the skill runs does nothing, so the cadence only keeps the taps few.
     // Not while a jump of its own is in the air: the skill would cut the jump short.
     const bool airborne = now - lastJump < sight.airTime;
-    if (!jumpNeeded && !airborne && now - lastSkill >= sight.skillEvery && Tap(skill)) {
+    if (!jumpNeeded && !airborne && now - lastSkill >= sight.skillEvery && Tap(button("SkillButton"))) {
         lastSkill = now;
         ++skillTaps;
         return;
     }
-    if (!AutoAttackOn(panel) && now - lastAttack >= sight.attackEvery && Tap(attack)) {
+    if (!AutoAttackOn(panel) && now - lastAttack >= sight.attackEvery && Tap(button("AttackButton"))) {
         lastAttack = now;
         ++attackTaps;
     }
