@@ -397,6 +397,57 @@ TEST_F(MovesetRun, TheRangedCharacterRowPlaysTheShootingMoveset) {
     EXPECT_NE(dynamic_cast<PlayerX*>(character), nullptr);
 }
 
+// The running clip takes over at once from a state that has done its part, and leaves a death, a
+// dash under way and an action still playing (or looping) alone. (A parry plays on by its own rule.)
+TEST_F(MovesetRun, TheRunTakesOverFromAStateOnlyOnceItHasDoneItsPart) {
+    PlayAs("Player/CharacterBase");
+    if (HasFatalFailure()) return;
+    struct Case {
+        const char* state;
+        float startAt;  // passes of the clip already played
+        bool dashing;
+        bool kept;  // an action's clip that loops is kept whatever it played
+    };
+    const Case cases[] = {
+        {"Die", 0, false, true},
+        {"Revival", 0, false, true},
+        {"Dash", 0, true, true},
+        {"Dash", 0, false, false},
+        {"Jump", 0, false, false},  // standing on the ground
+        {"JumpDown", 0, false, false},
+        {"Attack", 0, false, true},
+        {"Attack1", 0, false, true},
+        {"Attack2", 0, false, true},
+        {"Attack3", 0, false, true},
+        {"JumpUpperAttack", 0, false, true},
+        {"JumpFrontAttack", 0, false, true},
+        {"Guard", 0, false, true},
+        {"Rush", 0, false, true},
+        {"JumpAttack2", 0, false, true},
+        {"Attack", 5, false, false},
+        {"JumpAttack2", 5, false, false},
+        {"Idle", 0, false, false},
+    };
+    engine::Animator* animator = character->m_Anim;
+    ASSERT_NE(animator, nullptr);
+    int played = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.state) + " from " + std::to_string(c.startAt));
+        if (!animator->HasState(0, c.state)) continue;
+        ASSERT_TRUE(RunUntil([&] { return character->isGrounded && character->run; }, 2));
+        ++played;
+        character->dashOn = c.dashing;
+        animator->Play(c.state, -1, c.startAt);
+        const bool loops = animator->GetCurrentAnimatorStateInfo(0).loop;
+        app->RunFrames(1);
+        const bool kept = c.kept || (c.startAt > 1 && loops);
+        EXPECT_TRUE(InState(kept ? c.state : "Run")) << "now in " << animator->GetCurrentAnimatorStateInfo(0).name;
+        character->dashOn = false;
+        animator->Play("Run");
+    }
+    EXPECT_GE(played, 12) << "the character's controller has most of the states";
+}
+
 TEST_F(MovesetRun, EachMovesetPlaysOnByItsKeysUntilTheNextMaps) {
     struct Case {
         const char* name;
