@@ -56,6 +56,20 @@ std::string DefaultName(std::string_view templateName) {
     return std::string(slash == std::string_view::npos ? templateName : templateName.substr(slash + 1));
 }
 
+// The object's path below the template, and its report label "where: path", each put together in
+// room taken once.
+void PathAndLabel(const std::string& where, const std::string& parentPath, const std::string& name, std::string& path,
+                  std::string& label) {
+    if (parentPath.empty()) {
+        path = name;
+    } else {
+        path.reserve(parentPath.size() + 1 + name.size());
+        path.append(parentPath).append(1, '/').append(name);
+    }
+    label.reserve(where.size() + 2 + path.size());
+    label.append(where).append(": ", 2).append(path);
+}
+
 }  // namespace
 
 struct Templates::Plan {
@@ -180,17 +194,8 @@ GameObject* Templates::BuildObject(const nlohmann::json& node, GameObject* paren
         }
     }
     ReadFieldAt(field[FieldIndex("name")], "name", where, [&](const nlohmann::json& v) { name = v.get<std::string>(); });
-    // Each label put together in room taken once.
-    std::string path;
-    if (parentPath.empty()) {
-        path = name;
-    } else {
-        path.reserve(parentPath.size() + 1 + name.size());
-        path.append(parentPath).append(1, '/').append(name);
-    }
-    std::string here;
-    here.reserve(where.size() + 2 + path.size());
-    here.append(where).append(": ", 2).append(path);
+    std::string path, here;
+    PathAndLabel(where, parentPath, name, path, here);
     for (const std::string& key : unknown) Log::Warning("{}: unknown field \"{}\" ignored", here, key);
     bool active = true;
     ReadFieldAt(field[FieldIndex("active")], "active", here, [&](const nlohmann::json& v) { active = v.get<bool>(); });
@@ -254,14 +259,7 @@ bool Templates::PlanObject(const nlohmann::json& node, size_t parent, const std:
         return false;
     }
     std::string path;
-    if (parentPath.empty()) {
-        path = name;
-    } else {
-        path.reserve(parentPath.size() + 1 + name.size());
-        path.append(parentPath).append(1, '/').append(name);
-    }
-    o.where.reserve(where.size() + 2 + path.size());
-    o.where.append(where).append(": ", 2).append(path);
+    PathAndLabel(where, parentPath, name, path, o.where);
     o.name = std::move(name);
     if (const auto* list = field[FieldIndex("components")]) {
         if (!list->is_array()) return false;
