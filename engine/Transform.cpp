@@ -32,10 +32,7 @@ Vector3 SafeDivide(Vector3 a, const Vector3& b) {
     return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0, b.z != 0 ? a.z / b.z : 0};
 }
 
-// The rare frame that turns or scales, out of the way of the loops below.
-[[gnu::noinline]] Vector3 TurnAndScale(Vector3 p, const Transform& t) {
-    return Rotate(Vector3::Scale(p, t.localScale()), t.localRotation());
-}
+// The rare frame that turns or scales, out of the way of the loop below.
 [[gnu::noinline]] Vector3 UnturnAndUnscale(Vector3 p, const Transform& t) {
     return SafeDivide(Rotate(p, -t.localRotation()), t.localScale());
 }
@@ -46,7 +43,7 @@ Vector3 CarryOut(const Transform* t, Vector3 p) {
     float x = p.x, y = p.y, z = p.z;
     for (; t; t = t->parent()) {
         if (!t->onlyMoves()) {
-            const Vector3 q = TurnAndScale({x, y, z}, *t);
+            const Vector3 q = t->TurnAndScale({x, y, z});
             x = q.x, y = q.y, z = q.z;
         }
         const Vector3 at = t->localPosition();
@@ -56,6 +53,11 @@ Vector3 CarryOut(const Transform* t, Vector3 p) {
 }
 
 }  // namespace
+
+// Out of line: the rare frame that turns or scales stays out of the way of the loops that carry points.
+[[gnu::noinline]] Vector3 Transform::TurnAndScale(Vector3 p) const {
+    return Rotate(Vector3::Scale(p, localScaleValue), localRotationValue);
+}
 
 void Transform::MarkChanged() { changed = ownChanged = ++changes; }
 

@@ -21,6 +21,9 @@ public:
     // Its own frame neither turns (0 or -0 degrees) nor scales (exactly one on every axis): a point
     // passes through it by its place alone, to the bit. Most frames are such.
     bool onlyMoves() const { return moveOnly; }
+    // A point of its own frame scaled and turned, its place not yet added: the part of the way out
+    // that a frame which only moves leaves out.
+    Vector3 TurnAndScale(Vector3 p) const;
     void SetLocalPosition(Vector3 p);
     void SetLocalRotation(float degrees);
     void SetLocalScale(Vector3 s);

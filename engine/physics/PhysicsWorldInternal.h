@@ -22,11 +22,6 @@ inline Vector3 RotateZ(Vector3 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 
-// The rare frame that turns or scales, out of the way of the loop below.
-[[gnu::noinline]] inline Vector3 TurnAndScale(Vector3 p, const Transform& q) {
-    return RotateZ(Vector3::Scale(p, q.localScale()), q.localRotation());
-}
-
 struct Pose {
     Vector3 position;
     float rotation = 0;
@@ -61,7 +56,7 @@ Pose ComposeIn(const Transform* t, const Transform* stop, [[maybe_unused]] std::
             visit(q);
             // Scaling by one and not turning leave the place and the scale as they are.
             if (!q->onlyMoves()) {
-                const Vector3 r = TurnAndScale({x, y, z}, *q);
+                const Vector3 r = q->TurnAndScale({x, y, z});
                 x = r.x, y = r.y, z = r.z;
                 scale = Vector3::Scale(scale, q->localScale());
             }
