@@ -330,6 +330,7 @@ void PhysicsWorld::Add(Rigidbody2D* rb) {
     rb->syncedPosition = pose.position;
     rb->syncedRotation = pose.rotation;
     rb->syncedScale = pose.scale;
+    scaleSuspect = true;
     rb->bodyPositionAtSync = FromB2(rb->b2->GetPosition());
     rb->bodyAngleAtSync = rb->b2->GetAngle();
     // Colliders below that had no nearer body join this one.
@@ -426,6 +427,7 @@ bool PhysicsWorld::Resume(Collider2D* c) {
             const Collider2D::Signature s{local.position, local.rotation, local.scale, rb->syncedScale};
             if (sameChain && s == c->signature) {
                 c->body = rb;
+                NoteScale(c);
                 rb->colliders.push_back(c);
                 return true;
             }
@@ -577,6 +579,7 @@ void PhysicsWorld::CreateFixtures(Collider2D* c) {
         b->SetTransform(ToFrame({frame.position.x, frame.position.y}), frame.rotation * Mathf::Deg2Rad);
     }
     c->signature = s;
+    NoteScale(c);
     const Vector3 lossy = c->body ? Vector3::Scale(s.scale, s.bodyScale) : frame.scale;
     FixtureSink sink(c, c->transform(), b, frame, {lossy.x, lossy.y}, c->fixtures);
     c->CreateShapes(sink);
@@ -707,8 +710,10 @@ void PhysicsWorld::PlaceMoved(bool forStep) {
         for (Rigidbody2D* rb : bodies) {
             if (rb->transform().LatestChange() > placedThrough) SyncBody(rb);
         }
+        const bool checkScale = scaleSuspect;
+        scaleSuspect = false;
         for (size_t i = 0; i < colliders.size(); ++i) {
-            if (MovedSince(colliders[i], placedThrough)) SyncCollider(colliders[i]);
+            if (MovedSince(colliders[i], placedThrough, checkScale)) SyncCollider(colliders[i]);
         }
     }
     FollowReshaped();
@@ -775,8 +780,12 @@ bool PhysicsWorld::ShiftWithRoot(bool forStep) {
     leadTarget = -shift;  // the root's next move is most likely this one again
     // Colliders on bodies first: a body put in place below then carries their new shapes in its one
     // SetTransform, rather than a second one after them.
+    // A sync in a pass over the colliders writes only the collider synced, so a flag taken before
+    // the pass covers it; the bodies' pass between two of them may set it again.
+    bool checkScale = scaleSuspect;
+    scaleSuspect = false;
     for (Collider2D* c : colliders) {
-        if (c->body && MovedSince(c, placedThrough)) SyncCollider(c);
+        if (c->body && MovedSince(c, placedThrough, checkScale)) SyncCollider(c);
     }
     for (Rigidbody2D* rb : bodies) {
         const Transform& t = rb->transform();
@@ -796,9 +805,11 @@ bool PhysicsWorld::ShiftWithRoot(bool forStep) {
         }
     }
     carried.clear();  // each one standing ahead is looked at below
+    checkScale = scaleSuspect;
+    scaleSuspect = false;
     for (Collider2D* c : colliders) {
         if (c->body) {
-            if (!(c->signature.bodyScale == c->body->syncedScale)) SyncCollider(c);  // its body's scale came since
+            if (checkScale && !(c->signature.bodyScale == c->body->syncedScale)) SyncCollider(c);  // its body's scale came since
             continue;
         }
         if (!MovedOnRoot(c->transform(), root, placedThrough)) {
@@ -898,9 +909,9 @@ bool PhysicsWorld::MovedOnRoot(const Transform& t, const Transform* root, uint64
 
 // A body's collider holds only its place below the body and the body's scale: the body carries it
 // wherever the body goes, so the poses the body reached in the steps since do not count.
-bool PhysicsWorld::MovedSince(const Collider2D* c, uint64_t serial) {
+bool PhysicsWorld::MovedSince(const Collider2D* c, uint64_t serial, bool checkScale) {
     if (c->body) {
-        if (!(c->signature.bodyScale == c->body->syncedScale)) return true;
+        if (checkScale && !(c->signature.bodyScale == c->body->syncedScale)) return true;
         const Transform* stop = &c->body->transform();
         for (const Transform* t = &c->transform(); t && t != stop; t = t->parent()) {
             if (t->ownChangeSerial() > serial) return true;
@@ -913,8 +924,13 @@ bool PhysicsWorld::MovedSince(const Collider2D* c, uint64_t serial) {
     return false;
 }
 
+void PhysicsWorld::NoteScale(const Collider2D* c) {
+    if (c->body && !(c->signature.bodyScale == c->body->syncedScale)) scaleSuspect = true;
+}
+
 void PhysicsWorld::SyncBody(Rigidbody2D* rb) {
     const Pose pose = WorldPose(rb->transform());
+    if (!(pose.scale == rb->syncedScale) && !rb->colliders.empty()) scaleSuspect = true;
     rb->syncedScale = pose.scale;
     if (pose.position == rb->syncedPosition && pose.rotation == rb->syncedRotation && rb->lead == Vector2{}) return;
     rb->lead = {};

@@ -170,7 +170,8 @@ private:
     Vector2 CarryOf(const Rigidbody2D* rb) const;
     // b's transform where it stands in the world, its lead taken back.
     b2Transform PlacedTransform(const b2Body* b) const;
-    static bool MovedSince(const Collider2D* c, uint64_t serial);
+    // checkScale: some bodied collider may hold a body scale other than its body's (scaleSuspect).
+    static bool MovedSince(const Collider2D* c, uint64_t serial, bool checkScale);
     static bool MovedOnRoot(const Transform& t, const Transform* root, uint64_t serial);
     void SyncBody(Rigidbody2D* rb);
     void SyncCollider(Collider2D* c);
@@ -265,6 +266,10 @@ private:
     };
     std::vector<Claim> unclaimed;
     uint32_t nextSerial = 1;
+    // A bodied collider's signature may hold a body scale other than its body's synced one: set where
+    // either is written unequal, taken by each pass over the colliders that compares them.
+    bool scaleSuspect = true;
+    void NoteScale(const Collider2D* c);
     uint64_t placedThrough = 0;  // Transform::ChangeCount() as the bodies and colliders were last placed
     Handle<GameObject> scrollRoot;
     bool rootPlaced = false;  // rootPosition and rootTurn hold its pose at the last placement
