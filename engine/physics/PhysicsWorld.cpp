@@ -710,8 +710,7 @@ void PhysicsWorld::PlaceMoved(bool forStep) {
         for (Rigidbody2D* rb : bodies) {
             if (rb->transform().LatestChange() > placedThrough) SyncBody(rb);
         }
-        const bool checkScale = scaleSuspect;
-        scaleSuspect = false;
+        const bool checkScale = TakeScaleSuspect();
         for (size_t i = 0; i < colliders.size(); ++i) {
             if (MovedSince(colliders[i], placedThrough, checkScale)) SyncCollider(colliders[i]);
         }
@@ -780,10 +779,7 @@ bool PhysicsWorld::ShiftWithRoot(bool forStep) {
     leadTarget = -shift;  // the root's next move is most likely this one again
     // Colliders on bodies first: a body put in place below then carries their new shapes in its one
     // SetTransform, rather than a second one after them.
-    // A sync in a pass over the colliders writes only the collider synced, so a flag taken before
-    // the pass covers it; the bodies' pass between two of them may set it again.
-    bool checkScale = scaleSuspect;
-    scaleSuspect = false;
+    bool checkScale = TakeScaleSuspect();
     for (Collider2D* c : colliders) {
         if (c->body && MovedSince(c, placedThrough, checkScale)) SyncCollider(c);
     }
@@ -805,8 +801,7 @@ bool PhysicsWorld::ShiftWithRoot(bool forStep) {
         }
     }
     carried.clear();  // each one standing ahead is looked at below
-    checkScale = scaleSuspect;
-    scaleSuspect = false;
+    checkScale = TakeScaleSuspect();
     for (Collider2D* c : colliders) {
         if (c->body) {
             if (checkScale && !(c->signature.bodyScale == c->body->syncedScale)) SyncCollider(c);  // its body's scale came since
@@ -928,6 +923,20 @@ void PhysicsWorld::NoteScale(const Collider2D* c) {
     if (c->body && !(c->signature.bodyScale == c->body->syncedScale)) scaleSuspect = true;
 }
 
+bool PhysicsWorld::TakeScaleSuspect() {
+    const bool check = scaleSuspect;
+    scaleSuspect = false;
+    RS_ASSERT(check || ScalesAgree());
+    return check;
+}
+
+bool PhysicsWorld::ScalesAgree() const {
+    for (const Collider2D* c : colliders) {
+        if (c->body && !(c->signature.bodyScale == c->body->syncedScale)) return false;
+    }
+    return true;
+}
+
 void PhysicsWorld::SyncBody(Rigidbody2D* rb) {
     const Pose pose = WorldPose(rb->transform());
     if (!(pose.scale == rb->syncedScale) && !rb->colliders.empty()) scaleSuspect = true;
@@ -959,6 +968,7 @@ void PhysicsWorld::SyncCollider(Collider2D* c) {
         if (s == c->signature) return;
         if (Reshape(c, Vector3::Scale(s.scale, s.bodyScale))) {
             c->signature = s;
+            NoteScale(c);  // a scale that equals nothing, not even itself, is compared again
         } else {
             Rebuild(c);
         }

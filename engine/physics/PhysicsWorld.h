@@ -270,6 +270,10 @@ private:
     // either is written unequal, taken by each pass over the colliders that compares them.
     bool scaleSuspect = true;
     void NoteScale(const Collider2D* c);
+    // The flag for a pass over the colliders, cleared: a sync in such a pass writes only the collider
+    // synced, so it covers the whole pass; the bodies' pass between two of them may set it again.
+    bool TakeScaleSuspect();
+    bool ScalesAgree() const;  // what the flag off promises
     uint64_t placedThrough = 0;  // Transform::ChangeCount() as the bodies and colliders were last placed
     Handle<GameObject> scrollRoot;
     bool rootPlaced = false;  // rootPosition and rootTurn hold its pose at the last placement

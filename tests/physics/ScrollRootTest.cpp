@@ -346,6 +346,79 @@ TEST_F(ScrollRoot, ATriggerReshapedOnABodyPutInPlaceMeetsWhatItsNewShapeReaches)
     }
 }
 
+// A body that grows or shrinks between two placings carries every collider on it at its new size,
+// on its own object or below it, trigger or solid, found so by the step and by a query alike: also
+// when, in the same change, a collider on it takes a new size, one joins it, or the body goes off
+// and comes back. Placed body by body or with the root, beside the root or riding it.
+TEST_F(ScrollRoot, CollidersOnABodyTakeItsNewScaleWhateverCameWithIt) {
+    struct Case {
+        const char* name;
+        // Between two steps; grow: the body's scale from now on.
+        std::function<void(GameObject* body, float grow, int step)> change;
+    };
+    auto scale = [](GameObject* o, float grow) { o->transform().SetLocalScale({grow, grow, 1}); };
+    const Case cases[] = {
+        {"the body grows", [&](GameObject* body, float grow, int) { scale(body, grow); }},
+        {"the body grows and a collider on it takes a new size",
+         [&](GameObject* body, float grow, int step) {
+             scale(body, grow);
+             body->GetComponent<BoxCollider2D>()->SetSize({1 + 0.1f * static_cast<float>(step % 3), 1});
+         }},
+        {"the body grows and a collider joins it",
+         [&](GameObject* body, float grow, int step) {
+             scale(body, grow);
+             if (step == 5) Box(body->transform().Find("plate")->gameObject(), {0.2f, 0.6f});
+         }},
+        {"the body goes off, grows and comes back",
+         [&](GameObject* body, float grow, int) {
+             body->SetActive(false);
+             scale(body, grow);
+             body->SetActive(true);
+         }},
+    };
+    auto expectAtSize = [&](GameObject* body, const char* when) {
+        for (BoxCollider2D* c : body->GetComponentsInChildren<BoxCollider2D>()) {
+            SCOPED_TRACE(std::string(when) + " " + c->gameObject()->name + (c->isTrigger() ? " trigger" : " solid"));
+            const Vector3 at = c->transform().position();
+            const Vector3 s = c->transform().lossyScale();
+            const engine::Bounds b = world().ColliderBounds(c);
+            EXPECT_NEAR(b.center.x, at.x, 1e-4f);
+            EXPECT_NEAR(b.center.y, at.y, 1e-4f);
+            EXPECT_NEAR(b.size.x, c->size().x * s.x, 1e-4f);
+            EXPECT_NEAR(b.size.y, c->size().y * s.y, 1e-4f);
+        }
+    };
+    for (const Case& c : cases) {
+        for (int shift = 0; shift < 2; ++shift) {
+            for (bool riding : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + (shift ? ", with the root" : ", body by body") +
+                             (riding ? ", riding it" : ", beside it"));
+                GameObject* stage = Make("stage", {0, 0});
+                GameObject* body = Make("body", {0, 2}, riding ? stage : nullptr);
+                Body(body, Rigidbody2D::BodyType::Kinematic, 0);
+                Box(body, {1, 1});
+                Box(Make("blade", {0.8f, 0}, body), {0.4f, 0.4f}, true);
+                Box(Make("plate", {-0.8f, 0}, body), {0.4f, 0.4f});
+                if (shift == 1) world().SetScrollRoot(stage);
+                Step();
+                for (int step = 0; step < 12; ++step) {
+                    stage->transform().Translate({-0.15f, 0, 0});
+                    c.change(body, 1 + 0.25f * static_cast<float>((step + 1) % 4), step);
+                    if (step % 2 == 1) {
+                        Physics2D::OverlapPointAll({0, 0});  // placed by the query, before the step
+                        expectAtSize(body, "queried");
+                    }
+                    Step();
+                    expectAtSize(body, "stepped");
+                }
+                GameObject::DestroyImmediate(stage);
+                if (!riding) GameObject::DestroyImmediate(body);
+                world().SetScrollRoot(nullptr);
+            }
+        }
+    }
+}
+
 TEST_F(ScrollRoot, ARootDestroyedOrNamedAgainLeavesTheWorldPlacedAsBefore) {
     Scene s = Build(true, -3);
     s.stage->transform().Translate({-0.1f, 0, 0});
