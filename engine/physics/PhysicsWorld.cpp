@@ -784,12 +784,12 @@ bool PhysicsWorld::ShiftWithRoot(bool forStep) {
         if (c->body && MovedSince(c, placedThrough, checkScale)) SyncCollider(c);
     }
     for (Rigidbody2D* rb : bodies) {
-        const Transform& t = rb->transform();
-        if (!MovedOnRoot(t, root, placedThrough)) {
+        const Ride ride = RideOf(rb->transform(), root, placedThrough);
+        if (ride == Ride::OnRoot) {
             rb->syncedPosition += moved;
             continue;
         }
-        const bool own = t.LatestChange() <= placedThrough && Leadable(rb, root);
+        const bool own = ride == Ride::Beside && Leadable(rb);
         rb->lead += shift;  // its Box2D place against its place in the world, in the moved frame
         if (!own || !forStep || std::fabs(rb->lead.x) > kLeadSlack || std::fabs(rb->lead.y) > kLeadSlack) {
             rb->syncedPosition += moved;  // where its Box2D place now lies, lead aside
@@ -807,11 +807,12 @@ bool PhysicsWorld::ShiftWithRoot(bool forStep) {
             if (checkScale && !(c->signature.bodyScale == c->body->syncedScale)) SyncCollider(c);  // its body's scale came since
             continue;
         }
-        if (!MovedOnRoot(c->transform(), root, placedThrough)) {
+        const Ride ride = RideOf(c->transform(), root, placedThrough);
+        if (ride == Ride::OnRoot) {
             c->signature.position += moved;  // its Box2D place rides the frame
             continue;
         }
-        const bool own = forStep && Carriable(c);
+        const bool own = forStep && ride == Ride::Beside && Carriable(c);
         c->lead += shift;
         if (!own || std::fabs(c->lead.x) > kLeadSlack || std::fabs(c->lead.y) > kLeadSlack) {
             c->signature.position += Vector3{c->lead.x, c->lead.y, 0};  // where its Box2D place now lies
@@ -828,9 +829,8 @@ bool PhysicsWorld::ShiftWithRoot(bool forStep) {
 // and every shape its box reaches paired anew; on a kinematic body carried there during the step
 // before, its box stretches along the way. Box2D pairs a kinematic body with dynamic ones only, as
 // a static one.
-bool PhysicsWorld::Carriable(const Collider2D* c) const {
-    return c->isTrigger() && !c->fixtures.empty() && c->staticBody->IsEnabled() &&
-           c->transform().LatestChange() <= placedThrough;
+bool PhysicsWorld::Carriable(const Collider2D* c) {
+    return c->isTrigger() && !c->fixtures.empty() && c->staticBody->IsEnabled();
 }
 
 void PhysicsWorld::Carry(Collider2D* c) {
@@ -878,28 +878,22 @@ void PhysicsWorld::SettleLeads() {
     leading = false;
 }
 
-// Outside the root, neither static nor switched off in Box2D, and made of triggers only: a solid
-// shape carried into what rides the root would be pushed back, where placed it is only put out
-// of it, gently.
-bool PhysicsWorld::Leadable(const Rigidbody2D* rb, const Transform* root) {
+// Neither static nor switched off in Box2D, and made of triggers only: a solid shape carried into
+// what rides the root would be pushed back, where placed it is only put out of it, gently.
+bool PhysicsWorld::Leadable(const Rigidbody2D* rb) {
     if (rb->type == Rigidbody2D::BodyType::Static || !rb->b2->IsEnabled()) return false;
     for (const b2Fixture* f = rb->b2->GetFixtureList(); f; f = f->GetNext()) {
         if (!f->IsSensor()) return false;
     }
-    for (const Transform* q = &rb->transform(); q; q = q->parent()) {
-        if (q == root) return false;
-    }
     return true;
 }
 
-// Whether t's place differs from what one shift with the root gives: something between it and the
-// root changed, or it does not lie below the root.
-bool PhysicsWorld::MovedOnRoot(const Transform& t, const Transform* root, uint64_t serial) {
+PhysicsWorld::Ride PhysicsWorld::RideOf(const Transform& t, const Transform* root, uint64_t serial) {
     for (const Transform* q = &t; q; q = q->parent()) {
-        if (q == root) return false;
-        if (q->changeSerial() > serial) return true;
+        if (q == root) return Ride::OnRoot;
+        if (q->changeSerial() > serial) return Ride::Moved;
     }
-    return true;
+    return Ride::Beside;
 }
 
 // A body's collider holds only its place below the body and the body's scale: the body carries it

@@ -158,10 +158,12 @@ private:
     bool ShiftWithRoot(bool forStep);
     void RecentreFrame();
     void SettleLeads();
-    static bool Leadable(const Rigidbody2D* rb, const Transform* root);
-    // Whether bodiless c rides a body of its own that the coming step may carry (nothing along its
-    // way to the world's root moved), and the step to do so.
-    bool Carriable(const Collider2D* c) const;
+    // Of a body beside the root with nothing on its way to the world's root changed: whether the
+    // step may carry it ahead.
+    static bool Leadable(const Rigidbody2D* rb);
+    // Whether bodiless c, beside the root with nothing along its way to the world's root moved,
+    // rides a body of its own that the coming step may carry, and the step to do so.
+    static bool Carriable(const Collider2D* c);
     void Carry(Collider2D* c);
     void Forget(Collider2D* c);  // c's own body is put in place afresh, or goes
     b2Vec2 ToFrame(Vector2 world) const;
@@ -172,7 +174,11 @@ private:
     b2Transform PlacedTransform(const b2Body* b) const;
     // checkScale: some bodied collider may hold a body scale other than its body's (scaleSuspect).
     static bool MovedSince(const Collider2D* c, uint64_t serial, bool checkScale);
-    static bool MovedOnRoot(const Transform& t, const Transform* root, uint64_t serial);
+    // Where t stands against the root since serial: below it with nothing between changed (its place
+    // is one shift with the root away), moved (something on its way to the world's root changed),
+    // or beside it with nothing on that way changed.
+    enum class Ride { OnRoot, Moved, Beside };
+    static Ride RideOf(const Transform& t, const Transform* root, uint64_t serial);
     void SyncBody(Rigidbody2D* rb);
     void SyncCollider(Collider2D* c);
     bool Reshape(Collider2D* c, Vector3 lossyScale);
