@@ -30,7 +30,8 @@ public:
 private:
     const TutorialObj* shownTutorial = nullptr;
     int shownPage = -1;
-    std::vector<bool> cleared;
-    std::vector<bool> unlocked;
+    // Bytes rather than bits: every flag is read and written at every frame.
+    std::vector<char> cleared;
+    std::vector<char> unlocked;
     bool profileSeen = false;
 };
