@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -632,7 +633,7 @@ protected:
     StageRoot* Stage() const;
     void PlayState(const char* state);
     bool InState(const char* state) const;
-    std::string CurrentState() const;
+    std::string_view CurrentState() const;
     // A state that the running clip does not replace.
     bool RunKeepsState() const;
     // The state whose clip's events opened the open windows; empty when none did.

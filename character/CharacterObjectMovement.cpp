@@ -48,16 +48,14 @@ void CharacterObject::PlayState(const char* state) {
     if (m_Anim) m_Anim->Play(state);
 }
 
-bool CharacterObject::InState(const char* state) const {
-    return m_Anim && m_Anim->GetCurrentAnimatorStateInfo(0).IsName(state);
-}
+bool CharacterObject::InState(const char* state) const { return m_Anim && m_Anim->currentState().name == state; }
 
-std::string CharacterObject::CurrentState() const { return m_Anim ? m_Anim->GetCurrentAnimatorStateInfo(0).name : ""; }
+std::string_view CharacterObject::CurrentState() const { return m_Anim ? m_Anim->currentState().name : std::string_view(); }
 
 bool CharacterObject::RunKeepsState() const {
     if (!m_Anim) return false;
-    const engine::Animator::StateInfo state = m_Anim->GetCurrentAnimatorStateInfo(0);
-    // Views, so that each name is told apart by its length before any byte is read.
+    const engine::Animator::StateView state = m_Anim->currentState();
+    // A view, so that each name is told apart by its length before any byte is read.
     const std::string_view name = state.name;
     if (name == "Die"sv || name == "Revival"sv) return true;
     if (name == "Dash"sv) return dashOn;

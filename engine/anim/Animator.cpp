@@ -123,9 +123,25 @@ Animator::StateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
         info.clipName = s.clip->name;
         info.length = s.clip->length;
         info.loop = s.clip->loop;
-        info.normalizedTime = s.clip->length > 0 ? static_cast<float>(stateTime / s.clip->length) : 1.0f;
+        info.normalizedTime = ClipPasses(s);
     }
     return info;
+}
+
+Animator::StateView Animator::currentState() const {
+    StateView view;
+    if (!controllerData || current < 0) return view;
+    const AnimatorState& s = controllerData->states[static_cast<size_t>(current)];
+    view.name = s.name;
+    if (s.clip) {
+        view.loop = s.clip->loop;
+        view.normalizedTime = ClipPasses(s);
+    }
+    return view;
+}
+
+float Animator::ClipPasses(const AnimatorState& s) const {
+    return s.clip->length > 0 ? static_cast<float>(stateTime / s.clip->length) : 1.0f;
 }
 
 float Animator::StateSpeed(const AnimatorState& s) const {

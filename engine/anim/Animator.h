@@ -52,6 +52,14 @@ public:
     void Play(std::string_view stateName, int layer = -1, float normalizedTime = kKeepTime);
     bool HasState(int layer, std::string_view stateName) const;
     StateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
+    // What GetCurrentAnimatorStateInfo(0) tells of the state's name and clip, read in place: the
+    // name stays valid until the controller changes.
+    struct StateView {
+        std::string_view name;
+        float normalizedTime = 0;
+        bool loop = false;
+    };
+    StateView currentState() const;
     // For recorded playback only: a live animator keeps playing.
     void StopPlayback() {}
     // Back to the default state and the parameters' default values.
@@ -86,6 +94,8 @@ private:
     const Parameter* FindParameter(std::string_view name, AnimatorParameter::Type type, const char* op) const;
     void EnterState(int index, float normalizedTime);
     float StateSpeed(const AnimatorState& s) const;
+    // Passes of the state's clip so far (its clip must be set).
+    float ClipPasses(const AnimatorState& s) const;
     // Moves the clip's tracked objects to where the clip puts them at `to`.
     void ApplyPositions(const AnimationClip& clip, double from, double to);
     // Fires the events passed in [from, to); false when a handler changed the state or destroyed us.
