@@ -4,6 +4,8 @@
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 
@@ -220,6 +222,41 @@ TEST_F(AnimatorTest, StateInfoDescribesTheCurrentState) {
     info = a->GetCurrentAnimatorStateInfo();
     EXPECT_FLOAT_EQ(info.speed, 0.5f);
     EXPECT_FALSE(info.loop);
+}
+
+// The view read in place answers what the record with its copies answers, to the bit, through a
+// looping clip, a clip played through, a state entered part way, a state change and a clip of
+// another length than one second.
+TEST_F(AnimatorTest, StateViewTellsWhatTheStateRecordTells) {
+    Animator* a = Make();
+    const auto same = [a](const char* when) {
+        const Animator::StateInfo info = a->GetCurrentAnimatorStateInfo();
+        const Animator::StateView view = a->currentState();
+        EXPECT_EQ(view.name, info.name) << when;
+        EXPECT_EQ(std::bit_cast<uint32_t>(view.normalizedTime), std::bit_cast<uint32_t>(info.normalizedTime)) << when;
+        EXPECT_EQ(view.loop, info.loop) << when;
+    };
+    same("the default state");
+    app.RunSeconds(1.3);
+    same("a loop past its first pass");
+    a->Play("Swing");
+    app.RunSeconds(0.4);
+    same("part of a clip");
+    app.RunSeconds(1.0);
+    EXPECT_GT(a->currentState().normalizedTime, 1.0f);
+    same("a clip played through");
+    a->Play("Fast", 0, 0.25f);
+    same("a state entered part way");
+    app.RunSeconds(0.2);
+    same("a faster state");
+    a->Play("Start");
+    app.RunSeconds(0.7);
+    same("a loop of half a second");
+
+    auto* bare = GameObject::Create("Bare")->AddComponent<Animator>();
+    EXPECT_TRUE(bare->currentState().name.empty());
+    EXPECT_EQ(bare->currentState().normalizedTime, bare->GetCurrentAnimatorStateInfo().normalizedTime);
+    EXPECT_EQ(bare->currentState().loop, bare->GetCurrentAnimatorStateInfo().loop);
 }
 
 TEST_F(AnimatorTest, TimeFollowsAnimatorSpeedStateSpeedAndUpdateMode) {
