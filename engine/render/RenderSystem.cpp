@@ -136,7 +136,7 @@ void RenderSystem::RunHooks(const std::vector<Hook>& hooks, Camera& camera) {
 
 // Nothing runs between the cameras, so each renderer's bounds are worked out once and held against
 // every view that looks at its layer.
-void RenderSystem::SeeAtOnce() {
+size_t RenderSystem::SeeAtOnce(bool& leaving) {
     views.clear();
     unsigned seenLayers = 0;
     for (Camera* camera : order) {
@@ -144,22 +144,41 @@ void RenderSystem::SeeAtOnce() {
         views.push_back({camera->ViewRect(), static_cast<unsigned>(camera->cullingMask)});
         seenLayers |= views.back().mask;
     }
-    if (views.empty()) return;
+    const size_t n = drawn.size();
+    if (views.empty()) return 0;
     const View* const first = views.data();
     const View* const end = first + views.size();
-    for (size_t i = 0; i < drawn.size(); ++i) {
-        const Renderer* r = drawn[i];
-        if (!r || !r->isActiveAndEnabled()) continue;
+    Renderer* const* const walked = drawn.data();
+    char* const seenAt = seen.data();
+    size_t changed = n;
+    for (size_t i = 0; i < n; ++i) {
+        const Renderer* r = walked[i];
+        if (!r) continue;
+        if (!r->isActiveAndEnabled()) {
+            // Not seen: one still visible changes; one already out of view leaves.
+            if (changed == n && !r->IsDestroyed()) {
+                if (r->visible) {
+                    changed = i;
+                } else {
+                    leaving = true;
+                }
+            }
+            continue;
+        }
         const int layer = r->gameObject()->layer;
-        if (layer < 0 || layer >= 32 || (seenLayers >> layer & 1u) == 0) continue;
-        const Rect bounds = r->bounds();
-        for (const View* view = first; view != end; ++view) {
-            if ((view->mask >> layer & 1u) != 0 && Overlaps(view->rect, bounds)) {
-                seen[i] = 1;
-                break;
+        char now = 0;
+        if (layer >= 0 && layer < 32 && (seenLayers >> layer & 1u) != 0) {
+            const Rect bounds = r->bounds();
+            for (const View* view = first; view != end; ++view) {
+                if ((view->mask >> layer & 1u) != 0 && Overlaps(view->rect, bounds)) {
+                    seenAt[i] = now = 1;
+                    break;
+                }
             }
         }
+        if (changed == n && (now != 0) != r->visible) changed = i;
     }
+    return changed;
 }
 
 // A camera's hooks may move, switch or destroy anything before the next camera looks.
@@ -197,14 +216,16 @@ void RenderSystem::Render() {
 
     drawn.assign(renderers.begin(), renderers.end());
     seen.assign(drawn.size(), 0);
+    bool leaving = false;
+    size_t from = 0;
     if (preRender.empty() && postRender.empty()) {
-        SeeAtOnce();
+        from = SeeAtOnce(leaving);
     } else {
         SeeCameraByCamera();
     }
 
-    bool leaving = false;
-    for (size_t i = 0; i < drawn.size(); ++i) {
+    // A notice may switch, move or destroy any renderer after its own.
+    for (size_t i = from; i < drawn.size(); ++i) {
         Renderer* r = drawn[i];
         if (!r || r->IsDestroyed()) continue;
         const bool now = seen[i] != 0;

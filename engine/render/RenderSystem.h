@@ -68,7 +68,9 @@ private:
         unsigned mask;
     };
     void RunHooks(const std::vector<Hook>& hooks, Camera& camera);
-    void SeeAtOnce();
+    // Answers the first renderer whose visibility changes (drawn.size() for none): no notice runs
+    // before it, so what lies before it is settled here, with whether any of it leaves the walk.
+    size_t SeeAtOnce(bool& leaving);
     void SeeCameraByCamera();
 
     TickList<Camera> cameras;

@@ -185,6 +185,58 @@ TEST_F(RenderTest, ARendererSwitchedOnAgainIsToldInTheOrderItWasMade) {
     EXPECT_EQ(told, (std::vector<std::string>{"a", "b", "c"}));
 }
 
+// Wherever in the walk the first change of a render stands, every renderer after it whose
+// visibility changes is told, in creation order; one switched off out of view before it leaves
+// quietly, and a notice sees what the notices before it did.
+TEST_F(RenderTest, EveryChangeOfARenderIsToldWhereverItStandsInTheWalk) {
+    Camera* cam = MakeCamera();
+    cam->orthographicSize = 1;  // sees 1.78 either side of its x
+    std::vector<std::string> told;
+    class Teller : public engine::Component {
+    public:
+        std::vector<std::string>* told = nullptr;
+        std::function<void()> onHidden;
+        void OnBecameVisible() override { told->push_back(name() + "+"); }
+        void OnBecameInvisible() override {
+            told->push_back(name() + "-");
+            if (onHidden) onHidden();
+        }
+    };
+    std::vector<GameObject*> boxes;
+    std::vector<Teller*> tellers;
+    for (const char* label : {"a", "b", "c", "d", "e"}) {
+        GameObject* box = GameObject::Create(label);
+        box->transform().SetLocalPosition({3.0f * static_cast<float>(boxes.size()), 0, 0});
+        box->AddComponent<SpriteRenderer>()->size = {1, 1};
+        tellers.push_back(box->AddComponent<Teller>());
+        tellers.back()->told = &told;
+        boxes.push_back(box);
+    }
+    struct Step {
+        float cameraX;
+        std::function<void()> before;
+        std::vector<std::string> told;
+    };
+    const std::vector<Step> steps = {
+        {0, {}, {"a+"}},
+        {6, {}, {"a-", "c+"}},
+        {6, {}, {}},
+        {12, [&] { boxes[1]->SetActive(false); }, {"c-", "e+"}},
+        {3, [&] { boxes[1]->SetActive(true); }, {"b+", "e-"}},
+        // b's notice switches d off just as d comes into view: d hears nothing, now or later.
+        {9, [&] { tellers[1]->onHidden = [&] { boxes[3]->SetActive(false); }; }, {"b-"}},
+        {9, {}, {}},
+        {9, [&] { boxes[3]->SetActive(true); }, {"d+"}},
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (steps[i].before) steps[i].before();
+        cam->transform().SetLocalPosition({steps[i].cameraX, 0, -50});
+        told.clear();
+        app.RunFrames(1);
+        EXPECT_EQ(told, steps[i].told) << "step " << i;
+    }
+}
+
 TEST_F(RenderTest, ScaledSpriteBoundsGrowWithTheirObject) {
     GameObject* root = GameObject::Create("Root");
     root->transform().SetLocalScale({2, -3, 1});
