@@ -6,11 +6,32 @@
 #include "engine/render/RenderSystem.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace engine {
 
+namespace {
+
+// Two floats worked a lane each: every lane takes the one operation its float alone would, so the
+// values come out as they would one by one, to the bit.
+typedef float Pair __attribute__((vector_size(8)));
+
+Pair XY(const Vector3& v) { return Pair{v.x, v.y}; }
+
+Vector2 ToVector(Pair p) { return {p[0], p[1]}; }
+
+// Neither 0 nor -0, read as bits: a NaN is not zero either, as for the float comparison.
+bool NotZero(Vector2 v) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return (bits & 0x7fffffff7fffffffull) != 0;
+}
+
+}  // namespace
+
 Vector2 SpriteRenderer::drawnSize() const {
-    if (size.x != 0 || size.y != 0) return size;
+    if (NotZero(size)) return size;
     Application* app = Application::Current();
     if (!app) return {};
     if (!native || native->atlas != atlas || native->sprite != sprite ||
@@ -25,37 +46,34 @@ Vector2 SpriteRenderer::drawnSize() const {
 // bounds lie in the plane, so depth is left out.
 inline void SpriteRenderer::WorldPlace(Vector2& position, Vector2& scale) const {
     const Transform& own = transform();
-    const Vector3 p0 = own.localPosition(), s0 = own.localScale();
-    float px = p0.x, py = p0.y, sx = s0.x, sy = s0.y;
+    Pair p = XY(own.localPosition()), s = XY(own.localScale());
     for (const Transform* t = own.parent(); t; t = t->parent()) {
         if (t->onlyMoves()) {  // scaled by one: only its place is added
-            const Vector3 at = t->localPosition();
-            px += at.x;
-            py += at.y;
+            p += XY(t->localPosition());
             continue;
         }
         if (t->localRotation() != 0) {
-            const Vector3 p = own.position(), s = own.lossyScale();
-            position = {p.x, p.y};
-            scale = {s.x, s.y};
+            const Vector3 at = own.position(), by = own.lossyScale();
+            position = {at.x, at.y};
+            scale = {by.x, by.y};
             return;
         }
-        const Vector3 by = t->localScale();
-        const Vector3 at = t->localPosition();
-        px = px * by.x + at.x;
-        py = py * by.y + at.y;
-        sx *= by.x;
-        sy *= by.y;
+        const Pair by = XY(t->localScale());
+        p = p * by + XY(t->localPosition());
+        s *= by;
     }
-    position = {px, py};
-    scale = {sx, sy};
+    position = ToVector(p);
+    scale = ToVector(s);
 }
 
 Rect SpriteRenderer::BoundsAt(Vector2 position, Vector2 scale) const {
     const Vector2 drawn = drawnSize();
-    const float w = drawn.x * std::fabs(scale.x);
-    const float h = drawn.y * std::fabs(scale.y);
-    return {position.x - w / 2, position.y - h / 2, w, h};
+    const Pair extent = Pair{drawn.x, drawn.y} * Pair{std::fabs(scale.x), std::fabs(scale.y)};
+    const Pair corner = Pair{position.x, position.y} - extent / 2;
+    Rect r;
+    std::memcpy(&r.x, &corner, sizeof corner);
+    std::memcpy(&r.width, &extent, sizeof extent);
+    return r;
 }
 
 Rect SpriteRenderer::bounds() const {
