@@ -6,6 +6,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -23,6 +24,7 @@ Vector2 ToVector(Pair p) { return {p[0], p[1]}; }
 
 // Neither 0 nor -0, read as bits: a NaN is not zero either, as for the float comparison.
 bool NotZero(Vector2 v) {
+    static_assert(sizeof(Vector2) == sizeof(uint64_t));
     uint64_t bits;
     std::memcpy(&bits, &v, sizeof bits);
     return (bits & 0x7fffffff7fffffffull) != 0;
@@ -65,6 +67,10 @@ inline void SpriteRenderer::WorldPlace(Vector2& position, Vector2& scale) const 
     position = ToVector(p);
     scale = ToVector(s);
 }
+
+// The corner and the extent are each copied into a rect's two floats in one go.
+static_assert(offsetof(Rect, y) == offsetof(Rect, x) + sizeof(float) &&
+              offsetof(Rect, height) == offsetof(Rect, width) + sizeof(float));
 
 Rect SpriteRenderer::BoundsAt(Vector2 position, Vector2 scale) const {
     const Vector2 drawn = drawnSize();
