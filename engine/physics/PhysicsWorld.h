@@ -247,8 +247,9 @@ private:
     std::vector<Collider2D*> queried;  // the colliders out of the tree
     // FindQueriedTriggers' lists, kept from step to step.
     struct QueriedShape;  // in PhysicsWorldInternal.h
+    struct QueriedSlot;   // likewise
     std::vector<QueriedShape> queriedShapes;
-    std::vector<const b2Body*> queriedBodies;
+    std::vector<QueriedSlot> queriedSlots;  // by the slot in queried
     std::vector<char> queriedGrouped;
     std::vector<std::unique_ptr<MetTree>> metTrees;
     std::vector<MetProxy> metProxies;

@@ -613,10 +613,32 @@ void PhysicsWorld::FindQueriedTriggers() {
         both.Combine(placed);
     };
     auto treeOf = [&](const Collider2D* c) { return metTreeOf[static_cast<size_t>(c->layer)]; };
-    queriedBodies.resize(queried.size());
-    for (size_t x = 0; x < queried.size(); ++x) queriedBodies[x] = BodyOf(queried[x]);
+    queriedSlots.resize(queried.size());
+    for (size_t x = 0; x < queried.size(); ++x) {
+        Collider2D* c = queried[x];
+        QueriedSlot& slot = queriedSlots[x];
+        slot.body = BodyOf(c);
+        slot.layerBit = c->body && !slot.body->IsEnabled() ? 0 : 1u << static_cast<uint32_t>(c->layer);
+        slot.from = QueriedSlot::kUnknown;
+        c->querySlot = static_cast<int>(x);
+    }
     queriedGrouped.assign(queried.size(), 0);
-    for (size_t x = 0; x < queried.size(); ++x) queried[x]->querySlot = static_cast<int>(x);
+    queriedShapes.clear();
+    // Each trigger's shapes, boxes and all, once for the look-ups and the meetings among them.
+    auto shapesOf = [&](size_t y) {
+        QueriedSlot& slot = queriedSlots[y];
+        slot.from = static_cast<uint32_t>(queriedShapes.size());
+        for (const b2Fixture* f : queried[y]->fixtures) {
+            for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+                QueriedShape& q = queriedShapes.emplace_back();
+                q.c = queried[y];
+                q.s = f->GetShape();
+                q.i = i;
+                boxesOf(q.s, i, slot.body, q.now, q.box);
+            }
+        }
+        slot.to = static_cast<uint32_t>(queriedShapes.size());
+    };
     // The group's other triggers are among its body's colliders; a bodiless collider rides a body
     // of its own.
     auto slotOf = [&](const Collider2D* c) {
@@ -626,9 +648,9 @@ void PhysicsWorld::FindQueriedTriggers() {
     std::array<Collider2D*, 1> alone{};
     for (size_t x = 0; x < queried.size(); ++x) {
         if (queriedGrouped[x]) continue;
-        const b2Body* cb = queriedBodies[x];
+        const b2Body* cb = queriedSlots[x].body;
         const int k = treeOf(queried[x]);
-        queriedShapes.clear();
+        const size_t first = queriedShapes.size();
         // The layers some trigger of the group meets: a proxy on none of them is passed over before
         // its boxes are worked out (a layer out of range meets every one, as LayersCollide has it).
         uint32_t groupMeets = 0;
@@ -641,22 +663,14 @@ void PhysicsWorld::FindQueriedTriggers() {
             queriedGrouped[static_cast<size_t>(y)] = 1;
             if (c->body && !cb->IsEnabled()) continue;  // its body is out of the simulation
             groupMeets |= c->layer >= 0 && c->layer < kLayers ? layerMatrix[static_cast<size_t>(c->layer)] : ~0u;
-            for (const b2Fixture* f : c->fixtures) {
-                for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
-                    QueriedShape& q = queriedShapes.emplace_back();
-                    q.c = c;
-                    q.s = f->GetShape();
-                    q.i = i;
-                    boxesOf(q.s, i, cb, q.now, q.box);
-                }
-            }
+            shapesOf(static_cast<size_t>(y));
         }
-        if (queriedShapes.empty() || k == kNoTree) continue;  // a layer meeting none has no tree
+        if (queriedShapes.size() == first || k == kNoTree) continue;  // a layer meeting none has no tree
         const bool cbDynamic = cb->GetType() == b2_dynamicBody;
         // The shapes from..to meet what one look-up finds. In Box2D's tree, shapes far apart look it
         // up each in a box of their own; a tree of the world's own is looked up once, kept between
         // steps.
-        for (size_t from = 0, to = 0; from < queriedShapes.size(); from = to) {
+        for (size_t from = first, to = first; from < queriedShapes.size(); from = to) {
             b2AABB all = queriedShapes[from].box;
             float parts = Area(all);
             for (to = from + 1; to < queriedShapes.size(); ++to) {
@@ -715,30 +729,26 @@ void PhysicsWorld::FindQueriedTriggers() {
         r.near.clear();
         freeReaches.push_back(static_cast<int>(slot));
     }
-    // A queried trigger's layer lies in range, so its row's bits answer LayersCollide.
+    // A queried trigger's layer lies in range, so its row's bits answer LayersCollide. Whether two
+    // touch does not hang on the order their shapes are tried in.
     for (size_t x = 0; x < queried.size(); ++x) {
+        const QueriedSlot& sx = queriedSlots[x];
         const uint32_t meets = layerMatrix[static_cast<size_t>(queried[x]->layer)] & queriedLayers;
-        if (meets == 0) continue;
+        if (meets == 0 || sx.layerBit == 0) continue;
         for (size_t y = x + 1; y < queried.size(); ++y) {
+            if ((meets & queriedSlots[y].layerBit) == 0) continue;  // Meets would refuse every shape, or a body is off
+            if (queriedSlots[y].body == sx.body) continue;
+            if (sx.from == QueriedSlot::kUnknown) shapesOf(x);
+            if (queriedSlots[y].from == QueriedSlot::kUnknown) shapesOf(y);
+            const QueriedSlot& sy = queriedSlots[y];
             Collider2D* c = queried[x];
             Collider2D* d = queried[y];
-            if (((meets >> static_cast<uint32_t>(d->layer)) & 1u) == 0) continue;  // Meets would refuse every shape
-            const b2Body* cb = queriedBodies[x];
-            const b2Body* db = queriedBodies[y];
-            if ((c->body && !cb->IsEnabled()) || (d->body && !db->IsEnabled())) continue;
-            if (cb == db) continue;
             bool touching = false;
-            for (const b2Fixture* f : c->fixtures) {
-                for (const b2Fixture* g : d->fixtures) {
-                    for (int i = 0; i < f->GetShape()->GetChildCount() && !touching; ++i) {
-                        b2AABB now, box;
-                        boxesOf(f->GetShape(), i, cb, now, box);
-                        for (int j = 0; j < g->GetShape()->GetChildCount() && !touching; ++j) {
-                            b2AABB otherNow, other;
-                            boxesOf(g->GetShape(), j, db, otherNow, other);
-                            touching = b2TestOverlap(box, other) && Meets(c, f->GetShape(), i, cb, d, g->GetShape(), j, db);
-                        }
-                    }
+            for (uint32_t a = sx.from; a < sx.to && !touching; ++a) {
+                const QueriedShape& p = queriedShapes[a];
+                for (uint32_t b = sy.from; b < sy.to && !touching; ++b) {
+                    const QueriedShape& q = queriedShapes[b];
+                    touching = b2TestOverlap(p.box, q.box) && Meets(c, p.s, p.i, sx.body, d, q.s, q.i, sy.body);
                 }
             }
             if (touching) Keep(MakePair(c, d, true));

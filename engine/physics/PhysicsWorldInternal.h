@@ -98,6 +98,14 @@ struct PhysicsWorld::QueriedShape {
     b2AABB box;  // and where its body is placed
 };
 
+// A queried trigger as its step's look-up works it out; its layer lies in range.
+struct PhysicsWorld::QueriedSlot {
+    static constexpr uint32_t kUnknown = UINT32_MAX;
+    const b2Body* body;
+    uint32_t layerBit;             // 0 while its body is out of the simulation: it meets nothing
+    uint32_t from = kUnknown, to;  // its shapes in queriedShapes, once worked out
+};
+
 struct PhysicsWorld::MetTree {
     uint32_t layers = 0;
     int crowd = 0;
