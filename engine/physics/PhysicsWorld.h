@@ -256,6 +256,9 @@ private:
     std::vector<Reach> reaches;
     std::vector<int> freeReaches;
     std::vector<const b2FixtureProxy*> queriedNear;  // what a group found in Box2D's tree
+    struct QueriedWalk;  // in PhysicsWorldInternal.h
+    std::vector<QueriedWalk> queriedWalks;                // this step's look-ups in Box2D's tree
+    std::vector<const b2FixtureProxy*> queriedWalked;     // and what they found
     static constexpr int kNoTree = -1;     // the layer meets none
     static constexpr int kBox2DTree = -2;  // the layer looks in Box2D's tree
     std::array<int, kLayers> metTreeOf{};  // by queried layer, the slot of the tree it looks in, or one of those two

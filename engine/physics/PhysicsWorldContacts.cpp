@@ -624,6 +624,8 @@ void PhysicsWorld::FindQueriedTriggers() {
     }
     queriedGrouped.assign(queried.size(), 0);
     queriedShapes.clear();
+    queriedWalks.clear();
+    queriedWalked.clear();
     // Each trigger's shapes, boxes and all, once for the look-ups and the meetings among them.
     auto shapesOf = [&](size_t y) {
         QueriedSlot& slot = queriedSlots[y];
@@ -685,9 +687,27 @@ void PhysicsWorld::FindQueriedTriggers() {
             if (k >= 0) {
                 near = &ReachOf(queried[x], static_cast<size_t>(k), all).near;
             } else {
+                // Each node of Box2D's tree holds a box around its children's: inside a box looked
+                // up before in this step, a look-up finds those of the earlier finds that meet it, in
+                // the same order.
                 queriedNear.clear();
-                CollectRecords<b2BroadPhase> collect{&broadPhase, &queriedNear};
-                broadPhase.Query(&collect, all);
+                const QueriedWalk* outer = nullptr;
+                for (const QueriedWalk& w : queriedWalks) {
+                    if (w.box.Contains(all)) {
+                        outer = &w;
+                        break;
+                    }
+                }
+                if (outer != nullptr) {
+                    for (size_t n = outer->from; n < outer->to; ++n) {
+                        if (b2TestOverlap(broadPhase.GetFatAABB(queriedWalked[n]->proxyId), all)) queriedNear.push_back(queriedWalked[n]);
+                    }
+                } else {
+                    CollectRecords<b2BroadPhase> collect{&broadPhase, &queriedNear};
+                    broadPhase.Query(&collect, all);
+                    queriedWalks.push_back({all, queriedWalked.size(), queriedWalked.size() + queriedNear.size()});
+                    queriedWalked.insert(queriedWalked.end(), queriedNear.begin(), queriedNear.end());
+                }
             }
             for (const b2FixtureProxy* proxy : *near) {
                 if (proxy->proxyId == b2BroadPhase::e_nullProxy) continue;  // its body is off

@@ -106,6 +106,12 @@ struct PhysicsWorld::QueriedSlot {
     uint32_t from = kUnknown, to;  // its shapes in queriedShapes, once worked out
 };
 
+// A look-up in Box2D's tree: its box, and its finds in queriedWalked.
+struct PhysicsWorld::QueriedWalk {
+    b2AABB box;
+    size_t from, to;
+};
+
 struct PhysicsWorld::MetTree {
     uint32_t layers = 0;
     int crowd = 0;
