@@ -143,8 +143,8 @@ TEST(QueriedLayer, TriggersOutOfTheTreeMeetAndAnswerAsTheyDidInIt) {
 // it meets and off it, a crate flying through, a crate resting on it while their layers stop meeting
 // and meet again, a block whose layer it starts meeting, the other layer queried from then on, then
 // no more and again, a block made while no trigger was queried; a screen's watcher, its boxes far
-// apart, passed by the stage; under a stage scrolling far enough for Box2D's frame to come back
-// onto the world's axes twice. Every message, step by step. The
+// apart, passed by the stage, with a beacon and a sentry inside it; under a stage scrolling far
+// enough for Box2D's frame to come back onto the world's axes twice. Every message, step by step. The
 // layers met are looked up in trees of the world's own, with the crates on kinematic bodies (the
 // resting one turning dynamic near the end) or dynamic ones; and in Box2D's tree, with a crowd of
 // dynamic pebbles far off on the crates' layer.
@@ -177,6 +177,11 @@ void PlayChanges(engine::Application& app, bool queried, Crates kind, Journal& j
     GameObject* rest = Make("rest", {0.3f, 3}, kCrate);
     Body(rest, crates)->SetVelocity({-5, 0});
     Box(rest, {0.2f, 0.2f}, false);
+    // A beacon standing where the watcher's tall box comes, made before it: in Box2D's tree, the
+    // watcher's look-up of the same step holds the beacon's and finds more.
+    GameObject* beacon = Make("beacon", {-4, 1}, kQueried);
+    Body(beacon, BodyType::Kinematic);
+    Box(beacon, {0.4f, 0.4f}, true);
     // A screen's watcher, standing still while the stage scrolls: a kinematic body with a tall box
     // at one edge and a bar along the top, far apart, and a lamp in the bar.
     GameObject* screen = Make("screen", {-4, 0}, kQueried);
@@ -188,7 +193,12 @@ void PlayChanges(engine::Application& app, bool queried, Crates kind, Journal& j
     bar->SetTrigger(true);
     GameObject* lamp = Make("lamp", {3, 3.5f}, 0, stage);
     Box(lamp, {0.3f, 0.3f}, false);
-    for (GameObject* o : {probe, picky, slab, door, shy, crate, rest, screen, lamp}) o->AddComponent<ContactLog>(&j);
+    // A sentry standing inside the watcher's tall box, made after it: in Box2D's tree, its look-up
+    // lies inside the watcher's of the same step and finds some of what that one found.
+    GameObject* sentry = Make("sentry", {-4, 0}, kQueried);
+    Body(sentry, BodyType::Kinematic);
+    Box(sentry, {0.4f, 0.4f}, true);
+    for (GameObject* o : {probe, picky, slab, door, shy, crate, rest, beacon, screen, lamp, sentry}) o->AddComponent<ContactLog>(&j);
     for (int i = 0; kind == Crates::Crowded && i < 10; ++i) {
         GameObject* pebble = Make("pebble", {static_cast<float>(i), 40}, kCrate);
         Body(pebble, BodyType::Dynamic)->SetVelocity({-5, 0});
@@ -253,7 +263,8 @@ void CheckChanges(const Journal& inTree) {
                              "probe:TriggerEnter:shy", "probe:TriggerExit:shy", "probe:TriggerEnter:rest", "probe:TriggerExit:rest",
                              "picky:TriggerEnter:rest", "picky:TriggerExit:rest", "screen:TriggerEnter:crate", "screen:TriggerExit:crate",
                              "screen:TriggerEnter:slab", "screen:TriggerExit:slab", "screen:TriggerEnter:probe", "screen:TriggerEnter:lamp",
-                             "screen:TriggerExit:lamp"}) {
+                             "screen:TriggerExit:lamp", "sentry:TriggerEnter:crate", "sentry:TriggerExit:crate",
+                             "sentry:TriggerEnter:probe", "screen:TriggerEnter:sentry", "screen:TriggerEnter:beacon"}) {
         EXPECT_NE(std::find(inTree.begin(), inTree.end(), line), inTree.end()) << line;
     }
     // The door came back where the probe is, after it had been switched on away from it; the block
