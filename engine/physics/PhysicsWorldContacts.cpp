@@ -877,23 +877,53 @@ uint32_t PhysicsWorld::FindTouching(const Pair& p) const {
 void PhysicsWorld::UpdatePairs() {
     if (events.empty()) departuresAtQueue = departures;
     if (!touchingIndexed) IndexTouching();
-    const size_t before = touching.size();
+    const auto before = static_cast<uint32_t>(touching.size());
+    const auto count = static_cast<uint32_t>(found.size());
     firstFound.assign(before, kNoPair);
     lastFound.resize(before);
-    nextFound.assign(found.size(), kNoPair);
+    nextFound.assign(count, kNoPair);
     fresh.clear();
-    for (uint32_t i = 0; i < found.size(); ++i) {
-        const uint32_t s = FindTouching(found[i]);
+    // Only fresh grows in this loop: the others' storage is read through pointers held once.
+    const Pair* got = found.data();
+    const Pair* had = touching.data();
+    const uint32_t* slots = touchingIndex.data();
+    const auto mask = static_cast<uint32_t>(touchingIndex.size() - 1);
+    uint32_t* first = firstFound.data();
+    uint32_t* last = lastFound.data();
+    uint32_t* next = nextFound.data();
+    uint32_t again = 0;  // slots found again
+    for (uint32_t i = 0; i < count; ++i) {
+        const Pair& p = got[i];
+        uint32_t s = kNoPair;
+        for (uint32_t h = SlotHash(p.key, p.trigger, mask);; h = (h + 1) & mask) {
+            s = slots[h];
+            if (s == kNoPair || had[s].SameKey(p)) break;
+        }
         if (s == kNoPair) {
-            fresh.push_back({found[i].key, (found[i].trigger ? 1u << 31 : 0u) | i});
+            fresh.push_back({p.key, (p.trigger ? 1u << 31 : 0u) | i});
             continue;
         }
-        if (firstFound[s] == kNoPair) {
-            firstFound[s] = i;
+        if (first[s] == kNoPair) {
+            first[s] = i;
+            ++again;
         } else {
-            nextFound[lastFound[s]] = i;
+            next[last[s]] = i;
         }
-        lastFound[s] = i;
+        last[s] = i;
+    }
+    if (fresh.empty() && again == before) {
+        // The last step's pairs and no others: each keeps its slot, so the index holds.
+        for (uint32_t s = 0; s < before; ++s) {
+            Pair m = got[first[s]];
+            if (next[first[s]] != kNoPair) MergeFixturePoints(m, first[s]);
+            Pair& t = touching[s];
+            m.lasting = true;
+            m.idA = t.idA, m.idB = t.idB;
+            m.generationA = t.generationA, m.generationB = t.generationB;
+            t = m;
+            events.push_back({m, Phase::Stay});
+        }
+        return;
     }
     // Small keys sort faster than pairs.
     std::sort(fresh.begin(), fresh.end());
