@@ -416,11 +416,18 @@ void Application::RunPendingStarts() {
     }
 }
 
+void Application::CountMessageTakers(const Component* c, int by) {
+    for (uint8_t m = kTriggerStayCallback; m <= kTriggerExitCallback; ++m) {
+        if (((c->frameCallbacks >> m) & 1u) != 0) c->owner->messageTakerCounts[m - kTriggerStayCallback] += by;
+    }
+}
+
 void Application::OnComponentAttached(Component* c) {
     c->creationOrder = ++createdComponents;
     c->updateSlot = static_cast<int>(updateList.size());
     GrowByAQuarter(updateList);
     updateList.push_back(c);
+    CountMessageTakers(c, 1);
     if (c->TakesTriggers()) {
         ++c->owner->triggerTakerCount;
         RetakeTriggerLayers(c->owner, nullptr);
@@ -446,6 +453,7 @@ void Application::OnComponentDestroyed(Component* c) {
     }
     LeaveFrameLists(c);
     pendingStart.erase(std::remove(pendingStart.begin(), pendingStart.end(), c), pendingStart.end());
+    CountMessageTakers(c, -1);
     if (c->TakesTriggers()) {
         --c->owner->triggerTakerCount;
         RetakeTriggerLayers(c->owner, c);

@@ -131,6 +131,7 @@ private:
     void ForEachComponent(FrameCallback which, void (Component::*callback)());
     void JoinFrameLists(Component* c);
     void LeaveFrameLists(Component* c);
+    static void CountMessageTakers(const Component* c, int by);  // by +1 or -1 in its object's counts
     void MergeJoining(size_t which);
     void EndOfFrame();
 

@@ -1,7 +1,9 @@
 #pragma once
+#include "engine/FrameCallback.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -117,6 +119,10 @@ public:
     // Its components not destroyed whose type has a trigger message: Box2D asks at every pair it
     // considers.
     int triggerTakers() const { return triggerTakerCount; }
+    // Of its components not destroyed, those whose type has that physics message: most pairs'
+    // stays reach nobody, and this tells so without a look at each component.
+    int takers(StayCallback stay) const { return messageTakerCounts[stay - kTriggerStayCallback]; }
+    int takers(TriggerCallback trigger) const { return messageTakerCounts[trigger - kTriggerStayCallback]; }
     // The layers some one of them acts on (Component::TriggerLayers).
     uint32_t triggerLayers() const { return triggerLayerBits; }
 
@@ -159,6 +165,7 @@ private:
     bool destroying = false;  // its OnDisable / OnDestroy are running: a second destroy is a no-op
     int sceneIndex = 0;
     int triggerTakerCount = 0;
+    std::array<int, kTriggerExitCallback - kTriggerStayCallback + 1> messageTakerCounts{};
     uint32_t triggerLayerBits = 0;
 };
 

@@ -1018,11 +1018,12 @@ void ForEachComponent(GameObject* o, const char* where, const StayCallback* stay
 // A trigger message goes only to components whose type has it; the others' would do nothing.
 template <typename Message, typename F>
 void ForEachTaker(GameObject* o, const char* where, Message message, F&& f) {
-    if (o->triggerTakers() == 0) return;
+    if (o->takers(message) == 0) return;
     ForEachKept(o, where, [message](const Component* c) { return c->Takes(message); }, f);
 }
 
 bool HasTaker(const GameObject* o, StayCallback stay) {
+    if (o->takers(stay) == 0) return false;
     for (const auto& comp : o->Components()) {
         if (!comp->IsDestroyed() && comp->Takes(stay)) return true;
     }
