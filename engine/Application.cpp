@@ -418,7 +418,7 @@ void Application::RunPendingStarts() {
 
 void Application::CountMessageTakers(const Component* c, int by) {
     for (uint8_t m = kTriggerStayCallback; m <= kTriggerExitCallback; ++m) {
-        if (((c->frameCallbacks >> m) & 1u) != 0) c->owner->messageTakerCounts[m - kTriggerStayCallback] += by;
+        if (((c->frameCallbacks >> m) & 1u) != 0) c->owner->messageTakerCounts[m - GameObject::kFirstMessage] += by;
     }
 }
 

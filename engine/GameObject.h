@@ -121,8 +121,8 @@ public:
     int triggerTakers() const { return triggerTakerCount; }
     // Of its components not destroyed, those whose type has that physics message: most pairs'
     // stays reach nobody, and this tells so without a look at each component.
-    int takers(StayCallback stay) const { return messageTakerCounts[stay - kTriggerStayCallback]; }
-    int takers(TriggerCallback trigger) const { return messageTakerCounts[trigger - kTriggerStayCallback]; }
+    int takers(StayCallback stay) const { return messageTakerCounts[stay - kFirstMessage]; }
+    int takers(TriggerCallback trigger) const { return messageTakerCounts[trigger - kFirstMessage]; }
     // The layers some one of them acts on (Component::TriggerLayers).
     uint32_t triggerLayers() const { return triggerLayerBits; }
 
@@ -165,7 +165,9 @@ private:
     bool destroying = false;  // its OnDisable / OnDestroy are running: a second destroy is a no-op
     int sceneIndex = 0;
     int triggerTakerCount = 0;
-    std::array<int, kTriggerExitCallback - kTriggerStayCallback + 1> messageTakerCounts{};
+    // By StayCallback and TriggerCallback, which number the physics messages from the trigger stay on.
+    static constexpr int kFirstMessage = kTriggerStayCallback;
+    std::array<int, kTriggerExitCallback - kFirstMessage + 1> messageTakerCounts{};
     uint32_t triggerLayerBits = 0;
 };
 

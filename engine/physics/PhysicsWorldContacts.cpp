@@ -914,14 +914,13 @@ void PhysicsWorld::UpdatePairs() {
     if (fresh.empty() && again == before) {
         // The last step's pairs and no others: each keeps its slot, so the index holds.
         for (uint32_t s = 0; s < before; ++s) {
-            Pair m = got[first[s]];
-            if (next[first[s]] != kNoPair) MergeFixturePoints(m, first[s]);
+            const Pair& p = got[first[s]];
             Pair& t = touching[s];
-            m.lasting = true;
-            m.idA = t.idA, m.idB = t.idB;
-            m.generationA = t.generationA, m.generationB = t.generationB;
-            t = m;
-            events.push_back({m, Phase::Stay});
+            t.a = p.a, t.b = p.b;
+            t.firstPoint = p.firstPoint, t.pointCount = p.pointCount;
+            t.lasting = true;
+            if (next[first[s]] != kNoPair) MergeFixturePoints(t, first[s]);
+            events.push_back({t, Phase::Stay});
         }
         return;
     }
@@ -981,17 +980,6 @@ void PhysicsWorld::EndPairsOf(Collider2D* c) {
 
 // --- Delivery -------------------------------------------------------------------------------------
 
-void PhysicsWorld::DeliverCallbacks() {
-    delivering.swap(events);
-    deliveringPoints.swap(eventPoints);
-    const uint64_t since = departuresAtQueue;
-    for (size_t i = 0; i < delivering.size(); ++i) {
-        Deliver(delivering[i], deliveringPoints.data(), departures == since);
-    }
-    delivering.clear();
-    deliveringPoints.clear();
-}
-
 bool PhysicsWorld::StillThere(const Collider2D* c, ObjectId id, uint32_t generation) {
     return Object::Resolve(id) == c && c->generation == generation;
 }
@@ -1038,6 +1026,27 @@ bool StayTaken(const Collider2D* c, StayCallback stay) {
 }
 
 }  // namespace
+
+void PhysicsWorld::DeliverCallbacks() {
+    delivering.swap(events);
+    deliveringPoints.swap(eventPoints);
+    const uint64_t since = departuresAtQueue;
+    for (size_t i = 0; i < delivering.size(); ++i) {
+        const Event& event = delivering[i];
+        const bool known = departures == since;
+        // Most are stays that no component on either side takes: Deliver would pass them over.
+        if (known && event.phase == Phase::Stay) {
+            const Pair& e = event.pair;
+            const bool heard = e.trigger ? e.a->gameObject()->takers(kTriggerStayCallback) != 0 ||
+                                               e.b->gameObject()->takers(kTriggerStayCallback) != 0
+                                         : StayTaken(e.a, kCollisionStayCallback) || StayTaken(e.b, kCollisionStayCallback);
+            if (!heard) continue;
+        }
+        Deliver(event, deliveringPoints.data(), known);
+    }
+    delivering.clear();
+    deliveringPoints.clear();
+}
 
 void PhysicsWorld::Deliver(const Event& event, const ContactPoint2D* points, bool known) {
     const Pair& e = event.pair;

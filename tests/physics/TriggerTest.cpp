@@ -430,6 +430,63 @@ TEST_F(Triggers, EachTriggerMessageReachesTheComponentsWhoseTypeHasIt) {
                           "zone:ExitOnly:rock", "zone:TriggerExit:rock"}));
 }
 
+// Takes the stays alone, of both kinds.
+class StayOnly : public engine::Component {
+public:
+    explicit StayOnly(Journal* journal_) : journal(journal_) {}
+    void OnTriggerStay2D(Collider2D* other) override { Note(other); }
+    void OnCollisionStay2D(const Collision2D& c) override { Note(c.collider); }
+    Journal* journal;
+    std::function<void()> onStay;
+
+private:
+    void Note(Collider2D* other) {
+        journal->push_back(gameObject()->name + ":StayOnly:" + other->gameObject()->name);
+        if (onStay) onStay();
+    }
+};
+
+// A stay reaches a taker from the moment it is added, by a handler of that same stay on the other
+// side too, and no longer once it is destroyed; a solid pair's stay reaches its body's object.
+TEST_F(Triggers, StaysReachTheirTakersFromAdditionUntilDestruction) {
+    struct Case {
+        const char* name;
+        bool trigger;
+    };
+    for (const Case& k : {Case{"trigger pair", true}, Case{"solid pair", false}}) {
+        SCOPED_TRACE(k.name);
+        j.clear();
+        GameObject* a = Make("a", {0, 0});
+        GameObject* b = nullptr;       // its collider meets a's
+        GameObject* hearer = nullptr;  // where b's side is given a taker
+        if (k.trigger) {
+            Body(a, BodyType::Kinematic);
+            Box(a, {1, 1}, true);
+            b = hearer = Make("b", {0.5f, 0});
+            Box(b, {1, 1});
+        } else {
+            Box(a, {4, 1});
+            hearer = Make("body", {0, 0.95f});
+            Body(hearer, BodyType::Dynamic);
+            b = Make("b", {0, 0}, hearer);
+            Box(b, {1, 1});
+        }
+        b->AddComponent<Quiet>();
+        auto* own = a->AddComponent<StayOnly>(&j);
+        StayOnly* added = nullptr;
+        own->onStay = [&] {
+            if (added == nullptr) added = hearer->AddComponent<StayOnly>(&j);
+        };
+        Step(2);  // the enter, then the first stay
+        own->onStay = nullptr;
+        GameObject::DestroyImmediate(added);
+        Step();
+        EXPECT_EQ(j, (Journal{"a:StayOnly:b", hearer->name + ":StayOnly:a", "a:StayOnly:b"}));
+        GameObject::DestroyImmediate(a);
+        GameObject::DestroyImmediate(hearer);
+    }
+}
+
 }  // namespace
 
 namespace {
