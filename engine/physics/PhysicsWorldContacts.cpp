@@ -848,6 +848,15 @@ uint32_t SlotHash(uint64_t key, bool trigger, uint32_t mask) {
     return static_cast<uint32_t>(((key ^ static_cast<uint64_t>(trigger)) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
 }
 
+// The slot of pairs holding p's key, through the index slots (mask: its size less one), or empty.
+template <typename P>
+uint32_t Probe(const uint32_t* slots, const P* pairs, uint32_t mask, const P& p, uint32_t empty) {
+    for (uint32_t h = SlotHash(p.key, p.trigger, mask);; h = (h + 1) & mask) {
+        const uint32_t s = slots[h];
+        if (s == empty || pairs[s].SameKey(p)) return s;
+    }
+}
+
 }  // namespace
 
 void PhysicsWorld::IndexTouching() {
@@ -864,11 +873,7 @@ void PhysicsWorld::IndexTouching() {
 }
 
 uint32_t PhysicsWorld::FindTouching(const Pair& p) const {
-    const auto mask = static_cast<uint32_t>(touchingIndex.size() - 1);
-    for (uint32_t h = SlotHash(p.key, p.trigger, mask);; h = (h + 1) & mask) {
-        const uint32_t s = touchingIndex[h];
-        if (s == kNoPair || touching[s].SameKey(p)) return s;
-    }
+    return Probe(touchingIndex.data(), touching.data(), static_cast<uint32_t>(touchingIndex.size() - 1), p, kNoPair);
 }
 
 // The last step's pairs are found again through their index; only the new ones are sorted into
@@ -894,11 +899,7 @@ void PhysicsWorld::UpdatePairs() {
     uint32_t again = 0;  // slots found again
     for (uint32_t i = 0; i < count; ++i) {
         const Pair& p = got[i];
-        uint32_t s = kNoPair;
-        for (uint32_t h = SlotHash(p.key, p.trigger, mask);; h = (h + 1) & mask) {
-            s = slots[h];
-            if (s == kNoPair || had[s].SameKey(p)) break;
-        }
+        const uint32_t s = Probe(slots, had, mask, p, kNoPair);
         if (s == kNoPair) {
             fresh.push_back({p.key, (p.trigger ? 1u << 31 : 0u) | i});
             continue;
