@@ -46,7 +46,7 @@ int MapCell::ReadInt(const nlohmann::json& value) {
     return out;
 }
 
-float MapCell::ReadThousandths(const nlohmann::json& value) { return static_cast<float>(ReadInt(value)) / 1000.0f; }
+float MapCell::ReadThousandths(const nlohmann::json& value) { return DivideThousandths(static_cast<float>(ReadInt(value))); }
 
 bool MapCell::ReadBool(const nlohmann::json& value) {
     if (!value.is_string()) throw Error("expected \"True\" or \"False\", found " + value.dump());

@@ -21,6 +21,9 @@ public:
     static int ReadInt(const nlohmann::json& value);
     // The integer divided by 1000 in single precision.
     static float ReadThousandths(const nlohmann::json& value);
+    // Thousandths to the value, in single precision as the writer's product was made: 251 reads
+    // 0.251f, whose product writes 250 again.
+    static float DivideThousandths(float thousandths) { return thousandths / 1000.0f; }
     // "True" or "False" in either letter case, with blanks around.
     static bool ReadBool(const nlohmann::json& value);
     static std::string ReadText(const nlohmann::json& value);
