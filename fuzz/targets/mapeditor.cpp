@@ -1,0 +1,54 @@
+// A map file opened in the map editor. A file either loads or stops at an error with the map root
+// open; what a loaded map saves always has every key as a text, loads in the editor again and
+// reads in the stage world's map library.
+#include "engine/Application.h"
+#include "engine/Files.h"
+#include "fuzz/FuzzSupport.h"
+#include "run/MapManager.h"
+#include "tools/mapeditor/MapEditor.h"
+#include "tools/mapeditor/MapEditorScene.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+MapEditor* editor = nullptr;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::SetUpProcess();
+    new engine::Application();
+    editor = BuildMapEditorScene();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::Logs::Clear();
+    editor->DeleteMap();
+    editor->mapName = "301";
+    fuzz::WriteFile(editor->MapFilePath(), fuzz::Text(data, size));
+    const MapEditor::LoadOutcome outcome = editor->LoadMap();
+    FUZZ_CHECK(outcome != MapEditor::LoadOutcome::NOTHING, "a file that exists was not opened");
+    FUZZ_CHECK(editor->MapRoot() != nullptr, "the load left no map root");
+    if (outcome == MapEditor::LoadOutcome::FAILED) {
+        FUZZ_CHECK(fuzz::Logs::Count(engine::LogType::ERROR) >= 1, "a failed load was not logged");
+        return 0;
+    }
+    FUZZ_CHECK(fuzz::Logs::Count(engine::LogType::ERROR) == 0, "a load that read logged an error:\n{}", fuzz::Logs::Dump());
+    const std::string saved = editor->SaveText().value_or("");
+    const auto root = nlohmann::json::parse(saved, nullptr, false);
+    FUZZ_CHECK(root.is_object() && root.size() == 11, "a save lacks keys: {}", saved);
+    for (const auto& [key, value] : root.items()) FUZZ_CHECK(value.is_string(), "{} is no text", key);
+    try {
+        MapManager::GetMapDataByTextAsset("301", saved);
+    } catch (const std::exception& e) {
+        fuzz::Fail(fmt::format("the stage world does not read what the editor saved ({}): {}", e.what(), saved));
+    }
+    FUZZ_CHECK(editor->SaveMap(), "the save was not written");
+    editor->DeleteMap();
+    FUZZ_CHECK(editor->LoadMap() == MapEditor::LoadOutcome::LOADED, "the editor does not load what it saved:\n{}",
+               fuzz::Logs::Dump());
+    editor->DeleteMap();
+    return 0;
+}
