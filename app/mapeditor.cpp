@@ -23,7 +23,10 @@ namespace {
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
-void Print(const nlohmann::json& line) { std::cout << line.dump() << "\n" << std::flush; }
+// A script line need not be UTF-8; what is not prints as U+FFFD.
+void Print(const nlohmann::json& line) {
+    std::cout << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n" << std::flush;
+}
 
 int Fail(const std::string& why) {
     std::cerr << "mapeditor: " << why << "\n";

@@ -115,6 +115,7 @@ TEST_F(ScriptTest, RefusedCommandsSayWhyAndLeaveTheMapAsItWas) {
         {"block width", "width is not key=value"},
         {"block width=zz", "width=zz is not a number"},
         {"checkpoint", "the marker takes one field, x"},
+        {"enemy uid=\xff", "is not UTF-8 text"},
         {"jump", "no command jump"},
     };
     for (const Case& c : cases) {
@@ -231,6 +232,18 @@ TEST_F(ScriptTest, TheProgramResavesACopyOfTheSampleMaps) {
         const std::string written = ReadMap(entry.path().stem().string());
         EXPECT_EQ(written.back(), '\n') << entry.path().stem();
     }
+    // A sample map shown: its markers and objects, and the text it was just saved as.
+    const Program show = RunProgram("show 101 --root " + folder.string());
+    EXPECT_EQ(show.exitCode, 0);
+    const auto placed = show.Events("placed");
+    ASSERT_EQ(placed.size(), 6u);
+    EXPECT_EQ(placed[0]["fields"]["mapType"], "BOSS");
+    EXPECT_EQ(placed[1]["kind"], "checkPoint");
+    EXPECT_EQ(placed[1]["local"]["x"], 8.0);
+    EXPECT_EQ(placed[3]["kind"], "block");
+    EXPECT_EQ(placed[5]["kind"], "deco");
+    ASSERT_EQ(show.Events("saveText").size(), 1u);
+    EXPECT_EQ(show.Events("saveText")[0]["text"], ReadMap("101"));
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ std::string ListText(const std::vector<engine::Handle<T>>& list, Row row) {
     for (const auto& handle : list) {
         if (const T* obj = handle.Get()) rows.push_back(ToJson(row(*obj)));
     }
-    return rows.dump();
+    return rows.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
 
 float LocalX(const engine::Component& c) { return c.transform().localPosition().x; }
@@ -187,7 +187,7 @@ std::optional<std::string> MapEditor::SaveText() const {
     map.checkPointX = check != nullptr ? Th(LocalX(*check)) : "6000";
     const MapEditorPointObj* end = root->endPoint.Get();
     map.endPointX = end != nullptr ? Th(LocalX(*end)) : Th(root->width - 6);
-    return ToJson(map).dump(2) + "\n";
+    return ToJson(map).dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
 }
 
 bool MapEditor::SaveMap() {

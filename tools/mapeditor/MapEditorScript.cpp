@@ -108,6 +108,13 @@ bool OwnField(MapEditorBlockObj& b, std::string_view key, std::string_view value
 
 bool OwnField(MapEditorEnemyObj& e, std::string_view key, std::string_view value, std::vector<Assign>& out, std::string& why) {
     if (key == "uid") {
+        // The file is UTF-8: a uid that is not would be written as something else.
+        try {
+            nlohmann::json(std::string(value)).dump();
+        } catch (const nlohmann::json::exception&) {
+            why = fmt::format("uid={} is not UTF-8 text", value);
+            return false;
+        }
         out.push_back([&e, v = std::string(value)] { e.enemyUID = v; });
         return true;
     }
