@@ -1,5 +1,6 @@
 #include "app/AutoPlay.h"
 #include "app/CrashPoint.h"
+#include "app/ExceptionLines.h"
 #include "app/LobbyPlay.h"
 #include "app/ResourceTree.h"
 #include "app/PlayClock.h"
@@ -71,8 +72,10 @@ constexpr int kExitUsage = 2;
 // Another play holds the data folder.
 constexpr int kExitInUse = 3;
 
+// A line never throws on what it shows: bytes that are no UTF-8 (a name a damaged database holds)
+// are printed as U+FFFD.
 void Print(const nlohmann::json& line) {
-    std::cout << line.dump() << "\n" << std::flush;
+    std::cout << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n" << std::flush;
     crashpoint::LinePrinted();
 }
 
@@ -215,6 +218,7 @@ void ReportEnemies(GameManager& run) {
 }
 
 int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, const LobbyWait& lobbyWait, bool trace) {
+    const ExceptionLines exceptions(Print);
     engine::Application application;
     // Before any template is built, so templates can carry the client services' components.
     RegisterClientComponentTypes(application.templates().componentTypes());
@@ -484,11 +488,13 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, c
         summary["agreeTerms"] = player->GetAgreeTerms();
         if (stageRun.Chosen()) summary["stamina"] = player->stamina;
     }
+    summary["exceptions"] = exceptions.Count();
     Print(summary);
     // The player leaves the game where the play ended: as on a phone, the quit keeps the settings
     // the play changed, such as the stage last chosen, for the next play.
     application.Quit();
-    return done ? 0 : kExitShort;
+    // A play that caught an exception falls short however far it went.
+    return done && exceptions.Count() == 0 ? 0 : kExitShort;
 }
 
 // Each option's valid values: named at the end of its help line and checked on the text as given,

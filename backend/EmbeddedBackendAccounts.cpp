@@ -2,6 +2,9 @@
 #include "backend/EmbeddedBackend.h"
 
 #include "backend/EmbeddedBackendInternal.h"
+#include "backend/InputLimits.h"
+
+#include "engine/Utf8.h"
 
 #include <fmt/format.h>
 
@@ -10,15 +13,21 @@
 namespace backend {
 namespace {
 
-constexpr size_t kMaxIdentityLength = 128;
-constexpr size_t kMaxDisplayNameLength = 25;  // in characters
-constexpr size_t kMaxAvatarUrlLength = 1024;
 constexpr std::uint64_t kPlayerIdSalt = 0x504C4159ull;
 
-size_t CodePoints(std::string_view text) {
-    size_t n = 0;
-    for (const unsigned char c : text) n += (c & 0xC0) != 0x80;
-    return n;
+// Other players see the name on leaderboards, so it is text as typed: valid UTF-8 without control
+// characters (a NUL would hide a tail behind a name that is taken).
+std::optional<ErrorReport> CheckDisplayName(const std::string& name) {
+    // Four bytes per code point at most: a longer text need not be decoded to be refused.
+    const std::size_t longest = limits::kDisplayNameCodePoints.max * 4;
+    const auto decoded = name.size() <= longest ? engine::Utf8::Decode(name) : std::nullopt;
+    if (name.size() <= longest && !decoded) return InvalidParams("a display name is UTF-8 text");
+    if (auto past = limits::kDisplayNameCodePoints.Check(decoded ? decoded->size() : name.size())) return past;
+    if (decoded->empty()) return InvalidParams("a display name has at least one character");
+    for (const char32_t c : *decoded) {
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return InvalidParams("a display name holds no control character");
+    }
+    return std::nullopt;
 }
 
 std::string NewTicket() {
@@ -37,8 +46,8 @@ Result<LoginResult> EmbeddedBackend::Login(IdentityKind kind, const LoginRequest
     return Guarded<LoginResult>([&]() -> Result<LoginResult> {
         if (request.titleId != settings.titleId)
             return ErrorReport::Make(ErrorCode::InvalidTitleId, "unknown title id");
-        if (request.identity.empty() || request.identity.size() > kMaxIdentityLength)
-            return InvalidParams("the identity is empty or too long");
+        if (request.identity.empty()) return InvalidParams("the identity is empty");
+        if (auto past = limits::kIdentityBytes.Check(request.identity.size())) return *past;
         std::string identity = request.identity;
         std::string email;
         if (kind == IdentityKind::GOOGLE) {
@@ -186,9 +195,7 @@ Result<DisplayNameResult> EmbeddedBackend::UpdateUserTitleDisplayName(const std:
     return Guarded<DisplayNameResult>([&]() -> Result<DisplayNameResult> {
         const auto auth = Authenticate(ticket);
         if (!auth.Ok()) return auth.Error();
-        const size_t length = CodePoints(displayName);
-        if (length == 0 || length > kMaxDisplayNameLength)
-            return InvalidParams(fmt::format("a display name has 1 to {} characters", kMaxDisplayNameLength));
+        if (auto refused = CheckDisplayName(displayName)) return *refused;
         Database::Transaction tx(db);
         {
             auto s = db.Query("SELECT id FROM accounts WHERE display_name = ?", displayName);
@@ -205,7 +212,7 @@ Result<Empty> EmbeddedBackend::UpdateAvatarUrl(const std::string& ticket, const 
     return Guarded<Empty>([&]() -> Result<Empty> {
         const auto auth = Authenticate(ticket);
         if (!auth.Ok()) return auth.Error();
-        if (avatarUrl.size() > kMaxAvatarUrlLength) return InvalidParams("the avatar text is too long");
+        if (auto past = limits::kAvatarUrlBytes.Check(avatarUrl.size())) return *past;
         db.Run("UPDATE accounts SET avatar_url = ? WHERE id = ?", avatarUrl, auth.Value().id);
         return Empty{};
     });

@@ -2,17 +2,19 @@
 #include "backend/EmbeddedBackend.h"
 
 #include "backend/EmbeddedBackendInternal.h"
+#include "backend/InputLimits.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <set>
 
 namespace backend {
 namespace {
 
-constexpr size_t kMaxKeyLength = 128;
-constexpr std::int32_t kMaxQuantity = 100;
+// Balances are 32-bit and never negative.
+constexpr std::uint64_t kMaxBalance = INT32_MAX;
 constexpr std::uint64_t kInstanceIdSalt = 0x4954454Dull;
 constexpr std::uint64_t kOrderIdSalt = 0x4F524445ull;
 constexpr const char* kProviderName = "TitleVirtualCurrency";
@@ -46,6 +48,7 @@ Result<UserDataResult> EmbeddedBackend::GetUserData(const std::string& ticket, c
     return Guarded<UserDataResult>([&]() -> Result<UserDataResult> {
         const auto auth = Authenticate(ticket);
         if (!auth.Ok()) return auth.Error();
+        if (auto past = limits::kUserDataKeysPerCall.Check(keys.size())) return *past;
         UserDataResult result;
         result.data = ReadUserData(auth.Value().id, keys);
         auto s = db.Query("SELECT data_version FROM accounts WHERE id = ?", auth.Value().id);
@@ -58,8 +61,14 @@ Result<UserDataResult> EmbeddedBackend::UpdateUserData(const std::string& ticket
     return Guarded<UserDataResult>([&]() -> Result<UserDataResult> {
         const auto auth = Authenticate(ticket);
         if (!auth.Ok()) return auth.Error();
+        if (auto past = limits::kUserDataKeysPerCall.Check(request.data.size() + request.keysToRemove.size())) return *past;
         for (const auto& [key, value] : request.data) {
-            if (key.empty() || key.size() > kMaxKeyLength) return InvalidParams("a data key is empty or too long");
+            if (key.empty()) return InvalidParams("a data key is empty");
+            if (auto past = limits::kUserDataKeyBytes.Check(key.size())) return *past;
+            if (auto past = limits::kUserDataValueBytes.Check(value.size())) return *past;
+        }
+        for (const auto& key : request.keysToRemove) {
+            if (auto past = limits::kUserDataKeyBytes.Check(key.size())) return *past;
         }
         for (const auto& key : request.keysToRemove) {
             if (request.data.count(key)) return InvalidParams(fmt::format("the key {} is both written and removed", key));
@@ -164,20 +173,28 @@ Result<StartPurchaseResult> EmbeddedBackend::StartPurchase(const std::string& ti
         const auto auth = Authenticate(ticket);
         if (!auth.Ok()) return auth.Error();
         if (request.items.empty()) return InvalidParams("a purchase names at least one item");
-        StartPurchaseResult result;
-        std::optional<std::map<std::string, std::uint32_t>> totals;  // currencies that price every item
+        if (auto past = limits::kOrderLines.Check(request.items.size())) return *past;
+        std::size_t made = 0;
         for (const auto& line : request.items) {
-            if (line.quantity < 1 || line.quantity > kMaxQuantity)
-                return InvalidParams(fmt::format("a quantity lies between 1 and {}", kMaxQuantity));
+            if (line.quantity < 1) return InvalidParams("a quantity is at least 1");
+            if (auto past = limits::kLineQuantity.Check(static_cast<std::size_t>(line.quantity))) return *past;
+            made += static_cast<std::size_t>(line.quantity);
+        }
+        // A confirm makes every item of the order at once.
+        if (auto past = limits::kOrderItems.Check(made)) return *past;
+        StartPurchaseResult result;
+        // Currencies that price every item, summed wide: 32-bit sums wrapped to a few coins.
+        std::optional<std::map<std::string, std::uint64_t>> totals;
+        for (const auto& line : request.items) {
             auto s = db.Query("SELECT item_class, prices FROM catalog_items WHERE catalog_version = ? AND item_id = ?",
                               request.catalogVersion, line.itemId);
             if (!s.Step())
                 return ErrorReport::Make(ErrorCode::ItemNotFound,
                                          fmt::format("{} is not in catalog {}", line.itemId, request.catalogVersion));
             CartItem cart{line.itemId, s.Text(0), line.quantity, ParsePrices(s.Text(1))};
-            std::map<std::string, std::uint32_t> next;
+            std::map<std::string, std::uint64_t> next;
             for (const auto& [code, price] : cart.virtualCurrencyPrices) {
-                const std::uint32_t cost = price * static_cast<std::uint32_t>(line.quantity);
+                const std::uint64_t cost = std::uint64_t{price} * static_cast<std::uint64_t>(line.quantity);
                 if (!totals) next[code] = cost;
                 else if (totals->count(code)) next[code] = (*totals)[code] + cost;
             }
@@ -185,7 +202,12 @@ Result<StartPurchaseResult> EmbeddedBackend::StartPurchase(const std::string& ti
             result.contents.push_back(std::move(cart));
         }
         if (totals->empty()) return InvalidParams("no currency prices every item of the purchase");
-        for (const auto& [code, price] : *totals) result.paymentOptions.push_back(PaymentOption{code, kProviderName, price});
+        // A total no balance can reach is not offered.
+        for (const auto& [code, total] : *totals) {
+            if (total <= kMaxBalance)
+                result.paymentOptions.push_back(PaymentOption{code, kProviderName, static_cast<std::uint32_t>(total)});
+        }
+        if (result.paymentOptions.empty()) return InvalidParams("the purchase's total is past every currency's range");
 
         Database::Transaction tx(db);
         result.orderId = MakeId(NextCounter("order"), kOrderIdSalt);
@@ -230,7 +252,7 @@ Result<PayForPurchaseResult> EmbeddedBackend::PayForPurchase(const std::string& 
         }
         if (request.providerName != kProviderName)
             return ErrorReport::Make(ErrorCode::InvalidPaymentState, "unknown payment provider");
-        std::uint32_t total = 0;
+        std::uint64_t total = 0;
         {
             auto s = db.Query("SELECT quantity, prices FROM order_lines WHERE order_id = ? ORDER BY line", request.orderId);
             while (s.Step()) {
@@ -239,14 +261,21 @@ Result<PayForPurchaseResult> EmbeddedBackend::PayForPurchase(const std::string& 
                 if (it == prices.end())
                     return ErrorReport::Make(ErrorCode::InvalidPaymentState,
                                              fmt::format("the order cannot be paid in {}", request.currency));
-                total += it->second * static_cast<std::uint32_t>(s.Int(0));
+                const std::int64_t quantity = s.Int(0);
+                if (quantity < 1 || quantity > static_cast<std::int64_t>(limits::kLineQuantity.max))
+                    throw DatabaseError("an order line's quantity is out of range");
+                total += std::uint64_t{it->second} * static_cast<std::uint64_t>(quantity);
+                if (total > kMaxBalance)
+                    return ErrorReport::Make(ErrorCode::InvalidPaymentState,
+                                             fmt::format("the order's total is past the range of {}", request.currency));
             }
         }
-        if (auto refused = Charge(id, request.currency, total)) return *refused;
+        const auto price = static_cast<std::uint32_t>(total);
+        if (auto refused = Charge(id, request.currency, price)) return *refused;
         db.Run("UPDATE orders SET state = ?, currency = ?, price = ? WHERE order_id = ?", static_cast<int>(ORDER_PAID),
-               request.currency, total, request.orderId);
+               request.currency, price, request.orderId);
         tx.Commit();
-        return PayForPurchaseResult{request.orderId, request.currency, total};
+        return PayForPurchaseResult{request.orderId, request.currency, price};
     });
 }
 
@@ -273,7 +302,14 @@ Result<ConfirmPurchaseResult> EmbeddedBackend::ConfirmPurchase(const std::string
         {
             auto s = db.Query("SELECT item_id, item_class, quantity FROM order_lines WHERE order_id = ? ORDER BY line",
                               orderId);
-            while (s.Step()) lines.emplace_back(s.Text(0), s.Text(1), static_cast<std::int32_t>(s.Int(2)));
+            std::int64_t made = 0;
+            while (s.Step()) {
+                const std::int64_t quantity = s.Int(2);
+                made += quantity;
+                if (quantity < 1 || made > static_cast<std::int64_t>(limits::kOrderItems.max))
+                    throw DatabaseError("an order's quantities are out of range");
+                lines.emplace_back(s.Text(0), s.Text(1), static_cast<std::int32_t>(quantity));
+            }
         }
         for (const auto& [itemId, itemClass, quantity] : lines) {
             for (std::int32_t i = 0; i < quantity; ++i) result.items.push_back(GrantItem(id, catalog, itemId, itemClass));

@@ -2,6 +2,7 @@
 #include "backend/EmbeddedBackend.h"
 
 #include "backend/EmbeddedBackendInternal.h"
+#include "backend/InputLimits.h"
 #include "backend/ScriptContext.h"
 #include "backend/ServerScripts.h"
 
@@ -22,10 +23,17 @@ Result<ExecuteScriptResult> EmbeddedBackend::ExecuteCloudScript(const std::strin
         const Account& me = auth.Value();
         if (it->second.testerOnly && !IsTester(me))
             return ErrorReport::Make(ErrorCode::NotAuthorized, "this script answers testers only");
+        // Parsed and stored whole, so bounded before either.
+        if (auto past = limits::kScriptArgumentBytes.Check(request.functionParameter.size())) return *past;
         const auto args = request.functionParameter.empty()
                               ? nlohmann::json::object()
                               : nlohmann::json::parse(request.functionParameter, nullptr, false);
         if (args.is_discarded()) return InvalidParams("the argument is not JSON");
+
+        // The record keeps the argument as read, which may be longer than as sent ("1e5" reads as
+        // 100000.0).
+        const std::string record = args.dump();
+        if (auto past = limits::kScriptArgumentBytes.Check(record.size())) return *past;
 
         Database::Transaction tx(db);
         ScriptContext context(*this, me.id, me.playerId, IsTester(me));
@@ -40,7 +48,7 @@ Result<ExecuteScriptResult> EmbeddedBackend::ExecuteCloudScript(const std::strin
         // Every call is recorded: the jewel and gold figures the client sends are audited here,
         // never taken as balances.
         db.Run("INSERT INTO script_records(account_id, function_name, argument, recorded_ms) VALUES(?, ?, ?, ?)", me.id,
-               request.functionName, args.dump(), clock.Now());
+               request.functionName, record, clock.Now());
         tx.Commit();
         return ExecuteScriptResult{request.functionName, answer.dump()};
     });

@@ -2,26 +2,38 @@
 #include "backend/EmbeddedBackend.h"
 
 #include "backend/EmbeddedBackendInternal.h"
+#include "backend/InputLimits.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace backend {
 namespace {
 
-constexpr size_t kMaxStatisticNameLength = 64;
-constexpr std::int32_t kMaxLeaderboardPage = 100;
+std::optional<ErrorReport> CheckStatisticName(const std::string& name) {
+    if (name.empty()) return InvalidParams("a statistic name is empty");
+    return limits::kStatisticNameBytes.Check(name.size());
+}
 
-bool ValidStatisticName(const std::string& name) {
-    return !name.empty() && name.size() <= kMaxStatisticNameLength;
+std::optional<ErrorReport> CheckPage(std::int32_t count) {
+    if (count < 1) return InvalidParams("a page holds at least one entry");
+    return limits::kLeaderboardPage.Check(static_cast<std::size_t>(count));
+}
+
+// A version read from the file; one outside the 32-bit range was never written by this back end.
+std::uint32_t StoredVersion(std::int64_t stored) {
+    if (stored < 0 || stored > static_cast<std::int64_t>(UINT32_MAX))
+        throw DatabaseError(fmt::format("a statistic version in the database is out of range: {}", stored));
+    return static_cast<std::uint32_t>(stored);
 }
 
 }  // namespace
 
 std::uint32_t EmbeddedBackend::CurrentStatisticVersion(const std::string& name) {
     auto s = db.Query("SELECT version FROM statistic_versions WHERE name = ?", name);
-    return s.Step() ? static_cast<std::uint32_t>(s.Int(0)) : 0;
+    return s.Step() ? StoredVersion(s.Int(0)) : 0;
 }
 
 std::vector<StatisticValue> EmbeddedBackend::ReadStatistics(std::int64_t accountId, const std::vector<std::string>& names) {
@@ -59,8 +71,9 @@ Result<Empty> EmbeddedBackend::UpdatePlayerStatistics(const std::string& ticket,
         const auto auth = Authenticate(ticket);
         if (!auth.Ok()) return auth.Error();
         if (request.statistics.empty()) return InvalidParams("no statistic to update");
+        if (auto past = limits::kStatisticsPerUpdate.Check(request.statistics.size())) return *past;
         for (const auto& u : request.statistics) {
-            if (!ValidStatisticName(u.statisticName)) return InvalidParams("a statistic name is empty or too long");
+            if (auto refused = CheckStatisticName(u.statisticName)) return *refused;
         }
         Database::Transaction tx(db);
         for (const auto& u : request.statistics) SetStatistic(auth.Value().id, u.statisticName, u.value);
@@ -83,17 +96,19 @@ Result<std::vector<StatisticVersion>> EmbeddedBackend::GetPlayerStatisticVersion
     return Guarded<std::vector<StatisticVersion>>([&]() -> Result<std::vector<StatisticVersion>> {
         const auto auth = Authenticate(ticket);
         if (!auth.Ok()) return auth.Error();
-        if (!ValidStatisticName(name)) return InvalidParams("a statistic name is empty or too long");
-        // Versions are numbered from 0; every one up to the current is listed, the current last.
+        if (auto refused = CheckStatisticName(name)) return *refused;
+        // Versions are numbered from 0; the latest ones up to the current are listed, the current last.
         std::vector<StatisticVersion> versions;
         auto s = db.Query("SELECT version, activated_ms FROM statistic_versions WHERE name = ?", name);
-        std::uint32_t current = 0;
+        std::uint64_t current = 0;
         UtcMillis activated = 0;
         if (s.Step()) {
-            current = static_cast<std::uint32_t>(s.Int(0));
+            current = StoredVersion(s.Int(0));
             activated = s.Int(1);
         }
-        for (std::uint32_t v = 0; v <= current; ++v) versions.push_back(StatisticVersion{name, v, v == current ? activated : 0});
+        const std::uint64_t listed = limits::kStatisticVersionsListed.max;
+        for (std::uint64_t v = current >= listed ? current - listed + 1 : 0; v <= current; ++v)
+            versions.push_back(StatisticVersion{name, static_cast<std::uint32_t>(v), v == current ? activated : 0});
         return versions;
     });
 }
@@ -116,10 +131,9 @@ Result<LeaderboardResult> EmbeddedBackend::GetLeaderboard(const std::string& tic
     return Guarded<LeaderboardResult>([&]() -> Result<LeaderboardResult> {
         const auto auth = Authenticate(ticket);
         if (!auth.Ok()) return auth.Error();
-        if (!ValidStatisticName(request.statisticName)) return InvalidParams("a statistic name is empty or too long");
+        if (auto refused = CheckStatisticName(request.statisticName)) return *refused;
         if (request.startPosition < 0) return InvalidParams("the start position is negative");
-        if (request.maxResultsCount < 1 || request.maxResultsCount > kMaxLeaderboardPage)
-            return InvalidParams(fmt::format("a page holds 1 to {} entries", kMaxLeaderboardPage));
+        if (auto refused = CheckPage(request.maxResultsCount)) return *refused;
         LeaderboardResult result;
         result.version = CurrentStatisticVersion(request.statisticName);
         std::vector<std::tuple<std::int64_t, std::string, std::int32_t>> rows;
@@ -142,9 +156,8 @@ Result<LeaderboardResult> EmbeddedBackend::GetLeaderboardAroundPlayer(const std:
     return Guarded<LeaderboardResult>([&]() -> Result<LeaderboardResult> {
         const auto auth = Authenticate(ticket);
         if (!auth.Ok()) return auth.Error();
-        if (!ValidStatisticName(request.statisticName)) return InvalidParams("a statistic name is empty or too long");
-        if (request.maxResultsCount < 1 || request.maxResultsCount > kMaxLeaderboardPage)
-            return InvalidParams(fmt::format("a page holds 1 to {} entries", kMaxLeaderboardPage));
+        if (auto refused = CheckStatisticName(request.statisticName)) return *refused;
+        if (auto refused = CheckPage(request.maxResultsCount)) return *refused;
         const Account& me = auth.Value();
         LeaderboardResult result;
         result.version = CurrentStatisticVersion(request.statisticName);
@@ -209,14 +222,15 @@ Result<StatisticVersion> EmbeddedBackend::IncrementPlayerStatisticVersion(const 
         const auto auth = Authenticate(ticket);
         if (!auth.Ok()) return auth.Error();
         if (!IsTester(auth.Value())) return ErrorReport::Make(ErrorCode::NotAuthorized, "testers only");
-        if (!ValidStatisticName(name)) return InvalidParams("a statistic name is empty or too long");
+        if (auto refused = CheckStatisticName(name)) return *refused;
+        if (CurrentStatisticVersion(name) == UINT32_MAX) return InvalidParams("the statistic is at its last version");
         const UtcMillis now = clock.Now();
         auto s = db.Query(
             "INSERT INTO statistic_versions(name, version, activated_ms) VALUES(?, 1, ?) "
             "ON CONFLICT(name) DO UPDATE SET version = version + 1, activated_ms = excluded.activated_ms RETURNING version",
             name, now);
         if (!s.Step()) throw DatabaseError("version did not answer");
-        return StatisticVersion{name, static_cast<std::uint32_t>(s.Int(0)), now};
+        return StatisticVersion{name, StoredVersion(s.Int(0)), now};
     });
 }
 
@@ -224,7 +238,7 @@ Result<Empty> EmbeddedBackend::AdminSetStatistic(const std::string& playerId, co
     return Guarded<Empty>([&]() -> Result<Empty> {
         const auto account = AccountByPlayerId(playerId);
         if (!account) return ErrorReport::Make(ErrorCode::AccountNotFound, "no such player");
-        if (!ValidStatisticName(name)) return InvalidParams("a statistic name is empty or too long");
+        if (auto refused = CheckStatisticName(name)) return *refused;
         Database::Transaction tx(db);
         SetStatistic(account->id, name, value);
         tx.Commit();

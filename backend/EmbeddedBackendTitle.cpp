@@ -2,6 +2,7 @@
 #include "backend/EmbeddedBackend.h"
 
 #include "backend/EmbeddedBackendInternal.h"
+#include "backend/InputLimits.h"
 
 #include "engine/Resources.h"
 
@@ -14,10 +15,6 @@
 
 namespace backend {
 namespace {
-
-constexpr size_t kMaxCouponLength = 64;
-constexpr size_t kMaxDeviceTokenLength = 4096;
-constexpr int kMaxNewsCount = 100;
 
 // A date text ("2027_1_5_3_0_0") read as universal time.
 std::optional<UtcMillis> ParseDateText(const std::string& text) {
@@ -141,7 +138,8 @@ Result<std::vector<TitleNewsItem>> EmbeddedBackend::GetTitleNews(const std::stri
     return Guarded<std::vector<TitleNewsItem>>([&]() -> Result<std::vector<TitleNewsItem>> {
         const auto auth = Authenticate(ticket);
         if (!auth.Ok()) return auth.Error();
-        if (count < 1 || count > kMaxNewsCount) return InvalidParams(fmt::format("ask for 1 to {} news", kMaxNewsCount));
+        if (count < 1) return InvalidParams("ask for at least one news item");
+        if (auto past = limits::kNewsCount.Check(static_cast<std::size_t>(count))) return *past;
         std::vector<TitleNewsItem> news;
         auto s = db.Query(
             "SELECT news_id, title, body, timestamp_ms FROM title_news ORDER BY timestamp_ms DESC, position LIMIT ?",
@@ -155,7 +153,7 @@ Result<RedeemCouponResult> EmbeddedBackend::RedeemCoupon(const std::string& tick
     return Guarded<RedeemCouponResult>([&]() -> Result<RedeemCouponResult> {
         const auto auth = Authenticate(ticket);
         if (!auth.Ok()) return auth.Error();
-        if (request.couponCode.empty() || request.couponCode.size() > kMaxCouponLength)
+        if (request.couponCode.empty() || request.couponCode.size() > limits::kCouponBytes.max)
             return ErrorReport::Make(ErrorCode::CouponNotFound, "no such coupon");
         const std::int64_t id = auth.Value().id;
         Database::Transaction tx(db);
@@ -187,8 +185,8 @@ Result<Empty> EmbeddedBackend::RegisterForAndroidPush(const std::string& ticket,
     return Guarded<Empty>([&]() -> Result<Empty> {
         const auto auth = Authenticate(ticket);
         if (!auth.Ok()) return auth.Error();
-        if (request.deviceToken.empty() || request.deviceToken.size() > kMaxDeviceTokenLength)
-            return InvalidParams("the device token is empty or too long");
+        if (request.deviceToken.empty()) return InvalidParams("the device token is empty");
+        if (auto past = limits::kDeviceTokenBytes.Check(request.deviceToken.size())) return *past;
         db.Run("INSERT INTO push_registrations(account_id, device_token, registered_ms) VALUES(?, ?, ?) "
                "ON CONFLICT(account_id) DO UPDATE SET device_token = excluded.device_token, "
                "registered_ms = excluded.registered_ms",

@@ -1,6 +1,7 @@
 #include "backend/ScriptContext.h"
 
 #include "backend/EmbeddedBackend.h"
+#include "backend/InputLimits.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -79,6 +80,16 @@ std::optional<std::string> ScriptContext::ItemData(const std::string& instanceId
 }
 
 void ScriptContext::SetItemData(const std::string& instanceId, const char* key, const std::string& value) {
+    // Every key and value the item keeps once this one is written, in bytes.
+    std::size_t bytes = std::char_traits<char>::length(key) + value.size();
+    {
+        auto s = backend.db.Query(
+            "SELECT COALESCE(SUM(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))), 0) FROM item_data "
+            "WHERE instance_id = ? AND key <> ?",
+            instanceId, key);
+        if (s.Step()) bytes += static_cast<std::size_t>(s.Int(0));
+    }
+    if (auto past = limits::kItemCustomDataBytes.Check(bytes)) throw ScriptRefusal(std::move(*past));
     backend.db.Run("INSERT INTO item_data(instance_id, key, value) VALUES(?, ?, ?) "
                    "ON CONFLICT(instance_id, key) DO UPDATE SET value = excluded.value",
                    instanceId, key, value);

@@ -90,9 +90,9 @@ public:
         try {
             f();
         } catch (const std::exception& e) {
-            Log::Exception(fmt::format("{}: {}", Named(where), e.what()));
+            Log::Caught(Named(where), e.what());
         } catch (...) {
-            Log::Exception(fmt::format("{}: unknown exception", Named(where)));
+            Log::Caught(Named(where), "unknown exception");
         }
     }
     // Calls each of a list that a call may change, through a copy at the boundary; a single one is

@@ -13,6 +13,7 @@ struct LogState {
     bool console = false;
     int nextId = 1;
     std::map<int, Log::Handler> handlers;
+    std::map<int, Log::CatchWatcher> watchers;
 };
 
 LogState& State() {
@@ -58,6 +59,28 @@ int Log::AddHandler(Handler handler) {
 void Log::RemoveHandler(int id) {
     std::lock_guard lock(State().mutex);
     State().handlers.erase(id);
+}
+
+int Log::AddCatchWatcher(CatchWatcher watcher) {
+    std::lock_guard lock(State().mutex);
+    const int id = State().nextId++;
+    State().watchers.emplace(id, std::move(watcher));
+    return id;
+}
+
+void Log::RemoveCatchWatcher(int id) {
+    std::lock_guard lock(State().mutex);
+    State().watchers.erase(id);
+}
+
+void Log::Caught(std::string_view where, std::string_view message) {
+    std::map<int, CatchWatcher> watchers;
+    {
+        std::lock_guard lock(State().mutex);
+        watchers = State().watchers;
+    }
+    for (const auto& [id, watcher] : watchers) watcher(where, message);
+    if (Enabled()) Write(LogType::EXCEPTION, fmt::format("{}: {}", where, message));
 }
 
 void Log::Write(LogType type, std::string_view message, std::string_view stack) {

@@ -22,6 +22,14 @@ public:
     static int AddHandler(Handler handler);
     static void RemoveHandler(int id);
 
+    // An exception that one of the engine's boundaries caught (the main-thread queue, the frame
+    // loop's component calls, a routine): every catch watcher sees it, whether the log is on or
+    // off, and then the log has it as an exception "where: message".
+    using CatchWatcher = std::function<void(std::string_view where, std::string_view message)>;
+    static int AddCatchWatcher(CatchWatcher watcher);
+    static void RemoveCatchWatcher(int id);
+    static void Caught(std::string_view where, std::string_view message);
+
     static void Write(LogType type, std::string_view message, std::string_view stack = {});
     static void Info(std::string_view message) { Write(LogType::LOG, message); }
     static void Warning(std::string_view message) { Write(LogType::WARNING, message); }

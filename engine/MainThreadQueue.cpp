@@ -47,9 +47,9 @@ void MainThreadQueue::Drain(int64_t frame, double unscaledTime) {
         try {
             action();
         } catch (const std::exception& e) {
-            Log::Exception(e.what());
+            Log::Caught("main-thread queue", e.what());
         } catch (...) {
-            Log::Exception("unknown exception in a main-thread action");
+            Log::Caught("main-thread queue", "unknown exception");
         }
     }
 }

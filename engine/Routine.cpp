@@ -43,9 +43,9 @@ void Routine::promise_type::unhandled_exception() {
     try {
         throw;
     } catch (const std::exception& e) {
-        Log::Exception(e.what());
+        Log::Caught("routine", e.what());
     } catch (...) {
-        Log::Exception("unknown exception in a routine");
+        Log::Caught("routine", "unknown exception");
     }
     if (task) task->failed = true;
 }

@@ -29,7 +29,9 @@ backend::BackendSettings Settings() {
     return settings;
 }
 
-// The sample seed, with a free-currency balance to spend and one item that costs some.
+// The sample seed, with a free-currency balance to spend and items that cost some, and a charged
+// currency with a balance whose prices lie near the 32-bit range, so that a total that wraps
+// shows.
 std::string FuzzSeed() {
     const auto text = engine::Resources::LoadText(backend::EmbeddedBackend::kSeedAsset);
     if (!text) Fail("no sample seed");
@@ -37,9 +39,11 @@ std::string FuzzSeed() {
     for (auto& currency : seed["currencies"]) {
         if (currency["code"] == "FR") currency["initial"] = 1000;
     }
+    seed["currencies"].push_back({{"code", BackendHarness::kCharged}, {"initial", 1000}, {"recordedOnly", false}});
     for (auto& item : seed["catalogs"]["1"]) {
-        if (item["itemId"] == "sword2") item["prices"] = {{"FR", 30}, {"JW", 10}};
-        if (item["itemId"] == "armor2") item["prices"] = {{"FR", 7}, {"GD", 50}};
+        if (item["itemId"] == "sword2") item["prices"] = {{"FR", 30}, {"JW", 10}, {BackendHarness::kCharged, 42'949'673}};
+        if (item["itemId"] == "armor2") item["prices"] = {{"FR", 7}, {"GD", 50}, {BackendHarness::kCharged, 2'147'483'648u}};
+        if (item["itemId"] == "ring2") item["prices"] = {{"FR", 0}, {BackendHarness::kCharged, 600}};
     }
     return seed.dump();
 }
@@ -176,6 +180,18 @@ std::optional<std::int64_t> BackendHarness::QueryInt(const std::string& sql,
         value = sqlite3_column_int64(stmt, 0);
     sqlite3_finalize(stmt);
     return value;
+}
+
+void BackendHarness::Write(const std::string& sql, const std::vector<std::string>& arguments) const {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) Fail("cannot open the copy");
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) Fail("write " + sql);
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+        sqlite3_bind_text(stmt, static_cast<int>(i + 1), arguments[i].c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(stmt) != SQLITE_DONE) Fail(fmt::format("write {}: {}", sql, sqlite3_errmsg(db)));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
 }
 
 std::string BackendHarness::Expand(std::string text) const {

@@ -1,12 +1,17 @@
 // The back end's purchases, called by a signed-in account with any arguments: the input is a JSON
 // array of calls, each {"op": "start" | "pay" | "confirm" | "buy", ...}; "@O" names the order the
 // last start made, "@o" the other account's order. A refused call changes nothing; no call
-// touches the other account or a gold or jewel balance; the free currency changes only by the
-// catalog price of what was paid for.
+// touches the other account or a gold or jewel balance; a charged currency (the free one and one
+// priced near the 32-bit range) changes only by exactly the catalog prices of what was paid for,
+// summed without wrapping, and never below 0; a paid order's price is the sum of its lines; no
+// order holds more lines or makes more items than their limits.
+#include "backend/InputLimits.h"
 #include "fuzz/BackendHarness.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <nlohmann/json.hpp>
+
+#include <map>
 
 namespace {
 
@@ -57,8 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string op = Str(call, "op");
         const std::string before = harness.DumpAll();
         const std::string other = harness.DumpAccount(b.accountId);
-        const auto free = harness.Balance(a.accountId, "FR").value_or(1000);
-        std::optional<std::int64_t> price;  // what the free currency may go down by
+        const std::string charged[] = {"FR", fuzz::BackendHarness::kCharged};
+        std::map<std::string, std::int64_t> balances;
+        for (const auto& code : charged) balances[code] = harness.Balance(a.accountId, code).value_or(1000);
+        std::string paidIn;                 // the currency the call may charge
+        std::optional<std::int64_t> price;  // and what it may go down by
         bool ok = false;
         std::string refusal;
         if (op == "start") {
@@ -75,12 +83,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else if (op == "pay") {
             const std::string order = expand(Str(call, "order"));
             const std::string currency = Str(call, "currency");
-            // An order pays the sum of its lines' prices in the currency, once.
-            price = harness.QueryInt("SELECT CASE WHEN o.state = 0 THEN SUM(json_extract(l.prices, '$.FR') * l.quantity) "
+            // An order pays the sum of its lines' prices in the currency, once; SQLite sums in 64 bits.
+            paidIn = currency;
+            price = harness.QueryInt("SELECT CASE WHEN o.state = 0 THEN SUM(json_extract(l.prices, '$.' || ?2) * l.quantity) "
                                      "ELSE 0 END FROM orders o JOIN order_lines l ON l.order_id = o.order_id "
                                      "WHERE o.order_id = ?1",
-                                     {order});
-            if (currency != "FR") price = 0;
+                                     {order, currency});
             const auto result = backend.PayForPurchase(a.ticket, {order, currency, Str(call, "provider")});
             ok = result.Ok();
             if (!ok) refusal = result.Error().errorMessage;
@@ -91,11 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else if (op == "buy") {
             backend::PurchaseItemRequest request{Str(call, "catalog"), Str(call, "itemId"), Str(call, "currency"),
                                                  Number<std::uint32_t>(call, "price")};
-            price = request.virtualCurrency != "FR"
-                        ? 0
-                        : harness.QueryInt("SELECT json_extract(prices, '$.FR') FROM catalog_items "
-                                           "WHERE catalog_version = ?1 AND item_id = ?2",
-                                           {request.catalogVersion, request.itemId});
+            paidIn = request.virtualCurrency;
+            price = harness.QueryInt("SELECT json_extract(prices, '$.' || ?3) FROM catalog_items "
+                                     "WHERE catalog_version = ?1 AND item_id = ?2",
+                                     {request.catalogVersion, request.itemId, request.virtualCurrency});
             const auto result = backend.PurchaseItem(a.ticket, request);
             ok = result.Ok();
             if (!ok) refusal = result.Error().errorMessage;
@@ -110,9 +117,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 FUZZ_CHECK(!harness.Balance(player->accountId, code).has_value(), "the {} gave a {} balance", op, code);
             }
         }
-        const auto freeAfter = harness.Balance(a.accountId, "FR").value_or(1000);
-        FUZZ_CHECK(freeAfter == free || (price && freeAfter == free - *price),
-                   "the {} took {} free currency (the price is {})", op, free - freeAfter, price ? *price : -1);
+        for (const auto& code : charged) {
+            const std::int64_t before = balances[code];
+            const auto after = harness.Balance(a.accountId, code).value_or(1000);
+            FUZZ_CHECK(after == before || (code == paidIn && price && after == before - *price),
+                       "the {} took {} {} (the price is {})", op, before - after, code, price ? *price : -1);
+            FUZZ_CHECK(after >= 0, "the {} left {} {}", op, after, code);
+        }
+        FUZZ_CHECK(harness.QueryInt("SELECT COUNT(*) FROM orders o WHERE o.state > 0 AND o.price IS NOT "
+                                    "(SELECT SUM(json_extract(l.prices, '$.' || o.currency) * l.quantity) "
+                                    "FROM order_lines l WHERE l.order_id = o.order_id)",
+                                    {}) == 0,
+                   "after the {} a paid order's price is not the sum of its lines", op);
+        FUZZ_CHECK(harness.QueryInt("SELECT COALESCE(MAX(n), 0) FROM (SELECT COUNT(*) AS n FROM order_lines GROUP BY order_id)",
+                                    {}) <= static_cast<std::int64_t>(backend::limits::kOrderLines.max),
+                   "after the {} an order holds more lines than its limit", op);
+        FUZZ_CHECK(harness.QueryInt("SELECT COALESCE(MAX(n), 0) FROM (SELECT SUM(quantity) AS n FROM order_lines "
+                                    "GROUP BY order_id)",
+                                    {}) <= static_cast<std::int64_t>(backend::limits::kOrderItems.max),
+                   "after the {} an order makes more items than its limit", op);
     }
     return 0;
 }

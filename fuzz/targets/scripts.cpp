@@ -1,7 +1,9 @@
 // The back end's server scripts, called by a signed-in account with any name and argument text:
 // the first line names the script, the rest is the argument ("@A0" names the caller's first item,
 // "@B0" the other account's). A refused call changes nothing; an accepted one never touches the
-// other account, never changes a currency balance, and is recorded.
+// other account, never changes a currency balance, is recorded, and keeps its record and every
+// item's custom data within their limits.
+#include "backend/InputLimits.h"
 #include "fuzz/BackendHarness.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -40,5 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(harness.QueryInt("SELECT COUNT(*) FROM script_records WHERE account_id = ?1",
                                 {std::to_string(harness.A().accountId)}) == *records + 1,
                "the accepted call was not recorded once");
+    FUZZ_CHECK(harness.QueryInt("SELECT COALESCE(MAX(length(CAST(argument AS BLOB))), 0) FROM script_records", {}) <=
+                   static_cast<std::int64_t>(backend::limits::kScriptArgumentBytes.max),
+               "a record is longer than the argument's limit");
+    FUZZ_CHECK(harness.QueryInt("SELECT COALESCE(MAX(n), 0) FROM (SELECT SUM(length(CAST(key AS BLOB)) + "
+                                "length(CAST(value AS BLOB))) AS n FROM item_data GROUP BY instance_id)",
+                                {}) <= static_cast<std::int64_t>(backend::limits::kItemCustomDataBytes.max),
+               "an item keeps more custom data than its limit");
     return 0;
 }
