@@ -58,24 +58,57 @@ struct SampleRun {
     GameUI* screen = nullptr;
 };
 
-// A deal of three offers: the draws, the buttons' frames, labels and recipes.
+// A deal as the player meets it in chapter stage 1 of the sample "Game" scene: the shop's screen
+// built from the scene's template, a deal of three offers (the draws, the buttons' frames, labels
+// and recipes) and the frame that shows it.
 void BM_ShopDeal(benchmark::State& state) {
-    SampleRun sample;
-    BuffShopUI* shop = sample.screen->BuffShop();
+    benchgame::SampleGame game;
+    // Far enough on that every sample row is unlocked.
+    LoginManager::player->SetNowStage(10);
+    GameManager* run = game.Open(1);
+    BuffShopUI* shop = GameUI::instance->BuffShop();
+    int64_t opened = 0;
     for (auto _ : state) {
+        // The driver's player closes it now and then: opened again, untimed.
+        if (!shop->IsOpen()) {
+            state.PauseTiming();
+            run->RewardShopOn(0, {});
+            ++opened;
+            state.ResumeTiming();
+        }
         shop->SetBuff(false);
+        game.app->Frame();
         benchmark::DoNotOptimize(shop->stageBuffs);
     }
+    state.counters["openings"] = static_cast<double>(opened);
 }
 BENCHMARK(BM_ShopDeal)->Unit(benchmark::kMicrosecond);
 
-// A stack added to a buff the run owns, with a cap that never stops it.
+// A stack added to a stage buff the character owns, through the run's loadout and the character's
+// buff list to the buff's object, in chapter stage 1 of the sample "Game" scene; its cap never
+// stops it.
 void BM_StackOnOwnedBuff(benchmark::State& state) {
-    StageBuffData owned;
-    owned.maxOverlap = 1 << 30;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(owned.AddOverlap(1));
+    benchgame::SampleGame game;
+    GameManager* run = game.Open(1);
+    // A sample row of a buff kept in the character's list with an object of its own.
+    std::shared_ptr<StageBuffData> row;
+    for (const auto& [uid, candidate] : *DBManager::instance->stageBuffDic) {
+        const int e = static_cast<int>(candidate->effect);
+        if (e >= 10 && e <= 45 && (e < 20 || e > 22) && candidate->effect != BuffData::EFFECT::MARATHON &&
+            candidate->effect != BuffData::EFFECT::BERSERKER && candidate->effect != BuffData::EFFECT::MANABATTERY) {
+            row = candidate;
+            break;
+        }
     }
+    if (row == nullptr) {
+        state.SkipWithError("no sample row of a listed buff");
+        return;
+    }
+    run->runLoadout->AddStageBuff(*row, false);
+    run->runLoadout->stageBuffDic.at(row->uid)->maxOverlap = 1 << 30;
+    for (auto _ : state) run->runLoadout->AddStageBuff(*row, false);
+    state.counters["stacks"] = static_cast<double>(run->runLoadout->stageBuffDic.at(row->uid)->overlap);
+    state.counters["objects"] = static_cast<double>(run->playerObj->buffObjDic.size());
 }
 BENCHMARK(BM_StackOnOwnedBuff)->Unit(benchmark::kNanosecond);
 

@@ -2,12 +2,15 @@
 // played through the in-run screen's buttons on the virtual clock.
 #include "SampleGame.h"
 
+#include "enemies/EnemyData.h"
 #include "run/EnemyItemObj.h"
 #include "run/GameManager.h"
+#include "tests/run/SampleStandEnemy.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -16,35 +19,29 @@ namespace {
 using benchgame::Now;
 using benchgame::SampleGame;
 
-// The feedback of a busy fight: an enemy dies every half second (the kill buffs and a coin thrown
-// from where it stood), 20 drops are kept in flight to the character, 10 damage numbers rising and
-// a camera shake running.
+// The feedback of a busy fight: a sample stand enemy comes on just ahead of the character and dies
+// to a hit every half second (its death effect, the kill buffs, the drop roll and its ten coins
+// flying to the character and picked up), 10 damage numbers rising and a camera shake running.
 struct Feedback {
-    std::vector<EnemyItemObj*> drops;
     int64_t frame = 0;
     int64_t deaths = 0;
 
     void Frame(GameManager& run) {
         ++frame;
-        drops.erase(std::remove_if(drops.begin(), drops.end(),
-                                   [](const EnemyItemObj* d) { return !d->gameObject()->activeSelf(); }),
-                    drops.end());
-        const bool death = frame % 30 == 0;
-        if (death) {
-            ++deaths;
-            run.EnemyDead();
-        }
         const engine::Vector3 at = run.playerObj->transform().position();
-        while (drops.size() < 20 || (death && drops.size() < 21)) {
-            EnemyItemObj* coin = run.EnemyGoldObjOn();
-            if (coin == nullptr) break;
-            coin->transform().SetPosition({at.x + 4 + static_cast<float>(drops.size() % 5), at.y + 2, 0});
-            coin->SetValue(1);
-            coin->MoveRight(2);
-            drops.push_back(coin);
-        }
+        if (frame % 30 == 0) Kill(run, at);
         if (frame % 6 == 0) run.ShowDamage({at.x + 3, at.y + 2, 0}, 123, 0);
         if (frame % 60 == 1) run.CameraShakeStart(1.2f, 0.2f);
+    }
+
+private:
+    void Kill(GameManager& run, engine::Vector3 at) {
+        EnemyObject* enemy = SpawnSampleStand(run, {at.x + 3, at.y, 0});
+        if (enemy == nullptr) return;
+        enemy->enemyData->goldDrop = {10, 11};
+        enemy->life = engine::Decimal(1);
+        enemy->PlayerAttacked(10, AttackEffectObject::AttackType::MELEE, 0, 1, false, {}, -1);
+        deaths += enemy->dead ? 1 : 0;
     }
 };
 
@@ -57,11 +54,17 @@ void BM_BusyRunFrame(benchmark::State& state) {
     benchgame::BusyRun busy(30, false);
     Feedback feedback;
     int64_t deaths = 0;
+    int64_t coins = 0;  // placed by every kill, the character's own among them
+    const auto countCoins = [&coins](GameManager& run) {
+        run.onEnemyKilled = [&coins](const EnemyObject&, const std::array<int, 4>& drops) { coins += drops[2]; };
+    };
+    countCoins(*busy.run);
     for (auto _ : state) {
         feedback.Frame(*busy.run);
         if (busy.Frame()) {
             state.PauseTiming();
             busy.Open();
+            countCoins(*busy.run);
             deaths += feedback.deaths;
             feedback = {};
             state.ResumeTiming();
@@ -69,6 +72,7 @@ void BM_BusyRunFrame(benchmark::State& state) {
     }
     busy.Tally();
     state.counters["deaths"] = static_cast<double>(deaths + feedback.deaths);
+    state.counters["coinsDropped"] = static_cast<double>(coins);
     state.counters["runs"] = static_cast<double>(busy.runs);
     state.counters["goldPerRun"] = static_cast<double>(busy.gold) / static_cast<double>(busy.runs);
     state.counters["stands"] = static_cast<double>(busy.stands);

@@ -2,7 +2,10 @@
 // bodies: one character, 200 static blocks and 40 enemies with sensors under a scrolling stage root,
 // the enemies walking to and fro on their own, and 12 bullets flying across the screen. The engine
 // steps it as a game does: its frame's fixed step, the scroll, the walks and the flights set in
-// FixedUpdate. Goal: the engine at most 5 % slower than bare Box2D moved alike.
+// FixedUpdate. As in a run, the character and the enemies' bodies pass through each other (their
+// sensors still meet), so the character stands on the ground where it is put for the whole run on
+// both sides; a benchmark whose character leaves it fails. Goal: the engine at most 5 % slower than
+// bare Box2D moved alike.
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -40,6 +43,14 @@ float EnemyX(int i) { return 14 + static_cast<float>(i) * 3.5f; }
 float BulletX(int i) { return kBulletFrom - static_cast<float>(i) * (kBulletFrom - kBulletTo) / kBullets; }
 float BulletY(int i) { return 1.2f + 0.5f * static_cast<float>(i % 3); }
 constexpr float kCharacterX = 10;
+// The character's and the enemies' solid bodies, which do not collide.
+constexpr int kCharacterLayer = 8;
+constexpr int kEnemyLayer = 9;
+constexpr uint16 kCharacterBits = 0x2;
+constexpr uint16 kEnemyBits = 0x4;
+
+// Standing on the blocks where it was put: neither pushed along nor fallen.
+bool OnGround(float x, float y) { return std::fabs(x - kCharacterX) < 1 && y > 0.8f && y < 2; }
 
 // An enemy's walk: its speed along the stage at its x there, turning at either end of its reach.
 float Walk(float speed, float x, float home) {
@@ -100,6 +111,7 @@ public:
         stage = GameObject::Create("stage");
         stage->AddComponent<Scroll>();
         app.physics().SetScrollRoot(stage);
+        app.physics().IgnoreLayerCollision(kCharacterLayer, kEnemyLayer, true);
         for (int i = 0; i < kBlocks; ++i) {
             GameObject* block = GameObject::Create("block", stage);
             block->transform().SetLocalPosition({BlockX(i), 0, 0});
@@ -107,6 +119,7 @@ public:
         }
         for (int i = 0; i < kEnemies; ++i) {
             GameObject* enemy = GameObject::Create("enemy", stage);
+            enemy->layer = kEnemyLayer;
             enemy->transform().SetLocalPosition({EnemyX(i), 1, 0});
             auto* body = enemy->AddComponent<Rigidbody2D>();
             body->SetFreezeRotation(true);
@@ -122,6 +135,7 @@ public:
             counters.push_back(enemy->AddComponent<Counter>());
         }
         hero = GameObject::Create("hero");
+        hero->layer = kCharacterLayer;
         hero->transform().SetLocalPosition({kCharacterX, 1.2f, 0});
         hero->AddComponent<Rigidbody2D>()->SetFreezeRotation(true);
         hero->AddComponent<engine::CapsuleCollider2D>()->SetSize({0.6f, 1.5f});
@@ -154,6 +168,7 @@ public:
         return n;
     }
     engine::Vector3 heroPosition() const { return hero->transform().position(); }
+    bool HeroOnGround() const { return OnGround(heroPosition().x, heroPosition().y); }
 
 private:
     engine::Application app;
@@ -191,7 +206,10 @@ public:
             box.SetAsBox(0.4f, 0.5f);
             def.shape = &box;
             def.isSensor = false;
+            def.filter.categoryBits = kEnemyBits;
+            def.filter.maskBits = static_cast<uint16>(~kCharacterBits);
             b->CreateFixture(&def);
+            def.filter = b2Filter();
             b2PolygonShape sight;
             sight.SetAsBox(1.5f, 0.5f, {-1.5f, 0}, 0);
             def.shape = &sight;
@@ -225,6 +243,8 @@ public:
         b2PolygonShape core;
         core.SetAsBox(0.3f, 0.45f);
         def.shape = &core;
+        def.filter.categoryBits = kCharacterBits;
+        def.filter.maskBits = static_cast<uint16>(~kEnemyBits);
         hero->CreateFixture(&def);
         b2CircleShape end;
         end.m_radius = 0.3f;
@@ -233,6 +253,7 @@ public:
             def.shape = &end;
             hero->CreateFixture(&def);
         }
+        def.filter = b2Filter();
         b2PolygonShape front;
         front.SetAsBox(0.5f, 0.5f, {0.8f, 0}, 0);
         def.shape = &front;
@@ -268,6 +289,9 @@ public:
         for (b2Body* b : bullets) b->SetLinearVelocity(b->GetLinearVelocity() - b2Vec2(carry, 0));
     }
 
+    // In world units: the frame's position plus the origin it has travelled.
+    bool HeroOnGround() const { return OnGround(character->GetPosition().x + origin, character->GetPosition().y); }
+
     int touching() const {
         int n = 0;
         for (const b2Contact* c = world.GetContactList(); c; c = c->GetNext()) n += c->IsTouching();
@@ -298,10 +322,21 @@ private:
     float origin = 0;
 };
 
+// The scene stepped on; false, and the benchmark failed, once its character is off the ground.
+template <typename Scene>
+bool StepOnGround(Scene& scene, benchmark::State& state) {
+    scene.Step();
+    if (scene.HeroOnGround()) return true;
+    state.SkipWithError("the character left the ground");
+    return false;
+}
+
 void BM_EngineScrollingStage(benchmark::State& state) {
     EngineStage scene;
     const int64_t before = scene.messages();
-    for (auto _ : state) scene.Step();
+    for (auto _ : state) {
+        if (!StepOnGround(scene, state)) break;
+    }
     state.counters["messages"] = benchmark::Counter(static_cast<double>(scene.messages() - before), benchmark::Counter::kAvgIterations);
     benchmark::DoNotOptimize(scene.heroPosition());
 }
@@ -309,7 +344,9 @@ BENCHMARK(BM_EngineScrollingStage);
 
 void BM_BareBox2DScrollingStage(benchmark::State& state) {
     BareStage scene;
-    for (auto _ : state) scene.Step();
+    for (auto _ : state) {
+        if (!StepOnGround(scene, state)) break;
+    }
     state.counters["touching"] = scene.touching();
 }
 BENCHMARK(BM_BareBox2DScrollingStage);
@@ -321,16 +358,19 @@ void BM_EngineOverBareBox2D(benchmark::State& state) {
     EngineStage engineScene;
     BareStage bareScene;
     Clock::duration engineTime{}, bareTime{};
-    auto timed = [](auto& scene, Clock::duration& total) {
+    auto timed = [&state](auto& scene, Clock::duration& total) {
         const Clock::time_point start = Clock::now();
         scene.Step();
         total += Clock::now() - start;
+        if (scene.HeroOnGround()) return true;
+        state.SkipWithError("the character left the ground");
+        return false;
     };
     bool engineFirst = true;  // whichever runs second is a little faster: take turns
     for (auto _ : state) {
-        if (engineFirst) timed(engineScene, engineTime);
-        timed(bareScene, bareTime);
-        if (!engineFirst) timed(engineScene, engineTime);
+        if (engineFirst && !timed(engineScene, engineTime)) break;
+        if (!timed(bareScene, bareTime)) break;
+        if (!engineFirst && !timed(engineScene, engineTime)) break;
         engineFirst = !engineFirst;
     }
     state.counters["ratio"] = std::chrono::duration<double>(engineTime) / std::chrono::duration<double>(bareTime);

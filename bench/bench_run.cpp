@@ -210,8 +210,8 @@ void BM_FrameAfterReleasedMaps(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameAfterReleasedMaps)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The pause panel's grid of the run's 25 stage buffs: made anew (arg 0, untimed teardown) or
-// refreshed over the icons of the last opening (arg 1).
+// The pause panel's grid of the run's 25 stage buffs: made anew (arg 0, untimed teardown and the
+// frame that frees the last grid) or refreshed over the icons of the last opening (arg 1).
 void BM_BuffGrid(benchmark::State& state) {
     engine::Log::SetEnabled(false);
     engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
@@ -236,6 +236,8 @@ void BM_BuffGrid(benchmark::State& state) {
         if (!refresh) {
             state.PauseTiming();
             engine::GameObject::DestroyImmediate(grid->gameObject());
+            // A destroyed object's memory goes at the end of a frame.
+            app.RunFrames(1);
             grid = engine::GameObject::Create("StageBuffUI")->AddComponent<StageBuffUI>();
             state.ResumeTiming();
         }

@@ -151,9 +151,9 @@ engine::Routine BossFrame::StartRandomPattern() {
 engine::RoutineHandle BossFrame::Start(engine::Routine routine) {
     if (!boss.gameObject()->activeInHierarchy()) return {};
     const engine::RoutineHandle handle = boss.StartCoroutine(std::move(routine));
+    // Only finished routines are let go, so that the death halts every live one however long it runs.
+    std::erase_if(fightRoutines, [](engine::RoutineHandle kept) { return !engine::RoutineRunning(kept); });
     fightRoutines.push_back(handle);
-    // Finished routines leave harmless handles; the list is kept short all the same.
-    if (fightRoutines.size() > 32) fightRoutines.erase(fightRoutines.begin(), fightRoutines.begin() + 16);
     return handle;
 }
 
@@ -198,6 +198,13 @@ bool BossFrame::Dead(int achievement) {
     startPatternCoroutine = {};
     for (AttackEffectObject* box : boss.atkEffectList) {
         if (box != nullptr) box->gameObject()->SetActive(false);
+    }
+    // A shot still flying would strike for a boss that is gone: each goes back to the pool, off.
+    const std::vector<engine::GameObject*> flying = boss.usedBulletList;
+    for (engine::GameObject* shot : flying) {
+        if (shot == nullptr) continue;
+        shot->SetActive(false);
+        boss.DisableBulletObj(shot);
     }
     Tell("death", 0);
     if (achievement > 0) {

@@ -272,7 +272,8 @@ void MageBossFight::NearPlayer() {
     GameManager* run = GameManager::instance;
     CharacterObject* character = run != nullptr ? run->playerObj : nullptr;
     bossRootMoveOn = false;
-    // The pick-up's dash is a hook of the character's with nothing to end, so it is not ended here.
+    // The pick-up's dash ends where the mage stops the stage, or it would carry on at dash speed.
+    if (character != nullptr && character->skillOn) character->DashItemOff();
     moveStop = true;
     if (StageRoot* root = run != nullptr ? run->TheStageRoot() : nullptr) {
         root->stopBoss = true;

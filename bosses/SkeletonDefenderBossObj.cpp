@@ -50,6 +50,14 @@ GameUIButtons* GaugeLayout() {
     return screen != nullptr ? screen->gameUIButtons[0] : nullptr;
 }
 
+constexpr int kStruggleLayout = 2;
+constexpr int kStrugglePressSound = 125;
+
+GameUIButtons* StruggleLayout() {
+    GameUI* screen = GameUI::instance;
+    return screen != nullptr ? screen->gameUIButtons[kStruggleLayout] : nullptr;
+}
+
 }  // namespace
 
 // --- content ---
@@ -86,6 +94,15 @@ void SkeletonDefenderBossObj::Configure(SkeletonDefenderBossObj& b, const nlohma
 }
 
 // --- frame ---
+
+const std::vector<const char*>& SkeletonDefenderBossObj::ClipEvents() {
+    static const std::vector<const char*> events{
+        "AppearEnd",           "Pattern1GroggyChanceOn", "Pattern1GroggyChanceOff", "Pattern1AttackEnd",
+        "Pattern1AttackColliderOn", "Pattern1AttackColliderOff", "GroggyOn",        "Pattern1GroggyEnd",
+        "Pattern1ReturnStart", "Pattern1ReturnEnd",      "HealStart",               "Pattern2ReturnStart",
+        "Pattern2ReturnEnd",   "Pattern2Attack"};
+    return events;
+}
 
 void SkeletonDefenderBossObj::Awake() {
     EnemyObject::Awake();
@@ -128,6 +145,11 @@ void SkeletonDefenderBossObj::Init() {
     p2ThrowSpeed = BossFrame::AtLeastASecond(p2ThrowSpeed);
     frame.SetClipTime("p1AttackSpeed", p1AttackSpeed);
     frame.SetClipTime("p2AttackSpeed", p2AttackSpeed);
+    p1StruggleOn = false;
+    if (GameUIButtons* layout = StruggleLayout()) {
+        layout->attackButtonAction = engine::Action::Of(this, &SkeletonDefenderBossObj::PressStruggleButton);
+        layout->jumpButtonAction = engine::Action::Of(this, &SkeletonDefenderBossObj::PressStruggleButton);
+    }
     frame.Open(true);
 }
 
@@ -182,6 +204,12 @@ void SkeletonDefenderBossObj::Pattern1Attack() {
     nowPattern = 1;
     attackOn = true;
     jumpJudged = false;
+    struggleCount = 0;
+    struggleSuccess = 0;
+    if (GameUIButtons* layout = StruggleLayout()) {
+        if (layout->clickGauge != nullptr) layout->clickGauge->SetValue(0);
+        if (layout->clickSuccessGauge != nullptr) layout->clickSuccessGauge->SetValue(0);
+    }
     frame.PlayLong(jumpSoundNum);
     PlayState("Pattern1Attack");
     p1GaugeCoroutine = frame.Start(Pattern1MoveGauge());
@@ -257,6 +285,12 @@ void SkeletonDefenderBossObj::Pattern1StruggleOn() {
     ShowGauge(false);
     Pattern1Groggy();
     engine::Time::SetTimeScale(1);
+}
+
+void SkeletonDefenderBossObj::PressStruggleButton() {
+    if (!p1StruggleOn || frame.Dead()) return;
+    ++struggleCount;
+    BossFrame::Play(kStrugglePressSound);
 }
 
 void SkeletonDefenderBossObj::Pattern1Groggy() {
@@ -486,4 +520,14 @@ bool SkeletonDefenderBossObj::Dead() {
 
 void SkeletonDefenderBossObj::GameEnd() {
     frame.GameEnd({&jumpSoundNum, &parryingSoundNum, &healSoundNum, &groggySoundNum, &throwSoundNum, &gaugeSoundNum}, {});
+}
+
+// --- relay ---
+
+void SkeletonDefenderBossAnimationEvent::Awake() {
+    for (const char* name : SkeletonDefenderBossObj::ClipEvents()) {
+        RegisterAnimationEvent(name, [this, event = std::string(name)](int argument) {
+            if (skeletonDefenderBoss != nullptr) skeletonDefenderBoss->ReceiveAnimationEvent(event, argument);
+        });
+    }
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "bosses/FramedBoss.h"
 #include "enemies/EnemyObject.h"
+#include "engine/Component.h"
+#include "engine/anim/AnimationEventReceiver.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -56,6 +58,11 @@ public:
     float p1CounterDuration = 0;
     // The gauge judges the first jump of a leap only.
     bool jumpJudged = false;
+    // The button-mash struggle of layout 2. Its presses are heard and its counts start anew with
+    // each leap, but no step turns it on: the counter goes straight to the knock-out.
+    bool p1StruggleOn = false;
+    int struggleCount = 0;
+    float struggleSuccess = 0;
     engine::RoutineHandle p1GaugeCoroutine;
     engine::RoutineHandle p1AttackCoroutine;
     engine::RoutineHandle p1HealCoroutine;
@@ -70,6 +77,8 @@ public:
 
     static void Configure(SkeletonDefenderBossObj& boss, const nlohmann::json& data);
     static const std::vector<std::string>& ContentFields();
+    // The clip events the boss takes, on its own object or through the relay on a child.
+    static const std::vector<const char*>& ClipEvents();
 
     void Awake() override;
     void Init() override;
@@ -83,6 +92,8 @@ public:
     engine::Routine Pattern1MoveGauge();
     engine::Routine CounterTimerOn();
     void Pattern1StruggleOn();
+    // A press of layout 2's attack or jump button.
+    void PressStruggleButton();
     void Pattern1Groggy();
     engine::Routine StartGroggy(bool slow);
     engine::Routine HealTimer();
@@ -123,4 +134,12 @@ private:
     void SetJumpCheck(bool on) const;
     void ShowLife() const;
     void Lock(int constraints) const;
+};
+
+// On the child that carries the skeleton's animator: hands the clip events to the boss.
+class SkeletonDefenderBossAnimationEvent : public engine::Component, public engine::AnimationEventReceiver {
+public:
+    SkeletonDefenderBossObj* skeletonDefenderBoss = nullptr;
+
+    void Awake() override;
 };

@@ -42,7 +42,6 @@ constexpr float kCloseCameraSize = 3;
 constexpr float kRetreatSpeed = 8;
 constexpr engine::Vector3 kShotPlace{-2, 0, 0};
 constexpr float kShotHeight = 0.3f;
-constexpr float kPooledHighShotHeight = 1.2f;
 constexpr float kHighShotAngle = 20;
 
 GameSceneManager* Scene() { return GameManager::instance != nullptr ? GameManager::instance->gameSceneManager : nullptr; }
@@ -427,10 +426,9 @@ engine::Routine SwordmanBossObj::Pattern2Throw() {
     PlayState(Half() ? "Pattern2_Attack2" : "Pattern2_Attack");
 }
 
-void SwordmanBossObj::Throw(engine::Vector3 direction, float angle, float newHeight, float pooledHeight) {
+void SwordmanBossObj::Throw(engine::Vector3 direction, float angle) {
     if (frame.Dead()) return;
-    const bool pooled = !unusedBulletList.empty();
-    const engine::Vector3 muzzle = kShotPlace + engine::Vector3{0, pooled ? pooledHeight : newHeight, 0};
+    const engine::Vector3 muzzle = kShotPlace + engine::Vector3{0, kShotHeight, 0};
     engine::GameObject* bullet = enemyshots::Take(*this, bulletPrefab, enemyshots::Kind::BULLET, muzzle);
     auto* box = bullet != nullptr ? bullet->GetComponent<EnemyLongAtk>() : nullptr;
     if (box == nullptr) return;
@@ -448,12 +446,12 @@ void SwordmanBossObj::Throw(engine::Vector3 direction, float angle, float newHei
 
 void SwordmanBossObj::Shot() {
     const float angle = Half() ? 0.0f : 25.0f;
-    Throw(enemyshots::Direction(angle), angle, kShotHeight, kShotHeight);
+    Throw(enemyshots::Direction(angle), angle);
 }
 
-void SwordmanBossObj::Shot1() { Throw({-1, 0, 0}, 0, kShotHeight, kShotHeight); }
+void SwordmanBossObj::Shot1() { Throw({-1, 0, 0}, 0); }
 
-void SwordmanBossObj::Shot2() { Throw(enemyshots::Direction(kHighShotAngle), kHighShotAngle, kShotHeight, kPooledHighShotHeight); }
+void SwordmanBossObj::Shot2() { Throw(enemyshots::Direction(kHighShotAngle), kHighShotAngle); }
 
 void SwordmanBossObj::Pattern2ShotEnd() {
     if (frame.Dead()) return;

@@ -142,8 +142,9 @@ private:
     engine::Routine Pattern3Rush();
     engine::Routine Pattern3Blitz();
     engine::Routine Pattern3ReturnAfter();
-    // One sword shot from the pool along a direction, from a height over the boss.
-    void Throw(engine::Vector3 direction, float angle, float newHeight, float pooledHeight);
+    // One sword shot from the pool along a direction; new or pooled, it leaves at one height over
+    // the boss.
+    void Throw(engine::Vector3 direction, float angle);
     void SetCamera(float y, float size);
     void SmokeOn(float direction);
     // The run as a duel found it: the normal layout, no ring left, the camera home, hit effects,

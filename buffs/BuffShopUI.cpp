@@ -246,6 +246,7 @@ void BuffShopUI::SetBuff(bool isFree) {
         SetBuffNum(2);
         ShowOffers(2);
         ReportDeal(false);
+        CloseIfNothingOnOffer();
         return;
     }
     const std::vector<int>* fixed = gameUI != nullptr ? &gameUI->fixedBuffUid : nullptr;
@@ -262,6 +263,7 @@ void BuffShopUI::SetBuff(bool isFree) {
     SetBuffNum(places);
     ShowOffers(places);
     ReportDeal(false);
+    CloseIfNothingOnOffer();
 }
 
 bool BuffShopUI::ShowOffers(int places) {
@@ -317,7 +319,18 @@ void BuffShopUI::SetMultiBuff() {
         button->gameObject()->SetActive(stageBuffs[at] != nullptr);
         if (button->selectObj != nullptr) button->selectObj->SetActive(false);
     }
+    dealPlaces = static_cast<int>(stageBuffs.size());
     ReportDeal(true);
+    CloseIfNothingOnOffer();
+}
+
+bool BuffShopUI::NothingOnOffer() const {
+    const auto places = stageBuffs.begin() + std::min(static_cast<std::ptrdiff_t>(stageBuffs.size()), static_cast<std::ptrdiff_t>(dealPlaces));
+    return std::none_of(stageBuffs.begin(), places, [](const auto& row) { return row != nullptr; });
+}
+
+void BuffShopUI::CloseIfNothingOnOffer() {
+    if (IsOpen() && NothingOnOffer()) CloseButtonClick();
 }
 
 std::vector<int> BuffShopUI::DealUids() const {
@@ -555,8 +568,6 @@ void BuffShopUI::UIOn(const engine::Action& action) {
     SetResetButton();
     closeAction = action;
     if (gameUI != nullptr) gameUI->AddEscActionList(engine::Action::Of(this, &BuffShopUI::UIOff));
-    const bool nothingOnOffer =
-        std::none_of(stageBuffs.begin(), stageBuffs.end(), [](const auto& row) { return row != nullptr; });
     if (!NewInfiniteLevel() || free || fadeOutObj == nullptr || fadeOutTween == nullptr) {
         FinishFadeOut();
     } else {
@@ -565,8 +576,7 @@ void BuffShopUI::UIOn(const engine::Action& action) {
         fadeOutTween->ResetToBeginning();
         fadeOutTween->PlayForward();
     }
-    // A deal with nothing to offer closes as the close button does.
-    if (nothingOnOffer) CloseButtonClick();
+    CloseIfNothingOnOffer();
 }
 
 void BuffShopUI::FinishFadeOut() {

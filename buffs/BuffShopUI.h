@@ -141,8 +141,13 @@ private:
     bool MasterCanJoin(int master) const;
     // Tells the run what this deal offers.
     void ReportDeal(bool multi) const;
-    // Hides the places with nothing on offer; a deal with nothing at all closes the shop.
+    // Hides the places with nothing on offer.
     bool ShowOffers(int places);
+    // Not one offer in the deal's places.
+    bool NothingOnOffer() const;
+    // Every deal the open shop makes, the first as it opens, closes it as the close button does
+    // when it offers nothing, or the run would wait at time scale 0 behind an empty panel.
+    void CloseIfNothingOnOffer();
     void GiveToRun(const StageBuffData& row) const;
     void ShowBuffInfo(const std::shared_ptr<StageBuffData>& row) const;
 

@@ -8,14 +8,12 @@
 #include "online/LoginManager.h"
 #include "profile/Player.h"
 #include "run/GameManager.h"
-#include "run/GameUI.h"
 #include "run/Gimmick_bonusBox.h"
 #include "run/Gimmick_leaf.h"
 #include "run/Gimmick_meteor.h"
 #include "run/Gimmick_rock.h"
 #include "run/Gimmick_sandstorm.h"
 #include "run/Gimmick_water.h"
-#include "run/NewInfoUI.h"
 #include "run/StageItemObject.h"
 
 #include <charconv>
@@ -51,11 +49,8 @@ const char* GimmickKey(const engine::GameObject* object) {
 void AppearCheckSensor::OnTriggerEnter2D(engine::Collider2D* other) {
     GameManager* run = GameManager::instance;
     Player* player = LoginManager::player.get();
+    // Met while another card is up, it is recorded all the same: the run shows its card after.
     if (!run || !player || run->tutorialObj) return;
-    // Met while another card is up: left unseen, so that the next one of its kind shows its card
-    // rather than one that would replace the open card unread.
-    const NewInfoUI* card = GameUI::instance ? GameUI::instance->newInfoUI : nullptr;
-    if (card && card->IsOpen()) return;
     engine::GameObject* object = other->gameObject();
     if (object->tag == "Enemy") {
         const auto* sensor = object->GetComponent<EnemyCollideSensor>();

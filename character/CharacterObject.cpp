@@ -417,7 +417,12 @@ void CharacterObject::AllAttackOff() {
         if (box) box->gameObject()->SetActive(false);
     }
     JumpAttackOff();
-    // With a weapon scheme the rising box is the weapon's, so the switch goes to the weapon.
+    // With a weapon scheme the rising box is the weapon's, and so are the scheme's own boxes and
+    // moves (a rush among them): the switch goes to the weapon.
+    if (weaponObj) {
+        weaponObj->AllAttackOff();
+        return;
+    }
     JumpUpperAttackOff();
     ActionStop();
 }

@@ -49,6 +49,8 @@ engine::Routine DashSkillObj::DashRoutine() {
     on = true;
     fieldBox.SetOn(!boxQuiet, true);
     haveMagnetBuff = boostfield::MagnetOn(*character, magnetObj);
+    // The pick-up's dash is reported as the skills are, from its start to its end, timed or forced.
+    if (character->runHooks) character->runHooks->SkillUsed(effect);
 
     const float duration = DashDuration(character);
     character->InvincibleOn(duration + kInvincibleAfterDash, 0);
@@ -60,6 +62,7 @@ engine::Routine DashSkillObj::DashRoutine() {
     on = false;
     fieldBox.SetOn(false, false);
     if (character->runHooks) character->runHooks->DashStop();
+    if (character->runHooks) character->runHooks->SkillEnded(effect);
     if (effectObj) effectObj->SetActive(false);
     ResetMagnet();
     ReleaseCharacter();
@@ -73,12 +76,14 @@ void DashSkillObj::EndSkill() {
     // ahead sensed again, no boss pause left to move the character root later.
     StopCoroutine(bossHitCoroutine);
     bossHitCoroutine = {};
+    const bool wasOn = on;
     on = false;
     fieldBox.SetOn(false, false);
     CharacterObject* character = characterObject;
     if (!character) return;
     if (character->frontSensor) character->frontSensor->SensorOn();
     if (character->runHooks) character->runHooks->DashStop();
+    if (wasOn && character->runHooks) character->runHooks->SkillEnded(effect);
     ResetMagnet();
     character->InvincibleOn(kForcedEndInvincible, -1);
     ReleaseCharacter();

@@ -210,10 +210,20 @@ void WeaponSword3Obj::StopRush() {
     Deactivate(RushBox());
 }
 
-void WeaponSword3Obj::RushFinish() {
+void WeaponSword3Obj::EndRush() {
+    const bool rushing = pushEnemyOn || chargeAttackOn || characterObject->nowAction == Action::CHARGEATTACK;
     StopRush();
-    StartCoroutine(RushFinishAttack());
+    if (!rushing) return;
     RestoreGravity();
+    SetChargeAttackOn(false);
+    const StageRoot* stage = Stage();
+    const MoveType mode = stage != nullptr ? stage->GetMoveType() : MoveType::RUN;
+    if (mode == MoveType::ATTACK1 || mode == MoveType::ATTACK2 || mode == MoveType::ATTACK3) SetMoveMode(static_cast<int>(MoveType::RUN));
+}
+
+void WeaponSword3Obj::RushFinish() {
+    EndRush();
+    StartCoroutine(RushFinishAttack());
     NormalAttackOff();
     characterObject->nowAction = Action::NONE;
 }
@@ -252,20 +262,20 @@ void WeaponSword3Obj::NormalAttackOff() {
 // Whatever switches all attacks off (a dash, the dash item, the wind field, a skill) ends a rush
 // too, or its repeated hits would go on arming the rush box.
 void WeaponSword3Obj::AllAttackOff() {
-    if (pushEnemyOn) StopRush();
+    EndRush();
     WeaponObj::AllAttackOff();
 }
 
 void WeaponSword3Obj::GuardClick() {
     CharacterObject& c = *characterObject;
     if (c.nowAction == Action::CHARGEATTACK) {
-        StopRush();
+        EndRush();
         StopRoutine(c.delayedChargeAttackCoroutine);
         ChargeCancel();
-        SetChargeAttackOn(false);
     } else if (chargeOn) {
         ChargeCancel();
     }
+    // The air strike takes the gravity again on purpose.
     if (c.isGrounded) KnockbackAttack_Ground();
     else KnockbackAttack_Air();
 }
@@ -305,7 +315,7 @@ void WeaponSword3Obj::JumpClick() {
         return;
     }
     if (OneOf(c.nowAction, {Action::CHARGEATTACK, Action::ATTACK})) {
-        StopRush();
+        EndRush();
         StopRoutine(c.delayedChargeAttackCoroutine);
         ChargeCancel();
         SetChargeAttackOn(false);
@@ -352,8 +362,7 @@ bool WeaponSword3Obj::InvincibleCheck(AttackEffectObject::AttackType type) {
 
 void WeaponSword3Obj::HitReaction() {
     if (chargeOn || chargeAttackOn) {
-        StopRush();
-        RestoreGravity();
+        EndRush();
         NormalAttackOff();
         characterObject->nowAction = Action::NONE;
     }

@@ -62,5 +62,9 @@ private:
     void SetChargeAttackOn(bool on);
     // A rush ended early: its repeated hits and its box stop, and the normal state is heard again.
     void StopRush();
+    // Every end of a rush (its finish, a guard, a jump, a hit, all attacks off) gives back what the
+    // rush took: the character's gravity, the stage's scroll at the rush's speed and the charge
+    // flags. Nothing of it when no rush runs.
+    void EndRush();
     void StopRoutine(engine::RoutineHandle& handle);
 };

@@ -2,8 +2,11 @@
 
 #include "enemies/EnemyObject.h"
 #include "engine/GameObject.h"
+#include "modes/InfiniteModeData.h"
+#include "online/LoginManager.h"
 #include "run/EnemyItemObj.h"
 #include "run/GameManager.h"
+
 
 // The drops come from the run's pools; the death effect waits for its effect kind.
 namespace enemydrops {
@@ -24,34 +27,43 @@ GameManager* Run() { return GameManager::instance; }
 
 }  // namespace
 
-void Potion(EnemyObject& enemy, engine::Vector3 localPosition) {
-    if (GameManager* run = Run()) {
-        if (EnemyItemObj* potion = Place(run->EnemyPotionObjOn(), enemy, localPosition, 5)) potion->MoveRight(5);
-    }
+bool Potion(EnemyObject& enemy, engine::Vector3 localPosition) {
+    GameManager* run = Run();
+    EnemyItemObj* potion = run != nullptr ? Place(run->EnemyPotionObjOn(), enemy, localPosition, 5) : nullptr;
+    if (potion != nullptr) potion->MoveRight(5);
+    return potion != nullptr;
 }
 
-void Orb(EnemyObject& enemy, engine::Vector3 localPosition, int value) {
-    if (GameManager* run = Run()) {
-        if (EnemyItemObj* orb = Place(run->EnemyExpObjOn(), enemy, localPosition, value)) orb->MoveRight(7);
-    }
+bool Orb(EnemyObject& enemy, engine::Vector3 localPosition, int value) {
+    GameManager* run = Run();
+    EnemyItemObj* orb = run != nullptr ? Place(run->EnemyExpObjOn(), enemy, localPosition, value) : nullptr;
+    if (orb != nullptr) orb->MoveRight(7);
+    return orb != nullptr;
 }
 
-void Coin(EnemyObject& enemy, engine::Vector3 localPosition, bool bossDrop, engine::Vector2 force) {
-    if (GameManager* run = Run()) {
-        if (EnemyItemObj* coin = Place(run->EnemyGoldObjOn(), enemy, localPosition, 1)) {
-            coin->bossDrop = bossDrop;
-            coin->MoveRight(force.x, force.y);
-        }
-    }
+bool Coin(EnemyObject& enemy, engine::Vector3 localPosition, int value, bool bossDrop, engine::Vector2 force) {
+    GameManager* run = Run();
+    EnemyItemObj* coin = run != nullptr ? Place(run->EnemyGoldObjOn(), enemy, localPosition, value) : nullptr;
+    if (coin == nullptr) return false;
+    coin->bossDrop = bossDrop;
+    coin->MoveRight(force.x, force.y);
+    return true;
 }
 
-void Scroll(EnemyObject& enemy, engine::Vector3 localPosition, engine::Vector2 force) {
-    if (GameManager* run = Run()) {
-        if (EnemyItemObj* scroll = Place(run->EnemyScrollObjOn(), enemy, localPosition, 1)) {
-            scroll->SetEnemyItemType(EnemyItemObj::EnemyItemType::SCROLL);
-            scroll->MoveRight(force.x, force.y);
-        }
-    }
+int CoinValue() {
+    const GameManager* run = Run();
+    if (run == nullptr || LoginManager::stageMode != 5 || run->infiniteModeData == nullptr) return 1;
+    const InfiniteModeData* row = InfiniteModeData::LevelRow(*run->infiniteModeData, run->infiniteLevel);
+    return row != nullptr ? row->enemyItemValue : 1;
+}
+
+bool Scroll(EnemyObject& enemy, engine::Vector3 localPosition, engine::Vector2 force) {
+    GameManager* run = Run();
+    EnemyItemObj* scroll = run != nullptr ? Place(run->EnemyScrollObjOn(), enemy, localPosition, 1) : nullptr;
+    if (scroll == nullptr) return false;
+    scroll->SetEnemyItemType(EnemyItemObj::EnemyItemType::SCROLL);
+    scroll->MoveRight(force.x, force.y);
+    return true;
 }
 
 void BossCoin(engine::Component& owner, engine::Vector3 localPosition, engine::Vector2 force) {

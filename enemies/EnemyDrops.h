@@ -18,10 +18,14 @@ struct Drops {
     int scrolls = 0;
 };
 
-void Potion(EnemyObject& enemy, engine::Vector3 localPosition);
-void Orb(EnemyObject& enemy, engine::Vector3 localPosition, int value);
-void Coin(EnemyObject& enemy, engine::Vector3 localPosition, bool bossDrop, engine::Vector2 force);
-void Scroll(EnemyObject& enemy, engine::Vector3 localPosition, engine::Vector2 force);
+// Each answers whether its drop was placed: a run whose pool gives none places nothing.
+bool Potion(EnemyObject& enemy, engine::Vector3 localPosition);
+bool Orb(EnemyObject& enemy, engine::Vector3 localPosition, int value);
+bool Coin(EnemyObject& enemy, engine::Vector3 localPosition, int value, bool bossDrop, engine::Vector2 force);
+bool Scroll(EnemyObject& enemy, engine::Vector3 localPosition, engine::Vector2 force);
+// What a dropped coin is worth: 1, and in infinite mode the current level row's item value (the
+// last row's past the table).
+int CoinValue();
 // A coin that adds no gold when picked up, thrown beside a scene object (the goblin's chest).
 void BossCoin(engine::Component& owner, engine::Vector3 localPosition, engine::Vector2 force);
 // The run's kill buffs and death effect.

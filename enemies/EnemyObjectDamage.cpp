@@ -433,24 +433,23 @@ void EnemyObject::DropDeadReward() {
     enemydrops::Drops drops;
     const engine::Vector3 at = transform().localPosition();
     if (data.hpDrop != 0 && potionRoll < data.hpDrop) {
-        enemydrops::Potion(*this, at + engine::Vector3{1, 0, 0});
-        ++drops.potions;
+        drops.potions += enemydrops::Potion(*this, at + engine::Vector3{1, 0, 0}) ? 1 : 0;
     }
     if (!boss && LoginManager::stageMode != 5) {
-        enemydrops::Orb(*this, at + engine::Vector3{1.25f, 0, 0}, data.manaDrop);
-        ++drops.orbs;
+        drops.orbs += enemydrops::Orb(*this, at + engine::Vector3{1.25f, 0, 0}, data.manaDrop) ? 1 : 0;
     }
     if (CharacterObject* owner = Character()) owner->ActiveEquipmentBuff(static_cast<int>(Effect::ADDEXP), gameObject(), data.manaDrop);
     if (run != nullptr && run->GetHard()) {
         enemydrops::Report(*this, drops);
         return;
     }
+    // A boss's twenty coins in place of none are each worth 1 in every mode.
+    const int coinValue = coins > 0 ? enemydrops::CoinValue() : 1;
     if (coins <= 0 && boss && !scrollStage) coins = 20;
     for (int i = 0; i < coins; ++i) {
         const float x = random.Range(-5.0f, 8.0f);
         const float y = random.Range(5.0f, 15.0f);
-        enemydrops::Coin(*this, at + engine::Vector3{1.5f, 0, 0}, boss, {x, y});
-        ++drops.coins;
+        drops.coins += enemydrops::Coin(*this, at + engine::Vector3{1.5f, 0, 0}, coinValue, boss, {x, y}) ? 1 : 0;
     }
     if (boss && run != nullptr) {
         if (!scrollStage) run->AddBossGold();
@@ -459,8 +458,7 @@ void EnemyObject::DropDeadReward() {
             for (int i = 0; i < scrolls; ++i) {
                 const float x = random.Range(-5.0f, 8.0f);
                 const float y = random.Range(5.0f, 15.0f);
-                enemydrops::Scroll(*this, at + engine::Vector3{1.25f, 0, 0}, {x, y});
-                ++drops.scrolls;
+                drops.scrolls += enemydrops::Scroll(*this, at + engine::Vector3{1.25f, 0, 0}, {x, y}) ? 1 : 0;
             }
         }
     } else if (!boss && data.scrollDrop != 0 && run != nullptr) {
@@ -468,9 +466,8 @@ void EnemyObject::DropDeadReward() {
         if (scrollRoll < data.scrollDrop + stoneUp && run->CheckScrollDropable(false) && random.Range(0, 2) == 1) {
             const float x = random.Range(-5.0f, 8.0f);
             const float y = random.Range(5.0f, 15.0f);
-            enemydrops::Scroll(*this, at + engine::Vector3{1.25f, 0, 0}, {x, y});
+            if (enemydrops::Scroll(*this, at + engine::Vector3{1.25f, 0, 0}, {x, y})) ++drops.scrolls;
             run->AddScrollGetNum(1);
-            ++drops.scrolls;
         }
     }
     enemydrops::Report(*this, drops);

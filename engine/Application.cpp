@@ -516,6 +516,13 @@ void Application::StopRoutine(RoutineHandle handle) {
     }
 }
 
+bool Application::RoutineRunning(RoutineHandle handle) const { return routines->Find(handle) != nullptr; }
+
+bool RoutineRunning(RoutineHandle handle) {
+    const Application* app = Application::Current();
+    return app != nullptr && app->RoutineRunning(handle);
+}
+
 void Application::StopRoutines(Component* owner) {
     if (owner->routineCount == 0) return;
     for (detail::RoutineTask* t : routines->order) {

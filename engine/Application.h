@@ -71,6 +71,7 @@ public:
     void RequestStart(Component* c);
     RoutineHandle StartRoutine(Component* owner, Routine routine);
     void StopRoutine(RoutineHandle handle);
+    bool RoutineRunning(RoutineHandle handle) const;
     void StopRoutines(Component* owner);
     void ScheduleDestroy(GameObject* object, Time::Ticks delay);
     void ScheduleDestroy(Component* component);

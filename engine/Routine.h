@@ -25,6 +25,10 @@ struct RoutineHandle {
     bool operator==(const RoutineHandle&) const = default;
 };
 
+// Whether the routine the handle names is still going (started and neither finished nor stopped)
+// in the current application.
+bool RoutineRunning(RoutineHandle handle);
+
 // A waiting routine: a coroutine that returns Routine and waits with co_await on the waits below or
 // on another Routine (which then runs as its child, with the same owner).
 class Routine {

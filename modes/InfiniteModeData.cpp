@@ -4,6 +4,8 @@
 #include "data/WeightedPick.h"
 #include "engine/Random.h"
 
+#include <algorithm>
+
 void InfiniteModeData::SetMapList() {
     mapList.clear();
     const auto pieces = Cell::Split(mapListString);
@@ -20,4 +22,10 @@ void InfiniteModeData::SetEnemyUidList() { enemyUidArray = Cell::Split(enemyUidL
 
 int InfiniteModeData::GetRandomCategory() const {
     return randomMap ? DrawCategory(mapList, engine::Random::Global()) : 0;
+}
+
+const InfiniteModeData* InfiniteModeData::LevelRow(const std::vector<std::shared_ptr<InfiniteModeData>>& rows, int level) {
+    if (rows.empty()) return nullptr;
+    const auto at = static_cast<std::size_t>(std::max(1, level));
+    return (at <= rows.size() ? rows[at - 1] : rows.back()).get();
 }

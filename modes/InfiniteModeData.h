@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,4 +27,8 @@ public:
     void SetEnemyUidList();
     // A map category 1 to 5 drawn by the weights; 0 for a named list or no positive weight.
     int GetRandomCategory() const;
+
+    // The row of a level (from 1) of an infinite mode's rows in level order: the last row once the
+    // level is past them; none without rows.
+    static const InfiniteModeData* LevelRow(const std::vector<std::shared_ptr<InfiniteModeData>>& rows, int level);
 };

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class BlockBase;
@@ -378,8 +379,12 @@ public:
     void ShowDamageString(engine::Vector3 position, const std::string& damageString, int damageType);
     void ShowHealString(engine::Vector3 position, const std::string& healString, int damageType);
     // The first-appearance card of an enemy (0), a boss (1), a map gimmick (2) or an item (3); time
-    // stands still until it is closed.
+    // stands still until it is closed. Met while another card is open, it waits for that card to
+    // close and shows then, in the order met.
     void ShowNewAppearInfo(int type, const std::string& uid);
+    // The open card has closed: the next waiting card, if any, shows.
+    void ShowWaitingAppearInfo();
+    std::vector<std::pair<int, std::string>> waitingAppearCards;
     // The run's camera shake, made on the main camera when the first shake starts.
     CameraShake* cameraShake = nullptr;
     engine::RoutineHandle cameraShakeRoutine;

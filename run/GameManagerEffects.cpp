@@ -245,6 +245,11 @@ void GameManager::ShowHealString(engine::Vector3 position, const std::string& he
 void GameManager::ShowNewAppearInfo(int type, const std::string& uid) {
     NewInfoUI* panel = GameUI::instance != nullptr ? GameUI::instance->newInfoUI : nullptr;
     if (panel == nullptr) return;
+    // Shown now it would replace the open card unread.
+    if (panel->IsOpen()) {
+        waitingAppearCards.emplace_back(type, uid);
+        return;
+    }
     const std::optional<Card> card = CardOf(type, uid);
     if (!card) return;
     panel->SetInfo(card->name, card->explain, card->first.sprite, card->first.width, card->first.position,
@@ -252,4 +257,11 @@ void GameManager::ShowNewAppearInfo(int type, const std::string& uid) {
     panel->UIOn();
     engine::Time::SetTimeScale(0);
     if (onNewAppearShown) onNewAppearShown(type, uid);
+}
+
+void GameManager::ShowWaitingAppearInfo() {
+    if (waitingAppearCards.empty()) return;
+    const std::pair<int, std::string> next = waitingAppearCards.front();
+    waitingAppearCards.erase(waitingAppearCards.begin());
+    ShowNewAppearInfo(next.first, next.second);
 }

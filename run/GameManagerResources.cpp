@@ -172,10 +172,8 @@ void GameManager::AddWindFieldItem(int value) {
 }
 
 int GameManager::InfiniteItemValue() const {
-    if (infiniteModeData == nullptr || infiniteModeData->empty()) return 0;
-    const auto& levels = *infiniteModeData;
-    const std::size_t level = static_cast<std::size_t>(std::max(1, infiniteLevel));
-    return (level <= levels.size() ? levels[level - 1] : levels.back())->mapItemValue;
+    const InfiniteModeData* row = infiniteModeData != nullptr ? InfiniteModeData::LevelRow(*infiniteModeData, infiniteLevel) : nullptr;
+    return row != nullptr ? row->mapItemValue : 0;
 }
 
 bool GameManager::SkillAbleCheck() const {

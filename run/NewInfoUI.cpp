@@ -130,6 +130,7 @@ void NewInfoUI::Close() {
     if (!BuffShopOpen() && !RunPaused()) engine::Time::SetTimeScale(1);
     if (GameUI::instance) GameUI::instance->DelEscActionList(engine::Action::Of(this, &NewInfoUI::UIOff));
     ui->SetActive(false);
+    if (GameManager* run = GameManager::instance) run->ShowWaitingAppearInfo();
 }
 
 bool NewInfoUI::IsOpen() const { return ui && ui->activeSelf(); }

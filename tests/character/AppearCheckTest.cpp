@@ -111,6 +111,41 @@ TEST_F(AppearCheckTest, AnEnemyKindShowsItsCardOnce) {
         << "the save string carries it";
 }
 
+TEST_F(AppearCheckTest, AFirstMeetingWhileACardIsOpenIsRecordedAndItsCardShowsOnceThatOneCloses) {
+    std::vector<std::pair<int, std::string>> shown;
+    run->onNewAppearShown = [&](int type, const std::string& uid) { shown.emplace_back(type, uid); };
+    engine::GameObject* heart = engine::GameObject::Create("Heart");
+    heart->tag = "Item";
+    heart->AddComponent<StageItemPotionObject>();
+    engine::Collider2D* heartBody = heart->AddComponent<engine::BoxCollider2D>();
+    engine::Collider2D* second = Enemy("102");
+
+    sensor->OnTriggerEnter2D(Enemy("101"));
+    ASSERT_TRUE(card->IsOpen());
+    // Met behind the open card: an enemy kind, the same kind again, and the heart.
+    sensor->OnTriggerEnter2D(second);
+    sensor->OnTriggerEnter2D(second);
+    sensor->OnTriggerEnter2D(heartBody);
+    EXPECT_FALSE(LoginManager::player->CheckFirstAppearEnemy("102")) << "recorded at the meeting";
+    EXPECT_FALSE(LoginManager::player->CheckFirstAppearGimmick("heart"));
+    EXPECT_EQ(shown, (std::vector<std::pair<int, std::string>>{{0, "101"}})) << "the open card stays";
+
+    // Each close, once the card's opening has played, shows the next waiting card at once, in the
+    // order met.
+    const std::vector<std::pair<int, std::string>> order{{0, "101"}, {0, "102"}, {3, "heart"}};
+    for (std::size_t next = 1; next < order.size(); ++next) {
+        card->TweenEndEvent();
+        card->UIOff();
+        EXPECT_TRUE(card->IsOpen()) << "the next card follows its close";
+        const std::vector<std::pair<int, std::string>> upToNext(order.begin(), order.begin() + static_cast<long>(next) + 1);
+        EXPECT_EQ(shown, upToNext);
+    }
+    card->TweenEndEvent();
+    card->UIOff();
+    EXPECT_FALSE(card->IsOpen()) << "each once";
+    EXPECT_EQ(shown, order);
+}
+
 TEST_F(AppearCheckTest, EachCardShowsThePreviewOfItsKindAndIndex) {
     struct Case {
         const char* name;

@@ -141,6 +141,34 @@ TEST_F(Routines, StoppedRoutineNeverResumes) {
     EXPECT_EQ(std::count(host->steps.begin(), host->steps.end(), "never"), 0);
 }
 
+TEST_F(Routines, AHandleNamesARunningRoutineUntilItEndsOrIsStopped) {
+    struct Case {
+        const char* name;
+        int frames;  // run after the start
+        bool stop;
+        bool running;
+    };
+    const Case cases[] = {{"started, at its first wait", 0, false, true},
+                          {"between its waits", 1, false, true},
+                          {"past its last wait", 3, false, false},
+                          {"stopped", 1, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const engine::RoutineHandle h = host->StartCoroutine(host->Marks(2));
+        app.RunFrames(c.frames);
+        if (c.stop) host->StopCoroutine(h);
+        EXPECT_EQ(engine::RoutineRunning(h), c.running);
+        host->StopAllCoroutines();
+    }
+    EXPECT_FALSE(engine::RoutineRunning({})) << "no routine";
+    // Its slot taken again by later routines, a finished routine's handle still names nothing.
+    const engine::RoutineHandle done = host->StartCoroutine(host->Marks(0));
+    EXPECT_FALSE(engine::RoutineRunning(done)) << "ended without a wait";
+    app.Frame();
+    for (int i = 0; i < 8; ++i) host->StartCoroutine(host->Marks(2));
+    EXPECT_FALSE(engine::RoutineRunning(done));
+}
+
 TEST_F(Routines, ExceptionEndsTheRoutineAndIsLogged) {
     host->StartCoroutine(host->Throws());
     host->StartCoroutine(host->Marks(3));

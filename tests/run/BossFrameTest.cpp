@@ -6,6 +6,7 @@
 #include "bosses/GoblinBossObj.h"
 #include "character/CharacterObject.h"
 #include "engine/Random.h"
+#include "engine/Routine.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,46 @@ TEST_F(BossFrameFight, AMidBossResumesTheRunBeforeItsOwnDeathSteps) {
     EXPECT_NEAR(character->transform().localPosition().x, -3 + character->MoveSpeed * 0.25f, 0.3f);
     RunFor(1);
     EXPECT_NEAR(character->transform().localPosition().x, 0, 0.05f) << "and stops there";
+}
+
+// Counts once it has waited its time out.
+engine::Routine CountAfter(int* ended, float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    ++*ended;
+}
+
+TEST_F(BossFrameFight, ADeathHaltsEveryLiveRoutineOfTheFightHoweverManyWereStarted) {
+    struct Case {
+        const char* name;
+        int quick;  // routines that end within a frame, started after the long one
+        int live;   // routines still waiting at the death, the long one among them
+    };
+    const Case cases[] = {{"one long routine, then forty that end at once", 40, 1},
+                          {"forty long routines", 0, 40}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A fresh run for each later case: the death is the end of this one's fight.
+        if (&c != &cases[0]) {
+            Boot();
+            SetUp();
+        }
+        GoblinBossObj* goblin = Goblin(100, true);
+        ASSERT_NE(goblin, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return goblin->bossAppear; }, 5));
+        int ended = 0;
+        int quickEnded = 0;
+        for (int i = 0; i < c.live; ++i) goblin->frame.Start(CountAfter(&ended, 3));
+        for (int i = 0; i < c.quick; ++i) {
+            goblin->frame.Start(CountAfter(&quickEnded, 0));
+            RunFor(0.02f);
+        }
+        ASSERT_EQ(quickEnded, c.quick);
+        keepTheWayClear = true;
+        ClearTheWay();
+        Kill(*goblin);
+        RunFor(4);
+        EXPECT_EQ(ended, 0) << "a routine outlived the death";
+    }
 }
 
 TEST_F(BossFrameFight, AFinalBossDeathEndsTheRunAsAWin) {

@@ -1,7 +1,7 @@
 // The projectiles and companions a run fires through its in-run screen: with the charging sword in
 // hand, the attack button's release is the scheme's attack, so a tap fires the shadows with the up
 // shots (on the ground) or the down shots and the jump bomb (in the air), and a full charge throws
-// the three element swords.
+// the three element swords. However its rush ends, the scheme gives back what the rush took.
 #include "BuffSceneFixture.h"
 
 #include "buffs/FannedShotBuffObj.h"
@@ -16,9 +16,11 @@
 #include "enemies/StandEnemyObj.h"
 #include "engine/Input.h"
 #include "engine/anim/Animator.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISystem.h"
 #include "run/GameUI.h"
+#include "run/StageRoot.h"
 
 #include <memory>
 #include <string>
@@ -142,6 +144,57 @@ TEST_F(ChargeSwordBuffs, HoldingTheAttackButtonToTheFullChargeThrowsTheThreeElem
                       3))
         << "each flew its course and went back to its buff";
     for (const int element : {1, 2, 3}) EXPECT_TRUE(enemy->debuffDic.count(element)) << element;
+}
+
+// However a rush ends, the character falls again, the stage scrolls at its running pace and the
+// charge is off: nothing the rush took is kept.
+TEST_F(ChargeSwordBuffs, EveryEndOfARushGivesBackTheGravityTheScrollAndTheChargeItTook) {
+    enum class Cut { FINISH, GUARD, JUMP, HIT, ALLOFF };
+    struct Case {
+        const char* name;
+        Cut cut;
+    };
+    const Case cases[] = {{"its finishing blow", Cut::FINISH},
+                          {"the guard, on the ground", Cut::GUARD},
+                          {"a jump", Cut::JUMP},
+                          {"a hit", Cut::HIT},
+                          {"all attacks off, as a dash or a skill calls it", Cut::ALLOFF}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boot();
+        Begin();
+        if (HasFatalFailure()) return;
+        auto* charge = dynamic_cast<WeaponSword3Obj*>(character->weaponObj);
+        StageRoot* stage = run->TheStageRoot();
+        // One level: from the second on the rush's super armour takes hits without a reaction.
+        Hold("AttackButton", 0.1 + character->attackDelay + 0.05);
+        ASSERT_TRUE(Until([&] { return charge->pushEnemyOn; }, 1)) << "the rush runs after the release's delay";
+        ASSERT_EQ(character->m_rigidbody->gravityScale(), 0) << "the rush holds the character up";
+        ASSERT_EQ(stage->GetMoveType(), StageRoot::MOVETYPE::ATTACK1);
+        switch (c.cut) {
+            case Cut::FINISH:
+                Until([&] { return character->nowAction != CharacterObject::NOWACTION::CHARGEATTACK; }, 3);
+                break;
+            case Cut::GUARD: Tap("GuardButton"); break;
+            case Cut::JUMP:
+                // A jump inside the clip's window for a next action.
+                character->actionOn = true;
+                character->preInputOn = false;
+                charge->JumpClick();
+                break;
+            case Cut::HIT:
+                character->SetInvincibleOn(false);
+                character->CharacterDamaged(nullptr, engine::Decimal(1), false, AttackEffectObject::AttackType::MELEE, false, false);
+                break;
+            case Cut::ALLOFF: character->AllAttackOff(); break;
+        }
+        EXPECT_FALSE(charge->pushEnemyOn);
+        EXPECT_FALSE(character->chargeAttackOn);
+        EXPECT_EQ(character->m_rigidbody->gravityScale(), character->gravityScale);
+        EXPECT_NE(stage->GetMoveType(), StageRoot::MOVETYPE::ATTACK1) << "the scroll is the rush's no more";
+        Seconds(0.5);
+        EXPECT_EQ(character->m_rigidbody->gravityScale(), character->gravityScale) << "and keeps falling after";
+    }
 }
 
 }  // namespace

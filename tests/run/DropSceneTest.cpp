@@ -3,6 +3,8 @@
 #include "tests/run/SampleStageFixture.h"
 
 #include "buffs/BuffShopUI.h"
+#include "client/PrefabManager.h"
+#include "enemies/EnemyData.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -15,6 +17,7 @@
 #include "run/StageRoot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -315,6 +318,61 @@ TEST_F(DropScene, AFallingDropIsNotTakenThroughTheCharactersBody) {
     RunUntilCollected({drop}, 3);
     EXPECT_FALSE(drop->gameObject()->activeSelf()) << "taken once it flies";
     EXPECT_EQ(run->gold, gold + run->goldPerCoin);
+}
+
+// Its coins as a kill throws them: each worth the mode's value, and the kill's report counting the
+// coins placed, none when the pool gives none.
+TEST_F(DropScene, AKillsCoinsAreWorthTheModesValueAndTheReportCountsThosePlaced) {
+    struct Case {
+        const char* name;
+        StageData::MapType type;
+        int stageMode;
+        int level;      // the infinite level reached
+        bool emptyPool; // no coin template, no idle coin
+        int value;      // each coin's worth
+        int reported;   // coins the kill tells
+    };
+    const Case cases[] = {
+        {"a chapter stage", StageData::MapType::STAGE, 1, 1, false, 1, 3},
+        {"infinite, its first level", StageData::MapType::INFINITE, 5, 1, false, 6, 3},
+        {"infinite, its third level", StageData::MapType::INFINITE, 5, 3, false, 8, 3},
+        {"infinite past its level table", StageData::MapType::INFINITE, 5, 9, false, 10, 3},
+        {"a pool that gives no coin", StageData::MapType::STAGE, 1, 1, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boot();
+        PlayStage(c.type, 1, c.stageMode);
+        ClearMapItems();
+        run->infiniteLevel = c.level;
+        if (c.emptyPool) {
+            for (std::string& entry : PrefabManager::instance->enemyItemPrefabs) entry.clear();
+            run->enemyGoldObjList.clear();
+        }
+        const auto active = [this] {
+            std::vector<EnemyItemObj*> coins;
+            for (EnemyItemObj* item : scene->stageRoot->gameObject()->GetComponentsInChildren<EnemyItemObj>(false)) {
+                if (item->enemyItemType == Type::GOLD || item->enemyItemType == Type::WINDFIELD) coins.push_back(item);
+            }
+            return coins;
+        };
+        const std::vector<EnemyItemObj*> before = active();
+        EnemyObject* enemy = SpawnStandEnemy(run->playerObj->transform().position() + engine::Vector3{4, 0, 0});
+        ASSERT_NE(enemy, nullptr);
+        enemy->enemyData->goldDrop = {3, 4};
+        enemy->enemyData->hpDrop = 0;
+        int reported = -1;
+        run->onEnemyKilled = [&](const EnemyObject&, const std::array<int, 4>& drops) { reported = drops[2]; };
+        enemy->life = engine::Decimal(1);
+        enemy->PlayerAttacked(10, AttackEffectObject::AttackType::MELEE, 0, 1, false, {}, -1);
+        ASSERT_TRUE(enemy->dead);
+        EXPECT_EQ(reported, c.reported);
+        std::vector<int> values;
+        for (EnemyItemObj* coin : active()) {
+            if (std::find(before.begin(), before.end(), coin) == before.end()) values.push_back(coin->value);
+        }
+        EXPECT_EQ(values, std::vector<int>(static_cast<std::size_t>(c.reported), c.value));
+    }
 }
 
 TEST_F(DropScene, InInfiniteModeTheGoldDropIsWindEnergyFromTheGoldPool) {

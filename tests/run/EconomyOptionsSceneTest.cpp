@@ -109,6 +109,26 @@ TEST_F(EconomyOptions, TheOpeningBuffGrantsOneStageBuffTheRunMayStillGain) {
     EXPECT_EQ(opening->GetRandomBuff(), nullptr) << "with every row at its cap: none, not an endless draw";
 }
 
+TEST_F(EconomyOptions, WithNothingTheShopCouldOfferTheOpeningBuffGrantsNothingAndShowsNoIcon) {
+    Row(kGetStartBuff).power = 0;
+    // No stage buff the shop may sell.
+    for (const auto& [uid, row] : *store->stageBuffDic) row->price = -1;
+    Wear({{"equipBuff", kGetStartBuff}});
+    Start(true);
+    auto* opening = Owned<GetStartBuffBuffObj>(Effect::GETSTARTBUFF);
+    ASSERT_NE(opening, nullptr);
+    ASSERT_NE(opening->iconSpriteRenderer, nullptr);
+    bool iconShown = false;
+    const double end = Now() + GetStartBuffBuffObj::kFlickers * GetStartBuffBuffObj::kFlickerSeconds +
+                       GetStartBuffBuffObj::kShownSeconds + 0.2;
+    while (Now() < end) {
+        iconShown = iconShown || opening->iconSpriteRenderer->gameObject()->activeSelf();
+        app->RunFrames(1);
+    }
+    EXPECT_FALSE(iconShown);
+    EXPECT_TRUE(run->runLoadout->stageBuffDic.empty()) << "nothing granted";
+}
+
 TEST_F(EconomyOptions, TheOpeningBuffsIconComesFromTheNumberItsIconNameEndsWith) {
     Wear({{"equipBuff", kGetStartBuff}});
     Start(true);

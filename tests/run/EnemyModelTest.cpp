@@ -5,6 +5,7 @@
 
 #include "character/CharacterCollideSensor.h"
 #include "character/CharacterObject.h"
+#include "client/PrefabManager.h"
 #include "enemies/AttackWarningObj.h"
 #include "enemies/EnemyCollideSensor.h"
 #include "enemies/EnemyLongAtk.h"
@@ -16,6 +17,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "run/EnemyItemObj.h"
 #include "run/StageData.h"
 
 #include <array>
@@ -48,6 +50,13 @@ class EnemyModel : public runtest::ChainFixture {
 protected:
     EnemyModel() {
         EXPECT_TRUE(app.animation().library().LoadDocument("model", kCycleContent));
+        // The run's drop pools make their drops from the registry's templates: a bare drop each.
+        app.templates().Register("Test/Drop", [](engine::GameObject* parent) {
+            engine::GameObject* drop = engine::GameObject::Create("Drop", parent, false);
+            drop->AddComponent<EnemyItemObj>();
+            return drop;
+        });
+        engine::GameObject::Create("PrefabManager")->AddComponent<PrefabManager>()->enemyItemPrefabs.assign(11, "Test/Drop");
         run->onEnemyKilled = [this](const EnemyObject&, const std::array<int, 4>& drops) { killed.push_back(drops); };
     }
     // An enemy as a template makes one: a body with its sensor, both range sensors, an animator

@@ -3,6 +3,7 @@
 #include "BossArena.h"
 
 #include "bosses/MageBossObj.h"
+#include "character/CharacterObject.h"
 #include "enemies/EnemyLongAtk.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -141,6 +144,31 @@ TEST_F(MageFight, TheLastThrowIsFollowedByTwiceTheAfterDelayBeforeTheGroggyWindo
     const float pause = engine::Time::fixedTime() - lastThrowEnd;
     EXPECT_GE(pause, 2 * 0.5f - engine::Time::fixedDeltaTime());
     EXPECT_LE(pause, 2 * 0.5f + 3 * engine::Time::fixedDeltaTime());
+}
+
+TEST_F(MageFight, ReachingTheMageEndsThePickUpsDashWhereItStopsTheStage) {
+    MageBossObj* mage = Mage();
+    ASSERT_NE(mage, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return mage->bossAppear; }, 5));
+    mage->StopAllCoroutines();
+    std::vector<std::string> lines;
+    run->onSkillUse = [&](const std::string& kind) { lines.push_back("use " + kind); };
+    run->onSkillEnd = [&](const std::string& kind) { lines.push_back("end " + kind); };
+    CharacterObject* character = run->playerObj;
+    character->GetDashItem();
+    RunFor(0.1f);
+    ASSERT_TRUE(run->dashOn) << "the pick-up's dash runs";
+    EXPECT_EQ(lines, (std::vector<std::string>{"use DASH"}));
+    // As the near sensor calls it when the dashing character reaches the mage.
+    mage->NearPlayer();
+    EXPECT_EQ(lines, (std::vector<std::string>{"use DASH", "end DASH"}));
+    EXPECT_FALSE(run->dashOn);
+    EXPECT_FALSE(character->windFieldOn);
+    EXPECT_FALSE(character->skillOn);
+    const float stageX = run->TheStageRoot()->transform().position().x;
+    RunFor(1);
+    EXPECT_FLOAT_EQ(run->TheStageRoot()->transform().position().x, stageX) << "the stage stands where the mage stopped it";
+    EXPECT_EQ(lines.size(), 2u) << "the dash's own end comes no more";
 }
 
 TEST_F(MageFight, AMageKilledInItsGroggyWindowDiesThereAndFightsNoMore) {

@@ -164,9 +164,10 @@ TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     // Box2D meets some feet and blocks the other way round and works their points out from the
     // other shape, and a standing enemy's height and another's fall differ in the last bit. With
     // the enemies' range sensors and hit boxes out of it as well, more feet meet blocks and ramps
-    // the other way round, and that enemy's height is back to its last bit.
-    EXPECT_EQ(digest.count, 1143096);
-    EXPECT_EQ(digest.value, 3718771018272428327ull);
+    // the other way round, and that enemy's height is back to its last bit. A dash or a skill that
+    // switches all attacks off switches the weapon's own boxes off too.
+    EXPECT_EQ(digest.count, 1130222);
+    EXPECT_EQ(digest.value, 3191631292583659489ull);
 }
 
 }  // namespace

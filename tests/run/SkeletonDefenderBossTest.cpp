@@ -237,6 +237,60 @@ TEST_F(SkeletonFight, TheThrowSendsOneProjectileFifteenUnitsAndIdlesAfter) {
     EXPECT_NEAR(engine::Time::fixedTime() - thrown, boss->p2AfterDelay, 0.05f);
 }
 
+// The struggle's parts that the fight keeps: layout 2's buttons reach the boss, heard only while a
+// struggle is on, which no step starts; each leap starts the counts and the gauges at 0.
+TEST_F(SkeletonFight, TheStruggleButtonsCountOnlyInAStruggleAndEachLeapStartsItsCountsAnew) {
+    SkeletonDefenderBossObj* boss = Skeleton();
+    ASSERT_NE(boss, nullptr);
+    GameUIButtons* layout = GameUI::instance->gameUIButtons[2];
+    ASSERT_NE(layout, nullptr);
+    // Shown once, as a struggle shows it (control mode 4), the layout has taken its parts.
+    GameUI::instance->SetControlMode(4);
+    GameUI::instance->SetControlMode(1);
+    ASSERT_NE(layout->clickGauge, nullptr) << "the sample's struggle layout has its gauge";
+    ASSERT_NE(layout->clickSuccessGauge, nullptr);
+    struct Case {
+        const char* name;
+        bool struggling;
+        int counted;  // of two presses of each button
+    };
+    for (const Case& c : {Case{"no struggle on", false, 0}, Case{"a struggle on", true, 4}}) {
+        SCOPED_TRACE(c.name);
+        boss->struggleCount = 0;
+        boss->p1StruggleOn = c.struggling;
+        for (int i = 0; i < 2; ++i) {
+            layout->AttackButtonPress();
+            layout->JumpButtonPress();
+        }
+        EXPECT_EQ(boss->struggleCount, c.counted);
+    }
+    boss->p1StruggleOn = false;
+    boss->struggleCount = 7;
+    boss->struggleSuccess = 0.5f;
+    layout->clickGauge->SetValue(0.6f);
+    layout->clickSuccessGauge->SetValue(0.4f);
+    Leap(*boss);
+    EXPECT_EQ(boss->struggleCount, 0);
+    EXPECT_EQ(boss->struggleSuccess, 0);
+    EXPECT_EQ(layout->clickGauge->value(), 0);
+    EXPECT_EQ(layout->clickSuccessGauge->value(), 0);
+    EXPECT_FALSE(boss->p1StruggleOn) << "the counter goes straight to the knock-out";
+}
+
+// An animator on a child of the boss hands its clip events to the boss through the relay.
+TEST_F(SkeletonFight, TheRelayOnAnAnimatedChildHandsItsClipEventsToTheBoss) {
+    SkeletonDefenderBossObj* boss = Skeleton();
+    ASSERT_NE(boss, nullptr);
+    boss->StopAllCoroutines();
+    boss->frame.patternOn = false;
+    engine::GameObject* model = engine::GameObject::Create("Model", boss->gameObject());
+    auto* relay = model->AddComponent<SkeletonDefenderBossAnimationEvent>();
+    relay->skeletonDefenderBoss = boss;
+    EXPECT_TRUE(relay->ReceiveAnimationEvent("Pattern2Attack", 0));
+    EXPECT_EQ(boss->usedBulletList.size(), 1u) << "the throw of the boss's own event";
+    EXPECT_FALSE(relay->ReceiveAnimationEvent("NoSuchEvent", 0));
+}
+
 TEST_F(SkeletonFight, ADeathInTheSlowMotionGivesTheRunItsTimeAndJumpBack) {
     SkeletonDefenderBossObj* boss = Skeleton();
     ASSERT_NE(boss, nullptr);

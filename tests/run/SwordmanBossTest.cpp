@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -110,6 +111,38 @@ TEST_F(SwordmanFight, TwoThrowsEachAfterItsOwnChargeThenIdle) {
     EXPECT_EQ(charges, 2);
     EXPECT_EQ(boss->p2AttackCount, 2);
     EXPECT_FALSE(boss->usedBulletList.empty() && boss->unusedBulletList.empty()) << "the shots come from the pool";
+}
+
+TEST_F(SwordmanFight, EverySwordShotNewOrPooledLeavesAtOneHeightOverTheBoss) {
+    struct Case {
+        const char* name;
+        void (SwordmanBossObj::*shot)();
+    };
+    const Case cases[] = {{"the level shot", &SwordmanBossObj::Shot1},
+                          {"the aimed shot", &SwordmanBossObj::Shot},
+                          {"the high shot", &SwordmanBossObj::Shot2}};
+    SwordmanBossObj* boss = Swordman();
+    ASSERT_NE(boss, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* source : {"new", "pooled"}) {
+            SCOPED_TRACE(source);
+            const bool pooled = std::string(source) == "pooled";
+            ASSERT_EQ(!boss->unusedBulletList.empty(), pooled);
+            (boss->*c.shot)();
+            ASSERT_EQ(boss->usedBulletList.size(), 1u);
+            engine::GameObject* shot = boss->usedBulletList.back();
+            EXPECT_NEAR(shot->transform().localPosition().y - boss->transform().localPosition().y, 0.3f, 1e-4f);
+            // Back to the pool, as a shot that has flown out does.
+            shot->SetActive(false);
+            boss->DisableBulletObj(shot);
+            if (pooled) {
+                // The next case starts with a shot of its own.
+                boss->unusedBulletList.clear();
+                engine::GameObject::DestroyImmediate(shot);
+            }
+        }
+    }
 }
 
 TEST_F(SwordmanFight, ARushWithNoBlitzReturnsAfterItsDelay) {

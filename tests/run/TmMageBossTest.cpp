@@ -98,8 +98,14 @@ TEST_F(TmMageFight, AVolleySeriesPlaysItsWholeSequencesAndOneVolleyMore) {
         ASSERT_TRUE(RunUntil([&] { return mage->bossAppear; }, 5));
         const auto [sequences, volleys] = Series(*mage);
         ASSERT_EQ(static_cast<int>(sequences.size()), c.maxCount + 1);
+        // The built-in sequences' lengths, in their order.
+        constexpr int kSequenceLengths[] = {8, 8, 8, 8, 6};
         int whole = 0;
-        for (int i = 0; i < c.maxCount; ++i) whole += static_cast<int>(mage->p2PatternList[static_cast<std::size_t>(sequences[static_cast<std::size_t>(i)])].size());
+        for (int i = 0; i < c.maxCount; ++i) {
+            const int drawn = sequences[static_cast<std::size_t>(i)];
+            ASSERT_TRUE(drawn >= 0 && drawn < 5) << drawn;
+            whole += kSequenceLengths[drawn];
+        }
         EXPECT_EQ(volleys, whole + 1);
         if (c.maxCount == 1) {
             EXPECT_TRUE(volleys == 7 || volleys == 9) << volleys;

@@ -61,9 +61,8 @@ TEST_F(WindFieldScene, TheMapsWindEnergyFiresWindFieldsOfFiveSecondsOneAfterAnot
         EXPECT_TRUE(character->infiniteWindFieldObj->on);
         EXPECT_TRUE(character->GetInvincibleOn());
         EXPECT_FALSE(character->frontSensor->sensorOn);
-        if (run->dashOn) {
-            EXPECT_FLOAT_EQ(root->GetMoveSpeed(), static_cast<float>(run->infiniteWindFieldSpeed));
-        }
+        EXPECT_TRUE(run->dashOn) << "the run's dash carries the field";
+        EXPECT_FLOAT_EQ(root->GetMoveSpeed(), static_cast<float>(run->infiniteWindFieldSpeed));
         if (fired == 1) {
             EnemyObject* enemy = SpawnStandEnemy(character->transform().position() + engine::Vector3{1.5f, 0.4f, 0});
             ASSERT_NE(enemy, nullptr);
@@ -93,8 +92,11 @@ TEST_F(WindFieldScene, TheMapsWindEnergyFiresWindFieldsOfFiveSecondsOneAfterAnot
 TEST_F(WindFieldScene, AnEnemyAlreadyInTheFieldWhenItStartsIsPassedUnharmedAndOnesMetOnTheWayAreStruck) {
     Start();
     ASSERT_FALSE(character->infiniteWindFieldOn);
-    // The maps' energy is kept from firing one first.
+    // No energy of the maps' items or of the kills' coins fires one first: the gauge is out of their
+    // reach until the test fills it.
     run->windField = 0;
+    const int gauge = run->infiniteWindFieldMax;
+    run->infiniteWindFieldMax = 1 << 20;
     EnemyObject* inside = SpawnStandEnemy(character->transform().position() + engine::Vector3{0.9f, 0.4f, 0});
     ASSERT_NE(inside, nullptr);
     // The character's swings before the field leave it standing.
@@ -102,6 +104,7 @@ TEST_F(WindFieldScene, AnEnemyAlreadyInTheFieldWhenItStartsIsPassedUnharmedAndOn
     Step();
     Step();
     ASSERT_FALSE(character->infiniteWindFieldOn);
+    run->infiniteWindFieldMax = gauge;
     run->AddWindFieldItem(run->infiniteWindFieldMax);
     ASSERT_TRUE(character->infiniteWindFieldObj->on);
     const engine::Decimal insideLife = inside->life;

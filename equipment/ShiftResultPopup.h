@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/Component.h"
+
+// The panel of a transfer's result. It holds nothing and nothing opens it yet.
+class ShiftResultPopup : public engine::Component {};
