@@ -467,4 +467,13 @@ TEST_F(LobbyScene, TheExperienceLabelShowsOneDecimalOrMax) {
     EXPECT_EQ(lobby->playerInfoUI->expLabel->text(), "Max");
 }
 
+// A refused start shows the player a sentence of the text table, never a raw word.
+TEST_F(LobbyScene, ARefusedStartShowsATextOfTheTable) {
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    lobby->lastTextPopup.clear();
+    EXPECT_FALSE(lobby->HardPlayButtonClick(99));
+    EXPECT_EQ(lobby->lastTextPopup, "This stage cannot be started.");
+}
+
 }  // namespace
