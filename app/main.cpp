@@ -1,3 +1,4 @@
+#include "app/AccountFolder.h"
 #include "app/AutoPlay.h"
 #include "app/CrashPoint.h"
 #include "app/ExceptionLines.h"
@@ -133,6 +134,9 @@ void PrintRunEnd(const GameManager::RunResult& result) {
     }
 }
 
+// A second login choice came: whatever the sign-in loaded, it did not finish.
+bool signInFailed = false;
+
 // The "Start" scene as the game builds it; the scripted input taps the guest button of the login
 // choice.
 void BuildScriptedStartScene(backend::Client& client) {
@@ -141,7 +145,9 @@ void BuildScriptedStartScene(backend::Client& client) {
     // The scripted input taps the guest button once; a second login choice means the sign-in failed.
     start->onShowLoginChoice = [tapped = std::make_shared<bool>(false)] {
         if (*tapped) {
+            signInFailed = true;
             Print({{"event", "loginChoice"}, {"signInFailed", true}});
+            Print({{"event", "stop"}, {"reason", "signInFailed"}, {"scene", engine::SceneManager::ActiveScene()}});
             engine::Application::Current()->Quit();
             return;
         }
@@ -223,6 +229,14 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, c
     // Before any template is built, so templates can carry the client services' components.
     RegisterClientComponentTypes(application.templates().componentTypes());
     engine::SettingsStore::Main().Reload();
+    DBManager::onTableUnread = [](std::string_view file, std::string_view why) {
+        std::cerr << "runslash: the table " << file << " did not read (" << why
+                  << "): the game goes on without its rows; put the file back from the built resource tree\n";
+    };
+    if (const std::optional<std::string> refusal = AccountFolderRefusal(engine::Files::DataFolder())) {
+        std::cerr << "runslash: " << *refusal << "\n";
+        return kExitUsage;
+    }
     // The back end's database lives in the data folder, which a first play makes.
     std::error_code madeFolder;
     std::filesystem::create_directories(engine::Files::DataFolder(), madeFolder);
@@ -335,6 +349,12 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, c
     bool runStarted = false;
     int lobbyEntries = 0;
     engine::SceneManager::Register("Game", [&mapsChained, &autoPlay, &runWon, &runStarted, trace] {
+        // A map file that did not load would leave a hole in the run: the content is at fault.
+        if (const MapManager* maps = MapManager::instance; maps != nullptr && !maps->loadErrors.empty()) {
+            Print({{"event", "stop"}, {"reason", "contentError"}, {"error", maps->loadErrors.front()}});
+            engine::Application::Current()->Quit();
+            return;
+        }
         if (!BuildGameScene() || GameManager::instance == nullptr) return;
         runStarted = true;
         autoPlay.Start();
@@ -465,7 +485,7 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, c
     nlohmann::json summary{{"event", "summary"},
                            {"scene", engine::SceneManager::ActiveScene()},
                            {"playerId", LoginManager::GetPlayerId()},
-                           {"signedIn", signedIn},
+                           {"signedIn", signedIn && !signInFailed},
                            {"stage", engine::SettingsStore::Main().GetInt("selectStage", 0)},
                            {"ownedEquipment", LoginManager::equipDic.Count()},
                            {"serverTime", playClock.ServerTimeText()}};
@@ -534,9 +554,22 @@ constexpr const char* kCountRange = "a whole number from 1 to 2147483647";
 constexpr const char* kFolderRange = "a folder path";
 bool IsNotEmpty(const std::string& text) { return !text.empty(); }
 
+bool IsSubcommand(const CLI::App& app, const std::string& name) {
+    try {
+        return app.get_subcommand(name) != nullptr;
+    } catch (const CLI::OptionNotFound&) {
+        return false;
+    }
+}
+
 // Nothing when the command line holds a play to run; else the exit code, after the help (asked for:
 // 0) or one line saying what was refused (2).
 std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv) {
+    // Else the parser only says that a subcommand is required.
+    if (argc > 1 && argv[1][0] != '-' && !IsSubcommand(app, argv[1])) {
+        std::cerr << "runslash: '" << argv[1] << "' is not a subcommand (play or tables)\n";
+        return kExitUsage;
+    }
     try {
         app.parse(argc, argv);
         return std::nullopt;

@@ -1,6 +1,9 @@
 #pragma once
-// The sample pack's tables and a signed-in profile whose saves go to a data folder of its own,
-// with the server clock kept locally: what the lobby and its screens read.
+// The sample pack's tables and a profile signed in to the embedded back end, whose saves go to a
+// data folder of its own and to that back end, with the server clock kept locally: what the lobby
+// and its screens read.
+#include "backend/EmbeddedBackend.h"
+#include "backend/EmbeddedClient.h"
 #include "client/ClientComponentTypes.h"
 #include "data/DBManager.h"
 #include "engine/Application.h"
@@ -11,6 +14,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/content/Templates.h"
 #include "online/LoginManager.h"
+#include "online/ServerScriptManager.h"
 #include "online/TimeServer.h"
 #include "profile/Player.h"
 
@@ -38,13 +42,27 @@ public:
         clock->local = true;
         engine::GameObject::DontDestroyOnLoad(clock->gameObject());
         engine::GameObject::Create("LoginManager")->AddComponent<LoginManager>();
-        LoginManager::SetPlayerId("BENCH");
+        // Signed in as the game signs in, so checked saves and uploads reach a back end.
+        backend = std::make_unique<backend::EmbeddedBackend>((folder / "backend.db").string());
+        backend->LoadSeedResource();
+        client = std::make_unique<backend::EmbeddedClient>(*backend);
+        bool signedIn = false;
+        client->LoginWithCustomID({backend->Settings().titleId, "bench-device", true, {}},
+                                  [&signedIn](const auto&) { signedIn = true; }, {});
+        app->RunUntil([&signedIn] { return signedIn; }, 10.0);
+        LoginManager::client = client.get();
+        LoginManager::SetPlayerId(client->PlayerId());
+        engine::GameObject::DontDestroyOnLoad(
+            engine::GameObject::Create("ServerScriptManager")->AddComponent<ServerScriptManager>()->gameObject());
         LoginManager::player = std::make_shared<Player>();
     }
     ~SampleAccount() {
         LoginManager::player.reset();
+        LoginManager::client = nullptr;
         LoginManager::SetPlayerId("");
         app.reset();
+        client.reset();
+        backend.reset();
         engine::SettingsStore::Main().DeleteAll();
         engine::Files::SetDataFolder({});
         std::filesystem::remove_all(folder);
@@ -54,6 +72,8 @@ public:
 
     std::filesystem::path folder;
     std::unique_ptr<engine::Application> app;
+    std::unique_ptr<backend::EmbeddedBackend> backend;
+    std::unique_ptr<backend::EmbeddedClient> client;
 };
 
 }  // namespace benchaccount

@@ -4,6 +4,7 @@
 #include "bench/SampleInventory.h"
 #include "equipment/FuseAllAnimation.h"
 #include "equipment/ReforgePopup.h"
+#include "online/ServerScriptManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,6 +61,15 @@ void BM_FuseAll300Common(benchmark::State& state) {
         world.popup->Init();
         state.ResumeTiming();
         world.popup->ReforgeAllButtonClick();
+        // To the back end's answer to the last batch of the upload.
+        const ServerScriptManager* gateway = ServerScriptManager::instance;
+        for (int frame = 0; gateway != nullptr && gateway->delayedFuseAllOn && frame < 6000; ++frame) {
+            world.app->RunFrames(1);
+        }
+        if (gateway == nullptr || gateway->delayedFuseAllOn) {
+            state.SkipWithError("the fuse-all's upload did not end");
+            break;
+        }
     }
 }
 BENCHMARK(BM_FuseAll300Common)->Unit(benchmark::kMicrosecond);

@@ -41,6 +41,8 @@ void BM_InventoryLevelUp(benchmark::State& state) {
         player.GetUpgradeStone(1, 1 - player.GetUpgradeStone(1));
         state.ResumeTiming();
         popup->UpgradeButtonClick();
+        // To the back end's answer to the item's upload, which lets the button take presses again.
+        while (popup->upgradeOn) world.app->RunFrames(1);
     }
 }
 BENCHMARK(BM_InventoryLevelUp)->Unit(benchmark::kMicrosecond);

@@ -9,6 +9,7 @@
 #include "engine/content/Templates.h"
 #include "equipment/AbilityData.h"
 #include "equipment/AbilityUI.h"
+#include "lobby/GetItemListObj.h"
 #include "lobby/GetItemPopup.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/LobbyUI.h"
@@ -86,9 +87,14 @@ void BM_TwentyCellReveal(benchmark::State& state) {
     for (auto _ : state) {
         popup->SetPopup("word_get", icons, counts, &rarities, nullptr, {});
         popup->UIOn();
+        popup->confirmButtonAutoOn = true;
         popup->ShowEffect();
-        // The reveal's own steps: every cell out, the waits skipped.
-        popup->effectOn = false;
+        // The whole reveal, frame by frame, to the last cell and the confirm button.
+        while (popup->effectOn) world.app->RunFrames(1);
+        if (popup->itemCount != 20 || !popup->getItemList.at(19)->gameObject()->activeSelf()) {
+            state.SkipWithError("the reveal did not bring out every cell");
+            break;
+        }
         popup->UIOff();
     }
 }

@@ -59,6 +59,8 @@ void BM_ProfilePopupCells(benchmark::State& state) {
             cells->clear();
         }
         popup->checkItem = false;
+        // Destroyed objects are freed at the end of a frame.
+        world.app->RunFrames(1);
         state.ResumeTiming();
     }
 }

@@ -199,6 +199,7 @@ bool DBManager::ReadTableFile(std::string_view path, const std::function<void(co
         return true;
     } catch (const std::exception& e) {
         engine::Log::Error("DBManager: {}: {}", path, e.what());
+        if (onTableUnread) onTableUnread(path, e.what());
         return false;
     }
 }

@@ -187,6 +187,8 @@ public:
     float loading = 0;
     float maxLoading = 0.89f;
     bool dbLoaded = false;
+    // Told of each table file that does not read, with why; the load goes on without its rows.
+    static inline std::function<void(std::string_view file, std::string_view why)> onTableUnread;
     int maxAbilityLevel = 0;
 
     // The first store becomes the instance and survives scene changes; a later one destroys its

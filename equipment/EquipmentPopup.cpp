@@ -286,6 +286,7 @@ void EquipmentPopup::ReportUpgrade() const {
 void EquipmentPopup::UpgradeButtonClick() {
     Player* player = LoginManager::player.get();
     if (upgradeOn || equipData == nullptr || player == nullptr) return;
+    if (equipLevel >= maxLevel) return Toast("message_alreadyMaxLevel");
     // A lobby tutorial on an item past level 1 would pay and lock without levelling; the level-up
     // tutorial never leads there, so the press does nothing.
     if (LoginManager::tutorialOn && equipData->level > 1) return;

@@ -82,7 +82,6 @@ void ReforgePopup::ReforgeSuccess() {
     if (player == nullptr || inventoryUI == nullptr || main == nullptr) return;
     refundGold = 0;
     refundStones = {};
-    player->upgradeDataDic.Remove(main->instanceId);
     for (std::size_t i = 1; i < selectedEquipmentDatas.size(); ++i) {
         const Item& sub = selectedEquipmentDatas[i];
         if (sub == nullptr) continue;
@@ -95,6 +94,9 @@ void ReforgePopup::ReforgeSuccess() {
         inventoryUI->RemoveItem(sub, false);
     }
     inventoryUI->ReforgeItem(main);
+    // The fuse's call sends no level: a level still pending goes at the next sign-in, with the
+    // fused rarity rather than the one before the fuse.
+    if (player->upgradeDataDic.ContainsKey(main->instanceId)) player->AddUpgradeItemList(*main);
     if (resultItem != nullptr) {
         resultItem->SetEquipment(main);
         resultItem->gameObject()->SetActive(true);

@@ -146,13 +146,25 @@ void SkillEquipPopup::OptionOpenButtonClick() {
         default: break;
     }
     // The back end keeps the options first: a roll it never stored would be lost at the next
-    // sign-in after it was paid for.
+    // sign-in after it was paid for. The price is held while the call is out, so that nothing
+    // spent meanwhile can take the purse below it, and given back when the back end refuses.
+    const int gold = Player::SettingInt("skill_addOptionGold");
+    const int souls = Player::SettingInt("skill_addOptionSoul");
+    if (Player* player = LoginManager::player.get()) {
+        player->AddGold(-gold);
+        player->AddSkillSoul(-souls);
+    }
     SetOptions();
     const engine::Handle<SkillEquipPopup> self(this);
-    const auto failed = [self, book] {
+    const auto failed = [self, book, gold, souls] {
         book->skillAdditionalOptionDatas.clear();
+        if (Player* player = LoginManager::player.get()) {
+            player->AddGold(gold);
+            player->AddSkillSoul(souls);
+        }
         if (SkillEquipPopup* popup = self.Get()) {
             if (popup->skillItemData == book) popup->SetOptions();
+            if (popup->skillItemUI != nullptr) popup->skillItemUI->SetSoulLabel();
             Toast(popup->skillItemUI, "message_checkNetwork");
         }
     };
@@ -162,11 +174,12 @@ void SkillEquipPopup::OptionOpenButtonClick() {
     }
     LoginManager::SaveSkillBookCustomData(
         *book,
-        engine::Action([self, book] {
+        engine::Action([self, gold] {
             Player* player = LoginManager::player.get();
             if (player == nullptr) return;
-            LoginManager::UseGold(Player::SettingInt("skill_addOptionGold"));
-            player->AddSkillSoul(-Player::SettingInt("skill_addOptionSoul"));
+            // Spent for good: through the wallet's own spending, which counts it and redraws the top bar.
+            player->AddGold(gold);
+            LoginManager::UseGold(gold);
             const int event = static_cast<int>(EventAchievementData::ClearCondition::CHANGESKILLBOOKOPTION);
             const int quest = static_cast<int>(AchievementData::ClearCondition::CHANGESKILLBOOKOPTION);
             player->AddEventAchievement(event, 1);

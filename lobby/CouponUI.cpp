@@ -37,6 +37,13 @@ ItemData::Rarity RarityOf(const std::string& uid) {
 
 }  // namespace
 
+bool CouponUI::Unused(const std::string& code) {
+    const Player* player = LoginManager::player.get();
+    if (player == nullptr) return false;
+    const auto& used = player->useCouponList;
+    return std::find(used.begin(), used.end(), code) == used.end();
+}
+
 void CouponUI::Awake() {
     LobbyPanel::Awake();
     engine::GameObject* root = Root();
@@ -99,8 +106,8 @@ void CouponUI::ReadCatalog(engine::DateTime now, std::function<void(CouponUI&)> 
 
 void CouponUI::UseCoupon(const std::string& code) {
     if (couponDic && couponDic->contains(code)) {
-        if (LoginManager::player != nullptr && LoginManager::player->AddUseCoupon(code)) {
-            Pay(couponDic->at(code));
+        if (Unused(code)) {
+            Pay(couponDic->at(code), code);
         } else {
             Message("word_alreadyUseCoupon");
         }
@@ -131,17 +138,15 @@ void CouponUI::GetReward(const std::string& itemId) {
             engine::Log::Error("The redeemed coupon entry {} is not in the catalog", itemId);
             return panel.Message("word_invalidCoupon");
         }
-        if (LoginManager::player == nullptr || !LoginManager::player->AddUseCoupon(itemId)) {
-            return panel.Message("word_alreadyUseCoupon");
-        }
-        panel.Pay(panel.couponDic->at(itemId));
+        if (!Unused(itemId)) return panel.Message("word_alreadyUseCoupon");
+        panel.Pay(panel.couponDic->at(itemId), itemId);
     };
     if (couponDic && couponDic->contains(itemId)) return pay(*this);
     // An entry added since the last read: one fresh read before it counts as unknown.
     ReadCatalog(Player::ServerTime(), pay);
 }
 
-void CouponUI::Pay(const backend::CatalogItem& entry) {
+void CouponUI::Pay(const backend::CatalogItem& entry, const std::string& code) {
     const backend::BundleContents empty;
     const backend::BundleContents& contents = entry.bundle ? *entry.bundle : entry.container ? *entry.container : empty;
     std::vector<ItemData::ItemType> types;
@@ -169,7 +174,10 @@ void CouponUI::Pay(const backend::CatalogItem& entry) {
         types.push_back(type);
         uids.push_back(id);
         counts.push_back(static_cast<int>(std::count(contents.items.begin(), contents.items.end(), id)));
-        rarities.push_back(rated ? RarityOf(id) : ItemData::Rarity::NONE);
+        // Equipment of no rarity would be an item the back end refuses to keep data for: a coupon's
+        // equipment comes at the first rarity.
+        const bool equipment = type == ItemData::ItemType::EQUIPMENT;
+        rarities.push_back(rated ? RarityOf(id) : equipment ? ItemData::Rarity::COMMON : ItemData::Rarity::NONE);
     }
     for (const auto& [code, key] : {std::pair{"GD", "gold"}, std::pair{"JW", "jewel"}}) {
         const auto amount = contents.virtualCurrencies.find(code);
@@ -179,9 +187,13 @@ void CouponUI::Pay(const backend::CatalogItem& entry) {
         counts.push_back(static_cast<int>(std::min<std::uint32_t>(amount->second, std::numeric_limits<int>::max())));
         rarities.push_back(RarityOf(key));
     }
+    // The code is used once the grant takes the claim: a claim refused while an earlier grant is
+    // unfinished leaves it for another try.
     if (lobbyUI != nullptr) {
-        lobbyUI->GetRewardItem(ServerScriptManager::CSType::coupon, MultiString::Text("word_get"), types, uids, counts,
-                               rarities);
+        lobbyUI->AskRewardItem(ServerScriptManager::CSType::coupon, MultiString::Text("word_get"), types, uids, counts,
+                               rarities, [code] {
+                                   if (LoginManager::player != nullptr) LoginManager::player->AddUseCoupon(code);
+                               });
     }
     if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData(false);
 }

@@ -37,7 +37,10 @@ public:
 private:
     // Reads the catalog, then runs next with the panel still there.
     void ReadCatalog(engine::DateTime now, std::function<void(CouponUI&)> next);
-    void Pay(const backend::CatalogItem& entry);
+    // Pays an entry through the lobby's claim, which marks the code used as it grants.
+    void Pay(const backend::CatalogItem& entry, const std::string& code);
+    // Whether the profile has not used the code yet.
+    static bool Unused(const std::string& code);
     void Message(const char* code);
     void Block(bool on);
 };

@@ -135,10 +135,10 @@ void Credit(LobbyUI& lobby, Player& player, const Gathered& got, bool refreshTop
 
 // The skill-book lines through the gateway's recorded grant, as the equipment's: each instance
 // becomes an owned book with its line's rarity.
-void GrantSkillBooks(LobbyUI& lobby) {
+void GrantSkillBooks(LobbyUI& lobby, ServerScriptManager::CSType csType) {
     if (LoginManager::player == nullptr || ServerScriptManager::instance == nullptr) return;
     lobby.blockObj = true;
-    ServerScriptManager::instance->StartPurchase(lobby.purchaseSkillBookList, {});
+    ServerScriptManager::instance->StartPurchase(lobby.purchaseSkillBookList, {}, csType);
 }
 
 // The skill books' cells, merged by uid and rarity, with the icon of their row.
@@ -227,7 +227,7 @@ void LobbyUI::GetRewardItem(ServerScriptManager::CSType csType, const std::strin
         if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData();
     }
     if (!purchaseEquipList.empty()) GetEquipmentPurchase(csType);
-    if (!purchaseSkillBookList.empty()) GrantSkillBooks(*this);
+    if (!purchaseSkillBookList.empty()) GrantSkillBooks(*this, csType);
     ShowTotals(shown, *this, got);
     for (const ConfirmPurchaseData& line : got.equipmentShown) {
         const auto row = DBManager::instance != nullptr ? DBManager::instance->GetEquipmentData(line.uid) : nullptr;
@@ -308,7 +308,7 @@ void LobbyUI::GetLevelRewardItem(const std::string& level, const std::vector<Ite
     }
     Credit(*this, player, got, false);
     if (!purchaseEquipList.empty()) GetEquipmentPurchase(ServerScriptManager::CSType::levelReward);
-    if (!purchaseSkillBookList.empty()) GrantSkillBooks(*this);
+    if (!purchaseSkillBookList.empty()) GrantSkillBooks(*this, ServerScriptManager::CSType::levelReward);
     Shown shown;
     ShowTotals(shown, *this, got);
     ShowSkillBooks(shown, got);
@@ -321,13 +321,13 @@ void LobbyUI::GetLevelRewardItem(const std::string& level, const std::vector<Ite
     levelUpRewardPopup->ShowEffect();
 }
 
-void LobbyUI::GetEquipmentPurchase(ServerScriptManager::CSType) {
+void LobbyUI::GetEquipmentPurchase(ServerScriptManager::CSType csType) {
     Player* player = LoginManager::player.get();
     if (player == nullptr || ServerScriptManager::instance == nullptr) return;
     blockObj = true;
     const int lines = static_cast<int>(purchaseEquipList.size());
     // The gateway's grant keeps the profile's one record through every step.
-    ServerScriptManager::instance->StartPurchase(purchaseEquipList, {});
+    ServerScriptManager::instance->StartPurchase(purchaseEquipList, {}, csType);
     player->AddEventAchievement(static_cast<int>(EventAchievementData::ClearCondition::GETEQUIPMENT), lines);
     player->AddBingoAchievement(static_cast<int>(EventAchievementData::ClearCondition::GETEQUIPMENT), lines);
     player->AddAchievement(static_cast<int>(AchievementData::ClearCondition::GETEQUIPMENT), lines);

@@ -108,7 +108,7 @@ bool LobbyUI::StartHardStage(int hardStage) {
     lastRefusal.clear();
     Player* player = LoginManager::player.get();
     const auto row = Row(StageData::MapType::HARD, hardStage);
-    if (player == nullptr || row == nullptr) return Refuse("no stage");
+    if (player == nullptr || row == nullptr) return Refuse("message_stageUnavailable");
     if (EquipmentFull()) return Refuse("message_equipment_full");
     LoginManager::bossTestMode = 0;
     engine::SettingsStore::Main().SetInt("lastPlayHard" + LoginManager::GetPlayerId(), hardStage);
@@ -123,7 +123,7 @@ bool LobbyUI::DailyDungeonButtonClick() {
     lastRefusal.clear();
     Player* player = LoginManager::player.get();
     const auto row = Row(StageData::MapType::DAILY, 1);
-    if (player == nullptr || row == nullptr) return Refuse("no stage") || Refused();
+    if (player == nullptr || row == nullptr) return Refuse("message_stageUnavailable") || Refused();
     if (SettingCount("dailyDungeon_count") >= 1 && player->dailyDungeonCount <= 0) {
         return Refuse("message_notEnough_dailyDungeonCount") || Refused();
     }
@@ -140,7 +140,7 @@ bool LobbyUI::StartStaminaDungeon(StageData::MapType type, int stageMode) {
     lastRefusal.clear();
     Player* player = LoginManager::player.get();
     const auto row = Row(type, 1);
-    if (player == nullptr || row == nullptr) return Refuse("no stage");
+    if (player == nullptr || row == nullptr) return Refuse("message_stageUnavailable");
     if (!player->UseStamina(row->stamina)) return Refuse("message_notEnoughStamina");
     SaveLocal();
     Choose(stageMode, *row);
@@ -195,7 +195,7 @@ bool LobbyUI::StartTournament(bool free, int stage) {
     lastRefusal.clear();
     Player* player = LoginManager::player.get();
     const auto row = Row(StageData::MapType::TOURNAMENT, stage);
-    if (player == nullptr || row == nullptr) return Refuse("no stage") || Refused();
+    if (player == nullptr || row == nullptr) return Refuse("message_stageUnavailable") || Refused();
     if (free) {
         player->tournamentFreeUseDate = Now();
         player->tournamentFreeCount = 0;
@@ -221,7 +221,7 @@ bool LobbyUI::PlayInfiniteMode() {
 bool LobbyUI::StartChapterStage(int stage) {
     lastRefusal.clear();
     Player* player = LoginManager::player.get();
-    if (player == nullptr || DBManager::instance == nullptr) return Refuse("no profile");
+    if (player == nullptr || DBManager::instance == nullptr) return Refuse("message_failLogin");
     if (EquipmentFull()) return Refuse("message_equipment_full");
     LoginManager::bossTestMode = 0;
     LoginManager::stageMode = 1;
@@ -231,7 +231,7 @@ bool LobbyUI::StartChapterStage(int stage) {
     const auto row = DBManager::instance->GetStageData(static_cast<int>(StageData::MapType::STAGE), stage);
     if (row == nullptr) {
         engine::Log::Error("Chapter stage {} has no stage row", stage);
-        return Refuse("no stage");
+        return Refuse("message_stageUnavailable");
     }
     settings.SetInt("selectStage", row->uid);
     // Seam: a refused spend also opens the stamina refill popup once the lobby has it.

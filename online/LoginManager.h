@@ -133,8 +133,12 @@ public:
     // ---- Persistence ----
     // The local save file's record: the save time and the eight save strings.
     struct SaveData {
-        std::string data1, data2, data3, data4, data5, data6, data7, data8, data9;
+        // data10: the save count; absent from files of older versions.
+        std::string data1, data2, data3, data4, data5, data6, data7, data8, data9, data10;
     };
+    // Every local write and server save of the profile takes the next number, kept with it, so the
+    // later of the two copies is known even within one second of the save stamps.
+    static inline long long saveCount = 0;
 
     // String copies of the save strings: in use, as last read from or sent to the server, as last
     // read from or written to the local file. Empty text stands for a missing string; the copies
@@ -329,8 +333,10 @@ public:
     static int LoadLanguage();
     // This data folder's device id: made once and kept in the folder's "device-id" file (a folder
     // without one takes the settings' "deviceId"), never logged. It is the guest account's only
-    // credential.
+    // credential. A second copy, "device-id.copy", stands in for a damaged or lost first file.
     static std::string DeviceId();
+    // Whether the file, its copy or the settings hold a device id that reads.
+    static bool DeviceIdKept();
 
     // Signs in by the saved login kind.
     static void Login();

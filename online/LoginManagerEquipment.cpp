@@ -77,6 +77,9 @@ void LoginManager::CheckUpgradeEquipment() {
         item.rarity = static_cast<ItemData::Rarity>(entry.rarity);
         item.SetLevel(entry.level);
         item.upgrade = entry.upgrade;
+        // As a fresh load derives them from the same values.
+        item.SetUpgradeRarityByData();
+        item.SetStat();
         records.push_back({id, entry.rarity, entry.level, entry.upgrade});
         done.push_back(id);
     }

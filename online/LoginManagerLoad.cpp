@@ -16,6 +16,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
 using engine::DateTime;
 
 namespace {
@@ -25,6 +29,13 @@ struct TournamentChoice {
     int season = 0;
     std::string scores;
 };
+
+std::optional<long long> SaveCountOf(const std::string& text) {
+    long long count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || count < 0) return std::nullopt;
+    return count;
+}
 
 int SeasonField(const std::vector<std::string>& fields) {
     if (fields.size() < 2 || fields[1].empty()) return 0;
@@ -57,10 +68,11 @@ std::optional<LoginManager::SaveData> LoginManager::ReadLocalSaveFile() const {
             return file.contains(key) && !file.at(key).is_null() ? SaveText::Text(file.at(key)) : std::string();
         };
         SaveData data{text("data1"), text("data2"), text("data3"), text("data4"), text("data5"),
-                      text("data6"), text("data7"), std::string(), std::string()};
+                      text("data6"), text("data7"), std::string(), std::string(), std::string()};
         // Files of older versions end after the equipment work lists or the grant record.
         if (file.size() > 7) data.data8 = text("data8");
         if (file.size() > 8) data.data9 = text("data9");
+        if (file.contains("data10")) data.data10 = text("data10");
         SaveText::ParseDate(data.data1);
         return data;
     } catch (const std::exception& e) {
@@ -323,9 +335,17 @@ bool LoginManager::MergeSavedProfile(const std::map<std::string, std::string>& u
             return false;
         }
     };
+    // The save counts order the copies when both have one; a copy of an older version goes by its
+    // stamp, to the second.
+    const std::optional<long long> localCount = file ? SaveCountOf(file->data10) : std::nullopt;
+    const auto serverText = userData.find("SaveCount");
+    const std::optional<long long> serverCount =
+        serverText != userData.end() ? SaveCountOf(serverText->second) : std::nullopt;
+    saveCount = std::max({saveCount, localCount.value_or(0), serverCount.value_or(0)});
     // Without a server copy only the local file can be taken.
     if (userData.empty()) return tryLoad(false);
-    const bool preferLocal = file.has_value() && serverTime < localTime;
+    const bool preferLocal =
+        file.has_value() && (localCount && serverCount ? *serverCount < *localCount : serverTime < localTime);
     bool loaded = tryLoad(!preferLocal);
     if (!loaded && (preferLocal || file.has_value())) loaded = tryLoad(preferLocal);
     return loaded;

@@ -13,6 +13,7 @@
 #include "profile/Player.h"
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <string_view>
 
@@ -22,11 +23,20 @@ constexpr const char* kDeviceIdKey = "deviceId";
 constexpr const char* kTestDeviceIdKey = "testDeviceId";
 // The guest account's credential, in a file of its own so that damaged settings cannot take it.
 constexpr const char* kDeviceIdFile = "device-id";
+// Its second copy: a damaged or lost first file is taken back from it.
+constexpr const char* kDeviceIdCopyFile = "device-id.copy";
 
 // What a made id looks like, and any id an earlier settings file kept: printable, one token.
 bool IsDeviceId(std::string_view id) {
     return !id.empty() && id.size() <= 256 &&
            std::all_of(id.begin(), id.end(), [](char c) { return c > ' ' && c < 0x7f; });
+}
+
+std::optional<std::string> ReadDeviceId(const char* file) {
+    if (!engine::Files::Exists(file)) return std::nullopt;
+    std::optional<std::string> id = engine::Files::ReadText(file);
+    if (!id || !IsDeviceId(*id)) return std::nullopt;
+    return id;
 }
 
 std::string NewSecret() {
@@ -79,19 +89,30 @@ int LoginManager::LoadLanguage() {
 }
 
 std::string LoginManager::DeviceId() {
-    if (const auto stored = engine::Files::ReadText(kDeviceIdFile); stored && IsDeviceId(*stored)) return *stored;
-    // Not what a write of ours leaves: kept for a look, and the account may still be in the settings.
+    const std::optional<std::string> stored = ReadDeviceId(kDeviceIdFile);
+    const std::optional<std::string> copy = ReadDeviceId(kDeviceIdCopyFile);
+    if (stored) {
+        if (copy != stored) engine::Files::WriteText(kDeviceIdCopyFile, *stored);
+        return *stored;
+    }
+    // Not what a write of ours leaves: kept for a look, and the account is still in the copy or the settings.
     if (engine::Files::MoveAside(kDeviceIdFile)) engine::Log::Error("sign-in: the device id file was damaged");
     // A folder from before the id had a file of its own keeps the settings' id, and with it the account.
     engine::SettingsStore& settings = engine::SettingsStore::Main();
-    std::string id = settings.GetString(kDeviceIdKey);
+    std::string id = copy ? *copy : settings.GetString(kDeviceIdKey);
     if (!IsDeviceId(id)) id = NewSecret();
     if (!engine::Files::WriteText(kDeviceIdFile, id)) {
         // Then the settings hold it, as they did before, so this folder keeps one account.
         settings.SetString(kDeviceIdKey, id);
         settings.Save();
     }
+    if (copy != id) engine::Files::WriteText(kDeviceIdCopyFile, id);
     return id;
+}
+
+bool LoginManager::DeviceIdKept() {
+    return ReadDeviceId(kDeviceIdFile) || ReadDeviceId(kDeviceIdCopyFile) ||
+           IsDeviceId(engine::SettingsStore::Main().GetString(kDeviceIdKey));
 }
 
 void LoginManager::ShowDelayMessage() {

@@ -123,6 +123,7 @@ bool LoginManager::WriteLocalSave(DateTime saveTime) {
     file["data7"] = local.equipmentSaveData;
     file["data8"] = local.retryRandomBoxData;
     file["data9"] = local.tournamentTier;
+    file["data10"] = std::to_string(++saveCount);
     const std::string json = file.dump();
     const bool phoneForm = engine::Platform::Current() == engine::Platform::Kind::ANDROID;
     // Written to a temporary file and renamed, so a stop at any moment leaves a whole file.
@@ -266,6 +267,9 @@ void LoginManager::SendKeys(DateTime saveTime, bool checked, Actions actions, bo
     }
     player->lastSaveTime = saveTime;
     keys["LastSaveTime"] = SaveText::DateText(saveTime);
+    // Only the full save counts: with every changed string sent, the server then holds the whole
+    // profile of that moment.
+    keys["SaveCount"] = std::to_string(++saveCount);
     backend::UpdateUserDataRequest request;
     request.data = keys;
     auto shared = std::make_shared<Actions>(std::move(actions));

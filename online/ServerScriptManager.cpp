@@ -225,6 +225,7 @@ ServerScriptManager::FuseAllCycle ServerScriptManager::NextFuseAllCycle(
             if (behind) {
                 item.SetRarity(static_cast<ItemData::Rarity>(entry.rarity));
                 item.SetUpgradeRarityByRarity();
+                item.SetStat();
             }
             cycle.up.push_back({entry.rarity, id});
             ++count;

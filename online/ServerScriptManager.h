@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -125,11 +126,15 @@ public:
     // record is written before each step, so the next sign-in resumes a grant cut short. Such a
     // grant cannot be refused: a record left by an earlier grant takes its lines when it has no
     // order yet, else it is finished first, and while it cannot be the grant waits. The grant
-    // reports its end to no one: nextAction is never run.
-    void StartPurchase(std::vector<ConfirmPurchaseData> itemDataList, Action nextAction);
+    // reports its end to no one: nextAction is never run. A lobby grant passes its change reason:
+    // its new items' data goes up in one upload under that reason; a run's items go up one by one.
+    void StartPurchase(std::vector<ConfirmPurchaseData> itemDataList, Action nextAction,
+                       std::optional<CSType> lobbyReason = {});
     // The second and third steps.
-    void PayForPurchase(const backend::StartPurchaseResult& startResult, std::shared_ptr<RetryRandomBoxData> record);
-    void ConfirmPurchase(const backend::PayForPurchaseResult& payResult, std::shared_ptr<RetryRandomBoxData> record);
+    void PayForPurchase(const backend::StartPurchaseResult& startResult, std::shared_ptr<RetryRandomBoxData> record,
+                        std::optional<CSType> lobbyReason = {});
+    void ConfirmPurchase(const backend::PayForPurchaseResult& payResult, std::shared_ptr<RetryRandomBoxData> record,
+                         std::optional<CSType> lobbyReason = {});
 
     // Fuse, fuse-all, transfer and removal.
     void ReforgeEquipment(const EquipmentData& mainItem, const EquipmentData& subItem1, const EquipmentData* subItem2,
@@ -200,8 +205,8 @@ private:
     backend::Client* Client() const;
     void Execute(const std::string& functionName, const nlohmann::json& args, std::function<void()> onSuccess,
                  std::function<void(const backend::ErrorReport&)> onError);
-    void BeginGrant(std::vector<ConfirmPurchaseData> itemDataList, bool resumeTried);
-    static Action GrantLater(std::vector<ConfirmPurchaseData> lines, bool resumeTried);
+    void BeginGrant(std::vector<ConfirmPurchaseData> itemDataList, bool resumeTried, std::optional<CSType> lobbyReason);
+    static Action GrantLater(std::vector<ConfirmPurchaseData> lines, bool resumeTried, std::optional<CSType> lobbyReason);
     engine::Routine AutoReforgeAll();
     engine::Routine RetrySeasonPassRecord(int buyPass, float wait);
     void SendSeasonPassRecord(int buyPass);

@@ -46,21 +46,54 @@ void AddSkillBook(std::shared_ptr<SkillItemData> book) {
     LoginManager::skillItemDic.Set(id, std::move(book));
 }
 
+// A lobby grant's items: an instance its lines do not name is not the player's reward and is
+// skipped; the new items' data goes up in one upload under the caller's reason, each item
+// pending until that upload lands, and the save is the checked one.
+void LobbyGrantConfirmed(RetryRandomBoxData& record, const backend::ConfirmPurchaseResult& confirm,
+                         ServerScriptManager::CSType reason) {
+    std::vector<ServerScriptManager::UpdateItemData> uploads;
+    for (const backend::ItemInstance& item : confirm.items) {
+        const std::optional<int> taken = ZeroPriceGrant::TakeLine(record.itemsList, item.itemId);
+        if (!taken) continue;
+        if (ZeroPriceGrant::IsSkillBookClass(item.itemClass)) {
+            AddSkillBook(ZeroPriceGrant::MakeSkillBook(item, *taken));
+            continue;
+        }
+        ZeroPriceGrant::RaiseRarityCounters(*taken);
+        LoginManager::AddEquipment(ZeroPriceGrant::MakeEquipment(item, *taken));
+        KeepPending(item.itemInstanceId, *taken);
+        uploads.push_back({item.itemInstanceId, *taken, 1, 0});
+    }
+    if (!uploads.empty() && ServerScriptManager::instance != nullptr) {
+        ServerScriptManager::instance->UpdateItemsCustomData(
+            reason, uploads,
+            [uploads] {
+                for (const auto& item : uploads) DropPending(item.ItemInstanceId);
+            },
+            {});
+    }
+    if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData();
+    LoginManager::RecordedGrantEnded();
+}
+
 }  // namespace
 
-ServerScriptManager::Action ServerScriptManager::GrantLater(std::vector<ConfirmPurchaseData> lines, bool resumeTried) {
-    return [lines = std::move(lines), resumeTried]() mutable {
+ServerScriptManager::Action ServerScriptManager::GrantLater(std::vector<ConfirmPurchaseData> lines, bool resumeTried,
+                                                           std::optional<CSType> lobbyReason) {
+    return [lines = std::move(lines), resumeTried, lobbyReason]() mutable {
         if (instance == nullptr) return LoginManager::RecordedGrantEnded();
-        instance->BeginGrant(std::move(lines), resumeTried);
+        instance->BeginGrant(std::move(lines), resumeTried, lobbyReason);
     };
 }
 
-void ServerScriptManager::StartPurchase(std::vector<ConfirmPurchaseData> itemDataList, Action nextAction) {
+void ServerScriptManager::StartPurchase(std::vector<ConfirmPurchaseData> itemDataList, Action nextAction,
+                                        std::optional<CSType> lobbyReason) {
     (void)nextAction;
-    LoginManager::RunRecordedGrant(GrantLater(std::move(itemDataList), false));
+    LoginManager::RunRecordedGrant(GrantLater(std::move(itemDataList), false, lobbyReason));
 }
 
-void ServerScriptManager::BeginGrant(std::vector<ConfirmPurchaseData> itemDataList, bool resumeTried) {
+void ServerScriptManager::BeginGrant(std::vector<ConfirmPurchaseData> itemDataList, bool resumeTried,
+                                     std::optional<CSType> lobbyReason) {
     backend::Client* backendClient = Client();
     if (backendClient == nullptr || LoginManager::player == nullptr) {
         engine::Log::Error("item grant not started: no back end or no profile");
@@ -81,7 +114,7 @@ void ServerScriptManager::BeginGrant(std::vector<ConfirmPurchaseData> itemDataLi
             LoginManager::RecordedGrantEnded();
             return;
         }
-        LoginManager::waitingGrants.push_front(GrantLater(std::move(itemDataList), true));
+        LoginManager::waitingGrants.push_front(GrantLater(std::move(itemDataList), true, lobbyReason));
         LoginManager::RetryPurchase();
         return;
     }
@@ -104,15 +137,15 @@ void ServerScriptManager::BeginGrant(std::vector<ConfirmPurchaseData> itemDataLi
     SaveRecord();
     backendClient->StartPurchase(
         ZeroPriceGrant::StartRequest(record->itemsList),
-        [record](const backend::StartPurchaseResult& start) {
+        [record, lobbyReason](const backend::StartPurchaseResult& start) {
             if (instance == nullptr) return LoginManager::RecordedGrantEnded();
-            instance->PayForPurchase(start, record);
+            instance->PayForPurchase(start, record, lobbyReason);
         },
         Stopped);
 }
 
 void ServerScriptManager::PayForPurchase(const backend::StartPurchaseResult& startResult,
-                                         std::shared_ptr<RetryRandomBoxData> record) {
+                                         std::shared_ptr<RetryRandomBoxData> record, std::optional<CSType> lobbyReason) {
     backend::Client* backendClient = Client();
     if (backendClient == nullptr) return LoginManager::RecordedGrantEnded();
     record->orderId = startResult.orderId;
@@ -122,15 +155,15 @@ void ServerScriptManager::PayForPurchase(const backend::StartPurchaseResult& sta
     SaveRecord();
     backendClient->PayForPurchase(
         {record->orderId, ZeroPriceGrant::kCurrency, record->ProviderName},
-        [record](const backend::PayForPurchaseResult& pay) {
+        [record, lobbyReason](const backend::PayForPurchaseResult& pay) {
             if (instance == nullptr) return LoginManager::RecordedGrantEnded();
-            instance->ConfirmPurchase(pay, record);
+            instance->ConfirmPurchase(pay, record, lobbyReason);
         },
         Stopped);
 }
 
 void ServerScriptManager::ConfirmPurchase(const backend::PayForPurchaseResult& payResult,
-                                          std::shared_ptr<RetryRandomBoxData> record) {
+                                          std::shared_ptr<RetryRandomBoxData> record, std::optional<CSType> lobbyReason) {
     backend::Client* backendClient = Client();
     if (backendClient == nullptr) return LoginManager::RecordedGrantEnded();
     record->startPurchaseCheck = record->payForPurchaseCheck = true;
@@ -138,9 +171,10 @@ void ServerScriptManager::ConfirmPurchase(const backend::PayForPurchaseResult& p
     SaveRecord();
     backendClient->ConfirmPurchase(
         payResult.orderId,
-        [record](const backend::ConfirmPurchaseResult& confirm) {
+        [record, lobbyReason](const backend::ConfirmPurchaseResult& confirm) {
             LoginManager::reloadInventory = true;
             LoginManager::inventoryRefresh = true;
+            if (lobbyReason) return LobbyGrantConfirmed(*record, confirm, *lobbyReason);
             for (const backend::ItemInstance& item : confirm.items) {
                 const std::optional<int> taken = ZeroPriceGrant::TakeLine(record->itemsList, item.itemId);
                 const int rarity = taken.value_or(static_cast<int>(ItemData::Rarity::COMMON));

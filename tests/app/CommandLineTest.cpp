@@ -48,6 +48,7 @@ TEST_F(CommandLineTest, BadValuesAreRefusedWithOneLineNamingTheOption) {
         {"unknown option", {"play", "--stages", "1"}, "--stages"},
         {"stray argument", {"play", "extra"}, "extra"},
         {"no subcommand", {}, "subcommand"},
+        {"unknown subcommand", {"plya", "--stage", "1"}, "'plya'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <sstream>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -111,6 +114,84 @@ TEST_F(DataFolderTest, TheAccountOutlivesDamagedAndOldSettings) {
     }
 }
 
+// Every file of a folder with its text, the lock's file aside.
+std::map<std::string, std::string> Snapshot(const fs::path& data) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+        if (!entry.is_regular_file() || entry.path().filename() == engine::DataFolderLock::kFileName) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        files[fs::relative(entry.path(), data).string()] = text.str();
+    }
+    return files;
+}
+
+// A played account's folder with a file damaged, emptied or lost: the device id is taken back from
+// its copy, and a folder whose account cannot be reached is refused with one line naming the file,
+// before anything in it changes.
+TEST_F(DataFolderTest, ADamagedOrLostAccountFileIsRecoveredOrRefusedWithNothingWritten) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& data)> damage;
+        const char* named;  // the refusal's file; nothing: the same account plays on
+    };
+    const auto write = [](const char* file, const char* text) {
+        return [file, text](const fs::path& data) { std::ofstream(data / file, std::ios::trunc) << text; };
+    };
+    const auto remove = [](std::vector<const char*> files) {
+        return [files](const fs::path& data) {
+            for (const char* file : files) fs::remove(data / file);
+        };
+    };
+    const Case cases[] = {
+        {"device id damaged", write("device-id", "\x01\x02 not an id"), nullptr},
+        {"device id deleted", remove({"device-id"}), nullptr},
+        {"device id and its copy deleted", remove({"device-id", "device-id.copy"}), "device-id"},
+        {"device id and its copy emptied",
+         [&](const fs::path& data) {
+             write("device-id", "")(data);
+             write("device-id.copy", "")(data);
+         },
+         "device-id"},
+        {"database deleted", remove({"backend.db"}), "backend.db is missing"},
+        {"database emptied", write("backend.db", ""), "backend.db is empty"},
+        {"database read-only",
+         [](const fs::path& data) {
+             fs::permissions(data / "backend.db", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                             fs::perm_options::remove);
+         },
+         "backend.db is read-only"},
+    };
+    const fs::path played = folder / "played";
+    const auto first = RunMainJob({"play", "--data-dir", played.string(), "--max-maps", "1"});
+    ASSERT_TRUE(runtest::StoppedAtMapLimit(first)) << first.Describe();
+    const auto before = first.Events("signin");
+    ASSERT_EQ(before.size(), 1u) << first.Describe();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = folder / c.name;
+        fs::copy(played, data, fs::copy_options::recursive);
+        c.damage(data);
+        const auto damaged = Snapshot(data);
+        const auto run = RunMainJob({"play", "--data-dir", data.string(), "--max-maps", "1"});
+        if (c.named != nullptr) {
+            ExpectRefused(run, 2, c.named);
+            EXPECT_EQ(Snapshot(data), damaged) << "a refused folder was written";
+            continue;
+        }
+        EXPECT_TRUE(runtest::StoppedAtMapLimit(run)) << run.Describe();
+        const auto after = run.Events("signin");
+        ASSERT_EQ(after.size(), 1u) << run.Describe();
+        EXPECT_EQ(after[0]["playerId"], before[0]["playerId"]);
+        EXPECT_EQ(after[0]["account"], "returning");
+        std::ifstream id(data / "device-id");
+        std::string text;
+        id >> text;
+        EXPECT_EQ(text.size(), 32u) << "the file is whole again";
+    }
+}
+
 // A data folder that cannot be made or opened is named in one line, before anything runs.
 TEST_F(DataFolderTest, AFolderThatCannotBeOpenedIsNamed) {
     std::ofstream(folder / "file") << "not a folder";
@@ -142,6 +223,7 @@ TEST_F(DataFolderTest, APartialResourceTreeIsRefusedBeforeAnythingIsWritten) {
         {"the back end's seed missing", "Backend"},
         {"no maps", "Maps"},
         {"no content", "Content"},
+        {"a map a stage row names missing", "Maps/100.json"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,9 +234,51 @@ TEST_F(DataFolderTest, APartialResourceTreeIsRefusedBeforeAnythingIsWritten) {
             fs::remove_all(tree / c.removed);
         }
         const fs::path data = folder / "data";
-        ExpectRefused(RunMainJob({"play", "--data-dir", data.string(), "--resources", tree.string()}), 2,
-                      "--resources");
+        const auto run = RunMainJob({"play", "--data-dir", data.string(), "--resources", tree.string()});
+        ExpectRefused(run, 2, "--resources");
+        if (c.removed != nullptr && std::string_view(c.removed) == "Maps/100.json") {
+            EXPECT_NE(run.err.at(0).find("Maps/100"), std::string::npos) << run.err[0];
+        }
         EXPECT_FALSE(fs::exists(data)) << "the refused play made its data folder";
+    }
+}
+
+// Content that does not read is said, and the play stops with a line, never claiming what did not
+// happen: a table of garbage is named on stderr and the sign-in that falls through is no sign-in;
+// a map that does not load stops the play before a run is played with a hole in it.
+TEST_F(DataFolderTest, ContentThatDoesNotReadIsNamedAndStopsThePlay) {
+    const fs::path whole = RUNSLASH_RESOURCE_TREE;
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* named;   // on stderr
+        const char* reason;  // of the stop line
+    };
+    const Case cases[] = {
+        {"a table of garbage", "Json/05.txt", "Json/05", "signInFailed"},
+        {"a map of garbage", "Maps/100.json", nullptr, "contentError"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path tree = folder / "tree";
+        fs::remove_all(tree);
+        fs::copy(whole, tree, fs::copy_options::recursive);
+        std::ofstream(tree / c.file, std::ios::trunc) << "garbage, not a table";
+        const fs::path data = folder / c.name;
+        const auto run =
+            RunMainJob({"play", "--data-dir", data.string(), "--resources", tree.string(), "--stage", "1"});
+        EXPECT_EQ(run.exitCode, 1) << run.Describe();
+        if (c.named != nullptr) {
+            ASSERT_FALSE(run.err.empty()) << run.Describe();
+            EXPECT_NE(run.err[0].find(c.named), std::string::npos) << run.err[0];
+        }
+        const auto stops = run.Events("stop");
+        ASSERT_EQ(stops.size(), 1u) << run.Describe();
+        EXPECT_EQ(stops[0].value("reason", ""), c.reason);
+        EXPECT_TRUE(run.Events("runEnd").empty()) << run.Describe();
+        const auto summary = run.Events("summary");
+        ASSERT_EQ(summary.size(), 1u) << run.Describe();
+        if (std::string_view(c.reason) == "signInFailed") EXPECT_EQ(summary[0]["signedIn"], false);
     }
 }
 

@@ -101,6 +101,30 @@ TEST_F(Popup, AtTheMaximumLevelBothButtonsRefuse) {
     EXPECT_EQ(popup->equipData->level, max);
 }
 
+// The free level-up of the tutorial refuses an item at its maximum level as a paid one does; an
+// item past level 1 below the maximum is left alone.
+TEST_F(Popup, DuringTheLevelUpTutorialTheMaximumLevelIsRefusedFirst) {
+    const int max = store->GetEquipmentRarityData(static_cast<int>(Step::RARE))->maxLevel;
+    struct Case {
+        const char* name;
+        int level;
+        const char* message;  // "" for none
+    };
+    const Case cases[] = {{"at the maximum", max, "message_alreadyMaxLevel"}, {"past level 1", 3, ""}};
+    LoginManager::tutorialOn = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EquipmentPopup* popup = Show(Own(c.name, "sword2", Step::RARE, c.level));
+        ASSERT_NE(popup, nullptr);
+        inventory->lastTextPopup.clear();
+        popup->UpgradeButtonClick();
+        EXPECT_EQ(inventory->lastTextPopup, *c.message != '\0' ? Text(c.message) : "");
+        EXPECT_FALSE(popup->upgradeOn);
+        EXPECT_EQ(popup->equipData->level, c.level);
+    }
+    LoginManager::tutorialOn = false;
+}
+
 TEST_F(Popup, OneLevelUpPaysUploadsAndReleasesTheLock) {
     ClearLevelUpTutorial();
     const auto item = Grant("sword2", Step::RARE, 3);

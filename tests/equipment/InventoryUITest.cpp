@@ -1,6 +1,8 @@
+#include "data/SkillAdditionalOptionData.h"
 #include "equipment/CharacterEquipObj.h"
 #include "equipment/EquipmentPopup.h"
 #include "equipment/InvenItemInfoObj.h"
+#include "equipment/SkillItemData.h"
 #include "events/AchievementData.h"
 #include "events/EventAchievementData.h"
 #include "engine/anim/Animator.h"
@@ -263,6 +265,10 @@ TEST_F(Inventory, UpgradeMaterialsAreSpentByGrade) {
     EXPECT_TRUE(inventory->UseUpgradeItem(5, static_cast<int>(ItemData::Rarity::LEGEND)));
     EXPECT_FALSE(inventory->UseUpgradeItem(5, static_cast<int>(ItemData::Rarity::LEGEND)));
     EXPECT_EQ(LoginManager::player->GetItemNum("ringUpgradeItemL"), 0);
+    EXPECT_EQ(LoginManager::player->GetItemNum("ringUpgradeItem"), 1) << "another grade's material is left";
+    EXPECT_TRUE(inventory->UseUpgradeItem(5, static_cast<int>(ItemData::Rarity::RARE)));
+    EXPECT_FALSE(inventory->UseUpgradeItem(5, static_cast<int>(ItemData::Rarity::RARE)));
+    EXPECT_EQ(LoginManager::player->GetItemNum("ringUpgradeItem"), 0);
 }
 
 TEST_F(Inventory, MessagesReuseHiddenPopupsAndGrowThePool) {
@@ -276,6 +282,38 @@ TEST_F(Inventory, MessagesReuseHiddenPopupsAndGrowThePool) {
     inventory->DisableAllTextPopup();
     inventory->ShowTextPopup("four");
     EXPECT_EQ(inventory->textPopupList.size(), 3u);
+}
+
+// A worn sword's attack and its 10 % option and a book's 5 % option on a profile that wears nothing
+// else: the label is the base with the sword, raised by 15 %.
+TEST_F(Inventory, TheAttackTotalRaisesTheBaseByTheWornOptions) {
+    InventoryUI* inventory = Open();
+    ASSERT_NE(inventory, nullptr);
+    Player& player = *LoginManager::player;
+    for (int slot = 1; slot <= 6; ++slot) player.SetEquip(slot, nullptr);
+    player.skillItem = {};
+    inventory->SetStatLabel();
+    const long long bare = std::stoll(inventory->atkLabel->text());
+    ASSERT_GT(bare, 0);
+
+    auto sword = Own("sword", "sword2", Step::UNCOMMON);
+    sword->atk = 100;
+    sword->levelAtk = 0;
+    sword->option1 = "stat_atk";
+    sword->option1Value = 10;
+    player.SetEquip(1, sword);
+    inventory->SetStatLabel();
+    EXPECT_EQ(std::stoll(inventory->atkLabel->text()), static_cast<long long>((bare + 100) * 1.10f));
+
+    auto book = std::make_shared<SkillItemData>();
+    SkillAdditionalOptionData option;
+    option.option = "attack";
+    option.optionValue = 5;
+    book->skillAdditionalOptionDatas.push_back(option);
+    player.skillItem[1] = book;
+    inventory->SetStatLabel();
+    EXPECT_EQ(std::stoll(inventory->atkLabel->text()), static_cast<long long>((bare + 100) * 1.15f));
+    player.skillItem = {};
 }
 
 TEST_F(Inventory, TotalsAddEquipmentAndSkillBookOptionsToTheBase) {

@@ -267,6 +267,41 @@ TEST_F(Fuse, ARefusedFuseStaysAndReachesTheBackEndByTheUploadOrTheNextSignIn) {
     }
 }
 
+// A level the back end never took waits in the main item's pending record; a fuse sends no level,
+// so the record stays, rewritten with the fused values, and the next sign-in sends the paid level.
+TEST_F(Fuse, AFuseKeepsTheMainItemsPendingLevelWithTheFusedValues) {
+    ReforgePopup* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    const auto main = Grant("sword2", Step::HERO_2, 3);
+    const auto sub = Grant("sword2", Step::HERO_2);
+    // A level-up whose upload failed: level 4 here, 3 on the back end.
+    main->level = 4;
+    LoginManager::player->AddUpgradeItemList(*main);
+    Reopen(*popup);
+    Tap(*popup, main->instanceId);
+    Tap(*popup, sub->instanceId);
+    Press(*popup, "FuseButton");
+    app->RunSeconds(0.5);
+    EXPECT_EQ(popup->fuseResult, 1);
+    const Player& player = *LoginManager::player;
+    ASSERT_TRUE(player.upgradeDataDic.ContainsKey(main->instanceId));
+    const auto& pending = player.upgradeDataDic.At(main->instanceId);
+    EXPECT_EQ(pending.rarity, static_cast<int>(Rarity::LEGEND));
+    EXPECT_EQ(pending.level, 4);
+    EXPECT_EQ(pending.upgrade, 0);
+    EXPECT_EQ(OnServer(main->instanceId)["itemLevel"], "3");
+    app->RunSeconds(2.5);
+    popup->fuseAllResultPopup->UIOff();
+
+    SignInAgain();
+    const auto stored = OnServer(main->instanceId);
+    EXPECT_EQ(stored.at("itemRarity"), "5");
+    EXPECT_EQ(stored.at("itemLevel"), "4");
+    ASSERT_TRUE(LoginManager::equipDic.ContainsKey(main->instanceId));
+    EXPECT_EQ(LoginManager::equipDic.At(main->instanceId)->level, 4);
+    EXPECT_EQ(LoginManager::equipDic.At(main->instanceId)->rarity, Rarity::LEGEND);
+}
+
 TEST_F(Fuse, TheCardTemplateDrawsAnItemAPlaceholderAndACount) {
     engine::GameObject* made = app->templates().InstantiateData("UI/ReforgeSelectedObj", nullptr, {});
     ASSERT_NE(made, nullptr);

@@ -139,7 +139,16 @@ TEST_F(SkillBooks, OptionsArePaidOnlyOnceTheBackEndKeepsThem) {
     EXPECT_EQ(popup->openOptionGoldLabel->text(), "5000");
     popup->OptionOpenButtonClick();
     ASSERT_EQ(book->skillAdditionalOptionDatas.size(), 2u);
-    EXPECT_EQ(LoginManager::player->gold, 5000) << "nothing is paid before the answer";
+    EXPECT_EQ(LoginManager::player->gold, 0) << "the price is held while the call is out";
+    EXPECT_EQ(LoginManager::player->skillSoul, 0);
+    // A second book pressed meanwhile finds the purse as it will be.
+    const auto other = Book("skillmain1", Rarity::HERO);
+    screen->EquipmentPopupOn(other, false);
+    inventory->lastTextPopup.clear();
+    popup->OptionOpenButtonClick();
+    EXPECT_EQ(inventory->lastTextPopup, MultiString::Text("message_notEnough_gold"));
+    EXPECT_TRUE(other->skillAdditionalOptionDatas.empty());
+    screen->EquipmentPopupOn(book, false);
     app->RunSeconds(1);
     EXPECT_EQ(LoginManager::player->gold, 0);
     EXPECT_EQ(LoginManager::player->skillSoul, 0);

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class Coupons : public lobbytest::OnlineLobby {
@@ -131,6 +133,45 @@ TEST_F(Coupons, AnEntryTheClientCannotPayShowsInvalidOrSkipsTheItem) {
     EXPECT_EQ(Redeem(panel, "COUPON_ODD"), "");
     EXPECT_EQ(player.gold, gold + 1) << "the item the catalog lacks is skipped";
     EXPECT_TRUE(Logged("nothing"));
+    panel.UIOff();
+}
+
+// A coupon with equipment is claimed as every lobby claim is: refused, and left unused, while an
+// earlier grant cannot be finished; once paid, its sword reaches the back end under the coupon's
+// reason.
+TEST_F(Coupons, ACouponsEquipmentIsClaimedThroughTheGrantAndGoesUpUnderItsReason) {
+    CouponUI& panel = Open();
+    LobbyUI& lobby = *LobbyUI::instance;
+    // An earlier grant's confirmation failed: its record holds a paid order.
+    client.Faults().FailNext(backend::Operation::CONFIRM_PURCHASE, 1, Down());
+    lobby.GetRewardItem(ServerScriptManager::CSType::post, "Got", {ItemData::ItemType::EQUIPMENT}, {"sword1"}, {1},
+                        {ItemData::Rarity::RARE});
+    app->RunSeconds(2.0);
+    ASSERT_TRUE(LoginManager::RecordPending());
+
+    client.Faults().FailNext(backend::Operation::CONFIRM_PURCHASE, 5, Down());
+    EXPECT_EQ(Redeem(panel, "SWORD27"), Text("message_checkNetwork"));
+    app->RunSeconds(2.0);
+    EXPECT_TRUE(Used().empty()) << "a refused claim leaves the code for another try";
+    EXPECT_EQ(OwnedOnServer("sword3"), 0);
+
+    client.Faults().Clear();
+    const std::size_t seen = backend.AdminScriptRecords(client.PlayerId()).size();
+    EXPECT_EQ(Redeem(panel, "COUPON_SWORD"), "");
+    app->RunSeconds(3.0);
+    EXPECT_EQ(lobby.lastTextPopup, "");
+    EXPECT_EQ(Used(), std::vector<std::string>{"COUPON_SWORD"});
+    EXPECT_EQ(OwnedOnServer("sword3"), 1);
+    std::vector<int> reasons;
+    const auto records = backend.AdminScriptRecords(client.PlayerId());
+    for (std::size_t i = seen; i < records.size(); ++i) {
+        if (records[i].first == "itemListCustomDataUpdate_type") {
+            reasons.push_back(nlohmann::json::parse(records[i].second).value("csType", 0));
+        }
+    }
+    ASSERT_FALSE(reasons.empty());
+    EXPECT_EQ(reasons.back(), 12) << "after the earlier grant's items, the coupon's";
+    EXPECT_EQ(std::count(reasons.begin(), reasons.end(), 12), 1);
     panel.UIOff();
 }
 

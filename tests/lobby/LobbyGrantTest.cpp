@@ -10,7 +10,11 @@
 #include "lobby/GetItemPopup.h"
 #include "lobby/LevelUpPopup.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -236,6 +240,67 @@ TEST_F(LobbyClaim, SkillBookLinesBecomeOwnedBooksWithTheirRarityAndShowTheirIcon
     EXPECT_EQ(stored, (std::vector<std::string>{"4", "4"})) << "the books' data is on the back end";
     EXPECT_EQ(OwnedOnServer("sword1"), 1);
     EXPECT_FALSE(LoginManager::RecordPending());
+}
+
+TEST_F(LobbyClaim, LobbyEquipmentGoesUpInOneUploadUnderTheCallersReasonAndStaysPendingUntilItLands) {
+    struct Case {
+        const char* name;
+        bool levelReward;
+        bool uploadFails;
+        int reason;
+    };
+    const Case cases[] = {
+        {"a coupon's grant", false, false, 12},
+        {"a level reward", true, false, 10},
+        {"an upload that fails", false, true, 12},
+    };
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    // Instance ids start again with each back end.
+    LoginManager::equipDic.Clear();
+    Player& player = *LoginManager::player;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        client.Faults().Clear();
+        const std::size_t seen = backend.AdminScriptRecords(client.PlayerId()).size();
+        std::set<std::string> before;
+        for (const auto& [id, item] : LoginManager::equipDic) before.insert(id);
+        if (c.uploadFails) client.Faults().FailNext(backend::Operation::EXECUTE_CLOUD_SCRIPT, 1, Down());
+        const std::vector<Type> types{Type::EQUIPMENT, Type::EQUIPMENT};
+        if (c.levelReward) {
+            lobby->GetLevelRewardItem("3", types, {"sword1", "armor1"}, {2, 1}, {Rarity::RARE, Rarity::HERO});
+        } else {
+            lobby->GetRewardItem(ServerScriptManager::CSType::coupon, "Got", types, {"sword1", "armor1"}, {2, 1},
+                                 {Rarity::RARE, Rarity::HERO});
+        }
+        app->RunSeconds(3.0);
+        std::vector<std::string> made;
+        for (const auto& [id, item] : LoginManager::equipDic) {
+            if (!before.contains(id)) made.push_back(id);
+        }
+        const auto records = backend.AdminScriptRecords(client.PlayerId());
+        std::vector<std::string> names;
+        nlohmann::json upload = nlohmann::json::object();
+        for (std::size_t i = seen; i < records.size(); ++i) {
+            names.push_back(records[i].first);
+            if (records[i].first == "itemListCustomDataUpdate_type") upload = nlohmann::json::parse(records[i].second);
+        }
+        ASSERT_EQ(made.size(), 3u);
+        if (c.uploadFails) {
+            EXPECT_TRUE(names.empty());
+            for (const std::string& id : made) EXPECT_NE(player.upgradeDataDic.Find(id), nullptr) << "kept for the next sign-in";
+            player.upgradeDataDic.Clear();
+            continue;
+        }
+        EXPECT_EQ(names, std::vector<std::string>{"itemListCustomDataUpdate_type"}) << "one upload, no item alone";
+        EXPECT_EQ(upload.value("csType", 0), c.reason);
+        std::multiset<std::string> sent;
+        for (const auto& entry : nlohmann::json::parse(upload.value("listData", "[]"))) {
+            sent.insert(std::to_string(entry.value("itemRarity", 0)) + "/" + std::to_string(entry.value("itemLevel", 0)));
+        }
+        EXPECT_EQ(sent, (std::multiset<std::string>{"3/1", "3/1", "4/1"}));
+        for (const std::string& id : made) EXPECT_EQ(player.upgradeDataDic.Find(id), nullptr) << "the upload landed";
+    }
 }
 
 TEST(RewardCells, FirstColumnAndFrames) {

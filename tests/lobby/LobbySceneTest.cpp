@@ -235,15 +235,17 @@ TEST(LobbyDay, ANewGameDayBeginsAt0500) {
 TEST_F(LobbyScene, TheProgressLabelCountsABossMapOnlyForAStageWithABoss) {
     LobbyUI* lobby = Enter();
     ASSERT_NE(lobby, nullptr);
-    for (const int stage : {1, 2}) {
-        SCOPED_TRACE(stage);
-        const auto row = DBManager::instance->GetStageData(stage);
-        ASSERT_NE(row, nullptr);
-        LoginManager::player->nowStage = stage + 1;
-        lobby->SetStageClearMapLabel(stage);
-        const int total = row->mapNum + (StageData::NoBoss(row->GetBossUid(1)) ? 0 : 1);
-        EXPECT_EQ(lobby->stageClearMapLabel->text(),
-                  MultiString::Text("word_processivity") + " : " + std::to_string(total) + " / " + std::to_string(total));
+    // The sample's stages have five maps; stage 3 ends at its boss, 1, 2 and 6 have none.
+    struct Case {
+        int stage;
+        int total;
+    };
+    for (const Case c : {Case{1, 5}, Case{2, 5}, Case{3, 6}, Case{6, 5}}) {
+        SCOPED_TRACE(c.stage);
+        LoginManager::player->nowStage = c.stage + 1;
+        lobby->SetStageClearMapLabel(c.stage);
+        const std::string total = std::to_string(c.total);
+        EXPECT_EQ(lobby->stageClearMapLabel->text(), MultiString::Text("word_processivity") + " : " + total + " / " + total);
     }
 }
 
@@ -465,6 +467,15 @@ TEST_F(LobbyScene, TheExperienceLabelShowsOneDecimalOrMax) {
     player.maxExp = 0;
     lobby->playerInfoUI->SetLevelInfo();
     EXPECT_EQ(lobby->playerInfoUI->expLabel->text(), "Max");
+}
+
+// A refused start shows the player a sentence of the text table, never a raw word.
+TEST_F(LobbyScene, ARefusedStartShowsATextOfTheTable) {
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    lobby->lastTextPopup.clear();
+    EXPECT_FALSE(lobby->HardPlayButtonClick(99));
+    EXPECT_EQ(lobby->lastTextPopup, "This stage cannot be started.");
 }
 
 }  // namespace

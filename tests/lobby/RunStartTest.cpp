@@ -107,7 +107,7 @@ TEST_F(RunStart, HardStageAndGoldDungeonStartWithoutTheLobbyScreen) {
     }
     EXPECT_EQ(engine::SettingsStore::Main().GetInt("lastPlayHardP1"), 3);
     EXPECT_FALSE(LobbyUI::StartHardStage(4)) << "no hard stage 4";
-    EXPECT_EQ(LobbyUI::lastRefusal, "no stage");
+    EXPECT_EQ(LobbyUI::lastRefusal, "message_stageUnavailable");
     LoginManager::player->stamina = 5;
     EXPECT_FALSE(LobbyUI::StartGoldDungeon());
     EXPECT_EQ(LobbyUI::lastRefusal, "message_notEnoughStamina");
@@ -126,7 +126,7 @@ TEST_F(RunStart, RefusalsStopTheStart) {
         // The mode and the chosen stage are written before the stamina is spent.
         {"stamina short", 3, 4, "200", "message_notEnoughStamina", 1, 7},
         {"equipment full", 3, 30, "0", "message_equipment_full", 5, 0},
-        {"no stage row", 4, 30, "200", "no stage", 1, 0},
+        {"no stage row", 4, 30, "200", "message_stageUnavailable", 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

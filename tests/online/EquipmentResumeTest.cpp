@@ -4,6 +4,7 @@
 #include "tests/online/GrantFixture.h"
 
 #include "backend/FaultPlan.h"
+#include "engine/Resources.h"
 #include "equipment/SkillItemData.h"
 #include "profile/Player.h"
 
@@ -154,6 +155,57 @@ TEST_F(EquipmentResume, WithoutOwnedEquipmentTheListsAreLeftAsTheyAre) {
     EXPECT_TRUE(q.fuseDataDic.ContainsKey("f"));
     EXPECT_TRUE(q.removeDataDic.ContainsKey("r")) << "the removals are not examined either";
     EXPECT_TRUE(q.upgradeDataDic.ContainsKey("u"));
+}
+
+// Pending work applied at a sign-in leaves each item as a fresh load of the values it sent would:
+// the same sub-step and stats.
+TEST_F(EquipmentResume, ResumedWorkDerivesTheStepAndStatsAsAFreshLoadDoes) {
+    // The stats of each step, from the sample tables.
+    const auto root = engine::Resources::Root();
+    engine::Resources::SetRoot(RUNSLASH_RESOURCE_TREE);
+    store->SetEquipmentRarityDic();
+    engine::Resources::SetRoot(root);
+    for (const char* uid : {"sword1", "sword2", "sword3"}) {
+        store->GetEquipmentData(uid)->equipmentType = EquipmentData::EquipmentType::WEAPON;
+    }
+    struct Case {
+        const char* name;
+        const char* uid;
+        int rarity, level, upgrade;  // on the back end before the stop
+        int pendingRarity, pendingLevel, pendingUpgrade;
+        bool fuseAll;  // a fuse-all entry, else a pending upgrade record
+    };
+    const Case cases[] = {
+        {"a refused down-grade", "sword1", 5, 5, 2, 5, 5, 0, false},
+        {"a fuse carried by the upload", "sword2", 1, 4, 0, 2, 4, 0, false},
+        {"a fuse-all resent", "sword3", 1, 1, 0, 2, 1, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewAccount();
+        const std::string id = Grant(c.uid, c.rarity, c.level, c.upgrade);
+        manager->LoadPlayerInventory(Inventory());
+        const EquipmentData before = *LoginManager::equipDic.At(id);
+        Player& p = *LoginManager::player;
+        if (c.fuseAll) {
+            p.fuseDataDic.Set(id, {id, c.pendingRarity});
+        } else {
+            p.upgradeDataDic.Set(id, {id, c.pendingRarity, c.pendingLevel, c.pendingUpgrade});
+        }
+        SaveAndStop();
+
+        SignInAgain();
+        app.RunSeconds(2.0);
+        const EquipmentData resumed = *LoginManager::equipDic.At(id);
+        EXPECT_EQ(static_cast<int>(resumed.GetRarity()), c.pendingRarity);
+        SignInAgain();
+        const EquipmentData& fresh = *LoginManager::equipDic.At(id);
+        ASSERT_EQ(static_cast<int>(fresh.GetRarity()), c.pendingRarity) << "the back end holds the work";
+        EXPECT_NE(fresh.GetAtk(), before.GetAtk()) << "the work changes the stats";
+        EXPECT_EQ(static_cast<int>(resumed.GetUpgradeRarity()), static_cast<int>(fresh.GetUpgradeRarity()));
+        EXPECT_EQ(resumed.GetAtk(), fresh.GetAtk());
+        EXPECT_EQ(resumed.GetHP(), fresh.GetHP());
+    }
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ TEST_F(LoginTest, TheDeviceIdIsMadeOncePerDataFolderAndNeverLogged) {
     EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
     EXPECT_EQ(LoginManager::DeviceId(), id);
     EXPECT_EQ(engine::Files::ReadText("device-id"), id);
-    EXPECT_FALSE(Settings().HasKey("deviceId")) << "in its own file only";
+    EXPECT_EQ(engine::Files::ReadText("device-id.copy"), id) << "and its copy";
+    EXPECT_FALSE(Settings().HasKey("deviceId")) << "in its own files only";
     // Damaged settings are set aside and start empty; the id and its account stay.
     std::ofstream(folder / "settings.json") << "{\"keys\": {\"lastLogin\"";
     Settings().Reload();

@@ -85,7 +85,9 @@ TEST_F(SignInAttemptTest, AfterTheNetworkWatchdogALateSuccessGoesOnButARetryDrop
         client.Faults().Clear();
         gatePassed = loginChoices = titleDataAfterGate = 0;
         LoadingSceneController::nextScene.clear();
-        engine::Files::Delete("device-id");  // a new device: a new account without a name
+        // A new device: a new account without a name.
+        engine::Files::Delete("device-id");
+        engine::Files::Delete("device-id.copy");
         // A new account's name fails for a while: its retries wait and back off (1, 2, 4, 8 s).
         client.Faults().FailNext(Operation::UPDATE_USER_TITLE_DISPLAY_NAME, 4, Down());
         start->LoginStart();

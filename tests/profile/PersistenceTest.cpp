@@ -150,11 +150,29 @@ TEST_F(PersistenceTest, TheMergeTakesOneSourceWhole) {
     EXPECT_EQ(LoginManager::player->gold, 500);
     EXPECT_EQ(LoginManager::player->nowStage, 3);
 
-    // Equal times: the server's.
+    // Within the server save's second, the file written after it: the later save.
     manager->SavePlayerData_Local(SaveText::ParseDate(serverLastSave));
+    ASSERT_TRUE(SignInAgain());
+    EXPECT_EQ(LoginManager::player->gold, 500);
+    EXPECT_EQ(LoginManager::player->nowStage, 3);
+
+    // A file of an older version has no save count: equal times go to the server's.
+    manager->SavePlayerData_Local(SaveText::ParseDate(serverLastSave));
+    auto file = nlohmann::ordered_json::parse(ReadFile());
+    file.erase("data10");
+    WriteFile(file.dump());
     ASSERT_TRUE(SignInAgain());
     EXPECT_EQ(LoginManager::player->gold, 100);
     EXPECT_EQ(LoginManager::player->nowStage, 2);
+
+    // The server saved after the file, within the same second: the server's.
+    LoginManager::player->gold = 700;
+    manager->SavePlayerData_Local(SaveText::ParseDate(serverLastSave));
+    LoginManager::player->gold = 800;
+    manager->SavePlayerData_Server(SaveText::ParseDate(serverLastSave), true, {}, {}, true);
+    app.RunFrames(3);
+    ASSERT_TRUE(SignInAgain());
+    EXPECT_EQ(LoginManager::player->gold, 800);
 }
 
 TEST_F(PersistenceTest, TheTournamentRecordFollowsItsOwnRule) {
