@@ -170,7 +170,8 @@ void GameManager::RecordRun(bool win) {
         break;
     case kDailyDungeonMode:
         if (win) {
-            player->dailyDungeonClear = 1;
+            // A win after the reward was taken (2) must not reopen it.
+            if (player->dailyDungeonClear == 0) player->dailyDungeonClear = 1;
             player->AddDailyDungeonCount(-1);
         }
         break;

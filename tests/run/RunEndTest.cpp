@@ -137,6 +137,33 @@ TEST_F(RunEnd, ClearExpAndEquipmentDropsFollowProgressAndTheDailyDungeon) {
     }
 }
 
+TEST_F(RunEnd, ADailyWinOpensTheRewardOnlyWhileItWasNotCleared) {
+    struct Case {
+        const char* name;
+        int clearBefore;
+        bool win;
+        int clearAfter;
+        int countAfter;
+    };
+    const Case cases[] = {
+        {"first win of the day", 0, true, 1, 2},
+        {"a second win while the reward waits", 1, true, 1, 2},
+        {"a win after the reward was taken", 2, true, 2, 2},
+        {"a loss", 0, false, 0, 3},
+    };
+    Stage(8, StageData::MapType::DAILY, 1, "1/0/0");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player().dailyDungeonClear = c.clearBefore;
+        player().dailyDungeonCount = 3;
+        Select(8, 4);
+        run->GameEnd(c.win);
+        EXPECT_EQ(player().dailyDungeonClear, c.clearAfter);
+        EXPECT_EQ(player().dailyDungeonCount, c.countAfter);
+        app.RunSeconds(2.2);
+    }
+}
+
 TEST_F(RunEnd, TheScrollDungeonGivesTheStonesOfTheGameDay) {
     using engine::DateTime;
     struct Case {
