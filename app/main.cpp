@@ -471,7 +471,7 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, c
         if (stageRun.Chosen()) summary["stageRefused"] = stageRefused;
         if (runWon) summary["result"] = *runWon ? "win" : "loss";
         if (const GameManager* run = GameManager::instance) {
-            summary["stageMode"] = LoginManager::stageMode;
+            summary["stageMode"] = static_cast<int>(LoginManager::stageMode);
             summary["stageNumber"] = run->stage;
             summary["gameTime"] = engine::Time::time();
             summary["mapUseNum"] = run->mapUseNum;

@@ -7,6 +7,7 @@
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "online/ServerScriptManager.h"
+#include "online/StageMode.h"
 #include "run/StageData.h"
 #include "shop/ConfirmPurchaseData.h"
 
@@ -438,7 +439,7 @@ public:
 
 private:
     bool Refused();
-    static bool StartStaminaDungeon(StageData::MapType type, int stageMode);
+    static bool StartStaminaDungeon(StageData::MapType type, StageMode stageMode);
     engine::Routine RewardBurst(RewardKind kind, std::string sprite, int count, int sound, engine::Vector3 point);
     bool AdsDungeonButtonClick(bool gold);
     void StartAdsDungeon(bool gold);

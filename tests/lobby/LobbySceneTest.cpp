@@ -241,7 +241,7 @@ TEST_F(LobbyScene, TheProgressLabelCountsABossMapOnlyForAStageWithABoss) {
         ASSERT_NE(row, nullptr);
         LoginManager::player->nowStage = stage + 1;
         lobby->SetStageClearMapLabel(stage);
-        const int total = row->mapNum + (StageData::NoBoss(row->GetBossUid(1)) ? 0 : 1);
+        const int total = row->mapNum + (StageData::NoBoss(row->GetBossUid(StageMode::CHAPTER)) ? 0 : 1);
         EXPECT_EQ(lobby->stageClearMapLabel->text(),
                   MultiString::Text("word_processivity") + " : " + std::to_string(total) + " / " + std::to_string(total));
     }

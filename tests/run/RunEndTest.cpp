@@ -112,7 +112,7 @@ TEST_F(RunEnd, ClearExpAndEquipmentDropsFollowProgressAndTheDailyDungeon) {
                         {1, false, 0.0f, 100, 0}};
     for (const Case& c : exp) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " progress " << c.progress);
-        LoginManager::stageMode = c.mode;
+        LoginManager::stageMode = static_cast<StageMode>(c.mode);
         run->clearExp = c.clearExp;
         EXPECT_EQ(run->ClearExpReward(c.progress, c.win), c.expected);
     }
@@ -132,7 +132,7 @@ TEST_F(RunEnd, ClearExpAndEquipmentDropsFollowProgressAndTheDailyDungeon) {
     run->equipDrop = 250;
     for (const Drop& d : drops) {
         SCOPED_TRACE(testing::Message() << "mode " << d.mode << " draw " << d.draw << " ability " << d.ability);
-        LoginManager::stageMode = d.mode;
+        LoginManager::stageMode = static_cast<StageMode>(d.mode);
         EXPECT_EQ(run->EquipDropCount(d.progress, d.win, d.ability, d.draw), d.drops);
     }
 }
@@ -328,7 +328,7 @@ TEST_F(RunEnd, AChapterStageFillsThePiggyBankOnceTheSeasonPassIsUnlocked) {
         ends = 0;
         run->clear = false;
         run->clearChapter = 3;
-        LoginManager::stageMode = c.mode;
+        LoginManager::stageMode = static_cast<StageMode>(c.mode);
         player().unlockList.assign(8, false);
         player().unlockList[static_cast<std::size_t>(Player::UnlockContents::SEASONPASS)] = c.unlocked;
         player().piggyBankStackMax = {100, 200, 300};

@@ -155,7 +155,7 @@ TEST(StageRow, ScrollDungeonBossChangesEachGameDay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(row.GetBossUid(3, c.now), c.boss);
+        EXPECT_EQ(row.GetBossUid(StageMode::SCROLLDUNGEON, c.now), c.boss);
         EXPECT_EQ(row.boss, c.boss);
     }
 }
@@ -163,16 +163,16 @@ TEST(StageRow, ScrollDungeonBossChangesEachGameDay) {
 TEST(StageRow, BossByMode) {
     const auto row = Row("1/30", "-", "-1", "304/305");
     const auto now = engine::DateTime::Of(2024, 1, 1, 12);
-    EXPECT_EQ(row.GetBossUid(1, now), "304");
-    EXPECT_EQ(row.GetBossUid(2, now), "304");
-    EXPECT_EQ(row.GetBossUid(5, now), "-1");
-    EXPECT_EQ(row.GetBossUid(0, now), "-1");
-    EXPECT_EQ(Row("1/30").GetBossUid(1, now), "-1");
+    EXPECT_EQ(row.GetBossUid(StageMode::CHAPTER, now), "304");
+    EXPECT_EQ(row.GetBossUid(StageMode::GOLDDUNGEON, now), "304");
+    EXPECT_EQ(row.GetBossUid(StageMode::INFINITE, now), "-1");
+    EXPECT_EQ(row.GetBossUid(static_cast<StageMode>(0), now), "-1");
+    EXPECT_EQ(Row("1/30").GetBossUid(StageMode::CHAPTER, now), "-1");
 
     // The daily dungeon draws once and keeps the draw on the shared row.
     auto daily = Row("1/30", "-", "-1", "304/305/306/307");
-    const std::string first = daily.GetBossUid(4, now);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(daily.GetBossUid(4, now), first);
+    const std::string first = daily.GetBossUid(StageMode::DAILYDUNGEON, now);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(daily.GetBossUid(StageMode::DAILYDUNGEON, now), first);
 }
 
 TEST(StageRow, SpecialBackgroundByDayForScrollAndDaily) {
