@@ -245,9 +245,11 @@ public:
     // The other run starters; each refusal shows its message (and opens the refill popup when stamina
     // is short), and the ad dungeons start once their ad pays.
     bool HardPlayButtonClick(int hardStage);
-    // The hard stage and gold dungeon starters without the lobby screen, as StartChapterStage.
+    // The hard stage and the dungeons' stamina starters without the lobby screen, as StartChapterStage.
     static bool StartHardStage(int hardStage);
     static bool StartGoldDungeon();
+    static bool StartDailyDungeon();
+    static bool StartScrollDungeon();
     bool DailyDungeonButtonClick();
     bool GoldDungeonButtonClick();
     bool ScrollDungeonButtonClick();

@@ -119,16 +119,18 @@ bool LobbyUI::StartHardStage(int hardStage) {
     return true;
 }
 
-bool LobbyUI::DailyDungeonButtonClick() {
+bool LobbyUI::DailyDungeonButtonClick() { return StartDailyDungeon() || Refused(); }
+
+bool LobbyUI::StartDailyDungeon() {
     lastRefusal.clear();
     Player* player = LoginManager::player.get();
     const auto row = Row(StageData::MapType::DAILY, 1);
-    if (player == nullptr || row == nullptr) return Refuse("no stage") || Refused();
+    if (player == nullptr || row == nullptr) return Refuse("no stage");
     if (SettingCount("dailyDungeon_count") >= 1 && player->dailyDungeonCount <= 0) {
-        return Refuse("message_notEnough_dailyDungeonCount") || Refused();
+        return Refuse("message_notEnough_dailyDungeonCount");
     }
-    if (EquipmentFull()) return Refuse("message_equipment_full") || Refused();
-    if (!player->UseStamina(row->stamina)) return Refuse("message_notEnoughStamina") || Refused();
+    if (EquipmentFull()) return Refuse("message_equipment_full");
+    if (!player->UseStamina(row->stamina)) return Refuse("message_notEnoughStamina");
     SaveLocal();
     Choose(StageMode::DAILYDUNGEON, *row);
     ReportDungeonPlay(*player);
@@ -153,7 +155,9 @@ bool LobbyUI::StartGoldDungeon() { return StartStaminaDungeon(StageData::MapType
 
 bool LobbyUI::GoldDungeonButtonClick() { return StartGoldDungeon() || Refused(); }
 
-bool LobbyUI::ScrollDungeonButtonClick() { return StartStaminaDungeon(StageData::MapType::SCROLL, StageMode::SCROLLDUNGEON) || Refused(); }
+bool LobbyUI::StartScrollDungeon() { return StartStaminaDungeon(StageData::MapType::SCROLL, StageMode::SCROLLDUNGEON); }
+
+bool LobbyUI::ScrollDungeonButtonClick() { return StartScrollDungeon() || Refused(); }
 
 bool LobbyUI::AdsDungeonButtonClick(bool gold) {
     lastRefusal.clear();
