@@ -16,6 +16,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISystem.h"
 #include "lobby/TutorialObj.h"
+#include "run/DailyInfoUI.h"
 #include "run/GameManager.h"
 #include "run/GameResultUI.h"
 #include "run/GameSceneManager.h"
@@ -105,6 +106,11 @@ void AutoPlay::Frame() {
     }
     if (BuffShopUI* shop = screen->buffShopUI; shop != nullptr && shop->IsOpen()) {
         PickOffer(*shop);
+        return;
+    }
+    // A daily dungeon's card of the day's effects holds the run until its confirm shows.
+    if (DailyInfoUI* daily = screen->dailyInfoUI; daily != nullptr && daily->ui != nullptr && daily->ui->activeInHierarchy()) {
+        TapOn("dailyInfo", "confirm", daily->closeButton);
         return;
     }
     PlayRun(*screen);

@@ -3,6 +3,7 @@
 #include "app/CrashPoint.h"
 #include "app/ExceptionLines.h"
 #include "app/LobbyPlay.h"
+#include "app/ModeStarts.h"
 #include "app/ResourceTree.h"
 #include "app/PlayClock.h"
 #include "backend/EmbeddedBackend.h"
@@ -170,7 +171,9 @@ struct StageRun {
     int stage = 0;
     // `--hard-stage N`: the hard stage of that number, as the hard mode panel's play button starts it.
     int hardStage = 0;
-    bool Chosen() const { return stage > 0 || hardStage > 0; }
+    // `--dungeon gold|scroll|daily`: that special dungeon, as its panel starts it.
+    std::string dungeon;
+    bool Chosen() const { return stage > 0 || hardStage > 0 || !dungeon.empty(); }
     double seconds = 300;
     int maxMaps = 60;
 };
@@ -303,7 +306,10 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, c
     if (stageRun.Chosen()) {
         LoginManager::onFinishLogin = [&stageRun, &stageRefused] {
             const bool hard = stageRun.hardStage > 0;
-            const bool started = hard ? LobbyUI::StartHardStage(stageRun.hardStage) : LobbyUI::StartChapterStage(stageRun.stage);
+            const bool dungeon = !stageRun.dungeon.empty();
+            const bool started = dungeon ? StartDungeon(stageRun.dungeon)
+                                 : hard  ? LobbyUI::StartHardStage(stageRun.hardStage)
+                                         : LobbyUI::StartChapterStage(stageRun.stage);
             // The profile's gold as the run starts: a returning account shows what earlier runs kept.
             const Player* player = LoginManager::player.get();
             nlohmann::json line{{"event", "stageStart"}, {"stage", hard ? stageRun.hardStage : stageRun.stage},
@@ -311,7 +317,13 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, c
                                 {"level", player != nullptr ? player->level : 0}, {"gold", player != nullptr ? player->GetGold() : 0},
                                 {"exp", player != nullptr ? player->exp : 0}, {"equipment", OwnedEquipment()}};
             if (hard) line["hard"] = true;
+            if (dungeon) {
+                line["stage"] = 1;
+                line["dungeon"] = stageRun.dungeon;
+                if (stageRun.dungeon == "daily") line["effects"] = LoginManager::dailyDungenBuff;
+            }
             Print(line);
+            if (!started && dungeon) Print({{"event", "stop"}, {"reason", "playRefused"}, {"message", LobbyUI::lastRefusal}});
             if (!started) {
                 stageRefused = true;
                 engine::Application::Current()->Quit();
@@ -495,7 +507,7 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, c
         if (stageRun.Chosen()) summary["stageRefused"] = stageRefused;
         if (runWon) summary["result"] = *runWon ? "win" : "loss";
         if (const GameManager* run = GameManager::instance) {
-            summary["stageMode"] = LoginManager::stageMode;
+            summary["stageMode"] = static_cast<int>(LoginManager::stageMode);
             summary["stageNumber"] = run->stage;
             summary["gameTime"] = engine::Time::time();
             summary["mapUseNum"] = run->mapUseNum;
@@ -609,9 +621,14 @@ int main(int argc, char** argv) {
            "S", kSecondsRange, IsSeconds);
     auto* stageOption = Ranged(play->add_option("--stage", stageRun.stage, "start this chapter stage after the sign-in"),
                                "N", kCountRange, IsWhole<int>(1, INT_MAX));
-    Ranged(play->add_option("--hard-stage", stageRun.hardStage, "start this hard stage after the sign-in"), "N",
+    auto* hardOption = Ranged(play->add_option("--hard-stage", stageRun.hardStage, "start this hard stage after the sign-in"), "N",
            kCountRange, IsWhole<int>(1, INT_MAX))
         ->excludes(stageOption);
+    Ranged(play->add_option("--dungeon", stageRun.dungeon, "start this special dungeon after the sign-in, as its panel does"),
+           "KIND", "gold, scroll or daily",
+           [](const std::string& text) { return text == "gold" || text == "scroll" || text == "daily"; })
+        ->excludes(stageOption)
+        ->excludes(hardOption);
     Ranged(play->add_option("--stage-seconds", stageRun.seconds, "play the stage this many unscaled seconds at most"),
            "S", kSecondsRange, IsSeconds);
     Ranged(play->add_option("--max-maps", stageRun.maxMaps, "stop the stage after this many maps are chained"), "M",

@@ -76,7 +76,7 @@ public:
     ~SampleGame() {
         player.reset();
         LoginManager::player.reset();
-        LoginManager::stageMode = 1;
+        LoginManager::stageMode = StageMode::CHAPTER;
         app.reset();
     }
 
@@ -94,7 +94,7 @@ public:
         const auto row = DBManager::instance->GetStageData(static_cast<int>(StageData::MapType::STAGE), number);
         if (row == nullptr) return nullptr;
         engine::SettingsStore::Main().SetInt("selectStage", row->uid);
-        LoginManager::stageMode = 1;
+        LoginManager::stageMode = StageMode::CHAPTER;
         if (!BuildGameScene()) return nullptr;
         // The sample content has no coin picture yet: the maps' coins come from a template of ours.
         auto& items = PrefabManager::instance->stageItemPrefabs;

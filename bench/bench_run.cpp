@@ -102,7 +102,7 @@ struct LongStage : SampleRoot {
         app.RunFrames(1);
         library->LoadMapTextResource();
         run->gameSceneManager = scene;
-        LoginManager::stageMode = 1;
+        LoginManager::stageMode = StageMode::CHAPTER;
         engine::SettingsStore::Main().SetInt("selectStage", 7);
         run->Init();
         run->SetStage();

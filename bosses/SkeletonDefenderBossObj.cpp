@@ -32,7 +32,6 @@ namespace {
 
 constexpr int kTimingHitSound = 118;
 constexpr int kTimingMissSound = 119;
-constexpr int kTournament = 6;
 constexpr float kThrowRange = 15;
 // The gauge's length in UI points, along which its window marker is placed.
 constexpr float kGaugeLength = 400;
@@ -422,7 +421,7 @@ void SkeletonDefenderBossObj::Damaged(float damage, int damageType, bool /*magic
     const engine::Decimal hitDamage = engine::Decimal::FromFloat(damage);
     GameManager* run = GameManager::instance;
     const bool boss = GetEnemyType() == EnemyData::EnemyType::BOSS;
-    const bool tournament = LoginManager::stageMode == kTournament;
+    const bool tournament = LoginManager::stageMode == StageMode::TOURNAMENT;
     const bool finalBoss = boss && !midBoss;
     if (tournament && run != nullptr) {
         const engine::Decimal scored = finalBoss ? hitDamage : std::min(life, hitDamage);

@@ -23,7 +23,7 @@ void AddMultiBuffObj::BuffEffect() {
     const int uid = three ? kMulti3 : kMulti2;
     const auto owned = loadout->stageBuffDic.find(uid);
     const bool holds = owned != loadout->stageBuffDic.end();
-    if (LoginManager::stageMode == kInfiniteMode && !holds &&
+    if (LoginManager::stageMode == StageMode::INFINITE && !holds &&
         run->infiniteSkillMax - static_cast<int>(loadout->stageBuffDic.size()) < 1)
         return;
     if (holds && owned->second->overlap >= owned->second->GetMaxOverlapFinal()) return;

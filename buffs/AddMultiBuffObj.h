@@ -14,7 +14,6 @@ class AddMultiBuffObj : public EquipmentBuffEffectObject {
 public:
     static constexpr int kMulti2 = 15;
     static constexpr int kMulti3 = 16;
-    static constexpr int kInfiniteMode = 5;
 
     engine::TweenPosition* resultTween = nullptr;
     engine::SpriteRenderer* resultSpriteRenderer = nullptr;

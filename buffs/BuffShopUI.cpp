@@ -37,8 +37,6 @@ using Effect = BuffData::EFFECT;
 
 namespace {
 
-constexpr int kInfiniteMode = 5;
-constexpr int kScrollDungeon = 3;
 constexpr int kOfferY = 80;
 constexpr int kSoundPick = 82;
 // A stop shop of infinite mode past its pick limit offers only these two, side by side.
@@ -53,7 +51,7 @@ CharacterObject* Character() { return Run() != nullptr ? Run()->playerObj : null
 
 // Past the first cleared level of infinite mode every shop opens a new level.
 bool NewInfiniteLevel() {
-    return LoginManager::stageMode == kInfiniteMode && Run() != nullptr && Run()->clearChapter >= 1;
+    return LoginManager::stageMode == StageMode::INFINITE && Run() != nullptr && Run()->clearChapter >= 1;
 }
 
 // A daily dungeon effect can hold the run to deals of two offers.
@@ -240,7 +238,7 @@ void BuffShopUI::SetBuff(bool isFree) {
 
     const GameManager* run = Run();
     const int limit = run != nullptr ? run->infiniteSkillMax : 0;
-    if (LoginManager::stageMode == kInfiniteMode && shopOn && limit - buyCount < 1) {
+    if (LoginManager::stageMode == StageMode::INFINITE && shopOn && limit - buyCount < 1) {
         stageBuffs[0] = StageRow(kInfiniteFirstOffer);
         stageBuffs[1] = StageRow(kInfiniteSecondOffer);
         SetBuffNum(2);
@@ -554,7 +552,7 @@ void BuffShopUI::ResetButtonClick() {
     } else {
         return;
     }
-    const bool scrollDungeon = LoginManager::stageMode == kScrollDungeon;
+    const bool scrollDungeon = LoginManager::stageMode == StageMode::SCROLLDUNGEON;
     if (scrollDungeon && free) SetMultiBuff();
     else SetBuff(scrollDungeon ? false : free);
     SetResetButton();

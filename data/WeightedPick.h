@@ -35,5 +35,5 @@ std::shared_ptr<Row> PickByWeight(const RowList<Row>& rows, engine::Random& rand
 }
 
 // Draws a category numbered from 1 over "/" weights, as the random map lists of stages and
-// infinite-mode sections give them; 0 when every weight is 0.
+// infinite-mode sections give them; 0 when every weight is 0. A weight that is no integer counts 0.
 int DrawCategory(const std::vector<std::string>& weights, engine::Random& random);

@@ -35,7 +35,6 @@ namespace {
 using engine::Decimal;
 using Constraints = engine::Rigidbody2D::Constraints;
 
-constexpr int kTournament = 6;
 
 // The usual shares of none and of the whole skip the decimal division, the dearest step of a spawn.
 Decimal Percent(const Decimal& value, int percent) {
@@ -195,7 +194,7 @@ void EnemyObject::SetStatRevise(int stageAtkRevise, int stageHpRevise, int mapAt
     const int64_t baseAtk = enemyData != nullptr ? enemyData->attack : 0;
     const int64_t baseHp = enemyData != nullptr ? enemyData->life : 0;
     const int64_t maps = std::max(0, mapIndex - 1);
-    const int bossShare = LoginManager::stageMode == kTournament && midBoss ? 33 : 100;
+    const int bossShare = LoginManager::stageMode == StageMode::TOURNAMENT && midBoss ? 33 : 100;
     // a = base + stage %, per map a x map %; atk = a + per map x maps + a x additional %. Life's map
     // term takes the boss share of it as well.
     const auto wholeAtk = Scaled(baseAtk, stageAtkRevise, {100, int64_t{mapAtkRevise} * maps, additionalAtk}, 10'000);

@@ -71,7 +71,6 @@ const HitDamage& HitDamageOf(float damage) {
     return kept[slot];
 }
 
-constexpr int kTournament = 6;
 constexpr int kFire = 2;
 constexpr int kIce = 3;
 constexpr int kLightning = 4;
@@ -217,7 +216,7 @@ void EnemyObject::Damaged(float damage, int damageType, bool /*magic*/, bool imm
         }
     }
     GameManager* run = GameManager::instance;
-    const bool tournament = LoginManager::stageMode == kTournament;
+    const bool tournament = LoginManager::stageMode == StageMode::TOURNAMENT;
     const bool finalBoss = boss && !midBoss;
     if (tournament && run != nullptr) {
         const Decimal scored = finalBoss ? hitDamage : std::min(life, hitDamage);
@@ -435,7 +434,7 @@ void EnemyObject::DropDeadReward() {
     if (data.hpDrop != 0 && potionRoll < data.hpDrop) {
         drops.potions += enemydrops::Potion(*this, at + engine::Vector3{1, 0, 0}) ? 1 : 0;
     }
-    if (!boss && LoginManager::stageMode != 5) {
+    if (!boss && LoginManager::stageMode != StageMode::INFINITE) {
         drops.orbs += enemydrops::Orb(*this, at + engine::Vector3{1.25f, 0, 0}, data.manaDrop) ? 1 : 0;
     }
     if (CharacterObject* owner = Character()) owner->ActiveEquipmentBuff(static_cast<int>(Effect::ADDEXP), gameObject(), data.manaDrop);
@@ -475,7 +474,7 @@ void EnemyObject::DropDeadReward() {
 
 void EnemyObject::ForcedDead() {
     if (!Alive()) return;
-    if (LoginManager::stageMode == kTournament && !IsBoss()) {
+    if (LoginManager::stageMode == StageMode::TOURNAMENT && !IsBoss()) {
         if (GameManager* run = GameManager::instance) run->AddTournamentEnemyScore(life.Truncate().ToInt32());
     }
     Dead();

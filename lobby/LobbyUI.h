@@ -7,6 +7,7 @@
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "online/ServerScriptManager.h"
+#include "online/StageMode.h"
 #include "run/StageData.h"
 #include "shop/ConfirmPurchaseData.h"
 
@@ -244,9 +245,11 @@ public:
     // The other run starters; each refusal shows its message (and opens the refill popup when stamina
     // is short), and the ad dungeons start once their ad pays.
     bool HardPlayButtonClick(int hardStage);
-    // The hard stage and gold dungeon starters without the lobby screen, as StartChapterStage.
+    // The hard stage and the dungeons' stamina starters without the lobby screen, as StartChapterStage.
     static bool StartHardStage(int hardStage);
     static bool StartGoldDungeon();
+    static bool StartDailyDungeon();
+    static bool StartScrollDungeon();
     bool DailyDungeonButtonClick();
     bool GoldDungeonButtonClick();
     bool ScrollDungeonButtonClick();
@@ -438,7 +441,7 @@ public:
 
 private:
     bool Refused();
-    static bool StartStaminaDungeon(StageData::MapType type, int stageMode);
+    static bool StartStaminaDungeon(StageData::MapType type, StageMode stageMode);
     engine::Routine RewardBurst(RewardKind kind, std::string sprite, int count, int sound, engine::Vector3 point);
     bool AdsDungeonButtonClick(bool gold);
     void StartAdsDungeon(bool gold);

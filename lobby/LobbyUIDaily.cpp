@@ -113,7 +113,7 @@ void LobbyUI::SetStageClearMapLabel(int stage) {
     const auto row = DBManager::instance != nullptr ? DBManager::instance->GetStageData(stage) : nullptr;
     if (player == nullptr || row == nullptr || stageClearMapLabel == nullptr) return;
     // A stage without a boss completes at its last map.
-    const int total = row->mapNum + (row->HasBoss(1) ? 1 : 0);
+    const int total = row->mapNum + (row->HasBoss(StageMode::CHAPTER) ? 1 : 0);
     const int cleared = stage >= player->nowStage ? player->nowStageClear : total;
     stageClearMapLabel->SetText(MultiString::Text("word_processivity") + " : " + std::to_string(cleared) + " / " +
                                 std::to_string(total));

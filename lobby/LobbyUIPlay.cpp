@@ -76,7 +76,7 @@ void RefreshFlags() {
 }
 
 // The mode and the stage row the run reads.
-void Choose(int stageMode, const StageData& row) {
+void Choose(StageMode stageMode, const StageData& row) {
     LoginManager::stageMode = stageMode;
     LoginManager::tutorialName.clear();
     RefreshFlags();
@@ -112,31 +112,33 @@ bool LobbyUI::StartHardStage(int hardStage) {
     if (EquipmentFull()) return Refuse("message_equipment_full");
     LoginManager::bossTestMode = 0;
     engine::SettingsStore::Main().SetInt("lastPlayHard" + LoginManager::GetPlayerId(), hardStage);
-    Choose(1, *row);
+    Choose(StageMode::CHAPTER, *row);
     ReportStagePlay(*player);
     SaveLocal();
     Go();
     return true;
 }
 
-bool LobbyUI::DailyDungeonButtonClick() {
+bool LobbyUI::DailyDungeonButtonClick() { return StartDailyDungeon() || Refused(); }
+
+bool LobbyUI::StartDailyDungeon() {
     lastRefusal.clear();
     Player* player = LoginManager::player.get();
     const auto row = Row(StageData::MapType::DAILY, 1);
-    if (player == nullptr || row == nullptr) return Refuse("message_stageUnavailable") || Refused();
+    if (player == nullptr || row == nullptr) return Refuse("message_stageUnavailable");
     if (SettingCount("dailyDungeon_count") >= 1 && player->dailyDungeonCount <= 0) {
-        return Refuse("message_notEnough_dailyDungeonCount") || Refused();
+        return Refuse("message_notEnough_dailyDungeonCount");
     }
-    if (EquipmentFull()) return Refuse("message_equipment_full") || Refused();
-    if (!player->UseStamina(row->stamina)) return Refuse("message_notEnoughStamina") || Refused();
+    if (EquipmentFull()) return Refuse("message_equipment_full");
+    if (!player->UseStamina(row->stamina)) return Refuse("message_notEnoughStamina");
     SaveLocal();
-    Choose(4, *row);
+    Choose(StageMode::DAILYDUNGEON, *row);
     ReportDungeonPlay(*player);
     Go();
     return true;
 }
 
-bool LobbyUI::StartStaminaDungeon(StageData::MapType type, int stageMode) {
+bool LobbyUI::StartStaminaDungeon(StageData::MapType type, StageMode stageMode) {
     lastRefusal.clear();
     Player* player = LoginManager::player.get();
     const auto row = Row(type, 1);
@@ -149,11 +151,13 @@ bool LobbyUI::StartStaminaDungeon(StageData::MapType type, int stageMode) {
     return true;
 }
 
-bool LobbyUI::StartGoldDungeon() { return StartStaminaDungeon(StageData::MapType::GOLD, 2); }
+bool LobbyUI::StartGoldDungeon() { return StartStaminaDungeon(StageData::MapType::GOLD, StageMode::GOLDDUNGEON); }
 
 bool LobbyUI::GoldDungeonButtonClick() { return StartGoldDungeon() || Refused(); }
 
-bool LobbyUI::ScrollDungeonButtonClick() { return StartStaminaDungeon(StageData::MapType::SCROLL, 3) || Refused(); }
+bool LobbyUI::StartScrollDungeon() { return StartStaminaDungeon(StageData::MapType::SCROLL, StageMode::SCROLLDUNGEON); }
+
+bool LobbyUI::ScrollDungeonButtonClick() { return StartScrollDungeon() || Refused(); }
 
 bool LobbyUI::AdsDungeonButtonClick(bool gold) {
     lastRefusal.clear();
@@ -182,7 +186,7 @@ void LobbyUI::StartAdsDungeon(bool gold) {
     if (player == nullptr || row == nullptr) return;
     SaveLocal();
     (gold ? player->goldDungeonCount : player->scrollDungeonCount) -= 1;
-    Choose(gold ? 2 : 3, *row);
+    Choose(gold ? StageMode::GOLDDUNGEON : StageMode::SCROLLDUNGEON, *row);
     ReportDungeonPlay(*player);
     Go();
 }
@@ -204,7 +208,7 @@ bool LobbyUI::StartTournament(bool free, int stage) {
     }
     player->AddBingoAchievement(static_cast<int>(EventAchievementData::ClearCondition::PLAYLEAGUE), 1);
     SaveLocal();
-    Choose(6, *row);
+    Choose(StageMode::TOURNAMENT, *row);
     Go();
     return true;
 }
@@ -213,7 +217,7 @@ bool LobbyUI::PlayInfiniteMode() {
     const auto row = Row(StageData::MapType::INFINITE, 1);
     if (LoginManager::player == nullptr || row == nullptr) return false;
     SaveLocal();
-    Choose(5, *row);
+    Choose(StageMode::INFINITE, *row);
     Go();
     return true;
 }
@@ -224,7 +228,7 @@ bool LobbyUI::StartChapterStage(int stage) {
     if (player == nullptr || DBManager::instance == nullptr) return Refuse("message_failLogin");
     if (EquipmentFull()) return Refuse("message_equipment_full");
     LoginManager::bossTestMode = 0;
-    LoginManager::stageMode = 1;
+    LoginManager::stageMode = StageMode::CHAPTER;
     LoginManager::tutorialName.clear();
     auto& settings = engine::SettingsStore::Main();
     settings.SetInt("lastPlayStage" + LoginManager::GetPlayerId(), stage);

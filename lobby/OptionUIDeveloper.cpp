@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kChapterMode = 1;
 
 void Bind(engine::GameObject* root, const std::string& name, std::function<void()> click) {
     engine::ButtonOrMade(root, name)->onClick.Add(engine::Action(std::move(click)));
@@ -31,7 +30,7 @@ void Play(StageData::MapType type, int number, const std::string& tutorial) {
     const auto row = DBManager::instance != nullptr ? DBManager::instance->GetStageData(static_cast<int>(type), number)
                                                     : nullptr;
     if (row == nullptr) return;
-    LoginManager::stageMode = kChapterMode;
+    LoginManager::stageMode = StageMode::CHAPTER;
     LoginManager::tutorialName = tutorial;
     engine::SettingsStore::Main().SetInt("selectStage", row->uid);
     LoadingSceneController::LoadScene("Game", "");

@@ -8,6 +8,10 @@ class DailyDungeonEffectObj : public engine::Component {
 public:
     DailyDungeonEffectData data;
     bool timerOn = false;
+    // Physics-step time of the last act.
+    float lastActiveTime = 0;
 
     virtual void Init(const DailyDungeonEffectData& row) { data = row; }
+    virtual void ActiceEffect() {}
+    void SetTimer(bool on) { timerOn = on; }
 };

@@ -73,10 +73,16 @@ void AdsManager::GetReward(AdsReward reward, int value) {
     adsOn = false;
     if (reward == AdsReward::REVIVAL && GameManager::instance != nullptr) GameManager::instance->PopupRevivalSuccess();
     if (reward == AdsReward::STAMINA) GetStaminaReward();
+    if (reward == AdsReward::PATROL) GetPatrolReward();
     if ((reward == AdsReward::GoldDungeon || reward == AdsReward::StoneDungeon) && onDungeonReward) {
         onDungeonReward(reward == AdsReward::GoldDungeon);
     }
     if (onReward) onReward(reward, value);
+}
+
+void AdsManager::GetPatrolReward() {
+    if (LoginManager::player != nullptr) LoginManager::player->UseFastPatrolAdsCount();
+    if (onPatrolReward) onPatrolReward();
 }
 
 void AdsManager::GetStaminaReward() {

@@ -72,6 +72,9 @@ public:
     // The gold (true) or scroll dungeon ad's payout: the lobby starts that dungeon.
     std::function<void(bool gold)> onDungeonReward;
     void GetStaminaReward();
+    // The patrol ad's payout: one ad fast patrol is taken here, the fast patrol popup pays.
+    std::function<void()> onPatrolReward;
+    void GetPatrolReward();
     // The shop hears that its ad failed, or that its blocking layer can go.
     std::function<void()> onShopAdsFail;
     std::function<void()> onShopHideBlock;

@@ -6,6 +6,7 @@
 #include "engine/Routine.h"
 #include "online/RetryBackoff.h"
 #include "online/ServerScriptManager.h"
+#include "online/StageMode.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -96,8 +97,8 @@ public:
     static inline bool upgradeableCheck = false;
     static inline bool reloadInventory = false;
 
-    // The stage mode of the run being played or last played (1 chapter stage ... 6 tournament).
-    static inline int stageMode = 1;
+    // The stage mode of the run being played or last played.
+    static inline StageMode stageMode = StageMode::CHAPTER;
     // The day's two daily dungeon effect uids, buff then debuff, for the next daily dungeon run.
     static inline std::array<int, 2> dailyDungenBuff{};
     // The run's base scroll speed: 10, or 8 when the options screen switched it.

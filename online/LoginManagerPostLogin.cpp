@@ -101,7 +101,7 @@ void LoginManager::FinishLogin() {
     }
     const Player::TutorialClear* tutorial = player ? player->tutorialClearDic.Find("stage_1") : nullptr;
     if (tutorial == nullptr || !tutorial->clear) {
-        stageMode = 1;
+        stageMode = StageMode::CHAPTER;
         tutorialName = "stage_1";
         int firstTutorialStage = 0;
         if (DBManager::instance != nullptr) {

@@ -183,7 +183,7 @@ void Player::SetSaveData3() {
     if (stageRow == nullptr) {
         engine::Log::Warning("SaveData3: no stage row {}, stage completion not checked", nowStage);
     } else {
-        const int maps = stageRow->mapNum + (stageRow->HasBoss(1) ? 1 : 0);
+        const int maps = stageRow->mapNum + (stageRow->HasBoss(StageMode::CHAPTER) ? 1 : 0);
         const auto chapters = store->GetStageDataDic(static_cast<int>(StageData::MapType::STAGE));
         if (nowStageClear >= maps && chapters != nullptr && chapters->ContainsKey(nowStage + 1)) {
             ++nowStage;

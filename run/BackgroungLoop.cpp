@@ -10,7 +10,6 @@
 #include <optional>
 
 namespace {
-constexpr int kInfiniteMode = 5;
 
 std::optional<SpriteManager::Sprite> LayerPicture(int depth, int index) {
     const SpriteManager* sprites = SpriteManager::instance;
@@ -48,7 +47,7 @@ void BackgroungLoop::ChangeAllBg(int index) {
 
 void BackgroungLoop::ChangeAllBgAfterMap() {
     const GameManager* run = GameManager::instance;
-    if (LoginManager::stageMode != kInfiniteMode || run == nullptr) return;
+    if (LoginManager::stageMode != StageMode::INFINITE || run == nullptr) return;
     const int index = run->infiniteLevel % 5 == 0 ? 5 : run->infiniteLevel % 5;
     for (engine::SpriteRenderer* piece : loopObjSprite) {
         if (piece != nullptr && piece->transform().position().x > changeMapPosition.x) SetPicture(piece, index);

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kInfiniteMode = 5;
-constexpr int kTournamentMode = 6;
 constexpr int kBossMusic = 2;
 // This boss's aura sits above its body; every other boss's at the body's origin.
 constexpr const char* kRaisedAuraBoss = "20301";
@@ -59,7 +57,7 @@ void BossMapObj::MapEventStart() {
 void BossMapObj::CreateBoss() {
     GameManager* run = GameManager::instance;
     if (run == nullptr) return;
-    if (LoginManager::stageMode == kInfiniteMode) midBoss = true;
+    if (LoginManager::stageMode == StageMode::INFINITE) midBoss = true;
     const auto row = DBManager::instance != nullptr ? DBManager::instance->GetEnemyData(bossUid) : nullptr;
     if (row == nullptr) {
         engine::Log::Error("Boss map {}: boss {} has no enemy row", mapName, bossUid);
@@ -96,7 +94,7 @@ void BossMapObj::CreateBoss() {
     boss->chapter = chapter;
     boss->Init();
 
-    if (LoginManager::stageMode == kTournamentMode && !midBoss) AddAura(*boss);
+    if (LoginManager::stageMode == StageMode::TOURNAMENT && !midBoss) AddAura(*boss);
     PlayBossMusic();
 }
 

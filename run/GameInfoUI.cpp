@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kTournamentMode = 6;
 // One mark per stack the run can hold.
 constexpr int kSkillStackMarks = 3;
 
@@ -108,7 +107,7 @@ void GameInfoUI::SetInfo() {
     SetEnemyLabel(0, 1);
     SetGoldLabel(0);
     SetWindFieldLabel(0, GameManager::GetSettingInt("mode_infinite_windField"));
-    tournamentScoreObj->SetActive(LoginManager::stageMode == kTournamentMode);
+    tournamentScoreObj->SetActive(LoginManager::stageMode == StageMode::TOURNAMENT);
     SetTournamentScoreLabel(0);
 }
 
@@ -196,7 +195,7 @@ void GameInfoUI::SetBossUIOn() {
     if (run != nullptr && run->runLoadout != nullptr && run->runLoadout->intuitionOn) return;
     const EnemyObject* boss = run != nullptr ? run->bossObj : nullptr;
     // A tournament's final boss never runs out of life: its bar fills with the damage instead.
-    const bool endless = LoginManager::stageMode == kTournamentMode && boss != nullptr && !boss->midBoss;
+    const bool endless = LoginManager::stageMode == StageMode::TOURNAMENT && boss != nullptr && !boss->midBoss;
     bossLifeProgressBar->SetValue(endless ? 0.0f : 1.0f);
     bossLimitlessLifeObj->SetActive(endless);
     bossLifeObj->SetActive(true);

@@ -64,7 +64,7 @@ void GameManager::Awake() {
     deadTimerOn = false;
     infiniteBeforeMapNum = 0;
     infiniteBGIndex = 1;
-    bossTimer = LoginManager::stageMode == 6 ? 30.0f : 120.0f;
+    bossTimer = LoginManager::stageMode == StageMode::TOURNAMENT ? 30.0f : 120.0f;
     tournamentEnemyScore = tournamentMidBossScore = tournamentBossScore = 0;
 }
 
@@ -140,7 +140,7 @@ void GameManager::Init() {
     gimmick_meteor_randomSpeedY = Thousandths(GetSettingIntPair("gimmick_meteor_randomSpeedY"));
     gimmick_rock_randomNum = GetSettingIntPair("gimmick_rock_randomNum");
 
-    if (StageRoot* root = TheStageRoot()) root->infiniteModeOn = LoginManager::stageMode == 5;
+    if (StageRoot* root = TheStageRoot()) root->infiniteModeOn = LoginManager::stageMode == StageMode::INFINITE;
 }
 
 StageRoot* GameManager::TheStageRoot() const {

@@ -26,14 +26,12 @@
 
 namespace {
 
-constexpr int kInfiniteMode = 5;
-constexpr int kTournamentMode = 6;
 constexpr float kMidBossTime = 120;
 constexpr float kTournamentFinalBossTime = 30;
 // The music hurries while the time-out's damage runs.
 constexpr float kTimeOutPitch = 1.2f;
 
-bool Tournament() { return LoginManager::stageMode == kTournamentMode; }
+bool Tournament() { return LoginManager::stageMode == StageMode::TOURNAMENT; }
 
 std::string Text(const std::string& code) {
     return MultiString::instance != nullptr ? MultiString::instance->GetString(code) : code;
@@ -239,5 +237,5 @@ void GameManager::ClearBoss(bool midBoss, int bossChapter) {
     if (GameUI::instance != nullptr && GameUI::instance->gameInfoUI != nullptr) GameUI::instance->gameInfoUI->SetBossUIOff();
     gimmickOn = true;
     if (gameSceneManager != nullptr) gameSceneManager->StartMapGimmickRoutine();
-    if (LoginManager::stageMode == kInfiniteMode) ResetStage();
+    if (LoginManager::stageMode == StageMode::INFINITE) ResetStage();
 }

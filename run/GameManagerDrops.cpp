@@ -26,7 +26,6 @@ constexpr int kGoldTemplate = 2;
 constexpr int kScrollTemplate = 3;
 constexpr int kExpTemplate = 9;
 constexpr int kWindFieldTemplate = 10;
-constexpr int kInfiniteMode = 5;
 
 EnemyItemObj* Take(std::vector<engine::Handle<EnemyItemObj>>& pool, int templateIndex, engine::GameObject* parent) {
     while (!pool.empty()) {
@@ -71,7 +70,7 @@ void GameManager::MapEnemyStop(bool stop) {
 }
 
 EnemyItemObj* GameManager::EnemyGoldObjOn() {
-    const int templateIndex = LoginManager::stageMode == kInfiniteMode ? kWindFieldTemplate : kGoldTemplate;
+    const int templateIndex = LoginManager::stageMode == StageMode::INFINITE ? kWindFieldTemplate : kGoldTemplate;
     StageRoot* root = TheStageRoot();
     return Take(enemyGoldObjList, templateIndex, root != nullptr ? root->gameObject() : nullptr);
 }

@@ -37,12 +37,6 @@ namespace {
 
 using Condition = EventAchievementData::ClearCondition;
 
-constexpr int kChapterMode = 1;
-constexpr int kGoldDungeonMode = 2;
-constexpr int kScrollDungeonMode = 3;
-constexpr int kDailyDungeonMode = 4;
-constexpr int kInfiniteMode = 5;
-constexpr int kTournamentMode = 6;
 
 constexpr std::array<const char*, 6> kStoneItems{"weaponUp", "armorUp", "gloveUp", "bootsUp", "ringUp", "necklaceUp"};
 constexpr int kBerserker = static_cast<int>(BuffData::EFFECT::BERSERKER);
@@ -67,7 +61,7 @@ void UpdateProgress(Player& player, Condition condition, int value) {
 }
 
 // Daily-dungeon rewards: doubled for a win, 1.3 times for a loss.
-float DailyFactor(bool win) { return LoginManager::stageMode == kDailyDungeonMode ? (win ? 2.0f : 1.3f) : 1.0f; }
+float DailyFactor(bool win) { return LoginManager::stageMode == StageMode::DAILYDUNGEON ? (win ? 2.0f : 1.3f) : 1.0f; }
 
 // The current cycle event of the type and index, while it runs and the profile has rewards of it left.
 bool DungeonEventOn(int index) {
@@ -108,7 +102,7 @@ void GameManager::GameEnd(bool win) {
     StopCoroutine(timeoutDamageRoutine);
     timeoutDamageRoutine = {};
 
-    if (LoginManager::stageMode == kInfiniteMode) {
+    if (LoginManager::stageMode == StageMode::INFINITE) {
         const StageRoot* root = TheStageRoot();
         // The meter's level table: it raises the level as the character reaches each level's first map.
         const DistanceUI* meter = GameUI::instance != nullptr && GameUI::instance->gameInfoUI != nullptr
@@ -150,7 +144,7 @@ void GameManager::RecordRun(bool win) {
 
     const std::string account = LoginManager::GetPlayerId();
     switch (LoginManager::stageMode) {
-    case kChapterMode:
+    case StageMode::CHAPTER:
         if (stageData->mapType == StageData::MapType::HARD) {
             player->ClearHardChapter(stage, clearChapter);
             if (win && player->checkNextHardStage) {
@@ -168,13 +162,14 @@ void GameManager::RecordRun(bool win) {
             }
         }
         break;
-    case kDailyDungeonMode:
+    case StageMode::DAILYDUNGEON:
         if (win) {
-            player->dailyDungeonClear = 1;
+            // A win after the reward was taken (2) must not reopen it.
+            if (player->dailyDungeonClear == 0) player->dailyDungeonClear = 1;
             player->AddDailyDungeonCount(-1);
         }
         break;
-    case kTournamentMode:
+    case StageMode::TOURNAMENT:
         RecordTournamentScore();
         break;
     default:
@@ -194,7 +189,7 @@ void GameManager::ClearChapter(int clearNumber, int moveSpeed) {
     if (playerObj != nullptr) playerObj->SetAddKnockBackMap(clearChapter);
     StageRoot* root = TheStageRoot();
     if (root == nullptr) return;
-    if (moveSpeed > 0 && LoginManager::stageMode == kInfiniteMode) {
+    if (moveSpeed > 0 && LoginManager::stageMode == StageMode::INFINITE) {
         const float v = static_cast<float>(moveSpeed) / 10.0f;
         root->basicMoveSpeed = root->moveSpeed_save = v;
         root->attack1MoveSpeed = root->attack2MoveSpeed = root->attack3MoveSpeed = root->upperAttackMoveSpeed = v;
@@ -265,7 +260,7 @@ engine::Routine GameManager::ResultOnDelayed(bool win) {
     const Player* player = LoginManager::player.get();
     if (win && player != nullptr && player->nowStage >= kReviewStage && player->reviewOn == 0) LoginManager::reviewOn = true;
     co_await engine::WaitForSeconds(1.0f);
-    if (LoginManager::stageMode == kGoldDungeonMode) {
+    if (LoginManager::stageMode == StageMode::GOLDDUNGEON) {
         if (GameInfoUI* info = GameUI::instance != nullptr ? GameUI::instance->gameInfoUI : nullptr) {
             info->SetGoldLabel(GoldDungeonGold(gold));
         }
@@ -305,7 +300,7 @@ void GameManager::GrantRewards(bool win) {
         getAllEquipment = true;
         return;
     }
-    const int mode = LoginManager::stageMode;
+    const StageMode mode = LoginManager::stageMode;
     const bool boss = stageData->HasBoss(mode);
     const float progress = GetMapProgress(boss, win);
     result.mapProgress = progress;
@@ -317,15 +312,15 @@ void GameManager::GrantRewards(bool win) {
     DrawBonusBoxes(result, boxGold);
 
     int g = 0;
-    if (mode != kScrollDungeonMode && gold >= 1) {
-        if (mode == kGoldDungeonMode) {
+    if (mode != StageMode::SCROLLDUNGEON && gold >= 1) {
+        if (mode == StageMode::GOLDDUNGEON) {
             g = GoldDungeonGold(gold);
             if (DungeonEventOn(1)) {
                 player->AddDungeonEventCount(1);
                 g *= 2;
                 result.dungeonEvent = true;
             }
-        } else if (mode == kDailyDungeonMode) {
+        } else if (mode == StageMode::DAILYDUNGEON) {
             if (GameResultUI* screen = ResultScreen(); screen != nullptr && screen->dailyBunusLabel != nullptr) {
                 screen->dailyBunusLabel->SetText("");
             }
@@ -341,7 +336,7 @@ void GameManager::GrantRewards(bool win) {
     if (result.clearExp + result.stageExp >= 1) player->AddExp(result.clearExp + result.stageExp, false, false);
 
     float scrollFactor = DailyFactor(win);
-    if (mode == kScrollDungeonMode) {
+    if (mode == StageMode::SCROLLDUNGEON) {
         scrollFactor = 1;
         if (DungeonEventOn(2)) {
             scrollFactor = 2;
@@ -352,7 +347,7 @@ void GameManager::GrantRewards(bool win) {
     GrantScrolls(result, scrollFactor);
 
     std::vector<ConfirmPurchaseData> lines;
-    if (mode != kGoldDungeonMode && mode != kScrollDungeonMode) lines = DrawEquipment(result, progress, win);
+    if (mode != StageMode::GOLDDUNGEON && mode != StageMode::SCROLLDUNGEON) lines = DrawEquipment(result, progress, win);
     if (!result.bonusEquipUid.empty()) lines.push_back({result.bonusEquipUid, 1, result.bonusEquipRarity});
     if (lines.empty()) {
         getAllEquipment = true;
@@ -375,7 +370,7 @@ void GameManager::FillPiggyBank(RunResult& result) {
     constexpr auto kSeasonPass = static_cast<std::size_t>(Player::UnlockContents::SEASONPASS);
     const bool unlocked = player->unlockList.size() > kSeasonPass && player->unlockList[kSeasonPass];
     if (!unlocked || player->piggyBankLevel == -1 || player->CheckPiggyBankOn() ||
-        LoginManager::stageMode != kChapterMode || stageData->mapType == StageData::MapType::HARD) {
+        LoginManager::stageMode != StageMode::CHAPTER || stageData->mapType == StageData::MapType::HARD) {
         return;
     }
     result.piggyBankAdded = true;
@@ -434,7 +429,7 @@ void GameManager::DrawBonusBoxes(RunResult& result, int& boxGold) {
 void GameManager::GrantScrolls(RunResult& result, float scrollFactor) {
     Player* player = LoginManager::player.get();
     scrollNum = static_cast<int>(scrollFactor * static_cast<float>(scrollNum));
-    if (LoginManager::stageMode == kScrollDungeonMode && TimeServer::instance != nullptr) {
+    if (LoginManager::stageMode == StageMode::SCROLLDUNGEON && TimeServer::instance != nullptr) {
         const int day = ScrollDungeonSlot(TimeServer::instance->GetServerTime());
         if (day != 0) {
             scroll[day - 1] += scrollNum;
@@ -459,7 +454,7 @@ std::vector<ConfirmPurchaseData> GameManager::DrawEquipment(RunResult& result, f
     if (store == nullptr || store->equipmentNormalList == nullptr || store->equipmentNormalList->empty()) return lines;
     const float ability = playerObj != nullptr ? playerObj->abilityEquipDropUp : 0.0f;
     const int drops = EquipDropCount(progress, win, ability, engine::Random::Global().Range(0, 100));
-    const auto rarityRow = LoginManager::stageMode == kDailyDungeonMode ? NowStageRow() : stageData;
+    const auto rarityRow = LoginManager::stageMode == StageMode::DAILYDUNGEON ? NowStageRow() : stageData;
     const auto& list = *store->equipmentNormalList;
     for (int i = 0; i < drops; ++i) {
         const auto& item = list[static_cast<std::size_t>(engine::Random::Global().Range(0, static_cast<int>(list.size())))];
@@ -475,16 +470,16 @@ void GameManager::ShowResult(bool win) {
     GameResultUI* screen = ResultScreen();
     if (screen == nullptr) return;
     const RunResult& r = runResult;
-    const int mode = LoginManager::stageMode;
+    const StageMode mode = LoginManager::stageMode;
     const bool boss = stageData != nullptr && stageData->HasBoss(mode);
     screen->bestInfiniteDistance = bestInfiniteDistance;
     screen->UIOn();
-    screen->SetData(stageData, mode == kInfiniteMode ? true : win,
-                    mode == kInfiniteMode ? infiniteModeDistance : clearChapter,
+    screen->SetData(stageData, mode == StageMode::INFINITE ? true : win,
+                    mode == StageMode::INFINITE ? infiniteModeDistance : clearChapter,
                     (stageData != nullptr ? stageData->mapNum : 0) + (boss ? 1 : 0), r.gold, 0, r.stageExp, 0, r.clearExp,
                     r.dungeonEvent);
     screen->SetDropItem(r.equipUids, r.equipRarities, r.stones, r.bonusItemUid, r.bonusItemNum, r.bonusEquipUid,
                         r.bonusEquipRarity);
     screen->SetPiggyBankInfo(r.piggyBankAdded, r.piggyBankLevel, r.piggyBankStack, r.piggyBankAdd);
-    screen->ResultTweenOn(mode == kInfiniteMode || mode == kTournamentMode ? true : win);
+    screen->ResultTweenOn(mode == StageMode::INFINITE || mode == StageMode::TOURNAMENT ? true : win);
 }

@@ -21,10 +21,6 @@
 
 namespace {
 
-constexpr int kChapterMode = 1;
-constexpr int kDailyDungeonMode = 4;
-constexpr int kInfiniteMode = 5;
-constexpr int kTournamentMode = 6;
 constexpr int kStageWithoutGimmicks = 1003;
 const engine::Vector3 kBonusBoxStart{15, 0, 0};
 // Background indexes by their gimmick.
@@ -56,21 +52,21 @@ void GameManager::ReportGimmick(std::string event, std::string gimmick, double v
 }
 
 int GameManager::GimmickBackgroundIndex() const {
-    const int mode = LoginManager::stageMode;
-    if (mode == kInfiniteMode) return infiniteBGIndex;
-    if (mode == kTournamentMode) return tournamentBGIndex;
+    const StageMode mode = LoginManager::stageMode;
+    if (mode == StageMode::INFINITE) return infiniteBGIndex;
+    if (mode == StageMode::TOURNAMENT) return tournamentBGIndex;
     if (!stageData) return 0;
     return stageData->mapType == StageData::MapType::STAGE ? stageData->backgroundIndex : stageData->GetSpecialBackgroundIndex();
 }
 
 engine::Routine GameManager::MapGimmick() {
-    const int mode = LoginManager::stageMode;
-    if (mode != kChapterMode && mode != kDailyDungeonMode && mode != kInfiniteMode && mode != kTournamentMode) co_return;
+    const StageMode mode = LoginManager::stageMode;
+    if (mode != StageMode::CHAPTER && mode != StageMode::DAILYDUNGEON && mode != StageMode::INFINITE && mode != StageMode::TOURNAMENT) co_return;
     co_await engine::WaitForSeconds(gimmick_startDelay);
     gimmickOn = true;
     int background = GimmickBackgroundIndex();
     while (gimmickOn) {
-        if (mode == kInfiniteMode) background = infiniteBGIndex;
+        if (mode == StageMode::INFINITE) background = infiniteBGIndex;
         if (bossOn) {
             // Nothing comes during a boss; looked at again next frame.
             co_await engine::NextFrame();
@@ -198,7 +194,7 @@ void GameManager::ReturnGimmickMeteor(Gimmick_meteor* meteor) {
 }
 
 void GameManager::BonusBoxGimmickCheck() {
-    if (LoginManager::stageMode != kChapterMode || hard || bonusBoxCount >= maxBonusBox || bonusBoxGetNum >= bonusBoxGetMax) return;
+    if (LoginManager::stageMode != StageMode::CHAPTER || hard || bonusBoxCount >= maxBonusBox || bonusBoxGetNum >= bonusBoxGetMax) return;
     if (!stageData || stageData->uid == kStageWithoutGimmicks) return;
     if (gimmick_bonusBox && gimmick_bonusBox->inCamera && bonusBoxGetNum + 1 >= bonusBoxGetMax) return;
     if (engine::Random::Global().Range(0, 1000) >= bonusBoxChance) return;

@@ -93,8 +93,8 @@ EnemyObject* GameManager::GetXFarEnemy() const {
 }
 
 bool GameManager::StageHasBoss() const {
-    const int mode = LoginManager::stageMode;
-    return mode == 6 || (stageData != nullptr && stageData->HasBoss(mode));
+    const StageMode mode = LoginManager::stageMode;
+    return mode == StageMode::TOURNAMENT || (stageData != nullptr && stageData->HasBoss(mode));
 }
 
 std::string GameManager::TournamentMidBossUid(int order) const {
@@ -243,9 +243,9 @@ MapObj* GameManager::TakeMapRoot(const std::string& mapName, const std::string& 
 void GameManager::CreateMap() {
     if (stageData == nullptr) return;
     const StageData& row = *stageData;
-    const int mode = LoginManager::stageMode;
+    const StageMode mode = LoginManager::stageMode;
     while (mapUseNum >= mapNum) {
-        if (mode != 5) {
+        if (mode != StageMode::INFINITE) {
             // Once the end map stands, the stage has no slot left to fill.
             if (mapUseNum == mapNum) CreateEndMap();
             return;
@@ -274,11 +274,11 @@ void GameManager::CreateMap() {
 
 bool GameManager::CreateMidBossMap(int s) {
     const StageData& row = *stageData;
-    const int mode = LoginManager::stageMode;
+    const StageMode mode = LoginManager::stageMode;
     const auto order = static_cast<std::size_t>(midBossOrder);
     std::string name;
     std::string bossUid;
-    if (mode == 6) {
+    if (mode == StageMode::TOURNAMENT) {
         name = kTournamentMidBossMap;
         bossUid = TournamentMidBossUid(midBossOrder);
         if (bossUid.empty()) bossUid = kTournamentDefaultMidBoss;
@@ -313,7 +313,7 @@ bool GameManager::CreateMidBossMap(int s) {
 void GameManager::BuildBossMap(BossMapObj& map, int s, const std::shared_ptr<MapData>& record) {
     map.mapIndex = s;
     map.SetMapData(record);
-    if (LoginManager::stageMode == 6) map.SetMapBG(tournamentBGIndex);
+    if (LoginManager::stageMode == StageMode::TOURNAMENT) map.SetMapBG(tournamentBGIndex);
     map.SetSize();
     map.SetBlock();
     map.SetEnemy(stageData->enemyUidArray, stageAtk, stageHp, mapAtk, mapHp, scrollDropNum);
@@ -326,16 +326,16 @@ void GameManager::BuildBossMap(BossMapObj& map, int s, const std::shared_ptr<Map
 
 std::shared_ptr<MapData> GameManager::ChooseOrdinaryMap(int s) {
     const StageData& row = *stageData;
-    const int mode = LoginManager::stageMode;
+    const StageMode mode = LoginManager::stageMode;
     std::shared_ptr<MapData> record;
     int moveSpeed = 0;
     const int levels = infiniteModeData != nullptr ? static_cast<int>(infiniteModeData->size()) : 0;
-    if (mode == 5 && infiniteLevel <= levels) {
+    if (mode == StageMode::INFINITE && infiniteLevel <= levels) {
         record = GetInfiniteRandomMapUnrepeat();
         moveSpeed = (*infiniteModeData)[static_cast<std::size_t>(infiniteLevel - 1)]->moveSpeed;
     } else if (row.randomMap) {
         record = GetRandomMapUnrepeat();
-        if (mode == 5 && levels > 0) moveSpeed = infiniteModeData->back()->moveSpeed;
+        if (mode == StageMode::INFINITE && levels > 0) moveSpeed = infiniteModeData->back()->moveSpeed;
     } else if (!row.fixedMap) {
         const std::string& name = row.mapList.empty() ? std::string() : row.mapList[static_cast<std::size_t>(GetRandomMap())];
         mapUseIndex.push_back(name);
@@ -348,7 +348,7 @@ std::shared_ptr<MapData> GameManager::ChooseOrdinaryMap(int s) {
     }
     if (record == nullptr) {
         // An empty category or a missing named map: any ordinary map of the library will do.
-        record = FallbackMap((mode == 5 && infiniteLevel <= levels) || row.randomMap);
+        record = FallbackMap((mode == StageMode::INFINITE && infiniteLevel <= levels) || row.randomMap);
         if (record != nullptr) engine::Log::Warning("CreateMap: slot {} found no map of its own; {} is played", s, record->name);
     }
     if (record != nullptr) record->moveSpeed = moveSpeed;
@@ -357,14 +357,14 @@ std::shared_ptr<MapData> GameManager::ChooseOrdinaryMap(int s) {
 
 bool GameManager::CreateOrdinaryMap(int s) {
     const StageData& row = *stageData;
-    const int mode = LoginManager::stageMode;
+    const StageMode mode = LoginManager::stageMode;
     const auto record = ChooseOrdinaryMap(s);
     if (record == nullptr) {
         engine::Log::Error("CreateMap: no ordinary map for slot {}; the stage ends on its end map", s);
         CreateEndMap();
         return false;
     }
-    const int bg = mode == 5 ? infiniteBGIndex : mode == 6 ? tournamentBGIndex : 0;
+    const int bg = mode == StageMode::INFINITE ? infiniteBGIndex : mode == StageMode::TOURNAMENT ? tournamentBGIndex : 0;
     const std::string objectName = "MapRoot_" + (row.randomMap ? std::string() : record->name);
     MapObj* map = TakeMapRoot(record->name, objectName);
     const bool reused = map != nullptr;
@@ -394,7 +394,7 @@ bool GameManager::CreateOrdinaryMap(int s) {
     mapObjects.push_back(map);
     Chained(*map);
 
-    const bool rewardDue = mode == 5 ? s + 1 >= mapNum : row.mapNum > s - 2;
+    const bool rewardDue = mode == StageMode::INFINITE ? s + 1 >= mapNum : row.mapNum > s - 2;
     if (rewardDue) {
         if (const auto reward = LibraryMap(kRewardMap)) {
             RewardMapObj* rewardMap = PlaceRewardMap(reward, s, bg, map->gameObject(), true);
@@ -428,7 +428,7 @@ RewardMapObj* GameManager::PlaceRewardMap(const std::shared_ptr<MapData>& record
 
 void GameManager::CreateEndMap() {
     const StageData& row = *stageData;
-    const int mode = LoginManager::stageMode;
+    const StageMode mode = LoginManager::stageMode;
     const int s = mapUseNum;
     const std::string bossUid = row.GetBossUid(mode);
     const bool noBoss = StageData::NoBoss(bossUid);
@@ -472,15 +472,15 @@ void GameManager::CreateEndMap() {
 
 std::string GameManager::LoopMapName() const {
     const StageData& row = *stageData;
-    const int mode = LoginManager::stageMode;
+    const StageMode mode = LoginManager::stageMode;
     if (mapUseNum < mapNum) {
-        if (mode == 6) return TournamentMidBossUid(nowMidBossOrder) == "304" ? kBoss304LoopMap : kTournamentLoopMap;
+        if (mode == StageMode::TOURNAMENT) return TournamentMidBossUid(nowMidBossOrder) == "304" ? kBoss304LoopMap : kTournamentLoopMap;
         const auto order = static_cast<std::size_t>(nowMidBossOrder);
         return order < row.midBossLoopMapName.size() ? row.midBossLoopMapName[order] : std::string();
     }
     const std::string bossUid = row.GetBossUid(mode);
-    if (mode == 6) return bossUid == "304" ? kBoss304LoopMap : kTournamentLoopMap;
-    if ((mode == 3 || mode == 4) && bossUid == "304") return kBoss304LoopMap;
+    if (mode == StageMode::TOURNAMENT) return bossUid == "304" ? kBoss304LoopMap : kTournamentLoopMap;
+    if ((mode == StageMode::SCROLLDUNGEON || mode == StageMode::DAILYDUNGEON) && bossUid == "304") return kBoss304LoopMap;
     return row.bossMap;
 }
 
@@ -499,7 +499,7 @@ void GameManager::CreateLoopMap() {
         if (map->nextMapCheckObj != nullptr) map->nextMapCheckObj->SetActive(true);
         map->mapIndex = mapUseNum - 1;
         map->SetMapData(record);
-        if (LoginManager::stageMode == 6) map->SetMapBG(tournamentBGIndex);
+        if (LoginManager::stageMode == StageMode::TOURNAMENT) map->SetMapBG(tournamentBGIndex);
         map->SetSize();
         map->SetBlock();
         map->SetPoint();
@@ -532,7 +532,7 @@ void GameManager::CreateRewardMap(bool midBoss) {
         } else if (mapUseNum >= 1 && mapUseNum - 1 < static_cast<int>(mapObjects.size())) {
             follows = mapObjects[static_cast<std::size_t>(mapUseNum - 1)]->gameObject();
         }
-        const int bg = LoginManager::stageMode == 6 ? tournamentBGIndex : 0;
+        const int bg = LoginManager::stageMode == StageMode::TOURNAMENT ? tournamentBGIndex : 0;
         if (RewardMapObj* map = PlaceRewardMap(record, mapUseNum, bg, follows, false)) map->chapter = chapter - 1;
     } else if (bossMapObj != nullptr && bossMapObj->shopObj != nullptr) {
         bossMapObj->shopObj->SetActive(true);

@@ -18,8 +18,8 @@ namespace {
 constexpr int kMaxRedraws = 32;
 
 bool RefusesRepeats() {
-    const int mode = LoginManager::stageMode;
-    return mode == 1 || mode == 4 || mode == 5;
+    const StageMode mode = LoginManager::stageMode;
+    return mode == StageMode::CHAPTER || mode == StageMode::DAILYDUNGEON || mode == StageMode::INFINITE;
 }
 
 }  // namespace

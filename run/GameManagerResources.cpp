@@ -32,7 +32,7 @@ void GameManager::AddBossGold() { StartCoroutine(DelayedAddBossGold()); }
 
 engine::Routine GameManager::DelayedAddBossGold() {
     co_await engine::WaitForSeconds(0.5f);
-    AddGold(bossGold * (LoginManager::stageMode == 4 ? 2 : 1));
+    AddGold(bossGold * (LoginManager::stageMode == StageMode::DAILYDUNGEON ? 2 : 1));
 }
 
 void GameManager::AddSP(const engine::Decimal& amount) {

@@ -32,13 +32,13 @@ void GameManager::RewardOn(bool free, const engine::Action& closeAction) {
 }
 
 void GameManager::RewardShopOn(int, const engine::Action& closeAction) {
-    if (LoginManager::stageMode == 5 && clearChapter >= 1) infiniteBGIndex = infiniteBGIndex >= 5 ? 0 : infiniteBGIndex + 1;
+    if (LoginManager::stageMode == StageMode::INFINITE && clearChapter >= 1) infiniteBGIndex = infiniteBGIndex >= 5 ? 0 : infiniteBGIndex + 1;
     if (GameUI::instance != nullptr) GameUI::instance->BuffShop()->shopOn = true;
     RewardOn(false, closeAction);
 }
 
 void GameManager::SetBuffShopMinimap(int chapter) {
-    if (LoginManager::stageMode == 5 || GameUI::instance == nullptr || GameUI::instance->gameInfoUI == nullptr) return;
+    if (LoginManager::stageMode == StageMode::INFINITE || GameUI::instance == nullptr || GameUI::instance->gameInfoUI == nullptr) return;
     const MinimapObj* minimap = GameUI::instance->gameInfoUI->minimapObj;
     if (minimap == nullptr || chapter < 1 || chapter > static_cast<int>(minimap->shopPointList.size())) return;
     minimap->shopPointList[static_cast<size_t>(chapter - 1)]->gameObject()->SetActive(true);

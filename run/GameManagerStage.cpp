@@ -58,7 +58,7 @@ bool GameManager::SetStage() {
     hard = row.mapType == StageData::MapType::HARD;
     mapNameList.clear();
 
-    const int mode = LoginManager::stageMode;
+    const StageMode mode = LoginManager::stageMode;
     const auto copyValues = [this](const StageData& from, int percent) {
         stageAtk = from.stageAtk * percent / 100;
         stageHp = from.stageHp * percent / 100;
@@ -73,18 +73,18 @@ bool GameManager::SetStage() {
         equipDropRarity = from.equipDropRarity;
     };
     bool levelOne = false;
-    if (mode == 1) {
+    if (mode == StageMode::CHAPTER) {
         addRandomEnemy = stage > GetSettingInt("unlock_addStage1");
         copyValues(row, 100);
-    } else if (mode >= 2 && mode <= 4) {
+    } else if (mode >= StageMode::GOLDDUNGEON && mode <= StageMode::DAILYDUNGEON) {
         // The special dungeons are as strong as the player's chapter stage, a little weakened.
         if (const auto chapterRow = CurrentChapterRow()) {
             copyValues(*chapterRow, 70);
-            if (mode == 3) scrollDropNum *= 2;
+            if (mode == StageMode::SCROLLDUNGEON) scrollDropNum *= 2;
         } else {
             engine::Log::Error("SetStage: the profile's current stage has no stage row");
         }
-    } else if (mode == 5) {
+    } else if (mode == StageMode::INFINITE) {
         infiniteLevel = 1;
         infiniteModeData = store->GetInfiniteModeTypeData(stage);
         stageAtk = row.stageAtk;
@@ -98,12 +98,12 @@ bool GameManager::SetStage() {
         }
         equipDropRarity.clear();
         goldPerCoin = bossGold = scrollDropNum = equipDrop = clearGold = clearExp = 0;
-    } else if (mode == 6) {
+    } else if (mode == StageMode::TOURNAMENT) {
         if (const auto chapterRow = CurrentChapterRow()) copyValues(*chapterRow, 100);
         tournamentBGIndex = GetTournamentMapNumber();
     }
 
-    if (mode == 5 && levelOne) {
+    if (mode == StageMode::INFINITE && levelOne) {
         mapNum = infiniteModeData->front()->mapNum + 1;
     } else {
         mapNum = (row.fixedMap && !row.randomMap ? static_cast<int>(row.mapList.size()) : row.mapNum) + 1;
@@ -111,7 +111,7 @@ bool GameManager::SetStage() {
     mapUseIndex.clear();
     beforeRandomMap = -1;
     chapterMapWidth.clear();
-    if (mode != 5 && row.fixedMap && !row.randomMap) mapUseIndex = row.mapList;
+    if (mode != StageMode::INFINITE && row.fixedMap && !row.randomMap) mapUseIndex = row.mapList;
 
     // Without a start map the run has nothing to stand on; the tutorial and background wait for it.
     if (!CreateStartMap()) return true;
@@ -124,7 +124,7 @@ bool GameManager::SetStage() {
 void GameManager::SetProgressDisplay(int stageUid) {
     GameInfoUI* info = GameUI::instance != nullptr ? GameUI::instance->gameInfoUI : nullptr;
     if (info == nullptr) return;
-    const bool infinite = LoginManager::stageMode == 5;
+    const bool infinite = LoginManager::stageMode == StageMode::INFINITE;
     if (info->distanceUI != nullptr) {
         if (infinite) info->distanceUI->Init(stageUid, stage);
         info->distanceUI->gameObject()->SetActive(infinite);
@@ -152,7 +152,7 @@ bool GameManager::CreateStartMap() {
         map->Init();
         map->mapIndex = 0;
         map->SetMapData(record);
-        if (LoginManager::stageMode == 6) map->SetMapBG(tournamentBGIndex);
+        if (LoginManager::stageMode == StageMode::TOURNAMENT) map->SetMapBG(tournamentBGIndex);
         map->SetSize();
         map->SetBlock();
         map->SetEnemy(row.enemyUidArray, stageAtk, stageHp, mapAtk, mapHp, scrollDropNum);
@@ -223,7 +223,7 @@ void GameManager::StartStageTutorial() {
 void GameManager::SetStageBackground() {
     const StageData& row = *stageData;
     int background = row.mapType == StageData::MapType::STAGE ? row.backgroundIndex : row.GetSpecialBackgroundIndex();
-    if (LoginManager::stageMode == 6) background = tournamentBGIndex;
+    if (LoginManager::stageMode == StageMode::TOURNAMENT) background = tournamentBGIndex;
     const std::string prefab =
         PrefabManager::instance != nullptr ? PrefabManager::instance->GetStageBGPrefab(background) : std::string();
     if (prefab.empty()) return;

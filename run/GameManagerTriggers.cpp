@@ -13,7 +13,7 @@
 bool GameManager::StageBossPlayable() const {
     if (!StageHasBoss()) return false;
     // A tournament's boss is this week's, not the stage row's.
-    if (LoginManager::stageMode == 6 || stageData == nullptr) return true;
+    if (LoginManager::stageMode == StageMode::TOURNAMENT || stageData == nullptr) return true;
     const auto row = DBManager::instance != nullptr ? DBManager::instance->GetEnemyData(stageData->GetBossUid(LoginManager::stageMode))
                                                     : nullptr;
     if (row == nullptr) return false;

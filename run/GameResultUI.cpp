@@ -192,10 +192,10 @@ void GameResultUI::SetData(const std::shared_ptr<StageData>& stageData, bool run
         break;
     }
 
-    const int mode = LoginManager::stageMode;
-    if (mode == 5) {
+    const StageMode mode = LoginManager::stageMode;
+    if (mode == StageMode::INFINITE) {
         resultLabel->SetText("Result");
-    } else if (mode == 6) {
+    } else if (mode == StageMode::TOURNAMENT) {
         const int season = LoginManager::nowTournament != nullptr ? LoginManager::nowTournament->season : 0;
         resultLabel->SetText(MultiString::Format(Text("word_season"), {std::to_string(season)}));
     } else {
@@ -232,7 +232,7 @@ void GameResultUI::SetPiggyBankInfo(bool added, int level, int stack, int addCou
 void GameResultUI::ResultTweenOn(bool titleWin) {
     if (SoundManager::instance) SoundManager::instance->SoundPlay(SoundManager::SoundType::SE, titleWin ? 158 : 159);
     // A tournament run always shows the win title.
-    const bool showWin = titleWin || LoginManager::stageMode == 6;
+    const bool showWin = titleWin || LoginManager::stageMode == StageMode::TOURNAMENT;
     winTitle->SetActive(showWin);
     loseTitle->SetActive(!showWin);
     StartCoroutine(TitleRoutine());
@@ -326,7 +326,7 @@ engine::Routine GameResultUI::ProgressCountingOn() {
 }
 
 engine::Routine GameResultUI::GoldCountingOn() {
-    if (LoginManager::stageMode == 5 || mapType == static_cast<int>(StageData::MapType::HARD)) co_return;
+    if (LoginManager::stageMode == StageMode::INFINITE || mapType == static_cast<int>(StageData::MapType::HARD)) co_return;
     co_await CountUp(goldLabel, dropGold + stageGold + clearGold);
     if (goldEvent) {
         co_await engine::WaitForSeconds(0.2f);
@@ -340,7 +340,7 @@ engine::Routine GameResultUI::GoldCountingOn() {
 }
 
 engine::Routine GameResultUI::ExpCountingOn() {
-    const bool counted = LoginManager::stageMode != 5 && mapType != static_cast<int>(StageData::MapType::HARD);
+    const bool counted = LoginManager::stageMode != StageMode::INFINITE && mapType != static_cast<int>(StageData::MapType::HARD);
     if (counted) {
         co_await CountUp(expLabel, stageExp + clearExp);
         co_await engine::WaitForSeconds(0.2f);
@@ -401,7 +401,7 @@ void GameResultUI::ShowConfirmButton() { lobbyButton->gameObject()->SetActive(tr
 void GameResultUI::FirstDeathTutorial() {
     const GameManager* run = GameManager::instance;
     const Player* player = LoginManager::player.get();
-    if (win || player == nullptr || player->firstDead != 0 || LoginManager::stageMode == 6) return;
+    if (win || player == nullptr || player->firstDead != 0 || LoginManager::stageMode == StageMode::TOURNAMENT) return;
     if (run != nullptr && run->tutorialObj != nullptr) return;
     const std::string prefab = TutorialManager::GetLobbyTutorialPrefab(TutorialManager::TutorialList::firstDead);
     engine::Application* app = engine::Application::Current();

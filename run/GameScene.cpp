@@ -16,6 +16,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "lobby/tutorials/TutorialTemplates.h"
+#include "modes/DailyEffectTemplates.h"
 #include "run/BackgroundTemplates.h"
 #include "run/CircleTimerButton.h"
 #include "run/EnemyItemTemplates.h"
@@ -114,6 +115,7 @@ bool BuildGameScene() {
     CircleTimerButton::Register(templates);
     RegisterTutorials(templates);
     RegisterBuffTemplates(templates);
+    RegisterDailyEffectTemplates(templates);
     if (!templates.Contains(kGameSceneTemplate)) {
         engine::Log::Error("The Game scene template {} is missing", kGameSceneTemplate);
         return false;

@@ -27,7 +27,6 @@ namespace {
 
 // The stage without map gimmicks.
 constexpr int kStageWithoutGimmicks = 1003;
-constexpr int kInfiniteMode = 5;
 constexpr int kOpeningRunnerTemplate = 17;
 
 // Chapter backgrounds 2 to 5 have their own music; every other background plays the first track.
@@ -60,7 +59,7 @@ void GameSceneManager::Start() {
     if (GameUI* screen = GameUI::instance; screen != nullptr && run->bossTimerUI == nullptr) run->bossTimerUI = screen->bossTimer;
     if (GameUI* screen = GameUI::instance; screen != nullptr && screen->gameInfoUI != nullptr) {
         screen->SetGameInfo();
-        if (LoginManager::stageMode == kInfiniteMode) {
+        if (LoginManager::stageMode == StageMode::INFINITE) {
             screen->gameInfoUI->SetInfiniteMode();
         } else {
             screen->gameInfoUI->SetNormalMode();
@@ -69,7 +68,7 @@ void GameSceneManager::Start() {
     if (run->tutorialObj != nullptr) run->tutorialObj->CheckTutorial(TutorialObj::TutoCheck::START);
     SetMapLimit();
     StartCoroutine(GameStart(kOpeningDelay));
-    if (LoginManager::stageMode != kInfiniteMode && playerObj != nullptr) playerObj->CreateStartingGold();
+    if (LoginManager::stageMode != StageMode::INFINITE && playerObj != nullptr) playerObj->CreateStartingGold();
     PlayStageMusic();
 }
 
@@ -164,7 +163,7 @@ void GameSceneManager::ShowProgressDisplay() {
     GameUI* screen = GameUI::instance;
     GameManager* run = GameManager::instance;
     if (screen == nullptr || screen->gameInfoUI == nullptr || run == nullptr || run->stageData == nullptr) return;
-    if (LoginManager::stageMode == kInfiniteMode) {
+    if (LoginManager::stageMode == StageMode::INFINITE) {
         screen->gameInfoUI->DistanceOn();
     } else if (run->stageData->mapNum > 0) {
         screen->gameInfoUI->MinimapOn();
@@ -197,16 +196,16 @@ void GameSceneManager::MovePlayerRoot(engine::Vector3 local) {
 
 int GameSceneManager::StageMusicTrack() {
     switch (LoginManager::stageMode) {
-        case 1: {
+        case StageMode::CHAPTER: {
             const int uid = engine::SettingsStore::Main().GetInt("selectStage");
             const auto row = DBManager::instance != nullptr ? DBManager::instance->GetStageData(uid) : nullptr;
             return BackgroundMusic(row != nullptr ? row->backgroundIndex : 0);
         }
-        case 2: return 4;
-        case 3: return 5;
-        case 4: return 3;
-        case 5: return 10;
-        case 6: return BackgroundMusic(GameManager::GetTournamentMapNumber());
+        case StageMode::GOLDDUNGEON: return 4;
+        case StageMode::SCROLLDUNGEON: return 5;
+        case StageMode::DAILYDUNGEON: return 3;
+        case StageMode::INFINITE: return 10;
+        case StageMode::TOURNAMENT: return BackgroundMusic(GameManager::GetTournamentMapNumber());
         default: return -1;
     }
 }

@@ -7,7 +7,6 @@
 #include "run/GameManager.h"
 
 namespace {
-constexpr int kInfiniteMode = 5;
 constexpr int kSoundWindEnergy = 173;
 // Past the left map limit: the stage has carried the drop off the screen for good.
 constexpr float kLeftOfScreen = -13;
@@ -62,7 +61,7 @@ DropItem* Leave(engine::GameObject* parent, engine::Vector3 position, const std:
     const GameManager* run = GameManager::instance;
     engine::Application* app = engine::Application::Current();
     if (!run || run->hard || !app || !parent) return nullptr;
-    const std::string& prefab = LoginManager::stageMode == kInfiniteMode ? windEnergyPrefab : coinPrefab;
+    const std::string& prefab = LoginManager::stageMode == StageMode::INFINITE ? windEnergyPrefab : coinPrefab;
     auto* pool = parent->GetComponent<GimmickDropPool>();
     if (!pool) pool = parent->AddComponent<GimmickDropPool>();
     GimmickDropItem* drop = nullptr;

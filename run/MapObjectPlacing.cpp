@@ -25,7 +25,7 @@ namespace {
 
 using ItemType = StageItemData::ItemType;
 
-bool InfiniteMode() { return LoginManager::stageMode == 5; }
+bool InfiniteMode() { return LoginManager::stageMode == StageMode::INFINITE; }
 
 bool StageOfType(StageData::MapType type) {
     const GameManager* run = GameManager::instance;

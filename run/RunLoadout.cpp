@@ -40,10 +40,6 @@ namespace {
 constexpr int kFirstCharacterUid = 1;
 constexpr int kNeverFiledStageBuff = 55;
 constexpr int kAddMultiEquipmentBuff = 25;
-constexpr int kGoldDungeon = 2;
-constexpr int kDailyDungeon = 4;
-constexpr int kInfiniteMode = 5;
-constexpr int kTournament = 6;
 const engine::Vector3 kCharacterPlace{-6, -2.53f, 0};
 constexpr int kVibrationMilliseconds = 200;
 
@@ -89,8 +85,8 @@ void RunLoadout::TakeSceneLinks() {
 CharacterObject* RunLoadout::SetUp() {
     Init();
     CreateCharacter();
-    if (!HasTutorial() && LoginManager::stageMode != kGoldDungeon) SetEquip();
-    if (LoginManager::stageMode == kDailyDungeon) SetDailyEffect();
+    if (!HasTutorial() && LoginManager::stageMode != StageMode::GOLDDUNGEON) SetEquip();
+    if (LoginManager::stageMode == StageMode::DAILYDUNGEON) SetDailyEffect();
     return playerObj;
 }
 
@@ -138,13 +134,13 @@ void RunLoadout::CreateCharacter() {
         const std::shared_ptr<StageData> stage = run ? run->stageData : nullptr;
         if (stage) {
             float autoDamage = stage->autoDamage / 10;
-            if (LoginManager::stageMode == kInfiniteMode) {
+            if (LoginManager::stageMode == StageMode::INFINITE) {
                 const auto& levels = run->infiniteModeData;
                 const int level = run->infiniteLevel;
                 if (levels && level >= 1 && level <= static_cast<int>(levels->size()))
                     autoDamage = static_cast<float>((*levels)[static_cast<size_t>(level - 1)]->autoDamage) / 10;
             }
-            if (LoginManager::stageMode != kTournament) character->autoDamage = autoDamage;
+            if (LoginManager::stageMode != StageMode::TOURNAMENT) character->autoDamage = autoDamage;
             if (stage->autoDamage > 0) character->autoDamageOn = true;
         }
         playerObj = character;
@@ -236,7 +232,7 @@ void RunLoadout::AddStageBuff(const StageBuffData& stageBuffData, bool passive) 
 
 void RunLoadout::AddEquipmentBuff(const std::shared_ptr<EquipmentBuffData>& equipmentBuffData, bool passive) {
     if (!equipmentBuffData) return;
-    if (LoginManager::stageMode == kGoldDungeon &&
+    if (LoginManager::stageMode == StageMode::GOLDDUNGEON &&
         (equipmentBuffData->effect == Effect::ADDMAGNET || equipmentBuffData->effect == Effect::ADDMAGNETUP))
         return;
     if (auto held = equipmentBuffDic.find(equipmentBuffData->uid); held != equipmentBuffDic.end()) {

@@ -84,21 +84,21 @@ std::size_t CycleIndex(int64_t days, std::size_t length) {
 
 }  // namespace
 
-std::string StageData::GetBossUid(int stageMode) const { return GetBossUid(stageMode, ServerNow()); }
+std::string StageData::GetBossUid(StageMode stageMode) const { return GetBossUid(stageMode, ServerNow()); }
 
 bool StageData::NoBoss(std::string_view uid) { return uid.empty() || uid == "-" || uid == "-1"; }
 
-bool StageData::HasBoss(int stageMode) const { return !NoBoss(GetBossUid(stageMode)); }
+bool StageData::HasBoss(StageMode stageMode) const { return !NoBoss(GetBossUid(stageMode)); }
 
-std::string StageData::GetBossUid(int stageMode, engine::DateTime now) const {
-    if (stageMode == 6) {
+std::string StageData::GetBossUid(StageMode stageMode, engine::DateTime now) const {
+    if (stageMode == StageMode::TOURNAMENT) {
         boss = LoginManager::nowTournament != nullptr ? LoginManager::nowTournament->boss : "-1";
         return boss;
     }
-    if (bossUseUids.empty() || stageMode < 1 || stageMode > 4) return "-1";
-    if (stageMode == 3) {
+    if (bossUseUids.empty() || stageMode < StageMode::CHAPTER || stageMode > StageMode::DAILYDUNGEON) return "-1";
+    if (stageMode == StageMode::SCROLLDUNGEON) {
         boss = bossUseUids[CycleIndex(DaysSinceCycleStart(now), bossUseUids.size())];
-    } else if (stageMode == 4) {
+    } else if (stageMode == StageMode::DAILYDUNGEON) {
         if (boss.empty()) {
             boss = bossUseUids[static_cast<std::size_t>(
                 engine::Random::Global().Range(0, static_cast<int>(bossUseUids.size())))];

@@ -1,6 +1,7 @@
 #pragma once
 #include "data/EnumNames.h"
 #include "engine/DateTime.h"
+#include "online/StageMode.h"
 
 #include <string>
 #include <string_view>
@@ -70,12 +71,12 @@ public:
     // The boss of the stage for a stage mode: the tournament's in mode 6; the first listed in modes 1
     // and 2; in mode 3 the entry of the day (days counted from the cycle's first day at 05:00); in
     // mode 4 one drawn once; "-1" without a list or for another mode. Reads the server clock.
-    std::string GetBossUid(int stageMode) const;
-    std::string GetBossUid(int stageMode, engine::DateTime now) const;
+    std::string GetBossUid(StageMode stageMode) const;
+    std::string GetBossUid(StageMode stageMode, engine::DateTime now) const;
     // A boss cell or uid of "-", "-1" or nothing names no boss.
     static bool NoBoss(std::string_view uid);
     // The stage has a boss in the stage mode (GetBossUid names one).
-    bool HasBoss(int stageMode) const;
+    bool HasBoss(StageMode stageMode) const;
     // The background of a stage: scroll and daily dungeons change it every game day (1 to 5).
     int GetSpecialBackgroundIndex() const;
     int GetSpecialBackgroundIndex(engine::DateTime now) const;

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kGoldDungeonMode = 2;
-constexpr int kScrollDungeonMode = 3;
 
 }  // namespace
 
@@ -43,9 +41,9 @@ void StageItemShopObject::GetItem() {
     if (run != nullptr) {
         if (run->tutorialObj != nullptr) run->tutorialObj->CheckTutorial(TutorialObj::TutoCheck::BUFFSHOP);
         switch (LoginManager::stageMode) {
-            case kGoldDungeonMode:
+            case StageMode::GOLDDUNGEON:
                 break;
-            case kScrollDungeonMode:
+            case StageMode::SCROLLDUNGEON:
                 run->MultiRewardOn({});
                 break;
             default:

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kInfiniteMode = 5;
 constexpr float kWaitRewardSeconds = 0.2f;
 
 // The character whose body touched a trigger, or none for anything else.
@@ -97,7 +96,7 @@ void StopMapCheck::CharacterNear() {
     bool offer = false;
     if (run != nullptr && parentMapObj != nullptr) {
         offer = TypeOf(parentMapObj) != MapData::MapType::BOSS
-                    ? LoginManager::stageMode == kInfiniteMode || run->CheckLevelUpable()
+                    ? LoginManager::stageMode == StageMode::INFINITE || run->CheckLevelUpable()
                     : BossAhead(parentMapObj) && character != nullptr && character->abilityRecoverBeforeBoss > 0;
     }
     if (offer) {
@@ -201,7 +200,7 @@ void MapClearCheck::OnTriggerEnter2D(engine::Collider2D* other) {
     if (character == nullptr || run == nullptr || character->ignoreCheckPoint || parentMapObj == nullptr) return;
     const MapData::MapType type = TypeOf(parentMapObj);
     const bool counts = type == MapData::MapType::REWARD ||
-                        (type == MapData::MapType::NONE && LoginManager::stageMode == kInfiniteMode);
+                        (type == MapData::MapType::NONE && LoginManager::stageMode == StageMode::INFINITE);
     if (!counts) return;
     run->ClearChapter(parentMapObj->chapter, parentMapObj->GetMapData()->moveSpeed);
     gameObject()->SetActive(false);

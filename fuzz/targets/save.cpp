@@ -34,7 +34,7 @@ void ResetManagers() {
     LoginManager::skillItemDic.Clear();
     LoginManager::eventDic.Clear();
     LoginManager::lessDataEquipDic.Clear();
-    LoginManager::stageMode = 1;
+    LoginManager::stageMode = StageMode::CHAPTER;
     LoginManager::achievementRefresh = LoginManager::eventAchievementRefresh = false;
     LoginManager::eventAchievementWeekRefresh = LoginManager::bingoRefresh = false;
     LoginManager::startNewPiggyBank = false;

@@ -202,7 +202,7 @@ TEST_F(DriverRun, TheFirstLostRunsDeathTutorialIsReadOnTheResultScreen) {
 TEST_F(DriverRun, TheGoldDungeonEndsAtTheGoblinsChestWhichPaysTheRowsGold) {
     Prepare();
     ASSERT_TRUE(LobbyUI::StartGoldDungeon()) << LobbyUI::lastRefusal;
-    EXPECT_EQ(LoginManager::stageMode, 2);
+    EXPECT_EQ(LoginManager::stageMode, StageMode::GOLDDUNGEON);
     EXPECT_EQ(LoadingSceneController::nextScene, "Game");
     // The loading screen (a stand-in here) comes first, then the "Game" scene it loads.
     app->RunFrames(1);

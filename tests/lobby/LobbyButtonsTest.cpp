@@ -299,7 +299,7 @@ TEST_F(LobbyButtons, TheSpecialDungeonPanelStartsItsDungeonsAndThePatrolPanelOpe
         ASSERT_NE(button, nullptr);
         button->onClick.Execute();
         EXPECT_EQ(LoadingSceneController::nextScene, "Game") << LobbyUI::lastRefusal;
-        EXPECT_EQ(LoginManager::stageMode, c.stageMode);
+        EXPECT_EQ(static_cast<int>(LoginManager::stageMode), c.stageMode);
         lobby->specialDungeonUI->UIOff();
     }
     ASSERT_NE(lobby->patrolUI, nullptr);

@@ -34,7 +34,7 @@ protected:
         LoginManager::player->stamina = 30;
         LoginManager::player->maxStamina = 30;
         LoginManager::SetPlayerId("P1");
-        LoginManager::stageMode = 5;
+        LoginManager::stageMode = StageMode::INFINITE;
         LoginManager::tutorialName = "stage_1";
         LoginManager::achievementRefresh = false;
         engine::SettingsStore::Main().SetInt("selectStage", 0);
@@ -43,7 +43,7 @@ protected:
     }
     ~RunStart() override {
         LoginManager::player.reset();
-        LoginManager::stageMode = 1;
+        LoginManager::stageMode = StageMode::CHAPTER;
         LoginManager::tutorialName.clear();
         LoginManager::SetPlayerId("");
     }
@@ -71,7 +71,7 @@ protected:
 TEST_F(RunStart, ChapterStageWritesTheRunsChoiceAndSpendsItsStamina) {
     EXPECT_TRUE(LobbyUI::StartChapterStage(3));
     EXPECT_EQ(LobbyUI::lastRefusal, "");
-    EXPECT_EQ(LoginManager::stageMode, 1);
+    EXPECT_EQ(LoginManager::stageMode, StageMode::CHAPTER);
     EXPECT_EQ(LoginManager::tutorialName, "");
     EXPECT_EQ(LoginManager::bossTestMode, 0);
     EXPECT_EQ(engine::SettingsStore::Main().GetInt("selectStage"), 7);
@@ -100,7 +100,7 @@ TEST_F(RunStart, HardStageAndGoldDungeonStartWithoutTheLobbyScreen) {
         LoadingSceneController::nextScene.clear();
         EXPECT_TRUE(c.start());
         EXPECT_EQ(LobbyUI::lastRefusal, "");
-        EXPECT_EQ(LoginManager::stageMode, c.stageMode);
+        EXPECT_EQ(static_cast<int>(LoginManager::stageMode), c.stageMode);
         EXPECT_EQ(engine::SettingsStore::Main().GetInt("selectStage"), c.selectStage);
         EXPECT_EQ(LoginManager::player->stamina, c.stamina);
         EXPECT_EQ(LoadingSceneController::nextScene, "Game");
@@ -130,14 +130,14 @@ TEST_F(RunStart, RefusalsStopTheStart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LoginManager::stageMode = 5;
+        LoginManager::stageMode = StageMode::INFINITE;
         engine::SettingsStore::Main().SetInt("selectStage", 0);
         LoginManager::player->stamina = c.stamina;
         Setting("inventory_equipment_max", c.equipmentMax);
         LoadingSceneController::nextScene.clear();
         EXPECT_FALSE(LobbyUI::StartChapterStage(c.stage));
         EXPECT_EQ(LobbyUI::lastRefusal, c.refusal);
-        EXPECT_EQ(LoginManager::stageMode, c.stageMode);
+        EXPECT_EQ(static_cast<int>(LoginManager::stageMode), c.stageMode);
         EXPECT_EQ(engine::SettingsStore::Main().GetInt("selectStage"), c.selectStage);
         EXPECT_EQ(LoginManager::player->stamina, c.stamina);
         EXPECT_EQ(LoadingSceneController::nextScene, "");

@@ -67,7 +67,7 @@ TEST_F(RunStarters, EachStarterWritesItsModeAndRowAndLoadsTheRun) {
         player.tournamentFreeCount = 1;
         LoadingSceneController::nextScene.clear();
         ASSERT_TRUE(c.start(*lobby));
-        EXPECT_EQ(LoginManager::stageMode, c.stageMode);
+        EXPECT_EQ(static_cast<int>(LoginManager::stageMode), c.stageMode);
         EXPECT_EQ(Selected(), DBManager::instance->GetStageData(static_cast<int>(c.type), 1)->uid);
         EXPECT_EQ(player.stamina, 30 - c.stamina);
         EXPECT_EQ(LoadingSceneController::nextScene, "Game");
@@ -116,10 +116,10 @@ TEST_F(RunStarters, TheDailyDungeonCountsOnlyWhileTheSettingDoes) {
 
 TEST_F(RunStarters, ARefusedChapterStartKeepsItsWritesAndOpensTheRefill) {
     LoginManager::player->stamina = 1;
-    LoginManager::stageMode = 5;
+    LoginManager::stageMode = StageMode::INFINITE;
     lobby->SelectStage(2);
     EXPECT_FALSE(lobby->PlayButtonClick());
-    EXPECT_EQ(LoginManager::stageMode, 1);
+    EXPECT_EQ(LoginManager::stageMode, StageMode::CHAPTER);
     EXPECT_EQ(Selected(), DBManager::instance->GetStageData(static_cast<int>(MapType::STAGE), 2)->uid);
     EXPECT_EQ(engine::SettingsStore::Main().GetInt("lastPlayStage" + LoginManager::GetPlayerId(), 0), 2);
     EXPECT_EQ(LastToast(), MultiString::Text("message_notEnoughStamina"));
@@ -135,7 +135,7 @@ TEST_F(RunStarters, AdDungeonsWithRemoveAdsStartAtOnceAndTakeAnEntry) {
     EXPECT_TRUE(lobby->AdsGoldDungeonButtonClick());
     EXPECT_EQ(player.goldDungeonCount, 0);
     EXPECT_EQ(player.stamina, 30) << "an ad entry costs no stamina";
-    EXPECT_EQ(LoginManager::stageMode, 2);
+    EXPECT_EQ(LoginManager::stageMode, StageMode::GOLDDUNGEON);
     LoadingSceneController::nextScene.clear();
     EXPECT_FALSE(lobby->AdsGoldDungeonButtonClick());
     EXPECT_EQ(LastToast(), MultiString::Text("message_notEnough_goldDungeonCount"));

@@ -73,7 +73,7 @@ TEST_F(BossFight, TheTimerLengthByModeAndBoss) {
                           {"tournament final boss", 6, false, 30}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LoginManager::stageMode = c.mode;
+        LoginManager::stageMode = static_cast<StageMode>(c.mode);
         run->bossTimer = 120;
         run->BossMapRunStart(c.midBoss, false);
         EXPECT_FLOAT_EQ(timer->endTime - timer->startTime, c.seconds);
@@ -106,7 +106,7 @@ TEST_F(BossFight, ATimeOutPutsAutomaticDamageOnUntilALateMidBossDies) {
 }
 
 TEST_F(BossFight, TheTournamentFinalBossTimeOutGrowsEverySecondOfThePhysicsClock) {
-    LoginManager::stageMode = 6;
+    LoginManager::stageMode = StageMode::TOURNAMENT;
     run->BossMapRunStart(false, false);
     app.RunSeconds(30.05);
     ASSERT_TRUE(run->bossTimeOut);

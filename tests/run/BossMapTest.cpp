@@ -126,7 +126,7 @@ TEST_F(BossMap, TheEntranceStandsTheBossWhereItAsksAndStartsAMidBossFight) {
         sound->SoundPlay(SoundManager::SoundType::BGM, 1, true);
         sound->SetBgmPitch(1.2f);
         Select(1, 1);
-        LoginManager::stageMode = c.mode;
+        LoginManager::stageMode = static_cast<StageMode>(c.mode);
         BossMapObj* map = CurrentBossMap(c.uid, c.midBossMap);
 
         run->BossAppear();

@@ -236,7 +236,7 @@ TEST_F(ShopDeal, AFreePickBuysTheLevelsTheRunCanPayFor) {
 TEST_F(ShopDeal, InfiniteModePastItsPickLimitOffersOnlyTheLastTwo) {
     for (int uid : {4, 5, 6, 54, 55}) Row(uid, 10);
     Shop();
-    LoginManager::stageMode = 5;
+    LoginManager::stageMode = StageMode::INFINITE;
     run->infiniteSkillMax = 1;
     shop->buyCount = 1;
     run->RewardShopOn(0, {});
@@ -285,7 +285,7 @@ TEST_F(ShopDeal, APoolShortOfOffersHidesPlacesAndAnEmptyDealClosesAsTheCloseButt
 TEST_F(ShopDeal, TheTenOfferPickConfirmsThreeOrCancels) {
     for (int uid = 1; uid <= 12; ++uid) Row(uid, 10);
     Shop();
-    LoginManager::stageMode = 3;
+    LoginManager::stageMode = StageMode::SCROLLDUNGEON;
     run->MultiRewardOn({});
     ASSERT_EQ(shop->buffShopMultiButtonList.size(), 10u);
     const auto offer = [this](int i) { return shop->buffShopMultiButtonList[static_cast<size_t>(i)]; };

@@ -64,7 +64,7 @@ TEST_F(BuffShopStop, TouchByStageModeAndMap) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LoginManager::stageMode = c.mode;
+        LoginManager::stageMode = static_cast<StageMode>(c.mode);
         map->startMap = c.startMap;
         map->mapData->mapType = c.mapType;
         character->opening = true;
@@ -130,7 +130,7 @@ TEST_F(BuffShopStop, ClosingResumesTheRunOnceThenRunsTheCloseAction) {
 }
 
 TEST_F(BuffShopStop, InfiniteShopMovesTheBackgroundSetOnPastTheFirstChapter) {
-    LoginManager::stageMode = 5;
+    LoginManager::stageMode = StageMode::INFINITE;
     struct Case {
         int clearChapter;
         int before;

@@ -165,7 +165,7 @@ TEST_F(InfiniteShop, ANewLevelsShopOpensBehindTheCoverThatChangesTheBackground) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LoginManager::stageMode = c.mode;
+        LoginManager::stageMode = static_cast<StageMode>(c.mode);
         run->clearChapter = c.clearChapter;
         run->infiniteBGIndex = 3;
         run->chapter = 3;

@@ -261,7 +261,7 @@ TEST_F(EnemyModel, TournamentHitsScoreWhatTheyTake) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NewRun();
-        LoginManager::stageMode = 6;
+        LoginManager::stageMode = StageMode::TOURNAMENT;
         auto row = Row(c.boss ? "301" : "101", c.life);
         row->enemyType = c.boss ? EnemyData::EnemyType::BOSS : EnemyData::EnemyType::MOVE;
         EnemyObject* enemy = Make(row->uid);

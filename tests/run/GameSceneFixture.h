@@ -43,7 +43,7 @@ protected:
 
     GameSceneManager* Open(int uid, int mode) {
         engine::SettingsStore::Main().SetInt("selectStage", uid);
-        LoginManager::stageMode = mode;
+        LoginManager::stageMode = static_cast<StageMode>(mode);
         auto* root = engine::GameObject::Create("GameScene");
         scene = root->AddComponent<GameSceneManager>();
         scene->uiRoot = engine::GameObject::Create("UIRoot", root);

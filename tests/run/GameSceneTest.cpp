@@ -40,7 +40,7 @@ TEST(RunController, FrameRateAndBossTimerAtCreation) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LoginManager::checkFps = c.measuredFps;
-        LoginManager::stageMode = c.mode;
+        LoginManager::stageMode = static_cast<StageMode>(c.mode);
         auto* object = engine::GameObject::Create("GameManager");
         auto* run = object->AddComponent<GameManager>();
         EXPECT_EQ(engine::Time::targetFrameRate(), c.fps);
@@ -48,7 +48,7 @@ TEST(RunController, FrameRateAndBossTimerAtCreation) {
         engine::GameObject::DestroyImmediate(object);
     }
     LoginManager::checkFps = 0;
-    LoginManager::stageMode = 1;
+    LoginManager::stageMode = StageMode::CHAPTER;
 }
 
 class GameScene : public runtest::GameSceneFixture {};
@@ -362,7 +362,7 @@ TEST_F(GameScene, MusicTrackByStageMode) {
         SCOPED_TRACE(c.name);
         row->backgroundIndex = c.background;
         tournament->map = {c.tournamentMap};
-        LoginManager::stageMode = c.mode;
+        LoginManager::stageMode = static_cast<StageMode>(c.mode);
         EXPECT_EQ(GameSceneManager::StageMusicTrack(), c.track);
     }
     LoginManager::nowTournament.reset();
@@ -376,7 +376,7 @@ TEST_F(GameScene, MusicOfTheTrackPlayingDoesNotRestart) {
     sound->sound_BGM.clear();
     for (const auto& clip : clips) sound->sound_BGM.push_back(&clip);
     PlayableStage(15, Type::STAGE)->backgroundIndex = 3;
-    LoginManager::stageMode = 1;
+    LoginManager::stageMode = StageMode::CHAPTER;
     engine::SettingsStore::Main().SetInt("selectStage", 15);
     GameSceneManager::PlayStageMusic();
     EXPECT_EQ(sound->GetPlayedBGM(), &clips[7]);
@@ -387,7 +387,7 @@ TEST_F(GameScene, MusicOfTheTrackPlayingDoesNotRestart) {
     GameSceneManager::PlayStageMusic();
     EXPECT_FLOAT_EQ(sound->bgmAudio->time(), played);
     EXPECT_FLOAT_EQ(sound->bgmAudio->pitch, 1);
-    LoginManager::stageMode = 2;
+    LoginManager::stageMode = StageMode::GOLDDUNGEON;
     GameSceneManager::PlayStageMusic();
     EXPECT_EQ(sound->GetPlayedBGM(), &clips[4]);
     EXPECT_TRUE(sound->bgmAudio->loop);

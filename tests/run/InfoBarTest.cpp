@@ -103,7 +103,7 @@ TEST_F(InfoBar, StartValuesAndTheTournamentScoreOnlyInTournaments) {
     run->playerObj = character;
     for (int mode : {1, 6}) {
         SCOPED_TRACE(mode);
-        LoginManager::stageMode = mode;
+        LoginManager::stageMode = static_cast<StageMode>(mode);
         info->SetInfo();
         EXPECT_EQ(info->lifeLabel->text(), "800 / 800");
         EXPECT_EQ(info->spLabel->text(), "0 / 200");
@@ -144,7 +144,7 @@ TEST_F(InfoBar, BossBarStartsEmptyWithTheEndlessMarkOnlyForATournamentsFinalBoss
     run->bossObj = boss;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LoginManager::stageMode = c.mode;
+        LoginManager::stageMode = static_cast<StageMode>(c.mode);
         boss->midBoss = c.midBoss;
         info->SetBossUIOn();
         EXPECT_TRUE(info->bossLifeObj->activeSelf());

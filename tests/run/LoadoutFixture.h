@@ -46,7 +46,7 @@ class LoadoutTest : public enginetest::EngineTest {
 public:
     void SetUp() override {
         setUpJournal = &journal;
-        LoginManager::stageMode = 1;
+        LoginManager::stageMode = StageMode::CHAPTER;
         app.templates().Register("Player/Hero", [](engine::GameObject* parent) {
             engine::GameObject* hero = engine::GameObject::Create("Hero", parent);
             hero->AddComponent<JournalCharacter>();
@@ -85,7 +85,7 @@ public:
     }
     void TearDown() override {
         LoginManager::player.reset();
-        LoginManager::stageMode = 1;
+        LoginManager::stageMode = StageMode::CHAPTER;
         LoginManager::dailyDungenBuff = {};
         setUpJournal = nullptr;
     }

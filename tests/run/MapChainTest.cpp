@@ -451,7 +451,7 @@ protected:
     }
     ~SampleChain() override {
         engine::Resources::SetRoot(previous);
-        LoginManager::stageMode = 1;
+        LoginManager::stageMode = StageMode::CHAPTER;
     }
 
     engine::Application app;
@@ -462,7 +462,7 @@ protected:
 };
 
 TEST_F(SampleChain, TheFourthStageChainsToItsBossWithAMidBossOnTheWay) {
-    LoginManager::stageMode = 1;
+    LoginManager::stageMode = StageMode::CHAPTER;
     engine::SettingsStore::Main().SetInt("selectStage", 4);
     run->Init();
     run->SetStage();
@@ -490,7 +490,7 @@ TEST_F(SampleChain, TheFourthStageChainsToItsBossWithAMidBossOnTheWay) {
 
 
 TEST_F(SampleChain, ALongStageKeepsTheWidthsOfTheChaptersItCanStillClear) {
-    LoginManager::stageMode = 1;
+    LoginManager::stageMode = StageMode::CHAPTER;
     engine::SettingsStore::Main().SetInt("selectStage", 7);
     run->Init();
     run->SetStage();

@@ -88,7 +88,7 @@ TEST_F(MapPlacing, StatRevisionsScaleTheRowsBase) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LoginManager::stageMode = c.mode;
+        LoginManager::stageMode = static_cast<StageMode>(c.mode);
         auto* enemy = engine::GameObject::Create("Enemy")->AddComponent<EnemyObject>();
         enemy->SetData(EnemyRow("150", c.baseLife, c.baseAttack));
         enemy->midBoss = c.midBoss;

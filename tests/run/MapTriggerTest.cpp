@@ -38,7 +38,7 @@ protected:
 
     // Builds the map's triggers for the type; the stage row names a boss or none.
     void Build(Type type, bool bossNamed, int mode = 1) {
-        LoginManager::stageMode = mode;
+        LoginManager::stageMode = static_cast<StageMode>(mode);
         auto stage = Stage(1, StageData::MapType::STAGE, 1, "1/100");
         stage->bossUidString = bossNamed ? "900" : "-1";
         stage->SetBossList();

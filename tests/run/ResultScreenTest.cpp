@@ -135,7 +135,7 @@ TEST_F(ResultScreen, ConfirmWaitsForTheSequenceAndTheGrantThenLoadsTheLobby) {
 }
 
 TEST_F(ResultScreen, ATournamentRunShowsTheWinTitleEvenWhenLost) {
-    LoginManager::stageMode = 6;
+    LoginManager::stageMode = StageMode::TOURNAMENT;
     screen->UIOn();
     screen->SetData(row, false, 0, 5, 0, 0, 0, 0, 0, false);
     screen->ResultTweenOn(false);
@@ -156,7 +156,7 @@ TEST_F(ResultScreen, AnInfiniteRunCountsItsMetresAndMarksANewBest) {
                     "120 M", "130 M", "140 M", "150 M"},
          false, "400 M"},
     };
-    LoginManager::stageMode = 5;
+    LoginManager::stageMode = StageMode::INFINITE;
     row->mapType = StageData::MapType::INFINITE;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.metres);
@@ -184,7 +184,7 @@ TEST_F(ResultScreen, AnInfiniteRunCountsItsMetresAndMarksANewBest) {
 }
 
 TEST_F(ResultScreen, ATournamentRunNamesItsSeasonAndCountsItsScore) {
-    LoginManager::stageMode = 6;
+    LoginManager::stageMode = StageMode::TOURNAMENT;
     row->mapType = StageData::MapType::TOURNAMENT;
     auto tournament = std::make_shared<TournamentData>();
     tournament->season = 12;
@@ -312,7 +312,7 @@ TEST_F(ResultScreen, AFirstLostRunOutsideTournamentsStartsTheFirstDeathTutorial)
         SCOPED_TRACE(c.name);
         LoginManager::player = std::make_shared<Player>();
         LoginManager::player->firstDead = c.firstDead;
-        LoginManager::stageMode = c.mode;
+        LoginManager::stageMode = static_cast<StageMode>(c.mode);
         LoginManager::tutorialOn = false;
         FirstDeathTutorial::inits = 0;
         FirstDeathTutorial::checks.clear();

@@ -112,7 +112,7 @@ TEST_F(RunEnd, ClearExpAndEquipmentDropsFollowProgressAndTheDailyDungeon) {
                         {1, false, 0.0f, 100, 0}};
     for (const Case& c : exp) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " progress " << c.progress);
-        LoginManager::stageMode = c.mode;
+        LoginManager::stageMode = static_cast<StageMode>(c.mode);
         run->clearExp = c.clearExp;
         EXPECT_EQ(run->ClearExpReward(c.progress, c.win), c.expected);
     }
@@ -132,8 +132,35 @@ TEST_F(RunEnd, ClearExpAndEquipmentDropsFollowProgressAndTheDailyDungeon) {
     run->equipDrop = 250;
     for (const Drop& d : drops) {
         SCOPED_TRACE(testing::Message() << "mode " << d.mode << " draw " << d.draw << " ability " << d.ability);
-        LoginManager::stageMode = d.mode;
+        LoginManager::stageMode = static_cast<StageMode>(d.mode);
         EXPECT_EQ(run->EquipDropCount(d.progress, d.win, d.ability, d.draw), d.drops);
+    }
+}
+
+TEST_F(RunEnd, ADailyWinOpensTheRewardOnlyWhileItWasNotCleared) {
+    struct Case {
+        const char* name;
+        int clearBefore;
+        bool win;
+        int clearAfter;
+        int countAfter;
+    };
+    const Case cases[] = {
+        {"first win of the day", 0, true, 1, 2},
+        {"a second win while the reward waits", 1, true, 1, 2},
+        {"a win after the reward was taken", 2, true, 2, 2},
+        {"a loss", 0, false, 0, 3},
+    };
+    Stage(8, StageData::MapType::DAILY, 1, "1/0/0");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player().dailyDungeonClear = c.clearBefore;
+        player().dailyDungeonCount = 3;
+        Select(8, 4);
+        run->GameEnd(c.win);
+        EXPECT_EQ(player().dailyDungeonClear, c.clearAfter);
+        EXPECT_EQ(player().dailyDungeonCount, c.countAfter);
+        app.RunSeconds(2.2);
     }
 }
 
@@ -301,7 +328,7 @@ TEST_F(RunEnd, AChapterStageFillsThePiggyBankOnceTheSeasonPassIsUnlocked) {
         ends = 0;
         run->clear = false;
         run->clearChapter = 3;
-        LoginManager::stageMode = c.mode;
+        LoginManager::stageMode = static_cast<StageMode>(c.mode);
         player().unlockList.assign(8, false);
         player().unlockList[static_cast<std::size_t>(Player::UnlockContents::SEASONPASS)] = c.unlocked;
         player().piggyBankStackMax = {100, 200, 300};

@@ -156,7 +156,7 @@ TEST_F(LoadoutTest, NoEquipmentOptionsInATutorialOrTheGoldDungeon) {
     const Case cases[] = {{"chapter stage", 1, false, 5}, {"gold dungeon", 2, false, 0}, {"tutorial", 1, true, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LoginManager::stageMode = c.stageMode;
+        LoginManager::stageMode = static_cast<StageMode>(c.stageMode);
         engine::GameObject* tutorialObject = c.tutorial ? engine::GameObject::Create("Tutorial") : nullptr;
         run->tutorialObj = tutorialObject ? tutorialObject->AddComponent<TutorialObj>() : nullptr;
         loadout->Init();
@@ -237,7 +237,7 @@ TEST_F(LoadoutTest, EquipmentBuffsStackAndTheMagnetStaysOutOfTheGoldDungeon) {
     int uid = 200;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LoginManager::stageMode = c.stageMode;
+        LoginManager::stageMode = static_cast<StageMode>(c.stageMode);
         loadout->AddEquipmentBuff(EquipmentBuff(++uid, c.effect, 1), false);
         EXPECT_EQ(loadout->equipmentBuffDic.count(uid) == 1, c.held);
     }
@@ -295,7 +295,7 @@ TEST_F(LoadoutTest, TheDailyDungeonAppliesTheDaysTwoEffects) {
         store->dailyDungeonEffectDic->Set(uid, row);
     }
     LoginManager::dailyDungenBuff = {3, 9};
-    LoginManager::stageMode = 4;
+    LoginManager::stageMode = StageMode::DAILYDUNGEON;
     ASSERT_NE(loadout->SetUp(), nullptr);
     EXPECT_TRUE(run->enemyElementImmune[1]);
     EXPECT_TRUE(loadout->showTwoBuff);

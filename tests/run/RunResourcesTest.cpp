@@ -114,7 +114,7 @@ TEST_F(RunResources, BossGoldComesHalfASecondLaterAndDoubleInTheDailyDungeon) {
     run->bossGold = 40;
     for (const int mode : {1, 4}) {
         SCOPED_TRACE(mode);
-        LoginManager::stageMode = mode;
+        LoginManager::stageMode = static_cast<StageMode>(mode);
         run->gold = 0;
         run->AddBossGold();
         app.RunSeconds(0.3);

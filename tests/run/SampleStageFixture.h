@@ -92,7 +92,7 @@ protected:
     ~SampleStage() override {
         texts.reset();
         LoginManager::player.reset();
-        LoginManager::stageMode = 1;
+        LoginManager::stageMode = StageMode::CHAPTER;
         app.reset();
         engine::Resources::SetRoot(previous);
     }
@@ -109,7 +109,7 @@ protected:
         const auto row = store->GetStageData(static_cast<int>(type), stageNumber);
         ASSERT_NE(row, nullptr);
         engine::SettingsStore::Main().SetInt("selectStage", row->uid);
-        LoginManager::stageMode = stageMode;
+        LoginManager::stageMode = static_cast<StageMode>(stageMode);
         PlayChosen();
     }
     // The run the lobby chose (its "selectStage" setting and stage mode), as the "Game" scene

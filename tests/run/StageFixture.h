@@ -26,7 +26,7 @@ namespace runtest {
 class StageFixture : public ::testing::Test {
 protected:
     StageFixture() {
-        LoginManager::stageMode = 1;
+        LoginManager::stageMode = StageMode::CHAPTER;
         store = engine::GameObject::Create("DBManager")->AddComponent<DBManager>();
         store->gameSettingDic = std::make_shared<RowDic<std::string, GameSettingData>>();
         store->stageDic = std::make_shared<RowDic<int, StageData>>();
@@ -46,7 +46,7 @@ protected:
         app.RunFrames(1);
     }
     ~StageFixture() override {
-        LoginManager::stageMode = 1;
+        LoginManager::stageMode = StageMode::CHAPTER;
         LoginManager::player.reset();
     }
 
@@ -105,7 +105,7 @@ protected:
     }
     void Select(int uid, int mode) {
         engine::SettingsStore::Main().SetInt("selectStage", uid);
-        LoginManager::stageMode = mode;
+        LoginManager::stageMode = static_cast<StageMode>(mode);
         run->Init();
         run->SetStage();
     }

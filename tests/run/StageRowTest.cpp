@@ -63,6 +63,35 @@ TEST(StageRow, CategoryFollowsTheWeights) {
     }
 }
 
+TEST(StageRow, AWeightThatIsNoIntegerCountsZeroInsteadOfStoppingTheDraw) {
+    struct Case {
+        const char* name;
+        const char* cell;
+        int total;  // the span the draw takes
+        int split;  // draws below it give `below`, the others `above`
+        int below, above;
+    };
+    const Case cases[] = {
+        {"a word first", "1/x/70", 70, 0, 0, 2},
+        {"a word between", "1/30/ab/70", 100, 30, 1, 3},
+        {"a fraction", "1/30/1.5", 30, 30, 1, 0},
+        {"out of range", "1/99999999999/5", 5, 0, 0, 2},
+        {"an empty weight", "1//40", 40, 0, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto row = Row(c.cell);
+        for (uint64_t seed = 1; seed < 30; ++seed) {
+            engine::Random mirror(seed);
+            const int draw = mirror.Range(0, c.total);
+            engine::Random::Global().Seed(seed);
+            EXPECT_EQ(row.GetRandomCategory(), draw < c.split ? c.below : c.above) << "draw " << draw;
+        }
+    }
+    const auto words = Row("1/a/b");
+    EXPECT_EQ(words.GetRandomCategory(), 0) << "no weight left draws nothing";
+}
+
 TEST(StageRow, MidBossAndBossCells) {
     const auto row = Row("1/30", "3_250_912/6_350_913", "305/302", "302/?/303");
     EXPECT_EQ(row.midBossMapIndex, (std::vector<int>{3, 6}));
@@ -126,7 +155,7 @@ TEST(StageRow, ScrollDungeonBossChangesEachGameDay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(row.GetBossUid(3, c.now), c.boss);
+        EXPECT_EQ(row.GetBossUid(StageMode::SCROLLDUNGEON, c.now), c.boss);
         EXPECT_EQ(row.boss, c.boss);
     }
 }
@@ -134,16 +163,16 @@ TEST(StageRow, ScrollDungeonBossChangesEachGameDay) {
 TEST(StageRow, BossByMode) {
     const auto row = Row("1/30", "-", "-1", "304/305");
     const auto now = engine::DateTime::Of(2024, 1, 1, 12);
-    EXPECT_EQ(row.GetBossUid(1, now), "304");
-    EXPECT_EQ(row.GetBossUid(2, now), "304");
-    EXPECT_EQ(row.GetBossUid(5, now), "-1");
-    EXPECT_EQ(row.GetBossUid(0, now), "-1");
-    EXPECT_EQ(Row("1/30").GetBossUid(1, now), "-1");
+    EXPECT_EQ(row.GetBossUid(StageMode::CHAPTER, now), "304");
+    EXPECT_EQ(row.GetBossUid(StageMode::GOLDDUNGEON, now), "304");
+    EXPECT_EQ(row.GetBossUid(StageMode::INFINITE, now), "-1");
+    EXPECT_EQ(row.GetBossUid(static_cast<StageMode>(0), now), "-1");
+    EXPECT_EQ(Row("1/30").GetBossUid(StageMode::CHAPTER, now), "-1");
 
     // The daily dungeon draws once and keeps the draw on the shared row.
     auto daily = Row("1/30", "-", "-1", "304/305/306/307");
-    const std::string first = daily.GetBossUid(4, now);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(daily.GetBossUid(4, now), first);
+    const std::string first = daily.GetBossUid(StageMode::DAILYDUNGEON, now);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(daily.GetBossUid(StageMode::DAILYDUNGEON, now), first);
 }
 
 TEST(StageRow, SpecialBackgroundByDayForScrollAndDaily) {
