@@ -127,6 +127,10 @@ public:
     // order yet, else it is finished first, and while it cannot be the grant waits. The grant
     // reports its end to no one: nextAction is never run.
     void StartPurchase(std::vector<ConfirmPurchaseData> itemDataList, Action nextAction);
+    // "itemCustomDataUpdate" for one item just made: the rarity, level 1, sub-step 0. The item
+    // keeps its pending record until the back end holds the data, so a failed upload is redone at
+    // the next sign-in.
+    void SaveNewItemData(const std::string& instanceId, int rarity, Action successAction, Action failAction);
     // The second and third steps.
     void PayForPurchase(const backend::StartPurchaseResult& startResult, std::shared_ptr<RetryRandomBoxData> record);
     void ConfirmPurchase(const backend::PayForPurchaseResult& payResult, std::shared_ptr<RetryRandomBoxData> record);
