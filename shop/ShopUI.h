@@ -1,5 +1,7 @@
 #pragma once
+#include "engine/devices/PurchaseStore.h"
 #include "lobby/LobbyPanel.h"
+#include "shop/ShopData.h"
 
 #include <functional>
 #include <string>
@@ -44,6 +46,31 @@ public:
     // and reports nothing. `ended` runs once: granted when the item and its data reached the back end.
     void BuyEquipment(const EquipmentData& itemData, int price, int rarity, bool free,
                       std::function<void(bool granted)> ended = {});
+
+    // Buys a product by its category; here the jewel products (for money, gold or nothing).
+    // `pay` is ADS when a box cell asks for its free box.
+    void BuyItem(const ShopData& shopData, ShopData::Payment pay);
+    // A jewel product's grant: its quantity, and on top the quantity again the first time, else
+    // its additional jewels.
+    void GrantJewelProduct(const ShopData& product);
+
+    // Real-money products. The store's answer alone grants nothing: its receipt goes to the back
+    // end, which checks it with the store and accepts each transaction once. `completion` (the
+    // product's own) runs only for a verified receipt of this product, then what every real-money
+    // product runs (CashCompleted); `notBought` when the store or the check refuses.
+    void BuyCash(const ShopData& product, std::function<void()> completion, std::function<void()> notBought = {});
+    void CashAnswered(const ShopData& product, const engine::PurchaseStore::Result& bought,
+                      std::function<void()> completion, std::function<void()> notBought);
+    // The purchase count under PURCHASECASH, the icon conditions, the first charge with the
+    // package dot, the checked save.
+    void CashCompleted(const ShopData& product);
+    // The store's id of a product: its shop uid.
+    static std::string StoreProductId(const ShopData& product);
+    // The price label of a real-money product: the store's text, "-" until the store has one.
+    static std::string CashPriceText(const ShopData& product);
+    // What a real-money product counts under PURCHASECASH: its price text's digits, in hundredths
+    // of the store's currency ("$4.99" counts 499), the same at every purchase.
+    static int PurchaseCashAmount(const ShopData& product);
 
     // Items the last catalog purchase made, and their data uploads answered so far.
     int buyItemCount = 0;
