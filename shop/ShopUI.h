@@ -47,9 +47,13 @@ public:
     void BuyEquipment(const EquipmentData& itemData, int price, int rarity, bool free,
                       std::function<void(bool granted)> ended = {});
 
-    // Buys a product by its category; here the jewel products (for money, gold or nothing).
+    // Buys a product by its category; here the gold and jewel products.
     // `pay` is ADS when a box cell asks for its free box.
     void BuyItem(const ShopData& shopData, ShopData::Payment pay);
+    // A gold product: GoldAmount's gold for its jewel or gold price; product 1 is today's free
+    // gold (BuyGoldAdsSuccess).
+    void BuyGold(const ShopData& shopData);
+    void BuyGoldAdsSuccess();
     // A jewel product's grant: its quantity, and on top the quantity again the first time, else
     // its additional jewels.
     void GrantJewelProduct(const ShopData& product);

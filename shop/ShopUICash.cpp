@@ -155,8 +155,57 @@ void ShopUI::BuyItem(const ShopData& shopData, ShopData::Payment pay) {
             BlockOff();
             CheckedSave();
             return;
+        case ShopData::Category::GOLD:
+            return BuyGold(shopData);
         default:
             BlockOff();
             return;
     }
+}
+
+void ShopUI::BuyGold(const ShopData& shopData) {
+    Player* player = LoginManager::player.get();
+    if (shopData.uid == 1) {
+        // Today's free gold; its rewarded ad is not wired to the shop yet, so without removed ads
+        // nothing is granted.
+        if (player->shopDailyGoldOn && player->removeAdsOn) BuyGoldAdsSuccess();
+        return BlockOff();
+    }
+    switch (shopData.payment) {
+        case ShopData::Payment::JEWEL:
+            if (player->GetJewel() < shopData.GetPrice()) {
+                ShowTextPopup("message_notEnough_jewel");
+                return BlockOff();
+            }
+            LoginManager::UseJewel(shopData.GetPrice());
+            break;
+        case ShopData::Payment::GOLD:
+            if (player->GetGold() < shopData.GetPrice()) {
+                ShowTextPopup("message_notEnough_gold");
+                return BlockOff();
+            }
+            LoginManager::UseGold(shopData.GetPrice());
+            break;
+        default:
+            // Gold is not sold for money, and a gold product paid with nothing is no product.
+            return BlockOff();
+    }
+    LoginManager::AddGold(GoldAmount(shopData.uid));
+    if (lobbyUI != nullptr) lobbyUI->SetPlayerInfo();
+    ReportShopPurchase(1);
+    BlockOff();
+    if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData_Local(Player::ServerTime());
+    CheckedSave();
+}
+
+void ShopUI::BuyGoldAdsSuccess() {
+    Player* player = LoginManager::player.get();
+    if (player == nullptr) return;
+    player->shopDailyGoldOn = false;
+    if (lobbyUI != nullptr) lobbyUI->CheckShopRedDot();
+    LoginManager::AddGold(GoldAmount(1));
+    if (lobbyUI != nullptr) lobbyUI->SetPlayerInfo();
+    ReportShopPurchase(1);
+    if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData_Local(Player::ServerTime());
+    BlockOff();
 }
