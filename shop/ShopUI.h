@@ -54,6 +54,9 @@ public:
     // gold (BuyGoldAdsSuccess).
     void BuyGold(const ShopData& shopData);
     void BuyGoldAdsSuccess();
+    // Takes a price in jewels (JEWEL) or gold (any other payment); when the purse is short, says
+    // so, lifts the block and answers false.
+    bool TakePrice(ShopData::Payment payment, int price);
     // A jewel product's grant: its quantity, and on top the quantity again the first time, else
     // its additional jewels.
     void GrantJewelProduct(const ShopData& product);

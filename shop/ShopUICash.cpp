@@ -144,13 +144,7 @@ void ShopUI::BuyItem(const ShopData& shopData, ShopData::Payment pay) {
                 });
                 return;
             }
-            if (shopData.payment == ShopData::Payment::GOLD) {
-                if (player->GetGold() < shopData.GetPrice()) {
-                    ShowTextPopup("message_notEnough_gold");
-                    return BlockOff();
-                }
-                LoginManager::UseGold(shopData.GetPrice());
-            }
+            if (shopData.payment == ShopData::Payment::GOLD && !TakePrice(shopData.payment, shopData.GetPrice())) return;
             GrantJewelProduct(shopData);
             BlockOff();
             CheckedSave();
@@ -171,25 +165,10 @@ void ShopUI::BuyGold(const ShopData& shopData) {
         if (player->shopDailyGoldOn && player->removeAdsOn) BuyGoldAdsSuccess();
         return BlockOff();
     }
-    switch (shopData.payment) {
-        case ShopData::Payment::JEWEL:
-            if (player->GetJewel() < shopData.GetPrice()) {
-                ShowTextPopup("message_notEnough_jewel");
-                return BlockOff();
-            }
-            LoginManager::UseJewel(shopData.GetPrice());
-            break;
-        case ShopData::Payment::GOLD:
-            if (player->GetGold() < shopData.GetPrice()) {
-                ShowTextPopup("message_notEnough_gold");
-                return BlockOff();
-            }
-            LoginManager::UseGold(shopData.GetPrice());
-            break;
-        default:
-            // Gold is not sold for money, and a gold product paid with nothing is no product.
-            return BlockOff();
-    }
+    // Gold is not sold for money, and a gold product paid with nothing is no product.
+    const bool paid = shopData.payment == ShopData::Payment::JEWEL || shopData.payment == ShopData::Payment::GOLD;
+    if (!paid) return BlockOff();
+    if (!TakePrice(shopData.payment, shopData.GetPrice())) return;
     LoginManager::AddGold(GoldAmount(shopData.uid));
     if (lobbyUI != nullptr) lobbyUI->SetPlayerInfo();
     ReportShopPurchase(1);
@@ -208,4 +187,20 @@ void ShopUI::BuyGoldAdsSuccess() {
     ReportShopPurchase(1);
     if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData_Local(Player::ServerTime());
     BlockOff();
+}
+
+bool ShopUI::TakePrice(ShopData::Payment payment, int price) {
+    const Player* player = LoginManager::player.get();
+    const bool jewel = payment == ShopData::Payment::JEWEL;
+    if (player == nullptr || (jewel ? player->GetJewel() : player->GetGold()) < price) {
+        ShowTextPopup(jewel ? "message_notEnough_jewel" : "message_notEnough_gold");
+        BlockOff();
+        return false;
+    }
+    if (jewel) {
+        LoginManager::UseJewel(price);
+    } else {
+        LoginManager::UseGold(price);
+    }
+    return true;
 }
