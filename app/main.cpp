@@ -254,6 +254,7 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, c
     // Games-account codes are checked with the device's games sign-in service.
     backend.SetAuthCodeVerifier(engine::Devices::Main().gamesAuthVerifier);
     backend.SetGameCenterVerifier(engine::Devices::Main().gameCenterAuthVerifier);
+    backend.SetReceiptVerifier(engine::Devices::Main().receiptVerifier);
     backend::EmbeddedClient client(backend);
 
     bool signedIn = false;

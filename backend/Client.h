@@ -70,6 +70,11 @@ public:
     virtual void GetTitleData(const std::vector<std::string>& keys, OnSuccess<std::map<std::string, std::string>> onSuccess, OnError onError) = 0;
     virtual void GetTitleNews(int count, OnSuccess<std::vector<TitleNewsItem>> onSuccess, OnError onError) = 0;
     virtual void RedeemCoupon(const RedeemCouponRequest& request, OnSuccess<RedeemCouponResult> onSuccess, OnError onError) = 0;
+    // A store receipt, checked with the store: it must prove a purchase of the product named, and
+    // each store transaction is accepted once for good (InvalidReceipt, ReceiptAlreadyUsed). It
+    // grants nothing; the game grants what the answer proves.
+    virtual void ValidateReceipt(const ValidateReceiptRequest& request, OnSuccess<ValidateReceiptResult> onSuccess,
+                                 OnError onError) = 0;
     virtual void RegisterForAndroidPush(const PushRegistrationRequest& request, OnSuccess<Empty> onSuccess, OnError onError) = 0;
     virtual void GetTime(OnSuccess<ServerTimeResult> onSuccess, OnError onError) = 0;
 

@@ -126,6 +126,15 @@ constexpr const char* kSchemaV2 = R"sql(
 CREATE TABLE server_clock (id INTEGER PRIMARY KEY CHECK (id = 1), now_ms INTEGER NOT NULL);
 )sql";
 
+// Version 3 keeps the store transactions whose receipts were accepted, each once for good.
+constexpr const char* kSchemaV3 = R"sql(
+CREATE TABLE store_receipts (
+  transaction_id TEXT PRIMARY KEY,
+  account_id INTEGER NOT NULL,
+  product_id TEXT NOT NULL,
+  validated_ms INTEGER NOT NULL);
+)sql";
+
 // The latest time the back end has kept or stamped on anything it stored.
 constexpr const char* kLatestStamp = R"sql(
 SELECT MAX(t) FROM (
@@ -139,7 +148,8 @@ SELECT MAX(t) FROM (
   UNION ALL SELECT MAX(activated_ms) FROM statistic_versions
   UNION ALL SELECT MAX(redeemed_ms) FROM coupon_redemptions
   UNION ALL SELECT MAX(registered_ms) FROM push_registrations
-  UNION ALL SELECT MAX(recorded_ms) FROM script_records)
+  UNION ALL SELECT MAX(recorded_ms) FROM script_records
+  UNION ALL SELECT MAX(validated_ms) FROM store_receipts)
 )sql";
 
 std::uint64_t SplitMix(std::uint64_t x) {
@@ -172,6 +182,7 @@ void EmbeddedBackend::Migrate() {
     Database::Transaction tx(db);
     if (version < 1) db.Exec(kSchemaV1);
     if (version < 2) db.Exec(kSchemaV2);
+    if (version < 3) db.Exec(kSchemaV3);
     // Later versions migrate here, one step per version.
     db.SetUserVersion(kSchemaVersion);
     tx.Commit();
@@ -200,6 +211,9 @@ Result<Empty> EmbeddedBackend::LetTimePass(UtcMillis span) {
 }
 
 void EmbeddedBackend::SetAuthCodeVerifier(std::shared_ptr<const engine::GamesAuthVerifier> v) { verifier = std::move(v); }
+void EmbeddedBackend::SetReceiptVerifier(std::shared_ptr<const engine::ReceiptVerifier> v) {
+    receiptVerifier = std::move(v);
+}
 void EmbeddedBackend::SetGameCenterVerifier(std::shared_ptr<const engine::GamesAuthVerifier> v) {
     gameCenterVerifier = std::move(v);
 }

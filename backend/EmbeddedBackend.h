@@ -6,6 +6,7 @@
 #include "backend/Types.h"
 
 #include "engine/devices/GamesAuthVerifier.h"
+#include "engine/devices/ReceiptVerifier.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -43,7 +44,7 @@ public:
     // answers its result; it refuses through ScriptContext::Refuse, which undoes every change.
     using Script = std::function<nlohmann::json(ScriptContext& context, const nlohmann::json& args)>;
 
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
 
     // Opens or creates the database and brings its schema up to date. Throws DatabaseError for a
     // file that cannot be opened, is no database, or has a newer schema than this build.
@@ -75,6 +76,8 @@ public:
     void SetAuthCodeVerifier(std::shared_ptr<const engine::GamesAuthVerifier> verifier);
     // The same for game-center sign-ins, whose codes the game center issues.
     void SetGameCenterVerifier(std::shared_ptr<const engine::GamesAuthVerifier> verifier);
+    // Store receipts are accepted only when this verifier knows them; without one they are refused.
+    void SetReceiptVerifier(std::shared_ptr<const engine::ReceiptVerifier> verifier);
     void SetTournamentRunner(std::shared_ptr<TournamentRunner> runner);
     TournamentRunner* Runner() const { return runner.get(); }
     void RegisterScript(const std::string& name, Script script, bool testerOnly = false);
@@ -111,6 +114,7 @@ public:
     Result<std::map<std::string, std::string>> GetTitleData(const std::string& ticket, const std::vector<std::string>& keys);
     Result<std::vector<TitleNewsItem>> GetTitleNews(const std::string& ticket, int count);
     Result<RedeemCouponResult> RedeemCoupon(const std::string& ticket, const RedeemCouponRequest& request);
+    Result<ValidateReceiptResult> ValidateReceipt(const std::string& ticket, const ValidateReceiptRequest& request);
     Result<Empty> RegisterForAndroidPush(const std::string& ticket, const PushRegistrationRequest& request);
     Result<ServerTimeResult> GetTime(const std::string& ticket);
 
@@ -184,6 +188,7 @@ private:
     ServerClock clock;
     std::shared_ptr<const engine::GamesAuthVerifier> verifier;
     std::shared_ptr<const engine::GamesAuthVerifier> gameCenterVerifier;
+    std::shared_ptr<const engine::ReceiptVerifier> receiptVerifier;
     std::shared_ptr<TournamentRunner> runner;
     std::map<std::string, ScriptEntry> scripts;
     // Sessions live only in memory: a ticket is a secret and is never stored.

@@ -181,6 +181,26 @@ Result<RedeemCouponResult> EmbeddedBackend::RedeemCoupon(const std::string& tick
     });
 }
 
+Result<ValidateReceiptResult> EmbeddedBackend::ValidateReceipt(const std::string& ticket,
+                                                               const ValidateReceiptRequest& request) {
+    return Guarded<ValidateReceiptResult>([&]() -> Result<ValidateReceiptResult> {
+        const auto auth = Authenticate(ticket);
+        if (!auth.Ok()) return auth.Error();
+        const auto proven = receiptVerifier != nullptr ? receiptVerifier->VerifyReceipt(request.receipt) : std::nullopt;
+        if (!proven || proven->productId != request.productId || proven->transactionId.empty())
+            return ErrorReport::Make(ErrorCode::InvalidReceipt, "the store issued no such receipt for this product");
+        Database::Transaction tx(db);
+        {
+            auto s = db.Query("SELECT 1 FROM store_receipts WHERE transaction_id = ?", proven->transactionId);
+            if (s.Step()) return ErrorReport::Make(ErrorCode::ReceiptAlreadyUsed, "the transaction was accepted already");
+        }
+        db.Run("INSERT INTO store_receipts(transaction_id, account_id, product_id, validated_ms) VALUES(?, ?, ?, ?)",
+               proven->transactionId, auth.Value().id, proven->productId, clock.Now());
+        tx.Commit();
+        return ValidateReceiptResult{proven->productId, proven->transactionId};
+    });
+}
+
 Result<Empty> EmbeddedBackend::RegisterForAndroidPush(const std::string& ticket, const PushRegistrationRequest& request) {
     return Guarded<Empty>([&]() -> Result<Empty> {
         const auto auth = Authenticate(ticket);

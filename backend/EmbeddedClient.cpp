@@ -204,6 +204,12 @@ void EmbeddedClient::RedeemCoupon(const RedeemCouponRequest& request, OnSuccess<
                              [&]() { return backend.RedeemCoupon(ticket, request); });
 }
 
+void EmbeddedClient::ValidateReceipt(const ValidateReceiptRequest& request, OnSuccess<ValidateReceiptResult> onSuccess,
+                                     OnError onError) {
+    Call<ValidateReceiptResult>(Operation::VALIDATE_RECEIPT, std::move(onSuccess), std::move(onError),
+                                [&]() { return backend.ValidateReceipt(ticket, request); });
+}
+
 void EmbeddedClient::RegisterForAndroidPush(const PushRegistrationRequest& request, OnSuccess<Empty> onSuccess,
                                             OnError onError) {
     Call<Empty>(Operation::REGISTER_FOR_ANDROID_PUSH, std::move(onSuccess), std::move(onError),

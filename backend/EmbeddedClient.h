@@ -64,6 +64,8 @@ public:
     void GetTitleData(const std::vector<std::string>& keys, OnSuccess<std::map<std::string, std::string>> onSuccess, OnError onError) override;
     void GetTitleNews(int count, OnSuccess<std::vector<TitleNewsItem>> onSuccess, OnError onError) override;
     void RedeemCoupon(const RedeemCouponRequest& request, OnSuccess<RedeemCouponResult> onSuccess, OnError onError) override;
+    void ValidateReceipt(const ValidateReceiptRequest& request, OnSuccess<ValidateReceiptResult> onSuccess,
+                         OnError onError) override;
     void RegisterForAndroidPush(const PushRegistrationRequest& request, OnSuccess<Empty> onSuccess, OnError onError) override;
     void GetTime(OnSuccess<ServerTimeResult> onSuccess, OnError onError) override;
 

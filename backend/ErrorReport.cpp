@@ -50,6 +50,8 @@ const char* ErrorCodeName(ErrorCode code) {
         case ErrorCode::NotAuthorized: return "NotAuthorized";
         case ErrorCode::StatisticNotFound: return "StatisticNotFound";
         case ErrorCode::ScriptNotFound: return "ScriptNotFound";
+        case ErrorCode::InvalidReceipt: return "InvalidReceipt";
+        case ErrorCode::ReceiptAlreadyUsed: return "ReceiptAlreadyUsed";
         case ErrorCode::ServiceUnavailable: return "ServiceUnavailable";
         case ErrorCode::InternalServerError: return "InternalServerError";
     }

@@ -32,6 +32,10 @@ enum class ErrorCode {
     NotAuthorized = 1089,
     StatisticNotFound = 1110,
     ScriptNotFound = 1123,
+    // A store receipt the store did not issue, or issued for another product.
+    InvalidReceipt = 1130,
+    // A store transaction already accepted once.
+    ReceiptAlreadyUsed = 1131,
     ServiceUnavailable = 1499,
     InternalServerError = 1500,
 };

@@ -38,6 +38,7 @@ const char* OperationName(Operation op) {
         case Operation::GET_TIME: return "GetTime";
         case Operation::GET_PLAYERS_IN_SEGMENT: return "GetPlayersInSegment";
         case Operation::INCREMENT_PLAYER_STATISTIC_VERSION: return "IncrementPlayerStatisticVersion";
+        case Operation::VALIDATE_RECEIPT: return "ValidateReceipt";
         case Operation::COUNT: break;
     }
     return "Unknown";

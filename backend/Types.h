@@ -290,6 +290,18 @@ struct RedeemCouponResult {
     std::vector<ItemInstance> grantedItems;
 };
 
+// A real-money store's receipt of one product, for the back end to check with the store.
+struct ValidateReceiptRequest {
+    std::string productId;
+    std::string receipt;
+};
+
+// What the checked receipt proves.
+struct ValidateReceiptResult {
+    std::string productId;
+    std::string transactionId;
+};
+
 struct PushRegistrationRequest {
     std::string deviceToken;
     bool sendPushNotificationConfirmation = false;

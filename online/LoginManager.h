@@ -420,9 +420,13 @@ public:
     // Items owned without their data that now have it join the owned items.
     static void CompleteRepairedItems(const std::vector<ServerScriptManager::UpdateItemData>& list);
     // The resumable steps: each stores the record in the profile and saves it to the server, and
-    // only then sends its request, so no request goes out before its record is kept.
+    // only then sends its request, so no request goes out before its record is kept. A chain
+    // starts only on a free record (a pending one is left as it is and the chain ends at once,
+    // unconfirmed), from a grant the record is asked for first (AskPurchase). `ended` runs once,
+    // at the chain's end: confirmed when its items were made and their price taken.
     using CSType = ServerScriptManager::CSType;
-    static void StartPurchase(CSType csType, std::vector<ConfirmPurchaseData> itemDataList, int payment, int price);
+    static void StartPurchase(CSType csType, std::vector<ConfirmPurchaseData> itemDataList, int payment, int price,
+                              std::function<void(bool confirmed)> ended = {});
     static void PayForPurchase(CSType csType, const backend::StartPurchaseResult& startResult,
                                std::vector<ConfirmPurchaseData> itemDataList, int payment, int price);
     static void ConfirmPurchase(CSType csType, const backend::PayForPurchaseResult& payResult,
@@ -432,6 +436,12 @@ public:
     static void ActStartPurchase();
     static void ActPayForPurchase();
     static void ActConfirmPurchase();
+    // Saves the profile, its grant record with it, and runs send once the server holds it;
+    // notKept when it could not be saved.
+    static void KeepGrantRecord(std::function<void()> send, std::function<void()> notKept);
+    // The recorded chain's end: its `ended` runs, then the next waiting grant.
+    static void PurchaseEnded(bool confirmed);
+    static inline std::function<void(bool confirmed)> onPurchaseEnded;
     // Grants that write the profile's record run one at a time, since it holds one grant: a grant
     // asked for while another runs waits for it. Every such grant calls RecordedGrantEnded once,
     // at whichever end it reaches.
@@ -448,6 +458,10 @@ public:
     // when nothing waits), after finishing a record left by a failed grant; `refused` runs when
     // that record could not be finished, and the claim has taken nothing.
     static void AskGrant(std::function<void()> granted, std::function<void()> refused);
+    // The same ask for a purchase whose chain runs in the grant's turn: `granted` must end the
+    // turn, by starting the chain (StartPurchase) or with RecordedGrantEnded, so that no other
+    // grant takes the record between the ask and the chain.
+    static void AskPurchase(std::function<void()> granted, std::function<void()> refused);
 
     // Counts sign-in steps, so that only the wait of the latest one can time out.
     static inline int signInStep = 0;
@@ -556,6 +570,7 @@ public:
     static void ReviewOn();
 
 private:
+    static void AskRecord(std::function<void()> granted, std::function<void()> refused, bool grantEndsTurn);
     struct Actions {
         std::vector<Action> success;
         std::vector<Action> fail;

@@ -8,6 +8,7 @@
 #include "equipment/InventoryUI.h"
 #include "lobby/LobbyUI.h"
 #include "online/LoginManager.h"
+#include "online/PurchaseChain.h"
 #include "online/RetryRecordFile.h"
 #include "online/ZeroPriceGrant.h"
 #include "profile/Player.h"
@@ -54,7 +55,7 @@ void LogReport(const backend::ErrorReport& error) { engine::Log::Error(error.Gen
 void Stopped(const backend::ErrorReport& error) {
     LogReport(error);
     ShowBlock(false);
-    LoginManager::RecordedGrantEnded();
+    LoginManager::PurchaseEnded(false);
 }
 
 void SaveProfile() {
@@ -130,26 +131,21 @@ void TakeOverLocalRecord(const Record& record) {
     DropLocalRecord();
 }
 
-// Saves the record to the server, then sends the step's request.
-void SaveThenSend(const std::shared_ptr<Record>& record, void (*followUp)(), bool dropOnFailedSave) {
+// The recorded chain keeps its record on the server before each step, behind the lobby's block.
+void KeepRecord(const std::shared_ptr<Record>& record, PurchaseChain::Step step, std::function<void()> send) {
     ShowBlock(true);
-    if (LoginManager::instance == nullptr) {
-        engine::Log::Error("grant step not sent: no login manager to save its record");
+    // A record that only the local file holds stays there alone when its pay step cannot be
+    // kept; the order started for it is left unpaid, so the next sign-in cannot make its items twice.
+    const bool dropOnFailedSave = step == PurchaseChain::Step::PAY && record->csType == static_cast<int>(CSType::retryRD2);
+    auto kept = [record, send = std::move(send)] {
+        TakeOverLocalRecord(*record);
+        send();
+    };
+    LoginManager::KeepGrantRecord(std::move(kept), [record, dropOnFailedSave] {
+        if (dropOnFailedSave) DropProfileRecord(record);
         ShowBlock(false);
-        LoginManager::RecordedGrantEnded();
-        return;
-    }
-    LoginManager::instance->SavePlayerData_Server(
-        Player::ServerTime(), false, followUp,
-        [record, dropOnFailedSave] {
-            engine::Log::Error("grant record not saved; the grant waits for the next sign-in");
-            // A record that only the local file holds stays there alone; the order started for it
-            // is left unpaid, so the next sign-in cannot make its items twice.
-            if (dropOnFailedSave) DropProfileRecord(record);
-            ShowBlock(false);
-            LoginManager::RecordedGrantEnded();
-        },
-        false);
+        LoginManager::PurchaseEnded(false);
+    });
 }
 
 void ResumableConfirmed(const std::shared_ptr<Record>& record, const backend::ConfirmPurchaseResult& confirm) {
@@ -158,7 +154,8 @@ void ResumableConfirmed(const std::shared_ptr<Record>& record, const backend::Co
     LoginManager::buyItemCount = static_cast<int>(confirm.items.size());
     const ItemRecords list = ZeroPriceGrant::TakeInstances(record->itemsList, confirm.items);
     RebuildInventoryLists();
-    if (!list.empty()) {
+    const bool made = !list.empty();
+    if (made) {
         ZeroPriceGrant::TakePrice(record->payment, record->price);
         UploadItemData(static_cast<CSType>(record->csType), list, &LoginManager::UpdateItemListSuccess,
                        &LoginManager::UpdateItemListFail);
@@ -166,7 +163,26 @@ void ResumableConfirmed(const std::shared_ptr<Record>& record, const backend::Co
         SaveProfile();
     }
     ShowBlock(false);
-    LoginManager::RecordedGrantEnded();
+    LoginManager::PurchaseEnded(made);
+}
+
+// Each answer of the recorded chain leads to the next step, which writes the record again.
+PurchaseChain::Next<backend::StartPurchaseResult> StartAnswered(const std::shared_ptr<Record>& record) {
+    return [record](const backend::StartPurchaseResult& start) {
+        LoginManager::PayForPurchase(static_cast<CSType>(record->csType), start, record->itemsList, record->payment,
+                                     record->price);
+    };
+}
+
+PurchaseChain::Next<backend::PayForPurchaseResult> PayAnswered(const std::shared_ptr<Record>& record) {
+    return [record](const backend::PayForPurchaseResult& pay) {
+        LoginManager::ConfirmPurchase(static_cast<CSType>(record->csType), pay, record->itemsList, record->payment,
+                                      record->price);
+    };
+}
+
+PurchaseChain::Next<backend::ConfirmPurchaseResult> ConfirmAnswered(const std::shared_ptr<Record>& record) {
+    return [record](const backend::ConfirmPurchaseResult& confirm) { ResumableConfirmed(record, confirm); };
 }
 
 }  // namespace
@@ -201,11 +217,20 @@ bool LoginManager::RecordTakesLines() {
 }
 
 void LoginManager::AskGrant(std::function<void()> granted, std::function<void()> refused) {
-    RunRecordedGrant([granted = std::move(granted), refused = std::move(refused)]() mutable {
-        auto answer = [granted = std::move(granted), refused = std::move(refused)] {
-            const auto& act = RecordPending() ? refused : granted;
+    AskRecord(std::move(granted), std::move(refused), false);
+}
+
+void LoginManager::AskPurchase(std::function<void()> granted, std::function<void()> refused) {
+    AskRecord(std::move(granted), std::move(refused), true);
+}
+
+void LoginManager::AskRecord(std::function<void()> granted, std::function<void()> refused, bool grantEndsTurn) {
+    RunRecordedGrant([granted = std::move(granted), refused = std::move(refused), grantEndsTurn]() mutable {
+        auto answer = [granted = std::move(granted), refused = std::move(refused), grantEndsTurn] {
+            const bool pending = RecordPending();
+            const auto& act = pending ? refused : granted;
             if (act) act();
-            RecordedGrantEnded();
+            if (pending || !grantEndsTurn || !granted) RecordedGrantEnded();
         };
         if (!RecordPending()) return answer();
         waitingGrants.push_front(std::move(answer));
@@ -262,12 +287,12 @@ void LoginManager::RetryPurchase() {
     }
     ShowBlock(true);
     if (record->payForPurchaseCheck) {
-        client->ConfirmPurchase(
-            record->orderId, [record](const backend::ConfirmPurchaseResult& confirm) { ProfileResumeConfirmed(record, confirm); },
+        PurchaseChain::SendConfirm(
+            client, record, [record](const backend::ConfirmPurchaseResult& confirm) { ProfileResumeConfirmed(record, confirm); },
             Stopped);
     } else if (record->startPurchaseCheck) {
-        client->PayForPurchase(
-            {record->orderId, ZeroPriceGrant::kCurrency, record->ProviderName},
+        PurchaseChain::SendPay(
+            client, record,
             [record](const backend::PayForPurchaseResult& pay) {
                 ConfirmPurchase(CSType::retryRD1, pay, record->itemsList, record->payment, record->price);
             },
@@ -277,8 +302,8 @@ void LoginManager::RetryPurchase() {
                 ConfirmPurchase(CSType::retryRD1, record->orderId, record->itemsList, record->payment, record->price);
             });
     } else {
-        client->StartPurchase(
-            ZeroPriceGrant::StartRequest(record->itemsList),
+        PurchaseChain::SendStart(
+            client, record,
             [record](const backend::StartPurchaseResult& start) {
                 PayForPurchase(CSType::retryRD1, start, record->itemsList, record->payment, record->price);
             },
@@ -294,8 +319,8 @@ void LoginManager::RetryPurchase_local() {
     }
     if (local->payForPurchaseCheck) {
         ShowBlock(true);
-        client->ConfirmPurchase(
-            local->orderId, [local](const backend::ConfirmPurchaseResult& confirm) { LocalResumeConfirmed(local, confirm); },
+        PurchaseChain::SendConfirm(
+            client, local, [local](const backend::ConfirmPurchaseResult& confirm) { LocalResumeConfirmed(local, confirm); },
             [](const backend::ErrorReport& error) {
                 // Kept with its file: the next sign-in confirms it again.
                 LogReport(error);
@@ -326,15 +351,15 @@ void LoginManager::RetryPurchase_local() {
     };
     if (local->startPurchaseCheck) {
         ShowBlock(true);
-        client->PayForPurchase(
-            {local->orderId, ZeroPriceGrant::kCurrency, local->ProviderName},
+        PurchaseChain::SendPay(
+            client, local,
             [local](const backend::PayForPurchaseResult& pay) {
                 ConfirmPurchase(CSType::retryRD2, pay, local->itemsList, local->payment, local->price);
             },
             dropAndResumeProfile);
     } else {
-        client->StartPurchase(
-            ZeroPriceGrant::StartRequest(local->itemsList),
+        PurchaseChain::SendStart(
+            client, local,
             [local](const backend::StartPurchaseResult& start) {
                 PayForPurchase(CSType::retryRD2, start, local->itemsList, local->payment, local->price);
             },
@@ -354,63 +379,66 @@ void LoginManager::UpdateItemListSuccess_local() {
 
 // ---- Resumable steps ----
 
-void LoginManager::StartPurchase(CSType csType, std::vector<ConfirmPurchaseData> itemDataList, int payment, int price) {
+void LoginManager::KeepGrantRecord(std::function<void()> send, std::function<void()> notKept) {
+    if (instance == nullptr) {
+        engine::Log::Error("grant step not sent: no login manager to save its record");
+        if (notKept) notKept();
+        return;
+    }
+    instance->SavePlayerData(true, std::move(send), [notKept = std::move(notKept)] {
+        engine::Log::Error("grant record not saved; the grant waits for the next sign-in");
+        if (notKept) notKept();
+    });
+}
+
+void LoginManager::PurchaseEnded(bool confirmed) {
+    const auto ended = std::exchange(onPurchaseEnded, nullptr);
+    if (ended) ended(confirmed);
+    RecordedGrantEnded();
+}
+
+void LoginManager::StartPurchase(CSType csType, std::vector<ConfirmPurchaseData> itemDataList, int payment, int price,
+                                 std::function<void(bool confirmed)> ended) {
+    onPurchaseEnded = std::move(ended);
+    if (player == nullptr) return PurchaseEnded(false);
+    // The slot holds one grant: a record still pending is finished (or refused) by AskGrant
+    // before a new chain may start, never overwritten.
+    if (RecordPending()) {
+        engine::Log::Error("purchase not started: the profile's pending grant holds the record");
+        return PurchaseEnded(false);
+    }
     const auto record = ProfileRecord();
-    if (record == nullptr) return RecordedGrantEnded();
     record->playerId = accountId;
     record->itemsList = std::move(itemDataList);
-    record->orderId.clear();
-    record->ProviderName.clear();
-    record->itemPurchaseRequests =
-        std::make_shared<backend::StartPurchaseRequest>(ZeroPriceGrant::StartRequest(record->itemsList));
     record->payment = payment;
     record->price = price;
-    record->startPurchaseCheck = record->payForPurchaseCheck = record->confirmPurchaseCheck = false;
     record->csType = static_cast<int>(csType);
-    SaveThenSend(record, &ActStartPurchase, false);
+    PurchaseChain::Start(client, record, KeepRecord, StartAnswered(record), Stopped);
 }
 
 void LoginManager::ActStartPurchase() {
     const auto record = ProfileRecord();
-    if (record == nullptr || client == nullptr) return RecordedGrantEnded();
+    if (record == nullptr) return PurchaseEnded(false);
     TakeOverLocalRecord(*record);
-    const backend::StartPurchaseRequest request =
-        record->itemPurchaseRequests ? *record->itemPurchaseRequests : ZeroPriceGrant::StartRequest(record->itemsList);
-    client->StartPurchase(
-        request,
-        [record](const backend::StartPurchaseResult& start) {
-            PayForPurchase(static_cast<CSType>(record->csType), start, record->itemsList, record->payment, record->price);
-        },
-        Stopped);
+    PurchaseChain::SendStart(client, record, StartAnswered(record), Stopped);
 }
 
 void LoginManager::PayForPurchase(CSType csType, const backend::StartPurchaseResult& startResult,
                                   std::vector<ConfirmPurchaseData> itemDataList, int payment, int price) {
     const auto record = ProfileRecord();
-    if (record == nullptr) return RecordedGrantEnded();
-    record->orderId = startResult.orderId;
-    record->ProviderName = ZeroPriceGrant::PickProvider(startResult);
-    record->startPurchaseCheck = true;
-    record->payForPurchaseCheck = record->confirmPurchaseCheck = false;
+    if (record == nullptr) return PurchaseEnded(false);
     record->csType = static_cast<int>(csType);
     record->itemsList = std::move(itemDataList);
-    record->startResult = std::make_shared<backend::StartPurchaseResult>(startResult);
     record->payment = payment;
     record->price = price;
-    SaveThenSend(record, &ActPayForPurchase, csType == CSType::retryRD2);
+    PurchaseChain::Pay(client, record, startResult, KeepRecord, PayAnswered(record), Stopped);
 }
 
 void LoginManager::ActPayForPurchase() {
     const auto record = ProfileRecord();
-    if (record == nullptr || client == nullptr) return RecordedGrantEnded();
+    if (record == nullptr) return PurchaseEnded(false);
     TakeOverLocalRecord(*record);
-    const std::string orderId = record->startResult ? record->startResult->orderId : record->orderId;
-    client->PayForPurchase(
-        {orderId, ZeroPriceGrant::kCurrency, record->ProviderName},
-        [record](const backend::PayForPurchaseResult& pay) {
-            ConfirmPurchase(static_cast<CSType>(record->csType), pay, record->itemsList, record->payment, record->price);
-        },
-        Stopped);
+    PurchaseChain::SendPay(client, record, PayAnswered(record), Stopped);
 }
 
 void LoginManager::ConfirmPurchase(CSType csType, const backend::PayForPurchaseResult& payResult,
@@ -421,24 +449,19 @@ void LoginManager::ConfirmPurchase(CSType csType, const backend::PayForPurchaseR
 void LoginManager::ConfirmPurchase(CSType csType, const std::string& orderId,
                                    std::vector<ConfirmPurchaseData> itemDataList, int payment, int price) {
     const auto record = ProfileRecord();
-    if (record == nullptr) return RecordedGrantEnded();
-    record->startPurchaseCheck = record->payForPurchaseCheck = true;
-    record->confirmPurchaseCheck = false;
-    record->orderId = orderId;
+    if (record == nullptr) return PurchaseEnded(false);
     record->itemsList = std::move(itemDataList);
     record->payment = payment;
     record->price = price;
     record->csType = static_cast<int>(csType);
-    SaveThenSend(record, &ActConfirmPurchase, false);
+    PurchaseChain::Confirm(client, record, orderId, KeepRecord, ConfirmAnswered(record), Stopped);
 }
 
 void LoginManager::ActConfirmPurchase() {
     const auto record = ProfileRecord();
-    if (record == nullptr || client == nullptr) return RecordedGrantEnded();
+    if (record == nullptr) return PurchaseEnded(false);
     TakeOverLocalRecord(*record);
-    client->ConfirmPurchase(
-        record->orderId, [record](const backend::ConfirmPurchaseResult& confirm) { ResumableConfirmed(record, confirm); },
-        Stopped);
+    PurchaseChain::SendConfirm(client, record, ConfirmAnswered(record), Stopped);
 }
 
 // Items repaired from a confirmation without instances have their data now: they join the

@@ -130,6 +130,10 @@ public:
     // its new items' data goes up in one upload under that reason; a run's items go up one by one.
     void StartPurchase(std::vector<ConfirmPurchaseData> itemDataList, Action nextAction,
                        std::optional<CSType> lobbyReason = {});
+    // "itemCustomDataUpdate" for one item just made: the rarity, level 1, sub-step 0. The item
+    // keeps its pending record until the back end holds the data, so a failed upload is redone at
+    // the next sign-in.
+    void SaveNewItemData(const std::string& instanceId, int rarity, Action successAction, Action failAction);
     // The second and third steps.
     void PayForPurchase(const backend::StartPurchaseResult& startResult, std::shared_ptr<RetryRandomBoxData> record,
                         std::optional<CSType> lobbyReason = {});

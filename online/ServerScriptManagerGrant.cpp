@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "equipment/SkillItemData.h"
 #include "online/LoginManager.h"
+#include "online/PurchaseChain.h"
 #include "online/ServerScriptManager.h"
 #include "online/ZeroPriceGrant.h"
 #include "profile/Player.h"
@@ -25,6 +26,11 @@ void Stopped(const backend::ErrorReport& error) {
 
 void SaveRecord() {
     if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData(false, {}, {}, false);
+}
+
+// No step goes out before the server holds its record; one that cannot be kept stops the grant.
+void KeepRecord(const PurchaseChain::Record&, PurchaseChain::Step, std::function<void()> send) {
+    LoginManager::KeepGrantRecord(std::move(send), &LoginManager::RecordedGrantEnded);
 }
 
 // Kept as pending work until the back end holds the item's data, so that a failed upload is redone
@@ -131,12 +137,8 @@ void ServerScriptManager::BeginGrant(std::vector<ConfirmPurchaseData> itemDataLi
         record->price = 0;
     }
     record->playerId = LoginManager::accountId;
-    record->orderId.clear();
-    record->ProviderName.clear();
-    record->startPurchaseCheck = record->payForPurchaseCheck = record->confirmPurchaseCheck = false;
-    SaveRecord();
-    backendClient->StartPurchase(
-        ZeroPriceGrant::StartRequest(record->itemsList),
+    PurchaseChain::Start(
+        backendClient, record, KeepRecord,
         [record, lobbyReason](const backend::StartPurchaseResult& start) {
             if (instance == nullptr) return LoginManager::RecordedGrantEnded();
             instance->PayForPurchase(start, record, lobbyReason);
@@ -148,13 +150,8 @@ void ServerScriptManager::PayForPurchase(const backend::StartPurchaseResult& sta
                                          std::shared_ptr<RetryRandomBoxData> record, std::optional<CSType> lobbyReason) {
     backend::Client* backendClient = Client();
     if (backendClient == nullptr) return LoginManager::RecordedGrantEnded();
-    record->orderId = startResult.orderId;
-    record->ProviderName = ZeroPriceGrant::PickProvider(startResult);
-    record->startPurchaseCheck = true;
-    record->payForPurchaseCheck = record->confirmPurchaseCheck = false;
-    SaveRecord();
-    backendClient->PayForPurchase(
-        {record->orderId, ZeroPriceGrant::kCurrency, record->ProviderName},
+    PurchaseChain::Pay(
+        backendClient, record, startResult, KeepRecord,
         [record, lobbyReason](const backend::PayForPurchaseResult& pay) {
             if (instance == nullptr) return LoginManager::RecordedGrantEnded();
             instance->ConfirmPurchase(pay, record, lobbyReason);
@@ -166,11 +163,8 @@ void ServerScriptManager::ConfirmPurchase(const backend::PayForPurchaseResult& p
                                           std::shared_ptr<RetryRandomBoxData> record, std::optional<CSType> lobbyReason) {
     backend::Client* backendClient = Client();
     if (backendClient == nullptr) return LoginManager::RecordedGrantEnded();
-    record->startPurchaseCheck = record->payForPurchaseCheck = true;
-    record->confirmPurchaseCheck = false;
-    SaveRecord();
-    backendClient->ConfirmPurchase(
-        payResult.orderId,
+    PurchaseChain::Confirm(
+        backendClient, record, payResult.orderId, KeepRecord,
         [record, lobbyReason](const backend::ConfirmPurchaseResult& confirm) {
             LoginManager::reloadInventory = true;
             LoginManager::inventoryRefresh = true;
@@ -200,4 +194,21 @@ void ServerScriptManager::ConfirmPurchase(const backend::PayForPurchaseResult& p
             LoginManager::RecordedGrantEnded();
         },
         Stopped);
+}
+
+void ServerScriptManager::SaveNewItemData(const std::string& instanceId, int rarity, Action successAction,
+                                          Action failAction) {
+    const nlohmann::ordered_json args{
+        {"itemRarity", rarity}, {"itemLevel", 1}, {"itemUpgrade", 0}, {"ItemInstanceId", instanceId}};
+    KeepPending(instanceId, rarity);
+    Execute(
+        "itemCustomDataUpdate", args,
+        [instanceId, successAction = std::move(successAction)] {
+            DropPending(instanceId);
+            if (successAction) successAction();
+        },
+        [failAction = std::move(failAction)](const backend::ErrorReport& error) {
+            engine::Log::Error(error.GenerateErrorReport());
+            if (failAction) failAction();
+        });
 }

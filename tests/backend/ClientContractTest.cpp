@@ -8,6 +8,7 @@
 #include "engine/MainThreadQueue.h"
 #include "engine/devices/LocalGameCenterSignIn.h"
 #include "engine/devices/LocalGamesSignIn.h"
+#include "engine/devices/LocalPurchaseStore.h"
 
 #include <fstream>
 #include <map>
@@ -36,6 +37,7 @@ public:
         EXPECT_TRUE(seeded.Ok()) << (seeded.Ok() ? "" : seeded.Error().GenerateErrorReport());
         backend.SetAuthCodeVerifier(signIn);
         backend.SetGameCenterVerifier(gameCenter);
+        backend.SetReceiptVerifier(store);
         backend.Clock().SetSource([this] { return seconds; });
     }
     std::unique_ptr<Client> NewDevice() override { return std::make_unique<backend::EmbeddedClient>(backend, queue); }
@@ -62,6 +64,13 @@ public:
         backend.SetTesterPlayerIds(testers);
     }
     backend::UtcMillis ServerNow() override { return backend.Clock().Now(); }
+    StoreReceipt IssueReceipt(const std::string& productId) override {
+        StoreReceipt issued;
+        store->delivery.SetMode(engine::CallbackDelivery::Mode::OTHER_THREAD);
+        store->Purchase(productId, [&](const engine::PurchaseStore::Result& r) { issued = {r.receipt, r.transactionId}; });
+        store->delivery.WaitForThreads();
+        return issued;
+    }
 
 private:
     static backend::EmbeddedClient& Embedded(Client& device) { return dynamic_cast<backend::EmbeddedClient&>(device); }
@@ -70,6 +79,7 @@ private:
     engine::MainThreadQueue queue;
     std::shared_ptr<engine::LocalGamesSignIn> signIn = std::make_shared<engine::LocalGamesSignIn>();
     std::shared_ptr<engine::LocalGameCenterSignIn> gameCenter = std::make_shared<engine::LocalGameCenterSignIn>();
+    std::shared_ptr<engine::LocalPurchaseStore> store = std::make_shared<engine::LocalPurchaseStore>();
     std::int64_t frame = 0;
     double seconds = 0;
 };
@@ -1026,6 +1036,48 @@ TEST_P(ClientContract, ACouponIsRedeemedOncePerAccount) {
     const auto it = std::find_if(catalog.Value().begin(), catalog.Value().end(), [&](const auto& i) { return i.itemId == entry; });
     ASSERT_NE(it, catalog.Value().end()) << "the granted item is an entry of the coupon catalog";
     EXPECT_TRUE(it->bundle.has_value());
+}
+
+TEST_P(ClientContract, AStoreReceiptIsAcceptedOnceForTheProductItProves) {
+    auto a = SignedIn("receipt-a");
+    auto b = SignedIn("receipt-b");
+    const auto first = harness->IssueReceipt("11");
+    const auto second = harness->IssueReceipt("11");
+    ASSERT_FALSE(first.receipt.empty());
+    const auto validate = [&](Client& c, const std::string& productId, const std::string& receipt) {
+        return Call<backend::ValidateReceiptResult>(
+            [&](auto& x) { c.ValidateReceipt({productId, receipt}, x.Ok(), x.Err()); });
+    };
+    struct Case {
+        const char* name;
+        Client* device;
+        std::string productId;
+        std::string receipt;
+        ErrorCode expected;
+    };
+    const Case cases[] = {
+        {"another product than the receipt proves", a.get(), "12", first.receipt, ErrorCode::InvalidReceipt},
+        {"a receipt the store never issued", a.get(), "11", R"({"Store":"LocalStore","TransactionId":"x"})",
+         ErrorCode::InvalidReceipt},
+        {"an empty receipt", a.get(), "11", "", ErrorCode::InvalidReceipt},
+        {"the receipt proves its product", a.get(), "11", first.receipt, ErrorCode::Success},
+        {"the same transaction again", a.get(), "11", first.receipt, ErrorCode::ReceiptAlreadyUsed},
+        {"the same transaction from another account", b.get(), "11", first.receipt, ErrorCode::ReceiptAlreadyUsed},
+        {"the next transaction", b.get(), "11", second.receipt, ErrorCode::Success},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto answer = validate(*c.device, c.productId, c.receipt);
+        EXPECT_EQ(answer.Count(), 1);
+        EXPECT_EQ(answer.ErrorCode(), c.expected == ErrorCode::Success ? 0 : static_cast<int>(c.expected));
+        if (c.expected == ErrorCode::Success) {
+            ASSERT_TRUE(answer.Succeeded());
+            EXPECT_EQ(answer.Value().productId, "11");
+            EXPECT_EQ(answer.Value().transactionId, c.receipt == first.receipt ? first.transactionId : second.transactionId);
+        }
+    }
+    auto fresh = harness->NewDevice();
+    EXPECT_EQ(validate(*fresh, "11", second.receipt).ErrorCode(), static_cast<int>(ErrorCode::NotAuthenticated));
 }
 
 TEST_P(ClientContract, PushRegistrationNeedsAToken) {

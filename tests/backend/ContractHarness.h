@@ -43,6 +43,13 @@ public:
     // A server auth code that the game center issued for this local player.
     virtual std::string IssueGameCenterCode(const std::string& playerId) = 0;
     virtual void MarkTester(const std::string& playerId) = 0;
+    // A receipt that the store issued for a completed purchase of this product; empty when the
+    // harness's store sells nothing.
+    struct StoreReceipt {
+        std::string receipt;
+        std::string transactionId;
+    };
+    virtual StoreReceipt IssueReceipt(const std::string& productId) = 0;
     // Universal time the back end reports now.
     virtual backend::UtcMillis ServerNow() = 0;
 };

@@ -131,6 +131,7 @@ TEST(EmbeddedBackend, AFolderFromBeforeTheKeptClockGoesOnFromItsLatestStamp) {
     {
         backend::Database db(file);
         db.Exec("DROP TABLE server_clock");
+        db.Exec("DROP TABLE store_receipts");
         db.SetUserVersion(1);
     }
     backend::EmbeddedBackend reopened(file);

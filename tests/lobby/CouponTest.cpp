@@ -93,6 +93,7 @@ TEST_F(Coupons, AnEntryTypedByItsIdPaysOnceAndTheCatalogIsReadOnceADay) {
     SetServerTime(engine::DateTime::Of(2027, 1, 6, 0, 0, 1));
     EXPECT_EQ(Redeem(panel, "COUPON_SWORD"), "");
     EXPECT_EQ(panel.catalogReads, 2) << "the first code after midnight";
+    app->RunSeconds(0.5);  // the grant keeps its record on the server before each of its steps
     EXPECT_EQ(OwnedOnServer("sword3"), 1);
     panel.UIOff();
 }

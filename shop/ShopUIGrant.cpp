@@ -1,0 +1,150 @@
+// The shop's single-call grant of one item, and the gold its gold products grant.
+#include "shop/ShopUI.h"
+
+#include "backend/Client.h"
+#include "backend/Types.h"
+#include "data/DBManager.h"
+#include "data/EquipmentData.h"
+#include "data/GameSettingData.h"
+#include "data/MultiString.h"
+#include "engine/Log.h"
+#include "equipment/InventoryUI.h"
+#include "events/EventAchievementData.h"
+#include "lobby/LobbyUI.h"
+#include "online/LoginManager.h"
+#include "online/ServerScriptManager.h"
+#include "online/ZeroPriceGrant.h"
+#include "profile/Player.h"
+#include "run/StageData.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+// Made by the back end: counted as bought and owned whether or not the shop still stands.
+std::shared_ptr<EquipmentData> OwnBoughtItem(const backend::ItemInstance& instance, int rarity) {
+    Player* player = LoginManager::player.get();
+    ZeroPriceGrant::RaiseRarityCounters(rarity);
+    auto item = ZeroPriceGrant::MakeEquipment(instance, rarity);
+    if (item != nullptr) LoginManager::AddEquipment(item);
+    if (player != nullptr) {
+        for (auto condition : {EventAchievementData::ClearCondition::GETEQUIPMENT,
+                               EventAchievementData::ClearCondition::BUYSHOPITEM}) {
+            player->AddEventAchievement(static_cast<int>(condition), 1);
+            player->AddBingoAchievement(static_cast<int>(condition), 1);
+        }
+    }
+    if (LobbyUI::instance != nullptr && InventoryUI::instance != nullptr) InventoryUI::instance->DelayedInitList();
+    return item;
+}
+
+void SaveProfile() {
+    if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData(true, {}, {}, false);
+}
+
+}  // namespace
+
+void ShopUI::ShowTextPopup(const std::string& message) {
+    if (lobbyUI != nullptr) lobbyUI->ShowTextPopup(MultiString::Text(message), {0, 0, 0}, {0, 100, 0});
+}
+
+void ShopUI::BlockOn() {
+    if (lobbyUI != nullptr) lobbyUI->blockObj = true;
+}
+
+void ShopUI::BlockOff() {
+    if (lobbyUI != nullptr) lobbyUI->blockObj = false;
+}
+
+int ShopUI::GoldAmount(int shopUid) {
+    const Player* player = LoginManager::player.get();
+    const DBManager* store = DBManager::instance;
+    if (player == nullptr || store == nullptr) return 0;
+    const auto stages = store->GetStageDataDic(static_cast<int>(StageData::MapType::STAGE));
+    if (stages == nullptr) return 0;
+    int stage = std::min(player->nowStage, static_cast<int>(stages->Count()));
+    if (stage % 3 != 0) {
+        const int third = stage - stage % 3 + 3;
+        if (stages->ContainsKey(third)) {
+            stage = third;
+        } else if (stages->ContainsKey(stage + 1)) {
+            stage = stage + 1;
+        }
+    }
+    const auto* row = stages->Find(stage);
+    const auto percentRow = store->GetGameSettingData("patrol_rewardPercent");
+    if (row == nullptr || percentRow == nullptr) return 0;
+    // A large clear gold times the percent and 48 passes the 32-bit range.
+    const std::int64_t gold = static_cast<std::int64_t>((*row)->clearGold) * percentRow->GetIntValue() * 48;
+    const std::int64_t units = gold / 100000 + ((gold / 1000) % 100 > 0 ? 1 : 0);
+    const std::int64_t perUnit = shopUid == 3 ? 1200 : shopUid == 2 ? 400 : 100;
+    return static_cast<int>(std::clamp<std::int64_t>(units * perUnit, 0, INT_MAX));
+}
+
+void ShopUI::BuyEquipment(const EquipmentData& itemData, int price, int rarity, bool free,
+                          std::function<void(bool granted)> ended) {
+    const engine::Handle<ShopUI> self(this);
+    auto fail = [self, ended] {
+        if (ShopUI* shop = self.Get()) shop->BlockOff();
+        if (ended) ended(false);
+    };
+    Player* player = LoginManager::player.get();
+    if (player == nullptr || LoginManager::client == nullptr) {
+        engine::Log::Error("equipment not bought: no profile or no back end");
+        return fail();
+    }
+    if (player->GetGold() < price) {
+        ShowTextPopup("message_notEnough_gold");
+        return fail();
+    }
+    const int given = rarity == -1 ? static_cast<int>(ItemData::Rarity::LEGEND) : rarity;
+    BlockOn();
+    buyItemCount = buyItemNum = 0;
+    backend::PurchaseItemRequest request;
+    request.catalogVersion = ZeroPriceGrant::kCatalog;
+    request.itemId = itemData.uid;
+    request.virtualCurrency = free ? ZeroPriceGrant::kCurrency : "GD";
+    request.price = static_cast<std::uint32_t>(std::max(price, 0));
+    LoginManager::client->PurchaseItem(
+        request,
+        [self, price, given, ended, fail](const backend::PurchaseItemResult& result) {
+            if (price != 0) LoginManager::UseGold(price);
+            LoginManager::reloadInventory = true;
+            LoginManager::inventoryRefresh = true;
+            auto answered = std::make_shared<int>(0);
+            auto failed = std::make_shared<bool>(false);
+            const int count = static_cast<int>(result.items.size());
+            if (ShopUI* shop = self.Get()) {
+                shop->buyItemCount = count;
+                shop->buyEquipment = true;
+            }
+            auto oneAnswered = [self, answered, failed, count, ended, fail](bool ok) {
+                *failed = *failed || !ok;
+                if (ShopUI* shop = self.Get()) shop->buyItemNum = *answered + 1;
+                if (++*answered != count) return;
+                if (*failed) return fail();
+                if (ShopUI* shop = self.Get()) shop->BlockOff();
+                SaveProfile();
+                if (ended) ended(true);
+            };
+            for (const backend::ItemInstance& instance : result.items) {
+                OwnBoughtItem(instance, given);
+                if (ServerScriptManager::instance == nullptr) {
+                    oneAnswered(false);
+                    continue;
+                }
+                ServerScriptManager::instance->SaveNewItemData(
+                    instance.itemInstanceId, given, [oneAnswered] { oneAnswered(true); },
+                    [oneAnswered] { oneAnswered(false); });
+            }
+            SaveProfile();
+            if (count == 0) fail();
+        },
+        [fail](const backend::ErrorReport& error) {
+            engine::Log::Error(error.GenerateErrorReport());
+            fail();
+        });
+}
