@@ -95,6 +95,8 @@ void AutoPlay::Frame() {
     GameUI* screen = GameUI::instance;
     if (screen == nullptr) {
         view.reset();
+        rings.clear();
+        ringCount = 0;
         return;
     }
     const GameManager* run = GameManager::instance;

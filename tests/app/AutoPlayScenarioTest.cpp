@@ -248,6 +248,24 @@ TEST_F(DriverRun, WithNoJewelsTheAdRevivesTheRun) {
     engine::Devices::Main().Reset();
 }
 
+// The swordman's duel shows timing rings; the driver taps each as it shrinks, off by its hand's
+// error, so over the fight some rings are hit and some missed, and each is told once.
+TEST_F(DriverRun, TheDuelsRingsAreTappedAndSomeHitAndSomeMiss) {
+    PlayWithTheDriver(3);
+    std::vector<int> numbers;
+    int hits = 0;
+    int misses = 0;
+    player->onDuel = [&](int ring, bool hit) {
+        numbers.push_back(ring);
+        (hit ? hits : misses) += 1;
+    };
+    RunToTheEnd(300);
+    ASSERT_TRUE(ended.has_value());
+    EXPECT_GT(hits, 0);
+    EXPECT_GT(misses, 0);
+    for (size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], static_cast<int>(i) + 1) << "each ring once, in order";
+}
+
 // An account's first lost run: once the result has played out, the result screen places the
 // first-death tutorial on the in-run screen, where the driver reads each of its pages, and the
 // result then leads out.
