@@ -1,31 +1,44 @@
 #include "app/AutoPlay.h"
 
+#include "buffs/BuffCombination.h"
 #include "buffs/BuffShopButton.h"
 #include "buffs/BuffSelectPopupObj.h"
 #include "buffs/BuffShopMultiButton.h"
 #include "buffs/BuffShopUI.h"
 #include "buffs/StageBuffData.h"
 #include "character/CharacterObject.h"
+#include "data/DBManager.h"
+#include "enemies/EnemyObject.h"
 #include "engine/Application.h"
 #include "engine/FindChild.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Time.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/TweenScale.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UISystem.h"
 #include "lobby/TutorialObj.h"
 #include "run/DailyInfoUI.h"
 #include "run/GameManager.h"
 #include "run/GameResultUI.h"
 #include "run/GameSceneManager.h"
+#include "run/CircleTimerButton.h"
 #include "run/GameUI.h"
+#include "run/GameUIButtons.h"
+#include "run/MapObject.h"
 #include "run/NewInfoUI.h"
 #include "run/RevivalPopup.h"
+#include "run/RunLoadout.h"
 #include "run/StageRoot.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -65,9 +78,11 @@ bool AutoPlay::Tap(engine::UIButton* button) {
     return true;
 }
 
-bool AutoPlay::TapOn(const char* screen, const char* name, engine::UIButton* button, int buff) {
+bool AutoPlay::TapOn(const char* screen, const char* name, engine::UIButton* button, int buff, const char* why) {
     if (!Tap(button)) return false;
+    tapWhy = why;
     if (onTap) onTap(screen, name, buff);
+    tapWhy = nullptr;
     return true;
 }
 
@@ -81,6 +96,8 @@ void AutoPlay::Frame() {
     GameUI* screen = GameUI::instance;
     if (screen == nullptr) {
         view.reset();
+        rings.clear();
+        ringCount = 0;
         return;
     }
     const GameManager* run = GameManager::instance;
@@ -95,8 +112,14 @@ void AutoPlay::Frame() {
         AnswerRevival(*popup);
         return;
     }
+    // The offer has closed: the run goes on, or its result comes.
+    if (revivalSeen >= 0 && onRevival) {
+        const RevivalPopup* popup = RevivalPopup::instance;
+        onRevival(revivalPaid ? "jewels" : revivalAdTries > 0 ? "ad" : "none", popup != nullptr && popup->revived);
+    }
     revivalSeen = -1;
-    revivalPaid = revivalAd = false;
+    revivalPaid = false;
+    revivalAdTries = 0;
     // A first-appearance card is closed once its close mark shows.
     if (NewInfoUI* card = screen->newInfoUI; card != nullptr && card->IsOpen()) {
         if (card->closeLabelObj != nullptr && card->closeLabelObj->activeInHierarchy()) {
@@ -113,6 +136,7 @@ void AutoPlay::Frame() {
         TapOn("dailyInfo", "confirm", daily->closeButton);
         return;
     }
+    if (AnswerRings(*screen)) return;
     PlayRun(*screen);
 }
 
@@ -165,6 +189,7 @@ void AutoPlay::PlayRun(GameUI& screen) {
     float stageX = 0;
     bool jumpNeeded = false;
     if (SeeTheWay(runnerX, stageX)) {
+        if (WatchProgress(now, runnerX, stageX, button("JumpButton"))) return;
         const MapAheadView::Ahead ahead = view->Look(runnerX, sight.range);
         // A tap can fall into the part of an attack that drops input, so taps repeat while the
         // edge or the rise is ahead; a tap with no jump left does nothing. The repeats stop after
@@ -208,6 +233,113 @@ void AutoPlay::PlayRun(GameUI& screen) {
     }
 }
 
+bool AutoPlay::WatchProgress(double now, float runnerX, float stageX, engine::UIButton* jump) {
+    // A screen that held the player (a shop, a card, the revival offer) is no time lost.
+    const int64_t frame = engine::Time::frameCount();
+    if (lastRunFrame != frame - 1) progressX.reset();
+    lastRunFrame = frame;
+    bool enemyInFront = false;
+    bool bossFight = false;
+    if (const GameManager* run = GameManager::instance) {
+        const float runnerY = run->playerObj != nullptr ? run->playerObj->transform().position().y : 0.0f;
+        for (const EnemyObject* enemy : run->enemyList) {
+            if (enemy == nullptr || !enemy->gameObject()->activeInHierarchy()) continue;
+            const engine::Vector3 at = enemy->transform().position();
+            if (at.x > runnerX - 0.5f && at.x < runnerX + sight.enemyFront && std::fabs(at.y - runnerY) < sight.enemyFront) {
+                enemyInFront = true;
+            }
+        }
+        // A boss fight holds the scroll until the boss falls; its own clock ends it.
+        bossFight = run->bossObj != nullptr && run->bossObj->gameObject()->activeInHierarchy();
+    }
+    if (!progressX || *progressX - stageX > kProgress || bossFight) {
+        progressX = stageX;
+        progressTime = now;
+        return false;
+    }
+    const double still = now - progressTime;
+    if (still >= sight.stuckAfter) {
+        if (!stuck) stuck = Stuck{MapAt(runnerX), runnerX - stageX, now};
+        return false;
+    }
+    // The scroll stands with nothing to fight: a wall or a pit's side holds the character.
+    if (enemyInFront || still < sight.standStill || now - lastUnstick < sight.unstickEvery || !Tap(jump)) return false;
+    lastUnstick = now;
+    lastJump = now;
+    ++jumpTaps;
+    return true;
+}
+
+std::string AutoPlay::MapAt(float x) const {
+    const engine::GameObject* root = stageRoot.Get();
+    if (root == nullptr) return {};
+    // The maps follow one another from the left: the one under x starts last before it.
+    std::string name;
+    float best = -1e9f;
+    const std::function<void(const engine::GameObject&)> look = [&](const engine::GameObject& parent) {
+        for (const engine::Transform* child : parent.transform().Children()) {
+            const engine::GameObject* object = child->gameObject();
+            if (!object->activeInHierarchy()) continue;
+            const auto* map = object->GetComponent<MapObject>();
+            if (map == nullptr) continue;
+            const float left = object->transform().position().x;
+            if (left <= x && left > best) {
+                best = left;
+                name = map->mapName;
+            }
+            look(*object);
+        }
+    };
+    look(*root);
+    return name;
+}
+
+bool AutoPlay::AnswerRings(GameUI& screen) {
+    // A ring once answered or gone tells its result: the ring's own hit or miss mark.
+    for (auto it = rings.begin(); it != rings.end();) {
+        CircleTimerButton* ring = it->ring.Get();
+        if (ring != nullptr && ring->gameObject()->activeInHierarchy() && !ring->pressed) {
+            ++it;
+            continue;
+        }
+        // A hit flashes the layout's success effect where the ring stood.
+        bool hit = false;
+        if (const GameUIButtons* layout = it->layout.Get(); layout != nullptr && ring != nullptr && it->tapped) {
+            const auto* flash = layout->circleSuccessEffect;
+            hit = flash != nullptr && flash->gameObject()->activeInHierarchy() &&
+                  (flash->transform().position() - ring->transform().position()).Magnitude() < 0.01f;
+        }
+        if (onDuel) onDuel(it->number, hit);
+        it = rings.erase(it);
+    }
+    bool any = false;
+    for (GameUIButtons* layout : screen.gameUIButtons) {
+        if (layout == nullptr) continue;
+        for (CircleTimerButton* ring : layout->circleTimerButtonList) {
+            if (ring == nullptr || !ring->gameObject()->activeInHierarchy() || ring->pressed) continue;
+            any = true;
+            const auto scale = [](const auto* part) {
+                return part != nullptr ? part->transform().localScale().x : 0.0f;
+            };
+            const float in = scale(ring->circleButtonSprite);
+            const float out = scale(ring->circleButtonOutSprite);
+            const float now = scale(ring->circleButtonTimingSpriteTween);
+            auto seen = std::find_if(rings.begin(), rings.end(), [ring](const Ring& r) { return r.ring.Get() == ring; });
+            if (seen == rings.end()) {
+                // The player aims at the ring's middle between the circles and misses by a hand's error.
+                const float window = out - in;
+                const float aim = (in + out) / 2 + hand.Range(-sight.ringError, sight.ringError) * window;
+                rings.push_back({engine::Handle<CircleTimerButton>(ring), engine::Handle<GameUIButtons>(layout), ++ringCount, aim});
+                seen = std::prev(rings.end());
+            }
+            if (seen->tapped || now > seen->aim) continue;
+            engine::UIButton* button = ring->gameObject()->GetComponent<engine::UIButton>();
+            if (Tap(button)) seen->tapped = true;
+        }
+    }
+    return any;
+}
+
 void AutoPlay::PickOffer(BuffShopUI& shop) {
     // A pick taken plays its animation, and the next deal or the close follows on its own.
     if (shop.getBuff) return;
@@ -225,10 +357,29 @@ void AutoPlay::PickOffer(BuffShopUI& shop) {
         }
         return;
     }
+    // The pick a player makes: an offer that levels a buff the run owns, else one whose card shows
+    // a recipe it builds toward, else the rarest frame; the first of equals.
+    BuffShopButton* pick = nullptr;
+    int pickRank = -1;
+    const char* why = nullptr;
+    const GameManager* run = GameManager::instance;
+    const RunLoadout* loadout = run != nullptr ? run->runLoadout : nullptr;
+    const DBManager* store = DBManager::instance;
     for (BuffShopButton* offer : shop.offerButtons) {
         if (offer == nullptr || !Shown(offer->buyButton)) continue;
-        const std::string name = "offer" + std::to_string(offer->index + 1);
-        TapOn("buffShop", name.c_str(), offer->buyButton, offer->buffUid);
+        const bool owned = loadout != nullptr && loadout->stageBuffDic.count(offer->buffUid) != 0;
+        const bool recipe = offer->buffCombination != nullptr && offer->buffCombination->gameObject()->activeSelf();
+        const auto row = store != nullptr ? store->GetStageBuffData(offer->buffUid) : nullptr;
+        const int rarity = row != nullptr ? static_cast<int>(row->buffRarity) : 0;
+        const int rank = (owned ? 20 : recipe ? 10 : 0) + rarity;
+        if (rank <= pickRank) continue;
+        pickRank = rank;
+        pick = offer;
+        why = owned ? "levelsOwned" : recipe ? "buildsRecipe" : "rarest";
+    }
+    if (pick != nullptr) {
+        const std::string name = "offer" + std::to_string(pick->index + 1);
+        TapOn("buffShop", name.c_str(), pick->buyButton, pick->buffUid, why);
         return;
     }
     TapOn("buffShop", "close", shop.closeButton);
@@ -243,8 +394,8 @@ void AutoPlay::AnswerRevival(RevivalPopup& popup) {
     // The price shows red when the jewels do not reach it.
     const engine::UILabel* price = popup.jewelPriceLabel;
     const bool affordable = price != nullptr && price->color().g > 0.5f;
-    // Pay when the price is met, else watch the ad, each once; an offer still open a second
-    // (real time: the run's clock stands while it is open) after the last try is given up.
+    // Pay when the price is met, else watch the ad, a few times at most; an offer still open a
+    // second (real time: the run's clock stands while it is open) after the last try is given up.
     if (!revivalPaid && affordable && Shown(jewel)) {
         if (TapOn("revival", "jewel", jewel)) {
             revivalPaid = true;
@@ -253,9 +404,11 @@ void AutoPlay::AnswerRevival(RevivalPopup& popup) {
         }
         return;
     }
-    if (!revivalAd && Shown(ad)) {
+    // An ad that could not show says so and starts its load: the player taps again a little later.
+    const bool adDue = revivalAdTries == 0 || now - revivalSeen >= kOfferPatience;
+    if (revivalAdTries < kAdTries && adDue && Shown(ad)) {
         if (TapOn("revival", "ad", ad)) {
-            revivalAd = true;
+            ++revivalAdTries;
             revivalTaken = true;
             revivalSeen = now;
         }

@@ -2,13 +2,19 @@
 #include "app/MapAheadView.h"
 #include "app/TutorialPlay.h"
 #include "engine/Object.h"
+#include "engine/Random.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 class BuffShopUI;
+class CircleTimerButton;
+class GameUIButtons;
 class GameResultUI;
 class GameUI;
 class RevivalPopup;
@@ -43,6 +49,24 @@ public:
         // Seconds between attack taps, and between skill taps.
         float attackEvery = 0.3f;
         float skillEvery = 2.0f;
+        // Game seconds the scroll may stand with no enemy in sight before the player jumps to get
+        // out, between those jumps, and with no progress at all before it gives the run up.
+        float standStill = 1.0f;
+        float unstickEvery = 0.6f;
+        float stuckAfter = 30.0f;
+        // How far ahead of (and above or below) the character an enemy stands in front of it.
+        float enemyFront = 3.0f;
+        // A duel ring is tapped when it has shrunk to the middle between its circles, give or
+        // take up to this share of the space between them.
+        float ringError = 1.0f;
+    };
+
+    // Where a run stood still for good: the map under the character, its place on the stage and
+    // the game time.
+    struct Stuck {
+        std::string map;
+        float place = 0;
+        double time = 0;
     };
 
     AutoPlay() = default;
@@ -57,6 +81,16 @@ public:
     // Told of every tap on a screen other than the in-run buttons: the screen, the button and,
     // for a buff shop offer, the offered stage buff's uid (0 otherwise).
     std::function<void(const char* screen, const char* button, int buff)> onTap;
+    // Within onTap: why the player made that pick (a buff shop offer's), else null.
+    const char* TapWhy() const { return tapWhy; }
+
+    // Told of each duel ring once it is answered or gone: its number in the duel, and whether the
+    // tap hit it.
+    std::function<void(int ring, bool hit)> onDuel;
+
+    // Told once the revival offer has closed: the way taken (jewels, ad, or none when it was given
+    // up untried) and whether the run was revived.
+    std::function<void(const char* way, bool revived)> onRevival;
 
     // Reads and answers the run's tutorial pages; its lines go to tutorials.print.
     TutorialPlay tutorials;
@@ -67,6 +101,8 @@ public:
     int skillTaps = 0;
     bool revivalTaken = false;
     bool revivalRefused = false;
+    // Set once the run has made no progress for stuckAfter game seconds.
+    std::optional<Stuck> stuck;
 
 private:
     void Frame();
@@ -75,15 +111,23 @@ private:
     // True while a tutorial page of the run holds the player.
     bool AnswerTutorials(GameUI& screen);
     void LeaveResult(GameResultUI& result);
-    // Takes the first offer; in the ten-offer pick the first three, then confirms.
+    // Taps the duel's rings as they shrink; true while a ring is up.
+    bool AnswerRings(GameUI& screen);
+    // Takes the offer a player would (see PickOffer); in the ten-offer pick the first three, then
+    // confirms.
     void PickOffer(BuffShopUI& shop);
     // Taps a shown button; false while the pointer is still busy with the last tap.
     bool Tap(engine::UIButton* button);
     // The same, told to onTap when it is made.
-    bool TapOn(const char* screen, const char* name, engine::UIButton* button, int buff = 0);
+    bool TapOn(const char* screen, const char* name, engine::UIButton* button, int buff = 0, const char* why = nullptr);
     // The runner's place and the stage root's, and the way ahead of the runner, for the scene
     // being played.
     bool SeeTheWay(float& runnerX, float& stageX);
+    // Marks progress (the scroll moved, or a boss fight holds it) and, when there has been none
+    // for a while and no enemy stands in front, taps a jump; true when it tapped.
+    bool WatchProgress(double now, float runnerX, float stageX, engine::UIButton* jump);
+    // The name of the placed map under the world x.
+    std::string MapAt(float x) const;
 
     static constexpr int kTapFrames = 3;
     // Real seconds an open offer or a refused confirm is given before the next try.
@@ -106,10 +150,30 @@ private:
     static constexpr float kSameFace = 0.5f;
     double lastAttack = -1e9;
     double lastSkill = -1e9;
+    // The stage root's x at the last progress, and the game time of it and of the last jump out.
+    std::optional<float> progressX;
+    double progressTime = 0;
+    double lastUnstick = -1e9;
+    int64_t lastRunFrame = -2;
+    static constexpr float kProgress = 0.05f;
     // Real time the revival offer was seen or last tried, and which of its ways were tried.
     double revivalSeen = -1;
     bool revivalPaid = false;
-    bool revivalAd = false;
+    int revivalAdTries = 0;
+    static constexpr int kAdTries = 3;
     bool skipTapped = false;
     double lastConfirm = -1e9;
+    const char* tapWhy = nullptr;
+    // The duel's rings in sight: when each is to be tapped (its scale), and how its tap went.
+    struct Ring {
+        engine::Handle<CircleTimerButton> ring;
+        engine::Handle<GameUIButtons> layout;
+        int number = 0;
+        float aim = 0;
+        bool tapped = false;
+    };
+    std::vector<Ring> rings;
+    int ringCount = 0;
+    // The player's own hand: its timing errors come from the play's seed, not from the game's draws.
+    engine::Random hand{0x4A4E44};
 };

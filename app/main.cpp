@@ -226,7 +226,8 @@ void ReportEnemies(GameManager& run) {
     };
 }
 
-int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, const LobbyWait& lobbyWait, bool trace) {
+int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, const LobbyWait& lobbyWait,
+         bool trace) {
     const ExceptionLines exceptions(Print);
     engine::Application application;
     // Before any template is built, so templates can carry the client services' components.
@@ -244,7 +245,10 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, c
     std::error_code madeFolder;
     std::filesystem::create_directories(engine::Files::DataFolder(), madeFolder);
     const std::string database = (engine::Files::DataFolder() / "backend.db").string();
-    backend::EmbeddedBackend backend(database);
+    // A new account's ids come from the seed, so two folders made with two seeds are two players.
+    backend::BackendSettings backendSettings;
+    backendSettings.idSeed = seed;
+    backend::EmbeddedBackend backend(database, backendSettings);
     if (!backend.LoadSeedResource().Ok()) {
         std::cerr << "runslash: the back end's seed did not load\n";
         return kExitShort;
@@ -336,11 +340,18 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, c
     std::optional<bool> runWon;
     // A run is played through the in-run screen's buttons.
     AutoPlay autoPlay;
-    autoPlay.onTap = [](const char* screen, const char* button, int buff) {
+    autoPlay.onTap = [&autoPlay](const char* screen, const char* button, int buff) {
         nlohmann::json line{{"event", "tap"}, {"screen", screen}, {"button", button}};
         if (buff != 0) line["buff"] = buff;
+        if (const char* why = autoPlay.TapWhy()) line["why"] = why;
         line["time"] = engine::Time::time();
         Print(line);
+    };
+    autoPlay.onRevival = [](const char* way, bool revived) {
+        Print({{"event", "revival"}, {"way", way}, {"result", revived ? "revived" : "lost"}, {"time", engine::Time::time()}});
+    };
+    autoPlay.onDuel = [](int ring, bool hit) {
+        Print({{"event", "duel"}, {"ring", ring}, {"result", hit ? "hit" : "miss"}, {"time", engine::Time::time()}});
     };
     autoPlay.tutorials.print = Print;
     int starts = 0;
@@ -446,9 +457,19 @@ int Play(double maxSeconds, const StageRun& stageRun, backend::UtcMillis wait, c
         application.RunUntil(
             [&] {
                 return application.quitRequested() || mapsChained - mapsBefore >= stageRun.maxMaps ||
-                       engine::SceneManager::ActiveScene() != "Game" || now() >= runEnd;
+                       engine::SceneManager::ActiveScene() != "Game" || now() >= runEnd || autoPlay.stuck;
             },
             stageRun.seconds + 1);
+        // A run that makes no progress whatever the player does is given up, as a player would.
+        if (autoPlay.stuck && !application.quitRequested() && engine::SceneManager::ActiveScene() == "Game") {
+            Print({{"event", "stop"},
+                   {"reason", "stuck"},
+                   {"map", autoPlay.stuck->map},
+                   {"place", autoPlay.stuck->place},
+                   {"time", autoPlay.stuck->time}});
+            done = false;
+            break;
+        }
         // A run still going when a limit is reached stops the play short of its result.
         if (!application.quitRequested() && engine::SceneManager::ActiveScene() == "Game") {
             const int maps = mapsChained - mapsBefore;
@@ -704,8 +725,11 @@ int main(int argc, char** argv) {
     // A play killed in a write left its temporary file; with the lock held none is anyone's.
     engine::Files::RemoveLeftTemporaries();
     engine::Random::Global().Seed(seed);
+    // After the first seeding, so a run started at once draws as it did; every later one (the
+    // lobby's from the device clock) mixes the seed in.
+    engine::Random::SetPlaySeed(seed);
     try {
-        return Play(maxSeconds, stageRun, wait, lobbyWait, trace);
+        return Play(seed, maxSeconds, stageRun, wait, lobbyWait, trace);
     } catch (const backend::DatabaseError& error) {
         // A damaged or unreadable database file: said once, with the folder it is in.
         std::cerr << "runslash: the back end's database in " << folder.string() << " cannot be used: " << error.what()

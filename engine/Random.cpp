@@ -12,10 +12,20 @@ uint64_t SplitMix(uint64_t& x) {
 
 uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 
+std::optional<uint64_t> playSeed;
+
 }  // namespace
+
+void Random::SetPlaySeed(std::optional<uint64_t> seed) { playSeed = seed; }
+
+std::optional<uint64_t> Random::PlaySeed() { return playSeed; }
 
 void Random::Seed(uint64_t seed) {
     uint64_t x = seed;
+    if (playSeed) {
+        uint64_t mix = *playSeed;
+        x ^= SplitMix(mix);
+    }
     const uint64_t a = SplitMix(x), b = SplitMix(x);
     s[0] = static_cast<uint32_t>(a);
     s[1] = static_cast<uint32_t>(a >> 32);

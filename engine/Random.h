@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 namespace engine {
 
@@ -9,7 +10,11 @@ class Random {
 public:
     explicit Random(uint64_t seed = 1) { Seed(seed); }
 
+    // Every seeding mixes in the play's seed once one is set, so a reseed from the device clock
+    // still differs from one play's seed to another's.
     void Seed(uint64_t seed);
+    static void SetPlaySeed(std::optional<uint64_t> seed);
+    static std::optional<uint64_t> PlaySeed();
     uint32_t NextU32();
     // [minInclusive, maxExclusive); answers minInclusive when the range is empty.
     int Range(int minInclusive, int maxExclusive);

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Platform.h"
+#include "engine/Random.h"
 #include "engine/SettingsStore.h"
 #include "engine/devices/Devices.h"
 #include "online/StartSceneManager.h"
@@ -40,9 +41,15 @@ std::optional<std::string> ReadDeviceId(const char* file) {
 }
 
 std::string NewSecret() {
-    std::random_device source;
     static constexpr char kHex[] = "0123456789abcdef";
     std::string secret(32, '0');
+    // A play with a seed makes the same device from the same seed, and another from another.
+    if (engine::Random::PlaySeed()) {
+        engine::Random source(static_cast<uint64_t>(engine::DateTime::Now().Ticks()));
+        for (char& c : secret) c = kHex[source.Range(0, 16)];
+        return secret;
+    }
+    std::random_device source;
     for (char& c : secret) c = kHex[source() % 16];
     return secret;
 }

@@ -102,6 +102,7 @@ void GameManager::CharacterFall() {
     }
     const int cost = FallCost(character.GetMaxLife(), hard, endure, wingFired, wingFired ? WingPower() : 0);
     character.AddLife(static_cast<float>(-cost));
+    if (onCharacterHit && cost > 0) onCharacterHit("FALL", engine::Decimal(cost), character.GetLife());
 
     if (character.GetLife() > engine::Decimal(0)) {
         undying = true;

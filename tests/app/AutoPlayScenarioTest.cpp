@@ -5,6 +5,13 @@
 #include "tests/run/SampleStageFixture.h"
 
 #include "engine/Random.h"
+#include "engine/devices/Devices.h"
+#include "engine/devices/LocalFallbackAdNetwork.h"
+#include "engine/devices/LocalPrimaryAdNetwork.h"
+#include "online/AdsManager.h"
+#include "online/Dispatcher.h"
+#include "online/FallbackRewardedAds.h"
+#include "online/PrimaryRewardedAds.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "enemies/TreasureGoblinEnemyObj.h"
@@ -152,7 +159,7 @@ TEST_F(DriverRun, TheRevivalOfferIsTakenWhenItCanBeElseGivenUp) {
     const std::vector<Case> cases{
         {"the jewels pay", 50, false, {"revival/jewel"}, true},
         {"ad removal revives by the ad button", 0, true, {"revival/ad"}, true},
-        {"no jewels and no ad: given up", 49, false, {"revival/ad", "revival/close"}, false},
+        {"no jewels and no ad: given up", 49, false, {"revival/ad", "revival/ad", "revival/ad", "revival/close"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,8 +169,9 @@ TEST_F(DriverRun, TheRevivalOfferIsTakenWhenItCanBeElseGivenUp) {
         PlayWithTheDriver(1);
         app->RunSeconds(1);
         KillTheCharacter();
-        // The offer comes 1.5 s after the death; a refused one is given a second before closing.
-        app->RunSeconds(3.6);
+        // The offer comes 1.5 s after the death; an ad that does not show is tried three times, a
+        // second apart, and the offer given up a second after the last.
+        app->RunSeconds(5.6);
         std::vector<std::string> revivalTaps;
         for (const std::string& tap : taps) {
             if (tap.rfind("revival/", 0) == 0) revivalTaps.push_back(tap);
@@ -174,6 +182,88 @@ TEST_F(DriverRun, TheRevivalOfferIsTakenWhenItCanBeElseGivenUp) {
         EXPECT_EQ(run->clear, !c.revived) << "a refused offer loses the run";
         EXPECT_EQ(player->revivalRefused, !c.revived);
     }
+}
+
+// With no jewels the driver watches the ad, and the ad's payout revives the run: whether the
+// lobby loaded the ads before the run or the run's first ask loads them. With no ad to show, the
+// offer is given up after a few tries.
+TEST_F(DriverRun, WithNoJewelsTheAdRevivesTheRun) {
+    struct Case {
+        const char* name;
+        bool loadedBefore;  // the lobby's entry loaded the ads
+        bool fills;         // the networks have an ad to show
+        bool revived;
+    };
+    const Case cases[] = {
+        {"the lobby loaded the ads", true, true, true},
+        {"the run's ask loads them", false, true, true},
+        {"no ad to show: given up", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        engine::Devices::Main().Reset();
+        Dispatcher::instance().Clear();
+        auto* primaryNet = dynamic_cast<engine::LocalPrimaryAdNetwork*>(engine::Devices::Main().primaryAds.get());
+        auto* fallbackNet = dynamic_cast<engine::LocalFallbackAdNetwork*>(engine::Devices::Main().fallbackAds.get());
+        primaryNet->ready = c.fills;
+        fallbackNet->ready = c.fills;
+        // The ad service as the start scene keeps it across scenes.
+        auto* object = engine::GameObject::Create("AdsManager");
+        engine::GameObject::DontDestroyOnLoad(object);
+        auto* ads = object->AddComponent<AdsManager>();
+        ads->primaryAds = object->AddComponent<PrimaryRewardedAds>();
+        ads->fallbackAds = object->AddComponent<FallbackRewardedAds>();
+        app->RunFrames(2);
+        if (c.loadedBefore) {
+            ads->Init();
+            app->RunFrames(15);
+        }
+        LoginManager::player->jewel = 0;
+        PlayWithTheDriver(1);
+        std::vector<std::string> revivals;
+        player->onRevival = [&revivals](const char* way, bool revived) {
+            revivals.push_back(std::string(way) + (revived ? "/revived" : "/lost"));
+        };
+        app->RunSeconds(1);
+        KillTheCharacter();
+        app->RunSeconds(1.6);
+        ASSERT_TRUE(RevivalPopup::instance->ui->activeSelf());
+        // The run's clock stands while the offer is open: real seconds pass for the ad.
+        for (int i = 0; i < 60 * 8 && RevivalPopup::instance->ui->activeSelf(); ++i) app->RunFrames(1);
+        EXPECT_FALSE(RevivalPopup::instance->ui->activeSelf());
+        EXPECT_EQ(run->revivalCount, c.revived ? 1 : 0);
+        EXPECT_EQ(run->clear, !c.revived);
+        EXPECT_EQ(player->revivalTaken, c.revived);
+        EXPECT_EQ(LoginManager::player->jewel, 0);
+        EXPECT_EQ(revivals, std::vector<std::string>{c.revived ? "ad/revived" : "ad/lost"});
+        if (c.revived) {
+            EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+            app->RunSeconds(3);
+            EXPECT_FALSE(run->stop) << "the run goes on";
+            EXPECT_GT(run->playerObj->GetLife(), engine::Decimal(0));
+        }
+        engine::GameObject::DestroyImmediate(object);
+    }
+    engine::Devices::Main().Reset();
+}
+
+// The swordman's duel shows timing rings; the driver taps each as it shrinks, off by its hand's
+// error, so over the fight some rings are hit and some missed, and each is told once.
+TEST_F(DriverRun, TheDuelsRingsAreTappedAndSomeHitAndSomeMiss) {
+    PlayWithTheDriver(3);
+    std::vector<int> numbers;
+    int hits = 0;
+    int misses = 0;
+    player->onDuel = [&](int ring, bool hit) {
+        numbers.push_back(ring);
+        (hit ? hits : misses) += 1;
+    };
+    RunToTheEnd(300);
+    ASSERT_TRUE(ended.has_value());
+    EXPECT_GT(hits, 0);
+    EXPECT_GT(misses, 0);
+    for (size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], static_cast<int>(i) + 1) << "each ring once, in order";
 }
 
 // An account's first lost run: once the result has played out, the result screen places the

@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <set>
 #include <string>
@@ -97,6 +98,28 @@ TEST(RandomDraws, SameSeedSameSequence) {
         differs |= x != c.Range(0, 1000);
     }
     EXPECT_TRUE(differs);
+}
+
+// A reseed from the same clock reading draws differently under two play seeds, the same under
+// one, and as before under none.
+TEST(RandomDraws, ThePlaySeedIsMixedIntoEverySeeding) {
+    const auto draws = [](std::optional<uint64_t> playSeed) {
+        engine::Random::SetPlaySeed(playSeed);
+        engine::Random r(1234);
+        std::vector<int> out;
+        for (int i = 0; i < 8; ++i) out.push_back(r.Range(0, 1000000));
+        engine::Random::SetPlaySeed(std::nullopt);
+        return out;
+    };
+    const std::vector<int> none = draws(std::nullopt);
+    std::vector<int> plain;
+    engine::Random r(1234);
+    for (int i = 0; i < 8; ++i) plain.push_back(r.Range(0, 1000000));
+    EXPECT_EQ(none, plain);
+    EXPECT_EQ(draws(5), draws(5));
+    EXPECT_NE(draws(5), draws(6));
+    EXPECT_NE(draws(0), none) << "a seed of 0 is a seed too";
+    EXPECT_NE(draws(5), none);
 }
 
 struct Panel {

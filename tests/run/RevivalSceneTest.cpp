@@ -13,6 +13,9 @@
 #include "run/RevivalPopup.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -181,6 +184,58 @@ TEST_F(RevivalInTheScene, TheBottomAndLeftEdgesCostAFall) {
         EXPECT_NE(character->m_Anim->GetCurrentAnimatorStateInfo(0).name, "Die");
         app->RunSeconds(1.5);
         EXPECT_TRUE(character->gameObject()->activeSelf());
+        EndTheScene();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Each hit that takes life is told to the run's hit report once, with its kind, the damage and the
+// life it left; the stage's automatic damage is no hit and is told nothing.
+TEST_F(RevivalInTheScene, EachFallIsReportedAsOneHitAndTheStagesOwnDamageAsNone) {
+    struct Hit {
+        std::string kind;
+        double damage;
+        double life;
+        bool operator==(const Hit&) const = default;
+    };
+    struct Case {
+        const char* name;
+        std::optional<engine::Vector3> at;  // world place the character is put at; none: left alone
+        int life;
+        std::vector<Hit> hits;
+    };
+    // Without a place the character is kept from the enemies' hits, which its automatic damage
+    // passes by.
+    const Case cases[] = {
+        {"below the bottom edge", engine::Vector3{-5.5f, -9.5f, 0}, 1000, {{"FALL", 200, 800}}},
+        {"past the left edge", engine::Vector3{-13.5f, -2.5f, 0}, 1000, {{"FALL", 200, 800}}},
+        {"the last life down the bottom edge", engine::Vector3{-5.5f, -9.5f, 0}, 150, {{"FALL", 200, 0}}},
+        {"the stage's automatic damage alone", std::nullopt, 1000, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Play(1);
+        app->RunSeconds(1);
+        if (BuffShopUI* shop = GameUI::instance->buffShopUI; shop != nullptr && shop->IsOpen()) shop->UIOff();
+        app->RunFrames(1);
+        std::vector<Hit> hits;
+        run->onCharacterHit = [&hits](const std::string& kind, const engine::Decimal& damage, const engine::Decimal& life) {
+            // The automatic damage of the frames between takes a few tenths more.
+            hits.push_back({kind, damage.ToDouble(), std::round(life.ToDouble() / 10) * 10});
+        };
+        CharacterObject* character = run->playerObj;
+        character->life = engine::Decimal(c.life);
+        if (c.at) {
+            character->transform().SetPosition(*c.at);
+        } else {
+            character->invincibleOn = true;
+        }
+        app->RunSeconds(1);
+        EXPECT_EQ(hits, c.hits);
+        EXPECT_LT(character->GetLife().ToDouble(), static_cast<double>(c.life)) << "life was taken all the same";
         EndTheScene();
     }
 }
