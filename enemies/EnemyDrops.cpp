@@ -52,7 +52,7 @@ bool Coin(EnemyObject& enemy, engine::Vector3 localPosition, int value, bool bos
 
 int CoinValue() {
     const GameManager* run = Run();
-    if (run == nullptr || LoginManager::stageMode != 5 || run->infiniteModeData == nullptr) return 1;
+    if (run == nullptr || LoginManager::stageMode != StageMode::INFINITE || run->infiniteModeData == nullptr) return 1;
     const InfiniteModeData* row = InfiniteModeData::LevelRow(*run->infiniteModeData, run->infiniteLevel);
     return row != nullptr ? row->enemyItemValue : 1;
 }

@@ -87,7 +87,7 @@ TEST_F(EmptyDeal, EveryDealThatOffersNothingClosesTheShopAndTheRunGoesOn) {
                 break;
             case Deal::TEN_OFFER_REROLL:
                 shop->UIOff();
-                LoginManager::stageMode = 3;
+                LoginManager::stageMode = StageMode::SCROLLDUNGEON;
                 run->MultiRewardOn({});
                 ASSERT_TRUE(shop->IsOpen()) << "the ten-offer deal shows its one offer";
                 OwnAtCap();
