@@ -273,7 +273,8 @@ void MageBossFight::NearPlayer() {
     CharacterObject* character = run != nullptr ? run->playerObj : nullptr;
     bossRootMoveOn = false;
     // The pick-up's dash ends where the mage stops the stage, or it would carry on at dash speed.
-    if (character != nullptr && character->skillOn) character->DashItemOff();
+    // Its own flag decides: another skill's end clears the shared skill flag mid-dash.
+    if (character != nullptr && character->windFieldOn) character->DashItemOff();
     moveStop = true;
     if (StageRoot* root = run != nullptr ? run->TheStageRoot() : nullptr) {
         root->stopBoss = true;

@@ -159,12 +159,13 @@ TEST_F(MageFight, ReachingTheMageEndsThePickUpsDashWhereItStopsTheStage) {
     RunFor(0.1f);
     ASSERT_TRUE(run->dashOn) << "the pick-up's dash runs";
     EXPECT_EQ(lines, (std::vector<std::string>{"use DASH"}));
+    // Another skill ending mid-dash clears the shared skill flag; the dash runs on all the same.
+    character->skillOn = false;
     // As the near sensor calls it when the dashing character reaches the mage.
     mage->NearPlayer();
     EXPECT_EQ(lines, (std::vector<std::string>{"use DASH", "end DASH"}));
     EXPECT_FALSE(run->dashOn);
     EXPECT_FALSE(character->windFieldOn);
-    EXPECT_FALSE(character->skillOn);
     const float stageX = run->TheStageRoot()->transform().position().x;
     RunFor(1);
     EXPECT_FLOAT_EQ(run->TheStageRoot()->transform().position().x, stageX) << "the stage stands where the mage stopped it";
