@@ -20,6 +20,7 @@
 #include "online/TimeServer.h"
 #include "online/Timer.h"
 #include "profile/Player.h"
+#include "shop/ConfirmPurchaseData.h"
 
 #include <nlohmann/json.hpp>
 
@@ -189,10 +190,16 @@ void LobbyPlay::ConfirmPopups() {
         queued.push_back([popup] { return LobbyUI::instance == nullptr || !popup->IsOpen(); });
     };
     if (LevelUpPopup* levelUp = lobby->levelUpRewardPopup; levelUp != nullptr && levelUp->IsOpen()) {
+        // The popup shows no equipment cell: the lines its levels sent to the back end's grant.
+        nlohmann::json equipment = nlohmann::json::array();
+        for (const ConfirmPurchaseData& line : lobby->purchaseEquipList) {
+            equipment.push_back({{"uid", line.uid}, {"count", line.num}, {"rarity", line.rarity}});
+        }
         print({{"event", "grant"},
                {"popup", "levelUp"},
                {"level", Shown(levelUp->levelLabel)},
                {"items", Cells(*levelUp)},
+               {"equipment", equipment},
                {"gold", player.GetGold()},
                {"jewels", player.GetJewel()}});
         confirm(levelUp, "levelUpConfirm");

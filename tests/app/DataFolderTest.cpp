@@ -278,7 +278,9 @@ TEST_F(DataFolderTest, ContentThatDoesNotReadIsNamedAndStopsThePlay) {
         EXPECT_TRUE(run.Events("runEnd").empty()) << run.Describe();
         const auto summary = run.Events("summary");
         ASSERT_EQ(summary.size(), 1u) << run.Describe();
-        if (std::string_view(c.reason) == "signInFailed") EXPECT_EQ(summary[0]["signedIn"], false);
+        if (std::string_view(c.reason) == "signInFailed") {
+            EXPECT_EQ(summary[0]["signedIn"], false);
+        }
     }
 }
 

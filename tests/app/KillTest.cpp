@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -84,7 +85,9 @@ public:
         const std::string stage = NextStage();
         std::vector<std::string> env;
         if (!point.empty()) env.push_back("RUNSLASH_KILL_AT=" + point);
-        const MainJobRun run = testutil::RunMainJob({"play", "--data-dir", data.string(), "--stage", stage}, env);
+        std::vector<std::string> args{"play", "--data-dir", data.string()};
+        if (withStage) args.insert(args.end(), {"--stage", stage});
+        const MainJobRun run = testutil::RunMainJob(args, env);
         const bool killed = run.signal == SIGKILL;
         EXPECT_TRUE(killed || run.exitCode == 0) << run.Describe();
         if (point.empty()) {
@@ -125,12 +128,47 @@ public:
 
     std::string NextStage() const { return saved && saved->at("nowStage").get<int>() >= 2 ? "2" : "1"; }
 
+    // The same account's knowledge, for plays on a copy of its folder.
+    Chain On(fs::path copy) const {
+        Chain chain = *this;
+        chain.data = std::move(copy);
+        return chain;
+    }
+    // Whether the last play pressed the auto-fuse, and the items the fuse lines of it named consumed.
+    bool pressedFuseAll = false;
+    std::set<std::string> lastConsumed;
+    // The owned equipment of the last play's first stageStart line, and the items of its first
+    // inventory line.
+    std::optional<Owned> lastStart;
+    std::optional<std::set<std::string>> lastInventory;
+    // Whether the plays start a stage as `--stage` does, else play as a new player does.
+    bool withStage = true;
+
     // Plays of one stage differ a little with what the account owns and has seen.
     Lengths lengths;
 
 private:
     void Check(const MainJobRun& run, bool killed) {
         reportedBeforeLast = reported;
+        pressedFuseAll = false;
+        lastConsumed.clear();
+        lastStart.reset();
+        for (const auto& tap : run.Events("tap")) {
+            pressedFuseAll = pressedFuseAll || (tap.at("screen") == "fuse" && tap.at("button") == "autoFuse");
+        }
+        for (const auto& fuse : run.Events("fuse")) {
+            if (!fuse.contains("consumed")) continue;
+            for (const auto& instance : fuse.at("consumed")) lastConsumed.insert(instance.get<std::string>());
+        }
+        if (const auto starts = run.Events("stageStart"); !starts.empty()) lastStart = OwnedOf(starts.front());
+        lastInventory.reset();
+        if (const auto opened = run.Events("inventory"); !opened.empty()) {
+            lastInventory.emplace();
+            for (const auto& item : opened.front().at("items")) lastInventory->insert(item.value("instanceId", ""));
+            for (const auto& [slot, item] : opened.front().at("equipped").items()) {
+                lastInventory->insert(item.value("instanceId", ""));
+            }
+        }
         for (const auto& signin : run.Events("signin")) {
             if (!playerId) {
                 playerId = signin.at("playerId").get<std::string>();
@@ -201,6 +239,8 @@ private:
     // No item is owned more often than the starting items, the reported drops, the levels reached
     // and the drops of the cut runs allow.
     void ExpectNotTwice(const Owned& owned, const MainJobRun& run) const {
+        // The starting items are known from a stageStart line only.
+        if (starting.empty()) return;
         const Counts levels = LevelRewardsUpTo(topLevel);
         for (const auto& [item, count] : CountByItem(owned)) {
             const auto at = [item = item](const Counts& counts) { return counts.count(item) ? counts.at(item) : 0; };
@@ -273,6 +313,80 @@ TEST_F(KillTest, AKilledPlayLosesNothingItReportedAndGrantsNothingTwice) {
     for (const auto phase : {Chain::Phase::SIGN_IN, Chain::Phase::RUN, Chain::Phase::GRANT_AND_SAVE}) {
         EXPECT_GE(kills[phase], 2) << "too few kills in phase " << static_cast<int>(phase);
     }
+}
+
+// Each file write of a new account's first three plays, as a new player plays them, killed in turn,
+// each on a copy of the folder as the play found it: the next play loses nothing reported, grants
+// nothing twice, and a fuse-all whose press was saved is not undone by an older copy of the profile,
+// however close the saves.
+TEST_F(KillTest, EveryWriteOfANewAccountsFirstThreePlaysIsKilledInTurn) {
+    constexpr int kPlays = 3;
+    // Plays on copies of their own run side by side.
+    constexpr int kAtOnce = 4;
+    Chain reference(folder / "reference", {});
+    reference.withStage = false;
+    fs::create_directories(folder / "reference");
+    std::vector<Chain> before;
+    std::vector<std::set<std::string>> consumed;
+    for (int p = 0; p < kPlays; ++p) {
+        before.push_back(reference.On(folder / ("before" + std::to_string(p))));
+        fs::copy(folder / "reference", folder / ("before" + std::to_string(p)), fs::copy_options::recursive);
+        reference.Play("");
+        consumed.push_back(reference.lastConsumed);
+    }
+    struct Killed {
+        bool ran = false;  // killed, then played again
+        bool pressed = false;
+        std::optional<std::set<std::string>> inventory;
+    };
+    int checked = 0;
+    for (int p = 0; p < kPlays; ++p) {
+        SCOPED_TRACE("play " + std::to_string(p + 1));
+        // The first write killed after the press is the press's own save; from the next one on the
+        // fuse is in the local file.
+        std::optional<int> pressSave;
+        bool end = false;
+        for (int first = 1; !end; first += kAtOnce) {
+            std::vector<std::future<Killed>> runs;
+            for (int n = first; n < first + kAtOnce; ++n) {
+                runs.push_back(std::async(std::launch::async, [&, p, n] {
+                    SCOPED_TRACE("write " + std::to_string(n));
+                    const fs::path copy = folder / ("p" + std::to_string(p) + "w" + std::to_string(n));
+                    fs::copy(folder / ("before" + std::to_string(p)), copy, fs::copy_options::recursive);
+                    Chain chain = before[p].On(copy);
+                    Killed killed;
+                    if (chain.Play("write:" + std::to_string(n)) != Chain::Phase::NOT_KILLED) {
+                        killed.ran = true;
+                        killed.pressed = chain.pressedFuseAll;
+                        chain.Play("");
+                        killed.inventory = chain.lastInventory;
+                    }
+                    fs::remove_all(copy);
+                    return killed;
+                }));
+            }
+            for (int i = 0; i < kAtOnce; ++i) {
+                const Killed killed = runs[static_cast<std::size_t>(i)].get();
+                const int n = first + i;
+                if (end || !killed.ran) {
+                    end = true;
+                    continue;
+                }
+                if (!killed.pressed) continue;
+                if (!pressSave) {
+                    pressSave = n;
+                    continue;
+                }
+                if (consumed[static_cast<std::size_t>(p)].empty() || !killed.inventory) continue;
+                ++checked;
+                for (const std::string& instance : consumed[static_cast<std::size_t>(p)]) {
+                    EXPECT_EQ(killed.inventory->count(instance), 0u)
+                        << "write " << n << ": " << instance << ": a saved fuse-all was undone";
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 0) << "no kill fell after a saved fuse-all press";
 }
 
 }  // namespace

@@ -79,6 +79,14 @@ TEST_F(MainJobTutorial, ANewAccountPlaysTheTutorialsThenTheNextStageAndEquipsIts
     EXPECT_TRUE(itemUnlocked);
     EXPECT_TRUE(itemCleared);
     EXPECT_EQ(scenes.back(), "Lobby");
+    // Level 2 pays 1000 gold and a sword; the sword goes to the back end and the line names it.
+    std::vector<nlohmann::json> levelUps;
+    for (const auto& grant : play.Events("grant")) {
+        if (grant.value("popup", "") == "levelUp") levelUps.push_back(grant);
+    }
+    ASSERT_FALSE(levelUps.empty()) << play.text;
+    EXPECT_EQ(levelUps[0].at("level"), "2");
+    EXPECT_EQ(levelUps[0].at("equipment"), nlohmann::json::parse(R"([{"uid": "sword1", "count": 1, "rarity": 1}])"));
     const auto runs = play.Events("runEnd");
     ASSERT_EQ(runs.size(), 1u) << "the next stage's; the tutorial stage ends without one\n" << play.text;
     EXPECT_TRUE(runs[0].at("win").get<bool>());
