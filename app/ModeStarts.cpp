@@ -5,6 +5,17 @@
 #include "online/TimeServer.h"
 #include "profile/Player.h"
 
+bool StartInfinite() {
+    LobbyUI::lastRefusal.clear();
+    if (!LobbyUI::ContentUnlocked(static_cast<int>(Player::UnlockContents::INFINITEDUNGEON))) {
+        LobbyUI::lastRefusal = "locked";
+        return false;
+    }
+    if (LobbyUI::PlayInfiniteMode()) return true;
+    LobbyUI::lastRefusal = "no stage";
+    return false;
+}
+
 bool StartDungeon(const std::string& kind) {
     LobbyUI::lastRefusal.clear();
     if (!LobbyUI::ContentUnlocked(static_cast<int>(Player::UnlockContents::SPECIALDUNGEON))) {

@@ -41,6 +41,7 @@
 #include "client/PopupObj.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/LobbyUI.h"
+#include "modes/InfiniteModeData.h"
 #include "profile/Player.h"
 #include "run/GameManager.h"
 #include "run/GameResultUI.h"
@@ -173,7 +174,9 @@ struct StageRun {
     int hardStage = 0;
     // `--dungeon gold|scroll|daily`: that special dungeon, as its panel starts it.
     std::string dungeon;
-    bool Chosen() const { return stage > 0 || hardStage > 0 || !dungeon.empty(); }
+    // `--infinite`: the infinite run, as the infinite-mode panel's play button starts it.
+    bool infinite = false;
+    bool Chosen() const { return stage > 0 || hardStage > 0 || !dungeon.empty() || infinite; }
     double seconds = 300;
     int maxMaps = 60;
 };
@@ -312,9 +315,10 @@ int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::Ut
         LoginManager::onFinishLogin = [&stageRun, &stageRefused] {
             const bool hard = stageRun.hardStage > 0;
             const bool dungeon = !stageRun.dungeon.empty();
-            const bool started = dungeon ? StartDungeon(stageRun.dungeon)
-                                 : hard  ? LobbyUI::StartHardStage(stageRun.hardStage)
-                                         : LobbyUI::StartChapterStage(stageRun.stage);
+            const bool started = stageRun.infinite ? StartInfinite()
+                                 : dungeon         ? StartDungeon(stageRun.dungeon)
+                                 : hard            ? LobbyUI::StartHardStage(stageRun.hardStage)
+                                                   : LobbyUI::StartChapterStage(stageRun.stage);
             // The profile's gold as the run starts: a returning account shows what earlier runs kept.
             const Player* player = LoginManager::player.get();
             nlohmann::json line{{"event", "stageStart"}, {"stage", hard ? stageRun.hardStage : stageRun.stage},
@@ -327,8 +331,12 @@ int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::Ut
                 line["dungeon"] = stageRun.dungeon;
                 if (stageRun.dungeon == "daily") line["effects"] = LoginManager::dailyDungenBuff;
             }
+            if (stageRun.infinite) {
+                line["stage"] = 1;
+                line["infinite"] = true;
+            }
             Print(line);
-            if (!started && dungeon) Print({{"event", "stop"}, {"reason", "playRefused"}, {"message", LobbyUI::lastRefusal}});
+            if (!started && (dungeon || stageRun.infinite)) Print({{"event", "stop"}, {"reason", "playRefused"}, {"message", LobbyUI::lastRefusal}});
             if (!started) {
                 stageRefused = true;
                 engine::Application::Current()->Quit();
@@ -384,9 +392,18 @@ int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::Ut
         autoPlay.Start();
         if (trace) TraceRun(*GameManager::instance);
         ReportEnemies(*GameManager::instance);
-        GameManager::instance->onMapChained = [&mapsChained](const std::string& mapName, int slot) {
+        GameManager::instance->onMapChained = [&mapsChained, section = 0](const std::string& mapName, int slot) mutable {
             ++mapsChained;
             const GameManager* run = GameManager::instance;
+            // An infinite run's section begins with its first map.
+            if (run != nullptr && LoginManager::stageMode == StageMode::INFINITE && run->infiniteLevel != section) {
+                section = run->infiniteLevel;
+                const auto& levels = run->infiniteModeData;
+                const bool listed = levels != nullptr && section >= 1 && section <= static_cast<int>(levels->size());
+                const int maps = listed ? (*levels)[static_cast<std::size_t>(section - 1)]->mapNum
+                                        : (run->stageData != nullptr ? run->stageData->mapNum : 0);
+                Print({{"event", "infiniteSection"}, {"section", section}, {"maps", maps}, {"time", engine::Time::time()}});
+            }
             Print({{"event", "mapChained"},
                    {"map", mapName},
                    {"slot", slot},
@@ -651,6 +668,10 @@ int main(int argc, char** argv) {
            [](const std::string& text) { return text == "gold" || text == "scroll" || text == "daily"; })
         ->excludes(stageOption)
         ->excludes(hardOption);
+    play->add_flag("--infinite", stageRun.infinite, "start the infinite run after the sign-in, as its panel does")
+        ->excludes(stageOption)
+        ->excludes(hardOption)
+        ->excludes("--dungeon");
     Ranged(play->add_option("--stage-seconds", stageRun.seconds, "play the stage this many unscaled seconds at most"),
            "S", kSecondsRange, IsSeconds);
     Ranged(play->add_option("--max-maps", stageRun.maxMaps, "stop the stage after this many maps are chained"), "M",

@@ -258,7 +258,7 @@ public:
     void AdsGoldDungeon();
     void AdsScrollDungeon();
     bool StartTournament(bool free, int stage);
-    bool PlayInfiniteMode();
+    static bool PlayInfiniteMode();
     // The chapter stage starter: refused (false, with the refusal's message) when the equipment is
     // full, the stage has no row or its stamina cannot be spent; else the run's choice is written,
     // the play reported, the profile saved locally and the "Game" scene loads.

@@ -18,6 +18,7 @@ void InfiniteModeUI::MakeParts() {
     infiniteModeRankUI->MakeParts();
     if (made) infiniteModeRankUI->UIOff();
     lobbyparts::Button(root, "RankButton", this, &InfiniteModeUI::RankButtonClick, {400, 400, 0});
+    lobbyparts::Button(root, "PlayButton", this, &InfiniteModeUI::PlayButtonClick, {0, -350, 0});
 }
 
 void InfiniteModeUI::Init() {
@@ -29,6 +30,8 @@ void InfiniteModeUI::RankButtonClick() {
     MakeParts();
     infiniteModeRankUI->UIOn();
 }
+
+void InfiniteModeUI::PlayButtonClick() { LobbyUI::PlayInfiniteMode(); }
 
 InfiniteModeRankUI* InfiniteModeUI::LobbyRanking() {
     const LobbyUI* lobby = LobbyUI::instance;

@@ -14,6 +14,8 @@ public:
     void MakeParts();
     void Init() override;
     void RankButtonClick();
+    // Starts an infinite run (the lobby's starter).
+    void PlayButtonClick();
     // The lobby's infinite-mode ranking; none outside the lobby or before its panel is made.
     static InfiniteModeRankUI* LobbyRanking();
 

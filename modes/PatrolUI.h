@@ -34,7 +34,7 @@ public:
     engine::DateTime patrolStartTime;
     int maxHour = 0;
     int rewardInterval = 0;
-    // Gold a interval, unrounded.
+    // Gold an interval, unrounded.
     double rewardGold = 0;
     int rewardExp = 0;
     int rewardPercent = 0;

@@ -32,6 +32,8 @@ TEST_F(CommandLineTest, BadValuesAreRefusedWithOneLineNamingTheOption) {
         {"hard stage with a chapter stage", {"play", "--stage", "1", "--hard-stage", "1"}, "--hard-stage"},
         {"unknown dungeon", {"play", "--dungeon", "fire"}, "--dungeon"},
         {"dungeon with a hard stage", {"play", "--hard-stage", "1", "--dungeon", "gold"}, "--dungeon"},
+        {"infinite with a chapter stage", {"play", "--stage", "1", "--infinite"}, "--infinite"},
+        {"infinite with a dungeon", {"play", "--dungeon", "gold", "--infinite"}, "--infinite"},
         {"negative seed", {"play", "--seed", "-5"}, "--seed"},
         {"seed beyond 64 bits", {"play", "--seed", "18446744073709551616"}, "--seed"},
         {"negative max seconds", {"play", "--max-seconds", "-3"}, "--max-seconds"},
