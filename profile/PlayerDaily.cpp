@@ -25,8 +25,6 @@ int WeekdayNumber(DateTime date) {
     return day == static_cast<int>(DayOfWeek::Sunday) ? 7 : day;
 }
 
-bool IsMonday(DateTime date) { return date.WeekDay() == DayOfWeek::Monday; }
-
 int* Counter(Player::CountDic& dic, const std::string& uid) { return dic.Find(uid); }
 
 int CountOf(const Player::CountDic& dic, const std::string& uid) {
@@ -60,14 +58,12 @@ int SettingOr(const char* key, int fallback) {
 }  // namespace
 
 bool Player::CheckWeekBoundary(DateTime earlier, DateTime now) {
-    if (earlier.AddDays(7) <= now) return true;
-    const int d = WeekdayNumber(earlier);
-    const int c = WeekdayNumber(now);
-    if (d < c) return IsMonday(earlier) && earlier.Hour() < kDayStartHour;
-    if (d == c) {
-        return IsMonday(earlier) && IsMonday(now) && earlier.Hour() < kDayStartHour && now.Hour() >= kDayStartHour;
-    }
-    return !(IsMonday(now) && now.Hour() < kDayStartHour);
+    // The first Monday 05:00 strictly after the last check; a weekday comparison alone misses the
+    // same weekday less than seven days later (Wednesday to the next Wednesday's morning).
+    const int weekday = WeekdayNumber(earlier);
+    DateTime boundary = earlier.Date().AddDays((8 - weekday) % 7).AddHours(kDayStartHour);
+    if (boundary <= earlier) boundary = boundary.AddDays(7);
+    return boundary <= now;
 }
 
 bool Player::CheckNewGameDay(DateTime earlier, DateTime now) {

@@ -79,6 +79,14 @@ TEST_F(RulesTest, TheMondayWeekBoundary) {
         {"Tuesday to Thursday of the next week", DateTime::Of(2026, 3, 10, 10), DateTime::Of(2026, 3, 19, 10), true},
         {"Monday 04:00 to Wednesday", DateTime::Of(2026, 3, 9, 4), DateTime::Of(2026, 3, 11, 10), true},
         {"Tuesday to Wednesday", DateTime::Of(2026, 3, 10, 10), DateTime::Of(2026, 3, 11, 10), false},
+        {"Sunday 23:00 to Monday 04:59", DateTime::Of(2026, 3, 8, 23), DateTime::Of(2026, 3, 9, 4, 59), false},
+        {"Wednesday to the next Tuesday", DateTime::Of(2026, 3, 11, 10), DateTime::Of(2026, 3, 17, 10), true},
+        {"Wednesday 10:00 to the next Wednesday 09:00", DateTime::Of(2026, 3, 11, 10), DateTime::Of(2026, 3, 18, 9),
+         true},
+        {"Monday 04:00 to the next Monday 03:00", DateTime::Of(2026, 3, 9, 4), DateTime::Of(2026, 3, 16, 3), true},
+        {"Monday 05:00 to the next Monday 04:59", DateTime::Of(2026, 3, 9, 5), DateTime::Of(2026, 3, 16, 4, 59),
+         false},
+        {"Monday 05:00 to the next Monday 05:00", DateTime::Of(2026, 3, 9, 5), DateTime::Of(2026, 3, 16, 5), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,6 +136,8 @@ TEST_F(RulesTest, PackageLimitsRollOverByTheirPeriod) {
          {0, 5, 0, 5}},
         {"Sunday to Monday 06:00 turns the week", DateTime::Of(2026, 3, 8, 10), DateTime::Of(2026, 3, 9, 6),
          {0, 0, 5, 5}},
+        {"Wednesday to the next Wednesday's morning turns the week", DateTime::Of(2026, 3, 11, 10),
+         DateTime::Of(2026, 3, 18, 9), {0, 0, 5, 5}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
