@@ -91,7 +91,7 @@ ItemData::Rarity RarityOf(const std::string& item) {
     return row != nullptr ? row->rarity : ItemData::Rarity::NONE;
 }
 
-// One piece drawn from a box: a weighted row of its first catalog, then a rarity by the row's weights.
+// One item drawn from a box: a weighted row of its first catalog, then a rarity by the row's weights.
 void DrawFromBox(const std::string& box, Lines& lines) {
     const DBManager* store = DBManager::instance;
     const auto boxRow = store != nullptr ? store->GetRandomBoxData(box) : nullptr;

@@ -36,8 +36,8 @@ protected:
         if (count > 0) player().nowMainQuestCount = count;
         if (LobbyUI* lobby = LobbyUI::instance) lobby->mainQuestUI->SetMainQuest();
     }
-    void FillInventory(int pieces) {
-        for (int i = 0; i < pieces; ++i) {
+    void FillInventory(int items) {
+        for (int i = 0; i < items; ++i) {
             LoginManager::equipDic.Set("owned" + std::to_string(i), std::make_shared<EquipmentData>());
         }
     }
@@ -181,6 +181,82 @@ TEST_F(MainQuest, TheLastStepsClaimEndsTheChain) {
     EXPECT_EQ(banner->explainLabel->text(), MultiString::Text("word_finish"));
     banner->ClickQuest();
     EXPECT_EQ(banner->lastTap, "none");
+}
+
+// On the embedded back end: equipment lines are made on the server, and a grant record that cannot
+// be finished refuses the claim.
+class MainQuestOnline : public lobbytest::OnlineLobby {
+protected:
+    MainQuestOnline() {
+        Player& player = *LoginManager::player;
+        player.nowMainQuest = 10003;
+        player.nowMainQuestCount = 0;
+        player.SetMainQuest();
+        player.nowMainQuestCount = 1;
+        row = DBManager::instance->GetAchievementData(10003);
+        text = row->rewardItemString;
+        row->rewardItemString = "sword2/4/2";
+        row->SetRewardItem();
+    }
+    ~MainQuestOnline() override {
+        row->rewardItemString = text;
+        row->SetRewardItem();
+        client.Faults().Clear();
+    }
+    std::shared_ptr<AchievementData> row;
+    std::string text;
+};
+
+TEST_F(MainQuestOnline, TwoHeroSwordsAreTwoLinesAndABusyGrantRecordLeavesTheStepAsItWas) {
+    struct Case {
+        const char* name;
+        bool down;
+        const char* tap;
+    };
+    const Case cases[] = {
+        {"the grant goes ahead", false, "claimed"},
+        {"an earlier grant cannot be finished", true, "refused"},
+    };
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    MainQuestUI* banner = lobby->mainQuestUI;
+    Player& player = *LoginManager::player;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player.nowMainQuest = 10003;
+        player.nowMainQuestCount = 0;
+        player.SetMainQuest();
+        player.nowMainQuestCount = 1;
+        banner->SetMainQuest();
+        if (c.down) {
+            client.Faults().FailNext(backend::Operation::CONFIRM_PURCHASE, 1, Down());
+            lobby->GetRewardItem(ServerScriptManager::CSType::post, "Got", {ItemData::ItemType::EQUIPMENT}, {"sword1"},
+                                 {1}, {ItemData::Rarity::RARE});
+            app->RunSeconds(2.0);
+            ASSERT_TRUE(LoginManager::RecordPending());
+            client.Faults().FailNext(backend::Operation::CONFIRM_PURCHASE, 5, Down());
+        }
+        const int owned = OwnedOnServer("sword2");
+        const int jewels = player.GetJewel();
+        lobby->lastTextPopup.clear();
+        banner->ClickQuest();
+        app->RunSeconds(2.0);
+        EXPECT_EQ(banner->lastTap, c.tap);
+        if (c.down) {
+            EXPECT_EQ(player.nowMainQuest, 10003);
+            EXPECT_EQ(player.nowMainQuestCount, 1);
+            EXPECT_EQ(player.GetJewel(), jewels) << "nothing paid";
+            EXPECT_EQ(OwnedOnServer("sword2"), owned);
+            EXPECT_EQ(lobby->lastTextPopup, MultiString::Text("message_checkNetwork"));
+        } else {
+            EXPECT_EQ(player.nowMainQuest, 10004);
+            EXPECT_EQ(player.GetJewel(), jewels + 20);
+            EXPECT_EQ(OwnedOnServer("sword2"), owned + 2) << "one line for each sword";
+        }
+        client.Faults().Clear();
+        LoginManager::AskGrant({}, {});
+        app->RunSeconds(2.0);
+    }
 }
 
 }  // namespace
