@@ -10,6 +10,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "events/AttendanceUI.h"
+#include "events/AchievementData.h"
+#include "events/MainQuestUI.h"
 #include "lobby/GetItemListObj.h"
 #include "lobby/GetItemPopup.h"
 #include "lobby/LevelUpPopup.h"
@@ -51,9 +53,75 @@ nlohmann::json Cells(const RewardListPopup& popup) {
     return cells;
 }
 
+std::string DateText(engine::DateTime date) {
+    return date == engine::DateTime::MinValue() ? "" : TimeServer::GetDateTimeString(date);
+}
+
 }  // namespace
 
+// A finished main quest step is tapped on its banner, as a player claims it; the grant's popup is
+// confirmed like the entry's.
+bool LobbyPlay::ClaimMainQuest() {
+    LobbyUI* lobby = LobbyUI::instance;
+    if (lobby == nullptr || lobby->mainQuestUI == nullptr || LoginManager::player == nullptr) return true;
+    const Player& player = *LoginManager::player;
+    if (player.mainQuest == nullptr || player.nowMainQuestCount < player.mainQuest->clearNum) return true;
+    MainQuestUI* banner = lobby->mainQuestUI;
+    const int quest = banner->questUID;
+    const int grants = lobby->grantsShown;
+    onTap("lobby", "mainQuest");
+    Tap(banner->gameObject());
+    queued.push_back([this, quest, grants, waited = 0]() mutable {
+        LobbyUI* shown = LobbyUI::instance;
+        if (shown == nullptr) return true;
+        if (shown->grantsShown == grants && shown->mainQuestUI->lastTap.empty() && ++waited < kStepTries) return false;
+        nlohmann::json line = {{"event", "claim"},
+                               {"panel", "mainQuest"},
+                               {"reason", static_cast<int>(ServerScriptManager::CSType::mainQuest)},
+                               {"quest", quest},
+                               {"result", shown->mainQuestUI->lastTap},
+                               {"next", shown->mainQuestUI->questUID}};
+        if (GetItemPopup* received = shown->getItemPopup; received != nullptr && received->IsOpen()) {
+            line["lines"] = Cells(*received);
+        }
+        print(line);
+        ConfirmPopups();
+        return true;
+    });
+    return true;
+}
+
+void LobbyPlay::PrintRollOver() {
+    const LobbyUI* lobby = LobbyUI::instance;
+    if (rollOverPrinted || lobby == nullptr || LoginManager::player == nullptr || !lobby->rollOver.ran) return;
+    rollOverPrinted = true;
+    const LobbyUI::RollOver& day = lobby->rollOver;
+    print({{"event", "rollOver"},
+           {"newDay", day.newDay},
+           {"clockBack", day.clockBack},
+           {"attendance", day.attendanceOpened},
+           {"saves", {{"local", day.localSaves}, {"checked", day.checkedSaves}}},
+           {"lastLogin", TimeServer::GetDateTimeString(LoginManager::player->lastLoginTime)}});
+}
+
+void LobbyPlay::PrintEventSwitches() {
+    const LobbyUI* lobby = LobbyUI::instance;
+    if (lobby == nullptr) return;
+    for (; eventSwitchesPrinted < lobby->eventSwitches.size(); ++eventSwitchesPrinted) {
+        const LobbyUI::EventSwitch& run = lobby->eventSwitches[eventSwitchesPrinted];
+        print({{"event", "eventSwitch"},
+               {"current", {{"uid", run.eventUid}, {"end", DateText(run.eventEndDate)}}},
+               {"previous", {{"uid", run.beforeEventUid}, {"exchangeEnd", DateText(run.beforeEventRewardEndDate)}}},
+               {"buttons", {{"coin", run.coinButton}, {"sevenDay", run.weekButton}, {"dungeon", run.dungeonButton}}},
+               {"fixedButtons", run.fixedButtons},
+               {"nextEvent", run.nextEventTimer ? DateText(run.nextEventStart) : ""},
+               {"flyIn", run.flyIn}});
+    }
+}
+
 void LobbyPlay::Start(bool pressPlay) {
+    eventSwitchesPrinted = 0;
+    rollOverPrinted = false;
     looked = false;
     playRefused = false;
     tutorialRead = false;
@@ -120,15 +188,8 @@ void LobbyPlay::Look(bool pressPlay) {
            {"jewels", player.GetJewel()},
            {"level", player.level},
            {"reloadAt", lobby->resetTimer != nullptr ? TimeServer::GetDateTimeString(lobby->resetTimer->endTime) : ""}});
-    const LobbyUI::RollOver& day = lobby->rollOver;
-    if (day.ran) {
-        print({{"event", "rollOver"},
-               {"newDay", day.newDay},
-               {"clockBack", day.clockBack},
-               {"attendance", day.attendanceOpened},
-               {"saves", {{"local", day.localSaves}, {"checked", day.checkedSaves}}},
-               {"lastLogin", TimeServer::GetDateTimeString(player.lastLoginTime)}});
-    }
+    PrintRollOver();
+    PrintEventSwitches();
     // A tutorial the entry started is read to its end first. Its end runs the entry checks it held
     // back, whose popups open a moment later; then the popups are confirmed.
     steps.push_back([this] { return AnswerTutorials(); });
@@ -138,9 +199,13 @@ void LobbyPlay::Look(bool pressPlay) {
             if (from < 0) from = engine::Time::unscaledTime();
             if (engine::Time::unscaledTime() - from < kAfterTutorialSeconds) return false;
         }
+        // A seven-day fly-in holds the roll-over back until it has landed.
+        PrintRollOver();
+        PrintEventSwitches();
         ConfirmPopups();
         return true;
     });
+    steps.push_back([this] { return ClaimMainQuest(); });
     equipment.print = print;
     equipment.onTap = onTap;
     equipment.then = [this](InventoryPlay::Step step) { queued.push_back(std::move(step)); };

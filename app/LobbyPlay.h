@@ -37,6 +37,13 @@ private:
     // Taps the open page of a lobby tutorial; true once no tutorial runs or waits to start.
     bool AnswerTutorials();
     void ConfirmPopups();
+    // An "eventSwitch" line for each run of the lobby's event switch not printed yet.
+    void PrintEventSwitches();
+    std::size_t eventSwitchesPrinted = 0;
+    void PrintRollOver();
+    // Taps the main quest banner when its step is finished and prints the "claim" line.
+    bool ClaimMainQuest();
+    bool rollOverPrinted = false;
     // Runs the first step every few frames until it answers true, then the next.
     void RunSteps();
     std::deque<std::function<bool()>> steps;

@@ -123,6 +123,44 @@ void LinkReviewPopup(engine::GameObject* root, LobbyUI& lobby) {
 }
 
 // The chapter reward box and its preview: parts the template lacks are made.
+void LinkMainQuest(engine::GameObject* quest, LobbyUI& lobby) {
+    MainQuestUI* banner = quest->AddComponent<MainQuestUI>();
+    lobby.mainQuestUI = banner;
+    banner->lobbyUI = &lobby;
+    banner->explainLabel = Widget<engine::UILabel>(quest, "Explain");
+    banner->countLabel = Widget<engine::UILabel>(quest, "Count");
+    banner->bgSprite = Widget<engine::UISprite>(quest, "BG");
+    banner->rewardIconSprite = Widget<engine::UISprite>(quest, "Icon");
+    banner->rewardNumLabel = Widget<engine::UILabel>(quest, "Num");
+    banner->partIconObj = Part(quest, "PartIcon");
+    banner->partIconSprite = Widget<engine::UISprite>(quest, "PartIcon");
+    banner->sObj = Part(quest, "S");
+    banner->completeEffectObj = Part(quest, "CompleteEffect");
+    banner->finishObj = Part(quest, "Finish");
+    banner->allClearObj = Part(quest, "AllClear");
+    if (auto* button = quest->GetComponent<engine::UIButton>()) {
+        button->onClick.Add(engine::Action::Of(banner, &MainQuestUI::ClickQuest));
+    }
+}
+
+// The event tab's fixed buttons: 0 the coin event, 1 the event dungeon, 2 the seven-day event.
+void LinkEventButtons(engine::GameObject* root, LobbyUI& lobby) {
+    lobby.eventTabObj = Part(root, "EventTab");
+    const auto icon = [](engine::GameObject* button) {
+        engine::GameObject* found = button != nullptr ? engine::FindChild(button, "Icon") : nullptr;
+        return found != nullptr ? found->GetComponent<engine::UISprite>() : nullptr;
+    };
+    lobby.eventAchievementButtonObj = Part(root, "EventTab/Button0");
+    lobby.eventAchievementButtonSprite = icon(lobby.eventAchievementButtonObj);
+    lobby.eventDungeonButtonObj = Part(root, "EventTab/Button1");
+    lobby.eventDungeonButtonSprite = icon(lobby.eventDungeonButtonObj);
+    lobby.eventAchievementWeekButtonObj = Part(root, "EventTab/Button2");
+    lobby.eventAchievementWeekButtonSprite = icon(lobby.eventAchievementWeekButtonObj);
+    if (engine::GameObject* timer = Part(root, "EventTab/NextEventTimer")) {
+        lobby.nextEventTimer = timer->AddComponent<Timer>();
+    }
+}
+
 void LinkChapterReward(engine::GameObject* root, LobbyUI& lobby) {
     engine::GameObject* boxObject = lobby.chapterRewardObj;
     if (boxObject == nullptr) return;
@@ -240,6 +278,7 @@ void LinkButtons(engine::GameObject* root, LobbyUI& lobby) {
     lobby.packageTabObj = Part(root, "PackageTab");
     lobby.eventRedDotObjs[0] = Part(root, "EventTab/Button0/RedDot");
     lobby.eventRedDotObjs[1] = Part(root, "EventTab/Button2/RedDot");
+    LinkEventButtons(root, lobby);
     if (engine::GameObject* timer = Part(root, "PackageButtons/Package6/Timer")) {
         lobby.startBonusTimer = timer->AddComponent<Timer>();
     }
@@ -304,7 +343,7 @@ void LinkLobbyTemplate(engine::GameObject* root) {
     lobby->seasonLevelLabel = Widget<engine::UILabel>(root, "SeasonPassButton/Level");
     lobby->seasonExpLabel = Widget<engine::UILabel>(root, "SeasonPassButton/Exp");
     lobby->seasonExpProgressBar = Widget<engine::UIProgressBar>(root, "SeasonPassButton/ExpBar");
-    if (auto* quest = Part(root, "MainQuest")) lobby->mainQuestUI = quest->AddComponent<MainQuestUI>();
+    if (auto* quest = Part(root, "MainQuest")) LinkMainQuest(quest, *lobby);
     if (auto* popup = Part(root, "GetItemPopup")) lobby->getItemPopup = popup->AddComponent<GetItemPopup>();
     if (auto* popup = Part(root, "MonthlyPackagePopup")) lobby->monthlyPackagePopup = popup->AddComponent<MonthlyAmountPackageUI>();
     if (auto* panel = Part(root, "RemoveAdsUI")) {

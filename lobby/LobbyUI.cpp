@@ -88,6 +88,7 @@ void LobbyUI::Awake() {
     escapeLock = false;
     // A push token that came since the last lobby is registered now.
     LoginManager::RegisterForPush();
+    if (LoginManager::player != nullptr) LoginManager::player->progressHooks = this;
 }
 
 void LobbyUI::Start() {
@@ -137,7 +138,12 @@ void LobbyUI::Start() {
     if (mainQuestUI != nullptr) mainQuestUI->SetMainQuest();
 }
 
-void LobbyUI::OnDestroy() { engine::ReleaseInstance(instance, this); }
+void LobbyUI::OnDestroy() {
+    if (LoginManager::player != nullptr && LoginManager::player->progressHooks == this) {
+        LoginManager::player->progressHooks = nullptr;
+    }
+    engine::ReleaseInstance(instance, this);
+}
 
 // ---- The check chain ----
 
@@ -156,18 +162,8 @@ void LobbyUI::RunCheckChain(bool entry) {
     checkChain.push_back("levelUp");
     CheckLevelUp(false);
     checkChain.push_back("event");
-    if (CheckEvent(0, 1)) {
-        checkChain.push_back("attendance");
-        CheckAttendance();
-        checkChain.push_back("redDot");
-        CheckRedDot();
-        checkChain.push_back("lobbyPackage");
-        CheckLobbyPackage();
-        // An attendance panel the roll-over opened runs the offer itself when it closes.
-        if (attendanceUI == nullptr || !attendanceUI->IsOpen()) {
-            checkChain.push_back("packagePopup");
-            CheckPackagePopup();
-        }
+    if (CheckEvent(false, true)) {
+        CheckAfterEvent();
         checkChain.push_back("infiniteRank");
         UpdateInfiniteModeRank();
         if (entry) {

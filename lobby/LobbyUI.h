@@ -8,6 +8,7 @@
 #include "engine/Routine.h"
 #include "online/ServerScriptManager.h"
 #include "online/StageMode.h"
+#include "profile/ProgressHooks.h"
 #include "run/StageData.h"
 #include "shop/ConfirmPurchaseData.h"
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 namespace engine {
+class UISprite;
 class UIButton;
 class UILabel;
 class UIProgressBar;
@@ -67,7 +69,7 @@ class TournamentUI;
 
 // The lobby screen's controller: made once per entry into the "Lobby" scene, it makes the panels,
 // runs the entry checks, keeps the back-key list and starts the runs.
-class LobbyUI : public engine::Component {
+class LobbyUI : public engine::Component, public ProgressHooks {
 public:
     static LobbyUI* instance;
     static LobbyUI* s_instance() { return instance; }
@@ -83,6 +85,12 @@ public:
     // panels and the check chain, then the top bar and the music.
     void Start() override;
     void OnDestroy() override;
+    // The profile's counters refresh what the lobby shows of them; the dots only while it shows.
+    void AchievementChanged() override;
+    void EventAchievementChanged() override;
+    void MainQuestChanged() override;
+    void BingoChanged() override;
+    void CheckEquipRarity() override;
     // The back key runs the first close of the back-key list, or asks whether to quit.
     void Update() override;
 
@@ -154,8 +162,45 @@ public:
     void CheckSeasonPass();
     bool CheckNewSeason() const;
     void CheckLevelUp(bool delayedReward);
-    // The event-cycle switch: true while it has not taken the rest of the chain over.
-    bool CheckEvent(int, int) { return true; }
+    // The event switch: refreshes, retires and adopts the profile's cycle event, starts a new
+    // profile's seven-day event, shows the fixed event buttons and arms the next-event timer.
+    // `firstEnd` on its own call after the seven-day event ended; `checkUnlock` asks for the
+    // seven-day fly-in, which then runs the rest of the check chain: false only then.
+    bool CheckEvent(bool firstEnd, bool checkUnlock);
+    // The next cycle event has started: the cycle read again against now, then the switch.
+    void NextEventTimerAction();
+    engine::Routine EventAchievementWeekUnlock();
+    // The checks after the switch: the roll-over and attendance, the dots, the packages and the
+    // offer (held back while the attendance panel shows).
+    void CheckAfterEvent();
+    engine::GameObject* eventTabObj = nullptr;
+    engine::GameObject* eventAchievementButtonObj = nullptr;
+    engine::UISprite* eventAchievementButtonSprite = nullptr;
+    engine::GameObject* eventAchievementWeekButtonObj = nullptr;
+    engine::UISprite* eventAchievementWeekButtonSprite = nullptr;
+    engine::GameObject* eventDungeonButtonObj = nullptr;
+    engine::UISprite* eventDungeonButtonSprite = nullptr;
+    Timer* nextEventTimer = nullptr;
+    // What one run of the switch left, for the screens and the driver.
+    struct EventSwitch {
+        int eventUid = 0;
+        engine::DateTime eventEndDate;
+        int beforeEventUid = 0;
+        engine::DateTime beforeEventRewardEndDate;
+        bool coinButton = false;
+        bool weekButton = false;
+        bool dungeonButton = false;
+        // The fixed buttons the event tab counts before its own.
+        int fixedButtons = 0;
+        // The next cycle event's start, when the timer was armed.
+        bool nextEventTimer = false;
+        engine::DateTime nextEventStart;
+        bool flyIn = false;
+    };
+    // Every run of the switch in this lobby, the latest last.
+    std::vector<EventSwitch> eventSwitches;
+    // The fixed buttons the event tab's own buttons follow.
+    int eventTabFixedButtons = 0;
     // The package buttons and offers: the discount offer, the piggy bank, the monthly jewels.
     void CheckLobbyPackage();
     // The monthly package offer, at most once per game day.
@@ -263,6 +308,8 @@ public:
     // full, the stage has no row or its stamina cannot be spent; else the run's choice is written,
     // the play reported, the profile saved locally and the "Game" scene loads.
     static bool StartChapterStage(int stage);
+    // The owned equipment fills the inventory ("inventory_equipment_max").
+    static bool EquipmentFull();
     // The message of the last refusal, "" after a start.
     static inline std::string lastRefusal;
 

@@ -32,17 +32,6 @@ bool Refuse(const std::string& message) {
     return false;
 }
 
-bool EquipmentFull() {
-    const auto row = DBManager::instance != nullptr ? DBManager::instance->GetGameSettingData("inventory_equipment_max")
-                                                    : nullptr;
-    if (row == nullptr) return false;
-    try {
-        return static_cast<int>(LoginManager::equipDic.Count()) >= row->GetIntValue();
-    } catch (const std::exception&) {
-        engine::Log::Error("Game setting inventory_equipment_max is not an integer: {}", row->value);
-        return false;
-    }
-}
 
 // A play reported to the event, bingo, achievement and main quest counters.
 void ReportPlay(Player& player, EventAchievementData::ClearCondition event, AchievementData::ClearCondition quest) {
@@ -91,6 +80,18 @@ void Go() {
 }
 
 }  // namespace
+
+bool LobbyUI::EquipmentFull() {
+    const auto row = DBManager::instance != nullptr ? DBManager::instance->GetGameSettingData("inventory_equipment_max")
+                                                    : nullptr;
+    if (row == nullptr) return false;
+    try {
+        return static_cast<int>(LoginManager::equipDic.Count()) >= row->GetIntValue();
+    } catch (const std::exception&) {
+        engine::Log::Error("Game setting inventory_equipment_max is not an integer: {}", row->value);
+        return false;
+    }
+}
 
 bool LobbyUI::Refused() {
     if (lastRefusal == "message_notEnoughStamina" && playerInfoUI != nullptr && playerInfoUI->staminaPopup != nullptr) {

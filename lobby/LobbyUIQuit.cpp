@@ -3,6 +3,7 @@
 
 #include "data/MultiString.h"
 #include "engine/devices/Devices.h"
+#include "events/EventCycleData.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
 
@@ -10,9 +11,6 @@ namespace {
 
 using Notification = engine::NotificationScheduler::Notification;
 using SmallIcon = engine::NotificationScheduler::SmallIcon;
-
-constexpr int kCoinEvent = 1;
-constexpr int kWeekEvent = 3;
 
 // The event reminder's hour of the day by language: the evening for French, German and Spanish,
 // midnight for English, noon otherwise.
@@ -47,7 +45,8 @@ void LobbyUI::OnApplicationQuit() {
     }
     const engine::DateTime patrolFull = player->patrolStartTime.AddHours(SettingInt("patrol_maxHour", 0));
     if (patrolFull > now) schedule(patrolFull, "message_push_maxPatrol", SmallIcon::BELL);
-    if (player->eventUid > 0 && (player->eventType == kCoinEvent || player->eventType == kWeekEvent)) {
+    if (player->eventUid > 0 && (EventCycleData::IsType(player->eventType, EventCycleData::EventType::COIN) ||
+                                 EventCycleData::IsType(player->eventType, EventCycleData::EventType::WEEK))) {
         const engine::DateTime reminder =
             player->eventEndDate.Date().AddDays(-1).AddHours(ReminderHour(LoginManager::language));
         if (reminder > now) schedule(reminder, "message_event_endPush", SmallIcon::CLOCK);

@@ -19,6 +19,7 @@ class EquipmentData;
 class EventAchievementRewardData;
 class EventAchievementData;
 class SeasonPassData;
+class ProgressHooks;
 class SkillItemData;
 
 // The profile: everything the account keeps from one start of the game to the next, plus a few
@@ -233,6 +234,8 @@ public:
     std::vector<engine::DateTime> joinEventEndDate;
     // Created and keyed by the bingo screen when it builds its missions; not saved.
     std::shared_ptr<IntDic> bingoAchievementDic;
+    // The screens the counters refresh; not saved (the lobby sets and clears it).
+    ProgressHooks* progressHooks = nullptr;
 
     // ---- First-purchase bonuses, packages, passes, piggy bank ----
     FlagDic shopJewelFirstBuyDic;

@@ -1,16 +1,13 @@
 // Quest, event, bingo and main-quest progress counters and their claims.
 #include "data/DBManager.h"
 #include "events/AchievementData.h"
-#include "events/BingoEventUI.h"
 #include "events/EventAchievementData.h"
 #include "events/EventAchievementRewardData.h"
 #include "events/EventAchievementWeekData.h"
 #include "events/EventCycleData.h"
-#include "events/MainQuestUI.h"
-#include "equipment/InventoryUI.h"
-#include "lobby/LobbyUI.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
+#include "profile/ProgressHooks.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -34,16 +31,26 @@ int Value(const Player::IntDic& map, int key) {
 // Counts only while a coin or seven-day event runs, or for the first seven-day event every new
 // profile gets, which the server's cycle does not list.
 bool EventCounts(const Player& p) {
+    using Type = EventCycleData::EventType;
     const int cycleType = LoginManager::nowEventCycle == nullptr ? 0 : LoginManager::nowEventCycle->eventType;
-    return cycleType == 1 || cycleType == 3 || p.eventUid == 1;
+    return EventCycleData::IsType(cycleType, Type::COIN) || EventCycleData::IsType(cycleType, Type::WEEK) ||
+           p.eventUid == EventCycleData::kWeekEventUid;
 }
 
-void RefreshMainQuestPanel() {
-    if (LobbyUI::instance != nullptr && MainQuestUI::instance != nullptr) MainQuestUI::instance->SetMainQuest();
+void RefreshAchievements(const Player& p) {
+    if (p.progressHooks != nullptr) p.progressHooks->AchievementChanged();
 }
 
-void RefreshBingo() {
-    if (LobbyUI::IsActive() && BingoEventUI::instance != nullptr) BingoEventUI::instance->RefreshMission();
+void RefreshEvents(const Player& p) {
+    if (p.progressHooks != nullptr) p.progressHooks->EventAchievementChanged();
+}
+
+void RefreshMainQuestPanel(const Player& p) {
+    if (p.progressHooks != nullptr) p.progressHooks->MainQuestChanged();
+}
+
+void RefreshBingo(const Player& p) {
+    if (p.progressHooks != nullptr) p.progressHooks->BingoChanged();
 }
 
 }  // namespace
@@ -55,7 +62,7 @@ void Player::SetAchievement(int clearCondition, int setNum) {
             LoginManager::achievementRefresh = true;
         }
     }
-    if (LobbyUI::IsActive()) LobbyUI::instance->CheckAchievementRedDot();
+    RefreshAchievements(*this);
 }
 
 void Player::AddAchievement(int clearCondition, int add) {
@@ -65,7 +72,7 @@ void Player::AddAchievement(int clearCondition, int add) {
             LoginManager::achievementRefresh = true;
         }
     }
-    if (LobbyUI::IsActive()) LobbyUI::instance->CheckAchievementRedDot();
+    RefreshAchievements(*this);
 }
 
 void Player::UpdateAchievement(int clearCondition, int setNum) {
@@ -76,7 +83,7 @@ void Player::UpdateAchievement(int clearCondition, int setNum) {
             LoginManager::achievementRefresh = true;
         }
     }
-    if (LobbyUI::IsActive()) LobbyUI::instance->CheckAchievementRedDot();
+    RefreshAchievements(*this);
 }
 
 void Player::SetEventAchievement(int clearCondition, int setNum) {
@@ -84,7 +91,7 @@ void Player::SetEventAchievement(int clearCondition, int setNum) {
     eventAchievementDic.TryAdd(clearCondition, 0);
     *eventAchievementDic.Find(clearCondition) = setNum;
     LoginManager::eventAchievementRefresh = LoginManager::eventAchievementWeekRefresh = true;
-    if (LobbyUI::IsActive()) LobbyUI::instance->CheckEventRedDot();
+    RefreshEvents(*this);
 }
 
 void Player::AddEventAchievement(int clearCondition, int add) {
@@ -92,7 +99,7 @@ void Player::AddEventAchievement(int clearCondition, int add) {
     eventAchievementDic.TryAdd(clearCondition, 0);
     AddTo(*eventAchievementDic.Find(clearCondition), add);
     LoginManager::eventAchievementRefresh = LoginManager::eventAchievementWeekRefresh = true;
-    if (LobbyUI::IsActive()) LobbyUI::instance->CheckEventRedDot();
+    RefreshEvents(*this);
 }
 
 void Player::UpdateEventAchievement(int clearCondition, int setNum) {
@@ -103,7 +110,7 @@ void Player::UpdateEventAchievement(int clearCondition, int setNum) {
         value = setNum;
         LoginManager::eventAchievementRefresh = LoginManager::eventAchievementWeekRefresh = true;
     }
-    if (LobbyUI::IsActive()) LobbyUI::instance->CheckEventRedDot();
+    RefreshEvents(*this);
 }
 
 void Player::SetBingoAchievement(int clearCondition, int setNum) {
@@ -111,7 +118,7 @@ void Player::SetBingoAchievement(int clearCondition, int setNum) {
     if (value == nullptr) return;
     *value = setNum;
     LoginManager::bingoRefresh = true;
-    RefreshBingo();
+    RefreshBingo(*this);
 }
 
 void Player::AddBingoAchievement(int clearCondition, int add) {
@@ -119,7 +126,7 @@ void Player::AddBingoAchievement(int clearCondition, int add) {
     if (value == nullptr) return;
     AddTo(*value, add);
     LoginManager::bingoRefresh = true;
-    RefreshBingo();
+    RefreshBingo(*this);
 }
 
 void Player::UpdateBingoAchievement(int clearCondition, int setNum) {
@@ -129,25 +136,25 @@ void Player::UpdateBingoAchievement(int clearCondition, int setNum) {
         *value = setNum;
         LoginManager::bingoRefresh = true;
     }
-    RefreshBingo();
+    RefreshBingo(*this);
 }
 
 void Player::SetMainQuestCount(int clearCondition, int count) {
     if (mainQuest == nullptr || static_cast<int>(mainQuest->clearCondition) != clearCondition) return;
     nowMainQuestCount = count;
-    RefreshMainQuestPanel();
+    RefreshMainQuestPanel(*this);
 }
 
 void Player::AddMainQuestCount(int clearCondition, int count) {
     if (mainQuest == nullptr || static_cast<int>(mainQuest->clearCondition) != clearCondition) return;
     AddTo(nowMainQuestCount, count);
-    RefreshMainQuestPanel();
+    RefreshMainQuestPanel(*this);
 }
 
 void Player::UpdateMainQuestCount(int clearCondition, int count) {
     if (mainQuest == nullptr || static_cast<int>(mainQuest->clearCondition) != clearCondition) return;
     if (nowMainQuestCount < count) nowMainQuestCount = count;
-    RefreshMainQuestPanel();
+    RefreshMainQuestPanel(*this);
 }
 
 void Player::CheckUpdateQuest() {
@@ -255,7 +262,10 @@ void Player::SetBeforeEventData() {
 }
 
 void Player::CheckNewAchievementEventUpdate() {
-    if (eventType != 1 && eventType != 3) return;
+    if (!EventCycleData::IsType(eventType, EventCycleData::EventType::COIN) &&
+        !EventCycleData::IsType(eventType, EventCycleData::EventType::WEEK)) {
+        return;
+    }
     const std::pair<Condition, EventAchievementData::ClearCondition> pairs[] = {
         {Condition::CLEARSTAGE, EventAchievementData::ClearCondition::CLEARSTAGE},
         {Condition::PLAYERLEVEL, EventAchievementData::ClearCondition::PLAYERLEVEL},
@@ -267,7 +277,5 @@ void Player::CheckNewAchievementEventUpdate() {
             UpdateEventAchievement(static_cast<int>(event), *standing);
         }
     }
-    if (LobbyUI::instance != nullptr && InventoryUI::instance != nullptr) {
-        InventoryUI::instance->CheckEquipRarityAchievement();
-    }
+    if (progressHooks != nullptr) progressHooks->CheckEquipRarity();
 }

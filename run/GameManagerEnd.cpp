@@ -68,7 +68,7 @@ bool DungeonEventOn(int index) {
     const auto& event = LoginManager::nowEventCycle;
     const Player* player = LoginManager::player.get();
     if (event == nullptr || player == nullptr || TimeServer::instance == nullptr) return false;
-    return event->eventType == 2 && event->eventIndex == index &&
+    return EventCycleData::IsType(event->eventType, EventCycleData::EventType::DUNGEON) && event->eventIndex == index &&
            TimeServer::instance->GetServerTime() < event->eventEndDate &&
            player->dungeonEventCount < event->eventReward;
 }

@@ -9,6 +9,8 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -195,6 +197,23 @@ TEST_F(BackendSeed, TitleDataAdmitsThisVersionAndRunsItsSchedulesForAYear) {
         SCOPED_TRACE("season " + seasons[i]);
         EXPECT_TRUE(seed.at("catalogs").contains("SeasonPass" + seasons[i]));
     }
+}
+
+// A repeated or lower uid would match an ended row, and uid 1 is every profile's seven-day event.
+TEST_F(BackendSeed, TheEventCycleRisesFromUidTwoThroughCoinEventsAndEventDungeons) {
+    std::vector<std::string> fields;
+    std::stringstream text(seed.at("titleData").at("CycleEventSchedule").get<std::string>());
+    for (std::string field; std::getline(text, field, '/');) fields.push_back(field);
+    ASSERT_EQ(fields.size() % 7, 0u);
+    int last = 1;
+    std::set<int> types;
+    for (size_t at = 0; at < fields.size(); at += 7) {
+        const int uid = std::stoi(fields[at]);
+        EXPECT_EQ(uid, last + 1) << "row " << at / 7;
+        last = uid;
+        types.insert(std::stoi(fields[at + 2]));
+    }
+    EXPECT_EQ(types, (std::set<int>{1, 2}));
 }
 
 }  // namespace

@@ -225,7 +225,9 @@ TEST_F(Popup, LevelUpAllGoesAsFarAsBothPurseAndStonesReach) {
 
 TEST_F(Popup, EquippedItemsReportTheirLevel) {
     ClearLevelUpTutorial();
+    // A seven-day event running through the lobby's entry.
     LoginManager::player->eventUid = 1;
+    LoginManager::player->eventEndDate = LoginManager::player->eventRewardEndDate = engine::DateTime::Of(2027, 1, 10, 5);
     const auto item = Grant("sword2", Step::RARE, 6);
     EquipmentPopup* popup = Show(item);
     ASSERT_NE(popup, nullptr);

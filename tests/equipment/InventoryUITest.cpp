@@ -200,7 +200,9 @@ TEST_F(Inventory, ClosingWithoutAHintClearsTheUpgradeableMark) {
 }
 
 TEST_F(Inventory, RarityProgressCountsEachStepAndAbove) {
+    // A seven-day event running through the lobby's entry.
     LoginManager::player->eventUid = 1;
+    LoginManager::player->eventEndDate = LoginManager::player->eventRewardEndDate = engine::DateTime::Of(2027, 1, 10, 5);
     InventoryUI* inventory = Open();
     ASSERT_NE(inventory, nullptr);
     LoginManager::player->SetEquip(1, Own("a", "sword2", Step::HERO, 4));

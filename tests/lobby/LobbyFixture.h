@@ -42,6 +42,8 @@ protected:
         player.stamina = player.maxStamina = 30;
         player.nowStage = 1;
         player.lastLoginTime = engine::DateTime::Of(2027, 1, 5, 11, 0, 0);
+        // Past its seven-day event, whose fly-in would hold the entry's checks back.
+        player.eventUid = -1;
         // A recovery period that has just begun, so an entry grants nothing unless a test says so.
         player.staminaRecoverStartTime = ServerTime();
         LoadingSceneController::nextScene.clear();

@@ -258,7 +258,7 @@ TEST_F(TitleDataTest, TheSampleTitleDataAdmitThisBuildAndFillTheSchedules) {
     ASSERT_NE(LoginManager::nowSeasonPass, nullptr);
     EXPECT_EQ(LoginManager::nowSeasonPass->season, 1);
     EXPECT_EQ(LoginManager::nowTournament->season, 1);
-    EXPECT_EQ(LoginManager::nowEventCycle->eventUid, 1);
+    EXPECT_EQ(LoginManager::nowEventCycle->eventUid, 2) << "the cycle's uids start above the seven-day event's";
     EXPECT_TRUE(LoginManager::eventDic.ContainsKey(1));
     EXPECT_EQ(LoginManager::sBoxScheduleData, nullptr);
     ASSERT_EQ(LoginManager::postList.size(), 2u);
