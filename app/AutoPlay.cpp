@@ -130,6 +130,7 @@ void AutoPlay::Frame() {
         PickOffer(*shop);
         return;
     }
+    shopRerolled = false;
     if (AnswerRings(*screen)) return;
     PlayRun(*screen);
 }
@@ -243,8 +244,8 @@ bool AutoPlay::WatchProgress(double now, float runnerX, float stageX, engine::UI
                 enemyInFront = true;
             }
         }
-        // A boss fight holds the scroll until the boss falls; its own clock ends it.
-        bossFight = run->bossObj != nullptr && run->bossObj->gameObject()->activeInHierarchy();
+        // A boss's entrance and fight hold the scroll until the boss falls; its own clock ends it.
+        bossFight = run->GetBossOn() || (run->bossObj != nullptr && run->bossObj->gameObject()->activeInHierarchy());
     }
     if (!progressX || *progressX - stageX > kProgress || bossFight) {
         progressX = stageX;
@@ -370,6 +371,11 @@ void AutoPlay::PickOffer(BuffShopUI& shop) {
         pickRank = rank;
         pick = offer;
         why = owned ? "levelsOwned" : recipe ? "buildsRecipe" : "rarest";
+    }
+    // Nothing that builds on what the run has: a reroll the shop still offers is worth one try a visit.
+    if (pick != nullptr && pickRank < 10 && !shopRerolled && Shown(shop.resetButton)) {
+        if (TapOn("buffShop", "reroll", shop.resetButton)) shopRerolled = true;
+        return;
     }
     if (pick != nullptr) {
         const std::string name = "offer" + std::to_string(pick->index + 1);
