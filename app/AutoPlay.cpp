@@ -131,6 +131,7 @@ void AutoPlay::Frame() {
         PickOffer(*shop);
         return;
     }
+    shopRerolled = false;
     // A daily dungeon's card of the day's effects holds the run until its confirm shows.
     if (DailyInfoUI* daily = screen->dailyInfoUI; daily != nullptr && daily->ui != nullptr && daily->ui->activeInHierarchy()) {
         TapOn("dailyInfo", "confirm", daily->closeButton);
@@ -249,8 +250,8 @@ bool AutoPlay::WatchProgress(double now, float runnerX, float stageX, engine::UI
                 enemyInFront = true;
             }
         }
-        // A boss fight holds the scroll until the boss falls; its own clock ends it.
-        bossFight = run->bossObj != nullptr && run->bossObj->gameObject()->activeInHierarchy();
+        // A boss's entrance and fight hold the scroll until the boss falls; its own clock ends it.
+        bossFight = run->GetBossOn() || (run->bossObj != nullptr && run->bossObj->gameObject()->activeInHierarchy());
     }
     if (!progressX || *progressX - stageX > kProgress || bossFight) {
         progressX = stageX;
@@ -376,6 +377,11 @@ void AutoPlay::PickOffer(BuffShopUI& shop) {
         pickRank = rank;
         pick = offer;
         why = owned ? "levelsOwned" : recipe ? "buildsRecipe" : "rarest";
+    }
+    // Nothing that builds on what the run has: a reroll the shop still offers is worth one try a visit.
+    if (pick != nullptr && pickRank < 10 && !shopRerolled && Shown(shop.resetButton)) {
+        if (TapOn("buffShop", "reroll", shop.resetButton)) shopRerolled = true;
+        return;
     }
     if (pick != nullptr) {
         const std::string name = "offer" + std::to_string(pick->index + 1);

@@ -51,7 +51,7 @@ public:
         float skillEvery = 2.0f;
         // Game seconds the scroll may stand with no enemy in sight before the player jumps to get
         // out, between those jumps, and with no progress at all before it gives the run up.
-        float standStill = 1.0f;
+        float standStill = 2.0f;
         float unstickEvery = 0.6f;
         float stuckAfter = 30.0f;
         // How far ahead of (and above or below) the character an enemy stands in front of it.
@@ -164,6 +164,8 @@ private:
     bool skipTapped = false;
     double lastConfirm = -1e9;
     const char* tapWhy = nullptr;
+    // The shop visit's reroll was used.
+    bool shopRerolled = false;
     // The duel's rings in sight: when each is to be tapped (its scale), and how its tap went.
     struct Ring {
         engine::Handle<CircleTimerButton> ring;

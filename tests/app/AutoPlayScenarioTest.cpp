@@ -2,6 +2,8 @@
 // template, on the virtual clock: through the screens' buttons alone the run reaches its end, the
 // revival offer is answered, and the result screen leads out of the scene.
 #include "app/AutoPlay.h"
+#include "buffs/BuffShopUI.h"
+#include "run/GameUI.h"
 #include "tests/run/SampleStageFixture.h"
 
 #include "engine/Random.h"
@@ -246,6 +248,40 @@ TEST_F(DriverRun, WithNoJewelsTheAdRevivesTheRun) {
         engine::GameObject::DestroyImmediate(object);
     }
     engine::Devices::Main().Reset();
+}
+
+// A shop visit whose offers neither level an owned buff nor build a recipe is rerolled once, when
+// the shop shows its reroll, and an offer of the new deal is then taken.
+TEST_F(DriverRun, AShopWithNothingToBuildOnIsRerolledOnceAVisit) {
+    struct Case {
+        const char* name;
+        int rerolls;
+        std::vector<std::string> taps;
+    };
+    const Case cases[] = {
+        {"a reroll left", 2, {"buffShop/reroll", "buffShop/offer"}},
+        {"none left", 0, {"buffShop/offer"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        PlayWithTheDriver(1);
+        BuffShopUI* shop = GameUI::instance->buffShopUI;
+        ASSERT_NE(shop, nullptr);
+        shop->abilityResetMaxCount = shop->abilityResetCount = c.rerolls;
+        // The start map's shop opens on its own and the run moves on once a pick is made.
+        app->RunSeconds(4);
+        std::vector<std::string> shopTaps;
+        for (const std::string& tap : taps) {
+            if (tap.rfind("buffShop/", 0) != 0) continue;
+            // Which offer does not matter here.
+            shopTaps.push_back(tap.rfind("buffShop/offer", 0) == 0 ? "buffShop/offer" : tap);
+        }
+        ASSERT_GE(shopTaps.size(), c.taps.size());
+        shopTaps.resize(c.taps.size());
+        EXPECT_EQ(shopTaps, c.taps);
+        EXPECT_EQ(shop->abilityResetCount, c.rerolls > 0 ? c.rerolls - 1 : 0);
+    }
 }
 
 // The swordman's duel shows timing rings; the driver taps each as it shrinks, off by its hand's

@@ -33,6 +33,13 @@ protected:
         engine::Time::SetTimeScale(1);
         app->RunFrames(1);
     }
+    // Stage 1 a second in, with its start map's shop closed so the run moves on.
+    void PlayPastTheStartShop() {
+        Play(1);
+        app->RunSeconds(1);
+        if (BuffShopUI* shop = GameUI::instance->buffShopUI; shop != nullptr && shop->IsOpen()) shop->UIOff();
+        app->RunFrames(1);
+    }
     // The character dies to a hit; the scene's offer comes 1.5 s later.
     void DieAndWaitForTheOffer() {
         KillTheCharacter();
@@ -168,11 +175,7 @@ TEST_F(RevivalInTheScene, TheBottomAndLeftEdgesCostAFall) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Play(1);
-        app->RunSeconds(1);
-        // The start map's shop is closed, so the run moves on.
-        if (BuffShopUI* shop = GameUI::instance->buffShopUI; shop != nullptr && shop->IsOpen()) shop->UIOff();
-        app->RunFrames(1);
+        PlayPastTheStartShop();
         CharacterObject* character = run->playerObj;
         ASSERT_EQ(character->GetMaxLife(), 1000);
         character->life = engine::Decimal(c.life);
@@ -217,10 +220,7 @@ TEST_F(RevivalInTheScene, EachFallIsReportedAsOneHitAndTheStagesOwnDamageAsNone)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Play(1);
-        app->RunSeconds(1);
-        if (BuffShopUI* shop = GameUI::instance->buffShopUI; shop != nullptr && shop->IsOpen()) shop->UIOff();
-        app->RunFrames(1);
+        PlayPastTheStartShop();
         std::vector<Hit> hits;
         run->onCharacterHit = [&hits](const std::string& kind, const engine::Decimal& damage, const engine::Decimal& life) {
             // The automatic damage of the frames between takes a few tenths more.
