@@ -299,7 +299,9 @@ TEST_F(DriverRun, TheDuelsRingsAreTappedAndSomeHitAndSomeMiss) {
     ASSERT_TRUE(ended.has_value());
     EXPECT_GT(hits, 0);
     EXPECT_GT(misses, 0);
-    for (size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], static_cast<int>(i) + 1) << "each ring once, in order";
+    // Two rings can stand at once, so a later one may be told first.
+    std::sort(numbers.begin(), numbers.end());
+    for (size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], static_cast<int>(i) + 1) << "each ring once";
 }
 
 // An account's first lost run: once the result has played out, the result screen places the
