@@ -17,6 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <tuple>
+
 using engine::DateTime;
 
 namespace {
@@ -97,6 +99,13 @@ LoginManager::LocalSaveHold::~LocalSaveHold() {
     held->SavePlayerData_Local(saveTime);
 }
 
+namespace {
+
+// The count the last local write of this process took.
+long long lastLocalSaveCount = 0;
+
+}  // namespace
+
 bool LoginManager::WriteLocalSave(DateTime saveTime) {
     const auto name = LocalSaveFileName(accountId);
     if (!name) {
@@ -104,6 +113,7 @@ bool LoginManager::WriteLocalSave(DateTime saveTime) {
         return false;
     }
     player->lastSaveTime = saveTime;
+    const SaveCopies before = local;
     local.playerData = player->GetPlayerDataNewString();
     local.saveData1 = player->GetSaveData1NewString();
     local.saveData2 = player->GetSaveData2NewString();
@@ -123,7 +133,13 @@ bool LoginManager::WriteLocalSave(DateTime saveTime) {
     file["data7"] = local.equipmentSaveData;
     file["data8"] = local.retryRandomBoxData;
     file["data9"] = local.tournamentTier;
-    file["data10"] = std::to_string(++saveCount);
+    // A write that changes nothing keeps the count it had, so the same profile writes the same file.
+    const auto strings = [](const SaveCopies& c) {
+        return std::tie(c.playerData, c.saveData1, c.saveData2, c.saveData3, c.seasonPass, c.equipmentSaveData,
+                        c.retryRandomBoxData, c.tournamentTier);
+    };
+    if (lastLocalSaveCount == 0 || strings(before) != strings(local)) lastLocalSaveCount = ++saveCount;
+    file["data10"] = std::to_string(lastLocalSaveCount);
     const std::string json = file.dump();
     const bool phoneForm = engine::Platform::Current() == engine::Platform::Kind::ANDROID;
     // Written to a temporary file and renamed, so a stop at any moment leaves a whole file.
