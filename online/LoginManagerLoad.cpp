@@ -344,8 +344,10 @@ bool LoginManager::MergeSavedProfile(const std::map<std::string, std::string>& u
     saveCount = std::max({saveCount, localCount.value_or(0), serverCount.value_or(0)});
     // Without a server copy only the local file can be taken.
     if (userData.empty()) return tryLoad(false);
+    const bool bothCounted = localCount.has_value() && serverCount.has_value();
     const bool preferLocal =
-        file.has_value() && (localCount && serverCount ? *serverCount < *localCount : serverTime < localTime);
+        file.has_value() &&
+        (bothCounted ? serverCount.value_or(0) < localCount.value_or(0) : serverTime < localTime);
     bool loaded = tryLoad(!preferLocal);
     if (!loaded && (preferLocal || file.has_value())) loaded = tryLoad(preferLocal);
     return loaded;
