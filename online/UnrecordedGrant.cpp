@@ -4,7 +4,9 @@
 #include "data/EquipmentData.h"
 #include "engine/Log.h"
 #include "online/LoginManager.h"
+#include "online/PurchaseChain.h"
 #include "online/ZeroPriceGrant.h"
+#include "profile/RetryRandomBoxData.h"
 #include "shop/ConfirmPurchaseData.h"
 
 #include <memory>
@@ -67,14 +69,17 @@ void UnrecordedGrant::Start(std::vector<ConfirmPurchaseData> lines, ServerScript
     progress->csType = static_cast<int>(csType);
     progress->onPiece = std::move(onPiece);
     progress->done = std::move(done);
-    client->StartPurchase(
-        ZeroPriceGrant::StartRequest(progress->lines),
-        [progress](const backend::StartPurchaseResult& start) {
-            LoginManager::client->PayForPurchase(
-                {start.orderId, ZeroPriceGrant::kCurrency, ZeroPriceGrant::PickProvider(start)},
-                [progress](const backend::PayForPurchaseResult& pay) {
-                    LoginManager::client->ConfirmPurchase(
-                        pay.orderId,
+    // The record lives in memory only: a grant cut short is not picked up again.
+    auto record = std::make_shared<RetryRandomBoxData>();
+    record->itemsList = progress->lines;
+    PurchaseChain::Start(
+        client, record, PurchaseChain::SendAtOnce,
+        [progress, record](const backend::StartPurchaseResult& start) {
+            PurchaseChain::Pay(
+                LoginManager::client, record, start, PurchaseChain::SendAtOnce,
+                [progress, record](const backend::PayForPurchaseResult& pay) {
+                    PurchaseChain::Confirm(
+                        LoginManager::client, record, pay.orderId, PurchaseChain::SendAtOnce,
                         [progress](const backend::ConfirmPurchaseResult& confirm) { Confirmed(progress, confirm); },
                         Failed);
                 },
