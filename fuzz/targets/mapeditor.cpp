@@ -4,7 +4,7 @@
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "fuzz/FuzzSupport.h"
-#include "run/MapManager.h"
+#include "fuzz/MapEditorRoundTrip.h"
 #include "tools/mapeditor/MapEditor.h"
 #include "tools/mapeditor/MapEditorScene.h"
 
@@ -40,15 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto root = nlohmann::json::parse(saved, nullptr, false);
     FUZZ_CHECK(root.is_object() && root.size() == 11, "a save lacks keys: {}", saved);
     for (const auto& [key, value] : root.items()) FUZZ_CHECK(value.is_string(), "{} is no text", key);
-    try {
-        MapManager::GetMapDataByTextAsset("301", saved);
-    } catch (const std::exception& e) {
-        fuzz::Fail(fmt::format("the stage world does not read what the editor saved ({}): {}", e.what(), saved));
-    }
-    FUZZ_CHECK(editor->SaveMap(), "the save was not written");
-    editor->DeleteMap();
-    FUZZ_CHECK(editor->LoadMap() == MapEditor::LoadOutcome::LOADED, "the editor does not load what it saved:\n{}",
-               fuzz::Logs::Dump());
-    editor->DeleteMap();
+    fuzz::CheckSaveRoundTrips(*editor, saved);
     return 0;
 }

@@ -3,7 +3,7 @@
 // in the stage world's map library.
 #include "engine/Application.h"
 #include "fuzz/FuzzSupport.h"
-#include "run/MapManager.h"
+#include "fuzz/MapEditorRoundTrip.h"
 #include "tools/mapeditor/MapEditor.h"
 #include "tools/mapeditor/MapEditorScene.h"
 #include "tools/mapeditor/MapEditorScript.h"
@@ -39,15 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (editor->MapRoot() == nullptr) return 0;
     script.Placed();
     const std::string saved = editor->SaveText().value_or("");
-    try {
-        MapManager::GetMapDataByTextAsset("960", saved);
-    } catch (const std::exception& e) {
-        fuzz::Fail(fmt::format("the stage world does not read the map the commands made ({}): {}", e.what(), saved));
-    }
-    FUZZ_CHECK(editor->SaveMap(), "the save was not written");
-    editor->DeleteMap();
-    FUZZ_CHECK(editor->LoadMap() == MapEditor::LoadOutcome::LOADED, "the editor does not load what it saved:\n{}",
-               fuzz::Logs::Dump());
-    editor->DeleteMap();
+    fuzz::CheckSaveRoundTrips(*editor, saved);
     return 0;
 }
