@@ -124,7 +124,7 @@ void BM_FrameOfOwnedBuffs(benchmark::State& state) {
         row.duration = i % 2 == 0 ? 0 : 5;
         row.target = i % 3 == 0 ? -1 : 0;
         auto* buff = engine::GameObject::Create("Buff", carrier)->AddComponent<StageBuffEffectObject>();
-        buff->Init(row, StageBuffEffectObject::SIDE::PLAYER, carrier, 1);
+        buff->Init(row, GameManager::SIDE::PLAYER, carrier, 1);
         buff->SetBuffOn();
         buff->SetSelfBuff();
         buffs.push_back(buff);

@@ -1,6 +1,6 @@
 #pragma once
-#include "buffs/StageBuffEffectObject.h"
 #include "engine/Component.h"
+#include "run/GameManager.h"
 
 #include <string>
 
@@ -17,7 +17,7 @@ class EquipmentBuffData;
 // trigger, and the UP and UP2 kinds raise their base once, when they are added.
 class EquipmentBuffEffectObject : public engine::Component {
 public:
-    using SIDE = StageBuffEffectObject::SIDE;
+    using SIDE = GameManager::SIDE;
 
     // The table store's row itself: a run writes its stacks.
     const EquipmentBuffData* equipmentBuffData = nullptr;

@@ -2,6 +2,7 @@
 #include "buffs/StageBuffData.h"
 #include "engine/Component.h"
 #include "engine/Time.h"
+#include "run/GameManager.h"
 
 #include <string>
 
@@ -18,8 +19,7 @@ class SpriteRenderer;
 class StageBuffEffectObject : public engine::Component {
 public:
     using Ticks = engine::Time::Ticks;
-    // Whose buff it is: the character's own, or an enemy's debuff.
-    enum class SIDE { PLAYER = 0, ENEMY = 1 };
+    using SIDE = GameManager::SIDE;
 
     // The row copy this object acts for, replaced at every Init.
     StageBuffData stageBuffData;

@@ -111,13 +111,13 @@ void CharacterObject::AddStageBuff(const std::shared_ptr<StageBuffData>& row, bo
     if (GameObject* held = BuffObject(e)) {
         held->SetActive(true);
         if (auto* buff = held->GetComponent<StageBuffEffectObject>()) {
-            buff->Init(*row, StageBuffEffectObject::SIDE::PLAYER, gameObject(), newOverlap);
+            buff->Init(*row, GameManager::SIDE::PLAYER, gameObject(), newOverlap);
             buff->SetBuffOn();
         }
     } else if (PrefabManager::instance) {
         GameObject* created = CreateEffectObject(PrefabManager::instance->GetStageBuffPrefab(row->prefabIndex), gameObject());
         if (auto* buff = created ? created->GetComponent<StageBuffEffectObject>() : nullptr) {
-            buff->Init(*row, StageBuffEffectObject::SIDE::PLAYER, gameObject(), newOverlap);
+            buff->Init(*row, GameManager::SIDE::PLAYER, gameObject(), newOverlap);
             if (used) {
                 buff->BuffEnd();
             } else {
@@ -161,7 +161,7 @@ void CharacterObject::AddEquipmentBuff(const std::shared_ptr<EquipmentBuffData>&
     if (GameObject* held = BuffObject(e)) {
         held->SetActive(true);
         if (auto* buff = held->GetComponent<EquipmentBuffEffectObject>()) {
-            buff->Init(*row, EquipmentBuffEffectObject::SIDE::PLAYER, gameObject(), overlap);
+            buff->Init(*row, GameManager::SIDE::PLAYER, gameObject(), overlap);
             buff->SetBuffOn();
         }
         return;
@@ -170,7 +170,7 @@ void CharacterObject::AddEquipmentBuff(const std::shared_ptr<EquipmentBuffData>&
     GameObject* created = CreateEffectObject(PrefabManager::instance->GetEquipmentBuffPrefab(row->prefabIndex), gameObject());
     auto* buff = created ? created->GetComponent<EquipmentBuffEffectObject>() : nullptr;
     if (!buff) return;
-    buff->Init(*row, EquipmentBuffEffectObject::SIDE::PLAYER, gameObject(), overlap);
+    buff->Init(*row, GameManager::SIDE::PLAYER, gameObject(), overlap);
     if (In(e, {79, 96, 101})) buff->SetBuffOn();
     buffObjDic[e] = created;
     if (FiresEquipmentAtOnce(e)) buff->BuffEffect();

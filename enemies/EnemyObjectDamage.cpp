@@ -121,7 +121,7 @@ void StartDebuff(engine::GameObject* object, const StageBuffData& row, engine::G
     object->SetActive(true);
     object->transform().SetLocalScale({1, 1, 1});
     if (auto* effect = object->GetComponent<StageBuffEffectObject>()) {
-        effect->Init(row, StageBuffEffectObject::SIDE::PLAYER, enemy, 0);
+        effect->Init(row, GameManager::SIDE::PLAYER, enemy, 0);
         effect->SetBuffOn();
     }
 }

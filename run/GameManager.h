@@ -66,6 +66,9 @@ public:
         NECKLACESCROLL, EXP, WINDFIELD
     };
 
+    // The side of a buff's owner: the character's own, or an enemy's debuff.
+    enum class SIDE { PLAYER = 0, ENEMY = 1 };
+
     static inline GameManager* instance = nullptr;
     static GameManager* s_instance() { return instance; }
 

@@ -51,7 +51,7 @@ public:
         row->maxOverlap = maxOverlap;
         rows.push_back(row);
         T* buff = AddBuffObject<T>(static_cast<int>(effect));
-        buff->Init(*row, EquipmentBuffEffectObject::SIDE::PLAYER, object, 1);
+        buff->Init(*row, GameManager::SIDE::PLAYER, object, 1);
         return buff;
     }
     std::vector<std::shared_ptr<EquipmentBuffData>> rows;

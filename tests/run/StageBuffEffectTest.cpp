@@ -35,7 +35,7 @@ public:
         row.target = target;
         row.delay = delay;
         auto* buff = engine::GameObject::Create("Buff")->AddComponent<CountingBuff>();
-        buff->Init(row, StageBuffEffectObject::SIDE::PLAYER, nullptr, 1);
+        buff->Init(row, GameManager::SIDE::PLAYER, nullptr, 1);
         buff->SetBuffOn();
         if (self) buff->SetSelfBuff();
         return buff;
