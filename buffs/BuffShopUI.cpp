@@ -405,8 +405,11 @@ void BuffShopUI::SelectEnd(int index) {
         ShowBuffInfo(picked);
         return;
     }
-    // A new infinite level: the run goes on behind a lifting cover; the kept action waits.
+    // A new infinite level: the run goes on behind a lifting cover; the kept action waits. The
+    // opening cover goes with the panel, or the shop would still count as open.
     if (ui != nullptr) ui->SetActive(false);
+    if (fadeOutTween != nullptr) fadeOutTween->SetEnabled(false);
+    if (fadeOutObj != nullptr) fadeOutObj->SetActive(false);
     PauseSounds(false);
     if (run != nullptr) run->rewardOn = false;
     if (gameUI != nullptr) gameUI->DelEscActionList(engine::Action::Of(this, &BuffShopUI::UIOff));

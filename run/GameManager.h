@@ -641,8 +641,13 @@ public:
     // The buff shop as a shop; in infinite mode past the first chapter the background set moves on.
     void RewardShopOn(int startStage, const engine::Action& closeAction);
     void MultiRewardOn(const engine::Action& closeAction);
-    // A reward screen has closed: the stage and the character move again at time scale 1.
+    // A reward screen has closed: the stage and the character move again, at time scale 1 once
+    // nothing else holds the time.
     void RewardOff();
+    // Time scale 1 again unless something still holds the run still: the reward stop or the pause,
+    // the buff shop (its opening cover included) or a first-appearance card. Each of them lets go
+    // through here, so whichever closes last lets the run go on.
+    void ResumeTimeUnlessHeld();
     // Infinite mode, after the shop: the recent maps and the last reward map take the level's
     // background set for their blocks.
     void ChangeMapBlock();

@@ -10,6 +10,7 @@
 #include "run/MiniMapCheckPoint.h"
 #include "run/MinimapObj.h"
 #include "run/MapObject.h"
+#include "run/NewInfoUI.h"
 #include "run/RewardMapObj.h"
 #include "run/StageRoot.h"
 
@@ -55,6 +56,15 @@ void GameManager::RewardOff() {
     if (StageRoot* root = TheStageRoot()) root->MoveStart();
     if (playerObj != nullptr) playerObj->RunStart();
     pause = false;
+    ResumeTimeUnlessHeld();
+}
+
+void GameManager::ResumeTimeUnlessHeld() {
+    if (pause) return;
+    if (const GameUI* screen = GameUI::instance) {
+        if (screen->buffShopUI != nullptr && screen->buffShopUI->IsOpen()) return;
+        if (screen->newInfoUI != nullptr && screen->newInfoUI->IsOpen()) return;
+    }
     engine::Time::SetTimeScale(1);
 }
 

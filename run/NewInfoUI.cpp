@@ -1,6 +1,5 @@
 #include "run/NewInfoUI.h"
 
-#include "buffs/BuffShopUI.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/anim/TweenScale.h"
@@ -43,11 +42,6 @@ void Fit(engine::UISprite& icon, const SpriteManager::Sprite& sprite, int width)
 }
 
 bool RunPaused() { return GameManager::instance != nullptr && GameManager::instance->pause; }
-
-bool BuffShopOpen() {
-    const GameUI* screen = GameUI::instance;
-    return screen != nullptr && screen->buffShopUI != nullptr && screen->buffShopUI->IsOpen();
-}
 
 }  // namespace
 
@@ -126,11 +120,13 @@ void NewInfoUI::UIOff() {
 }
 
 void NewInfoUI::Close() {
-    // The buff shop and the pause keep time stopped for themselves.
-    if (!BuffShopOpen() && !RunPaused()) engine::Time::SetTimeScale(1);
     if (GameUI::instance) GameUI::instance->DelEscActionList(engine::Action::Of(this, &NewInfoUI::UIOff));
     ui->SetActive(false);
-    if (GameManager* run = GameManager::instance) run->ShowWaitingAppearInfo();
+    GameManager* run = GameManager::instance;
+    // The buff shop and the pause keep time stopped for themselves.
+    if (run != nullptr) run->ResumeTimeUnlessHeld();
+    else engine::Time::SetTimeScale(1);
+    if (run != nullptr) run->ShowWaitingAppearInfo();
 }
 
 bool NewInfoUI::IsOpen() const { return ui && ui->activeSelf(); }
