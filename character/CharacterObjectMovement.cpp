@@ -10,8 +10,10 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
+#include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "run/StageRoot.h"
 
@@ -36,6 +38,24 @@ constexpr int kFirstMeteorBuff = 20;
 constexpr int kLastMeteorBuff = 22;
 
 float TowardZero(float x) { return x < 0 ? 1.0f : -1.0f; }
+
+// Off the ground with a solid beside it on the side it walks to: walked on, it is pressed into
+// that wall, whose friction holds it up there (in a pit, its jumps spent) for good. Left alone it
+// slides down.
+bool HeldOnAWall(const CharacterObject& c, float direction) {
+    constexpr float kWallGap = 0.05f;
+    if (c.isGrounded || c.m_rigidbody == nullptr || c.m_CapsulleCollider == nullptr) return false;
+    const engine::CapsuleCollider2D& body = *c.m_CapsulleCollider;
+    const engine::Vector3 at = c.transform().position();
+    const engine::Vector2 centre{at.x + body.offset().x, at.y + body.offset().y};
+    const float reach = body.size().x / 2 + kWallGap;
+    for (const engine::RaycastHit2D& hit : engine::Physics2D::RaycastAll(centre, {direction, 0}, reach)) {
+        const engine::Collider2D* other = hit.collider;
+        if (other->isTrigger() || other->attachedRigidbody() == c.m_rigidbody) continue;
+        if (!engine::Physics2D::GetIgnoreLayerCollision(c.gameObject()->layer, other->gameObject()->layer)) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -121,7 +141,7 @@ void CharacterObject::FixedUpdate() {
         // Own movement walks the body up to the limit and stops there, the scroll carrying the run
         // on; as a walk of the body, what stands in the way stops it instead of the character
         // being set into it.
-        if (m_rigidbody && dt > 0) {
+        if (m_rigidbody && dt > 0 && !HeldOnAWall(*this, 1)) {
             m_rigidbody->SetVelocity({std::min(MoveSpeed, (OwnMoveLimit() - place.x) / dt), m_rigidbody->velocity().y});
         }
     } else if (run && isGrounded && !isBlocked && !paused) {
