@@ -1,6 +1,7 @@
 #pragma once
 // The sample pack's "Game" scene for benchmarks: a chapter stage opened as the lobby opens it and
-// played by the driver's player, and the stand-in enemies the benchmarks add until enemy kinds exist.
+// played by the driver's player, a busy run with the sample's walking enemies about the character,
+// and the stand-ins of the benchmarks that hold a scene still.
 #include "app/AutoPlay.h"
 #include "character/AttackEffectObject.h"
 #include "character/CharacterObject.h"
@@ -33,7 +34,9 @@
 #include "run/StageData.h"
 #include "run/StageItemObject.h"
 #include "run/StageRoot.h"
+#include "tests/run/SampleStandEnemy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -114,43 +117,19 @@ public:
     std::unique_ptr<AutoPlay> player;
 };
 
-// The span the stand-ins walk through, from ahead of the character to behind it: on the screen,
-// clear of its left edge (which takes an enemy out of play) while the character stands where a run
-// holds it.
-constexpr float kWalkFrom = -3.5f;
-constexpr float kWalkTo = 14.5f;
-constexpr float kWalkReach = 1.5f;  // either side of where a stand-in came on, along the stage
-
-// The stand-in enemy until enemy kinds exist: a flying body that moves to and fro, its body sensor
-// tagged as an enemy's, so the character's reach and hit boxes meet it. About a character, it rides
-// the scrolling stage as enemies do, walking to and fro about where it came on, and once the scroll
-// has carried it behind the character it comes on again ahead, as the run keeps bringing enemies on;
-// with none, it walks between the world's x -9 and 9. Five rows, far enough apart that only bodies
-// of one row pass through each other.
+// The stand-in enemy of the benchmarks that hold a scene still: a flying body walking to and fro
+// between the world's x -9 and 9, its body sensor tagged as an enemy's, so the character's reach
+// and hit boxes meet it. Five rows, far enough apart that only bodies of one row pass through each
+// other.
 class Walker : public engine::Component {
 public:
-    float speed = 2;  // units a second along what it rides
+    float speed = 2;  // units a second
     engine::Rigidbody2D* body = nullptr;
-    const engine::Transform* around = nullptr;
-    float home = 0;  // where it came on, along the stage
 
     void FixedUpdate() override {
-        if (around == nullptr) {
-            const float x = transform().position().x;
-            if (x < -9) speed = std::abs(speed);
-            if (x > 9) speed = -std::abs(speed);
-        } else {
-            const engine::Vector3 at = transform().position();
-            const float character = around->position().x;
-            // Past the span ahead only when the stage was put back under it.
-            if (at.x < character + kWalkFrom || at.x > character + kWalkTo + kWalkReach) {
-                transform().SetPosition({character + kWalkTo, at.y, at.z});
-                home = transform().localPosition().x;
-            }
-            const float x = transform().localPosition().x;
-            if (x < home - kWalkReach) speed = std::abs(speed);
-            if (x > home + kWalkReach) speed = -std::abs(speed);
-        }
+        const float x = transform().position().x;
+        if (x < -9) speed = std::abs(speed);
+        if (x > 9) speed = -std::abs(speed);
         body->SetVelocity({speed, 0});
     }
 };
@@ -167,19 +146,14 @@ public:
     }
 };
 
-// Stand-ins spread across their span about the character `around`, or across the world's -9 to 9.
-inline std::vector<EnemyObject*> AddWalkers(engine::GameObject* parent, int count,
-                                            const engine::Transform* around = nullptr) {
+// Stand-ins spread across the world's -9 to 9.
+inline std::vector<EnemyObject*> AddWalkers(engine::GameObject* parent, int count) {
     std::vector<EnemyObject*> enemies;
-    const float from = around != nullptr ? around->position().x + kWalkFrom : -9;
-    const float to = around != nullptr ? around->position().x + kWalkTo : 9;
     for (int i = 0; i < count; ++i) {
         auto* root = engine::GameObject::Create("Walker", parent, false);
-        root->transform().SetPosition({from + (to - from) * static_cast<float>(i) / static_cast<float>(count),
+        root->transform().SetPosition({-9 + 18 * static_cast<float>(i) / static_cast<float>(count),
                                        -2.0f + 1.5f * static_cast<float>(i % 5), 0});
         auto* walker = root->AddComponent<Walker>();
-        walker->around = around;
-        walker->home = root->transform().localPosition().x;
         walker->body = root->AddComponent<engine::Rigidbody2D>();
         walker->body->SetGravityScale(0);
         walker->body->SetFreezeRotation(true);
@@ -201,9 +175,21 @@ inline std::vector<EnemyObject*> AddWalkers(engine::GameObject* parent, int coun
     return enemies;
 }
 
-// Chapter stage 1 kept in full swing for frame benchmarks, with stand-in enemies around the
-// character: opened again (by the caller, untimed) once it has run 8 seconds past the start map's
-// stop, has ended, or its scroll has stood still for 2 seconds ("stands").
+// The sample's walking enemy, as the maps' slots and the run's random enemies bring it on.
+constexpr const char* kWalkerUid = "101";
+// Where the walkers come on and are counted, from the character along the stage: ahead of it, as
+// the run brings enemies on from the right; behind it they soon leave play at the screen's edge.
+constexpr float kWalkFrom = -3.5f;
+constexpr float kWalkTo = 14.5f;
+constexpr float kComeOnFrom = 4;
+constexpr int kComingOnPerFrame = 2;
+
+// Chapter stage 1 kept in full swing for frame benchmarks, with the sample's walking enemies about
+// the character at their real life: one that dies (the death effect, the drop roll, its coins flown
+// to the character) or leaves play is replaced by another ahead, a pooled one taken back as a map
+// does, so that the scene holds as many all along. Opened again (by the caller, untimed) once it
+// has run 8 seconds past the start map's stop, has ended, or its scroll has stood still for
+// 2 seconds ("stands").
 class BusyRun {
 public:
     BusyRun(int walkers, bool sword) : BusyRun(walkers, sword ? "sword1" : nullptr) {}
@@ -223,9 +209,10 @@ public:
             return run->playerObj != nullptr && run->playerObj->control && run->TheStageRoot()->moveOn &&
                    run->TheStageRoot()->transform().localPosition().x < -1;
         }, 30);
-        walkers = AddWalkers(run->gameSceneManager->enemyRoot, walkerCount, &run->playerObj->transform());
-        inPlay.assign(walkers.size(), nullptr);
-        for (size_t i = 0; i < walkers.size(); ++i) inPlay[i] = walkers[i]->gameObject();
+        const float x = run->playerObj->transform().position().x;
+        for (int i = 0; i < walkerCount; ++i) {
+            ComeOn(x + kComeOnFrom + (kWalkTo - kComeOnFrom) * static_cast<float>(i) / static_cast<float>(walkerCount));
+        }
         until = movedAt = Now();
         until += 8;
         ++runs;
@@ -234,6 +221,7 @@ public:
     // One frame; answers whether the run is to be opened again.
     bool Frame() {
         game->app->Frame();
+        KeepWalkersOn();
         const float x = run->TheStageRoot()->transform().localPosition().x;
         if (x != lastX) movedAt = Now();
         lastX = x;
@@ -243,14 +231,13 @@ public:
         return Now() >= until || ended || stand;
     }
 
-    // Stand-ins within reach per frame so far: in play, within their span from the character (counted
+    // Walkers within reach per frame so far: in play, within their span from the character (counted
     // on every eighth frame, which costs the timed frames next to nothing).
     double InReachPerFrame() const { return counted > 0 ? static_cast<double>(inReach) / static_cast<double>(counted) : 0; }
 
     // What the runs so far did, the open one included.
     void Tally() {
         gold += run->gold;
-        for (const EnemyObject* enemy : walkers) hits += enemy->bodyObj->GetComponent<Struck>()->hits;
         walkers.clear();
     }
 
@@ -260,21 +247,49 @@ public:
     int64_t runs = 0;
     int64_t stands = 0;
     int64_t gold = 0;
-    int64_t hits = 0;  // hit boxes that reached a stand-in
+    int64_t walkerDeaths = 0;   // walkers killed
+    int64_t walkersGone = 0;    // walkers that left play alive
+    int64_t walkersCome = 0;    // walkers brought on, the first of each run included
 
 private:
-    void CountInReach() {
-        if (frames++ % 8 != 0) return;
-        ++counted;
-        if (inPlay.empty() || run->playerObj == nullptr) return;
-        const float x = run->playerObj->transform().position().x;
-        for (const engine::GameObject* walker : inPlay) {
-            const float from = walker->transform().position().x - x;
-            if (walker->activeInHierarchy() && from >= kWalkFrom - 0.5f && from <= kWalkTo + 0.5f) ++inReach;
+    static bool InPlay(const EnemyObject& enemy) { return !enemy.dead && enemy.gameObject()->activeInHierarchy(); }
+
+    // Just above the character's height, so that it lands on the ground there or falls out of play.
+    void ComeOn(float x) {
+        const float y = run->playerObj->transform().position().y + 1;
+        if (EnemyObject* enemy = SpawnSampleEnemy(*run, kWalkerUid, {x, y, 0})) {
+            walkers.push_back(enemy);
+            ++walkersCome;
         }
     }
 
-    std::vector<const engine::GameObject*> inPlay;
+    void KeepWalkersOn() {
+        if (walkers.empty() && walkerCount == 0) return;
+        const auto gone = std::remove_if(walkers.begin(), walkers.end(), [this](EnemyObject* enemy) {
+            if (InPlay(*enemy)) return false;
+            (enemy->dead ? walkerDeaths : walkersGone) += 1;
+            return true;
+        });
+        walkers.erase(gone, walkers.end());
+        if (run->playerObj == nullptr || run->stop) return;
+        const float x = run->playerObj->transform().position().x;
+        auto& random = engine::Random::Global();
+        for (int n = 0; n < kComingOnPerFrame && static_cast<int>(walkers.size()) < walkerCount; ++n) {
+            ComeOn(x + random.Range(kWalkTo - 4, kWalkTo));
+        }
+    }
+
+    void CountInReach() {
+        if (frames++ % 8 != 0) return;
+        ++counted;
+        if (walkers.empty() || run->playerObj == nullptr) return;
+        const float x = run->playerObj->transform().position().x;
+        for (const EnemyObject* walker : walkers) {
+            const float from = walker->transform().position().x - x;
+            if (InPlay(*walker) && from >= kWalkFrom - 0.5f && from <= kWalkTo + 0.5f) ++inReach;
+        }
+    }
+
     int64_t frames = 0;
     int64_t counted = 0;
     int64_t inReach = 0;

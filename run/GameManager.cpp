@@ -4,10 +4,13 @@
 #include "data/Cell.h"
 #include "data/DBManager.h"
 #include "data/GameSettingData.h"
+#include "enemies/EnemyObject.h"
 #include "engine/Log.h"
 #include "engine/anim/Animator.h"
 #include "engine/SingleInstance.h"
 #include "engine/Time.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "online/LoginManager.h"
 #include "run/BlockBase.h"
 #include "run/GameSceneManager.h"
@@ -173,6 +176,19 @@ void GameManager::SaveEnactiveEnemyItem(EnemyItemType itemType, engine::GameObje
 engine::GameObject* GameManager::GetSavedEnemyItem(EnemyItemType itemType) { return enemyItemSaveListDic.Get(itemType); }
 void GameManager::SaveEnactiveEnemy(const std::string& uid, engine::GameObject* enemy) { enemySaveListDic.Save(uid, enemy); }
 engine::GameObject* GameManager::GetSavedEnemy(const std::string& uid) { return enemySaveListDic.Get(uid); }
+
+EnemyObject* GameManager::TakeSavedEnemy(const std::string& uid) {
+    engine::GameObject* object = GetSavedEnemy(uid);
+    EnemyObject* enemy = object != nullptr ? object->GetComponent<EnemyObject>() : nullptr;
+    if (enemy == nullptr) return nullptr;
+    if (enemy->bodyObj != nullptr) {
+        if (auto* box = enemy->bodyObj->GetComponent<engine::BoxCollider2D>()) box->SetEnabled(true);
+    }
+    if (enemy->m_rigidbody != nullptr) enemy->m_rigidbody->SetBodyType(engine::Rigidbody2D::BodyType::Dynamic);
+    object->SetActive(true);
+    enemy->Init();
+    return enemy;
+}
 
 float GameManager::GetSettingFloat(const std::string& key) {
     const auto row = DBManager::instance != nullptr ? DBManager::instance->GetGameSettingData(key) : nullptr;

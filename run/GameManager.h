@@ -480,6 +480,9 @@ public:
     engine::GameObject* GetSavedEnemyItem(EnemyItemType itemType);
     void SaveEnactiveEnemy(const std::string& uid, engine::GameObject* enemy);
     engine::GameObject* GetSavedEnemy(const std::string& uid);
+    // One of the pooled enemies of the uid made ready for play again (its body's box on, its body
+    // dynamic, active, initialised), or none.
+    EnemyObject* TakeSavedEnemy(const std::string& uid);
 
     bool GetGamePlaying() const { return gamePlaying; }
     bool GetBossOn() const { return bossOn; }

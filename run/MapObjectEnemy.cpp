@@ -10,10 +10,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "run/BlockBase.h"
 #include "run/GameManager.h"
@@ -112,21 +110,11 @@ void MapObject::SetEnemy(const std::vector<std::string>& stageEnemyList, int sta
 EnemyObject* MapObject::PlaceEnemy(const std::shared_ptr<EnemyData>& row, int n, const std::string& suffix,
                                    int scrollDropNum) {
     GameManager* run = GameManager::instance;
-    engine::GameObject* object = run != nullptr ? run->GetSavedEnemy(row->uid) : nullptr;
-    EnemyObject* enemy = object != nullptr ? object->GetComponent<EnemyObject>() : nullptr;
-    if (enemy != nullptr) {
-        if (enemy->bodyObj != nullptr) {
-            if (auto* box = enemy->bodyObj->GetComponent<engine::BoxCollider2D>()) box->SetEnabled(true);
-        }
-        if (enemy->m_rigidbody != nullptr) enemy->m_rigidbody->SetBodyType(engine::Rigidbody2D::BodyType::Dynamic);
-        object->SetActive(true);
-        enemy->Init();
-    } else {
-        if (run == nullptr) return nullptr;
-        enemy = run->enemyKinds.Create(EnemyKindRegistry::EnemyKind(row->index), EnemyParent());
-        if (enemy == nullptr) return nullptr;
-        object = enemy->gameObject();
-    }
+    if (run == nullptr) return nullptr;
+    EnemyObject* enemy = run->TakeSavedEnemy(row->uid);
+    if (enemy == nullptr) enemy = run->enemyKinds.Create(EnemyKindRegistry::EnemyKind(row->index), EnemyParent());
+    if (enemy == nullptr) return nullptr;
+    engine::GameObject* object = enemy->gameObject();
     if (enemy->madeName.empty()) enemy->madeName = object->name;
     object->name = enemy->madeName + std::to_string(n) + suffix;
     object->transform().SetParent(&EnemyParent()->transform(), false);
