@@ -66,6 +66,8 @@ protected:
         driver->onTap = [this](const char* screen, const char* button) {
             taps.push_back(std::string(screen) + "/" + button);
         };
+        driver->weapon = weapon;
+        driver->startRun = startRun;
         driver->Start(pressPlay);
         for (int i = 0; i < 60 && !driver->Done(); ++i) app->RunSeconds(0.5);
         ASSERT_TRUE(driver->Done());
@@ -83,7 +85,22 @@ protected:
         return found;
     }
 
+    // The items of this uid the back end holds for the account.
+    int OwnedOnServerCount(const std::string& uid) {
+        int owned = 0;
+        client.GetUserInventory(
+            [&](const backend::InventoryResult& r) {
+                for (const auto& item : r.inventory) owned += item.itemId == uid;
+            },
+            {});
+        app->RunFrames(2);
+        return owned;
+    }
+
     std::function<void()> beforeTheDriver;
+    // `--weapon`: the weapon asked for and the run's start the driver calls once it is equipped.
+    std::string weapon;
+    std::function<bool()> startRun;
     std::unique_ptr<LobbyPlay> driver;
     TutorialPlay tutorials;
     std::vector<nlohmann::json> lines;
@@ -159,6 +176,59 @@ TEST_F(LobbyActs, EachActGoesThroughTheButtonsPrintsItsLineAndIsWhatTheNextSignI
     EXPECT_EQ(LoginManager::equipDic.Find(triple[2]), nullptr);
     EXPECT_GT(again.abilityLevel * 100 + again.abilityOrder * 10 + again.abilityUpgrade, abilitiesBefore);
     EXPECT_EQ(again.GetGold(), gold);
+}
+
+// `--weapon`: the weapon asked for is equipped through the inventory before the run starts, over a
+// stronger one; an account without it types its coupon in the settings first.
+TEST_F(LobbyActs, TheWeaponAskedForIsWonByItsCouponWhenLackingAndEquippedBeforeTheRun) {
+    struct Case {
+        const char* name;
+        bool owned;
+    };
+    const Case cases[] = {{"owned", true}, {"lacking", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto worn = Grant("sword7", Step::COMMON);
+        LoginManager::player->SetEquip(1, worn);
+        const auto asked = c.owned ? Grant("sword5", Step::COMMON) : nullptr;
+        LoginManager::inventoryRefresh = true;
+        weapon = "sword5";
+        int starts = 0;
+        std::string wornAtStart;
+        startRun = [&] {
+            ++starts;
+            const auto equipped = LoginManager::player->GetEquip(1);
+            wornAtStart = equipped != nullptr ? equipped->uid : "";
+            return true;
+        };
+
+        PlayTheLobby(true);
+
+        EXPECT_EQ(starts, 1);
+        EXPECT_EQ(wornAtStart, "sword5");
+        EXPECT_FALSE(driver->playRefused);
+        const auto coupons = Events("coupon");
+        ASSERT_EQ(coupons.size(), c.owned ? 0u : 1u) << nlohmann::json(lines).dump();
+        if (!c.owned) {
+            EXPECT_EQ(coupons[0].at("code"), "SWORD5");
+            EXPECT_EQ(coupons[0].at("result"), "paid");
+            EXPECT_EQ(coupons[0].at("items").size(), 1u);
+            for (const char* tap : {"lobby/settings", "settings/coupon", "coupon/input", "coupon/confirm",
+                                    "lobby/itemsReceivedConfirm", "coupon/close", "settings/close"}) {
+                EXPECT_NE(std::find(taps.begin(), taps.end(), tap), taps.end()) << tap;
+            }
+            EXPECT_EQ(OwnedOnServerCount("sword5"), 1);
+        }
+        const auto equips = Events("equip");
+        ASSERT_EQ(equips.size(), 1u) << nlohmann::json(lines).dump();
+        EXPECT_EQ(equips[0].at("slot"), 1);
+        EXPECT_EQ(equips[0].at("item").at("uid"), "sword5");
+        if (asked != nullptr) EXPECT_EQ(equips[0].at("item").at("instanceId"), asked->instanceId);
+        EXPECT_EQ(equips[0].at("replaced"), worn->instanceId);
+        EXPECT_FALSE(LobbyUI::instance->inventoryUI->IsOpen());
+        EXPECT_FALSE(LobbyUI::instance->optionUI->IsOpen());
+        EXPECT_EQ(std::find(taps.begin(), taps.end(), "lobby/play"), taps.end()) << "the play's own start, not the button";
+    }
 }
 
 TEST_F(LobbyActs, WithNothingStrongerNoTripleNoStonesAndAbilitiesLockedTheScreensOpenAndCloseOnly) {
