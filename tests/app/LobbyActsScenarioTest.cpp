@@ -183,16 +183,18 @@ TEST_F(LobbyActs, EachActGoesThroughTheButtonsPrintsItsLineAndIsWhatTheNextSignI
 TEST_F(LobbyActs, TheWeaponAskedForIsWonByItsCouponWhenLackingAndEquippedBeforeTheRun) {
     struct Case {
         const char* name;
+        const char* sword;
         bool owned;
+        const char* code;
     };
-    const Case cases[] = {{"owned", true}, {"lacking", false}};
+    const Case cases[] = {{"owned", "sword5", true, ""}, {"lacking", "sword6", false, "SWORD6"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto worn = Grant("sword7", Step::COMMON);
         LoginManager::player->SetEquip(1, worn);
-        const auto asked = c.owned ? Grant("sword5", Step::COMMON) : nullptr;
+        const auto asked = c.owned ? Grant(c.sword, Step::COMMON) : nullptr;
         LoginManager::inventoryRefresh = true;
-        weapon = "sword5";
+        weapon = c.sword;
         int starts = 0;
         std::string wornAtStart;
         startRun = [&] {
@@ -205,24 +207,24 @@ TEST_F(LobbyActs, TheWeaponAskedForIsWonByItsCouponWhenLackingAndEquippedBeforeT
         PlayTheLobby(true);
 
         EXPECT_EQ(starts, 1);
-        EXPECT_EQ(wornAtStart, "sword5");
+        EXPECT_EQ(wornAtStart, c.sword);
         EXPECT_FALSE(driver->playRefused);
         const auto coupons = Events("coupon");
         ASSERT_EQ(coupons.size(), c.owned ? 0u : 1u) << nlohmann::json(lines).dump();
         if (!c.owned) {
-            EXPECT_EQ(coupons[0].at("code"), "SWORD5");
+            EXPECT_EQ(coupons[0].at("code"), c.code);
             EXPECT_EQ(coupons[0].at("result"), "paid");
             EXPECT_EQ(coupons[0].at("items").size(), 1u);
             for (const char* tap : {"lobby/settings", "settings/coupon", "coupon/input", "coupon/confirm",
                                     "lobby/itemsReceivedConfirm", "coupon/close", "settings/close"}) {
                 EXPECT_NE(std::find(taps.begin(), taps.end(), tap), taps.end()) << tap;
             }
-            EXPECT_EQ(OwnedOnServerCount("sword5"), 1);
+            EXPECT_EQ(OwnedOnServerCount(c.sword), 1);
         }
         const auto equips = Events("equip");
         ASSERT_EQ(equips.size(), 1u) << nlohmann::json(lines).dump();
         EXPECT_EQ(equips[0].at("slot"), 1);
-        EXPECT_EQ(equips[0].at("item").at("uid"), "sword5");
+        EXPECT_EQ(equips[0].at("item").at("uid"), c.sword);
         if (asked != nullptr) EXPECT_EQ(equips[0].at("item").at("instanceId"), asked->instanceId);
         EXPECT_EQ(equips[0].at("replaced"), worn->instanceId);
         EXPECT_FALSE(LobbyUI::instance->inventoryUI->IsOpen());
