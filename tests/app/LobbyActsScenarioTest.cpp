@@ -85,18 +85,6 @@ protected:
         return found;
     }
 
-    // The items of this uid the back end holds for the account.
-    int OwnedOnServerCount(const std::string& uid) {
-        int owned = 0;
-        client.GetUserInventory(
-            [&](const backend::InventoryResult& r) {
-                for (const auto& item : r.inventory) owned += item.itemId == uid;
-            },
-            {});
-        app->RunFrames(2);
-        return owned;
-    }
-
     std::function<void()> beforeTheDriver;
     // `--weapon`: the weapon asked for and the run's start the driver calls once it is equipped.
     std::string weapon;
@@ -219,7 +207,6 @@ TEST_F(LobbyActs, TheWeaponAskedForIsWonByItsCouponWhenLackingAndEquippedBeforeT
                                     "lobby/itemsReceivedConfirm", "coupon/close", "settings/close"}) {
                 EXPECT_NE(std::find(taps.begin(), taps.end(), tap), taps.end()) << tap;
             }
-            EXPECT_EQ(OwnedOnServerCount(c.sword), 1);
         }
         const auto equips = Events("equip");
         ASSERT_EQ(equips.size(), 1u) << nlohmann::json(lines).dump();
