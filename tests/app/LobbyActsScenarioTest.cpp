@@ -212,7 +212,9 @@ TEST_F(LobbyActs, TheWeaponAskedForIsWonByItsCouponWhenLackingAndEquippedBeforeT
         ASSERT_EQ(equips.size(), 1u) << nlohmann::json(lines).dump();
         EXPECT_EQ(equips[0].at("slot"), 1);
         EXPECT_EQ(equips[0].at("item").at("uid"), c.sword);
-        if (asked != nullptr) EXPECT_EQ(equips[0].at("item").at("instanceId"), asked->instanceId);
+        if (asked != nullptr) {
+            EXPECT_EQ(equips[0].at("item").at("instanceId"), asked->instanceId);
+        }
         EXPECT_EQ(equips[0].at("replaced"), worn->instanceId);
         EXPECT_FALSE(LobbyUI::instance->inventoryUI->IsOpen());
         EXPECT_FALSE(LobbyUI::instance->optionUI->IsOpen());
