@@ -6,8 +6,10 @@
 #include "engine/FindChild.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/MainThreadQueue.h"
 #include "engine/Time.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIReuseGrid.h"
 #include "engine/ui/UIScrollView.h"
@@ -23,8 +25,12 @@
 #include "equipment/ReforgePopup.h"
 #include "equipment/ReforgeSelectedObj.h"
 #include "events/StartBonusUI.h"
+#include "lobby/CouponUI.h"
+#include "lobby/GetItemListObj.h"
+#include "lobby/GetItemPopup.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/ModeUI.h"
+#include "lobby/OptionUI.h"
 #include "modes/HardModeUI.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
@@ -32,6 +38,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <charconv>
 #include <memory>
 #include <string_view>
@@ -50,6 +57,8 @@ constexpr engine::Color kPriceShort{1, 0, 0, 1};
 // One row of an inventory list's grid, by which the player drags it to a cell below the view.
 constexpr float kGridRow = 160;
 constexpr double kLookSeconds = 1.5;
+// How long the coupon panel and the grant behind it are given to answer.
+constexpr double kAnswerSeconds = 3;
 
 InventoryUI* Inventory() { return LobbyUI::instance != nullptr ? LobbyUI::instance->inventoryUI : nullptr; }
 
@@ -125,6 +134,15 @@ ItemObj* ShownCell(const engine::UIReuseGrid& grid, const std::string& instanceI
         if (view != nullptr && view->GetInstanceID() == instanceId && view->gameObject()->activeInHierarchy()) return view;
     }
     return nullptr;
+}
+
+// The owned item of this uid with the highest stat, if any.
+Item Owned(const std::string& uid) {
+    Item best;
+    for (const auto& [instanceId, item] : LoginManager::equipDic) {
+        if (item != nullptr && item->uid == uid && (best == nullptr || Stat(*item) > Stat(*best))) best = item;
+    }
+    return best;
 }
 
 nlohmann::json Equipped(const Player& player) {
@@ -245,18 +263,27 @@ void InventoryPlay::EquipSlot(int slot) {
     }
     InventoryUI* inventory = Inventory();
     const Item better = inventory != nullptr ? Stronger(*inventory, slot) : nullptr;
-    engine::UIButton* tab = inventory != nullptr ? inventory->invenTabButtons[static_cast<std::size_t>(slot)] : nullptr;
-    if (better == nullptr || !Pressable(tab)) {
+    if (better == nullptr) {
         EquipSlot(slot + 1);
+        return;
+    }
+    Equip(slot, better, [this, slot] { EquipSlot(slot + 1); });
+}
+
+void InventoryPlay::Equip(int slot, Item item, std::function<void()> next) {
+    InventoryUI* inventory = Inventory();
+    engine::UIButton* tab = inventory != nullptr ? inventory->invenTabButtons[static_cast<std::size_t>(slot)] : nullptr;
+    if (!Pressable(tab)) {
+        next();
         return;
     }
     Tapped("inventory", ("tab" + std::to_string(slot)).c_str(), tab->gameObject());
     // The cell, once the tab shows its list; a cell below the view is dragged up into it.
-    then([this, slot, better] {
+    then([this, slot, item, next] {
         InventoryUI* shown = Inventory();
         engine::UIReuseGrid* grid = shown != nullptr ? shown->itemListReuseGrids[static_cast<std::size_t>(slot)] : nullptr;
         if (grid == nullptr || !grid->gameObject()->activeInHierarchy()) return grid == nullptr;
-        ItemObj* cell = ShownCell(*grid, better->instanceId);
+        ItemObj* cell = ShownCell(*grid, item->instanceId);
 
         if (cell == nullptr) {
             // Cells show, but not this one's: it is further down.
@@ -265,19 +292,19 @@ void InventoryPlay::EquipSlot(int slot) {
             return false;
         }
         Tapped("inventory", "item", cell->gameObject());
-        then([this, slot, better] {
+        then([this, slot, item, next] {
             InventoryUI* open = Inventory();
             EquipmentPopup* popup = open != nullptr ? open->equipmentPopup : nullptr;
             if (popup == nullptr) return true;
-            if (!ShowsItem(*popup, *better)) return false;
+            if (!ShowsItem(*popup, *item)) return false;
             const Item worn = LoginManager::player->GetEquip(slot);
             print({{"event", "equip"},
                    {"slot", slot},
-                   {"item", Describe(*better)},
+                   {"item", Describe(*item)},
                    {"shownStat", Text(engine::FindChildComponent<engine::UILabel>(popup->gameObject(), "Stat/Label"))},
                    {"replaced", worn != nullptr ? worn->instanceId : ""}});
             Tapped("equipment", "equip", engine::FindChild(popup->gameObject(), "EquipButton"));
-            WaitClosed([popup] { return Shown(popup->gameObject()); }, [this, slot] { EquipSlot(slot + 1); });
+            WaitClosed([popup] { return Shown(popup->gameObject()); }, next);
             return true;
         });
         return true;
@@ -336,7 +363,7 @@ void InventoryPlay::Fuse() {
     InventoryUI* inventory = Inventory();
     ReforgePopup* popup = inventory != nullptr ? inventory->reforgePopup : nullptr;
     if (popup == nullptr || !Shown(inventory->fuseButtonObj)) {
-        CloseInventory();
+        CloseInventory([this] { Ability(); });
         return;
     }
     Tapped("inventory", "fuse", inventory->fuseButtonObj);
@@ -345,7 +372,7 @@ void InventoryPlay::Fuse() {
         if (!popup->IsOpen()) return false;
         const auto close = [this, popup] {
             Tapped("fuse", "close", engine::FindChild(popup->ui, "CloseButton"));
-            WaitClosed([popup] { return popup->IsOpen(); }, [this] { CloseInventory(); });
+            WaitClosed([popup] { return popup->IsOpen(); }, [this] { CloseInventory([this] { Ability(); }); });
         };
         if (popup->autoFuseButton == nullptr || popup->autoFuseButton->spriteName() != kFuseAllReady) {
             close();
@@ -387,11 +414,11 @@ void InventoryPlay::Fuse() {
     });
 }
 
-void InventoryPlay::CloseInventory() {
+void InventoryPlay::CloseInventory(std::function<void()> next) {
     InventoryUI* inventory = Inventory();
     if (inventory == nullptr) return;
     Tapped("inventory", "close", inventory->clostButtonObj);
-    WaitClosed([inventory] { return inventory->IsOpen(); }, [this] { Ability(); });
+    WaitClosed([inventory] { return inventory->IsOpen(); }, std::move(next));
 }
 
 void InventoryPlay::Ability() {
@@ -456,6 +483,124 @@ void InventoryPlay::Ability() {
             });
             return true;
         });
+        return true;
+    });
+}
+
+std::string InventoryPlay::CouponCode(const std::string& uid) {
+    std::string code = uid;
+    for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return code;
+}
+
+nlohmann::json InventoryPlay::Cells(const RewardListPopup& popup) {
+    nlohmann::json cells = nlohmann::json::array();
+    for (int i = 0; i < popup.itemCount && i < static_cast<int>(popup.getItemList.size()); ++i) {
+        const GetItemListObj* cell = popup.getItemList[static_cast<std::size_t>(i)];
+        cells.push_back({{"icon", cell->iconSprite != nullptr ? cell->iconSprite->spriteName() : ""},
+                         {"count", Text(cell->quantityLabel)}});
+    }
+    return cells;
+}
+
+InventoryPlay::Step InventoryPlay::Weapon(std::string uid) {
+    return [this, uid = std::move(uid), from = -1.0]() mutable {
+        if (LobbyUI::instance == nullptr || LoginManager::player == nullptr) return true;
+        if (from < 0) from = engine::Time::unscaledTime();
+        if (engine::Time::unscaledTime() - from < kLookSeconds) return false;
+        if (Owned(uid) == nullptr) {
+            RedeemCoupon(uid);
+        } else {
+            EquipWeapon(uid);
+        }
+        return true;
+    };
+}
+
+void InventoryPlay::RedeemCoupon(const std::string& uid) {
+    LobbyUI* lobby = LobbyUI::instance;
+    OptionUI* settings = lobby->optionUI;
+    engine::GameObject* entry = engine::FindChild(lobby->gameObject(), "OptionButton");
+    const std::string code = CouponCode(uid);
+    if (settings == nullptr || settings->couponUI == nullptr || settings->couponButtonObj == nullptr || !TakesTap(entry)) {
+        print({{"event", "coupon"}, {"code", code}, {"result", "noPanel"}});
+        return;
+    }
+    Tapped("lobby", "settings", entry);
+    then([this, uid, code, settings] {
+        if (LobbyUI::instance == nullptr) return true;
+        if (!settings->IsOpen()) return false;
+        Tapped("settings", "coupon", settings->couponButtonObj);
+        then([this, uid, code, settings, typed = false]() mutable {
+            CouponUI* panel = settings->couponUI;
+            if (LobbyUI::instance == nullptr) return true;
+            if (!panel->IsOpen() || panel->input == nullptr) return false;
+            // The field is pressed, then the code typed into it; it is confirmed once it shows it.
+            if (!std::exchange(typed, true)) {
+                Tapped("coupon", "input", panel->input->gameObject());
+                engine::MainThreadQueue::Main().PostAfterFrames(2, [code] { engine::Input::TypeText(code); });
+                return false;
+            }
+            if (panel->input->value() != code) return false;
+            LobbyUI& shown = *LobbyUI::instance;
+            shown.lastTextPopup.clear();
+            Tapped("coupon", "confirm", engine::FindChild(panel->ui, "ConfirmButton"));
+            then([this, uid, code, settings, grants = shown.grantsShown, from = engine::Time::unscaledTime()] {
+                LobbyUI* answered = LobbyUI::instance;
+                if (answered == nullptr) return true;
+                GetItemPopup* received = answered->getItemPopup;
+                const bool paid = answered->grantsShown != grants && received != nullptr && received->IsOpen() &&
+                                  Shown(received->confirmButtonObj);
+                const bool refused = !answered->lastTextPopup.empty() || engine::Time::unscaledTime() - from > kAnswerSeconds;
+                if (!paid && !refused) return false;
+                nlohmann::json line{{"event", "coupon"}, {"code", code}, {"result", paid ? "paid" : "refused"}};
+                if (paid) line["items"] = Cells(*received);
+                if (!answered->lastTextPopup.empty()) line["message"] = answered->lastTextPopup;
+                print(line);
+                const auto close = [this, uid, settings] {
+                    CouponUI* panel = settings->couponUI;
+                    Tapped("coupon", "close", engine::FindChild(panel->ui, "CloseButton"));
+                    WaitClosed([panel] { return panel->IsOpen(); }, [this, uid, settings] {
+                        Tapped("settings", "close", settings->closeButton != nullptr ? settings->closeButton->gameObject() : nullptr);
+                        WaitClosed([settings] { return settings->IsOpen(); }, [this, uid] { AwaitWeapon(uid); });
+                    });
+                };
+                if (!paid) {
+                    close();
+                    return true;
+                }
+                Tapped("lobby", "itemsReceivedConfirm", received->confirmButtonObj);
+                WaitClosed([received] { return received->IsOpen(); }, close);
+                return true;
+            });
+            return true;
+        });
+        return true;
+    });
+}
+
+// The grant keeps the coupon's item on the back end before the inventory lists it.
+void InventoryPlay::AwaitWeapon(const std::string& uid) {
+    then([this, uid, from = engine::Time::unscaledTime()] {
+        if (LobbyUI::instance == nullptr) return true;
+        if (Owned(uid) == nullptr && engine::Time::unscaledTime() - from <= kAnswerSeconds) return false;
+        EquipWeapon(uid);
+        return true;
+    });
+}
+
+void InventoryPlay::EquipWeapon(const std::string& uid) {
+    const LobbyUI* lobby = LobbyUI::instance;
+    const Item weapon = Owned(uid);
+    const Item worn = LoginManager::player->GetEquip(1);
+    if (weapon == nullptr || (worn != nullptr && worn->uid == uid)) return;
+    if (!Pressable(lobby->itemButton) || Inventory() == nullptr) return;
+    Tapped("lobby", "inventory", lobby->itemButton->gameObject());
+    then([this, weapon] {
+        InventoryUI* inventory = Inventory();
+        if (inventory == nullptr) return true;
+        if (!inventory->IsOpen()) return false;
+        Equip(1, weapon, [this] { CloseInventory([] {}); });
         return true;
     });
 }

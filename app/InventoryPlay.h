@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 namespace engine {
 class GameObject;
 }
+class EquipmentData;
+class RewardListPopup;
 
 // The main job's player on the lobby's equipment screens, back in the lobby after a run, through
 // the buttons the lobby shows: it opens the inventory, equips each item whose stat is above the
@@ -32,6 +35,13 @@ public:
     Step CloseLeftOpen();
     // The first step of the acts: it looks at the lobby and queues the acts it shows the way to.
     Step Acts();
+    // The weapon of this uid equipped through the inventory; an account that owns none types its
+    // coupon in the settings' coupon panel first. Done once it is equipped or cannot be.
+    Step Weapon(std::string uid);
+    // The code of the coupon that pays a weapon: its uid in capitals.
+    static std::string CouponCode(const std::string& uid);
+    // A reward popup's cells as they show: icon and count.
+    static nlohmann::json Cells(const RewardListPopup& popup);
 
     // A tap on an object's place on the screen, as the scripted input makes it.
     static void Tap(engine::GameObject* target);
@@ -41,9 +51,14 @@ private:
     // The inventory's acts, once it is open.
     void OnInventoryOpen();
     void EquipSlot(int slot);
+    // Taps the slot's tab, the item's cell and the popup's equip button, then goes on with next.
+    void Equip(int slot, std::shared_ptr<EquipmentData> item, std::function<void()> next);
+    void RedeemCoupon(const std::string& uid);
+    void AwaitWeapon(const std::string& uid);
+    void EquipWeapon(const std::string& uid);
     void LevelUpWeapon();
     void Fuse();
-    void CloseInventory();
+    void CloseInventory(std::function<void()> next);
     void Ability();
     // Queues the steps that wait until `open` answers false, then goes on with `next`.
     void WaitClosed(std::function<bool()> open, std::function<void()> next);

@@ -3,6 +3,7 @@
 #include "app/TutorialPlay.h"
 
 #include "client/ReviewPopupObj.h"
+#include "data/EquipmentData.h"
 #include "engine/GameObject.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Time.h"
@@ -12,7 +13,6 @@
 #include "events/AttendanceUI.h"
 #include "events/AchievementData.h"
 #include "events/MainQuestUI.h"
-#include "lobby/GetItemListObj.h"
 #include "lobby/GetItemPopup.h"
 #include "lobby/LevelUpPopup.h"
 #include "lobby/LobbyUI.h"
@@ -43,15 +43,7 @@ bool Open(const engine::GameObject* object) { return object != nullptr && object
 
 std::string Shown(const engine::UILabel* label) { return label != nullptr ? label->text() : std::string(); }
 
-nlohmann::json Cells(const RewardListPopup& popup) {
-    nlohmann::json cells = nlohmann::json::array();
-    for (int i = 0; i < popup.itemCount && i < static_cast<int>(popup.getItemList.size()); ++i) {
-        const GetItemListObj* cell = popup.getItemList[i];
-        cells.push_back({{"icon", cell->iconSprite != nullptr ? cell->iconSprite->spriteName() : ""},
-                         {"count", Shown(cell->quantityLabel)}});
-    }
-    return cells;
-}
+nlohmann::json Cells(const RewardListPopup& popup) { return InventoryPlay::Cells(popup); }
 
 std::string DateText(engine::DateTime date) {
     return date == engine::DateTime::MinValue() ? "" : TimeServer::GetDateTimeString(date);
@@ -211,7 +203,22 @@ void LobbyPlay::Look(bool pressPlay) {
     equipment.then = [this](InventoryPlay::Step step) { queued.push_back(std::move(step)); };
     steps.push_back(equipment.CloseLeftOpen());
     if (!pressPlay) steps.push_back(equipment.Acts());
-    if (pressPlay && lobby->playButtonObj != nullptr) {
+    // `--weapon`: the weapon is taken up in the lobby, then the play's own start runs in place of the
+    // play button.
+    if (pressPlay && startRun) {
+        if (!weapon.empty()) steps.push_back(equipment.Weapon(weapon));
+        steps.push_back([this] {
+            if (LobbyUI::instance == nullptr || LoginManager::player == nullptr) return true;
+            const auto worn = LoginManager::player->GetEquip(1);
+            if (!weapon.empty() && (worn == nullptr || worn->uid != weapon)) {
+                playRefused = true;
+                print({{"event", "stop"}, {"reason", "playRefused"}, {"message", "no " + weapon}});
+                return true;
+            }
+            if (!startRun()) playRefused = true;
+            return true;
+        });
+    } else if (pressPlay && lobby->playButtonObj != nullptr) {
         steps.push_back([this] {
             if (LobbyUI* shown = LobbyUI::instance) {
                 LobbyUI::lastRefusal.clear();

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <functional>
+#include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -22,6 +23,11 @@ public:
     TutorialPlay* tutorials = nullptr;
     // The driver's taps, as "tap" lines print them.
     std::function<void(const char* screen, const char* button)> onTap;
+    // When set, the lobby entered before the play's first run starts it through this in place of
+    // the play button (false: refused), once the weapon of the uid `weapon`, when one is asked
+    // for, is equipped.
+    std::function<bool()> startRun;
+    std::string weapon;
 
     // Called when the "Lobby" scene is built: looks a few frames later. Before the play's first
     // run it presses play, after one it does the equipment acts.

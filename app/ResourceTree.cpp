@@ -64,3 +64,14 @@ std::optional<std::string> MissingResource() {
     }
     return std::nullopt;
 }
+
+bool PackHasWeapon(const std::string& uid) {
+    const auto text = engine::Resources::LoadText("Json/09");
+    const auto bytes = text ? engine::Base64::Decode(*text) : std::nullopt;
+    if (!bytes) return false;
+    std::string failure;
+    for (const TableRow& row : TableRow::ParseTable(*bytes, failure)) {
+        if (row.Text("UID") == uid && row.Text("EQUIPMENTTYPE") == "WEAPON") return true;
+    }
+    return false;
+}

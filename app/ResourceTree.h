@@ -6,3 +6,6 @@
 // lacks (or a folder with no assets), so a missing or partial tree is refused before the play
 // writes anything; nothing for a complete tree.
 std::optional<std::string> MissingResource();
+
+// Whether the equipment table of the resource tree holds a weapon of this uid.
+bool PackHasWeapon(const std::string& uid);

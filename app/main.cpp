@@ -176,6 +176,8 @@ struct StageRun {
     std::string dungeon;
     // `--infinite`: the infinite run, as the infinite-mode panel's play button starts it.
     bool infinite = false;
+    // `--weapon ITEM`: the weapon equipped in the lobby before the run.
+    std::string weapon;
     bool Chosen() const { return stage > 0 || hardStage > 0 || !dungeon.empty() || infinite; }
     double seconds = 300;
     int maxMaps = 60;
@@ -309,38 +311,56 @@ int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::Ut
     };
 
     // `--stage N` starts the chapter stage as the lobby's play button does, in place of the first
-    // scene the sign-in would choose.
+    // scene the sign-in would choose; with `--weapon` the lobby comes first, where the weapon is taken
+    // up, and its player starts the stage once it is.
     bool stageRefused = false;
-    if (stageRun.Chosen()) {
-        LoginManager::onFinishLogin = [&stageRun, &stageRefused] {
-            const bool hard = stageRun.hardStage > 0;
-            const bool dungeon = !stageRun.dungeon.empty();
-            const bool started = stageRun.infinite ? StartInfinite()
-                                 : dungeon         ? StartDungeon(stageRun.dungeon)
-                                 : hard            ? LobbyUI::StartHardStage(stageRun.hardStage)
-                                                   : LobbyUI::StartChapterStage(stageRun.stage);
-            // The profile's gold as the run starts: a returning account shows what earlier runs kept.
-            const Player* player = LoginManager::player.get();
-            nlohmann::json line{{"event", "stageStart"}, {"stage", hard ? stageRun.hardStage : stageRun.stage},
-                                {"started", started}, {"refusal", LobbyUI::lastRefusal},
-                                {"level", player != nullptr ? player->level : 0}, {"gold", player != nullptr ? player->GetGold() : 0},
-                                {"exp", player != nullptr ? player->exp : 0}, {"equipment", OwnedEquipment()}};
-            if (hard) line["hard"] = true;
-            if (dungeon) {
-                line["stage"] = 1;
-                line["dungeon"] = stageRun.dungeon;
-                if (stageRun.dungeon == "daily") line["effects"] = LoginManager::dailyDungenBuff;
-            }
-            if (stageRun.infinite) {
-                line["stage"] = 1;
-                line["infinite"] = true;
-            }
-            Print(line);
-            if (!started && (dungeon || stageRun.infinite)) Print({{"event", "stop"}, {"reason", "playRefused"}, {"message", LobbyUI::lastRefusal}});
-            if (!started) {
+    const std::function<bool()> startRun = [&stageRun, &stageRefused] {
+        const bool hard = stageRun.hardStage > 0;
+        const bool dungeon = !stageRun.dungeon.empty();
+        const bool started = stageRun.infinite ? StartInfinite()
+                             : dungeon         ? StartDungeon(stageRun.dungeon)
+                             : hard            ? LobbyUI::StartHardStage(stageRun.hardStage)
+                                               : LobbyUI::StartChapterStage(stageRun.stage);
+        // The profile's gold as the run starts: a returning account shows what earlier runs kept.
+        const Player* player = LoginManager::player.get();
+        nlohmann::json line{{"event", "stageStart"}, {"stage", hard ? stageRun.hardStage : stageRun.stage},
+                            {"started", started}, {"refusal", LobbyUI::lastRefusal},
+                            {"level", player != nullptr ? player->level : 0}, {"gold", player != nullptr ? player->GetGold() : 0},
+                            {"exp", player != nullptr ? player->exp : 0}, {"equipment", OwnedEquipment()}};
+        if (hard) line["hard"] = true;
+        if (dungeon) {
+            line["stage"] = 1;
+            line["dungeon"] = stageRun.dungeon;
+            if (stageRun.dungeon == "daily") line["effects"] = LoginManager::dailyDungenBuff;
+        }
+        if (stageRun.infinite) {
+            line["stage"] = 1;
+            line["infinite"] = true;
+        }
+        if (!stageRun.weapon.empty() && player != nullptr) {
+            const auto worn = player->GetEquip(1);
+            line["weapon"] = worn != nullptr ? worn->uid : "";
+        }
+        Print(line);
+        if (!started && (dungeon || stageRun.infinite)) Print({{"event", "stop"}, {"reason", "playRefused"}, {"message", LobbyUI::lastRefusal}});
+        if (!started) {
+            stageRefused = true;
+            engine::Application::Current()->Quit();
+        }
+        return started;
+    };
+    if (stageRun.Chosen() && stageRun.weapon.empty()) LoginManager::onFinishLogin = [&startRun] { startRun(); };
+    if (stageRun.Chosen() && !stageRun.weapon.empty()) {
+        // The inventory is the equipment tutorial's to open first: an account that has not read it
+        // cannot choose its weapon.
+        LoginManager::onFinishLogin = [&stageRefused] {
+            if (!LobbyUI::ContentUnlocked(static_cast<int>(Player::UnlockContents::ITEM))) {
+                Print({{"event", "stop"}, {"reason", "playRefused"}, {"message", "equipment locked"}});
                 stageRefused = true;
                 engine::Application::Current()->Quit();
+                return;
             }
+            LoadingSceneController::LoadScene("Lobby", "Start");
         };
     }
     int mapsChained = 0;
@@ -378,6 +398,10 @@ int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::Ut
     lobbyPlay.print = Print;
     lobbyPlay.onTap = [&autoPlay](const char* screen, const char* button) { autoPlay.onTap(screen, button, 0); };
     lobbyPlay.tutorials = &autoPlay.tutorials;
+    if (!stageRun.weapon.empty()) {
+        lobbyPlay.weapon = stageRun.weapon;
+        lobbyPlay.startRun = startRun;
+    }
     bool runStarted = false;
     int lobbyEntries = 0;
     engine::SceneManager::Register("Game", [&mapsChained, &autoPlay, &runWon, &runStarted, trace] {
@@ -692,6 +716,10 @@ int main(int argc, char** argv) {
     Ranged(play->add_option("--client-version", LoginManager::version,
                             "the data version the client reports to the version gate"),
            "N", "a whole number from 0 to 2147483647", IsWhole<int>(0, INT_MAX));
+    Ranged(play->add_option("--weapon", stageRun.weapon,
+                            "equip this weapon in the lobby before the run, won first through its coupon when "
+                            "the account lacks it (with --stage, --hard-stage, --dungeon or --infinite)"),
+           "ITEM", "a weapon uid of the pack's equipment table (sword1 to sword7 in the sample pack)", IsNotEmpty);
     play->add_flag("--trace", trace, "a line per character animation state, hit taken and reward stop");
 
     auto* tables = app.add_subcommand("tables", "load every table and print its row count");
@@ -708,6 +736,14 @@ int main(int argc, char** argv) {
     if (const std::optional<std::string> missing = MissingResource()) {
         std::cerr << "runslash: --resources: " << resources << " is not a whole resource tree (no " << *missing
                   << ")\n";
+        return kExitUsage;
+    }
+    if (!stageRun.weapon.empty() && !stageRun.Chosen()) {
+        std::cerr << "runslash: --weapon needs a run to equip it for: --stage, --hard-stage, --dungeon or --infinite\n";
+        return kExitUsage;
+    }
+    if (!stageRun.weapon.empty() && !PackHasWeapon(stageRun.weapon)) {
+        std::cerr << "runslash: --weapon: " << stageRun.weapon << " is no weapon of the pack's equipment table\n";
         return kExitUsage;
     }
     if (!dataDir.empty()) engine::Files::SetDataFolder(dataDir);

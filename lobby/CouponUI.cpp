@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/ShowParts.h"
+#include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "lobby/LobbyUI.h"
@@ -53,7 +54,13 @@ void CouponUI::Awake() {
         input = field->AddComponent<engine::UIInput>();
         input->SetLabel(lobbyparts::Widget<engine::UILabel>(field, "Label"));
     }
+    // A press selects the field only where a collider takes it: without one no code could be typed.
+    if (field->GetComponent<engine::UIBoxCollider>() == nullptr) field->AddComponent<engine::UIBoxCollider>()->size = {400, 80, 0};
     lobbyparts::Button(root, "ConfirmButton", this, &CouponUI::InputButtonClick, {0, -120, 0});
+    // A panel made without its template gets the close button a player closes it with.
+    if (engine::FindChild(root, "CloseButton") == nullptr) {
+        lobbyparts::Button(root, "CloseButton", static_cast<LobbyPanel*>(this), &LobbyPanel::UIOff, {260, 200, 0});
+    }
     blockObj = lobbyparts::Child(root, "Block");
     blockObj->SetActive(false);
 }

@@ -66,6 +66,8 @@ protected:
         driver->onTap = [this](const char* screen, const char* button) {
             taps.push_back(std::string(screen) + "/" + button);
         };
+        driver->weapon = weapon;
+        driver->startRun = startRun;
         driver->Start(pressPlay);
         for (int i = 0; i < 60 && !driver->Done(); ++i) app->RunSeconds(0.5);
         ASSERT_TRUE(driver->Done());
@@ -84,6 +86,9 @@ protected:
     }
 
     std::function<void()> beforeTheDriver;
+    // `--weapon`: the weapon asked for and the run's start the driver calls once it is equipped.
+    std::string weapon;
+    std::function<bool()> startRun;
     std::unique_ptr<LobbyPlay> driver;
     TutorialPlay tutorials;
     std::vector<nlohmann::json> lines;
@@ -159,6 +164,62 @@ TEST_F(LobbyActs, EachActGoesThroughTheButtonsPrintsItsLineAndIsWhatTheNextSignI
     EXPECT_EQ(LoginManager::equipDic.Find(triple[2]), nullptr);
     EXPECT_GT(again.abilityLevel * 100 + again.abilityOrder * 10 + again.abilityUpgrade, abilitiesBefore);
     EXPECT_EQ(again.GetGold(), gold);
+}
+
+// `--weapon`: the weapon asked for is equipped through the inventory before the run starts, over a
+// stronger one; an account without it types its coupon in the settings first.
+TEST_F(LobbyActs, TheWeaponAskedForIsWonByItsCouponWhenLackingAndEquippedBeforeTheRun) {
+    struct Case {
+        const char* name;
+        const char* sword;
+        bool owned;
+        const char* code;
+    };
+    const Case cases[] = {{"owned", "sword5", true, ""}, {"lacking", "sword6", false, "SWORD6"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto worn = Grant("sword7", Step::COMMON);
+        LoginManager::player->SetEquip(1, worn);
+        const auto asked = c.owned ? Grant(c.sword, Step::COMMON) : nullptr;
+        LoginManager::inventoryRefresh = true;
+        weapon = c.sword;
+        int starts = 0;
+        std::string wornAtStart;
+        startRun = [&] {
+            ++starts;
+            const auto equipped = LoginManager::player->GetEquip(1);
+            wornAtStart = equipped != nullptr ? equipped->uid : "";
+            return true;
+        };
+
+        PlayTheLobby(true);
+
+        EXPECT_EQ(starts, 1);
+        EXPECT_EQ(wornAtStart, c.sword);
+        EXPECT_FALSE(driver->playRefused);
+        const auto coupons = Events("coupon");
+        ASSERT_EQ(coupons.size(), c.owned ? 0u : 1u) << nlohmann::json(lines).dump();
+        if (!c.owned) {
+            EXPECT_EQ(coupons[0].at("code"), c.code);
+            EXPECT_EQ(coupons[0].at("result"), "paid");
+            EXPECT_EQ(coupons[0].at("items").size(), 1u);
+            for (const char* tap : {"lobby/settings", "settings/coupon", "coupon/input", "coupon/confirm",
+                                    "lobby/itemsReceivedConfirm", "coupon/close", "settings/close"}) {
+                EXPECT_NE(std::find(taps.begin(), taps.end(), tap), taps.end()) << tap;
+            }
+        }
+        const auto equips = Events("equip");
+        ASSERT_EQ(equips.size(), 1u) << nlohmann::json(lines).dump();
+        EXPECT_EQ(equips[0].at("slot"), 1);
+        EXPECT_EQ(equips[0].at("item").at("uid"), c.sword);
+        if (asked != nullptr) {
+            EXPECT_EQ(equips[0].at("item").at("instanceId"), asked->instanceId);
+        }
+        EXPECT_EQ(equips[0].at("replaced"), worn->instanceId);
+        EXPECT_FALSE(LobbyUI::instance->inventoryUI->IsOpen());
+        EXPECT_FALSE(LobbyUI::instance->optionUI->IsOpen());
+        EXPECT_EQ(std::find(taps.begin(), taps.end(), "lobby/play"), taps.end()) << "the play's own start, not the button";
+    }
 }
 
 TEST_F(LobbyActs, WithNothingStrongerNoTripleNoStonesAndAbilitiesLockedTheScreensOpenAndCloseOnly) {

@@ -176,6 +176,38 @@ TEST_F(Coupons, ACouponsEquipmentIsClaimedThroughTheGrantAndGoesUpUnderItsReason
     panel.UIOff();
 }
 
+// Each weapon scheme's sample sword has a coupon a player can type, by its code (the sword's uid) or
+// by its entry's id; both pay the sword through the lobby's claim, once.
+TEST_F(Coupons, EachSchemesSwordComesByItsCodeOrItsEntry) {
+    struct Case {
+        const char* typed;
+        const char* sword;
+        const char* entry;
+    };
+    const Case cases[] = {
+        {"sword4", "sword4", "COUPON_SWORD4"},
+        {"COUPON_SWORD5", "sword5", "COUPON_SWORD5"},
+        {"SWORD6", "sword6", "COUPON_SWORD6"},
+        {"coupon_sword7", "sword7", "COUPON_SWORD7"},
+    };
+    CouponUI& panel = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const int grants = LobbyUI::instance->grantsShown;
+        EXPECT_EQ(Redeem(panel, c.typed), "");
+        app->RunSeconds(3.0);
+        EXPECT_EQ(LobbyUI::instance->grantsShown, grants + 1) << "one items-received popup";
+        EXPECT_EQ(OwnedOnServer(c.sword), 1);
+        EXPECT_NE(std::find(Used().begin(), Used().end(), c.entry), Used().end());
+        // Typed again: refused (the entry as used, the code by the back end), nothing granted.
+        Redeem(panel, c.typed);
+        app->RunSeconds(1.0);
+        EXPECT_EQ(LobbyUI::instance->grantsShown, grants + 1);
+        EXPECT_EQ(OwnedOnServer(c.sword), 1);
+    }
+    panel.UIOff();
+}
+
 TEST_F(Coupons, AFailedCatalogReadLowersTheBlockWithoutAMessage) {
     CouponUI& panel = Open();
     client.Faults().FailNext(backend::Operation::GET_CATALOG_ITEMS, 1, Down());

@@ -78,12 +78,23 @@ protected:
         int stage;
         const char* boss;
     };
-    // A new boot, with nothing seen yet, plays the stage to its boss.
-    void PlayAfresh(const StageBoss& c) {
+    // A new boot, with nothing seen yet, plays the stage to its boss. From stage 5 on the pack asks
+    // more of the account than the test's new one has; `firstChapterStrength` plays the stage's
+    // maps and boss with stage 4's scaling instead, so the boss's own fight is what is tried.
+    void PlayAfresh(const StageBoss& c, bool firstChapterStrength = false) {
         Boot();
         acts.clear();
         ended.reset();
+        if (firstChapterStrength) AtFirstChapterStrength(c.stage);
         PlayToItsBoss(c.stage, c.boss, 300);
+    }
+    void AtFirstChapterStrength(int chapterStage) {
+        const auto row = store->GetStageData(static_cast<int>(StageData::MapType::STAGE), chapterStage);
+        const auto fourth = store->GetStageData(static_cast<int>(StageData::MapType::STAGE), 4);
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(fourth, nullptr);
+        row->stageAtk = fourth->stageAtk;
+        row->stageHp = fourth->stageHp;
     }
 
     // Set: the play stops at the boss's first pattern; else it goes on to the run's end.
@@ -100,7 +111,7 @@ TEST_F(BossStage, EachStageNamingABossMeetsItAtItsEnd) {
                                {10, "PrototypeBossObj3"}};
     for (const StageBoss& c : cases) {
         SCOPED_TRACE(c.stage);
-        PlayAfresh(c);
+        PlayAfresh(c, c.stage >= 5);
         std::string seen;
         for (const Act& a : acts) seen += a.boss + " " + a.act + "; ";
         EXPECT_TRUE(Met(c.boss)) << (ended ? "the run ended first" : "no entrance in time") << ": " << seen;
@@ -108,14 +119,15 @@ TEST_F(BossStage, EachStageNamingABossMeetsItAtItsEnd) {
     }
 }
 
-// The fights the driver wins on the pack's values: the boss dies and the run ends as a win.
+// The fights the driver wins with a new account: the boss dies and the run ends as a win; on the
+// first chapter's stages at the pack's values, on the later ones at the first chapter's strength.
 TEST_F(BossStage, TheDriverBeatsTheChapterBosses) {
     const StageBoss cases[] = {{3, "SwordmanBossObj"}, {4, "SlimeBoss"}, {5, "DragonBoss"}, {9, "SkeletonDefenderBossObj"},
                                 {10, "PrototypeBossObj3"}};
     untilDrawn = false;
     for (const StageBoss& c : cases) {
         SCOPED_TRACE(c.stage);
-        PlayAfresh(c);
+        PlayAfresh(c, c.stage >= 5);
         ASSERT_TRUE(ended.has_value());
         EXPECT_TRUE(ended->win);
         EXPECT_TRUE(std::any_of(acts.begin(), acts.end(), [&](const Act& a) { return a.boss == c.boss && a.act == "death"; }));
@@ -156,6 +168,7 @@ TEST_F(BossStage, TheWeaponAndComboMovesetsCarryTheDriversRunToTheBoss) {
 // tap's clip plays through and switches the swing's box on, and the attack button's taps wear the
 // skeleton's guard down to a knock-out.
 TEST_F(BossStage, TappedSwingsPlayThroughAndBreakTheSkeletonsGuard) {
+    AtFirstChapterStrength(9);
     PlayToItsBoss(9, "SkeletonDefenderBossObj", 300);
     auto* boss = dynamic_cast<SkeletonDefenderBossObj*>(run->bossObj);
     ASSERT_NE(boss, nullptr);

@@ -1,0 +1,52 @@
+// `runslash play --weapon ITEM`: each weapon scheme's sample sword taken up in the lobby before the
+// run, through its coupon on an account that lacks it, then played to the stage's end; an account
+// that has not opened its inventory yet cannot choose.
+#include "tests/app/MainJobRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class MainJobWeapon : public runtest::MainJobAccount {
+protected:
+    MainJobWeapon() : MainJobAccount("weapon") {}
+};
+
+TEST_F(MainJobWeapon, ANewAccountWhoseInventoryIsLockedIsRefusedBeforeAnyRun) {
+    const runtest::MainJobRun run = PlayCopy("locked", "--stage 3 --weapon sword4");
+    EXPECT_EQ(run.exitCode, 1) << run.text;
+    const auto stops = run.Events("stop");
+    ASSERT_EQ(stops.size(), 1u) << run.text;
+    EXPECT_EQ(stops[0].at("reason"), "playRefused");
+    EXPECT_EQ(stops[0].at("message"), "equipment locked");
+    EXPECT_TRUE(run.Events("mapChained").empty());
+    EXPECT_TRUE(run.Events("coupon").empty());
+}
+
+TEST_F(MainJobWeapon, EachSchemesSwordIsWonByItsCouponEquippedAndPlayedToTheStagesEnd) {
+    // The first stage's play reads the equipment tutorial, which opens the inventory.
+    const runtest::MainJobRun past = Play(root / "account", "--stage 1");
+    ASSERT_EQ(past.exitCode, 0) << past.text;
+    for (const char* sword : {"sword4", "sword5", "sword6", "sword7"}) {
+        SCOPED_TRACE(sword);
+        const runtest::MainJobRun run = PlayCopy(sword, std::string("--stage 3 --weapon ") + sword);
+        EXPECT_EQ(run.exitCode, 0) << run.text;
+        const auto coupons = run.Events("coupon");
+        ASSERT_EQ(coupons.size(), 1u) << run.text;
+        EXPECT_EQ(coupons[0].at("result"), "paid");
+        const auto equips = run.Events("equip");
+        ASSERT_FALSE(equips.empty()) << run.text;
+        EXPECT_EQ(equips[0].at("item").at("uid"), sword);
+        const auto starts = run.Events("stageStart");
+        ASSERT_EQ(starts.size(), 1u) << run.text;
+        EXPECT_EQ(starts[0].at("stage"), 3);
+        EXPECT_EQ(starts[0].at("weapon"), sword);
+        EXPECT_EQ(run.Events("runEnd").size(), 1u) << run.text;
+        EXPECT_TRUE(run.Events("stop").empty()) << run.text;
+    }
+}
+
+}  // namespace
