@@ -189,7 +189,9 @@ bool LobbyUI::CheckEvent(bool firstEnd, bool checkUnlock) {
     // event and then join it again, empty, from the old reading.
     LoginManager::CheckCycleEventSchedule();
     const DateTime now = Player::ServerTime();
-    const EventCycleData& cycle = *LoginManager::nowEventCycle;
+    // Held: a panel's end action run inside the switch may read the cycle again.
+    const std::shared_ptr<EventCycleData> reading = LoginManager::nowEventCycle;
+    const EventCycleData& cycle = *reading;
     EventSwitch run;
 
     if (!LoginManager::eventCycleList.empty()) RefreshFromCycle(p, now);
