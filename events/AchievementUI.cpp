@@ -243,7 +243,9 @@ void AchievementUI::RebuildChains() {
 }
 
 void AchievementUI::RefreshList() {
-    if (!LoginManager::achievementRefresh) return;
+    // A panel the lobby has just made builds once whatever the flag says.
+    if (!LoginManager::achievementRefresh && built) return;
+    built = true;
     Bind();
     remainDaily = remainWeekly = 0;
     RebuildPage("DAILY", dailyGrid, dailyObjDic, &remainDaily);

@@ -104,4 +104,5 @@ private:
     void SelectTab(Tab tab);
     void Bind();
     bool bound = false;
+    bool built = false;
 };

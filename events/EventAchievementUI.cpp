@@ -197,7 +197,9 @@ void EventAchievementUI::RefreshList() {
     if (player == nullptr) return;
     Bind();
     FillHeader();
-    if (!LoginManager::eventAchievementRefresh) return;
+    // A panel the lobby has just made builds once whatever the flag says.
+    if (!LoginManager::eventAchievementRefresh && built) return;
+    built = true;
     Player& p = *player;
     BuildRows();
 

@@ -92,4 +92,5 @@ private:
     bool exchangeWaiting = false;
     std::string coinIcon;
     bool bound = false;
+    bool built = false;
 };

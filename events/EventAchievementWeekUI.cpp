@@ -316,7 +316,9 @@ void EventAchievementWeekUI::RefreshList() {
     ResetView(rewardPanel, {0, -12, 0}, {0, -23});
     FillHeader();
     std::shared_ptr<EventAchievementRewardData> available;
-    if (LoginManager::eventAchievementWeekRefresh) {
+    // A panel the lobby has just made builds once whatever the flag says.
+    if (LoginManager::eventAchievementWeekRefresh || !built) {
+        built = true;
         Player& p = *player;
         const DBManager* store = DBManager::instance;
         if (eventAchievementWeekObjDic.Empty() && Week(p.eventType) && store != nullptr) {

@@ -118,4 +118,5 @@ private:
     bool trackWaiting = false;
     std::string expIcon;
     bool bound = false;
+    bool built = false;
 };

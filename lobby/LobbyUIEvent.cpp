@@ -137,6 +137,8 @@ Rows RowsOr(const std::shared_ptr<Rows>& rows) {
 }
 
 void StartEvent(Player& p, int missionIndex, int rewardIndex) {
+    // The event panels rebuild their rows for the new event.
+    LoginManager::eventAchievementRefresh = LoginManager::eventAchievementWeekRefresh = true;
     const DBManager* store = DBManager::instance;
     p.InitEventAchievement();
     p.InitEventAchievementStateDic(
@@ -384,6 +386,10 @@ bool LobbyUI::CheckEvent(bool firstEnd, bool checkUnlock) {
 }
 
 void LobbyUI::NextEventTimerAction() { CheckEvent(false, false); }
+
+void LobbyUI::EventAchievementWeekButtonClick() {
+    if (eventAchievementWeekUI != nullptr) eventAchievementWeekUI->UIOn();
+}
 
 engine::Routine LobbyUI::EventAchievementWeekUnlock() {
     Show(clearBlockObj, true);
