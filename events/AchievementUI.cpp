@@ -422,10 +422,8 @@ void AchievementUI::Clear(int uid, int category) {
     paid.keys = keys[0] + keys[1] + keys[2];
     lastClaim = paid;
     ++claims;
-    if (LoginManager::instance != nullptr) {
-        LoginManager::instance->SavePlayerData_Local(Player::ServerTime());
-        LoginManager::instance->DelayedSavePlayerDataCheck(false);
-    }
+    // The delayed server save writes the local save at the server time first: one file, not two.
+    if (LoginManager::instance != nullptr) LoginManager::instance->DelayedSavePlayerDataCheck(false);
     LoginManager::achievementRefresh = true;
     RefreshList();
 }
