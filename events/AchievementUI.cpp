@@ -17,6 +17,7 @@
 #include "engine/ui/UISprite.h"
 #include "events/AchievementData.h"
 #include "events/AchievementObj.h"
+#include "events/EventPanelParts.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/PanelParts.h"
 #include "online/LoginManager.h"
@@ -45,19 +46,11 @@ constexpr const char* kKeys[] = {"rareKey", "heroKey", "sRankKey"};
 
 engine::Vector3 RowAt(int k) { return {0, kRowTop - kRowStep * static_cast<float>(k), 0}; }
 
-std::shared_ptr<InvenItemData> ItemRow(const std::string& uid) {
-    return DBManager::instance != nullptr ? DBManager::instance->GetInvenItemData(uid) : nullptr;
-}
+using eventpanel::ItemRow;
 
 std::string ItemIcon(const std::string& uid) {
     const auto row = ItemRow(uid);
     return row != nullptr ? row->iconName : "";
-}
-
-void ResetView(engine::UIScrollView* view, engine::Vector3 at, engine::Vector2 clip) {
-    if (view == nullptr) return;
-    view->transform().SetLocalPosition(at);
-    if (auto* panel = view->gameObject()->GetComponent<engine::UIPanel>()) panel->SetClipOffset(clip);
 }
 
 bool Unlocked(Player::UnlockContents content) { return LobbyUI::ContentUnlocked(static_cast<int>(content)); }
@@ -158,13 +151,7 @@ void AchievementUI::Bind() {
 }
 
 AchievementObj* AchievementUI::MakeRow(engine::GameObject* grid) {
-    engine::Application* app = engine::Application::Current();
-    engine::GameObject* object = app != nullptr && app->templates().Contains(achievementObjPrefab)
-                                     ? app->templates().Instantiate(achievementObjPrefab, grid)
-                                     : nullptr;
-    if (object == nullptr) object = engine::GameObject::Create("AchievementObj", grid);
-    object->transform().SetLocalScale(engine::Vector3::One());
-    AchievementObj* row = engine::TakeOrAdd<AchievementObj>(object);
+    AchievementObj* row = engine::TakeOrAdd<AchievementObj>(eventpanel::MakeRowObject(achievementObjPrefab, grid, "AchievementObj"));
     row->achievementUI = this;
     return row;
 }
@@ -172,20 +159,9 @@ AchievementObj* AchievementUI::MakeRow(engine::GameObject* grid) {
 // ---- Lists ----
 
 void AchievementUI::Order(OrderedDic<int, AchievementObj*>& rows) {
-    std::vector<AchievementObj*> ready, going, done;
-    for (auto& [uid, row] : rows) {
-        if (!row->gameObject()->activeSelf()) continue;
-        if (row->GetClear()) {
-            done.push_back(row);
-        } else if (row->GetCheckCount()) {
-            ready.push_back(row);
-        } else {
-            going.push_back(row);
-        }
-    }
     int k = 0;
-    for (const auto* group : {&ready, &going, &done}) {
-        for (AchievementObj* row : *group) row->transform().SetLocalPosition(RowAt(k++));
+    for (AchievementObj* row : eventpanel::ByState<AchievementObj>(rows)) {
+        if (row->gameObject()->activeSelf()) row->transform().SetLocalPosition(RowAt(k++));
     }
 }
 
@@ -296,7 +272,7 @@ void AchievementUI::AchievementTabClick() {
 
 void AchievementUI::ResetScrollViewPosition() {
     for (engine::UIScrollView* view : {dailyScrollView, weeklyScrollView, achievementScrollView}) {
-        ResetView(view, {0, -90, 0}, {0, 40});
+        eventpanel::ResetView(view, {0, -90, 0}, {0, 40});
     }
 }
 

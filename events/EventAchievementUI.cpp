@@ -17,6 +17,7 @@
 #include "events/EventAchievementRewardData.h"
 #include "events/EventAchievementRewardObj.h"
 #include "events/EventCycleData.h"
+#include "events/EventPanelParts.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/PanelParts.h"
 #include "online/LoginManager.h"
@@ -35,8 +36,6 @@ using ItemType = ItemData::ItemType;
 
 constexpr float kRowTop = 235;
 constexpr float kRowStep = 160;
-constexpr float kReusedMessageSeconds = 1;
-constexpr float kNewMessageSeconds = 1.5f;
 const engine::Vector3 kCoinFlyInGoal = {0, 323.3f, 0};
 
 engine::Vector3 RowAt(int k) { return {0, kRowTop - kRowStep * static_cast<float>(k), 0}; }
@@ -45,25 +44,14 @@ bool Coin(int type) { return EventCycleData::IsType(type, Type::COIN); }
 
 bool CycleIsCoin() { return LoginManager::nowEventCycle != nullptr && Coin(LoginManager::nowEventCycle->eventType); }
 
-std::shared_ptr<InvenItemData> ItemRow(const std::string& uid) {
-    return DBManager::instance != nullptr ? DBManager::instance->GetInvenItemData(uid) : nullptr;
-}
-
-void ResetView(engine::UIScrollView* view) {
-    if (view == nullptr) return;
-    view->transform().SetLocalPosition({0, -12, 0});
-    if (auto* panel = view->gameObject()->GetComponent<engine::UIPanel>()) panel->SetClipOffset({0, -23});
-}
+using eventpanel::ItemRow;
 
 template <typename T>
 T* MakeRow(const std::string& prefab, engine::GameObject* grid, const char* name) {
-    engine::Application* app = engine::Application::Current();
-    engine::GameObject* object =
-        app != nullptr && app->templates().Contains(prefab) ? app->templates().Instantiate(prefab, grid) : nullptr;
-    if (object == nullptr) object = engine::GameObject::Create(name, grid);
-    object->transform().SetLocalScale(engine::Vector3::One());
-    return engine::TakeOrAdd<T>(object);
+    return engine::TakeOrAdd<T>(eventpanel::MakeRowObject(prefab, grid, name));
 }
+
+void ResetView(engine::UIScrollView* view) { eventpanel::ResetView(view, {0, -12, 0}, {0, -23}); }
 
 }  // namespace
 
@@ -176,19 +164,9 @@ void EventAchievementUI::BuildRows() {
 }
 
 void EventAchievementUI::OrderMissions() {
-    std::vector<EventAchievementObj*> ready, going, done;
-    for (auto& [uid, row] : eventAchievementObjDic) {
-        if (row->GetClear()) {
-            done.push_back(row);
-        } else if (row->GetCheckCount()) {
-            ready.push_back(row);
-        } else {
-            going.push_back(row);
-        }
-    }
     int k = 0;
-    for (const auto* group : {&ready, &going, &done}) {
-        for (EventAchievementObj* row : *group) row->transform().SetLocalPosition(RowAt(k++));
+    for (EventAchievementObj* row : eventpanel::ByState<EventAchievementObj>(eventAchievementObjDic)) {
+        row->transform().SetLocalPosition(RowAt(k++));
     }
 }
 
@@ -271,16 +249,12 @@ void EventAchievementUI::ArmCountdowns(DateTime end, DateTime exchangeEnd) {
     eventOn = eventRewardOn = true;
     eventEndArmed = true;
     const engine::Handle<EventAchievementUI> self(this);
-    eventRemainTimer->SetEndTime(end);
-    eventRemainTimer->SetEndAction([self] {
+    eventpanel::Arm(eventRemainTimer, end, [self] {
         if (EventAchievementUI* panel = self.Get()) panel->EventCountdownEnded();
     });
-    eventRewardRemainTimer->SetEndTime(exchangeEnd);
-    eventRewardRemainTimer->SetEndAction([self] {
+    eventpanel::Arm(eventRewardRemainTimer, exchangeEnd, [self] {
         if (EventAchievementUI* panel = self.Get()) panel->EventRewardEnd();
     });
-    eventRemainTimer->TimerSwitch(true);
-    eventRewardRemainTimer->TimerSwitch(true);
 }
 
 void EventAchievementUI::ExchangeOnly(DateTime exchangeEnd) {
@@ -291,12 +265,10 @@ void EventAchievementUI::ExchangeOnly(DateTime exchangeEnd) {
     eventRemainTimer->SetEndTime(DateTime::MinValue());
     eventRemainTimer->TimerEnd();
     const engine::Handle<EventAchievementUI> self(this);
-    eventRewardRemainTimer->SetEndTime(exchangeEnd);
-    eventRewardRemainTimer->SetEndAction([self] {
+    eventpanel::Arm(eventRewardRemainTimer, exchangeEnd, [self] {
         if (EventAchievementUI* panel = self.Get()) panel->EventRewardEnd();
     });
     eventRemainTimer->TimerSwitch(false);
-    eventRewardRemainTimer->TimerSwitch(true);
 }
 
 void EventAchievementUI::CheckTimer() {
@@ -372,19 +344,14 @@ void EventAchievementUI::UIOn() {
 }
 
 void EventAchievementUI::UIOff() {
-    for (TextPopup* popup : textPopupList) {
-        if (popup != nullptr && popup->gameObject()->activeSelf()) popup->TweenEnd();
-    }
+    eventpanel::EndMessages(textPopupList);
     LobbyPanel::UIOff();
 }
 
 void EventAchievementUI::ShowTextPopup(const std::string& message) {
     lastTextPopup = message;
     Bind();
-    bool reused = false;
-    for (TextPopup* popup : textPopupList) reused = reused || (popup != nullptr && !popup->gameObject()->activeSelf());
-    TextPopup::ShowFromPool(textPopupList, textPopupRoot, message, {0, 0, 0}, {0, 100, 0},
-                            reused ? kReusedMessageSeconds : kNewMessageSeconds);
+    eventpanel::ShowMessage(textPopupList, textPopupRoot, message);
 }
 
 void EventAchievementUI::ShowItemInfo(const std::string& text, float x, float y, float) {
@@ -413,13 +380,7 @@ void EventAchievementUI::BuyItem(const EventAchievementRewardData& row) {
     const int* left = table.Find(row.uid);
     if (left == nullptr || *left < 1 || coins < row.cost) return;
 
-    GrantLines lines;
-    if (row.rewardType == ItemType::RANDOMBOX) {
-        for (int n = 0; n < row.rewardQuantity; ++n) lines.DrawFromBox(row.rewardUid);
-    } else if (row.rewardType != ItemType::NONE) {
-        const auto item = ItemRow(row.rewardUid);
-        lines.Add(row.rewardType, row.rewardUid, row.rewardQuantity, item != nullptr ? item->rarity : row.rewardRarity);
-    }
+    const GrantLines lines = eventpanel::RewardLines(row, true);
     const bool grant = row.rewardType == ItemType::RANDOMBOX || !lines.Empty();
     // Coins and the count are taken only once the grant goes ahead: a refused ask leaves them.
     const auto take = [self = engine::Handle<EventAchievementUI>(this), row, before, lines] {
@@ -429,11 +390,7 @@ void EventAchievementUI::BuyItem(const EventAchievementRewardData& row) {
         if (profile == nullptr) return;
         const bool taken = before ? profile->BuyBeforeAchieveEventReward(row, true) : profile->BuyAchieveEventReward(row, true);
         if (!taken) return;
-        if (lines.drawn > 0) {
-            const int equipment = static_cast<int>(AchievementData::ClearCondition::GETEQUIPMENT);
-            profile->AddAchievement(equipment, lines.drawn);
-            profile->AddMainQuestCount(equipment, lines.drawn);
-        }
+        eventpanel::CountDrawn(*profile, lines);
         if (panel == nullptr) return;
         const Player::IntDic& paid = before ? profile->beforeEventRemainRewardDic : profile->eventRemainRewardDic;
         engine::SetText(panel->coinLabel, std::to_string(before ? profile->beforeEventCoin : profile->eventCoin));

@@ -22,6 +22,7 @@
 #include "events/EventAchievementWeekRewardObj.h"
 #include "events/EventAchievementWeekTapButton.h"
 #include "events/EventCycleData.h"
+#include "events/EventPanelParts.h"
 #include "lobby/GetItemListObj.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/PanelParts.h"
@@ -47,8 +48,6 @@ constexpr float kTrackScale = 0.5489106f;
 constexpr int kTrackHeight = 548;
 constexpr int kRewardBase = 212;
 constexpr int kLineBase = 262;
-constexpr float kReusedMessageSeconds = 1;
-constexpr float kNewMessageSeconds = 1.5f;
 const engine::Vector3 kExpFlyInGoal = {-579, -294.3f, 0};
 
 bool Week(int type) { return EventCycleData::IsType(type, Type::WEEK); }
@@ -61,26 +60,13 @@ bool CycleRunsWeek(DateTime now, int fromUid) {
     return cycle != nullptr && cycle->eventUid >= fromUid && Week(cycle->eventType) && cycle->eventEndDate > now;
 }
 
-std::shared_ptr<InvenItemData> ItemRow(const std::string& uid) {
-    return DBManager::instance != nullptr ? DBManager::instance->GetInvenItemData(uid) : nullptr;
-}
-
-std::string IconAtlas() { return AtlasManager::instance != nullptr ? AtlasManager::instance->GetIconAtlas() : "Icon"; }
-
-void ResetView(engine::UIScrollView* view, engine::Vector3 at, engine::Vector2 clip) {
-    if (view == nullptr) return;
-    view->transform().SetLocalPosition(at);
-    if (auto* panel = view->gameObject()->GetComponent<engine::UIPanel>()) panel->SetClipOffset(clip);
-}
+using eventpanel::IconAtlas;
+using eventpanel::ItemRow;
+using eventpanel::ResetView;
 
 template <typename T>
 T* MakeRow(const std::string& prefab, engine::GameObject* grid, const char* name) {
-    engine::Application* app = engine::Application::Current();
-    engine::GameObject* object =
-        app != nullptr && app->templates().Contains(prefab) ? app->templates().Instantiate(prefab, grid) : nullptr;
-    if (object == nullptr) object = engine::GameObject::Create(name, grid);
-    object->transform().SetLocalScale(engine::Vector3::One());
-    return engine::TakeOrAdd<T>(object);
+    return engine::TakeOrAdd<T>(eventpanel::MakeRowObject(prefab, grid, name));
 }
 
 void SetDepth(Timer* timer, int depth) {
@@ -204,24 +190,12 @@ void EventAchievementWeekUI::SortDayAchievement(int tabDay) {
     for (int d = 1; d <= kDays; ++d) dayButton[d]->SetSelect(false);
     day = std::min(tabDay, kDays);
     dayButton[day]->SetSelect(true);
-    std::vector<EventAchievementWeekObj*> ready, going, done;
-    for (auto& [uid, row] : eventAchievementWeekObjDic) {
-        if (row->GetClear()) {
-            done.push_back(row);
-        } else if (row->GetCheckCount()) {
-            ready.push_back(row);
-        } else {
-            going.push_back(row);
-        }
-    }
     int k = 0;
-    for (const auto* group : {&ready, &going, &done}) {
-        for (EventAchievementWeekObj* row : *group) {
-            const bool shown = row->GetDay() == day;
-            row->gameObject()->SetActive(shown);
-            row->transform().SetLocalPosition(shown ? engine::Vector3{0, -kMissionStep * static_cast<float>(k++), 0}
-                                                    : engine::Vector3{});
-        }
+    for (EventAchievementWeekObj* row : eventpanel::ByState<EventAchievementWeekObj>(eventAchievementWeekObjDic)) {
+        const bool shown = row->GetDay() == day;
+        row->gameObject()->SetActive(shown);
+        row->transform().SetLocalPosition(shown ? engine::Vector3{0, -kMissionStep * static_cast<float>(k++), 0}
+                                                : engine::Vector3{});
     }
 }
 
@@ -412,21 +386,17 @@ void EventAchievementWeekUI::ArmCountdowns(DateTime end, DateTime exchangeEnd) {
     eventOn = true;
     eventEndArmed = true;
     const engine::Handle<EventAchievementWeekUI> self(this);
-    eventRemainTimer->SetEndTime(end);
-    eventRemainTimer->SetEndAction([self] {
+    eventpanel::Arm(eventRemainTimer, end, [self] {
         if (EventAchievementWeekUI* panel = self.Get()) panel->EventCountdownEnded();
     });
-    eventRemainTimer->TimerSwitch(true);
     ArmExchange(exchangeEnd);
 }
 
 void EventAchievementWeekUI::ArmExchange(DateTime exchangeEnd) {
     const engine::Handle<EventAchievementWeekUI> self(this);
-    eventRewardRemainTimer->SetEndTime(exchangeEnd);
-    eventRewardRemainTimer->SetEndAction([self] {
+    eventpanel::Arm(eventRewardRemainTimer, exchangeEnd, [self] {
         if (EventAchievementWeekUI* panel = self.Get()) panel->EventRewardEnd();
     });
-    eventRewardRemainTimer->TimerSwitch(true);
 }
 
 void EventAchievementWeekUI::CheckTimer() {
@@ -521,19 +491,14 @@ void EventAchievementWeekUI::UIOn() {
 }
 
 void EventAchievementWeekUI::UIOff() {
-    for (TextPopup* popup : textPopupList) {
-        if (popup != nullptr && popup->gameObject()->activeSelf()) popup->TweenEnd();
-    }
+    eventpanel::EndMessages(textPopupList);
     LobbyPanel::UIOff();
 }
 
 void EventAchievementWeekUI::ShowTextPopup(const std::string& message) {
     lastTextPopup = message;
     Bind();
-    bool reused = false;
-    for (TextPopup* popup : textPopupList) reused = reused || (popup != nullptr && !popup->gameObject()->activeSelf());
-    TextPopup::ShowFromPool(textPopupList, textPopupRoot, message, {0, 0, 0}, {0, 100, 0},
-                            reused ? kReusedMessageSeconds : kNewMessageSeconds);
+    eventpanel::ShowMessage(textPopupList, textPopupRoot, message);
 }
 
 void EventAchievementWeekUI::ShowEquipmentInfo(const std::shared_ptr<EquipmentData>& record) {
@@ -579,12 +544,7 @@ void EventAchievementWeekUI::BuyItem(const EventAchievementRewardData& row) {
     const int* left = table.Find(row.uid);
     if (left == nullptr || *left < 1 || TotalFor(previous) < row.cost) return;
 
-    GrantLines lines;
-    if (row.rewardType == ItemType::RANDOMBOX) {
-        for (int n = 0; n < row.rewardQuantity; ++n) lines.DrawFromBox(row.rewardUid);
-    } else if (row.rewardType != ItemType::NONE) {
-        lines.Add(row.rewardType, row.rewardUid, row.rewardQuantity, row.rewardRarity);
-    }
+    const GrantLines lines = eventpanel::RewardLines(row, false);
     // The count drops only once the grant goes ahead: a refused ask leaves it for the next refresh.
     const auto take = [self = engine::Handle<EventAchievementWeekUI>(this), row, previous, lines] {
         Player* profile = LoginManager::player.get();
@@ -594,11 +554,7 @@ void EventAchievementWeekUI::BuyItem(const EventAchievementRewardData& row) {
         const bool taken =
             previous ? profile->BuyBeforeAchieveEventReward(row, false) : profile->BuyAchieveEventReward(row, false);
         if (!taken) return;
-        if (lines.drawn > 0) {
-            const int equipment = static_cast<int>(AchievementData::ClearCondition::GETEQUIPMENT);
-            profile->AddAchievement(equipment, lines.drawn);
-            profile->AddMainQuestCount(equipment, lines.drawn);
-        }
+        eventpanel::CountDrawn(*profile, lines);
         if (panel == nullptr) return;
         const Player::IntDic& paid = previous ? profile->beforeEventRemainRewardDic : profile->eventRemainRewardDic;
         const int* now = paid.Find(row.uid);

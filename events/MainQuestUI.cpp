@@ -12,6 +12,7 @@
 #include "engine/ui/UISprite.h"
 #include "equipment/InventoryUI.h"
 #include "events/AchievementData.h"
+#include "events/EventPanelParts.h"
 #include "events/GrantLines.h"
 #include "lobby/LobbyUI.h"
 #include "online/LoginManager.h"
@@ -192,14 +193,10 @@ void MainQuestUI::ClickQuest() {
     lastTap = "refused";
     lobbyUI->AskRewardItem(ServerScriptManager::CSType::mainQuest, MultiString::Text("word_questClear"), lines.types,
                            lines.uids, lines.counts, lines.rarities,
-                           [self = engine::Handle<MainQuestUI>(this), drawn = lines.drawn] {
+                           [self = engine::Handle<MainQuestUI>(this), lines] {
                                Player* profile = LoginManager::player.get();
                                if (profile == nullptr || !profile->ClearMainQuest()) return;
-                               if (drawn > 0) {
-                                   const int equipment = static_cast<int>(Condition::GETEQUIPMENT);
-                                   profile->AddAchievement(equipment, drawn);
-                                   profile->AddMainQuestCount(equipment, drawn);
-                               }
+                               eventpanel::CountDrawn(*profile, lines);
                                if (MainQuestUI* banner = self.Get()) {
                                    banner->lastTap = "claimed";
                                    Show(banner->finishObj, false);
