@@ -293,3 +293,52 @@ TEST_F(SevenDay, AfterTheEventsEndTheTrackAnswersThatItsTimeIsOver) {
 }
 
 }  // namespace
+
+namespace {
+
+using Type = ItemData::ItemType;
+using Rarity = ItemData::Rarity;
+
+class SevenDayOnline : public lobbytest::OnlineLobby {
+protected:
+    SevenDayOnline() { LoginManager::player->eventUid = 0; }
+    ~SevenDayOnline() override { eventtest::ClearCycle(); }
+};
+
+TEST_F(SevenDayOnline, ATrackRewardTheGrantRefusesStaysAvailableForTheNextRefresh) {
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    app->RunFrames(120);
+    Player& player = *LoginManager::player;
+    ASSERT_EQ(player.eventUid, 1);
+    // An earlier grant's confirmation failed and keeps failing: its record blocks new equipment.
+    client.Faults().FailNext(backend::Operation::CONFIRM_PURCHASE, 1, Down());
+    lobby->GetRewardItem(ServerScriptManager::CSType::post, "Got", {Type::EQUIPMENT}, {"sword1"}, {1}, {Rarity::RARE});
+    app->RunSeconds(2.0);
+    ASSERT_TRUE(LoginManager::RecordPending());
+    client.Faults().FailNext(backend::Operation::CONFIRM_PURCHASE, 5, Down());
+    // Only the box at 150 is left to take.
+    for (int uid : {11, 12, 13}) player.eventRemainRewardDic.Set(uid, 0);
+    player.eventCoin = 150;
+    lobby->lastTextPopup.clear();
+    LoginManager::eventAchievementWeekRefresh = true;
+    EventAchievementWeekUI* panel = lobby->eventAchievementWeekUI;
+    panel->UIOn();
+    app->RunSeconds(2.0);
+    EXPECT_EQ(lobby->lastTextPopup, MultiString::Text("message_checkNetwork"));
+    EXPECT_EQ(player.eventRemainRewardDic.At(14), 1) << "the refused reward is not taken";
+    EXPECT_TRUE(panel->claims.empty());
+
+    client.Faults().Clear();
+    LoginManager::AskGrant({}, {});
+    app->RunSeconds(2.0);
+    ASSERT_FALSE(LoginManager::RecordPending());
+    LoginManager::eventAchievementWeekRefresh = true;
+    panel->RefreshList();
+    app->RunSeconds(2.0);
+    EXPECT_EQ(player.eventRemainRewardDic.At(14), 0) << "the next refresh takes it";
+    ASSERT_EQ(panel->claims.size(), 1u);
+    EXPECT_EQ(panel->claims.back().lines.drawn, 1);
+}
+
+}  // namespace
