@@ -12,6 +12,7 @@
 #include "events/EventAchievementWeekObj.h"
 #include "events/EventAchievementWeekTapButton.h"
 #include "events/EventAchievementWeekUI.h"
+#include "lobby/GetItemPopup.h"
 #include "lobby/LobbyUI.h"
 #include "online/ServerScriptManager.h"
 
@@ -66,8 +67,17 @@ void LobbyPlay::ClaimRows(const char* panel, engine::GameObject* opener, std::fu
     });
     queued.push_back([this, panel, open, nextRow = std::move(nextRow), report, close,
                       last = static_cast<engine::GameObject*>(nullptr), same = 0]() mutable {
-        if (LobbyUI::instance == nullptr || !open()) return true;
+        LobbyUI* lobby = LobbyUI::instance;
+        if (lobby == nullptr || !open()) return true;
         report();
+        // A claim's grant shows its items over the panel: confirmed once they are out.
+        if (GetItemPopup* received = lobby->getItemPopup; received != nullptr && received->IsOpen()) {
+            if (Shows(received->confirmButtonObj)) {
+                onTap("lobby", "itemsReceivedConfirm");
+                Tap(received->confirmButtonObj);
+            }
+            return false;
+        }
         engine::GameObject* row = nextRow();
         // A row that takes no tap is left after a few tries.
         if (row != nullptr && (row != last || ++same < 3)) {
