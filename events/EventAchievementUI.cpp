@@ -409,7 +409,8 @@ void EventAchievementUI::BuyItem(const EventAchievementRewardData& row) {
         lobbyUI->AskRewardItem(ServerScriptManager::CSType::event1, MultiString::Text("word_exchange"), lines.types,
                                lines.uids, lines.counts, lines.rarities, take);
     }
-    if (!exchangeWaiting && LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData(false);
+    // The grant saves what it pays; an exchange that grants nothing saves here.
+    if (!grant && LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData(false);
     LoginManager::eventAchievementRefresh = true;
     RefreshList();
     lobbyUI->CheckEventRedDot();

@@ -573,6 +573,7 @@ void EventAchievementWeekUI::BuyItem(const EventAchievementRewardData& row) {
         lobbyUI->AskRewardItem(ServerScriptManager::CSType::event2, MultiString::Text("word_get"), lines.types, lines.uids,
                                lines.counts, lines.rarities, take);
     }
-    if (!trackWaiting && LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData(false);
+    // The grant saves what it pays; a reward that grants nothing saves here.
+    if (lines.Empty() && LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData(false);
     lobbyUI->CheckEventRedDot();
 }
