@@ -198,6 +198,7 @@ void LobbyPlay::Look(bool pressPlay) {
         return true;
     });
     steps.push_back([this] { return ClaimMainQuest(); });
+    steps.push_back([this] { return ClaimPanels(); });
     equipment.print = print;
     equipment.onTap = onTap;
     equipment.then = [this](InventoryPlay::Step step) { queued.push_back(std::move(step)); };

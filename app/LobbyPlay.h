@@ -49,6 +49,13 @@ private:
     void PrintRollOver();
     // Taps the main quest banner when its step is finished and prints the "claim" line.
     bool ClaimMainQuest();
+    // Opens the achievement, coin event and seven-day panels that have something to claim, taps
+    // each finished row as a player would and prints a "claim" line for each claim.
+    bool ClaimPanels();
+    // Opens a panel from its lobby button, taps its finished rows, one a step, then closes it.
+    void ClaimRows(const char* panel, engine::GameObject* opener, std::function<bool()> open,
+                   std::function<engine::GameObject*()> nextRow,
+                   std::function<void()> report, std::function<engine::GameObject*()> close);
     bool rollOverPrinted = false;
     // Runs the first step every few frames until it answers true, then the next.
     void RunSteps();

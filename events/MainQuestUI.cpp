@@ -12,11 +12,11 @@
 #include "engine/ui/UISprite.h"
 #include "equipment/InventoryUI.h"
 #include "events/AchievementData.h"
+#include "events/EventPanelParts.h"
+#include "events/GrantLines.h"
 #include "lobby/LobbyUI.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
-#include "shop/RandomBoxCatalogData.h"
-#include "shop/RandomBoxData.h"
 
 #include <string>
 #include <vector>
@@ -71,47 +71,19 @@ bool PaysEquipment(const AchievementData& row) {
     return false;
 }
 
-struct Lines {
-    std::vector<Type> types;
-    std::vector<std::string> uids;
-    std::vector<int> counts;
-    std::vector<ItemData::Rarity> rarities;
-    int drawn = 0;
-
-    void Add(Type type, const std::string& uid, int count, ItemData::Rarity rarity) {
-        types.push_back(type);
-        uids.push_back(uid);
-        counts.push_back(count);
-        rarities.push_back(rarity);
-    }
-};
-
 ItemData::Rarity RarityOf(const std::string& item) {
     const auto row = ItemRow(item);
     return row != nullptr ? row->rarity : ItemData::Rarity::NONE;
 }
 
-// One item drawn from a box: a weighted row of its first catalog, then a rarity by the row's weights.
-void DrawFromBox(const std::string& box, Lines& lines) {
-    const DBManager* store = DBManager::instance;
-    const auto boxRow = store != nullptr ? store->GetRandomBoxData(box) : nullptr;
-    if (boxRow == nullptr || boxRow->randomCatalog.empty()) return;
-    const auto picked = store->GetRandomBoxCatalogData_Probability(boxRow->randomCatalog.front());
-    if (picked == nullptr) return;
-    RandomBoxCatalogData draw(*picked);
-    draw.SetRarityProbability();
-    lines.Add(Type::EQUIPMENT, draw.itemUid, 1, static_cast<ItemData::Rarity>(draw.GetRandomRarity()));
-    ++lines.drawn;
-}
-
-Lines GrantLines(const AchievementData& row) {
-    Lines lines;
+GrantLines Lines(const AchievementData& row) {
+    GrantLines lines;
     for (size_t i = 0; i < row.rewardItemUid.size(); ++i) {
         const std::string& uid = row.rewardItemUid[i];
         const int count = row.rewardItemNum[i];
         if (const auto item = ItemRow(uid)) {
             if (item->itemType == Type::RANDOMBOX) {
-                for (int n = 0; n < count; ++n) DrawFromBox(uid, lines);
+                for (int n = 0; n < count; ++n) lines.DrawFromBox(uid);
             } else {
                 lines.Add(item->itemType, uid, count, item->rarity);
             }
@@ -216,19 +188,15 @@ void MainQuestUI::ClickQuest() {
         return;
     }
     if (lobbyUI == nullptr) return;
-    Lines lines = GrantLines(current);
+    const GrantLines lines = Lines(current);
     // The step is taken only when the grant goes ahead: a busy grant record refuses and leaves it.
     lastTap = "refused";
     lobbyUI->AskRewardItem(ServerScriptManager::CSType::mainQuest, MultiString::Text("word_questClear"), lines.types,
                            lines.uids, lines.counts, lines.rarities,
-                           [self = engine::Handle<MainQuestUI>(this), drawn = lines.drawn] {
+                           [self = engine::Handle<MainQuestUI>(this), lines] {
                                Player* profile = LoginManager::player.get();
                                if (profile == nullptr || !profile->ClearMainQuest()) return;
-                               if (drawn > 0) {
-                                   const int equipment = static_cast<int>(Condition::GETEQUIPMENT);
-                                   profile->AddAchievement(equipment, drawn);
-                                   profile->AddMainQuestCount(equipment, drawn);
-                               }
+                               eventpanel::CountDrawn(*profile, lines);
                                if (MainQuestUI* banner = self.Get()) {
                                    banner->lastTap = "claimed";
                                    Show(banner->finishObj, false);

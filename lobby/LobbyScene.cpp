@@ -254,6 +254,7 @@ void LinkButtons(engine::GameObject* root, LobbyUI& lobby) {
         {"AccruePackageButton", nullptr, &LobbyUI::accruePackageRedDotObj, nullptr, &LobbyUI::AccruePackageButtonClick},
         {"EventTab/Button0", nullptr, nullptr, nullptr, &LobbyUI::EventAchievementButtonClick},
         {"EventTab/Button1", nullptr, nullptr, nullptr, &LobbyUI::EventDungeonButtonClick},
+        {"EventTab/Button2", nullptr, nullptr, nullptr, &LobbyUI::EventAchievementWeekButtonClick},
         {"PackageButtons/Package0", nullptr, &LobbyUI::firstBuyPackageRedDotObj, nullptr, nullptr},
         {"PackageButtons/Package1", nullptr, &LobbyUI::growthFundRedDotObj, nullptr, nullptr},
         {"PackageButtons/Package3", nullptr, &LobbyUI::piggyBankRedDotObj, nullptr, nullptr},

@@ -452,6 +452,7 @@ public:
     void TournamentButtonClick();
     void EventAchievementButtonClick();
     void EventDungeonButtonClick();
+    void EventAchievementWeekButtonClick();
     void AchievementButtonClick();
     void AttendanceButtonClick();
     void AccruePackageButtonClick();

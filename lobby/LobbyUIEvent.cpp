@@ -137,6 +137,8 @@ Rows RowsOr(const std::shared_ptr<Rows>& rows) {
 }
 
 void StartEvent(Player& p, int missionIndex, int rewardIndex) {
+    // The event panels rebuild their rows for the new event.
+    LoginManager::eventAchievementRefresh = LoginManager::eventAchievementWeekRefresh = true;
     const DBManager* store = DBManager::instance;
     p.InitEventAchievement();
     p.InitEventAchievementStateDic(
@@ -189,7 +191,9 @@ bool LobbyUI::CheckEvent(bool firstEnd, bool checkUnlock) {
     // event and then join it again, empty, from the old reading.
     LoginManager::CheckCycleEventSchedule();
     const DateTime now = Player::ServerTime();
-    const EventCycleData& cycle = *LoginManager::nowEventCycle;
+    // Held: a panel's end action run inside the switch may read the cycle again.
+    const std::shared_ptr<EventCycleData> reading = LoginManager::nowEventCycle;
+    const EventCycleData& cycle = *reading;
     EventSwitch run;
 
     if (!LoginManager::eventCycleList.empty()) RefreshFromCycle(p, now);
@@ -382,6 +386,10 @@ bool LobbyUI::CheckEvent(bool firstEnd, bool checkUnlock) {
 }
 
 void LobbyUI::NextEventTimerAction() { CheckEvent(false, false); }
+
+void LobbyUI::EventAchievementWeekButtonClick() {
+    if (eventAchievementWeekUI != nullptr) eventAchievementWeekUI->UIOn();
+}
 
 engine::Routine LobbyUI::EventAchievementWeekUnlock() {
     Show(clearBlockObj, true);

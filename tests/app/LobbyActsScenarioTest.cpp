@@ -9,6 +9,8 @@
 #include "client/ReviewPopupObj.h"
 #include "equipment/AbilityUI.h"
 #include "equipment/ReforgePopup.h"
+#include "events/AchievementData.h"
+#include "events/AchievementUI.h"
 #include "events/StartBonusUI.h"
 #include "lobby/OptionUI.h"
 #include "lobby/ModeUI.h"
@@ -371,6 +373,31 @@ TEST_F(LobbyActs, APlayTapThatStartsNothingStopsThePlay) {
     ASSERT_EQ(stops.size(), 1u);
     EXPECT_EQ(stops[0].at("reason"), "playNotStarted");
     EXPECT_NE(LobbyUI::instance, nullptr) << "still in the lobby";
+}
+
+TEST_F(LobbyActs, AFinishedQuestIsClaimedOnTheAchievementPanelThroughItsButtons) {
+    Player& player = *LoginManager::player;
+    player.unlockList[static_cast<std::size_t>(Content::ACHIEVEMENT)] = true;
+    player.InitAchievement();
+    player.dailyDic.Set(static_cast<int>(AchievementData::ClearCondition::LOGIN), 1);
+    player.weeklyDic.Set(static_cast<int>(AchievementData::ClearCondition::LOGIN), 5);
+    LoginManager::achievementRefresh = true;
+    const int jewels = player.GetJewel();
+
+    PlayTheLobby();
+
+    std::vector<int> quests;
+    for (const auto& line : Events("claim")) {
+        if (line.value("panel", "") == "achievement") quests.push_back(line.at("quest").get<int>());
+    }
+    EXPECT_EQ(quests, (std::vector<int>{1, 7})) << "the daily login, then the weekly one on its tab";
+    EXPECT_EQ(player.dailyStateDic.At(1), 1);
+    EXPECT_EQ(player.weeklyStateDic.At(7), 1);
+    EXPECT_EQ(player.GetJewel(), jewels + 10 + 50);
+    for (const char* tap : {"lobby/achievement", "achievement/claim", "achievement/close"}) {
+        EXPECT_NE(std::find(taps.begin(), taps.end(), tap), taps.end()) << tap;
+    }
+    EXPECT_FALSE(LobbyUI::instance->achievementUI->IsOpen());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The lobby's event switch over the sample pack: the seven-day event of a new profile, joining,
 // refreshing and retiring cycle events, the fixed buttons and the next-event timer.
-#include "tests/lobby/LobbyFixture.h"
+#include "tests/events/EventFixture.h"
 
 #include "events/AchievementData.h"
 #include "events/EventAchievementData.h"
@@ -16,22 +16,8 @@ namespace {
 using engine::DateTime;
 using Login = EventAchievementData::ClearCondition;
 
-// One cycle row's text: uid, name, type, index, reward, start, end.
-std::string Row(int uid, int type, DateTime start, DateTime end, int reward = 1) {
-    return std::to_string(uid) + "/1/" + std::to_string(type) + "/1/" + std::to_string(reward) + "/" +
-           TimeServer::GetDateTimeString(start) + "/" + TimeServer::GetDateTimeString(end);
-}
-
-std::vector<std::string> Fields(const std::string& text) {
-    std::vector<std::string> fields;
-    std::string::size_type from = 0;
-    for (auto at = text.find('/'); at != std::string::npos; at = text.find('/', from)) {
-        fields.push_back(text.substr(from, at - from));
-        from = at + 1;
-    }
-    fields.push_back(text.substr(from));
-    return fields;
-}
+using eventtest::Row;
+using eventtest::SetCycle;
 
 class EventSwitch : public lobbytest::SampleLobby {
 protected:
@@ -41,12 +27,7 @@ protected:
         LoginManager::player->beforeEventUid = -1;
         LoginManager::player->beforeEventRewardUid = -1;
     }
-    ~EventSwitch() override {
-        LoginManager::cycleEventScheduleArray.clear();
-        LoginManager::eventCycleList.clear();
-        LoginManager::nowEventCycle = nullptr;
-    }
-    static void SetCycle(const std::string& text) { LoginManager::cycleEventScheduleArray = Fields(text); }
+    ~EventSwitch() override { eventtest::ClearCycle(); }
     static bool Shown(const engine::GameObject* button) { return button != nullptr && button->activeSelf(); }
 
     Player& player() { return *LoginManager::player; }

@@ -1,0 +1,199 @@
+// The driver's claims on the quest and event panels: each panel with a red dot is opened from its
+// lobby button, its finished rows are tapped one by one and every claim prints a "claim" line.
+#include "app/LobbyPlay.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/UIButton.h"
+#include "events/AchievementData.h"
+#include "events/AchievementObj.h"
+#include "events/AchievementUI.h"
+#include "events/EventAchievementObj.h"
+#include "events/EventAchievementUI.h"
+#include "events/EventAchievementWeekObj.h"
+#include "events/EventAchievementWeekTapButton.h"
+#include "events/EventAchievementWeekUI.h"
+#include "lobby/GetItemPopup.h"
+#include "lobby/LobbyUI.h"
+#include "online/ServerScriptManager.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+// Steps before a panel that did not open is left.
+constexpr int kOpenRetry = 5;
+
+void Tap(engine::GameObject* target) { InventoryPlay::Tap(target); }
+
+bool Shows(const engine::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
+
+engine::GameObject* CloseButton(const LobbyPanel* panel) {
+    if (panel == nullptr || panel->ui == nullptr) return nullptr;
+    engine::Transform* close = panel->ui->transform().Find("CloseButton");
+    return close != nullptr ? close->gameObject() : nullptr;
+}
+
+nlohmann::json Lines(const GrantLines& lines) {
+    nlohmann::json out = nlohmann::json::array();
+    for (std::size_t i = 0; i < lines.uids.size(); ++i) {
+        out.push_back({{"uid", lines.uids[i]}, {"count", lines.counts[i]}, {"rarity", static_cast<int>(lines.rarities[i])}});
+    }
+    return out;
+}
+
+// The first finished, unclaimed row of a list on show.
+template <typename Row>
+Row* FirstFinished(const OrderedDic<int, Row*>& rows) {
+    for (const auto& [uid, row] : rows) {
+        if (row->gameObject()->activeSelf() && !row->GetClear() && row->GetCheckCount()) return row;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void LobbyPlay::ClaimRows(const char* panel, engine::GameObject* opener, std::function<bool()> open,
+                          std::function<engine::GameObject*()> nextRow,
+                          std::function<void()> report, std::function<engine::GameObject*()> close) {
+    // The tap that opens the panel lands on a later frame; one that something over the lobby took
+    // is tried once more, then the panel is left.
+    queued.push_back([this, panel, open, opener = engine::Handle<engine::GameObject>(opener), waits = 0]() mutable {
+        if (LobbyUI::instance == nullptr || (waits > 0 && open())) return true;
+        if ((waits == 0 || waits == kOpenRetry) && opener.Get() != nullptr) {
+            onTap("lobby", panel);
+            Tap(opener.Get());
+        }
+        return ++waits > 2 * kOpenRetry;
+    });
+    queued.push_back([this, panel, open, nextRow = std::move(nextRow), report, close,
+                      last = static_cast<engine::GameObject*>(nullptr), same = 0]() mutable {
+        LobbyUI* lobby = LobbyUI::instance;
+        if (lobby == nullptr || !open()) return true;
+        report();
+        // A claim's grant shows its items over the panel: confirmed once they are out.
+        if (GetItemPopup* received = lobby->getItemPopup; received != nullptr && received->IsOpen()) {
+            if (Shows(received->confirmButtonObj)) {
+                onTap("lobby", "itemsReceivedConfirm");
+                Tap(received->confirmButtonObj);
+            }
+            return false;
+        }
+        engine::GameObject* row = nextRow();
+        // A row that takes no tap is left after a few tries.
+        if (row != nullptr && (row != last || ++same < 3)) {
+            if (row != last) same = 0;
+            last = row;
+            onTap(panel, "claim");
+            Tap(row);
+            progressed = true;
+            return false;
+        }
+        if (engine::GameObject* button = close()) {
+            onTap(panel, "close");
+            Tap(button);
+        }
+        return true;
+    });
+    queued.push_back([open, waits = 0]() mutable { return LobbyUI::instance == nullptr || !open() || ++waits > 2 * kOpenRetry; });
+}
+
+bool LobbyPlay::ClaimPanels() {
+    LobbyUI* lobby = LobbyUI::instance;
+    if (lobby == nullptr) return true;
+    if (AchievementUI* quests = lobby->achievementUI;
+        quests != nullptr && lobby->achievementButton != nullptr && Shows(lobby->achievementButton->gameObject()) &&
+        quests->CheckRedDot()) {
+        const auto printed = std::make_shared<int>(quests->claims);
+        const engine::Handle<AchievementUI> panel(quests);
+        ClaimRows(
+            "achievement", lobby->achievementButton->gameObject(), [panel] { return panel.Get() != nullptr && panel.Get()->IsOpen(); },
+            [panel]() -> engine::GameObject* {
+                AchievementUI* shown = panel.Get();
+                if (shown == nullptr || !shown->IsOpen()) return nullptr;
+                const OrderedDic<int, AchievementObj*>* pages[] = {&shown->dailyObjDic, &shown->weeklyObjDic,
+                                                                   &shown->achievementObjDic};
+                const engine::GameObject* roots[] = {shown->dailyRoot, shown->weeklyRoot, shown->achievementRoot};
+                for (int t = 0; t < 3; ++t) {
+                    if (const AchievementObj* row = FirstFinished(*pages[t])) {
+                        // A row on another page is reached through its tab first.
+                        return Shows(roots[t]) ? row->getButtonObj : shown->tabButtons[t]->gameObject();
+                    }
+                }
+                return nullptr;
+            },
+            [this, panel, printed] {
+                const AchievementUI* shown = panel.Get();
+                if (shown == nullptr || shown->claims == *printed) return;
+                *printed = shown->claims;
+                const AchievementUI::Claim& c = shown->lastClaim;
+                print({{"event", "claim"},
+                       {"panel", "achievement"},
+                       {"quest", c.uid},
+                       {"gold", c.gold},
+                       {"jewels", c.jewel},
+                       {"stones", c.stones},
+                       {"keys", c.keys},
+                       {"seasonExp", c.seasonExp}});
+            },
+            [panel] { return CloseButton(panel.Get()); });
+    }
+    const auto reportEvents = [this](const char* name, int reason, const auto& claims, std::shared_ptr<std::size_t> printed) {
+        for (; *printed < claims.size(); ++*printed) {
+            const auto& c = claims[*printed];
+            const bool granted = c.kind != "mission";
+            print({{"event", "claim"},
+                   {"panel", name},
+                   {"kind", c.kind},
+                   {"uid", c.uid},
+                   {"reason", granted ? nlohmann::json(reason) : nlohmann::json()},
+                   {"lines", Lines(c.lines)}});
+        }
+    };
+    if (EventAchievementUI* coin = lobby->eventAchievementUI;
+        coin != nullptr && Shows(lobby->eventAchievementButtonObj) && coin->CheckRedDot()) {
+        const auto printed = std::make_shared<std::size_t>(coin->claims.size());
+        const engine::Handle<EventAchievementUI> panel(coin);
+        ClaimRows(
+            "coinEvent", lobby->eventAchievementButtonObj, [panel] { return panel.Get() != nullptr && panel.Get()->IsOpen(); },
+            [panel]() -> engine::GameObject* {
+                EventAchievementUI* shown = panel.Get();
+                if (shown == nullptr || !shown->IsOpen()) return nullptr;
+                EventAchievementObj* row = FirstFinished(shown->eventAchievementObjDic);
+                return row != nullptr && shown->eventOn ? row->getButton->gameObject() : nullptr;
+            },
+            [reportEvents, panel, printed] {
+                if (const EventAchievementUI* shown = panel.Get()) {
+                    reportEvents("coinEvent", static_cast<int>(ServerScriptManager::CSType::event1), shown->claims, printed);
+                }
+            },
+            [panel] { return CloseButton(panel.Get()); });
+    }
+    if (EventAchievementWeekUI* week = lobby->eventAchievementWeekUI;
+        week != nullptr && Shows(lobby->eventAchievementWeekButtonObj) && week->CheckRedDot()) {
+        const auto printed = std::make_shared<std::size_t>(week->claims.size());
+        const engine::Handle<EventAchievementWeekUI> panel(week);
+        ClaimRows(
+            "sevenDay", lobby->eventAchievementWeekButtonObj, [panel] { return panel.Get() != nullptr && panel.Get()->IsOpen(); },
+            [panel]() -> engine::GameObject* {
+                EventAchievementWeekUI* shown = panel.Get();
+                if (shown == nullptr || !shown->IsOpen()) return nullptr;
+                for (int d = 1; d <= EventAchievementWeekUI::kDays; ++d) {
+                    EventAchievementWeekTapButton* tab = shown->dayButton[d];
+                    if (tab == nullptr || !tab->unlock) continue;
+                    for (const auto& [uid, row] : shown->eventAchievementWeekObjDic) {
+                        if (row->GetDay() != d || row->GetClear() || !row->GetCheckCount()) continue;
+                        // The day's tab first, then its row.
+                        return shown->day == d ? row->getButton->gameObject() : tab->gameObject();
+                    }
+                }
+                return nullptr;
+            },
+            [reportEvents, panel, printed] {
+                if (const EventAchievementWeekUI* shown = panel.Get()) {
+                    reportEvents("sevenDay", static_cast<int>(ServerScriptManager::CSType::event2), shown->claims, printed);
+                }
+            },
+            [panel] { return CloseButton(panel.Get()); });
+    }
+    return true;
+}
