@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/content/Templates.h"
 #include "modes/CombatRationObj.h"
+#include "modes/DailyDungeonEffectMarkers.h"
 
 #include <string>
 
