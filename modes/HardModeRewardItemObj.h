@@ -15,7 +15,6 @@ public:
     engine::UISprite* iconSprite = nullptr;
     engine::UILabel* quantityLabel = nullptr;
 
+    // The frame by rarity number, brown for any number that is no rarity above COMMON.
     void SetData(const std::string& iconName, int rarity, int quantity);
-    // The frame of a rarity number, brown for any number that is no rarity above COMMON.
-    static const char* FrameOf(int rarity);
 };

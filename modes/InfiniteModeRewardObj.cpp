@@ -128,6 +128,9 @@ void InfiniteModeRewardObj::GetButtonClick() {
             entry->claiming = false;
             entry->SetGetButton();
         }
-        if (LobbyUI::instance != nullptr) LobbyUI::instance->CheckArenaRedDot();
+        if (LobbyUI* lobby = LobbyUI::instance) {
+            lobby->CheckArenaRedDot();
+            lobby->CheckinfiniteModeRedDot();
+        }
     });
 }

@@ -24,6 +24,8 @@ using Type = ItemData::ItemType;
 
 class HardMode : public lobbytest::OnlineLobby {
 protected:
+    // The tables stay loaded for the next test.
+    ~HardMode() override { EquipmentCap(sampleCap); }
     HardModeUI& Open(int nowHardStage) {
         LoginManager::player->nowHardStage = nowHardStage;
         lobby = Enter();
@@ -35,6 +37,7 @@ protected:
         DBManager::instance->GetGameSettingData("inventory_equipment_max")->value = std::to_string(cap);
     }
     LobbyUI* lobby = nullptr;
+    const int sampleCap = LobbyUI::SettingInt("inventory_equipment_max", 0);
 };
 
 TEST_F(HardMode, OpensOnThePlayersHardStageAndTheLastOnceAllAreCleared) {
@@ -90,8 +93,6 @@ TEST_F(HardMode, EachCellPreviewsItsRewardsInTheirFrames) {
         }
     }
     EXPECT_EQ(first.rewardItems[2]->iconSprite->spriteName(), DBManager::instance->GetEquipmentData("sword2")->iconName);
-    EXPECT_EQ(HardModeRewardItemObj::FrameOf(1), std::string("equipment_frame_brown"));
-    EXPECT_EQ(HardModeRewardItemObj::FrameOf(7), std::string("equipment_frame_brown"));
 
     // A reward not cleared yet: its tap shows the strip.
     EXPECT_FALSE(first.rewardInfoObj->activeSelf());
@@ -155,6 +156,7 @@ TEST_F(HardMode, ClearedRewardsArePaidOnceAndTheDotFollowsThem) {
     // A waiting reward far off screen lights the dot too.
     player.hardModeRewardDic.Set(5, 1);
     EXPECT_TRUE(hard.CheckRedDot());
+    app->RunSeconds(3);  // the checked save's answer, before the back end goes
 }
 
 TEST_F(HardMode, AFullInventoryRefusesOnlyRewardsWithEquipment) {

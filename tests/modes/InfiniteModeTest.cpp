@@ -99,6 +99,12 @@ TEST_F(InfinitePanel, ARewardIsWaitingFromItsMarkAndPaysOnce) {
 TEST_F(InfinitePanel, AnEntryShowsAtMostThreeRewardsInItsLayout) {
     auto row = DBManager::instance->GetInfiniteRewardData(2);
     ASSERT_NE(row, nullptr);
+    // The tables stay loaded for the next test.
+    struct Restore {
+        std::shared_ptr<InfiniteModeRewardData> row;
+        std::string text;
+        ~Restore() { row->rewardString = text; }
+    } restore{row, row->rewardString};
     row->rewardString = "gold/1/10/jewel/3/20/abilityStone/3/30/gold/1/40";
     InfiniteModeUI& panel = Open(0);
     const InfiniteModeRewardObj& three = *panel.infiniteModeRewardList[1];
