@@ -335,3 +335,25 @@ TEST_F(PatrolScreen, ACollectSendsGoldAndExperienceFlyingToTheTopBar) {
 }
 
 }  // namespace
+
+namespace {
+
+class PatrolClock : public Patrol {};
+
+TEST_F(PatrolClock, APatrolIsCollectedAfterTheClockMoves95Minutes) {
+    player().patrolStartTime = ServerTime();
+    player().savePatrolCount = player().savePatrolScroll = player().savePatrolEquipment = 0;
+    SetServerTime(ServerTime() + TimeSpan::FromMinutes(95));
+    app->RunFrames(1);
+    lobby->PatrolButtonClick();
+    ASSERT_TRUE(patrol->IsOpen());
+    EXPECT_EQ(player().savePatrolCount, 9) << "banked as the panel opens";
+    const int gold = player().GetGold();
+    auto* collect = engine::FindChildComponent<engine::UIButton>(patrol->ui, "GetButton");
+    ASSERT_NE(collect, nullptr);
+    collect->OnClick();
+    EXPECT_EQ(player().GetGold() - gold, 54);
+    EXPECT_LT((ServerTime() - player().patrolStartTime).TotalSeconds(), 1) << "a new patrol starts";
+}
+
+}  // namespace
