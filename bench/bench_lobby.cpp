@@ -1,7 +1,7 @@
 // The lobby over the sample pack: its entry with every panel and the check chain (goal: at most
 // 3 ms), a ten-line grant with its save (at most 1 ms), filling and revealing 20 reward cells (at most
 // 0.2 ms), a lobby frame (at most 0.02 ms) and restyling the ability strip of 80 levels (at most 0.2 ms).
-#include "bench/SampleAccount.h"
+#include "bench/SampleLobby.h"
 #include "data/DBManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -23,27 +23,7 @@
 
 namespace {
 
-// The sample account at a fixed device time, with stamina to play: what the lobby reads when it opens.
-class SampleLobby : public benchaccount::SampleAccount {
-public:
-    SampleLobby() {
-        engine::DateTime::SetDeviceClock(engine::DateTime::Of(2027, 1, 5, 12, 0, 0));
-        LoginManager::player->stamina = LoginManager::player->maxStamina = 30;
-        LoginManager::player->nowStage = 1;
-        engine::SceneManager::Register("Lobby", [] { BuildLobbyScene(); });
-        engine::SceneManager::Register("Empty", [] {});
-    }
-    // The lobby as a scene load builds it, its entry run.
-    LobbyUI* Enter() {
-        engine::SceneManager::LoadScene("Lobby");
-        app->RunFrames(2);
-        return LobbyUI::instance;
-    }
-    void Leave() {
-        engine::SceneManager::LoadScene("Empty");
-        app->RunFrames(1);
-    }
-};
+using benchlobby::SampleLobby;
 
 void BM_LobbyEntry(benchmark::State& state) {
     SampleLobby world;

@@ -5,6 +5,6 @@ class Templates;
 }
 
 // The daily dungeon effect templates the template registry's daily effect list names
-// ("Daily/CombatRation"): each builds its data template of the same name with the effect class on
-// its root. A name already registered is left as it is.
+// ("Daily/CombatRation"): each builds its data template ("DailyEffect/CombatRation") with the effect
+// class on its root. A name already registered is left as it is.
 void RegisterDailyEffectTemplates(engine::Templates& templates);

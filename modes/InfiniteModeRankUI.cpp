@@ -1,17 +1,29 @@
 #include "modes/InfiniteModeRankUI.h"
 
 #include "backend/Types.h"
+#include "engine/Application.h"
+#include "engine/content/Templates.h"
 #include "engine/ui/ShowParts.h"
+#include "engine/ui/UIDragScrollView.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIReuseGrid.h"
+#include "engine/ui/UIScrollView.h"
 #include "lobby/PanelParts.h"
 #include "lobby/PlayerInfoIconData.h"
 #include "online/LoginManager.h"
+#include "modes/RankingReuseCell.h"
 #include "online/ServerScriptManager.h"
 
+#include <algorithm>
+#include <memory>
 #include <tuple>
 
 namespace {
 
 constexpr float kRowSpacing = 110;
+constexpr float kListWidth = 900;
+constexpr float kListHeight = 660;
+constexpr engine::Vector3 kListHome{0, 60, 0};
 
 InfiniteModeRankData RowOf(const backend::LeaderboardEntry& entry) {
     InfiniteModeRankData row;
@@ -51,7 +63,20 @@ void InfiniteModeRankUI::MakeParts() {
     ui = Child(gameObject(), "UI");
     checkNetworkObj = Child(ui, "CheckNetwork");
     loadingObj = Child(ui, "Loading");
-    rankListGrid = Child(ui, "RankList");
+    engine::GameObject* list = Child(ui, "RankList", kListHome);
+    if (list->GetComponent<engine::UIPanel>() == nullptr) {
+        auto* clip = list->AddComponent<engine::UIPanel>();
+        clip->SetClipping(engine::UIPanel::Clipping::SoftClip);
+        clip->SetBaseClipRegion({0, 0}, {kListWidth, kListHeight});
+        if (const auto* parent = gameObject()->GetComponentInParent<engine::UIPanel>()) clip->SetDepth(parent->depth());
+    }
+    rankListScrollView = engine::TakeOrAdd<engine::UIScrollView>(list);
+    rankListScrollView->movement = engine::UIScrollView::Movement::Vertical;
+    engine::GameObject* grid = Child(list, "Grid", {0, (kListHeight - kRowSpacing) / 2, 0});
+    rankListGrid = engine::TakeOrAdd<engine::UIReuseGrid>(grid);
+    rankListGrid->cellWidth = kListWidth;
+    rankListGrid->cellHeight = kRowSpacing;
+    rankListGrid->cellFactory = [this](engine::GameObject* parent) { return MakeRow(parent); };
     myRankObj = engine::TakeOrAdd<InfiniteModeRankObj>(Child(ui, "MyRank", {0, -420, 0}));
     myRankObj->infiniteModeRankUI = this;
     myRankObj->MakeParts();
@@ -141,13 +166,43 @@ void InfiniteModeRankUI::FinishLoadMyRank(const backend::LeaderboardResult& resu
 
 void InfiniteModeRankUI::FailLoadMyRank() { loadMyRankCheck = false; }
 
+engine::GameObject* InfiniteModeRankUI::MakeRow(engine::GameObject* grid) const {
+    engine::Application* app = engine::Application::Current();
+    engine::GameObject* object =
+        app != nullptr && app->templates().Contains(rankPrefab) ? app->templates().Instantiate(rankPrefab, grid) : nullptr;
+    if (object == nullptr) object = engine::GameObject::Create("Rank", grid);
+    auto* row = engine::TakeOrAdd<InfiniteModeRankObj>(object);
+    row->infiniteModeRankUI = const_cast<InfiniteModeRankUI*>(this);
+    row->MakeParts();
+    engine::TakeOrAdd<RankingReuseCell>(object);
+    engine::TakeOrAdd<engine::UIDragScrollView>(object);
+    return object;
+}
+
 void InfiniteModeRankUI::SetList() {
+    MakeParts();
     if (rankList.empty()) return;
-    cells.clear();
+    rankListGrid->ClearItem();
     for (const InfiniteModeRankData& row : rankList) {
-        cells.push_back({static_cast<int>(cells.size()), row});
+        auto record = std::make_shared<RankingReuseCell::Record>();
+        record->cell = {static_cast<int>(rankListGrid->items().size()), row};
+        rankListGrid->AddItem(std::move(record));
     }
-    RefreshRows();
+    // Back to the top: the first row at the view's top edge.
+    rankListScrollView->StopMoving();
+    rankListScrollView->MoveRelative(kListHome - rankListScrollView->transform().localPosition());
+    rankListGrid->Refresh();
+    rankListGrid->UpdateAllCellData();
+}
+
+std::vector<InfiniteModeRankObj*> InfiniteModeRankUI::ShownRows() const {
+    std::vector<InfiniteModeRankObj*> shown;
+    if (rankListGrid == nullptr) return shown;
+    std::vector<engine::UIReuseCell*> cells = rankListGrid->cells();
+    std::erase_if(cells, [](const engine::UIReuseCell* cell) { return cell->Index < 0 || !cell->gameObject()->activeSelf(); });
+    std::sort(cells.begin(), cells.end(), [](const auto* a, const auto* b) { return a->Index < b->Index; });
+    for (engine::UIReuseCell* cell : cells) shown.push_back(cell->GetComponent<InfiniteModeRankObj>());
+    return shown;
 }
 
 void InfiniteModeRankUI::SetMyRankIcon() {
@@ -159,16 +214,11 @@ void InfiniteModeRankUI::SetMyRankIcon() {
         TakeMyProfile(row);
         break;
     }
-    for (InfiniteModeRankCell& cell : cells) {
-        if (cell.data.id != me) continue;
-        TakeMyProfile(cell.data);
+    for (const auto& item : rankListGrid->items()) {
+        auto* record = dynamic_cast<RankingReuseCell::Record*>(item.get());
+        if (record == nullptr || record->cell.data.id != me) continue;
+        TakeMyProfile(record->cell.data);
         break;
     }
-    RefreshRows();
-}
-
-void InfiniteModeRankUI::RefreshRows() {
-    MakeParts();
-    ShowRows(rows, cells, rankListGrid, rankPrefab, kRowSpacing);
-    for (InfiniteModeRankObj* row : rows) row->infiniteModeRankUI = this;
+    rankListGrid->UpdateAllCellData();
 }

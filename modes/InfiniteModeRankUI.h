@@ -10,6 +10,11 @@ namespace backend {
 struct LeaderboardResult;
 }  // namespace backend
 
+namespace engine {
+class UIReuseGrid;
+class UIScrollView;
+}  // namespace engine
+
 // The infinite-mode ranking: the leaderboard's top entries as rows and the player's own row.
 class InfiniteModeRankUI : public engine::Component {
 public:
@@ -17,18 +22,17 @@ public:
     static constexpr int kListSize = 100;
 
     engine::GameObject* ui = nullptr;
-    // The row template; none in the sample pack, whose rows are made in code.
+    // The row template; rows are made in code when the content has none.
     std::string rankPrefab = "UI/InfiniteModeRankObj";
     engine::GameObject* checkNetworkObj = nullptr;
     engine::GameObject* loadingObj = nullptr;
-    engine::GameObject* rankListGrid = nullptr;
+    engine::UIScrollView* rankListScrollView = nullptr;
+    // The recycling list: a record per loaded row, a few row views.
+    engine::UIReuseGrid* rankListGrid = nullptr;
     InfiniteModeRankObj* myRankObj = nullptr;
     bool loadRankCheck = false;
     bool loadMyRankCheck = false;
     std::vector<InfiniteModeRankData> rankList;
-    // The list's records and the rows that show them, in list order.
-    std::vector<InfiniteModeRankCell> cells;
-    std::vector<InfiniteModeRankObj*> rows;
 
     // Takes or makes its parts (also before its first activation).
     void Awake() override;
@@ -44,12 +48,14 @@ public:
     void FailLoadMyRank();
     // The rows again from rankList; nothing when it is empty.
     void SetList();
+    // The row views that show a record, in list order.
+    std::vector<InfiniteModeRankObj*> ShownRows() const;
     // The player's rows after a new icon, frame or nickname.
     void SetMyRankIcon();
     // The icon and frame sprites an avatar text names, the defaults for a missing part.
     static std::pair<std::string, std::string> AvatarSprites(const std::string& avatar);
 
 private:
-    void RefreshRows();
+    engine::GameObject* MakeRow(engine::GameObject* grid) const;
     bool partsMade = false;
 };

@@ -1,6 +1,7 @@
 #include "modes/PatrolUI.h"
 
 #include "client/SoundManager.h"
+#include "client/SpriteAnimation_UI.h"
 #include "data/DBManager.h"
 #include "data/EquipmentData.h"
 #include "data/InvenItemData.h"
@@ -8,14 +9,19 @@
 #include "engine/FindChild.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "equipment/InvenCharacterObj.h"
 #include "events/AchievementData.h"
 #include "lobby/GetItemPopup.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/PanelParts.h"
 #include "modes/FastPatrolUI.h"
 #include "modes/PatrolRewardObj.h"
+#include "modes/PatrolTimer.h"
 #include "online/LoginManager.h"
 #include "online/TimeServer.h"
 #include "online/UnrecordedGrant.h"
@@ -123,6 +129,17 @@ void PatrolUI::Awake() {
     goldPerHourLabel = lobbyparts::Widget<engine::UILabel>(root, "GoldPerHour", {-300, 200, 0});
     expPerHourLabel = lobbyparts::Widget<engine::UILabel>(root, "ExpPerHour", {0, 200, 0});
     rewardRoot = lobbyparts::Child(root, "RewardRoot");
+    patrolTimer = engine::TakeOrAdd<PatrolTimer>(lobbyparts::Child(root, "PatrolTimer", {0, 280, 0}));
+    patrolTimer->timerLabel = engine::TakeOrAdd<engine::UILabel>(patrolTimer->gameObject());
+    engine::GameObject* scene = lobbyparts::Child(root, "PatrolScene", {-200, 20, 0});
+    patrolCharacter = engine::TakeOrAdd<InvenCharacterObj>(lobbyparts::Child(scene, "Character", {-200, 0, 0}));
+    engine::GameObject* enemy = lobbyparts::Child(scene, "Enemy", {700, 50, 0});
+    patrolEnemyAnimation = engine::TakeOrAdd<SpriteAnimation_UI>(enemy);
+    if (patrolEnemyAnimation->uISprite == nullptr) patrolEnemyAnimation->uISprite = engine::TakeOrAdd<engine::UISprite>(enemy);
+    patrolDeadEffect = engine::TakeOrAdd<engine::ParticleSystem>(lobbyparts::Child(scene, "DeadEffect"));
+    engine::Show(patrolCharacter, false);
+    engine::Show(enemy, false);
+    engine::Show(patrolDeadEffect, false);
 }
 
 void PatrolUI::CollectButtonTap() { GetButtonClick(); }
@@ -134,6 +151,7 @@ void PatrolUI::Init() {
     rewardPercent = Setting("patrol_rewardPercent");
     fastTime = Setting("patrol_fastTime");
     fastCount = Setting("patrol_fastCount");
+    if (patrolCharacter != nullptr) patrolCharacter->SetAttackSpeed(kAttackSpeed);
     SetStage();
     engine::SetText(goldPerHourLabel, MultiString::Format(MultiString::Text("word_perHour"), {std::to_string(GoldPerHour())}));
     engine::SetText(expPerHourLabel, MultiString::Format(MultiString::Text("word_perHour"), {std::to_string(ExpPerHour())}));
@@ -173,6 +191,10 @@ int PatrolUI::ExpPerHour() const { return rewardInterval >= 1 ? rewardExp * (60 
 
 void PatrolUI::InitTime(engine::DateTime startTime) {
     patrolStartTime = startTime;
+    if (patrolTimer != nullptr) {
+        patrolTimer->Init(startTime, maxHour);
+        patrolTimer->TimerOn();
+    }
     SetReward(ServerNow() - startTime);
 }
 
@@ -209,8 +231,54 @@ void PatrolUI::RefreshRow(int n) {
 }
 
 void PatrolUI::UIOn() {
+    if (!initialized) Init();
     if (LoginManager::player != nullptr) InitTime(LoginManager::player->patrolStartTime);
     LobbyPanel::UIOn();
+    StartAnimation();
+}
+
+void PatrolUI::UIOff() {
+    LobbyPanel::UIOff();
+    StopAnimation();
+}
+
+void PatrolUI::StartAnimation() {
+    StopCoroutine(patrolAnimaionCoroutine);
+    patrolAnimaionCoroutine = StartCoroutine(PatrolAnimation());
+}
+
+void PatrolUI::StopAnimation() {
+    StopCoroutine(patrolAnimaionCoroutine);
+    engine::Show(patrolCharacter, false);
+    engine::Show(patrolEnemyAnimation, false);
+    engine::Show(patrolDeadEffect, false);
+}
+
+engine::Routine PatrolUI::PatrolAnimation() {
+    patrolCharacter->SetAttackSpeed(kAttackSpeed);
+    engine::Transform& enemy = patrolEnemyAnimation->transform();
+    for (;;) {
+        engine::Show(patrolCharacter, true);
+        patrolCharacter->IdleStart();
+        enemy.SetLocalPosition({700, 50, 0});
+        engine::Show(patrolEnemyAnimation, true);
+        patrolDeadEffect->Stop();
+        engine::Show(patrolDeadEffect, false);
+        patrolEnemyAnimation->animationOn = true;
+        while (enemy.localPosition().x > -100) {
+            const engine::Vector3 at = enemy.localPosition();
+            enemy.SetLocalPosition({at.x - 400 * engine::Time::deltaTime(), at.y, at.z});
+            co_await engine::NextFrame();
+        }
+        patrolCharacter->Attack1Start();
+        co_await engine::WaitForSeconds(0.1f);
+        const engine::Vector3 at = enemy.localPosition();
+        patrolDeadEffect->transform().SetLocalPosition({at.x, at.y - 50, at.z});
+        engine::Show(patrolDeadEffect, true);
+        patrolDeadEffect->Play();
+        engine::Show(patrolEnemyAnimation, false);
+        co_await engine::WaitForSeconds(2);
+    }
 }
 
 bool PatrolUI::CheckRedDot() {
@@ -266,6 +334,11 @@ bool PatrolUI::GetButtonClick() {
     patrolStartTime = player->patrolStartTime = now;
     player->savePatrolCount = player->savePatrolScroll = player->savePatrolEquipment = 0;
     InitTime(now);
+    if (lobbyUI != nullptr) {
+        // The gold and the experience fly to the top bar.
+        lobbyUI->StartCoroutine(lobbyUI->GetGoldReward());
+        lobbyUI->StartCoroutine(lobbyUI->GetEventCoin({-845, 450, 0}, "ui_item_energy", 7));
+    }
 
     Shown shown;
     if (rewardExp * n > 0) shown.Add("icon_exp", exp, static_cast<int>(ItemData::Rarity::COMMON));

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/DateTime.h"
+#include "engine/Routine.h"
 #include "lobby/LobbyPanel.h"
 #include "modes/FastPatrolUI.h"
 
@@ -10,11 +11,15 @@
 #include "data/ItemData.h"
 
 class ConfirmPurchaseData;
+class InvenCharacterObj;
 class Player;
 class PatrolRewardObj;
+class PatrolTimer;
+class SpriteAnimation_UI;
 class StageData;
 
 namespace engine {
+class ParticleSystem;
 class UILabel;
 }
 
@@ -30,6 +35,12 @@ public:
     engine::GameObject* getButtonRedDot = nullptr;
     engine::GameObject* rewardRoot = nullptr;
     std::vector<PatrolRewardObj*> patrolRewardObjs;
+    PatrolTimer* patrolTimer = nullptr;
+    // The looping patrol: the character preview cutting down an enemy that walks up to it.
+    InvenCharacterObj* patrolCharacter = nullptr;
+    SpriteAnimation_UI* patrolEnemyAnimation = nullptr;
+    engine::ParticleSystem* patrolDeadEffect = nullptr;
+    engine::RoutineHandle patrolAnimaionCoroutine;
 
     engine::DateTime patrolStartTime;
     int maxHour = 0;
@@ -58,6 +69,9 @@ public:
     // Banks the intervals of the elapsed time into the profile while they rise, and shows them.
     void SetReward(engine::TimeSpan elapsed);
     void UIOn() override;
+    void UIOff() override;
+    void StartAnimation();
+    void StopAnimation();
     bool CheckRedDot() override;
     void FastPatrolButtonClick();
     // Pays the banked rewards (with the season pass's factor and the remainder draws) and restarts
@@ -86,7 +100,10 @@ public:
     int shownIntervals = 0;
     bool getAllEquipment = true;
 
+    static constexpr float kAttackSpeed = 3.846154f;
+
 private:
+    engine::Routine PatrolAnimation();
     void CollectButtonTap();
     void RefreshRow(int intervals);
     void Toast(const std::string& code);

@@ -77,8 +77,9 @@ protected:
         {
             SCOPED_TRACE("infinite mode");
             const InfiniteModeRankUI& infinite = *InfiniteModeUI::LobbyRanking();
-            ASSERT_EQ(infinite.rows.size(), 2u);
-            ExpectMine(*infinite.myRankObj, *infinite.rows[1], *infinite.rows[0], icon, name);
+            const auto rows = infinite.ShownRows();
+            ASSERT_EQ(rows.size(), 2u);
+            ExpectMine(*infinite.myRankObj, *rows[1], *rows[0], icon, name);
         }
         {
             SCOPED_TRACE("tournament");

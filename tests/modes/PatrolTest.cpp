@@ -15,6 +15,12 @@
 #include "online/FallbackRewardedAds.h"
 #include "online/PrimaryRewardedAds.h"
 #include "engine/devices/Devices.h"
+#include "engine/Routine.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "client/SpriteAnimation_UI.h"
+#include "equipment/InvenCharacterObj.h"
+#include "modes/PatrolTimer.h"
 #include "modes/PatrolUI.h"
 #include "shop/SeasonPassData.h"
 
@@ -260,6 +266,94 @@ TEST_F(Patrol, FastPatrolsBySpentStaminaAndByAdStopAtTheirAllowances) {
     fast->GetButton1Click();
     EXPECT_EQ(LastToast(), MultiString::Text("message_soldout_daily"));
     EXPECT_EQ(player().GetGold() - gold, 144);
+}
+
+}  // namespace
+
+namespace {
+
+class PatrolScreen : public Patrol {};
+
+TEST_F(PatrolScreen, TheTimerShowsTheTimePatrolledUpToTheCap) {
+    struct Case {
+        const char* name;
+        double minutes;
+        std::string shown;
+    };
+    const auto part = [](const char* code, int value) {
+        return MultiString::Format(MultiString::Text(code), {std::to_string(value)});
+    };
+    const Case cases[] = {
+        {"in the first hour: minutes and seconds", 5.5, part("word_minute", 5) + " " + part("word_second", 30)},
+        {"then hours and minutes", 135, part("word_hours", 2) + " " + part("word_minute", 15)},
+        {"at the cap", 12 * 60, MultiString::Format(MultiString::Text("word_patrol_maxTime"), {"12"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartedAgo(TimeSpan::FromMinutes(c.minutes));
+        patrol->UIOn();
+        app->RunFrames(1);
+        EXPECT_EQ(patrol->patrolTimer->timerLabel->text(), c.shown);
+        patrol->UIOff();
+    }
+}
+
+TEST_F(PatrolScreen, TheCharacterCutsDownTheEnemyThatWalksUpWhileTheScreenIsOpen) {
+    StartedAgo(TimeSpan::FromMinutes(10));
+    patrol->UIOn();
+    app->RunFrames(1);
+    const engine::Animator& animator = *patrol->patrolCharacter->animator;
+    EXPECT_TRUE(patrol->patrolCharacter->gameObject()->activeSelf());
+    EXPECT_EQ(animator.currentState().name, "Idle");
+    EXPECT_FLOAT_EQ(animator.GetFloat("NormalAttackSpeed2"), PatrolUI::kAttackSpeed);
+    const float start = patrol->patrolEnemyAnimation->transform().localPosition().x;
+    EXPECT_LT(start, 700) << "walking in";
+    // 800 units at 400 a second, then the cut.
+    app->RunSeconds(2.05);
+    EXPECT_EQ(animator.currentState().name, "Attack1");
+    app->RunSeconds(0.2);
+    EXPECT_FALSE(patrol->patrolEnemyAnimation->gameObject()->activeSelf());
+    EXPECT_TRUE(patrol->patrolDeadEffect->gameObject()->activeSelf());
+    app->RunSeconds(2);
+    EXPECT_TRUE(patrol->patrolEnemyAnimation->gameObject()->activeSelf()) << "the next enemy";
+
+    patrol->UIOff();
+    EXPECT_FALSE(engine::RoutineRunning(patrol->patrolAnimaionCoroutine));
+    EXPECT_FALSE(patrol->patrolCharacter->gameObject()->activeSelf());
+    EXPECT_FALSE(patrol->patrolEnemyAnimation->gameObject()->activeSelf());
+}
+
+TEST_F(PatrolScreen, ACollectSendsGoldAndExperienceFlyingToTheTopBar) {
+    StartedAgo(TimeSpan::FromMinutes(95));
+    patrol->UIOn();
+    const int bursts = lobby->goldRewards;
+    const int icons = lobby->rewardIconsMade;
+    ASSERT_TRUE(patrol->GetButtonClick());
+    app->RunSeconds(0.5);
+    EXPECT_EQ(lobby->goldRewards, bursts + 1);
+    EXPECT_EQ(lobby->rewardIconsMade, icons + 14) << "seven of each";
+}
+
+}  // namespace
+
+namespace {
+
+class PatrolClock : public Patrol {};
+
+TEST_F(PatrolClock, APatrolIsCollectedAfterTheClockMoves95Minutes) {
+    player().patrolStartTime = ServerTime();
+    player().savePatrolCount = player().savePatrolScroll = player().savePatrolEquipment = 0;
+    SetServerTime(ServerTime() + TimeSpan::FromMinutes(95));
+    app->RunFrames(1);
+    lobby->PatrolButtonClick();
+    ASSERT_TRUE(patrol->IsOpen());
+    EXPECT_EQ(player().savePatrolCount, 9) << "banked as the panel opens";
+    const int gold = player().GetGold();
+    auto* collect = engine::FindChildComponent<engine::UIButton>(patrol->ui, "GetButton");
+    ASSERT_NE(collect, nullptr);
+    collect->OnClick();
+    EXPECT_EQ(player().GetGold() - gold, 54);
+    EXPECT_LT((ServerTime() - player().patrolStartTime).TotalSeconds(), 1) << "a new patrol starts";
 }
 
 }  // namespace
