@@ -29,3 +29,13 @@ bool InvenPostData::CheckRemain() const {
     }
     return *end > Player::ServerTime();
 }
+
+std::optional<InvenPostData::EquipEntry> InvenPostData::ReadEquipEntry(const std::string& text) {
+    const std::vector<std::string> fields = Cell::Split(text, '_');
+    if (fields.size() < 4) return std::nullopt;
+    try {
+        return EquipEntry{fields[0], Cell::ParseInt(fields[1]), Cell::ParseInt(fields[2]), Cell::ParseInt(fields[3])};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
