@@ -1,9 +1,11 @@
 // The mail box over the sample pack: rebuilding the list over 50 mails (goal: at most 0.2 ms) and
 // claiming 20 mails at once with the profile's save (at most 1 ms of CPU time: the save file's
-// replacement waits on the disk, which is the disk's time). Google Benchmark reports CPU time
-// beside wall time.
+// replacement waits on the disk, which is the disk's time); a bingo draw with its save (at most
+// 1 ms of CPU time). Google Benchmark reports CPU time beside wall time.
 #include "bench/SampleAccount.h"
 #include "engine/SceneManager.h"
+#include "events/BingoEventUI.h"
+#include "events/EventData.h"
 #include "events/PostData.h"
 #include "events/PostUI.h"
 #include "lobby/GetItemPopup.h"
@@ -77,5 +79,35 @@ void BM_ClaimAllOfTwentyMailsWithItsSave(benchmark::State& state) {
     if (PostUI::PostState("bench_19") != 1) state.SkipWithError("the last mail was not claimed");
 }
 BENCHMARK(BM_ClaimAllOfTwentyMailsWithItsSave)->Unit(benchmark::kMicrosecond);
+
+void BM_BingoDrawWithItsSave(benchmark::State& state) {
+    MailLobby world;
+    auto event = std::make_shared<EventData>();
+    event->eventUid = 101;
+    event->eventName = 1;
+    event->eventType = 4;
+    event->eventStartDate = engine::DateTime::Of(2027, 1, 1);
+    event->eventEndDate = engine::DateTime::Of(2027, 2, 1);
+    BingoEventUI* board = world.lobby->bingoEventUI;
+    board->eventData = event;
+    board->Init();
+    board->UIOn();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (board->bingoRemainIndexList.empty()) {
+            board->selectNumberList.clear();
+            board->creatBoard = false;
+            board->SetBoard();
+        }
+        board->ticket1 = 1;
+        state.ResumeTiming();
+        board->UseButtonClick1();
+        state.PauseTiming();
+        board->StopAllCoroutines();
+        board->effectOn = false;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BingoDrawWithItsSave)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -81,6 +81,13 @@ void AttendanceUI::PlaySound(const AttendanceData& row) {
     }
 }
 
+void AttendanceUI::ReportDrawn(Player& player, int drawn) {
+    if (drawn < 1) return;
+    const int condition = static_cast<int>(AchievementData::ClearCondition::GETEQUIPMENT);
+    player.AddAchievement(condition, drawn);
+    player.AddMainQuestCount(condition, drawn);
+}
+
 AttendanceItemObj* AttendanceUI::MakeCell(const std::string& prefab, engine::GameObject* parent) {
     engine::Application* app = engine::Application::Current();
     engine::GameObject* object = nullptr;
@@ -207,11 +214,7 @@ void AttendanceUI::GetReward(const AttendanceData& row) {
     auto mark = [self = engine::Handle<AttendanceUI>(this), claimed, dayNumber = day.day, drawn] {
         Player* profile = LoginManager::player.get();
         if (profile == nullptr) return;
-        if (drawn >= 1) {
-            const int condition = static_cast<int>(AchievementData::ClearCondition::GETEQUIPMENT);
-            profile->AddAchievement(condition, drawn);
-            profile->AddMainQuestCount(condition, drawn);
-        }
+        ReportDrawn(*profile, drawn);
         profile->attendanceCheckTime = Player::ServerTime();
         profile->AddAttendanceCheck(1);
         if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData_Local(Player::ServerTime());

@@ -8,6 +8,7 @@
 
 class AttendanceData;
 class AttendanceItemObj;
+class Player;
 struct RewardLines;
 class TextPopup;
 
@@ -54,6 +55,8 @@ public:
     // Cell i of a grid of seven a line.
     static engine::Vector3 GridPlace(int i, float lineStep);
     static void PlaySound(const AttendanceData& row);
+    // A claimed random-box day's equipment counts for the quests once its grant went ahead.
+    static void ReportDrawn(Player& player, int drawn);
 
 private:
     AttendanceItemObj* Cell(int i) const;

@@ -5,7 +5,6 @@
 #include "data/MultiString.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
-#include "events/AchievementData.h"
 #include "events/AttendanceData.h"
 #include "events/AttendanceItemObj.h"
 #include "events/AttendanceUI.h"
@@ -150,11 +149,7 @@ void EventAttendanceUI::GetReward(const AttendanceData& row) {
         Player* profile = LoginManager::player.get();
         EventAttendanceUI* screen = self.Get();
         if (profile == nullptr || screen == nullptr) return;
-        if (drawn >= 1) {
-            const int condition = static_cast<int>(AchievementData::ClearCondition::GETEQUIPMENT);
-            profile->AddAchievement(condition, drawn);
-            profile->AddMainQuestCount(condition, drawn);
-        }
+        AttendanceUI::ReportDrawn(*profile, drawn);
         if (screen->rewardIndex < static_cast<int>(screen->attendanceItemObjList.size())) {
             screen->attendanceItemObjList[screen->rewardIndex]->SetClear(true);
             screen->attendanceItemObjList[screen->rewardIndex]->SetGetableObj(false);

@@ -63,28 +63,23 @@ void EventDungeonUI::SetData(int type) {
     const int remaining = Remaining(limit, used);
     const std::string iconAtlas = AtlasManager::instance != nullptr ? AtlasManager::instance->GetIconAtlas() : "Icon";
     const std::string uiAtlas = AtlasManager::instance != nullptr ? AtlasManager::instance->GetUIAtlas() : "UI";
+    const auto show = [&](const char* name, const std::string& atlas, const char* sprite, int w, int h, const char* info) {
+        engine::SetText(nameLabel, MultiString::Text(name));
+        if (iconSprite != nullptr) {
+            iconSprite->SetAtlas(atlas);
+            iconSprite->SetSpriteName(sprite);
+            iconSprite->SetDimensions(w, h);
+            iconSprite->gameObject()->SetActive(true);
+        }
+        engine::SetText(remainLabel, CountText(remaining, limit));
+        engine::SetText(eventInfoLabel, MultiString::Text(info));
+    };
     switch (type) {
         case 2:
-            engine::SetText(nameLabel, MultiString::Text("word_title_stoneDungeonEvent"));
-            if (iconSprite != nullptr) {
-                iconSprite->SetAtlas(iconAtlas);
-                iconSprite->SetSpriteName("randomStone");
-                iconSprite->SetDimensions(280, 309);
-                iconSprite->gameObject()->SetActive(true);
-            }
-            engine::SetText(remainLabel, CountText(remaining, limit));
-            engine::SetText(eventInfoLabel, MultiString::Text("message_event_dungeonStone"));
+            show("word_title_stoneDungeonEvent", iconAtlas, "randomStone", 280, 309, "message_event_dungeonStone");
             break;
         case 1:
-            engine::SetText(nameLabel, MultiString::Text("word_title_goldDungeonEvent"));
-            if (iconSprite != nullptr) {
-                iconSprite->SetAtlas(uiAtlas);
-                iconSprite->SetSpriteName("shop_gold_03");
-                iconSprite->SetDimensions(401, 309);
-                iconSprite->gameObject()->SetActive(true);
-            }
-            engine::SetText(remainLabel, CountText(remaining, limit));
-            engine::SetText(eventInfoLabel, MultiString::Text("message_event_dungeonGold"));
+            show("word_title_goldDungeonEvent", uiAtlas, "shop_gold_03", 401, 309, "message_event_dungeonGold");
             break;
         case 0:
             engine::SetText(nameLabel, "End");

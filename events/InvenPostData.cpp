@@ -39,3 +39,14 @@ std::optional<InvenPostData::EquipEntry> InvenPostData::ReadEquipEntry(const std
         return std::nullopt;
     }
 }
+
+std::optional<InvenPostData::EquipEntry> InvenPostData::TakeEquipEntry(std::vector<std::string>& entries,
+                                                                       const std::string& uid) {
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        auto read = ReadEquipEntry(*it);
+        if (!read || read->uid != uid) continue;
+        entries.erase(it);
+        return read;
+    }
+    return std::nullopt;
+}

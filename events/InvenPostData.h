@@ -33,4 +33,7 @@ public:
     bool CheckRemain() const;
     // An entry of four fields joined by "_", the last three whole numbers; none otherwise.
     static std::optional<EquipEntry> ReadEquipEntry(const std::string& text);
+    // Takes the first whole entry of uid out of entries: an equipment carried twice is described
+    // by its entries in order.
+    static std::optional<EquipEntry> TakeEquipEntry(std::vector<std::string>& entries, const std::string& uid);
 };

@@ -363,13 +363,8 @@ void PostUI::SelectPost(const std::shared_ptr<InvenPostData>& post) {
             int num = count;
             if (catalogItem) {
                 if (const auto row = EquipmentRow(id)) {
-                    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const std::string& text) {
-                        const auto read = InvenPostData::ReadEquipEntry(text);
-                        return read && read->uid == id;
-                    });
-                    if (entry == entries.end()) continue;
-                    const auto read = InvenPostData::ReadEquipEntry(*entry);
-                    entries.erase(entry);
+                    const auto read = InvenPostData::TakeEquipEntry(entries, id);
+                    if (!read) continue;
                     auto record = ShownEquipment(*row, read->rarity, read->subStep, read->level);
                     RewardCell(k)->SetData(*record);
                     shown = record;

@@ -56,13 +56,8 @@ RewardLines CarriedLines(const InvenPostData& mail) {
     for (const auto& [id, count] : mail.itemIdDic) {
         if (LoginManager::PostCatalogItem.ContainsKey(id)) {
             if (IsEquipment(id)) {
-                const auto entry = std::find_if(entries.begin(), entries.end(), [&](const std::string& text) {
-                    const auto read = InvenPostData::ReadEquipEntry(text);
-                    return read && read->uid == id;
-                });
-                if (entry == entries.end()) continue;
-                const auto read = InvenPostData::ReadEquipEntry(*entry);
-                entries.erase(entry);
+                const auto read = InvenPostData::TakeEquipEntry(entries, id);
+                if (!read) continue;
                 lines.Add(ItemData::ItemType::EQUIPMENT, id, 1, static_cast<ItemData::Rarity>(read->rarity));
             } else if (IsRandomBox(id)) {
                 for (int n = 0; n < count; ++n) lines.OpenRandomBox(id);

@@ -191,7 +191,9 @@ TEST_F(MailBox, AClaimGrantsTheRewardsOnceAndMarksTheCells) {
     EXPECT_EQ(OwnedOnServer("sword3"), 1);
     EXPECT_EQ(EntryOf("news_gift")->iconSprite->spriteName(), "lobby_icon_giftbox_open");
     for (PostRewardObj* cell : box->postRewardList) {
-        if (cell->gameObject()->activeSelf()) EXPECT_TRUE(cell->checkObj->activeSelf());
+        if (cell->gameObject()->activeSelf()) {
+            EXPECT_TRUE(cell->checkObj->activeSelf());
+        }
     }
     box->GetButtonClick();
     app->RunSeconds(2.0);
