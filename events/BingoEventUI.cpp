@@ -34,7 +34,10 @@ void Sound(int number) {
 
 std::string Join(const std::vector<int>& values) {
     std::string text;
-    for (std::size_t i = 0; i < values.size(); ++i) text += (i > 0 ? "_" : "") + std::to_string(values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) text += '_';
+        text += std::to_string(values[i]);
+    }
     return text;
 }
 

@@ -56,7 +56,8 @@ protected:
         std::string text;
         for (int n = from; n <= to; ++n) {
             if (n == skip) continue;
-            text += (text.empty() ? "" : "_") + std::to_string(n);
+            if (!text.empty()) text += '_';
+            text += std::to_string(n);
         }
         return text;
     }
