@@ -10,6 +10,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "events/AttendanceItemObj.h"
 #include "events/AttendanceUI.h"
 #include "events/AchievementData.h"
 #include "events/MainQuestUI.h"
@@ -297,14 +298,53 @@ void LobbyPlay::ConfirmPopups() {
     }
     if (AttendanceUI* attendance = lobby->attendanceUI; attendance != nullptr && attendance->IsOpen()) {
         print({{"event", "attendance"}, {"type", player.attendanceType}, {"day", player.attendanceCheck}});
-        queued.push_back([this, attendance] {
+        const auto close = [this, attendance] {
+            queued.push_back([this, attendance] {
+                if (LobbyUI::instance == nullptr) return true;
+                if (engine::Transform* button = attendance->ui->transform().Find("CloseButton")) {
+                    onTap("lobby", "attendanceClose");
+                    Tap(button->gameObject());
+                }
+                return true;
+            });
+            queued.push_back([attendance] { return LobbyUI::instance == nullptr || !attendance->IsOpen(); });
+        };
+        // The day the roll-over offers is claimed through its cell before the panel closes.
+        AttendanceItemObj* day = attendance->NextCell();
+        engine::Transform* cell = day != nullptr ? &day->transform() : nullptr;
+        if (cell == nullptr || day->getableObj == nullptr || !day->getableObj->activeSelf()) return close();
+        const int grants = lobby->grantsShown;
+        queued.push_back([this, cell] {
             if (LobbyUI::instance == nullptr) return true;
-            if (engine::Transform* close = attendance->ui->transform().Find("CloseButton")) {
-                onTap("lobby", "attendanceClose");
-                Tap(close->gameObject());
-            }
+            onTap("lobby", "attendanceDay");
+            Tap(cell->gameObject());
             return true;
         });
-        queued.push_back([attendance] { return LobbyUI::instance == nullptr || !attendance->IsOpen(); });
+        queued.push_back([this, attendance, grants, close, waited = 0]() mutable {
+            LobbyUI* shown = LobbyUI::instance;
+            if (shown == nullptr) return true;
+            if (shown->grantsShown == grants && attendance->lastClaimDay == 0 && ++waited < kStepTries) return false;
+            nlohmann::json line = {{"event", "claim"},
+                                   {"panel", "attendance"},
+                                   {"reason", static_cast<int>(ServerScriptManager::CSType::attendance)},
+                                   {"day", attendance->lastClaimDay},
+                                   {"result", attendance->lastClaimDay > 0 ? "claimed" : shown->lastTextPopup}};
+            GetItemPopup* received = shown->getItemPopup;
+            const bool popup = received != nullptr && received->IsOpen();
+            if (popup) line["lines"] = Cells(*received);
+            print(line);
+            if (popup) {
+                queued.push_back([this, received] {
+                    if (LobbyUI::instance == nullptr) return true;
+                    if (received->confirmButtonObj == nullptr || !received->confirmButtonObj->activeInHierarchy()) return false;
+                    onTap("lobby", "itemsReceivedConfirm");
+                    Tap(received->confirmButtonObj);
+                    return true;
+                });
+                queued.push_back([received] { return LobbyUI::instance == nullptr || !received->IsOpen(); });
+            }
+            close();
+            return true;
+        });
     }
 }

@@ -150,6 +150,13 @@ private:
         Script script;
         bool testerOnly = false;
     };
+    // An item the seed gives every account it creates, as the operator's welcome letter.
+    struct NewAccountItem {
+        std::string catalogVersion;
+        std::string itemId;
+        std::string itemClass;
+        std::map<std::string, std::string> customData;
+    };
 
     void Migrate();
     void RestoreClock();
@@ -191,6 +198,8 @@ private:
     std::shared_ptr<const engine::ReceiptVerifier> receiptVerifier;
     std::shared_ptr<TournamentRunner> runner;
     std::map<std::string, ScriptEntry> scripts;
+    // Read with the seed, which every start loads again.
+    std::vector<NewAccountItem> newAccountItems;
     // Sessions live only in memory: a ticket is a secret and is never stored.
     std::unordered_map<std::string, Account> sessions;
     std::unordered_map<std::int64_t, std::deque<std::string>> sessionsByAccount;

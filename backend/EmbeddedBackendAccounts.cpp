@@ -88,6 +88,13 @@ Result<LoginResult> EmbeddedBackend::Login(IdentityKind kind, const LoginRequest
             db.Run("INSERT INTO identities(kind, identity, account_id, email) VALUES(?, ?, ?, ?)", static_cast<int>(kind),
                    identity, account.id, email);
             created = true;
+            for (const NewAccountItem& given : newAccountItems) {
+                const ItemInstance item = GrantItem(account.id, given.catalogVersion, given.itemId, given.itemClass);
+                for (const auto& [key, value] : given.customData) {
+                    db.Run("INSERT INTO item_data(instance_id, key, value) VALUES(?, ?, ?)", item.itemInstanceId, key,
+                           value);
+                }
+            }
         } else if (kind == IdentityKind::GOOGLE) {
             db.Run("UPDATE identities SET email = ? WHERE kind = ? AND identity = ?", email, static_cast<int>(kind),
                    identity);

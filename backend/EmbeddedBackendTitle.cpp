@@ -101,7 +101,24 @@ Result<Empty> EmbeddedBackend::LoadSeed(std::string_view seedJson) {
                 db.Run("INSERT INTO coupons(code, catalog_version, item_id) VALUES(?, ?, ?)", c.at("code").get<std::string>(),
                        catalog, itemId);
             }
+            std::vector<NewAccountItem> letters;
+            for (const auto& given : seed.value("newAccountItems", nlohmann::json::array())) {
+                NewAccountItem item{given.at("catalogVersion").get<std::string>(), given.at("itemId").get<std::string>(), "", {}};
+                auto s = db.Query("SELECT item_class FROM catalog_items WHERE catalog_version = ? AND item_id = ?",
+                                  item.catalogVersion, item.itemId);
+                if (!s.Step()) {
+                    return InvalidParams(
+                        fmt::format("new-account item {} is not in catalog {}", item.itemId, item.catalogVersion));
+                }
+                item.itemClass = s.Text(0);
+                const nlohmann::json data = given.value("customData", nlohmann::json::object());
+                for (const auto& [key, value] : data.items()) {
+                    item.customData[key] = value.get<std::string>();
+                }
+                letters.push_back(std::move(item));
+            }
             tx.Commit();
+            newAccountItems = std::move(letters);
         } catch (const nlohmann::json::exception& e) {
             return InvalidParams(fmt::format("the seed is malformed: {}", e.what()));
         }

@@ -29,3 +29,24 @@ bool InvenPostData::CheckRemain() const {
     }
     return *end > Player::ServerTime();
 }
+
+std::optional<InvenPostData::EquipEntry> InvenPostData::ReadEquipEntry(const std::string& text) {
+    const std::vector<std::string> fields = Cell::Split(text, '_');
+    if (fields.size() < 4) return std::nullopt;
+    try {
+        return EquipEntry{fields[0], Cell::ParseInt(fields[1]), Cell::ParseInt(fields[2]), Cell::ParseInt(fields[3])};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<InvenPostData::EquipEntry> InvenPostData::TakeEquipEntry(std::vector<std::string>& entries,
+                                                                       const std::string& uid) {
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        auto read = ReadEquipEntry(*it);
+        if (!read || read->uid != uid) continue;
+        entries.erase(it);
+        return read;
+    }
+    return std::nullopt;
+}

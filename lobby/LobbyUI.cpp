@@ -22,6 +22,8 @@
 #include "engine/ui/UISprite.h"
 #include "events/AttendanceUI.h"
 #include "events/MainQuestUI.h"
+#include "events/PostTimer.h"
+#include "events/PostUI.h"
 #include "lobby/PlayerInfoPopup.h"
 #include "lobby/PlayerInfoUI.h"
 #include "modes/InfiniteModeRankUI.h"
@@ -178,8 +180,15 @@ void LobbyUI::RunCheckChain(bool entry) {
             }
         }
     }
-    // The mail timer belongs to the mail box, which is not built yet.
-    if (entry) checkChain.push_back("postTimer");
+    if (entry) {
+        checkChain.push_back("postTimer");
+        if (postTimer == nullptr) {
+            postTimer = gameObject()->AddComponent<PostTimer>();
+            postTimer->postUI = postUI;
+            if (postUI != nullptr) postUI->postTimer = postTimer;
+            postTimer->Init();
+        }
+    }
 }
 
 void LobbyUI::CheckAfterTutorial() { RunCheckChain(false); }

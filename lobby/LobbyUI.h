@@ -41,6 +41,8 @@ class HardModeUI;
 class InfiniteModeUI;
 class InventoryUI;
 class LevelRewardUI;
+class LobbyEventButton;
+class LobbyEventTab;
 class LevelUpPopup;
 class MainQuestUI;
 class ModeUI;
@@ -59,6 +61,7 @@ class ChangeNicknameUI;
 class TutorialObj;
 class PopupObj;
 class PostUI;
+class PostTimer;
 class SeasonPassUI;
 class ShopUI;
 class StageSelectUI;
@@ -114,6 +117,8 @@ public:
     OptionUI* optionUI = nullptr;
     StageSelectUI* stageSelectUI = nullptr;
     PostUI* postUI = nullptr;
+    // Watches the mails' start and end times; made at the entry's last check.
+    PostTimer* postTimer = nullptr;
     InfiniteModeUI* infiniteModeUI = nullptr;
     PassRootUI* passRootUI = nullptr;
     HardModeUI* hardStageUI = nullptr;
@@ -201,6 +206,14 @@ public:
     std::vector<EventSwitch> eventSwitches;
     // The fixed buttons the event tab's own buttons follow.
     int eventTabFixedButtons = 0;
+    // The event tab's buttons for the lobby-schedule events running now, rebuilt by every switch.
+    LobbyEventTab* lobbyEventTab = nullptr;
+    std::vector<LobbyEventButton*> eventButtonList;
+    // Builds the tab's buttons after the fixed ones; the panels reach theirs by position.
+    void BuildEventTab(int fixedButtons);
+    // The place of tab slot `count`.
+    static engine::Vector3 GetEventIconPosition(int count);
+    void SetEventButtonRedDot(int index, bool on);
     // The package buttons and offers: the discount offer, the piggy bank, the monthly jewels.
     void CheckLobbyPackage();
     // The monthly package offer, at most once per game day.
@@ -359,11 +372,12 @@ public:
                        const std::vector<int>& itemNumList, const std::vector<ItemData::Rarity>& rarityList);
     // A claim's grant: `mark` (the claim taken) and the grant run together once the profile's grant
     // record is free; a record left by a failed grant that cannot be finished refuses the claim
-    // with "message_checkNetwork", unmarked. Lines without equipment never wait.
+    // with "message_checkNetwork", unmarked. Lines without equipment never wait. `markAfterGrant`
+    // for the claims whose mark follows the grant (the calendars' days).
     void AskRewardItem(ServerScriptManager::CSType csType, const std::string& title,
                        const std::vector<ItemData::ItemType>& typeList, const std::vector<std::string>& uidList,
                        const std::vector<int>& itemNumList, const std::vector<ItemData::Rarity>& rarityList,
-                       std::function<void()> mark);
+                       std::function<void()> mark, bool markAfterGrant = false);
     // Its twin for the rewards of player levels, titled with the level text; its caller saves.
     void GetLevelRewardItem(const std::string& level, const std::vector<ItemData::ItemType>& typeList,
                             const std::vector<std::string>& uidList, const std::vector<int>& itemNumList,

@@ -372,6 +372,7 @@ bool LobbyUI::CheckEvent(bool firstEnd, bool checkUnlock) {
         }
     }
     eventTabFixedButtons = fixed;
+    BuildEventTab(fixed);
 
     run.eventUid = p.eventUid;
     run.eventEndDate = p.eventEndDate;

@@ -250,16 +250,17 @@ void LobbyUI::GetRewardItem(ServerScriptManager::CSType csType, const std::strin
 void LobbyUI::AskRewardItem(ServerScriptManager::CSType csType, const std::string& title,
                             const std::vector<ItemData::ItemType>& typeList, const std::vector<std::string>& uidList,
                             const std::vector<int>& itemNumList, const std::vector<ItemData::Rarity>& rarityList,
-                            std::function<void()> mark) {
+                            std::function<void()> mark, bool markAfterGrant) {
     const std::vector<Line> lines = Lines(typeList, uidList, itemNumList, rarityList);
     const bool makesItems =
         std::any_of(lines.begin(), lines.end(),
                     [](const Line& line) { return line.type == Type::EQUIPMENT || line.type == Type::SKILLBOOK; });
     auto grant = [lobby = engine::Handle<LobbyUI>(this), csType, title, typeList, uidList, itemNumList, rarityList,
-                  mark = std::move(mark)] {
+                  mark = std::move(mark), markAfterGrant] {
         if (!lobby) return;
-        if (mark) mark();
+        if (mark && !markAfterGrant) mark();
         lobby->GetRewardItem(csType, title, typeList, uidList, itemNumList, rarityList);
+        if (mark && markAfterGrant) mark();
     };
     if (!makesItems) return grant();
     LoginManager::AskGrant(std::move(grant), [lobby = engine::Handle<LobbyUI>(this)] {

@@ -377,8 +377,8 @@ void LoginManager::ReadTitleNews() {
                 post->title = item.title;
                 post->startDate = FromUtcMillis(item.timestamp);
                 post->body_string = item.body;
-                post->SetData();
-                postList.push_back(post);
+                // A body that is no JSON object is no mail; the others still are.
+                if (post->SetData()) postList.push_back(post);
             }
         }),
         InAttempt("the title news' refusal", [](const backend::ErrorReport& error) {

@@ -23,11 +23,16 @@ using nlohmann::json;
 
 constexpr int kAnswerFrames = 3;
 
-std::string ReadSeed() {
+// The sample seed; its welcome letter left out unless asked, as these tests count what an
+// account's own operations put in its inventory.
+std::string ReadSeed(bool welcomeLetter = false) {
     std::ifstream in(std::string(RUNSLASH_RESOURCE_TREE) + "/Backend/seed.json");
     std::ostringstream text;
     text << in.rdbuf();
-    return text.str();
+    if (welcomeLetter) return text.str();
+    nlohmann::json seed = nlohmann::json::parse(text.str());
+    seed.erase("newAccountItems");
+    return seed.dump();
 }
 
 class EmbeddedHarness : public ContractHarness {

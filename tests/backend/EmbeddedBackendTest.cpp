@@ -16,11 +16,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadSeed() {
+// The sample seed; its welcome letter left out unless asked, as these tests count what an
+// account's own operations put in its inventory.
+std::string ReadSeed(bool welcomeLetter = false) {
     std::ifstream in(std::string(RUNSLASH_RESOURCE_TREE) + "/Backend/seed.json");
     std::ostringstream text;
     text << in.rdbuf();
-    return text.str();
+    if (welcomeLetter) return text.str();
+    nlohmann::json seed = nlohmann::json::parse(text.str());
+    seed.erase("newAccountItems");
+    return seed.dump();
 }
 
 backend::LoginRequest DeviceLogin(const backend::EmbeddedBackend& b, bool create) {
@@ -332,16 +337,29 @@ TEST(EmbeddedBackend, TheClientsFiguresAreRecordedForAudit) {
 
 TEST(EmbeddedBackend, MailItemsArriveWithTheirCustomData) {
     backend::EmbeddedBackend b(":memory:");
-    ASSERT_TRUE(b.LoadSeed(ReadSeed()).Ok());
+    ASSERT_TRUE(b.LoadSeed(ReadSeed(true)).Ok());
     const auto login = b.Login(backend::IdentityKind::ANDROID_DEVICE, DeviceLogin(b, true));
     ASSERT_TRUE(login.Ok());
     ASSERT_TRUE(b.AdminGrantItem(login.Value().playerId, "Post", "post_welcome", {{"Body", "post_body_welcome"}}).Ok());
     EXPECT_FALSE(b.AdminGrantItem(login.Value().playerId, "Post", "no_such_letter", {}).Ok());
     const auto inventory = b.GetUserInventory(login.Value().sessionTicket);
     ASSERT_TRUE(inventory.Ok());
-    ASSERT_EQ(inventory.Value().inventory.size(), 1u);
-    EXPECT_EQ(inventory.Value().inventory[0].catalogVersion, "Post");
-    EXPECT_EQ(inventory.Value().inventory[0].customData.at("Body"), "post_body_welcome");
+    ASSERT_EQ(inventory.Value().inventory.size(), 2u) << "the seed's welcome letter, then the one sent";
+    const auto& welcome = inventory.Value().inventory[0];
+    EXPECT_EQ(welcome.catalogVersion, "Post");
+    EXPECT_EQ(welcome.itemId, "post_welcome");
+    EXPECT_EQ(welcome.customData, (std::map<std::string, std::string>{{"Body", "post_body_letter"},
+                                                                     {"EndDate", "2030_1_1_5_0_0"},
+                                                                     {"Equipment", "sword2_0_3_1"},
+                                                                     {"Title", "Welcome letter"}}));
+    EXPECT_EQ(inventory.Value().inventory[1].customData.at("Body"), "post_body_welcome");
+
+    // A second sign-in of the account gets no second letter; a seed that names an item no catalog
+    // holds does not load.
+    const auto again = b.Login(backend::IdentityKind::ANDROID_DEVICE, DeviceLogin(b, true));
+    ASSERT_TRUE(again.Ok());
+    EXPECT_EQ(b.GetUserInventory(again.Value().sessionTicket).Value().inventory.size(), 2u);
+    EXPECT_FALSE(b.LoadSeed(R"({"newAccountItems": [{"catalogVersion": "Post", "itemId": "none"}]})").Ok());
 }
 
 }  // namespace

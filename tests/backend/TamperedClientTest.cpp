@@ -42,6 +42,8 @@ std::string Seed() {
     std::ostringstream text;
     text << in.rdbuf();
     json seed = json::parse(text.str());
+    // Accounts start empty: what they hold is what the tampered calls made.
+    seed.erase("newAccountItems");
     seed["currencies"].push_back({{"code", kCharged}, {"initial", kBalance}, {"recordedOnly", false}});
     for (auto& item : seed["catalogs"]["1"]) {
         if (item["itemId"] == "sword2") item["prices"][kCharged] = 42'949'673;

@@ -256,7 +256,11 @@ TEST_F(SamplePack, EveryUidACellNamesExists) {
             EXPECT_NE(store->GetAchievementData(quest->linked), nullptr);
         }
     }
-    for (const auto& [uid, day] : *store->attendanceDic) EXPECT_TRUE(IsItemOfType(day->rewardType, day->rewardUid)) << uid;
+    // A day may pay hours of patrol gold or upgrade stones, which the grant turns into items.
+    for (const auto& [uid, day] : *store->attendanceDic) {
+        const bool patrol = day->rewardUid == "gold_patrol" || day->rewardUid == "randomUp_patrol";
+        EXPECT_TRUE(patrol || IsItemOfType(day->rewardType, day->rewardUid)) << uid;
+    }
     for (const auto& [uid, row] : *store->eventAchievementRewardDic) EXPECT_TRUE(IsItemOfType(row->rewardType, row->rewardUid));
     for (const auto& [uid, row] : *store->stageDropTableDic) EXPECT_TRUE(IsItemOfType(row->itemType, row->itemUid)) << uid;
     for (const auto& [uid, row] : *store->accruePackageRewardDic) EXPECT_TRUE(IsItemOfType(row->rewardType, row->rewardUid));

@@ -103,6 +103,8 @@ protected:
     std::map<std::string, Owned> OwnedOnServer() {
         std::map<std::string, Owned> owned;
         for (const auto& item : Inventory()) {
+            // Mail is not owned equipment: a new account's welcome letter stays out.
+            if (item.catalogVersion == "Post") continue;
             Owned& o = owned[item.itemId];
             ++o.count;
             const auto rarity = item.customData.find("itemRarity");

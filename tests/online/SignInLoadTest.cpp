@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <iterator>
+
 namespace {
 
 using backend::Operation;
@@ -60,14 +62,15 @@ TEST_F(SignInLoadTest, InventoryMailKeepsItsDataAndLearnsWhatItCarries) {
         SCOPED_TRACE(c.name);
         manager->LoadPlayerInventory(Inventory(), c.reload);
         app.RunFrames(3);
-        ASSERT_EQ(LoginManager::invenPostList.Count(), 1u);
-        const InvenPostData& mail = *LoginManager::invenPostList.begin()->second;
+        ASSERT_EQ(LoginManager::invenPostList.Count(), 2u) << "the account's welcome letter, then the one sent";
+        const InvenPostData& mail = *std::next(LoginManager::invenPostList.begin())->second;
         EXPECT_EQ(mail.itemId, "post_welcome");
         EXPECT_EQ(mail.customData.at("Body"), "text_welcome");
         EXPECT_EQ(mail.equipStrings, std::vector<std::string>{"sword2_1_5_20"});
         EXPECT_TRUE(mail.CheckRemain());
         EXPECT_EQ(std::vector(mail.itemIdDic.begin(), mail.itemIdDic.end()),
                   std::vector(c.carried.begin(), c.carried.end()));
+        EXPECT_EQ(LoginManager::invenPostList.begin()->second->customData.at("Title"), "Welcome letter");
         EXPECT_TRUE(LoginManager::equipDic.Count() == 0 && LoginManager::lessDataEquipDic.Count() == 0)
             << "mail is not equipment";
     }

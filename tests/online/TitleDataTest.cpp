@@ -261,13 +261,13 @@ TEST_F(TitleDataTest, TheSampleTitleDataAdmitThisBuildAndFillTheSchedules) {
     EXPECT_EQ(LoginManager::nowEventCycle->eventUid, 2) << "the cycle's uids start above the seven-day event's";
     EXPECT_TRUE(LoginManager::eventDic.ContainsKey(1));
     EXPECT_EQ(LoginManager::sBoxScheduleData, nullptr);
-    ASSERT_EQ(LoginManager::postList.size(), 2u);
+    ASSERT_EQ(LoginManager::postList.size(), 6u) << "every sample news reads";
     const auto welcome = std::find_if(LoginManager::postList.begin(), LoginManager::postList.end(),
                                       [](const auto& post) { return post->uid == "news_welcome"; });
     ASSERT_NE(welcome, LoginManager::postList.end());
     EXPECT_EQ((*welcome)->type, 2);
     EXPECT_EQ((*welcome)->startDate, DateTime::Of(2027, 1, 1, 5, 0, 0)) << "the body's start replaces the news time";
-    EXPECT_EQ((*welcome)->reward, "jewel/0/100");
+    EXPECT_EQ((*welcome)->rewardString, "jewel/0/100");
 }
 
 TEST_F(TitleDataTest, AnOldVersionAppliesNoScheduleAndStopsTheSignIn) {
