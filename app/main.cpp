@@ -7,6 +7,7 @@
 #include "app/ResourceTree.h"
 #include "app/PlayClock.h"
 #include "backend/EmbeddedBackend.h"
+#include "backend/TournamentSeasonRunner.h"
 #include "backend/EmbeddedClient.h"
 #include "client/ClientComponentTypes.h"
 #include "data/DBManager.h"
@@ -42,6 +43,7 @@
 #include "lobby/LobbyScene.h"
 #include "lobby/LobbyUI.h"
 #include "modes/InfiniteModeData.h"
+#include "modes/TournamentUI.h"
 #include "profile/Player.h"
 #include "run/GameManager.h"
 #include "run/GameResultUI.h"
@@ -177,6 +179,8 @@ struct StageRun {
     // `--infinite`: the infinite run, as the infinite-mode panel's play button starts it.
     bool infinite = false;
     bool Chosen() const { return stage > 0 || hardStage > 0 || !dungeon.empty() || infinite; }
+    // `--tournament`: played from the lobby's tournament screen, so not chosen before the lobby.
+    bool tournament = false;
     double seconds = 300;
     int maxMaps = 60;
 };
@@ -262,6 +266,8 @@ int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::Ut
     backend.SetAuthCodeVerifier(engine::Devices::Main().gamesAuthVerifier);
     backend.SetGameCenterVerifier(engine::Devices::Main().gameCenterAuthVerifier);
     backend.SetReceiptVerifier(engine::Devices::Main().receiptVerifier);
+    // The back end runs the tournament seasons by its clock.
+    backend.SetTournamentRunner(std::make_shared<backend::TournamentSeasonRunner>());
     backend::EmbeddedClient client(backend);
 
     bool signedIn = false;
@@ -378,6 +384,14 @@ int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::Ut
     lobbyPlay.print = Print;
     lobbyPlay.onTap = [&autoPlay](const char* screen, const char* button) { autoPlay.onTap(screen, button, 0); };
     lobbyPlay.tutorials = &autoPlay.tutorials;
+    lobbyPlay.tournament = stageRun.tournament;
+    TournamentUI::onPlacementPaid = [](const Player::TournamentRewardData& placement) {
+        Print({{"event", "tournamentReward"},
+               {"season", placement.season},
+               {"week", placement.week},
+               {"tier", placement.tier},
+               {"rank", placement.rank}});
+    };
     bool runStarted = false;
     int lobbyEntries = 0;
     engine::SceneManager::Register("Game", [&mapsChained, &autoPlay, &runWon, &runStarted, trace] {
@@ -672,6 +686,12 @@ int main(int argc, char** argv) {
         ->excludes(stageOption)
         ->excludes(hardOption)
         ->excludes("--dungeon");
+    play->add_flag("--tournament", stageRun.tournament,
+                   "in the lobby, open the tournament screen (which pays unpaid placements) and press its play")
+        ->excludes(stageOption)
+        ->excludes(hardOption)
+        ->excludes("--dungeon")
+        ->excludes("--infinite");
     Ranged(play->add_option("--stage-seconds", stageRun.seconds, "play the stage this many unscaled seconds at most"),
            "S", kSecondsRange, IsSeconds);
     Ranged(play->add_option("--max-maps", stageRun.maxMaps, "stop the stage after this many maps are chained"), "M",
