@@ -317,6 +317,24 @@ int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::Ut
     // `--stage N` starts the chapter stage as the lobby's play button does, in place of the first
     // scene the sign-in would choose.
     bool stageRefused = false;
+    // `--tournament` is played from the lobby; an account that has not unlocked tournaments is
+    // refused at the sign-in, before any run, as the locked modes are.
+    if (stageRun.tournament) {
+        LoginManager::onFinishLogin = [&stageRefused] {
+            if (LobbyUI::ContentUnlocked(static_cast<int>(Player::UnlockContents::TOURNAMENT))) {
+                // The sign-in goes on where it would go; the lobby then opens the screen.
+                engine::MainThreadQueue::Main().Post([] {
+                    LoginManager::onFinishLogin = nullptr;
+                    LoginManager::FinishLogin();
+                });
+                return;
+            }
+            Print({{"event", "stageStart"}, {"started", false}, {"tournament", true}, {"refusal", "locked"}});
+            Print({{"event", "stop"}, {"reason", "playRefused"}, {"message", "locked"}});
+            stageRefused = true;
+            engine::Application::Current()->Quit();
+        };
+    }
     if (stageRun.Chosen()) {
         LoginManager::onFinishLogin = [&stageRun, &stageRefused] {
             const bool hard = stageRun.hardStage > 0;
