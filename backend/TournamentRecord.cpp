@@ -6,33 +6,15 @@
 namespace backend {
 namespace {
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
-
-std::optional<int> Int(const std::string& text) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 std::optional<std::vector<TournamentRecord::Placement>> Placements(const std::string& text) {
     std::vector<TournamentRecord::Placement> placements;
     if (text.empty()) return placements;
-    const auto numbers = Split(text, '_');
+    const auto numbers = TournamentRecord::Split(text, '_');
     if (numbers.size() % 5 != 0) return std::nullopt;
     for (std::size_t i = 0; i < numbers.size(); i += 5) {
         TournamentRecord::Placement p{};
         for (std::size_t k = 0; k < 5; ++k) {
-            const auto n = Int(numbers[i + k]);
+            const auto n = TournamentRecord::Number(numbers[i + k]);
             if (!n) return std::nullopt;
             p[k] = *n;
         }
@@ -54,6 +36,24 @@ std::string PlacementsText(const std::vector<TournamentRecord::Placement>& place
 
 }  // namespace
 
+std::vector<std::string> TournamentRecord::Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = text.find(separator, start);
+        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return parts;
+        start = at + 1;
+    }
+}
+
+std::optional<int> TournamentRecord::Number(const std::string& text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
 TournamentRecord TournamentRecord::Parse(const std::string& text) {
     const auto fields = Split(text, '/');
     if (fields.size() != 11) return {};
@@ -61,13 +61,13 @@ TournamentRecord TournamentRecord::Parse(const std::string& text) {
     record.saveDate = fields[0];
     int* numbers[] = {&record.season, &record.tier, &record.tierIndex, &record.minRank, &record.groupCount, &record.seed};
     for (std::size_t i = 0; i < 6; ++i) {
-        const auto n = Int(fields[i + 1]);
+        const auto n = Number(fields[i + 1]);
         if (!n) return {};
         *numbers[i] = *n;
     }
     record.scores = fields[7];
     auto placements = Placements(fields[8]);
-    const auto before = Int(fields[9]);
+    const auto before = Number(fields[9]);
     auto beforePlacements = Placements(fields[10]);
     if (!placements || !before || !beforePlacements) return {};
     record.placements = std::move(*placements);

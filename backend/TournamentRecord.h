@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct TournamentRecord {
     std::string Text() const;
     // Marks the placement of season, week and rank paid; false when there is none.
     bool MarkPaid(int season, int week, int rank);
+
+    // The pieces of the stored texts: fields between separators, and whole decimal numbers.
+    static std::vector<std::string> Split(const std::string& text, char separator);
+    static std::optional<int> Number(const std::string& text);
 };
 
 }  // namespace backend

@@ -30,23 +30,8 @@ constexpr const char* kRecordKey = "TournamentTier";
 constexpr const char* kBotKey = "TournamentBot";
 constexpr const char* kJoinStatistic = "JoinTournament";
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
-
-std::optional<int> Int(const std::string& text) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
+std::vector<std::string> Split(const std::string& text, char separator) { return TournamentRecord::Split(text, separator); }
+std::optional<int> Int(const std::string& text) { return TournamentRecord::Number(text); }
 
 // Days since 1970-01-01 of a civil date (proleptic Gregorian).
 std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {

@@ -59,6 +59,14 @@ void Size(engine::UISprite* sprite, int width) {
     else sprite->SetDimensions(w * width / h, width);
 }
 
+// A countdown to its end, or switched off showing "-".
+void CountDown(Timer* timer, bool running, engine::DateTime end) {
+    if (timer == nullptr) return;
+    timer->TimerSwitch(running);
+    if (running) timer->SetEndTime(end);
+    else engine::SetText(timer->gameObject()->GetComponent<engine::UILabel>(), "-");
+}
+
 }  // namespace
 
 void TournamentUI::Awake() {
@@ -103,9 +111,9 @@ void TournamentUI::MakeParts() {
     bossSubSprite = Widget<engine::UISprite>(root, "BossSub", {-600, 0, 0});
     seasonLabel = Widget<engine::UILabel>(root, "Season", {-600, 420, 0});
     seasonEndLabel = Widget<engine::UILabel>(root, "SeasonEnd", {-600, 360, 0});
-    seasonEndTimer = engine::TakeOrAdd<Timer>(Child(root, "SeasonEnd/Timer", {0, -30, 0}));
+    seasonEndTimer = engine::TakeOrAdd<Timer>(Widget<engine::UILabel>(root, "SeasonEnd/Timer", {0, -30, 0})->gameObject());
     resetLabel = Widget<engine::UILabel>(root, "Reset", {-600, 300, 0});
-    resetTimer = engine::TakeOrAdd<Timer>(Child(root, "Reset/Timer", {0, -30, 0}));
+    resetTimer = engine::TakeOrAdd<Timer>(Widget<engine::UILabel>(root, "Reset/Timer", {0, -30, 0})->gameObject());
     tierIconSprite = Widget<engine::UISprite>(root, "Tier", {-600, 220, 0});
     tierLabel = Widget<engine::UILabel>(root, "Tier/Label", {0, -60, 0});
     scoreLabel = Widget<engine::UILabel>(root, "ScoreButton/Score", {-600, -300, 0});
@@ -172,17 +180,10 @@ void TournamentUI::SetTimer() {
     const bool current = row != nullptr && row->season >= 1;
     const int week = current ? row->WeekByDate(now) : 1;
     const std::string weekText = MultiString::Format(Text("word_tournament_week"), {std::to_string(week)});
-    auto count = [&](Timer* timer, engine::UILabel* label, bool running, engine::DateTime end) {
-        if (timer != nullptr) {
-            timer->TimerSwitch(running);
-            if (running) timer->SetEndTime(end);
-            else engine::SetText(timer->gameObject()->GetComponent<engine::UILabel>(), "-");
-            if (!running) timer->timerLabel = "-";
-        }
-        engine::SetText(label, weekText);
-    };
-    count(resetTimer, resetLabel, current && now < row->WeekEnd(week), current ? row->WeekEnd(week) : now);
-    count(seasonEndTimer, seasonEndLabel, current && now < row->SeasonEnd(), current ? row->SeasonEnd() : now);
+    CountDown(resetTimer, current && now < row->WeekEnd(week), current ? row->WeekEnd(week) : now);
+    engine::SetText(resetLabel, weekText);
+    CountDown(seasonEndTimer, current && now < row->SeasonEnd(), current ? row->SeasonEnd() : now);
+    engine::SetText(seasonEndLabel, weekText);
 }
 
 void TournamentUI::SetInfo() {
