@@ -202,7 +202,8 @@ bool LobbyUI::StartTournament(bool free, int stage) {
     Player* player = LoginManager::player.get();
     const auto row = Row(StageData::MapType::TOURNAMENT, stage);
     if (player == nullptr || row == nullptr) return Refuse("message_stageUnavailable") || Refused();
-    if (!TournamentData::SeasonRunning() || TournamentData::InCalculationWindow(Now())) {
+    // The back end's weekly count keeps every tournament start out, whoever asks.
+    if (TournamentData::InCalculationWindow(Now())) {
         return Refuse("messate_tournament_caculateTime") || Refused();
     }
     if (free) {

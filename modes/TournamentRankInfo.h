@@ -16,8 +16,8 @@ struct TournamentRankInfo {
     int random1 = 0;
     int random2 = 0;
     int checkDays = 0;
-    std::vector<int> randomTimeList;
-    std::vector<int> randomScoreList;
+    std::vector<int> randomTimeList{};
+    std::vector<int> randomScoreList{};
 
     void Init() { checkDays = 0; }
     // An hour of 2 to 22 and a score of 50 to 150 for each of seven days; the same seeds give the

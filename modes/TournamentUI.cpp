@@ -12,6 +12,7 @@
 #include "engine/ui/UISprite.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/PanelParts.h"
+#include "lobby/PlayerInfoIconData.h"
 #include "modes/NowTournamentSeason.h"
 #include "modes/TournamentData.h"
 #include "modes/TournamentRewardPopup.h"
@@ -197,7 +198,9 @@ void TournamentUI::SetInfo() {
     engine::SetText(tierLabel, Text(TierText(tier)));
     if (tierIconSprite != nullptr) tierIconSprite->SetSpriteName(TournamentRewardPopup::TierSprite(tier));
     if (!joined) {
-        myData = TournamentRankData{LoginManager::GetPlayerId(), 0, LoginManager::playerIcon, LoginManager::playerIconFrame,
+        myData = TournamentRankData{LoginManager::GetPlayerId(), 0,
+                                    PlayerInfoIconData::IconNameOf(LoginManager::playerIcon, PlayerInfoIconData::kDefaultIcon),
+                                    PlayerInfoIconData::IconNameOf(LoginManager::playerIconFrame, PlayerInfoIconData::kDefaultFrame),
                                     LoginManager::displayName, player->tournamentLastSaveScore};
         SetMyData();
     }

@@ -131,7 +131,8 @@ public:
 private:
     void RefreshRows();
     void FinishLoad(bool keepCreate);
-    void LoadBots(const GroupBoards& boards, int start);
+    // One board of the group: its score versions, then its page; the bots after the players.
+    void LoadBoard(const GroupBoards& boards, int start, bool bots);
     void ShowBoss(const std::string& uid);
     bool FreeEntryOpen() const;
     bool partsMade = false;

@@ -72,69 +72,38 @@ void TournamentUI::CreateRankingList() {
     engine::Show(blockObj, true);
     const Player* player = LoginManager::player.get();
     const auto& season = LoginManager::nowTournamentSeason;
-    ServerScriptManager* gateway = ServerScriptManager::instance;
     // Outside the running season the player has no group to load.
     if (player == nullptr || season == nullptr || player->tournamentSeason != season->season) return FinishLoad(true);
-    if (gateway == nullptr) return FinishLoad(false);
-    const GroupBoards boards = BoardsOf(player->tournamentTier);
-    const int start = player->tournamentMinRank;
-    engine::Handle<TournamentUI> self(this);
-    gateway->GetStatisticVersions(
-        boards.playerScore,
-        [self, boards, start](const std::vector<backend::StatisticVersion>& versions) {
-            TournamentUI* ui = self.Get();
-            ServerScriptManager* gateway = ServerScriptManager::instance;
-            if (ui == nullptr) return;
-            const auto version = CurrentVersion(versions);
-            if (!version || gateway == nullptr) {
-                engine::Log::Error("tournament: {} has no version", boards.playerScore);
-                return ui->FinishLoad(true);
-            }
-            gateway->GetLeaderBoardWithStatistics(
-                boards.playerBoard, start, boards.players,
-                [self, boards, start, version = *version](const backend::LeaderboardResult& result) {
-                    TournamentUI* ui = self.Get();
-                    if (ui == nullptr) return;
-                    ui->rankInfoList.clear();
-                    for (const auto& entry : result.leaderboard) {
-                        ui->AddRankInfoListSortScore(InfoOf(entry, boards.playerScore, version, false));
-                    }
-                    if (boards.bots > 0) return ui->LoadBots(boards, start);
-                    ui->SetList();
-                    ui->FinishLoad(true);
-                },
-                [self] {
-                    if (TournamentUI* ui = self.Get()) ui->FinishLoad(false);
-                });
-        },
-        [self] {
-            if (TournamentUI* ui = self.Get()) ui->FinishLoad(true);
-        });
+    LoadBoard(BoardsOf(player->tournamentTier), player->tournamentMinRank, false);
 }
 
-void TournamentUI::LoadBots(const GroupBoards& boards, int start) {
+void TournamentUI::LoadBoard(const GroupBoards& boards, int start, bool bots) {
     ServerScriptManager* gateway = ServerScriptManager::instance;
     if (gateway == nullptr) return FinishLoad(false);
+    const std::string score = bots ? boards.botScore : boards.playerScore;
     engine::Handle<TournamentUI> self(this);
     gateway->GetStatisticVersions(
-        boards.botScore,
-        [self, boards, start](const std::vector<backend::StatisticVersion>& versions) {
+        score,
+        [self, boards, start, bots, score](const std::vector<backend::StatisticVersion>& versions) {
             TournamentUI* ui = self.Get();
             ServerScriptManager* gateway = ServerScriptManager::instance;
             if (ui == nullptr) return;
             const auto version = CurrentVersion(versions);
             if (!version || gateway == nullptr) {
-                engine::Log::Error("tournament: {} has no version", boards.botScore);
+                engine::Log::Error("tournament: {} has no version", score);
                 return ui->FinishLoad(true);
             }
             gateway->GetLeaderBoardWithStatistics(
-                boards.botBoard, start, boards.bots,
-                [self, boards, version = *version](const backend::LeaderboardResult& result) {
+                bots ? boards.botBoard : boards.playerBoard, start, bots ? boards.bots : boards.players,
+                [self, boards, start, bots, score, version = *version](const backend::LeaderboardResult& result) {
                     TournamentUI* ui = self.Get();
                     if (ui == nullptr) return;
+                    if (!bots) ui->rankInfoList.clear();
                     for (const auto& entry : result.leaderboard) {
-                        ui->AddRankInfoListSortScore(InfoOf(entry, boards.botScore, version, true));
+                        ui->AddRankInfoListSortScore(InfoOf(entry, score, version, bots));
                     }
+                    // The bots are asked for once the players have answered.
+                    if (!bots && boards.bots > 0) return ui->LoadBoard(boards, start, true);
                     ui->SetList();
                     ui->FinishLoad(true);
                 },
