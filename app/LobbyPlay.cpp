@@ -19,6 +19,8 @@
 #include "lobby/LobbyUI.h"
 #include "lobby/PlayerInfoUI.h"
 #include "lobby/TutorialObj.h"
+#include "modes/TournamentData.h"
+#include "modes/TournamentUI.h"
 #include "online/LoginManager.h"
 #include "online/TimeServer.h"
 #include "online/Timer.h"
@@ -27,6 +29,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -220,6 +223,8 @@ void LobbyPlay::Look(bool pressPlay) {
             if (!startRun()) playRefused = true;
             return true;
         });
+    } else if (pressPlay && tournament) {
+        PressTournamentPlay();
     } else if (pressPlay && lobby->playButtonObj != nullptr) {
         steps.push_back([this] {
             if (LobbyUI* shown = LobbyUI::instance) {
@@ -244,6 +249,70 @@ void LobbyPlay::Look(bool pressPlay) {
         });
     }
     RunSteps();
+}
+
+void LobbyPlay::PressTournamentPlay() {
+    // As the mode panel's lock shows it, an account that has not unlocked tournaments cannot enter.
+    if (!LobbyUI::ContentUnlocked(static_cast<int>(Player::UnlockContents::TOURNAMENT))) {
+        steps.push_back([this] {
+            playRefused = true;
+            print({{"event", "stop"}, {"reason", "playRefused"}, {"message", "locked"}});
+            return true;
+        });
+        return;
+    }
+    steps.push_back([this] {
+        LobbyUI* lobby = LobbyUI::instance;
+        if (lobby == nullptr || lobby->tournamentUI == nullptr) return true;
+        onTap("lobby", "tournament");
+        lobby->TournamentButtonClick();
+        return true;
+    });
+    // The group loads and the payment's grant shows before play is pressed.
+    steps.push_back([] {
+        const LobbyUI* lobby = LobbyUI::instance;
+        return lobby == nullptr || lobby->tournamentUI == nullptr || !lobby->tournamentUI->loading;
+    });
+    steps.push_back([waited = 0]() mutable { return ++waited > 3; });
+    steps.push_back([this] {
+        ConfirmPopups();
+        return true;
+    });
+    steps.push_back([this] {
+        const LobbyUI* lobby = LobbyUI::instance;
+        return lobby == nullptr || lobby->getItemPopup == nullptr || !lobby->getItemPopup->IsOpen();
+    });
+    auto free = std::make_shared<bool>(false);
+    steps.push_back([this, free] {
+        LobbyUI* lobby = LobbyUI::instance;
+        if (lobby == nullptr || lobby->tournamentUI == nullptr || lobby->tournamentUI->playButton == nullptr) return true;
+        const Player* player = LoginManager::player.get();
+        *free = player != nullptr && player->tournamentFreeCount > 0;
+        LobbyUI::lastRefusal.clear();
+        onTap("tournament", "play");
+        Tap(lobby->tournamentUI->playButton->gameObject());
+        return true;
+    });
+    steps.push_back([waited = false]() mutable { return std::exchange(waited, true); });
+    steps.push_back([this, free] {
+        if (!LobbyUI::lastRefusal.empty()) {
+            playRefused = true;
+            print({{"event", "stop"}, {"reason", "playRefused"}, {"message", LobbyUI::lastRefusal}});
+            return true;
+        }
+        const Player* player = LoginManager::player.get();
+        const auto& row = LoginManager::nowTournament;
+        print({{"event", "stageStart"},
+               {"stage", row != nullptr ? row->stage : 0},
+               {"started", true},
+               {"tournament", true},
+               {"free", *free},
+               {"season", row != nullptr ? row->season : 0},
+               {"week", TournamentData::NowWeek()},
+               {"tier", player != nullptr ? player->tournamentTier : 0},
+               {"stamina", player != nullptr ? player->stamina : 0}});
+        return true;
+    });
 }
 
 // The reward popups once their rewards are out, and the attendance panel, as the entry or a

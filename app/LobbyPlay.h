@@ -37,6 +37,9 @@ public:
     bool looked = false;
     // The play button was tapped and the lobby refused the start, or a step got stuck.
     bool playRefused = false;
+    // Play presses the tournament screen's button instead: the lobby's tournament button opens the
+    // screen, which pays the unpaid placements and loads the group first.
+    bool tournament = false;
 
 private:
     void Look(bool pressPlay);
@@ -56,6 +59,8 @@ private:
     void ClaimRows(const char* panel, engine::GameObject* opener, std::function<bool()> open,
                    std::function<engine::GameObject*()> nextRow,
                    std::function<void()> report, std::function<engine::GameObject*()> close);
+    // The steps that open the tournament screen, confirm its payment and press its play button.
+    void PressTournamentPlay();
     bool rollOverPrinted = false;
     // Runs the first step every few frames until it answers true, then the next.
     void RunSteps();

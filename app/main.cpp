@@ -7,6 +7,7 @@
 #include "app/ResourceTree.h"
 #include "app/PlayClock.h"
 #include "backend/EmbeddedBackend.h"
+#include "backend/TournamentSeasonRunner.h"
 #include "backend/EmbeddedClient.h"
 #include "client/ClientComponentTypes.h"
 #include "data/DBManager.h"
@@ -42,6 +43,7 @@
 #include "lobby/LobbyScene.h"
 #include "lobby/LobbyUI.h"
 #include "modes/InfiniteModeData.h"
+#include "modes/TournamentUI.h"
 #include "profile/Player.h"
 #include "run/GameManager.h"
 #include "run/GameResultUI.h"
@@ -179,6 +181,8 @@ struct StageRun {
     // `--weapon ITEM`: the weapon equipped in the lobby before the run.
     std::string weapon;
     bool Chosen() const { return stage > 0 || hardStage > 0 || !dungeon.empty() || infinite; }
+    // `--tournament`: played from the lobby's tournament screen, so not chosen before the lobby.
+    bool tournament = false;
     double seconds = 300;
     int maxMaps = 60;
 };
@@ -264,6 +268,8 @@ int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::Ut
     backend.SetAuthCodeVerifier(engine::Devices::Main().gamesAuthVerifier);
     backend.SetGameCenterVerifier(engine::Devices::Main().gameCenterAuthVerifier);
     backend.SetReceiptVerifier(engine::Devices::Main().receiptVerifier);
+    // The back end runs the tournament seasons by its clock.
+    backend.SetTournamentRunner(std::make_shared<backend::TournamentSeasonRunner>());
     backend::EmbeddedClient client(backend);
 
     bool signedIn = false;
@@ -314,6 +320,24 @@ int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::Ut
     // scene the sign-in would choose; with `--weapon` the lobby comes first, where the weapon is taken
     // up, and its player starts the stage once it is.
     bool stageRefused = false;
+    // `--tournament` is played from the lobby; an account that has not unlocked tournaments is
+    // refused at the sign-in, before any run, as the locked modes are.
+    if (stageRun.tournament) {
+        LoginManager::onFinishLogin = [&stageRefused] {
+            if (LobbyUI::ContentUnlocked(static_cast<int>(Player::UnlockContents::TOURNAMENT))) {
+                // The sign-in goes on where it would go; the lobby then opens the screen.
+                engine::MainThreadQueue::Main().Post([] {
+                    LoginManager::onFinishLogin = nullptr;
+                    LoginManager::FinishLogin();
+                });
+                return;
+            }
+            Print({{"event", "stageStart"}, {"started", false}, {"tournament", true}, {"refusal", "locked"}});
+            Print({{"event", "stop"}, {"reason", "playRefused"}, {"message", "locked"}});
+            stageRefused = true;
+            engine::Application::Current()->Quit();
+        };
+    }
     const std::function<bool()> startRun = [&stageRun, &stageRefused] {
         const bool hard = stageRun.hardStage > 0;
         const bool dungeon = !stageRun.dungeon.empty();
@@ -402,6 +426,14 @@ int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::Ut
         lobbyPlay.weapon = stageRun.weapon;
         lobbyPlay.startRun = startRun;
     }
+    lobbyPlay.tournament = stageRun.tournament;
+    TournamentUI::onPlacementPaid = [](const Player::TournamentRewardData& placement) {
+        Print({{"event", "tournamentReward"},
+               {"season", placement.season},
+               {"week", placement.week},
+               {"tier", placement.tier},
+               {"rank", placement.rank}});
+    };
     bool runStarted = false;
     int lobbyEntries = 0;
     engine::SceneManager::Register("Game", [&mapsChained, &autoPlay, &runWon, &runStarted, trace] {
@@ -696,6 +728,12 @@ int main(int argc, char** argv) {
         ->excludes(stageOption)
         ->excludes(hardOption)
         ->excludes("--dungeon");
+    play->add_flag("--tournament", stageRun.tournament,
+                   "in the lobby, open the tournament screen (which pays unpaid placements) and press its play")
+        ->excludes(stageOption)
+        ->excludes(hardOption)
+        ->excludes("--dungeon")
+        ->excludes("--infinite");
     Ranged(play->add_option("--stage-seconds", stageRun.seconds, "play the stage this many unscaled seconds at most"),
            "S", kSecondsRange, IsSeconds);
     Ranged(play->add_option("--max-maps", stageRun.maxMaps, "stop the stage after this many maps are chained"), "M",

@@ -220,6 +220,16 @@ void EmbeddedBackend::SetGameCenterVerifier(std::shared_ptr<const engine::GamesA
 
 void EmbeddedBackend::SetTournamentRunner(std::shared_ptr<TournamentRunner> r) { runner = std::move(r); }
 
+void EmbeddedBackend::CatchUpTournament() {
+    if (runner == nullptr) return;
+    // A failing pass is rolled back and tried again at the next call; the answer goes on.
+    try {
+        runner->CatchUp(*this);
+    } catch (const std::exception& e) {
+        engine::Log::Error("backend: the tournament runner failed: {}", e.what());
+    }
+}
+
 void EmbeddedBackend::RegisterScript(const std::string& name, Script script, bool testerOnly) {
     scripts[name] = ScriptEntry{std::move(script), testerOnly};
 }

@@ -141,6 +141,7 @@ public:
 
 private:
     friend class ScriptContext;
+    friend class TournamentSeasonRunner;
 
     struct Account {
         std::int64_t id = 0;
@@ -168,6 +169,10 @@ private:
     Result<Account> Authenticate(const std::string& ticket);
     bool IsTester(const Account& account) const;
     std::optional<Account> AccountByPlayerId(const std::string& playerId);
+    // An account with a name and an avatar but no sign-in identity; the caller holds the transaction.
+    std::int64_t CreateBotAccount(const std::string& displayName, const std::string& avatarUrl);
+    // Lets the tournament runner catch up with the clock before an answer that shows its work.
+    void CatchUpTournament();
 
     std::int64_t NextCounter(const char* name);
     std::string MakeId(std::int64_t counter, std::uint64_t salt) const;

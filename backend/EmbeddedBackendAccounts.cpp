@@ -42,11 +42,19 @@ std::string NewTicket() {
 
 }  // namespace
 
+std::int64_t EmbeddedBackend::CreateBotAccount(const std::string& displayName, const std::string& avatarUrl) {
+    const std::int64_t id = NextCounter("account");
+    db.Run("INSERT INTO accounts(id, player_id, display_name, avatar_url, created_ms) VALUES(?, ?, ?, ?, ?)", id,
+           MakeId(id, kPlayerIdSalt), displayName, avatarUrl, clock.Now());
+    return id;
+}
+
 Result<LoginResult> EmbeddedBackend::Login(IdentityKind kind, const LoginRequest& request) {
     return Guarded<LoginResult>([&]() -> Result<LoginResult> {
         if (request.titleId != settings.titleId)
             return ErrorReport::Make(ErrorCode::InvalidTitleId, "unknown title id");
         if (request.identity.empty()) return InvalidParams("the identity is empty");
+        CatchUpTournament();
         if (auto past = limits::kIdentityBytes.Check(request.identity.size())) return *past;
         std::string identity = request.identity;
         std::string email;

@@ -137,6 +137,7 @@ Result<std::map<std::string, std::string>> EmbeddedBackend::GetTitleData(const s
     return Guarded<std::map<std::string, std::string>>([&]() -> Result<std::map<std::string, std::string>> {
         const auto auth = Authenticate(ticket);
         if (!auth.Ok()) return auth.Error();
+        CatchUpTournament();
         std::map<std::string, std::string> data;
         if (keys.empty()) {
             auto s = db.Query("SELECT key, value FROM title_data");

@@ -234,9 +234,10 @@ json RecordBuyJewel(Ctx&, const json& args) {
     return nullptr;
 }
 
-json RecordGetTournamentReward(Ctx&, const json& args) {
+json RecordGetTournamentReward(Ctx& ctx, const json& args) {
     Ctx::ExpectKeys(args, {"rewardString"});
-    Ctx::Text(args, "rewardString", true);
+    const auto rewards = Ctx::Text(args, "rewardString", true);
+    if (auto* runner = ctx.Backend().Runner()) runner->MarkPaid(ctx.Backend(), ctx.PlayerId(), rewards);
     return nullptr;
 }
 

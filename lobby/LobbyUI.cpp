@@ -383,9 +383,7 @@ engine::Routine LobbyUI::ResetScene() {
     LoginManager::restart = true;
     // A new tournament week signs in afresh, so the week's tournament is read again.
     const auto& tournament = LoginManager::nowTournament;
-    const auto& season = LoginManager::nowTournamentSeason;
-    if (tournament != nullptr && season != nullptr && tournament->season == season->season && season->season > 0 &&
-        Player::ServerTime() >= tournament->startDate.AddDays(7.0 * season->week)) {
+    if (tournament != nullptr && tournament->WeekPassed(LoginManager::nowTournamentSeason.get(), Player::ServerTime())) {
         LoginManager::restart = false;
     }
     LoadingSceneController::LoadScene("Start", "Lobby");

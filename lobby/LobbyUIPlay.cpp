@@ -10,6 +10,7 @@
 #include "events/EventAchievementData.h"
 #include "lobby/PlayerInfoUI.h"
 #include "lobby/StaminaPopup.h"
+#include "modes/TournamentData.h"
 #include "online/AdsManager.h"
 #include "online/LoadingSceneController.h"
 #include "online/LoginManager.h"
@@ -201,6 +202,10 @@ bool LobbyUI::StartTournament(bool free, int stage) {
     Player* player = LoginManager::player.get();
     const auto row = Row(StageData::MapType::TOURNAMENT, stage);
     if (player == nullptr || row == nullptr) return Refuse("message_stageUnavailable") || Refused();
+    // The back end's weekly count keeps every tournament start out, whoever asks.
+    if (TournamentData::InCalculationWindow(Now())) {
+        return Refuse("messate_tournament_caculateTime") || Refused();
+    }
     if (free) {
         player->tournamentFreeUseDate = Now();
         player->tournamentFreeCount = 0;

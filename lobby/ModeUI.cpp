@@ -87,8 +87,7 @@ void ModeUI::SetTournamentInfo() {
     const auto& tournament = LoginManager::nowTournament;
     if (!timerOn && tournament != nullptr && season != nullptr && tournament->season == season->season &&
         tournamentRemainTimer != nullptr) {
-        // The week's scores close four hours before its end.
-        tournamentRemainTimer->SetEndTime(tournament->endDate.AddHours(-4));
+        tournamentRemainTimer->SetEndTime(tournament->SeasonEnd());
         tournamentRemainTimer->TimerSwitch(true);
         timerOn = true;
     }

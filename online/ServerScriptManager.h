@@ -19,6 +19,7 @@ class Client;
 struct DisplayNameResult;
 struct ErrorReport;
 struct LeaderboardResult;
+struct StatisticVersion;
 struct CatalogItem;
 struct PayForPurchaseResult;
 struct StartPurchaseResult;
@@ -170,6 +171,12 @@ public:
     void GetLeaderBoard(const std::string& leaderboardName, int startIndex, int count, LeaderboardAction finishAction,
                         Action failAction);
     void GetLeaderBoardMyIndex(const std::string& leaderboardName, LeaderboardAction finishAction, Action failAction);
+    // The same page with every entry's statistics and their versions.
+    void GetLeaderBoardWithStatistics(const std::string& leaderboardName, int startIndex, int count,
+                                      LeaderboardAction finishAction, Action failAction);
+    // The statistic's versions, the current one last.
+    using VersionsAction = std::function<void(const std::vector<backend::StatisticVersion>&)>;
+    void GetStatisticVersions(const std::string& statisticName, VersionsAction finishAction, Action failAction);
     void ChangeDisplayName(const std::string& displayName, std::function<void(const backend::DisplayNameResult&)> successAction,
                            ErrorAction failAction);
     // The icon uid and the frame uid joined by "/", kept as the account's avatar text.
@@ -207,6 +214,8 @@ public:
 
 private:
     backend::Client* Client() const;
+    void LeaderBoardPage(const std::string& leaderboardName, int startIndex, int count, bool statistics,
+                         LeaderboardAction finishAction, Action failAction);
     void Execute(const std::string& functionName, const nlohmann::json& args, std::function<void()> onSuccess,
                  std::function<void(const backend::ErrorReport&)> onError);
     void BeginGrant(std::vector<ConfirmPurchaseData> itemDataList, bool resumeTried, std::optional<CSType> lobbyReason);

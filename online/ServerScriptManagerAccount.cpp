@@ -92,6 +92,28 @@ void ServerScriptManager::RecordOverLeaderBoard(const std::string& statisticName
 
 void ServerScriptManager::GetLeaderBoard(const std::string& leaderboardName, int startIndex, int count,
                                          LeaderboardAction finishAction, Action failAction) {
+    LeaderBoardPage(leaderboardName, startIndex, count, false, std::move(finishAction), std::move(failAction));
+}
+
+void ServerScriptManager::GetLeaderBoardWithStatistics(const std::string& leaderboardName, int startIndex, int count,
+                                                       LeaderboardAction finishAction, Action failAction) {
+    LeaderBoardPage(leaderboardName, startIndex, count, true, std::move(finishAction), std::move(failAction));
+}
+
+void ServerScriptManager::GetStatisticVersions(const std::string& statisticName, VersionsAction finishAction,
+                                               Action failAction) {
+    backend::Client* backendClient = Client();
+    if (backendClient == nullptr) return;
+    backendClient->GetPlayerStatisticVersions(
+        statisticName,
+        [finishAction = std::move(finishAction)](const std::vector<backend::StatisticVersion>& versions) {
+            if (finishAction && LobbyExists()) finishAction(versions);
+        },
+        LobbyFailure(std::move(failAction)));
+}
+
+void ServerScriptManager::LeaderBoardPage(const std::string& leaderboardName, int startIndex, int count,
+                                          bool statistics, LeaderboardAction finishAction, Action failAction) {
     backend::Client* backendClient = Client();
     if (backendClient == nullptr) return;
     backend::LeaderboardRequest request;
@@ -99,6 +121,7 @@ void ServerScriptManager::GetLeaderBoard(const std::string& leaderboardName, int
     request.startPosition = startIndex;
     request.maxResultsCount = count;
     request.profileConstraints = NameAndAvatar();
+    request.profileConstraints.showStatistics = statistics;
     backendClient->GetLeaderboard(
         request,
         [finishAction = std::move(finishAction)](const backend::LeaderboardResult& result) {

@@ -9,7 +9,6 @@
 #include "engine/Log.h"
 #include "engine/content/Templates.h"
 #include "modes/InfiniteModeData.h"
-#include "modes/NowTournamentSeason.h"
 #include "modes/TournamentData.h"
 #include "online/LoginManager.h"
 #include "run/BossMapObj.h"
@@ -99,14 +98,8 @@ bool GameManager::StageHasBoss() const {
 
 std::string GameManager::TournamentMidBossUid(int order) const {
     const auto& tournament = LoginManager::nowTournament;
-    const int week = LoginManager::nowTournamentSeason != nullptr ? LoginManager::nowTournamentSeason->week : 0;
     const int slots = stageData != nullptr ? static_cast<int>(stageData->midBossMapIndex.size()) : 0;
-    // This week's entries are taken only when the tournament lists all of them.
-    if (tournament == nullptr || week < 1 || order < 0 || order >= slots ||
-        static_cast<int>(tournament->midBoss.size()) < week * slots) {
-        return {};
-    }
-    return tournament->midBoss[static_cast<std::size_t>(order + (week - 1) * slots)];
+    return tournament != nullptr ? tournament->MidBossOfWeek(TournamentData::NowWeek(), slots, order) : std::string();
 }
 
 template <typename T>

@@ -16,7 +16,6 @@
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "modes/InfiniteModeData.h"
-#include "modes/NowTournamentSeason.h"
 #include "modes/TournamentData.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
@@ -238,13 +237,9 @@ void GameManager::SetStageBackground() {
     for (std::size_t i = 0; i < loops.size() && i < root->backgroungLoops.size(); ++i) root->backgroungLoops[i] = loops[i];
 }
 
-// The current tournament's map number: this week's entry of its map list, 1 past the list.
 int GameManager::GetTournamentMapNumber() {
     const auto& tournament = LoginManager::nowTournament;
-    if (tournament == nullptr) return 1;
-    const int week = LoginManager::nowTournamentSeason != nullptr ? LoginManager::nowTournamentSeason->week : 0;
-    if (week < 1 || week > static_cast<int>(tournament->map.size())) return 1;
-    return tournament->map[static_cast<std::size_t>(week - 1)];
+    return tournament != nullptr ? tournament->GetNowMap() : 1;
 }
 
 void GameManager::TakeInfiniteLevel(const InfiniteModeData& row) {

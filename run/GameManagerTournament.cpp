@@ -1,6 +1,7 @@
 // Tournament scoring: the damage the player deals, shown during the run and filed at its end.
 #include "run/GameManager.h"
 
+#include "modes/TournamentData.h"
 #include "online/LoginManager.h"
 #include "online/TimeServer.h"
 #include "profile/Player.h"
@@ -13,11 +14,6 @@
 namespace {
 // The week's best runs that count.
 constexpr std::size_t kBestScores = 5;
-
-// Thursday 01:00 to 04:59 the week's standings are being counted: no run is filed then.
-bool CountingHours(engine::DateTime now) {
-    return now.WeekDay() == engine::DayOfWeek::Thursday && now.Hour() >= 1 && now.Hour() <= 4;
-}
 }  // namespace
 
 void GameManager::AddTournamentBossScore(int add) {
@@ -50,7 +46,7 @@ void GameManager::FileTournamentScore(std::vector<int>& bestScores, int score) {
 void GameManager::RecordTournamentScore() {
     Player* player = LoginManager::player.get();
     if (player == nullptr || TimeServer::instance == nullptr) return;
-    if (CountingHours(TimeServer::instance->GetServerTime())) return;
+    if (TournamentData::InCalculationWindow(TimeServer::instance->GetServerTime())) return;
     FileTournamentScore(player->tournamentScoreList, GetTournamentResultScore());
     const int total = std::accumulate(player->tournamentScoreList.begin(), player->tournamentScoreList.end(), 0);
     if (player->tournamentLastSaveScore >= total) return;
