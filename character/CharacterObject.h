@@ -191,6 +191,8 @@ public:
     int dashCount = 0;
     float guardCooltime = 0;
     float lastGuardTime = 0;
+    // When the guard button was last tapped; the next hit tells how that guard went.
+    float guardTapTime = -1e9f;
     bool jumpable = false;
     engine::Decimal baseLife;
     engine::Decimal life;
@@ -646,6 +648,11 @@ protected:
     float CriticalFactor(bool* critical = nullptr) const;
 
 private:
+    // A hit this long after a guard tap is no longer that guard's (the guard clip's length).
+    static constexpr float kGuardAnswerSeconds = 0.5f;
+    // Tells the run how a guard met a hit; the tap is answered.
+    void AnswerGuard(const char* result, AttackType attackType);
+
     // The automatic damage and what it was made from: the same inputs make the same damage.
     struct AutoTick {
         bool made = false;
