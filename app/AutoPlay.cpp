@@ -304,11 +304,18 @@ bool AutoPlay::WatchStrikes(double now, engine::UIButton* guard) {
         const bool inFront = at.x > me.x - 0.5f && at.x - me.x < sight.strikeReach && std::fabs(at.y - me.y) < sight.strikeReach;
         const bool windUp = enemy->animator != nullptr && enemy->animator->GetCurrentAnimatorStateInfo(0).IsName("AttackReady");
         engine::GameObject* body = enemy->gameObject();
+        const Threat strike{engine::Handle<engine::GameObject>(body), true, 0, at, now,
+                            now + hand.Range(sight.strikeTapEarliest, sight.strikeTapLatest), 0, false};
         if (auto seen = known(body); seen != threats.end()) {
-            if (!windUp && seen->answered) threats.erase(seen);
+            // An enemy coming at the character that winds up is answered as a strike; once a strike
+            // is answered and over, the enemy's next move is a new threat.
+            if (windUp && !seen->windUp && !seen->answered && inFront) *seen = strike;
+            else if (seen->windUp && !windUp && seen->answered) threats.erase(seen);
         } else if (inFront && windUp) {
-            threats.push_back({engine::Handle<engine::GameObject>(body), false, at, now,
-                               now + hand.Range(sight.strikeTapEarliest, sight.strikeTapLatest), 0, false});
+            threats.push_back(strike);
+        } else if (inFront) {
+            threats.push_back({engine::Handle<engine::GameObject>(body), false, sight.bodyReach, at, now, 0,
+                               hand.Range(sight.shotTapEarliest, sight.shotTapLatest), false});
         }
         // Shots in flight toward the character at about its height.
         for (engine::GameObject* shot : enemy->usedBulletList) {
@@ -316,18 +323,18 @@ bool AutoPlay::WatchStrikes(double now, engine::UIButton* guard) {
             const engine::Vector3 place = shot->transform().position();
             if (std::fabs(place.y - (me.y + 1)) > sight.shotHeight) continue;
             if (known(shot) == threats.end()) {
-                threats.push_back({engine::Handle<engine::GameObject>(shot), true, place, now, 0,
+                threats.push_back({engine::Handle<engine::GameObject>(shot), false, 0, place, now, 0,
                                    hand.Range(sight.shotTapEarliest, sight.shotTapLatest), false});
             }
         }
     }
-    // A wind-up is answered at its drawn time; a shot, whose speed is read from its last two
-    // places, when its time to the character comes down to the hand's lead (a lead below zero is a
-    // tap after it struck).
+    // A wind-up is answered at its drawn time; a shot or a body coming at the character, whose
+    // speed is read from its last two places, when its time to reach the character comes down to
+    // the hand's lead (a lead below zero is a tap after it struck).
     std::vector<Threat*> dueNow;
     for (Threat& threat : threats) {
         if (threat.answered) continue;
-        if (!threat.shot) {
+        if (threat.windUp) {
             if (now >= threat.due) dueNow.push_back(&threat);
             continue;
         }
@@ -335,7 +342,7 @@ bool AutoPlay::WatchStrikes(double now, engine::UIButton* guard) {
         const double dt = now - threat.lastSeen;
         if (dt <= 0) continue;
         const float speed = static_cast<float>((threat.lastAt.x - place.x) / dt);
-        const float gap = place.x - me.x;
+        const float gap = place.x - me.x - threat.reach;
         if (speed > 0 && gap > -0.5f && gap / speed <= threat.lead) dueNow.push_back(&threat);
         threat.lastAt = place;
         threat.lastSeen = now;

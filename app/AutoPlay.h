@@ -69,8 +69,10 @@ public:
         float strikeTapLatest = 0.65f;
         float shotTapEarliest = -0.1f;
         float shotTapLatest = 0.45f;
-        // How far above or below the character's middle a shot still flies at it.
+        // How far above or below the character's middle a shot still flies at it, and how near an
+        // enemy's body comes before it strikes the character (bodies are answered as shots are).
         float shotHeight = 1.5f;
+        float bodyReach = 1.0f;
     };
 
     // Where a run stood still for good: the map under the character, its place on the stage and
@@ -194,12 +196,14 @@ private:
     };
     std::vector<Ring> rings;
     int ringCount = 0;
-    // What the guard taps answer: an enemy's wind-up or a shot in flight, where it was last seen,
-    // when the tap is due (wind-ups) or how far away the shot is to be (shots), and whether the
-    // tap was made.
+    // What the guard taps answer: an enemy's wind-up, or a shot or an enemy's body coming at the
+    // character (and how near its middle comes to the character's when it strikes), where it was
+    // last seen, when the tap is due (wind-ups) or how many seconds before it strikes (the
+    // others), and whether the tap was made.
     struct Threat {
         engine::Handle<engine::GameObject> object;
-        bool shot = false;
+        bool windUp = false;
+        float reach = 0;
         engine::Vector3 lastAt;
         double lastSeen = 0;
         double due = 0;
