@@ -4,6 +4,7 @@
 #include "app/AutoPlay.h"
 #include "buffs/BuffShopUI.h"
 #include "run/GameUI.h"
+#include "tests/run/SampleEquipment.h"
 #include "tests/run/SampleStageFixture.h"
 
 #include "engine/Random.h"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -302,6 +304,21 @@ TEST_F(DriverRun, TheDuelsRingsAreTappedAndSomeHitAndSomeMiss) {
     // Two rings can stand at once, so a later one may be told first.
     std::sort(numbers.begin(), numbers.end());
     for (size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], static_cast<int>(i) + 1) << "each ring once";
+}
+
+// With a sword equipped the guard button answers: over a stage the driver's guard taps, timed by
+// its own hand, parry some hits and come too late for others, and the stage is still won.
+TEST_F(DriverRun, TheGuardTapsParrySomeHitsAndComeTooLateForOthers) {
+    runtest::Equip(EquipmentSlotType::WEAPON, ItemData::Rarity::COMMON, {});
+    PlayWithTheDriver(4);
+    std::map<std::string, int> results;
+    run->onGuard = [&results](const std::string& result, const std::string&) { ++results[result]; };
+    RunToTheEnd(300);
+    ASSERT_TRUE(ended.has_value());
+    EXPECT_TRUE(ended->win);
+    EXPECT_GT(player->guardTaps, 0);
+    EXPECT_GT(results["parried"], 0);
+    EXPECT_GT(results["failed"], 0);
 }
 
 // An account's first lost run: once the result has played out, the result screen places the

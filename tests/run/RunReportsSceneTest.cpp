@@ -2,6 +2,7 @@
 // combo step of the weapon, each projectile a bought stage buff fires, and how each guard met its
 // hit.
 #include "BuffSceneFixture.h"
+#include "SampleEquipment.h"
 
 #include "character/AttackEffectObject.h"
 #include "character/WeaponObj.h"
@@ -22,10 +23,13 @@ constexpr int kUpShots = 15;
 
 class RunReports : public runtest::BuffScene {
 protected:
-    // The scene with a sturdy enemy right in front, so the swings stay in place and have a target.
+    // The scene, with a sword of the basic scheme equipped, and a sturdy enemy right in front so
+    // the swings stay in place and have a target.
     void StartFighting() {
+        runtest::Equip(EquipmentSlotType::WEAPON, ItemData::Rarity::COMMON, {});
         Start();
         ASSERT_NE(character->weaponObj, nullptr);
+        ASSERT_STREQ(character->weaponObj->SchemeName(), "basic");
         ASSERT_NE(Sturdy(1.5f), nullptr);
         app->RunFrames(2);
         run->onCombo = [this](const std::string& scheme, int step) { combo.emplace_back(scheme, step); };
@@ -97,23 +101,25 @@ TEST_F(RunReports, EachProjectileABoughtBuffFiresIsToldWithTheBuffAndWhatItFired
 }
 
 // A hit in the guard clip's first fifth is parried, a later one guarded; a hit right after a tap
-// the guard's cool-down refused is a failed guard; a hit with no tap before it, or long after
-// one, tells nothing.
+// the guard's cool-down refused, or after a jump cut the guard short (its parry window closing
+// with the clip), is a failed guard; a hit with no tap before it tells nothing.
 TEST_F(RunReports, EachGuardTellsWhetherItParriedGuardedOrFailed) {
     struct Case {
         const char* name;
         bool tap;
         bool retapInCoolDown;  // a first guard, its end, a swing, then a second tap too soon
+        bool jumpAfterTap;     // a jump right after the tap plays over the guard clip
         double wait;           // seconds from the (last) tap to the hit
         AttackType type;
         std::vector<std::pair<std::string, std::string>> told;
     };
     const Case cases[] = {
-        {"a strike in the parry window", true, false, 0.05, AttackType::MELEE, {{"parried", "MELEE"}}},
-        {"a shot in the parry window", true, false, 0.05, AttackType::RANGED, {{"parried", "RANGED"}}},
-        {"a strike once the window has closed", true, false, 0.3, AttackType::MELEE, {{"guarded", "MELEE"}}},
-        {"a strike after a tap the cool-down refused", true, true, 0.1, AttackType::MELEE, {{"failed", "MELEE"}}},
-        {"a strike with no tap", false, false, 0.1, AttackType::MELEE, {}},
+        {"a strike in the parry window", true, false, false, 0.05, AttackType::MELEE, {{"parried", "MELEE"}}},
+        {"a shot in the parry window", true, false, false, 0.05, AttackType::RANGED, {{"parried", "RANGED"}}},
+        {"a strike once the window has closed", true, false, false, 0.3, AttackType::MELEE, {{"guarded", "MELEE"}}},
+        {"a strike after a tap the cool-down refused", true, true, false, 0.1, AttackType::MELEE, {{"failed", "MELEE"}}},
+        {"a strike after a jump cut the guard short", true, false, true, 0.1, AttackType::MELEE, {{"failed", "MELEE"}}},
+        {"a strike with no tap", false, false, false, 0.1, AttackType::MELEE, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,6 +132,10 @@ TEST_F(RunReports, EachGuardTellsWhetherItParriedGuardedOrFailed) {
             app->RunSeconds(0.1);
         }
         if (c.tap) character->InputGuard();
+        if (c.jumpAfterTap) {
+            app->RunFrames(1);
+            character->InputJump();
+        }
         app->RunSeconds(c.wait);
         Hit(c.type);
         EXPECT_EQ(guards, c.told);
