@@ -304,15 +304,18 @@ bool AutoPlay::WatchStrikes(double now, engine::UIButton* guard) {
         const bool inFront = at.x > me.x - 0.5f && at.x - me.x < sight.strikeReach && std::fabs(at.y - me.y) < sight.strikeReach;
         const bool windUp = enemy->animator != nullptr && enemy->animator->GetCurrentAnimatorStateInfo(0).IsName("AttackReady");
         engine::GameObject* body = enemy->gameObject();
-        const Threat strike{engine::Handle<engine::GameObject>(body), true, 0, at, now,
-                            now + hand.Range(sight.strikeTapEarliest, sight.strikeTapLatest), 0, false};
+        // The hand draws its timing once, as the strike is seen.
+        const auto strike = [&] {
+            return Threat{engine::Handle<engine::GameObject>(body), true, 0, at, now,
+                          now + hand.Range(sight.strikeTapEarliest, sight.strikeTapLatest), 0, false};
+        };
         if (auto seen = known(body); seen != threats.end()) {
             // An enemy coming at the character that winds up is answered as a strike; once a strike
             // is answered and over, the enemy's next move is a new threat.
-            if (windUp && !seen->windUp && !seen->answered && inFront) *seen = strike;
+            if (windUp && !seen->windUp && !seen->answered && inFront) *seen = strike();
             else if (seen->windUp && !windUp && seen->answered) threats.erase(seen);
         } else if (inFront && windUp) {
-            threats.push_back(strike);
+            threats.push_back(strike());
         } else if (inFront) {
             threats.push_back({engine::Handle<engine::GameObject>(body), false, sight.bodyReach, at, now, 0,
                                hand.Range(sight.shotTapEarliest, sight.shotTapLatest), false});

@@ -23,14 +23,14 @@ constexpr int kUpShots = 15;
 
 class RunReports : public runtest::BuffScene {
 protected:
-    // The scene, with a sword of the basic scheme equipped, and a sturdy enemy right in front so
-    // the swings stay in place and have a target.
-    void StartFighting() {
+    // The scene with a sword of the basic scheme equipped and, when asked, a sturdy enemy on the
+    // screen out of reach, for the thrown swords to fly at.
+    void StartFighting(bool target = false) {
         runtest::Equip(EquipmentSlotType::WEAPON, ItemData::Rarity::COMMON, {});
         Start();
         ASSERT_NE(character->weaponObj, nullptr);
         ASSERT_STREQ(character->weaponObj->SchemeName(), "basic");
-        ASSERT_NE(Sturdy(1.5f), nullptr);
+        if (target) ASSERT_NE(Sturdy(6), nullptr);
         app->RunFrames(2);
         run->onCombo = [this](const std::string& scheme, int step) { combo.emplace_back(scheme, step); };
         run->onBuffShot = [this](int buff, const std::string& what) { shots.emplace_back(buff, what); };
@@ -77,7 +77,7 @@ TEST_F(RunReports, EachProjectileABoughtBuffFiresIsToldWithTheBuffAndWhatItFired
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StartFighting();
+        StartFighting(true);
         if (HasFatalFailure()) return;
         Own(c.uid);
         app->RunFrames(1);
