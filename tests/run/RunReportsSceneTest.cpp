@@ -27,7 +27,8 @@ protected:
     // screen out of reach, for the thrown swords to fly at.
     void StartFighting(bool target = false) {
         runtest::Equip(EquipmentSlotType::WEAPON, ItemData::Rarity::COMMON, {});
-        Start();
+        // Held from the opening shop's close, the stage brings no pit under the character.
+        Start(true);
         ASSERT_NE(character->weaponObj, nullptr);
         ASSERT_STREQ(character->weaponObj->SchemeName(), "basic");
         if (target) ASSERT_NE(Sturdy(6), nullptr);
@@ -45,7 +46,12 @@ protected:
             app->RunFrames(1);
         }
     }
-    void Hit(AttackType type) { character->CharacterDamaged(nullptr, engine::Decimal(10), false, type, false, false); }
+    // A hit that no dodge roll lets pass by.
+    void Hit(AttackType type) {
+        character->dodgeRate = character->abilityDodge = character->skillDodgeUp = 0;
+        character->buffDodge = 0;
+        character->CharacterDamaged(nullptr, engine::Decimal(10), false, type, false, false);
+    }
 
     std::vector<std::pair<std::string, int>> combo;
     std::vector<std::pair<int, std::string>> shots;
