@@ -225,9 +225,9 @@ void AutoPlay::PlayRun(GameUI& screen) {
         }
     }
     if (WatchStrikes(now, button("GuardButton"))) return;
-    // The skill button is pressed again as soon as the skill's effect has left the character
-    // (the button itself shows no glow to go by). Not while a jump of its own is in the air: the
-    // skill would cut the jump short.
+    // The skill button is pressed on a cadence while the skill's effect is not on the character
+    // (the button itself shows no glow to go by): a press while it runs would only start it over.
+    // Not while a jump of its own is in the air: the skill would cut the jump short.
     const bool airborne = now - lastJump < sight.airTime;
     if (!jumpNeeded && !airborne && !SkillShowing() && now - lastSkill >= sight.skillEvery && Tap(button("SkillButton"))) {
         lastSkill = now;

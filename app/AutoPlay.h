@@ -47,9 +47,9 @@ public:
         int tapsPerEdge = 3;
         // Seconds a jump keeps the runner in the air at most.
         float airTime = 1.4f;
-        // Seconds between attack taps, and between skill taps that did not start the skill.
+        // Seconds between attack taps, and between skill taps.
         float attackEvery = 0.3f;
-        float skillEvery = 0.5f;
+        float skillEvery = 2.0f;
         // Game seconds the scroll may stand with no enemy in sight before the player jumps to get
         // out, between those jumps, and with no progress at all before it gives the run up.
         float standStill = 2.0f;
