@@ -465,8 +465,9 @@ void CharacterObject::CharacterDamaged(GameObject* attackEnemyObj, const Decimal
         } else {
             if (attackType == AttackType::RUSH && nowAction == NOWACTION::UPPER) return;
             // The window is the guard clip's: one cut short by an attack or a jump played over it
-            // never reached the event that closes it, and closes with the clip.
-            if (isParrying && !parryingSuccess && !InState("Guard")) isParrying = false;
+            // never reached the event that closes it, and closes with the clip. A window opened by
+            // code stays as it was set.
+            if (isParrying && !parryingSuccess && !parryWindowState.empty() && CurrentState() != parryWindowState) ParryingOff();
             if (isParrying) {
                 if (!parryingSuccess && (attackType == AttackType::MELEE || attackType == AttackType::RANGED)) {
                     AnswerGuard("parried", attackType);

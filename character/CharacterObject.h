@@ -401,8 +401,15 @@ public:
     void CloseLeftWindows();
 
     // --- guard and parry (CharacterObjectParry.cpp) ---
-    void ParryingOn() { isParrying = true; }
-    void ParryingOff() { isParrying = false; }
+    // The guard clip's window; the clip it opened in is kept, so a clip cut short closes it.
+    void ParryingOn() {
+        isParrying = true;
+        parryWindowState = CurrentState();
+    }
+    void ParryingOff() {
+        isParrying = false;
+        parryWindowState.clear();
+    }
     // A parried melee or ranged hit: time slows, the screen blacks out, the run stops, and the
     // parry clip plays; any other hit in the window is absorbed without a parry.
     engine::Routine Parrying(AttackType attackType);
@@ -640,6 +647,8 @@ protected:
     bool RunKeepsState() const;
     // The state whose clip's events opened the open windows; empty when none did.
     std::string windowState;
+    // The state whose clip opened the parry window; empty when code opened it.
+    std::string parryWindowState;
     // The attack sum: attack plus buff attack plus fury, each part truncated.
     int AttackSum() const;
     // The sword aura's width of a hit box; fires the aura with `index` when the buff is held.

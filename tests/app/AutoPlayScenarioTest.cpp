@@ -306,17 +306,23 @@ TEST_F(DriverRun, TheDuelsRingsAreTappedAndSomeHitAndSomeMiss) {
     for (size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], static_cast<int>(i) + 1) << "each ring once";
 }
 
-// With a sword equipped the guard button answers: over a stage the driver's guard taps, timed by
-// its own hand, parry some hits and come too late for others, and the stage is still won.
+// With a sword equipped the guard button answers: over a few stages the driver's guard taps, timed
+// by its own hand, parry some hits and come too late for others, and each stage is still won.
 TEST_F(DriverRun, TheGuardTapsParrySomeHitsAndComeTooLateForOthers) {
-    runtest::Equip(EquipmentSlotType::WEAPON, ItemData::Rarity::COMMON, {});
-    PlayWithTheDriver(4);
     std::map<std::string, int> results;
-    run->onGuard = [&results](const std::string& result, const std::string&) { ++results[result]; };
-    RunToTheEnd(300);
-    ASSERT_TRUE(ended.has_value());
-    EXPECT_TRUE(ended->win);
-    EXPECT_GT(player->guardTaps, 0);
+    int taps = 0;
+    for (const int stage : {4, 7, 9}) {
+        SCOPED_TRACE(stage);
+        Restart();
+        runtest::Equip(EquipmentSlotType::WEAPON, ItemData::Rarity::COMMON, {});
+        PlayWithTheDriver(stage);
+        run->onGuard = [&results](const std::string& result, const std::string&) { ++results[result]; };
+        RunToTheEnd(300);
+        ASSERT_TRUE(ended.has_value());
+        EXPECT_TRUE(ended->win);
+        taps += player->guardTaps;
+    }
+    EXPECT_GT(taps, 0);
     EXPECT_GT(results["parried"], 0);
     EXPECT_GT(results["failed"], 0);
 }
