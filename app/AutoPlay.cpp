@@ -7,6 +7,7 @@
 #include "buffs/BuffShopUI.h"
 #include "buffs/StageBuffData.h"
 #include "character/CharacterObject.h"
+#include "character/SkillObject.h"
 #include "data/DBManager.h"
 #include "enemies/EnemyObject.h"
 #include "engine/Application.h"
@@ -15,6 +16,7 @@
 #include "engine/Input.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Time.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TweenScale.h"
 #include "engine/ui/UIButton.h"
@@ -41,6 +43,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -98,6 +101,7 @@ void AutoPlay::Frame() {
         view.reset();
         rings.clear();
         ringCount = 0;
+        threats.clear();
         return;
     }
     const GameManager* run = GameManager::instance;
@@ -220,10 +224,12 @@ void AutoPlay::PlayRun(GameUI& screen) {
             return;
         }
     }
-    // A skill tap while the skill runs does nothing, so the cadence only keeps the taps few.
+    if (WatchStrikes(now, button("GuardButton"))) return;
+    // The skill button is pressed on a cadence while the skill's effect is not on the character
+    // (the button itself shows no glow to go by): a press while it runs would only start it over.
     // Not while a jump of its own is in the air: the skill would cut the jump short.
     const bool airborne = now - lastJump < sight.airTime;
-    if (!jumpNeeded && !airborne && now - lastSkill >= sight.skillEvery && Tap(button("SkillButton"))) {
+    if (!jumpNeeded && !airborne && !SkillShowing() && now - lastSkill >= sight.skillEvery && Tap(button("SkillButton"))) {
         lastSkill = now;
         ++skillTaps;
         return;
@@ -268,6 +274,85 @@ bool AutoPlay::WatchProgress(double now, float runnerX, float stageX, engine::UI
     lastUnstick = now;
     lastJump = now;
     ++jumpTaps;
+    return true;
+}
+
+bool AutoPlay::SkillShowing() {
+    const GameManager* run = GameManager::instance;
+    const CharacterObject* character = run != nullptr ? run->playerObj : nullptr;
+    const SkillObject* skill = character != nullptr ? character->skillObject : nullptr;
+    return skill != nullptr && skill->effectObj != nullptr && skill->effectObj->activeInHierarchy();
+}
+
+bool AutoPlay::WatchStrikes(double now, engine::UIButton* guard) {
+    const GameManager* run = GameManager::instance;
+    const CharacterObject* character = run != nullptr ? run->playerObj : nullptr;
+    if (character == nullptr) return false;
+    const engine::Vector3 me = character->transform().position();
+    const auto known = [this](const engine::GameObject* object) {
+        return std::find_if(threats.begin(), threats.end(), [object](const Threat& t) { return t.object.Get() == object; });
+    };
+    // Threats gone from sight are forgotten.
+    std::erase_if(threats, [](const Threat& t) {
+        const engine::GameObject* object = t.object.Get();
+        return object == nullptr || !object->activeInHierarchy();
+    });
+    for (const EnemyObject* enemy : run->enemyList) {
+        if (enemy == nullptr || !enemy->gameObject()->activeInHierarchy()) continue;
+        // A strike begins with the wind-up of an enemy in front.
+        const engine::Vector3 at = enemy->transform().position();
+        const bool inFront = at.x > me.x - 0.5f && at.x - me.x < sight.strikeReach && std::fabs(at.y - me.y) < sight.strikeReach;
+        const bool windUp = enemy->animator != nullptr && enemy->animator->GetCurrentAnimatorStateInfo(0).IsName("AttackReady");
+        engine::GameObject* body = enemy->gameObject();
+        // The hand draws its timing once, as the strike is seen.
+        const auto strike = [&] {
+            return Threat{engine::Handle<engine::GameObject>(body), true, 0, at, now,
+                          now + hand.Range(sight.strikeTapEarliest, sight.strikeTapLatest), 0, false};
+        };
+        if (auto seen = known(body); seen != threats.end()) {
+            // An enemy coming at the character that winds up is answered as a strike; once a strike
+            // is answered and over, the enemy's next move is a new threat.
+            if (windUp && !seen->windUp && !seen->answered && inFront) *seen = strike();
+            else if (seen->windUp && !windUp && seen->answered) threats.erase(seen);
+        } else if (inFront && windUp) {
+            threats.push_back(strike());
+        } else if (inFront) {
+            threats.push_back({engine::Handle<engine::GameObject>(body), false, sight.bodyReach, at, now, 0,
+                               hand.Range(sight.shotTapEarliest, sight.shotTapLatest), false});
+        }
+        // Shots in flight toward the character at about its height.
+        for (engine::GameObject* shot : enemy->usedBulletList) {
+            if (shot == nullptr || !shot->activeInHierarchy()) continue;
+            const engine::Vector3 place = shot->transform().position();
+            if (std::fabs(place.y - (me.y + 1)) > sight.shotHeight) continue;
+            if (known(shot) == threats.end()) {
+                threats.push_back({engine::Handle<engine::GameObject>(shot), false, 0, place, now, 0,
+                                   hand.Range(sight.shotTapEarliest, sight.shotTapLatest), false});
+            }
+        }
+    }
+    // A wind-up is answered at its drawn time; a shot or a body coming at the character, whose
+    // speed is read from its last two places, when its time to reach the character comes down to
+    // the hand's lead (a lead below zero is a tap after it struck).
+    std::vector<Threat*> dueNow;
+    for (Threat& threat : threats) {
+        if (threat.answered) continue;
+        if (threat.windUp) {
+            if (now >= threat.due) dueNow.push_back(&threat);
+            continue;
+        }
+        const engine::Vector3 place = threat.object.Get()->transform().position();
+        const double dt = now - threat.lastSeen;
+        if (dt <= 0) continue;
+        const float speed = static_cast<float>((threat.lastAt.x - place.x) / dt);
+        const float gap = place.x - me.x - threat.reach;
+        if (speed > 0 && gap > -0.5f && gap / speed <= threat.lead) dueNow.push_back(&threat);
+        threat.lastAt = place;
+        threat.lastSeen = now;
+    }
+    if (dueNow.empty() || !Tap(guard)) return false;
+    for (Threat* threat : dueNow) threat->answered = true;
+    ++guardTaps;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/MapAheadView.h"
 #include "app/TutorialPlay.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
 
@@ -59,6 +60,19 @@ public:
         // A duel ring is tapped when it has shrunk to the middle between its circles, give or
         // take up to this share of the space between them.
         float ringError = 1.0f;
+        // Guard taps: an enemy this far in front that winds up its strike is answered this many
+        // game seconds after the wind-up shows (the strike lands about half a second after it);
+        // a shot flying at the character is answered when it is this many seconds away. The hand
+        // draws each within its bounds, so some taps parry, some guard and some come too late.
+        float strikeReach = 3.0f;
+        float strikeTapEarliest = 0.1f;
+        float strikeTapLatest = 0.65f;
+        float shotTapEarliest = -0.1f;
+        float shotTapLatest = 0.45f;
+        // How far above or below the character's middle a shot still flies at it, and how near an
+        // enemy's body comes before it strikes the character (bodies are answered as shots are).
+        float shotHeight = 1.5f;
+        float bodyReach = 1.0f;
     };
 
     // Where a run stood still for good: the map under the character, its place on the stage and
@@ -99,6 +113,7 @@ public:
     int jumpTaps = 0;
     int attackTaps = 0;
     int skillTaps = 0;
+    int guardTaps = 0;
     bool revivalTaken = false;
     bool revivalRefused = false;
     // Set once the run has made no progress for stuckAfter game seconds.
@@ -126,6 +141,11 @@ private:
     // Marks progress (the scroll moved, or a boss fight holds it) and, when there has been none
     // for a while and no enemy stands in front, taps a jump; true when it tapped.
     bool WatchProgress(double now, float runnerX, float stageX, engine::UIButton* jump);
+    // Looks at the enemies' wind-ups and shots coming at the character and taps guard when the
+    // hand's timing says; true when it tapped.
+    bool WatchStrikes(double now, engine::UIButton* guard);
+    // The running skill's effect shows on the character.
+    static bool SkillShowing();
     // The name of the placed map under the world x.
     std::string MapAt(float x) const;
 
@@ -176,6 +196,21 @@ private:
     };
     std::vector<Ring> rings;
     int ringCount = 0;
+    // What the guard taps answer: an enemy's wind-up, or a shot or an enemy's body coming at the
+    // character (and how near its middle comes to the character's when it strikes), where it was
+    // last seen, when the tap is due (wind-ups) or how many seconds before it strikes (the
+    // others), and whether the tap was made.
+    struct Threat {
+        engine::Handle<engine::GameObject> object;
+        bool windUp = false;
+        float reach = 0;
+        engine::Vector3 lastAt;
+        double lastSeen = 0;
+        double due = 0;
+        float lead = 0;
+        bool answered = false;
+    };
+    std::vector<Threat> threats;
     // The player's own hand: its timing errors come from the play's seed, not from the game's draws.
     engine::Random hand{0x4A4E44};
 };

@@ -472,6 +472,15 @@ int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::Ut
         GameManager::instance->onSkillEnd = [](const std::string& kind) {
             Print({{"event", "skillEnd"}, {"kind", kind}, {"time", engine::Time::time()}});
         };
+        GameManager::instance->onCombo = [](const std::string& scheme, int step) {
+            Print({{"event", "combo"}, {"scheme", scheme}, {"step", step}, {"time", engine::Time::time()}});
+        };
+        GameManager::instance->onBuffShot = [](int buff, const std::string& what) {
+            Print({{"event", "buffShot"}, {"buff", buff}, {"what", what}, {"time", engine::Time::time()}});
+        };
+        GameManager::instance->onGuard = [](const std::string& result, const std::string& kind) {
+            Print({{"event", "guard"}, {"result", result}, {"kind", kind}, {"time", engine::Time::time()}});
+        };
         // Each launch of a map gimmick or the bonus box and what came of it.
         GameManager::instance->onGimmick = [](const GameManager::GimmickAct& act) {
             nlohmann::json line{{"event", act.event}, {"gimmick", act.gimmick}, {"value", act.value}};
@@ -599,6 +608,7 @@ int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::Ut
     if (stageRun.Chosen() || mapsChained > 0) {
         summary["mapsChained"] = mapsChained;
         summary["jumpTaps"] = autoPlay.jumpTaps;
+        summary["guardTaps"] = autoPlay.guardTaps;
         if (stageRun.Chosen()) summary["stageRefused"] = stageRefused;
         if (runWon) summary["result"] = *runWon ? "win" : "loss";
         if (const GameManager* run = GameManager::instance) {

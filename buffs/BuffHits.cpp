@@ -106,6 +106,11 @@ bool RunOwns(const CharacterObject& character, int uid) {
     return character.runHooks != nullptr && character.runHooks->StageBuffOverlap(uid) >= 0;
 }
 
+void ReportShot(int buffUid, const char* what) {
+    const CharacterObject* character = Character();
+    if (character != nullptr && character->runHooks != nullptr) character->runHooks->BuffShot(buffUid, what);
+}
+
 void UseElement(CharacterObject& character) {
     for (SubSkillObject* sub : {character.subSkillObject1, character.subSkillObject2}) {
         if (sub != nullptr) sub->CheckTrigger(CharacterSubSkillData::TRIGGER::USEELEMENT);

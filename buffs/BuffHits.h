@@ -48,6 +48,8 @@ void StrikeHit(EnemyCollideSensor& sensor, float damage, bool magic, int debuffU
 int ThrowingAttack(const CharacterObject& character, int power);
 // The run holds the stage buff of that uid.
 bool RunOwns(const CharacterObject& character, int uid);
+// Tells the run the stage buff of that uid fired a projectile, and what it fired.
+void ReportShot(int buffUid, const char* what);
 // An element of the character's landed: its sub skills hear of it and its meteor shower fires.
 void UseElement(CharacterObject& character);
 // Starts the chain lightning its holder carries on that enemy, shown at `at`, with the power and

@@ -27,6 +27,7 @@ void FannedShotBuffObj::BuffEffect() {
         if (shot == nullptr) return;
         shot->gameObject()->SetActive(true);
         shot->Shot(this, i, start, attack, master);
+        buffhits::ReportShot(stageBuffData.uid, ShotName());
     }
 }
 

@@ -28,6 +28,8 @@ public:
     void SetMaster(bool on) { master = on; }
     void BulletReturn(FannedShotObj* shot);
     void ShowHitEffect(engine::Vector3 position) { hitEffects.Show(position); }
+    // What a shot of this buff is called in the run's reports.
+    virtual const char* ShotName() const { return "fannedShot"; }
 
 private:
     FannedShotObj* TakeShot();

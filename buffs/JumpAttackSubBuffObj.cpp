@@ -22,6 +22,7 @@ void JumpAttackSubBuffObj::BuffEffect() {
     bomb->gameObject()->SetActive(true);
     bomb->Init(attack, duration);
     bomb->Shot();
+    buffhits::ReportShot(stageBuffData.uid, "bomb");
     if (bomb->body != nullptr) {
         bomb->body->SetVelocity({0, 0});
         bomb->body->AddForce(shotVelocity, engine::Rigidbody2D::ForceMode::Impulse);

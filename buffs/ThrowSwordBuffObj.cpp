@@ -28,6 +28,7 @@ void ThrowSwordBuffObj::BuffEffect() {
     sword->gameObject()->SetActive(true);
     sword->Init(aim, attack, delay, element, stageBuffData.chance1);
     sword->Shot();
+    buffhits::ReportShot(stageBuffData.uid, "throwSword");
 }
 
 void ThrowSwordBuffObj::DisableSwordObj(ThrowSwordObj* sword) { ReturnIdle(unusedSwordObj, sword); }

@@ -24,6 +24,7 @@ void UpperSubBuffObj::BuffEffect() {
         wave->transform().SetLocalPosition({1, 0, 0});
         wave->gameObject()->SetActive(true);
         wave->Init(attack, duration, overlap);
+        buffhits::ReportShot(stageBuffData.uid, "upperWave");
     }
     character->ActiveBuff(static_cast<int>(BuffData::EFFECT::GROUNDCRUSH));
 }

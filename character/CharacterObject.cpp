@@ -436,6 +436,11 @@ bool CharacterObject::CheckDodge() const {
     return skillDodgeUp + abilityDodge + dodgeRate + static_cast<float>(buffDodge) >= static_cast<float>(roll);
 }
 
+void CharacterObject::AnswerGuard(const char* result, AttackType attackType) {
+    guardTapTime = -1e9f;
+    if (runHooks) runHooks->GuardAnswered(result, static_cast<int>(attackType));
+}
+
 void CharacterObject::CharacterDamaged(GameObject* attackEnemyObj, const Decimal& damage, bool autoTick,
                                        AttackType attackType, bool backAttack, bool /*bossAttack*/) {
     const Vector3 textPlace = transform().position() + Vector3{0, kDamageTextHeight, 0};
@@ -459,7 +464,14 @@ void CharacterObject::CharacterDamaged(GameObject* attackEnemyObj, const Decimal
             }
         } else {
             if (attackType == AttackType::RUSH && nowAction == NOWACTION::UPPER) return;
+            // The window is the guard clip's: one cut short by an attack or a jump played over it
+            // never reached the event that closes it, and closes with the clip. A window opened by
+            // code stays as it was set.
+            if (isParrying && !parryingSuccess && !parryWindowState.empty() && CurrentState() != parryWindowState) ParryingOff();
             if (isParrying) {
+                if (!parryingSuccess && (attackType == AttackType::MELEE || attackType == AttackType::RANGED)) {
+                    AnswerGuard("parried", attackType);
+                }
                 rangedParryingTarget = attackEnemyObj;
                 StartCoroutine(Parrying(attackType));
                 return;
@@ -480,6 +492,10 @@ void CharacterObject::CharacterDamaged(GameObject* attackEnemyObj, const Decimal
                 return;
             }
             knockback = !ActiveEquipmentBuff(kDamageDummy);
+            // A hit that lands while the guard holds is guarded; one that lands right after a
+            // guard tap that did not raise the guard in time (or at all) is a failed guard.
+            if (guard) AnswerGuard("guarded", attackType);
+            else if (Now() - guardTapTime <= kGuardAnswerSeconds) AnswerGuard("failed", attackType);
         }
 
         // Hit reaction.

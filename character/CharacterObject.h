@@ -191,6 +191,8 @@ public:
     int dashCount = 0;
     float guardCooltime = 0;
     float lastGuardTime = 0;
+    // When the guard button was last tapped; the next hit tells how that guard went.
+    float guardTapTime = -1e9f;
     bool jumpable = false;
     engine::Decimal baseLife;
     engine::Decimal life;
@@ -399,8 +401,15 @@ public:
     void CloseLeftWindows();
 
     // --- guard and parry (CharacterObjectParry.cpp) ---
-    void ParryingOn() { isParrying = true; }
-    void ParryingOff() { isParrying = false; }
+    // The guard clip's window; the clip it opened in is kept, so a clip cut short closes it.
+    void ParryingOn() {
+        isParrying = true;
+        parryWindowState = CurrentState();
+    }
+    void ParryingOff() {
+        isParrying = false;
+        parryWindowState.clear();
+    }
     // A parried melee or ranged hit: time slows, the screen blacks out, the run stops, and the
     // parry clip plays; any other hit in the window is absorbed without a parry.
     engine::Routine Parrying(AttackType attackType);
@@ -638,6 +647,8 @@ protected:
     bool RunKeepsState() const;
     // The state whose clip's events opened the open windows; empty when none did.
     std::string windowState;
+    // The state whose clip opened the parry window; empty when code opened it.
+    std::string parryWindowState;
     // The attack sum: attack plus buff attack plus fury, each part truncated.
     int AttackSum() const;
     // The sword aura's width of a hit box; fires the aura with `index` when the buff is held.
@@ -646,6 +657,11 @@ protected:
     float CriticalFactor(bool* critical = nullptr) const;
 
 private:
+    // A hit this long after a guard tap is no longer that guard's (the guard clip's length).
+    static constexpr float kGuardAnswerSeconds = 0.5f;
+    // Tells the run how a guard met a hit; the tap is answered.
+    void AnswerGuard(const char* result, AttackType attackType);
+
     // The automatic damage and what it was made from: the same inputs make the same damage.
     struct AutoTick {
         bool made = false;

@@ -65,6 +65,7 @@ void CharacterObject::InputJump() {
 }
 
 void CharacterObject::InputGuard() {
+    guardTapTime = Now();
     CloseLeftWindows();
     if (weaponObj) weaponObj->GuardClick();
 }

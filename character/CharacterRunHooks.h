@@ -39,6 +39,13 @@ public:
     virtual void HitTaken(int attackType, const engine::Decimal& damage, const engine::Decimal& life) {
         (void)attackType, (void)damage, (void)life;
     }
+    // A weapon's ground combo step started: the scheme's name and the step's number.
+    virtual void ComboStep(const char* scheme, int step) { (void)scheme, (void)step; }
+    // A stage buff of the run fired a projectile: the buff's uid and what it fired.
+    virtual void BuffShot(int buffUid, const char* what) { (void)buffUid, (void)what; }
+    // A melee or ranged hit met the guard: parried, guarded, or failed (it landed though a guard
+    // was tapped for it); the hit's attack type.
+    virtual void GuardAnswered(const char* result, int attackType) { (void)result, (void)attackType; }
     virtual void GameEnd(bool win) = 0;
     virtual void GameOver() = 0;
     virtual void PlayerHit() = 0;

@@ -84,6 +84,10 @@ void WeaponObj::LeaveRest(bool frontEmpty) const {
 
 bool WeaponObj::RunStopped() const { return GameManager::instance && GameManager::instance->stop; }
 
+void WeaponObj::ReportComboStep(int step) const {
+    if (characterObject != nullptr && characterObject->runHooks != nullptr) characterObject->runHooks->ComboStep(SchemeName(), step);
+}
+
 void WeaponObj::Sound(int index) const {
     if (characterObject->runHooks) characterObject->runHooks->PlaySoundEffect(index);
 }

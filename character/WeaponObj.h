@@ -51,6 +51,8 @@ public:
     bool checkJumpTiming = false;    // while set, a boss hears of every jump
 
     virtual void Init();
+    // The scheme's name in the run's reports.
+    virtual const char* SchemeName() const { return "none"; }
     // Whether the scheme answers the attack and jump taps a moveset hands it; the base (the
     // no-weapon scheme) answers none.
     virtual bool AnswersTaps() const { return false; }
@@ -111,6 +113,8 @@ protected:
     void LeaveRest(bool frontEmpty) const;
     bool RunStopped() const;
     void Sound(int index) const;
+    // Tells the run a ground combo step started.
+    void ReportComboStep(int step) const;
     // With the agility buff a jump makes the character invincible for the buff's power / 100 s.
     void AgilityInvincibility() const;
     template <typename Action>

@@ -153,6 +153,7 @@ void WeaponSword2Obj::Attack() {
     c.ActiveBuff(E(Effect::MULTI2));
     c.nowAction = Action::ATTACK;
     if (c.m_Anim) c.m_Anim->Play("Attack" + std::to_string(step));
+    ReportComboStep(step);
     if (c.buffObjDic.count(E(Effect::MULTI1))) {
         RangedAttack(1);
         RangedAttack(2);

@@ -18,6 +18,7 @@ public:
 
     void Init() override;
     bool AnswersTaps() const override { return true; }
+    const char* SchemeName() const override { return "evade"; }
     void AttackClick() override;
     void AttackDown() override {}
     void AttackUp() override {}

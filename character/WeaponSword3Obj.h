@@ -30,6 +30,7 @@ public:
 
     void Init() override;
     bool AnswersTaps() const override { return true; }
+    const char* SchemeName() const override { return "charge"; }
     void AttackClick() override {}
     void AttackDown() override;
     void AttackUp() override;

@@ -8,6 +8,7 @@
 class WeaponSword4Obj : public WeaponSwordObj {
 public:
     int rangeAttackCount = 0;  // bullets fired in the current big-bullet cycle
+    const char* SchemeName() const override { return "bullet"; }
     bool upgradeBigBullet = false;
     int upgradeBigBulletCount = 0;  // cycle position from which bullets are big
     int upgradeBigBulletAtk = 0;    // percent of a normal bullet's power

@@ -6,6 +6,7 @@
 class WeaponSword5Obj : public WeaponSwordObj {
 public:
     void Init() override;
+    const char* SchemeName() const override { return "earthquake"; }
     void BulletOn() override {}
     void ReturnBullet(AddRangeAtkObj*) override {}
     void AttackOn() override;

@@ -150,6 +150,7 @@ void WeaponSwordObj::Attack() {
     c.ActiveBuff(E(Effect::MULTI2));
     c.nowAction = Action::ATTACK;
     if (c.m_Anim) c.m_Anim->Play("Attack" + std::to_string(step));
+    ReportComboStep(step);
     StepFired(step);
 
     const int counted = attackCount2;

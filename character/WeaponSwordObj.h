@@ -11,6 +11,7 @@ public:
     float attackContinuousTime = 0;  // the longest pause that keeps the combo going
 
     void Init() override;
+    const char* SchemeName() const override { return "basic"; }
     bool AnswersTaps() const override { return true; }
     void AttackClick() override;
     void AttackDown() override {}

@@ -129,6 +129,11 @@ public:
     // The character's main skill acted, or ended: its kind.
     std::function<void(const std::string& kind)> onSkillUse;
     std::function<void(const std::string& kind)> onSkillEnd;
+    // A weapon combo step started (scheme, step); a stage buff fired a projectile (buff uid, what);
+    // a hit met a guard tap (parried, guarded or failed, and the hit's kind).
+    std::function<void(const std::string& scheme, int step)> onCombo;
+    std::function<void(int buffUid, const std::string& what)> onBuffShot;
+    std::function<void(const std::string& result, const std::string& kind)> onGuard;
     // A first-appearance card opened: its kind (as ShowNewAppearInfo takes it) and the key it shows.
     std::function<void(int type, const std::string& uid)> onNewAppearShown;
     // A boss's act: "boss" (its entrance), "pattern" (each pattern drawn, by number), "death".

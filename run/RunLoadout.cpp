@@ -411,6 +411,21 @@ void RunLoadout::HitTaken(int attackType, const engine::Decimal& damage, const e
     }
 }
 
+void RunLoadout::ComboStep(const char* scheme, int step) {
+    const GameManager* run = Run();
+    if (run && run->onCombo) run->onCombo(scheme, step);
+}
+
+void RunLoadout::BuffShot(int buffUid, const char* what) {
+    const GameManager* run = Run();
+    if (run && run->onBuffShot) run->onBuffShot(buffUid, what);
+}
+
+void RunLoadout::GuardAnswered(const char* result, int attackType) {
+    const GameManager* run = Run();
+    if (run && run->onGuard) run->onGuard(result, EnumName(static_cast<AttackEffectObject::AttackType>(attackType)));
+}
+
 bool RunLoadout::Reviving() const {
     const GameManager* run = Run();
     return run && run->reviving;

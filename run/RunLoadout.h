@@ -85,6 +85,9 @@ public:
     void GameOver() override;
     bool Reviving() const override;
     void HitTaken(int attackType, const engine::Decimal& damage, const engine::Decimal& life) override;
+    void ComboStep(const char* scheme, int step) override;
+    void BuffShot(int buffUid, const char* what) override;
+    void GuardAnswered(const char* result, int attackType) override;
     // A hit stops the scroll and the run and drifts the stage back, unless a boss holds it.
     void PlayerHit() override;
     // The hit is over: the scroll and the run go on.

@@ -4,6 +4,7 @@
 #include "app/AutoPlay.h"
 #include "buffs/BuffShopUI.h"
 #include "run/GameUI.h"
+#include "tests/run/SampleEquipment.h"
 #include "tests/run/SampleStageFixture.h"
 
 #include "engine/Random.h"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -302,6 +304,30 @@ TEST_F(DriverRun, TheDuelsRingsAreTappedAndSomeHitAndSomeMiss) {
     // Two rings can stand at once, so a later one may be told first.
     std::sort(numbers.begin(), numbers.end());
     for (size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], static_cast<int>(i) + 1) << "each ring once";
+}
+
+// With a sword equipped the guard button answers: over a few stages the driver's guard taps, timed
+// by its own hand, meet hits (some too late), each told as one of the three results, and each stage
+// is still won.
+TEST_F(DriverRun, TheGuardTapsMeetHitsAndSomeComeTooLate) {
+    std::map<std::string, int> results;
+    int taps = 0;
+    for (const int stage : {4, 7, 9}) {
+        SCOPED_TRACE(stage);
+        Restart();
+        runtest::Equip(EquipmentSlotType::WEAPON, ItemData::Rarity::COMMON, {});
+        PlayWithTheDriver(stage);
+        run->onGuard = [&results](const std::string& result, const std::string&) { ++results[result]; };
+        RunToTheEnd(300);
+        ASSERT_TRUE(ended.has_value());
+        EXPECT_TRUE(ended->win);
+        taps += player->guardTaps;
+    }
+    EXPECT_GT(taps, 0);
+    EXPECT_GT(results["failed"], 0);
+    for (const auto& [result, count] : results) {
+        EXPECT_TRUE(result == "parried" || result == "guarded" || result == "failed") << result;
+    }
 }
 
 // An account's first lost run: once the result has played out, the result screen places the
