@@ -131,32 +131,6 @@ void ShopUI::GrantJewelProduct(const ShopData& product) {
     ReportShopPurchase(1);
 }
 
-void ShopUI::BuyItem(const ShopData& shopData, ShopData::Payment pay) {
-    (void)pay;
-    Player* player = LoginManager::player.get();
-    if (player == nullptr) return;
-    BlockOn();
-    switch (shopData.category) {
-        case ShopData::Category::JEWEL:
-            if (shopData.payment == ShopData::Payment::CASH) {
-                BuyCash(shopData, [self = engine::Handle<ShopUI>(this), shopData] {
-                    if (ShopUI* shop = self.Get()) shop->GrantJewelProduct(shopData);
-                });
-                return;
-            }
-            if (shopData.payment == ShopData::Payment::GOLD && !TakePrice(shopData.payment, shopData.GetPrice())) return;
-            GrantJewelProduct(shopData);
-            BlockOff();
-            CheckedSave();
-            return;
-        case ShopData::Category::GOLD:
-            return BuyGold(shopData);
-        default:
-            BlockOff();
-            return;
-    }
-}
-
 void ShopUI::BuyGold(const ShopData& shopData) {
     Player* player = LoginManager::player.get();
     if (shopData.uid == 1) {
