@@ -11,10 +11,6 @@
 
 namespace {
 
-void Sound(int number) {
-    if (SoundManager::instance != nullptr) SoundManager::instance->SoundPlay(SoundManager::SoundType::SE, number);
-}
-
 void LockBackKey(bool on) {
     if (LobbyUI::instance != nullptr) LobbyUI::instance->escapeLock = on;
 }
@@ -78,7 +74,7 @@ void RandomBoxAnimation::BoxAppear() {
 void RandomBoxAnimation::BoxAppearEnd() {
     effectOn = true;
     openPlayed = false;
-    Sound(13);
+    ShopUI::PlaySound(13);
     if (animator != nullptr) animator->Play("RandomBoxReady", 0, 0);
 }
 
@@ -95,7 +91,7 @@ void RandomBoxAnimation::BoxOpen() {
 }
 
 void RandomBoxAnimation::PlayBoxOpenSound() {
-    Sound(resultRarity < static_cast<int>(ItemData::Rarity::HERO) ? 14 : 149);
+    ShopUI::PlaySound(resultRarity < static_cast<int>(ItemData::Rarity::HERO) ? 14 : 149);
     engine::Show(resultObj, true);
 }
 

@@ -8,9 +8,11 @@
 #include "data/InvenItemData.h"
 #include "data/MultiString.h"
 #include "engine/ui/ShowParts.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
+#include "lobby/GetItemListObj.h"
 #include "lobby/LobbyUI.h"
-#include "lobby/PanelParts.h"
 #include "online/LoginManager.h"
 #include "online/Timer.h"
 #include "profile/Player.h"
@@ -42,18 +44,6 @@ void Place(engine::Component* part, engine::Vector3 at) {
     if (part != nullptr) part->transform().SetLocalPosition(at);
 }
 
-const char* PartIcon(EquipmentSlotType type) {
-    switch (type) {
-        case EquipmentSlotType::WEAPON: return "btn_icon_attack";
-        case EquipmentSlotType::ARMOR: return "btn_icon_armor";
-        case EquipmentSlotType::GLOVE: return "btn_icon_glove";
-        case EquipmentSlotType::BOOTS: return "btn_icon_shoes";
-        case EquipmentSlotType::RING: return "btn_icon_ring";
-        case EquipmentSlotType::NECKLACE: return "btn_icon_medal_0";
-        default: return "";
-    }
-}
-
 int PackageBought(int uid) {
     const Player* player = LoginManager::player.get();
     const int* count = player != nullptr ? player->shopPackageBuyDic.Find(std::to_string(uid)) : nullptr;
@@ -63,38 +53,40 @@ int PackageBought(int uid) {
 }  // namespace
 
 ShopProductObj* ShopProductObj::Create(engine::GameObject* parent, const std::string& name) {
+    // A package tab makes its cells at once: parts are made straight away, and a mark's own text
+    // sits on the mark.
+    auto make = [](const char* part, engine::GameObject* under, engine::Vector3 at, bool shown = true) {
+        engine::GameObject* object = engine::GameObject::Create(part, under, shown);
+        object->transform().SetLocalPosition(at);
+        return object;
+    };
     engine::GameObject* root = engine::GameObject::Create(name, parent);
     auto* cell = root->AddComponent<ShopProductObj>();
-    using lobbyparts::Child;
-    using lobbyparts::Widget;
-    cell->iconSprite = Widget<engine::UISprite>(root, "Icon", {0, 60, 0});
-    cell->nameLabel = Widget<engine::UILabel>(root, "NameLabel", {0, 170, 0});
-    cell->itemBgSprite = Widget<engine::UISprite>(root, "ItemBg", {0, 60, 0});
-    cell->equipmentInfoObj = Child(root, "EquipmentInfo", {-80, 140, 0});
-    cell->partIconSprite = Widget<engine::UISprite>(cell->equipmentInfoObj, "PartIcon");
-    cell->priceObj = Child(root, "Price", {0, -158.5f, 0});
-    cell->priceIconSprite = Widget<engine::UISprite>(cell->priceObj, "PriceIcon", {-60, 0, 0});
-    cell->priceLabel = Widget<engine::UILabel>(cell->priceObj, "PriceLabel");
-    cell->itemNumObj = Child(root, "ItemNum", {80, -40, 0});
-    cell->itemNumLabel = Widget<engine::UILabel>(cell->itemNumObj, "ItemNumLabel");
-    cell->soldOutObj = Child(root, "SoldOut");
-    cell->additionalObj = Child(root, "Additional", {150, 150, 0});
-    cell->additionalLabel = Widget<engine::UILabel>(cell->additionalObj, "AdditionalLabel");
-    cell->firstBonusObj = Child(root, "FirstBonus", {150, 150, 0});
-    cell->firstBonusLabel = Widget<engine::UILabel>(cell->firstBonusObj, "FirstBonusLabel");
-    cell->discountObj = Child(root, "Discount", {-150, 150, 0});
-    cell->discountLabel = Widget<engine::UILabel>(cell->discountObj, "DiscountLabel");
-    cell->discountTextLabel = Widget<engine::UILabel>(cell->discountObj, "DiscountTextLabel", {0, -30, 0});
-    cell->popularObj = Child(root, "Popular", {-150, 190, 0});
-    cell->redDotObj = Child(root, "RedDot", {200, 200, 0});
-    cell->resetTimerObj = Child(root, "ResetTimer", {0, -158.5f, 0});
-    Widget<engine::UILabel>(cell->resetTimerObj, "ResetTimer");
-    cell->resetTimer = engine::TakeOrAdd<Timer>(cell->resetTimerObj);
-    for (engine::GameObject* hidden : {cell->soldOutObj, cell->additionalObj, cell->firstBonusObj, cell->discountObj,
-                                       cell->popularObj, cell->redDotObj, cell->resetTimerObj}) {
-        hidden->SetActive(false);
-    }
-    lobbyparts::Button(root, "BuyButton", cell, &ShopProductObj::BuyItem);
+    cell->iconSprite = make("Icon", root, {0, 60, 0})->AddComponent<engine::UISprite>();
+    cell->nameLabel = make("NameLabel", root, {0, 170, 0})->AddComponent<engine::UILabel>();
+    cell->itemBgSprite = make("ItemBg", root, {0, 60, 0})->AddComponent<engine::UISprite>();
+    cell->equipmentInfoObj = make("EquipmentInfo", root, {-80, 140, 0});
+    cell->partIconSprite = cell->equipmentInfoObj->AddComponent<engine::UISprite>();
+    cell->priceObj = make("Price", root, {0, -158.5f, 0});
+    cell->priceIconSprite = make("PriceIcon", cell->priceObj, {-60, 0, 0})->AddComponent<engine::UISprite>();
+    cell->priceLabel = make("PriceLabel", cell->priceObj, {0, 0, 0})->AddComponent<engine::UILabel>();
+    cell->itemNumObj = make("ItemNum", root, {80, -40, 0});
+    cell->itemNumLabel = cell->itemNumObj->AddComponent<engine::UILabel>();
+    cell->soldOutObj = make("SoldOut", root, {0, 0, 0}, false);
+    cell->additionalObj = make("Additional", root, {150, 150, 0}, false);
+    cell->additionalLabel = cell->additionalObj->AddComponent<engine::UILabel>();
+    cell->firstBonusObj = make("FirstBonus", root, {150, 150, 0}, false);
+    cell->firstBonusLabel = cell->firstBonusObj->AddComponent<engine::UILabel>();
+    cell->discountObj = make("Discount", root, {-150, 150, 0}, false);
+    cell->discountLabel = cell->discountObj->AddComponent<engine::UILabel>();
+    cell->discountTextLabel = make("DiscountTextLabel", cell->discountObj, {0, -30, 0})->AddComponent<engine::UILabel>();
+    cell->popularObj = make("Popular", root, {-150, 190, 0}, false);
+    cell->redDotObj = make("RedDot", root, {200, 200, 0}, false);
+    cell->resetTimerObj = make("ResetTimer", root, {0, -158.5f, 0}, false);
+    cell->resetTimerObj->AddComponent<engine::UILabel>();
+    cell->resetTimer = cell->resetTimerObj->AddComponent<Timer>();
+    root->AddComponent<engine::UIBoxCollider>()->size = {500, 430, 0};
+    root->AddComponent<engine::UIButton>()->onClick.Add(engine::Action::Of(cell, &ShopProductObj::BuyItem));
     return cell;
 }
 
@@ -177,7 +169,7 @@ void ShopProductObj::RefreshData() {
         return;
     } else {
         engine::Show(redDotObj, false);
-        PriceText(shopData.payment == Payment::CASH ? "$" + std::to_string(price) : std::to_string(price), 1, 0);
+        PriceText(shopData.payment == Payment::CASH ? fmt::format("${}", price) : std::to_string(price), 1, 0);
     }
     const bool freeGold = shopData.uid == 1 && player != nullptr && player->shopDailyGoldOn;
     if (shopData.payment == Payment::JEWEL && !freeGold) {
@@ -281,7 +273,7 @@ void ShopProductObj::RefreshDailyData() {
         engine::SetText(itemNumLabel, std::to_string(num));
         if (equipmentSlot) {
             if (const auto* equipment = dynamic_cast<const EquipmentData*>(itemData.get())) {
-                Sprite(partIconSprite, Atlas(&AtlasManager::GetUIAtlas, "UI"), PartIcon(equipment->equipmentType));
+                Sprite(partIconSprite, Atlas(&AtlasManager::GetUIAtlas, "UI"), GetItemListObj::SlotSprite(static_cast<int>(equipment->equipmentType)));
             }
             const auto r = static_cast<ItemData::Rarity>(rarity);
             const char* frame = r == ItemData::Rarity::RARE       ? "equipment_frame_blue"
@@ -293,7 +285,7 @@ void ShopProductObj::RefreshDailyData() {
         const DailyPrice daily = DailyPriceOf(slot, rarity, itemData != nullptr ? itemData->uid : "", num, discount);
         price = daily.price;
         discountPrice = daily.discountPrice;
-        PriceText(shopData.payment == Payment::CASH ? "$" + std::to_string(discountPrice) : std::to_string(discountPrice), 1, 0);
+        PriceText(shopData.payment == Payment::CASH ? fmt::format("${}", discountPrice) : std::to_string(discountPrice), 1, 0);
     }
     engine::Show(redDotObj, false);
     Place(priceLabel, {0, 0, 0});
@@ -427,7 +419,7 @@ void ShopProductObj::SetDailyGoldFree() {
         return;
     }
     engine::Show(redDotObj, false);
-    engine::SetText(priceLabel, shopData.payment == Payment::CASH ? "$" + std::to_string(price) : std::to_string(price));
+    engine::SetText(priceLabel, shopData.payment == Payment::CASH ? fmt::format("${}", price) : std::to_string(price));
     RefreshInfo();
 }
 

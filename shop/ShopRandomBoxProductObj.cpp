@@ -21,6 +21,7 @@
 #include "shop/RandomBoxCatalogData.h"
 #include "shop/RandomBoxData.h"
 #include "shop/SBoxScheduleData.h"
+#include "shop/ShopRandomBoxDropPopup.h"
 #include "shop/ShopUI.h"
 
 #include <fmt/format.h>
@@ -82,6 +83,7 @@ ShopRandomBoxProductObj* ShopRandomBoxProductObj::Create(engine::GameObject* par
     cell->tenPriceLabel = Widget<engine::UILabel>(cell->tenButtonObj, "PriceLabel");
     cell->tenBeforePriceLabel = Widget<engine::UILabel>(cell->tenButtonObj, "BeforePriceLabel", {0, 40, 0});
     cell->tenPriceSprite = Widget<engine::UISprite>(cell->tenButtonObj, "PriceIcon", {-60, 0, 0});
+    lobbyparts::Button(root, "DropButton", cell, &ShopRandomBoxProductObj::DropButtonClick3, {300, 330, 0});
     for (engine::GameObject* hidden : {cell->sRankObj, cell->freeTimerObj, cell->boxUpTimerObj, cell->oneButtonReddot}) {
         hidden->SetActive(false);
     }
@@ -340,6 +342,22 @@ void ShopRandomBoxProductObj::BuyOne_onlyKey() {
     const auto key = DBManager::instance != nullptr ? DBManager::instance->GetInvenItemData(keyUid) : nullptr;
     shopUI->BuyItem(shopData, key, 0, 1, 0, ShopData::Payment::NONE);
     LiftLobbyBlock();
+}
+
+void ShopRandomBoxProductObj::DropButtonClick1() {
+    if (shopUI == nullptr || shopUI->shopRandomBoxDropPopup1 == nullptr) return;
+    shopUI->shopRandomBoxDropPopup1->SetData(shopData, "");
+    shopUI->shopRandomBoxDropPopup1->UIOn();
+}
+
+void ShopRandomBoxProductObj::DropButtonClick2() { DropButtonClick1(); }
+
+void ShopRandomBoxProductObj::DropButtonClick3() {
+    if (shopUI == nullptr || shopUI->shopRandomBoxDropPopup1 == nullptr) return;
+    const auto& schedule = LoginManager::sBoxScheduleData;
+    const bool special = IsSpecialBox() && schedule->catalogArray.size() >= 4;
+    shopUI->shopRandomBoxDropPopup1->SetData(shopData, special ? schedule->catalogArray[3] : "");
+    shopUI->shopRandomBoxDropPopup1->UIOn();
 }
 
 void ShopRandomBoxProductObj::BuyBoxFail() {

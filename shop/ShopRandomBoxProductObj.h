@@ -70,6 +70,10 @@ public:
     void BuyOneButton();
     void BuyTenButton();
     void BuyOneButton_onlyKey();
+    // The chance popup: the box's normal catalog; the third also with the special box's pick-ups.
+    void DropButtonClick1();
+    void DropButtonClick2();
+    void DropButtonClick3();
     void BuyOne();
     void BuyTen();
     void BuyOne_onlyKey();

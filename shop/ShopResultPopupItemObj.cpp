@@ -4,6 +4,7 @@
 #include "data/MultiString.h"
 #include "engine/ui/ShowParts.h"
 #include "engine/ui/UISprite.h"
+#include "lobby/GetItemListObj.h"
 #include "lobby/PanelParts.h"
 
 ShopResultPopupItemObj* ShopResultPopupItemObj::Create(engine::GameObject* parent) {
@@ -31,22 +32,6 @@ const char* ShopResultPopupItemObj::FrameOf(int rarity) {
     }
 }
 
-namespace {
-
-const char* SlotIcon(EquipmentSlotType type) {
-    switch (type) {
-        case EquipmentSlotType::WEAPON: return "btn_icon_attack";
-        case EquipmentSlotType::ARMOR: return "btn_icon_armor";
-        case EquipmentSlotType::GLOVE: return "btn_icon_glove";
-        case EquipmentSlotType::BOOTS: return "btn_icon_shoes";
-        case EquipmentSlotType::RING: return "btn_icon_ring";
-        case EquipmentSlotType::NECKLACE: return "btn_icon_medal_0";
-        default: return "";
-    }
-}
-
-}  // namespace
-
 void ShopResultPopupItemObj::Init(const ItemData& data, int num) {
     uid = data.uid;
     rarity = static_cast<int>(data.GetRarity());
@@ -56,7 +41,7 @@ void ShopResultPopupItemObj::Init(const ItemData& data, int num) {
     if (bgSprite != nullptr) bgSprite->SetSpriteName(FrameOf(rarity));
     if (const auto* equipment = dynamic_cast<const EquipmentData*>(&data)) {
         engine::Show(partIconObj, true);
-        if (partIconSprite != nullptr) partIconSprite->SetSpriteName(SlotIcon(equipment->equipmentType));
+        if (partIconSprite != nullptr) partIconSprite->SetSpriteName(GetItemListObj::SlotSprite(static_cast<int>(equipment->equipmentType)));
         engine::Show(sObj, data.relic);
     } else {
         engine::Show(partIconObj, false);

@@ -18,6 +18,7 @@
 #include "shop/RandomBoxData.h"
 #include "shop/ShopBuyCheckPopup.h"
 #include "shop/ShopData.h"
+#include "shop/ShopRandomBoxDropPopup.h"
 #include "shop/ShopRandomBoxProductObj.h"
 #include "shop/ShopResultPopup.h"
 #include "shop/StagePackageProduct.h"
@@ -86,6 +87,7 @@ void ShopUI::Awake() {
         if (ShopUI* shop = self.Get()) shop->DailyBuyButtonClick();
     });
     shopResultPopup = ShopResultPopup::Create(root);
+    shopRandomBoxDropPopup1 = ShopRandomBoxDropPopup::Create(root);
     stagePackageRoot = lobbyparts::Child(packageListRoot, "StagePackage", {0, 0, 0});
     stagePackageProduct = StagePackageProduct::Create(stagePackageRoot, this);
     packageGetItemDic.clear();

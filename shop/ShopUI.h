@@ -24,6 +24,7 @@ class EquipmentData;
 class ItemData;
 class ShopBuyCheckPopup;
 class ShopProductObj;
+class ShopRandomBoxDropPopup;
 class ShopRandomBoxProductObj;
 class TextPopup;
 class Player;
@@ -148,6 +149,10 @@ public:
     // The lobby's input block, shown from a purchase's press until its last step has answered.
     void BlockOn();
     void BlockOff();
+    // An effect sound by its number.
+    static void PlaySound(int number);
+    // A shop purchase of count products, to the event and bingo counters.
+    static void ReportShopPurchase(int count);
 
     // The gold a gold product grants: by the chapter stage the player stands on (rounded up to the
     // next third stage that exists), its clear gold, the patrol percent and 48, in units of 100,000
@@ -159,7 +164,8 @@ public:
     // at price, the gold taken once the back end made it. The item gets the rarity, or LEGEND when
     // rarity is -1 (as its data on the back end); the shared table row is never written. Reports
     // and the equipment counters follow the back end's answer; a refused or failed purchase takes
-    // and reports nothing. `ended` runs once: granted when the item and its data reached the back end.
+    // and reports nothing. `ended` runs once: granted when the item and its data reached the back end,
+    // just before the save that keeps what the caller then changed.
     void BuyEquipment(const EquipmentData& itemData, int price, int rarity, bool free,
                       std::function<void(bool granted)> ended = {});
 
@@ -211,6 +217,8 @@ public:
     // The ten-draw item the box shows, 0 to 9.
     int randomBoxOpenCount = 0;
     std::vector<std::shared_ptr<const ItemData>> randomboxGetItemList;
+    // The chance popup of the box cells.
+    ShopRandomBoxDropPopup* shopRandomBoxDropPopup1 = nullptr;
     // Makes the box animation when there is none and gives it the box's pictures.
     void RandomBoxOn(const std::string& boxIcon);
     // Draws num boxes (1 or 10) of the product, paid as payment with resultPrice still to take.

@@ -28,18 +28,6 @@ namespace {
 
 using Payment = ShopData::Payment;
 
-void Sound(int number) {
-    if (SoundManager::instance != nullptr) SoundManager::instance->SoundPlay(SoundManager::SoundType::SE, number);
-}
-
-void ReportShopPurchase(int count) {
-    Player* player = LoginManager::player.get();
-    if (player == nullptr) return;
-    const int condition = static_cast<int>(EventAchievementData::ClearCondition::BUYSHOPITEM);
-    player->AddEventAchievement(condition, count);
-    player->AddBingoAchievement(condition, count);
-}
-
 void LocalSave() {
     if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData_Local(Player::ServerTime());
 }
@@ -266,17 +254,14 @@ void ShopUI::BuyDaily(const ShopData& shopData, const ItemData* itemData, int ra
     const auto inventoryRow = DBManager::instance != nullptr ? DBManager::instance->GetInvenItemData(uid) : nullptr;
     switch (itemData->GetItemType()) {
         case ItemData::ItemType::EQUIPMENT: {
-            Sound(153);
+            PlaySound(153);
             const auto row = DBManager::instance != nullptr ? DBManager::instance->GetEquipmentData(uid) : nullptr;
             if (row == nullptr) return BlockOff();
             ShopResultPopup::Add(result, DisplayEquipment(uid, rarity), 1);
             showConfirm = false;
             BuyEquipment(*row, 0, rarity, true, [self, bought](bool granted) {
                 ShopUI* shop = self.Get();
-                if (granted) {
-                    bought();
-                    CheckedSave();
-                }
+                if (granted) bought();
                 if (shop == nullptr || shop->shopResultPopup == nullptr) return;
                 if (granted) {
                     engine::Show(shop->shopResultPopup->confirmButtonObj, true);
@@ -290,16 +275,16 @@ void ShopUI::BuyDaily(const ShopData& shopData, const ItemData* itemData, int ra
         case ItemData::ItemType::MATERIAL: {
             const EquipmentSlotType stone = ItemData::UpgradeStoneUidToEquipmentType(uid);
             if (stone != EquipmentSlotType::NONE) {
-                Sound(87);
+                PlaySound(87);
                 player->GetUpgradeStone(static_cast<int>(stone), num);
                 player->AddAchievement(static_cast<int>(AchievementData::ClearCondition::GETSCROLL), num);
                 player->AddMainQuestCount(static_cast<int>(AchievementData::ClearCondition::GETSCROLL), num);
                 if (!LoginManager::upgradeableCheck && lobbyUI != nullptr) lobbyUI->CheckInvenGreenDot(false);
             } else if (uid == "abilityStone") {
-                Sound(154);
+                PlaySound(154);
                 player->GetAbilityStone(num);
             } else if (uid == "rareKey" || uid == "heroKey" || uid == "sRankKey") {
-                Sound(151);
+                PlaySound(151);
             }
             ShopResultPopup::Add(result, inventoryRow, num);
             BlockOff();
@@ -317,7 +302,7 @@ void ShopUI::BuyDaily(const ShopData& shopData, const ItemData* itemData, int ra
             BlockOff();
             break;
         case ItemData::ItemType::CONSUMABLE:
-            Sound(151);
+            PlaySound(151);
             player->AddItem(uid, num);
             ShopResultPopup::Add(result, inventoryRow, num);
             BlockOff();

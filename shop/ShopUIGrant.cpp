@@ -142,8 +142,9 @@ void ShopUI::BuyEquipment(const EquipmentData& itemData, int price, int rarity, 
                 if (++*answered != count) return;
                 if (*failed) return fail();
                 if (ShopUI* shop = self.Get()) shop->BlockOff();
-                SaveProfile();
+                // What the caller takes for the item goes into the one save that follows.
                 if (ended) ended(true);
+                SaveProfile();
             };
             for (const backend::ItemInstance& instance : result.items) {
                 OwnBoughtItem(instance, given);

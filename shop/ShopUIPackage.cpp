@@ -33,10 +33,6 @@ using CSType = ServerScriptManager::CSType;
 
 constexpr std::array<const char*, 6> kStones = {"weaponUp", "armorUp", "gloveUp", "bootsUp", "ringUp", "necklaceUp"};
 
-void Sound(int number) {
-    if (SoundManager::instance != nullptr) SoundManager::instance->SoundPlay(SoundManager::SoundType::SE, number);
-}
-
 std::shared_ptr<const ItemData> InventoryRow(const std::string& uid) {
     return DBManager::instance != nullptr ? DBManager::instance->GetInvenItemData(uid) : nullptr;
 }
@@ -96,7 +92,7 @@ int ShopUI::GrantPackageItems(const std::vector<ConfirmPurchaseData>& items, std
                         player->GetUpgradeStone(static_cast<int>(k) + 1, drawn[k]);
                         ReportStones(*player, drawn[k]);
                         ShopResultPopup::Add(packageGetItemDic, InventoryRow(kStones[k]), drawn[k]);
-                        Sound(87);
+                        PlaySound(87);
                     }
                     GreenDot(lobbyUI);
                     continue;
@@ -142,7 +138,7 @@ int ShopUI::GrantPackageItems(const std::vector<ConfirmPurchaseData>& items, std
                 continue;
             }
             case ItemData::ItemType::CONSUMABLE:
-                if (uid == "rareKey" || uid == "heroKey" || uid == "sRankKey") Sound(151);
+                if (uid == "rareKey" || uid == "heroKey" || uid == "sRankKey") PlaySound(151);
                 player->AddItem(uid, line.num);
                 break;
             default:
@@ -214,7 +210,7 @@ void ShopUI::GrantPackage(const ShopData& shopData, bool paid) {
     }
     if (lobbyUI != nullptr) lobbyUI->SetPlayerInfo();
     player->AddShopPackageBuy(std::to_string(shopData.uid), 1);
-    Sound(152);
+    PlaySound(152);
     if (IsOpen()) RefreshPackageTab();
     BlockOff();
     if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData(false, {}, {}, false);
@@ -278,7 +274,7 @@ void ShopUI::BuyStagePackage(const ShopData& shopData) {
     }
     if (lobbyUI != nullptr) lobbyUI->SetPlayerInfo();
     player->AddShopPackageBuy(std::to_string(shopData.uid), 1);
-    Sound(152);
+    PlaySound(152);
     if (IsOpen()) RefreshPackageTab();
     BlockOff();
     if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData(false, {}, {}, false);

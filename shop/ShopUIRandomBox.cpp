@@ -29,11 +29,6 @@ namespace {
 constexpr int kCeiling1 = 10;
 constexpr int kCeiling2 = 50;
 constexpr int kCeiling3 = 100;
-constexpr int kBoxShopUids[] = {103, 102, 101};
-
-void Sound(int number) {
-    if (SoundManager::instance != nullptr) SoundManager::instance->SoundPlay(SoundManager::SoundType::SE, number);
-}
 
 void ReportBoxes(int count) {
     Player* player = LoginManager::player.get();
@@ -43,14 +38,6 @@ void ReportBoxes(int count) {
     player->AddBingoAchievement(condition, count);
     player->AddAchievement(static_cast<int>(AchievementData::ClearCondition::USERANDOMBOX), count);
     player->AddMainQuestCount(static_cast<int>(AchievementData::ClearCondition::USERANDOMBOX), count);
-}
-
-void ReportShopPurchase(int count) {
-    Player* player = LoginManager::player.get();
-    if (player == nullptr) return;
-    const int condition = static_cast<int>(EventAchievementData::ClearCondition::BUYSHOPITEM);
-    player->AddEventAchievement(condition, count);
-    player->AddBingoAchievement(condition, count);
 }
 
 }  // namespace
@@ -266,7 +253,6 @@ void ShopUI::BuyRandomBox(const ShopData& shopData, int num, ShopData::Payment p
             ReportBoxes(1);
         }
         if (onRandomBoxDraw) onRandomBoxDraw(shopUid, {{uid, 1, rarity}});
-        if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData(false, {}, {}, false);
         if (shop == nullptr) return;
         shop->randomBoxLock = false;
         if (shop->lobbyUI != nullptr) shop->lobbyUI->CheckShopRedDot();
@@ -303,7 +289,7 @@ void ShopUI::BoxOpenEffectEnd() {
         randomboxGetItemList.clear();
         randomBoxItemNum = 0;
         randomBoxEffect->UIOff();
-        Sound(150);
+        PlaySound(150);
         return;
     }
     if (randomBoxItemNum == 1) {
@@ -317,5 +303,5 @@ void ShopUI::BoxSkip() {
     randomboxGetItemList.clear();
     randomBoxItemNum = 0;
     randomBoxEffect->UIOff();
-    Sound(150);
+    PlaySound(150);
 }

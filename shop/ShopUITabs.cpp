@@ -274,10 +274,7 @@ void ShopUI::CreateSkillBookTab() {
 
 void ShopUI::CreateRandomBoxTab() {
     RepositionRandomBoxTab();
-    for (std::size_t i = 0; i < randomboxProductObjs.size() && i < 3; ++i) {
-        const auto row = DBManager::instance != nullptr ? DBManager::instance->GetShopData(kBoxShopUids[i]) : nullptr;
-        if (row != nullptr) randomboxProductObjs[i]->Init(*row);
-    }
+    RefreshRandomBoxTabData();
     setRandomBoxTab = true;
 }
 

@@ -7,9 +7,16 @@
 #include "data/EquipmentData.h"
 #include "data/MultiString.h"
 #include "engine/Random.h"
+#include "engine/devices/Devices.h"
+#include "online/AdsManager.h"
+#include "online/Dispatcher.h"
+#include "online/FallbackRewardedAds.h"
+#include "online/PrimaryRewardedAds.h"
+#include "shop/ShopProductObj.h"
 #include "shop/RandomBoxAnimation.h"
 #include "shop/RandomBoxData.h"
 #include "shop/SBoxScheduleData.h"
+#include "shop/ShopRandomBoxDropPopup.h"
 #include "shop/ShopRandomBoxProductObj.h"
 #include "shop/ShopResultPopup.h"
 #include "shop/ShopResultPopupItemObj.h"
@@ -134,6 +141,47 @@ TEST_F(ShopRandomBoxTest, TheCeilingCountersPickTheCatalogAndWhatComesOutResetsT
     }
 }
 
+TEST_F(ShopRandomBoxTest, TheChancePopupSharesTheNormalWeightsByRarity) {
+    ASSERT_NE(Enter(), nullptr);
+    auto row = [](const char* item, int weight, int common, int uncommon, int rare, int hero) {
+        auto r = std::make_shared<RandomBoxCatalogData>();
+        r->itemUid = item;
+        r->probability = weight;
+        r->commonProbability = common;
+        r->uncommonProbability = uncommon;
+        r->rareProbability = rare;
+        r->heroProbability = hero;
+        return r;
+    };
+    // Two relics of weight 5, two ordinary rows of 40 and 50 with rarity weights 40/30/20/10.
+    const ShopRandomBoxDropPopup::Rows base{row("sword3", 5, 0, 0, 0, 100), row("armor3", 5, 0, 0, 0, 100),
+                                            row("sword1", 40, 40, 30, 20, 10), row("sword2", 50, 40, 30, 20, 10)};
+    const auto c = ShopRandomBoxDropPopup::Count(base, nullptr);
+    struct Case {
+        const char* kind;
+        double percent;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"relic", c.RelicPercent(), "10"},           {"hero", c.RarityPercent(c.hero), "9"},
+        {"rare", c.RarityPercent(c.rare), "18"},     {"uncommon", c.RarityPercent(c.uncommon), "27"},
+        {"common", c.RarityPercent(c.common), "36"}, {"pick-up", c.PickUpPercent(), "0"},
+        {"a third", 100.0 / 3, "33.3"},              {"twelve", 12.0, "12"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.kind);
+        EXPECT_EQ(ShopRandomBoxDropPopup::PercentText(k.percent), k.text);
+    }
+    EXPECT_EQ(c.relicNames.size(), 2u);
+    EXPECT_EQ(c.heroNames.size(), 2u) << "a relic is not among the ordinary kinds";
+    // A pick-up relic that the base catalog holds counts as a pick-up, not as a relic.
+    const ShopRandomBoxDropPopup::Rows pickUp{row("sword3", 1, 0, 0, 0, 1)};
+    const auto special = ShopRandomBoxDropPopup::Count(base, &pickUp);
+    EXPECT_EQ(special.pickUp, 5);
+    EXPECT_EQ(special.relic, 5);
+    EXPECT_EQ(ShopRandomBoxDropPopup::PercentText(special.PickUpPercent()), "5");
+}
+
 TEST_F(ShopRandomBoxTest, OneBoxForJewelsOpensOnTheMadeItemAndChargesAfterIt) {
     Player& player = *LoginManager::player;
     player.jewel = 1000;
@@ -142,6 +190,10 @@ TEST_F(ShopRandomBoxTest, OneBoxForJewelsOpensOnTheMadeItemAndChargesAfterIt) {
     ShopRandomBoxProductObj* paid = shop->randomboxProductObjs[0];
     EXPECT_EQ(paid->tenPriceLabel->text(), "2700");
     EXPECT_EQ(paid->tenBeforePriceLabel->text(), "3000");
+    paid->DropButtonClick1();
+    EXPECT_TRUE(shop->shopRandomBoxDropPopup1->ui->activeSelf());
+    EXPECT_TRUE(shop->shopRandomBoxDropPopup1->explainObj->activeSelf()) << "its catalog has hero weights";
+    shop->shopRandomBoxDropPopup1->UIOff();
     const int owned = ServerItems();
     paid->BuyOneButton();
     ASSERT_NE(shop->randomBoxEffect, nullptr);
@@ -218,6 +270,41 @@ TEST_F(ShopRandomBoxTest, AFreeBoxAfterItsAdStampsItsDayOnlyWhenTheItemWasMade) 
     EXPECT_EQ(draws[0].box, 101);
     EXPECT_NE(player.buyFreeRandomBoxDate1, engine::DateTime::MinValue());
     EXPECT_FALSE(free101->free);
+}
+
+// The local ad networks play the rewarded ads: the free box and today's free gold after theirs.
+TEST_F(ShopRandomBoxTest, TheFreeBoxAndTheFreeGoldComeAfterTheirAds) {
+    engine::Devices::Main().Reset();
+    Dispatcher::instance().Clear();
+    auto* ads = engine::GameObject::Create("AdsManager");
+    auto* manager = ads->AddComponent<AdsManager>();
+    manager->primaryAds = ads->AddComponent<PrimaryRewardedAds>();
+    manager->fallbackAds = ads->AddComponent<FallbackRewardedAds>();
+    Player& player = *LoginManager::player;
+    player.InitShopDailyBuyItem();
+    ShopUI* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    app->RunFrames(15);
+    ShopRandomBoxProductObj* free102 = shop->randomboxProductObjs[1];
+    ASSERT_TRUE(free102->free);
+    free102->BuyOneButton();
+    app->RunSeconds(4.0);
+    ASSERT_EQ(draws.size(), 1u) << "the ad's reward draws the box";
+    EXPECT_EQ(draws[0].box, 102);
+    EXPECT_NE(player.buyFreeRandomBoxDate2, engine::DateTime::MinValue());
+    EXPECT_FALSE(free102->free);
+    EXPECT_FALSE(shop->lobbyUI->blockObj);
+
+    shop->GoldTabButtonClick();
+    const int gold = player.gold;
+    ASSERT_TRUE(player.shopDailyGoldOn);
+    shop->goldProductObjList[0]->BuyItem();
+    app->RunSeconds(2.0);
+    EXPECT_EQ(player.gold, gold + ShopUI::GoldAmount(1));
+    EXPECT_FALSE(player.shopDailyGoldOn);
+    EXPECT_FALSE(shop->goldProductObjList[0]->redDotObj->activeSelf());
+    EXPECT_FALSE(shop->lobbyUI->blockObj);
+    engine::Devices::Main().Reset();
 }
 
 TEST_F(ShopRandomBoxTest, RefusalsAfterTheBoxOpenedCloseItAndTakeNothing) {
