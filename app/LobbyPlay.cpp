@@ -3,6 +3,8 @@
 #include "app/TutorialPlay.h"
 
 #include "client/ReviewPopupObj.h"
+#include "data/EnumNames.h"
+#include "data/ItemData.h"
 #include "engine/GameObject.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Time.h"
@@ -23,6 +25,7 @@
 #include "online/Timer.h"
 #include "profile/Player.h"
 #include "shop/ConfirmPurchaseData.h"
+#include "shop/ShopUI.h"
 
 #include <nlohmann/json.hpp>
 
@@ -119,7 +122,17 @@ void LobbyPlay::PrintEventSwitches() {
     }
 }
 
+LobbyPlay::~LobbyPlay() { ShopUI::onRandomBoxDraw = nullptr; }
+
 void LobbyPlay::Start(bool pressPlay) {
+    // A shop box drawn in the lobby (the first-death tutorial's key box) prints once its items exist.
+    ShopUI::onRandomBoxDraw = [this](int box, const std::vector<ConfirmPurchaseData>& drawn) {
+        nlohmann::json items = nlohmann::json::array();
+        for (const ConfirmPurchaseData& item : drawn) {
+            items.push_back({{"uid", item.uid}, {"num", item.num}, {"rarity", EnumName(static_cast<ItemData::Rarity>(item.rarity))}});
+        }
+        if (print) print({{"event", "randomBoxDraw"}, {"box", box}, {"items", items}, {"time", engine::Time::time()}});
+    };
     eventSwitchesPrinted = 0;
     rollOverPrinted = false;
     looked = false;

@@ -11,7 +11,6 @@
 #include "client/ClientComponentTypes.h"
 #include "data/DBManager.h"
 #include "data/EnumNames.h"
-#include "data/ItemData.h"
 #include "data/EquipmentData.h"
 #include "enemies/EnemyObject.h"
 #include "engine/Application.h"
@@ -42,7 +41,6 @@
 #include "client/PopupObj.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/LobbyUI.h"
-#include "shop/ShopUI.h"
 #include "modes/InfiniteModeData.h"
 #include "profile/Player.h"
 #include "run/GameManager.h"
@@ -440,13 +438,6 @@ int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::Ut
     engine::SceneManager::AddSceneLoadedListener([](const std::string& scene) {
         Print({{"event", "scene"}, {"name", scene}});
     });
-    ShopUI::onRandomBoxDraw = [](int box, const std::vector<ConfirmPurchaseData>& drawn) {
-        nlohmann::json items = nlohmann::json::array();
-        for (const ConfirmPurchaseData& item : drawn) {
-            items.push_back({{"uid", item.uid}, {"num", item.num}, {"rarity", EnumName(static_cast<ItemData::Rarity>(item.rarity))}});
-        }
-        Print({{"event", "randomBoxDraw"}, {"box", box}, {"items", items}, {"time", engine::Time::time()}});
-    };
     engine::SceneManager::LoadScene("Start");
     const auto arrived = [&application] {
         if (application.quitRequested()) return true;
