@@ -34,6 +34,8 @@
 #include "modes/HardModeUI.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
+#include "shop/RandomBoxAnimation.h"
+#include "shop/ShopResultPopup.h"
 #include "shop/ShopUI.h"
 
 #include <nlohmann/json.hpp>
@@ -186,6 +188,18 @@ InventoryPlay::Step InventoryPlay::CloseLeftOpen() {
             }
             if (inventory->IsOpen()) {
                 Tapped("inventory", "close", inventory->clostButtonObj);
+                return false;
+            }
+        }
+        // The box the first-death tutorial's key opened is looked at and closed first, then any
+        // result the shop shows is confirmed.
+        if (ShopUI* shop = lobby->shopUI; shop != nullptr && shop->IsOpen()) {
+            if (RandomBoxAnimation* box = shop->randomBoxEffect; box != nullptr && box->IsShowing()) {
+                if (!box->effectOn) Tapped("randomBox", "box", box->boxButton);
+                return false;
+            }
+            if (ShopResultPopup* result = shop->shopResultPopup; result != nullptr && result->IsOpen()) {
+                if (!result->effectOn) Tapped("shopResult", "confirm", result->confirmButtonObj);
                 return false;
             }
         }

@@ -4,6 +4,8 @@
 
 #include "client/ReviewPopupObj.h"
 #include "data/EquipmentData.h"
+#include "data/EnumNames.h"
+#include "data/ItemData.h"
 #include "engine/GameObject.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Time.h"
@@ -26,6 +28,7 @@
 #include "online/Timer.h"
 #include "profile/Player.h"
 #include "shop/ConfirmPurchaseData.h"
+#include "shop/ShopUI.h"
 
 #include <nlohmann/json.hpp>
 
@@ -115,7 +118,17 @@ void LobbyPlay::PrintEventSwitches() {
     }
 }
 
+LobbyPlay::~LobbyPlay() { ShopUI::onRandomBoxDraw = nullptr; }
+
 void LobbyPlay::Start(bool pressPlay) {
+    // A shop box drawn in the lobby (the first-death tutorial's key box) prints once its items exist.
+    ShopUI::onRandomBoxDraw = [this](int box, const std::vector<ConfirmPurchaseData>& drawn) {
+        nlohmann::json items = nlohmann::json::array();
+        for (const ConfirmPurchaseData& item : drawn) {
+            items.push_back({{"uid", item.uid}, {"num", item.num}, {"rarity", EnumName(static_cast<ItemData::Rarity>(item.rarity))}});
+        }
+        if (print) print({{"event", "randomBoxDraw"}, {"box", box}, {"items", items}, {"time", engine::Time::time()}});
+    };
     eventSwitchesPrinted = 0;
     rollOverPrinted = false;
     looked = false;

@@ -16,6 +16,10 @@ class TutorialPlay;
 
 class LobbyPlay {
 public:
+    LobbyPlay() = default;
+    LobbyPlay(const LobbyPlay&) = delete;
+    LobbyPlay& operator=(const LobbyPlay&) = delete;
+    ~LobbyPlay();
     // The lines the lobby's acts print.
     std::function<void(const nlohmann::json&)> print;
     // Reads and answers the lobby's tutorial pages; the run's player shares it, so each clear

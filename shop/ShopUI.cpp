@@ -2,12 +2,26 @@
 
 #include "data/DBManager.h"
 #include "engine/GameObject.h"
+#include "engine/ui/ShowParts.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "equipment/InventoryUI.h"
+#include "equipment/ReforgePopup.h"
+#include "lobby/LobbyUI.h"
+#include "lobby/PanelParts.h"
+#include "online/AdsManager.h"
+#include "online/LoginManager.h"
 #include "online/StartScreenParts.h"
+#include "profile/Player.h"
+#include "shop/RandomBoxAnimation.h"
 #include "shop/RandomBoxData.h"
+#include "shop/ShopBuyCheckPopup.h"
 #include "shop/ShopData.h"
+#include "shop/ShopRandomBoxDropPopup.h"
 #include "shop/ShopRandomBoxProductObj.h"
+#include "shop/ShopResultPopup.h"
+#include "shop/StagePackageProduct.h"
 
 #include <fmt/format.h>
 
@@ -18,34 +32,144 @@ namespace {
 // The box cells in order: the paid box, then the two boxes an ad opens now and then.
 constexpr int kBoxShopUids[] = {103, 102, 101};
 
-// The key of the random box a shop row sells; "" when a row is missing.
-std::string KeyOf(int shopUid) {
-    if (DBManager::instance == nullptr) return "";
-    const auto shop = DBManager::instance->GetShopData(shopUid);
-    const auto box = shop != nullptr ? DBManager::instance->GetRandomBoxData(shop->itemId) : nullptr;
-    return box != nullptr ? box->keyId : "";
+// A list root with its clipped panel, as wide as three cells of the width grid.
+engine::GameObject* ListRoot(engine::GameObject* root, const char* name, engine::UIPanel** panel) {
+    engine::GameObject* list = lobbyparts::Child(root, name, {0, -60, 0});
+    auto* clip = engine::TakeOrAdd<engine::UIPanel>(list);
+    if (clip->baseClipSize().x <= 0) clip->SetBaseClipRegion({0, 0}, {1590, 760});
+    if (panel != nullptr) *panel = clip;
+    return list;
 }
 
 }  // namespace
 
 void ShopUI::Awake() {
     LobbyPanel::Awake();
-    randomboxProductObjs = gameObject()->GetComponentsInChildren<ShopRandomBoxProductObj>(true);
-    if (!randomboxProductObjs.empty()) return;
     engine::GameObject* root = Root();
-    float x = -450;
-    for (int shopUid : kBoxShopUids) {
-        engine::GameObject* object = engine::GameObject::Create(fmt::format("RandomBox_{}", shopUid), root);
-        object->transform().SetLocalPosition({x, 0, 0});
-        x += 450;
-        auto* product = object->AddComponent<ShopRandomBoxProductObj>();
-        product->keyUid = KeyOf(shopUid);
-        engine::UIButton* one = StartScreenParts::Button("OneButton", object, {0, -200, 0}, "");
-        one->onClick.Add(engine::Action::Of(product, &ShopRandomBoxProductObj::BuyOneButton_onlyKey));
-        product->oneButtonObj = one->gameObject();
-        engine::GameObject* label = engine::GameObject::Create("KeyLabel", object);
-        label->transform().SetLocalPosition({0, -100, 0});
-        product->keyLabel = label->AddComponent<engine::UILabel>();
-        randomboxProductObjs.push_back(product);
+    // When the screen object is created: the lists, empty tabs, the strip's offers.
+    productReady = true;
+    randomBoxListRoot = ListRoot(root, "RandomBoxList", &randomBoxListPanel);
+    dailyListRoot = ListRoot(root, "DailyList", &dailyListPanel);
+    packageListRoot = ListRoot(root, "PackageList", &packageListPanel);
+    jewelListRoot = ListRoot(root, "JewelList", &jewelListPanel);
+    goldListRoot = ListRoot(root, "GoldList", &goldListPanel);
+    equipmentListRoot = ListRoot(root, "EquipmentList", nullptr);
+    skillBookListRoot = ListRoot(root, "SkillBookList", nullptr);
+    goldListGrid = lobbyparts::Child(goldListRoot, "Grid", {0, 200, 0});
+    dailyListGrid = lobbyparts::Child(dailyListRoot, "Grid", {0, 200, 0});
+    jewelListGrid = lobbyparts::Child(jewelListRoot, "Grid", {0, 200, 0});
+    equipmentListGrid = lobbyparts::Child(equipmentListRoot, "Grid", {0, 200, 0});
+    skillBookListGrid = lobbyparts::Child(skillBookListRoot, "Grid", {0, 200, 0});
+    normalPackageRoot = lobbyparts::Child(packageListRoot, "NormalPackage");
+    engine::GameObject* tabs = lobbyparts::Child(root, "Tabs", {-760, 0, 0});
+    void (ShopUI::*const switches[])() = {&ShopUI::RandomBoxTabButtonClick, &ShopUI::DailyTabButtonClick,
+                                          &ShopUI::PackageTabButtonClick, &ShopUI::JewelTabButtonClick,
+                                          &ShopUI::GoldTabButtonClick};
+    tabButtons.clear();
+    for (int i = 0; i < 5; ++i) {
+        engine::UIButton* tab = lobbyparts::Button(tabs, fmt::format("TabButton{}", i), this, switches[i],
+                                                   {0, 300.0f - 150.0f * static_cast<float>(i), 0});
+        tabButtons.push_back(tab);
     }
+    boxButtonRedDot = lobbyparts::Child(tabButtons[0]->gameObject(), "RedDot", {60, 40, 0});
+    dailyButtonRedDot = lobbyparts::Child(tabButtons[1]->gameObject(), "RedDot", {60, 40, 0});
+    goldButtonRedDot = lobbyparts::Child(tabButtons[4]->gameObject(), "RedDot", {60, 40, 0});
+
+    randomboxProductObjs = gameObject()->GetComponentsInChildren<ShopRandomBoxProductObj>(true);
+    if (randomboxProductObjs.empty()) {
+        for (int shopUid : kBoxShopUids) {
+            randomboxProductObjs.push_back(ShopRandomBoxProductObj::Create(randomBoxListRoot, this, shopUid));
+        }
+    }
+    for (ShopRandomBoxProductObj* cell : randomboxProductObjs) cell->shopUI = this;
+    buyCheckPopup = ShopBuyCheckPopup::Create(root, this);
+    buyCheckPopup->SetButton1Action([self = engine::Handle<ShopUI>(this)] {
+        if (ShopUI* shop = self.Get()) shop->DailyBuyButtonClick();
+    });
+    shopResultPopup = ShopResultPopup::Create(root);
+    shopRandomBoxDropPopup1 = ShopRandomBoxDropPopup::Create(root);
+    stagePackageRoot = lobbyparts::Child(packageListRoot, "StagePackage", {0, 0, 0});
+    stagePackageProduct = StagePackageProduct::Create(stagePackageRoot, this);
+    packageGetItemDic.clear();
+    randomboxGetItemList.clear();
+    randomBoxEffectOn = false;
+    randomBoxItemNum = randomBoxOpenCount = 0;
+    CheckStagePackage();
+    ProductInit();
+    WireAds();
+}
+
+void ShopUI::WireAds() {
+    AdsManager* ads = AdsManager::instance;
+    if (ads == nullptr) return;
+    const engine::Handle<ShopUI> self(this);
+    ads->onReward = [self](AdsManager::AdsReward reward, int value) {
+        ShopUI* shop = self.Get();
+        if (shop == nullptr) return;
+        switch (reward) {
+            case AdsManager::AdsReward::GOLD: return shop->BuyGoldAdsSuccess();
+            case AdsManager::AdsReward::JEWEL: return shop->BuyJewelAdsSuccess();
+            case AdsManager::AdsReward::RANDOMBOX: return shop->BuyBoxAdsSuccess(value);
+            default: return;
+        }
+    };
+    ads->onShopAdsFail = [self] {
+        if (ShopUI* shop = self.Get()) shop->ShopAdsFail();
+    };
+    ads->onShopHideBlock = [self] {
+        if (ShopUI* shop = self.Get()) shop->ShopAdsFail();
+    };
+}
+
+void ShopUI::ProductInit() {
+    for (auto* list : {&shopGoldItemData, &shopRandomBoxItemData, &shopEquipmentItemData, &shopPackageItemData,
+                       &shopSkillBookItemData, &shopDailyItemData, &shopJewelItemData}) {
+        list->clear();
+    }
+    if (DBManager::instance == nullptr || DBManager::instance->shopDic == nullptr) return;
+    for (const auto& [uid, row] : *DBManager::instance->shopDic) {
+        switch (row->category) {
+            case ShopData::Category::GOLD: shopGoldItemData.push_back(*row); break;
+            case ShopData::Category::RANDOMBOX: shopRandomBoxItemData.push_back(*row); break;
+            case ShopData::Category::EQUIPMENT: shopEquipmentItemData.push_back(*row); break;
+            case ShopData::Category::PACKAGE:
+                if (row->GetPrice() >= 0) shopPackageItemData.push_back(*row);
+                break;
+            case ShopData::Category::SKILLBOOK: shopSkillBookItemData.push_back(*row); break;
+            case ShopData::Category::DAILY: shopDailyItemData.push_back(*row); break;
+            case ShopData::Category::JEWEL: shopJewelItemData.push_back(*row); break;
+            default: break;
+        }
+    }
+}
+
+void ShopUI::UIOn() {
+    Root()->SetActive(true);
+    buyEquipment = false;
+    RandomBoxTabButtonClick();
+    if (lobbyUI != nullptr) lobbyUI->AddEscActionList(engine::Action::Of(this, &ShopUI::UIOff));
+}
+
+void ShopUI::UIOff() {
+    if (buyEquipment && InventoryUI::instance != nullptr) {
+        InventoryUI::instance->SetRarityDic();
+        if (InventoryUI::instance->reforgePopup != nullptr) InventoryUI::instance->reforgePopup->Init();
+        if (lobbyUI != nullptr) lobbyUI->CheckInvenGreenDot(false);
+    }
+    DisableAllTextPopup();
+    if (randomBoxEffect != nullptr && randomBoxEffect->IsShowing()) return;
+    Root()->SetActive(false);
+    if (lobbyUI != nullptr) lobbyUI->RemoveEscActionList(engine::Action::Of(this, &ShopUI::UIOff));
+}
+
+bool ShopUI::CheckRedDot() {
+    const Player* player = LoginManager::player.get();
+    if (player == nullptr) return false;
+    const bool box = player->UseBuyRandomBox1Ads() || player->UseBuyRandomBox2Ads();
+    const bool daily = !player->shopDailyBuyItem.empty() && player->shopDailyBuyItem[0] < 2;
+    const bool gold = player->shopDailyGoldOn;
+    engine::Show(boxButtonRedDot, box);
+    engine::Show(dailyButtonRedDot, daily);
+    engine::Show(goldButtonRedDot, gold);
+    return box || daily || gold;
 }

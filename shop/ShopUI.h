@@ -1,37 +1,158 @@
 #pragma once
+#include "engine/Math.h"
 #include "engine/devices/PurchaseStore.h"
 #include "lobby/LobbyPanel.h"
+#include "online/ServerScriptManager.h"
+#include "shop/ConfirmPurchaseData.h"
 #include "shop/ShopData.h"
+#include "shop/ShopResultPopup.h"
+#include "shop/StagePackageData.h"
 
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-class EquipmentData;
-class ShopRandomBoxProductObj;
+namespace engine {
+class UIButton;
+class UIPanel;
+}  // namespace engine
 
-// The shop panel: its opening and closing, the purchases of its products and the single-call
-// grant of one item, the random-box products (the cells of shop rows 103, 102 and 101) and what
-// the screen-ratio pass calls.
+class EquipmentData;
+class ItemData;
+class ShopBuyCheckPopup;
+class ShopProductObj;
+class ShopRandomBoxDropPopup;
+class ShopRandomBoxProductObj;
+class TextPopup;
+class Player;
+class RandomBoxAnimation;
+class RandomBoxData;
+class SBoxScheduleData;
+class StagePackageProduct;
+
+// The shop panel: its category lists and tabs with their product cells, the random-box cells and
+// draws with the box animation and result popup, packages and stage packages, the purchases of its
+// products, the single-call grant of one item, and what the screen-ratio pass calls.
 class ShopUI : public LobbyPanel {
 public:
     std::vector<ShopRandomBoxProductObj*> randomboxProductObjs;
 
-    // Takes the template's random-box products, or makes the three when it has none.
+    // The category lists and the tab roots; takes the template's random-box products, or makes the
+    // three when it has none.
     void Awake() override;
-    // Lays the shop's rows out again after the panels were resized.
-    void RepositionAll() {}
-    // The tab the top bar's currencies open; the tabs' contents are not built yet.
-    enum class Tab { NONE, GOLD, JEWEL };
-    Tab shownTab = Tab::NONE;
-    void GoldTabButtonClick() { shownTab = Tab::GOLD; }
-    void JewelTabButtonClick() { shownTab = Tab::JEWEL; }
+    void UIOn() override;
+    // Also the back-key action; the screen stays open while the box animation shows.
+    void UIOff() override;
+    // Any of the three tab dots: a free box, today's daily jewels, today's free gold.
+    bool CheckRedDot() override;
+
+    // Collects the shop rows into the seven category lists, in table order.
+    void ProductInit();
+    std::vector<ShopData> shopGoldItemData, shopRandomBoxItemData, shopEquipmentItemData, shopPackageItemData,
+        shopSkillBookItemData, shopDailyItemData, shopJewelItemData;
+    bool productReady = false;
+
+    // ---- Tabs: 0 random box, 1 daily, 2 package, 3 jewel, 4 gold ----
+    std::vector<engine::UIButton*> tabButtons;
+    engine::GameObject *goldListRoot = nullptr, *randomBoxListRoot = nullptr, *equipmentListRoot = nullptr,
+                       *packageListRoot = nullptr, *skillBookListRoot = nullptr, *dailyListRoot = nullptr,
+                       *jewelListRoot = nullptr;
+    engine::UIPanel *goldListPanel = nullptr, *randomBoxListPanel = nullptr, *packageListPanel = nullptr,
+                    *dailyListPanel = nullptr, *jewelListPanel = nullptr;
+    engine::GameObject *goldListGrid = nullptr, *equipmentListGrid = nullptr, *skillBookListGrid = nullptr,
+                       *dailyListGrid = nullptr, *jewelListGrid = nullptr, *normalPackageRoot = nullptr;
+    std::vector<ShopProductObj*> goldProductObjList, dailyProductObjList, jewelProductObjList;
+    // Package cells by shop uid, in creation order.
+    std::vector<std::pair<int, ShopProductObj*>> packageProductObjDic;
+    bool setGoldTab = false, setRandomBoxTab = false, setEquipmentTab = false, setPackageTab = false,
+         setSkillBookTab = false, setDailyTab = false, setJewelTab = false;
+    // Item data the equipment and skill-book cells sell: the item rows of their item ids.
+    std::map<std::string, std::shared_ptr<const ItemData>> shopEquipmentData, shopSkillBookData;
+
+    void GoldTabButtonClick();
+    void DailyTabButtonClick();
+    void JewelTabButtonClick();
+    void PackageTabButtonClick();
+    void EquipmentTabButtonClick();
+    void SkillBookTabButtonClick();
+    void RandomBoxTabButtonClick();
+    void CreateGoldTab();
+    void CreateDailyTab();
+    void CreateJewelTab();
+    void CreatePackageTab();
+    void CreateEquipmentTab();
+    void CreateSkillBookTab();
+    void CreateRandomBoxTab();
+    void RepositionGoldTab();
+    void RepositionDailyTab();
+    void RepositionJewelTab();
+    void RepositionPackageTab();
+    void RepositionRandomBoxTab();
+    // Lays the shop's grids out again after the panels were resized.
+    void RepositionAll();
+    void RefreshGoldTabData();
+    void RefreshDailyTabData();
+    void RefreshJewelTabData();
+    void RefreshPackageTabData();
+    void RefreshRandomBoxTabData();
+    void RefreshAllTabData();
+    void RefreshJewelBonus();
+    // Places the package cells again, hiding the sold-out ones.
+    void RefreshPackageTab();
+    // The tab shown last, by its button index; -1 before the first.
+    int shownTab = -1;
+
+    // The place of the cell numbered i (from 1) in a grid of 530 by 460 cells over a panel that wide.
+    static engine::Vector3 WidthGridPlace(int i, float panelWidth);
+    // The place of the cell numbered i (from 1) in the three-column grid of 360 by 360 cells.
+    static engine::Vector3 FixedGridPlace(int i);
+
+    // ---- Daily offers and the buy confirmation ----
+    struct SelectItem {
+        ShopData shopData;
+        std::shared_ptr<const ItemData> itemData;
+        int rarity = 0;
+        int num = 0;
+        int price = 0;
+    };
+    std::optional<SelectItem> selectItem;
+    ShopBuyCheckPopup* buyCheckPopup = nullptr;
+    // A daily cell's tap: a free offer buys at once (slot 0's second of the day after the jewel
+    // ad), any other opens the confirmation.
+    void SelectShopItem(const ShopData& shopData, std::shared_ptr<const ItemData> itemData, int rarity, int num, int price);
+    void ConfirmBuy();
+    void CancelBuy();
+    void DailyBuyButtonClick();
+    // The daily offer of a slot, from the profile's offer text.
+    struct DailyOffer {
+        std::shared_ptr<const ItemData> item;
+        int rarity = 0;
+        int num = 0;
+        int discount = 0;
+        int bought = 0;
+    };
+    static DailyOffer DailyOfferOf(int slot);
 
     // A short message over the screen: the text of a text code, in the lobby's toasts.
     void ShowTextPopup(const std::string& message);
+    void DisableAllTextPopup();
+    engine::GameObject* textPopupRoot = nullptr;
+    std::vector<TextPopup*> textPopupList;
+    // The text of the last message, for the driver's lines and the tests.
+    std::string lastTextPopup;
+    engine::GameObject *boxButtonRedDot = nullptr, *goldButtonRedDot = nullptr, *dailyButtonRedDot = nullptr;
+    // The rewarded ads' answers reach the shop that stands.
+    void WireAds();
     // The lobby's input block, shown from a purchase's press until its last step has answered.
     void BlockOn();
     void BlockOff();
+    // An effect sound by its number.
+    static void PlaySound(int number);
+    // A shop purchase of count products, to the event and bingo counters.
+    static void ReportShopPurchase(int count);
 
     // The gold a gold product grants: by the chapter stage the player stands on (rounded up to the
     // next third stage that exists), its clear gold, the patrol percent and 48, in units of 100,000
@@ -43,13 +164,19 @@ public:
     // at price, the gold taken once the back end made it. The item gets the rarity, or LEGEND when
     // rarity is -1 (as its data on the back end); the shared table row is never written. Reports
     // and the equipment counters follow the back end's answer; a refused or failed purchase takes
-    // and reports nothing. `ended` runs once: granted when the item and its data reached the back end.
+    // and reports nothing. `ended` runs once: granted when the item and its data reached the back end,
+    // just before the save that keeps what the caller then changed.
     void BuyEquipment(const EquipmentData& itemData, int price, int rarity, bool free,
                       std::function<void(bool granted)> ended = {});
 
-    // Buys a product by its category; here the gold and jewel products.
-    // `pay` is ADS when a box cell asks for its free box.
-    void BuyItem(const ShopData& shopData, ShopData::Payment pay);
+    // Buys a product by its category. `itemData`, `rarity`, `num` and `price` are a daily offer's,
+    // or a box's key with the count of boxes and price 0 to open them with keys; `pay` is ADS when
+    // a box cell asks for its free box.
+    void BuyItem(const ShopData& shopData, std::shared_ptr<const ItemData> itemData, int rarity, int num, int price,
+                 ShopData::Payment pay);
+    void BuyDaily(const ShopData& shopData, const ItemData* itemData, int rarity, int num, int price);
+    void BuyJewelAdsSuccess();
+    void ShopAdsFail();
     // A gold product: GoldAmount's gold for its jewel or gold price; product 1 is today's free
     // gold (BuyGoldAdsSuccess).
     void BuyGold(const ShopData& shopData);
@@ -78,6 +205,75 @@ public:
     // What a real-money product counts under PURCHASECASH: its price text's digits, in hundredths
     // of the store's currency ("$4.99" counts 499), the same at every purchase.
     static int PurchaseCashAmount(const ShopData& product);
+
+    // ---- Random boxes ----
+    RandomBoxAnimation* randomBoxEffect = nullptr;
+    ShopResultPopup* shopResultPopup = nullptr;
+    // Set by a buy button while the draw is prepared and its grant runs: the box waits ready.
+    bool randomBoxLock = false;
+    bool randomBoxEffectOn = false;
+    // 1 or 10 while an opening runs; 0 after a ten-draw's opening ended.
+    int randomBoxItemNum = 0;
+    // The ten-draw item the box shows, 0 to 9.
+    int randomBoxOpenCount = 0;
+    std::vector<std::shared_ptr<const ItemData>> randomboxGetItemList;
+    // The chance popup of the box cells.
+    ShopRandomBoxDropPopup* shopRandomBoxDropPopup1 = nullptr;
+    // Makes the box animation when there is none and gives it the box's pictures.
+    void RandomBoxOn(const std::string& boxIcon);
+    // Draws num boxes (1 or 10) of the product, paid as payment with resultPrice still to take.
+    void BuyRandomBox(const ShopData& shopData, int num, ShopData::Payment payment, int resultPrice);
+    void BuyBoxAdsSuccess(int boxUid);
+    void BoxOpenEffectEnd();
+    void BoxSkip();
+    // A refusal or failure once the box opened: the lock cleared, the box and an unrevealed
+    // result popup closed, the block lifted.
+    void BuyBoxFail();
+    void AfterDraw();
+    // One draw of a box: the catalog by the ceiling counters, a row by weight, its rarity, and the
+    // counters reset by what came out. `special` is the schedule when this box is the special box.
+    struct Drawn {
+        std::shared_ptr<const EquipmentData> item;
+        int rarity = 0;
+        std::string catalog;
+        bool equipment = false;
+    };
+    static Drawn DrawOne(Player& player, const RandomBoxData& box, const SBoxScheduleData* special);
+    // A display item of an equipment row at a rarity, with the upgrade rarity it starts at; the
+    // table row is not touched. nullptr when the uid has no row.
+    static std::shared_ptr<EquipmentData> DisplayEquipment(const std::string& uid, int rarity);
+    // The box is the special box now: the schedule runs for it with its four catalogs.
+    static const SBoxScheduleData* SpecialScheduleFor(const ShopData& product);
+    // A draw's items reached the back end: the product and the items with their rarities.
+    static inline std::function<void(int shopUid, const std::vector<ConfirmPurchaseData>& items)> onRandomBoxDraw;
+
+    // ---- Packages and stage packages ----
+    ShopResultPopup::ItemCounts packageGetItemDic;
+    // The one path of a package purchase: asks for the grant record, takes the price (`charge`,
+    // false when the purse is short), then grants the package's items, its boxes' draws and its
+    // equipment, counts the purchase and saves. A refused ask says "message_checkNetwork" and
+    // takes nothing.
+    void BuyPackage(const ShopData& shopData, std::function<bool()> charge = {});
+    // The grant itself; `paid` when the store has charged, so the grant can no longer be refused
+    // and its equipment joins or waits for the record.
+    void GrantPackage(const ShopData& shopData, bool paid);
+    // A real-money product whose grant may make equipment: the record is asked for before the
+    // store opens; completion runs for a verified purchase.
+    void BuyCashGrant(const ShopData& product, std::function<void()> completion);
+    std::map<int, StagePackageData> stagePackageDic;
+    engine::GameObject* stagePackageRoot = nullptr;
+    StagePackageProduct* stagePackageProduct = nullptr;
+    void CheckStagePackage();
+    void RefreshStagePackage();
+    void BuyStagePackage(const ShopData& shopData);
+    // Grants a package's item lines into the result and the grant list; the jewels granted.
+    int GrantPackageItems(const std::vector<ConfirmPurchaseData>& items, std::vector<ConfirmPurchaseData>& grant);
+    // Runs the recorded grant chain for lines under a reason after asking for the record; ended
+    // runs once, confirmed when the items were made.
+    void StartPurchase(ServerScriptManager::CSType csType, std::vector<ConfirmPurchaseData> lines,
+                       ShopData::Payment payment, int price, std::function<void(bool confirmed)> ended = {});
+    // Merges a line into a list: same uid and rarity add their counts.
+    static void MergeLine(std::vector<ConfirmPurchaseData>& lines, const ConfirmPurchaseData& line);
 
     // Items the last catalog purchase made, and their data uploads answered so far.
     int buyItemCount = 0;

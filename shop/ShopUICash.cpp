@@ -3,6 +3,7 @@
 #include "shop/ShopUI.h"
 
 #include "backend/Client.h"
+#include "client/SoundManager.h"
 #include "backend/Types.h"
 #include "engine/Log.h"
 #include "engine/devices/Devices.h"
@@ -11,10 +12,12 @@
 #include "lobby/LobbyUI.h"
 #include "lobby/PlayerInfoPopup.h"
 #include "lobby/PlayerInfoUI.h"
+#include "online/AdsManager.h"
 #include "online/LoginManager.h"
 #include "online/ServerScriptManager.h"
 #include "profile/Player.h"
 #include "shop/ShopData.h"
+#include "shop/ShopProductObj.h"
 
 #include <cctype>
 #include <memory>
@@ -22,7 +25,13 @@
 
 namespace {
 
-void ReportShopPurchase(int count) {
+void CheckedSave() {
+    if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData(false, {}, {}, false);
+}
+
+}  // namespace
+
+void ShopUI::ReportShopPurchase(int count) {
     Player* player = LoginManager::player.get();
     if (player == nullptr) return;
     constexpr int condition = static_cast<int>(EventAchievementData::ClearCondition::BUYSHOPITEM);
@@ -30,11 +39,9 @@ void ReportShopPurchase(int count) {
     player->AddBingoAchievement(condition, count);
 }
 
-void CheckedSave() {
-    if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData(false, {}, {}, false);
+void ShopUI::PlaySound(int number) {
+    if (SoundManager::instance != nullptr) SoundManager::instance->SoundPlay(SoundManager::SoundType::SE, number);
 }
-
-}  // namespace
 
 std::string ShopUI::StoreProductId(const ShopData& product) { return std::to_string(product.uid); }
 
@@ -131,39 +138,14 @@ void ShopUI::GrantJewelProduct(const ShopData& product) {
     ReportShopPurchase(1);
 }
 
-void ShopUI::BuyItem(const ShopData& shopData, ShopData::Payment pay) {
-    (void)pay;
-    Player* player = LoginManager::player.get();
-    if (player == nullptr) return;
-    BlockOn();
-    switch (shopData.category) {
-        case ShopData::Category::JEWEL:
-            if (shopData.payment == ShopData::Payment::CASH) {
-                BuyCash(shopData, [self = engine::Handle<ShopUI>(this), shopData] {
-                    if (ShopUI* shop = self.Get()) shop->GrantJewelProduct(shopData);
-                });
-                return;
-            }
-            if (shopData.payment == ShopData::Payment::GOLD && !TakePrice(shopData.payment, shopData.GetPrice())) return;
-            GrantJewelProduct(shopData);
-            BlockOff();
-            CheckedSave();
-            return;
-        case ShopData::Category::GOLD:
-            return BuyGold(shopData);
-        default:
-            BlockOff();
-            return;
-    }
-}
-
 void ShopUI::BuyGold(const ShopData& shopData) {
     Player* player = LoginManager::player.get();
-    if (shopData.uid == 1) {
-        // Today's free gold; its rewarded ad is not wired to the shop yet, so without removed ads
-        // nothing is granted.
-        if (player->shopDailyGoldOn && player->removeAdsOn) BuyGoldAdsSuccess();
-        return BlockOff();
+    if (shopData.uid == 1 && player->shopDailyGoldOn) {
+        // Today's free gold: at once with removed ads, else after its rewarded ad, whose answer
+        // (BuyGoldAdsSuccess or ShopAdsFail) lifts the block.
+        if (player->removeAdsOn) return BuyGoldAdsSuccess();
+        if (AdsManager::instance == nullptr) return BlockOff();
+        return AdsManager::instance->GoldAd();
     }
     // Gold is not sold for money, and a gold product paid with nothing is no product.
     const bool paid = shopData.payment == ShopData::Payment::JEWEL || shopData.payment == ShopData::Payment::GOLD;
@@ -182,6 +164,7 @@ void ShopUI::BuyGoldAdsSuccess() {
     if (player == nullptr) return;
     player->shopDailyGoldOn = false;
     if (lobbyUI != nullptr) lobbyUI->CheckShopRedDot();
+    if (!goldProductObjList.empty()) goldProductObjList.front()->SetDailyGoldFree();
     LoginManager::AddGold(GoldAmount(1));
     if (lobbyUI != nullptr) lobbyUI->SetPlayerInfo();
     ReportShopPurchase(1);

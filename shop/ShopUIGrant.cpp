@@ -8,7 +8,9 @@
 #include "data/GameSettingData.h"
 #include "data/MultiString.h"
 #include "engine/Log.h"
+#include "client/TextPopup.h"
 #include "equipment/InventoryUI.h"
+#include "lobby/PanelParts.h"
 #include "events/EventAchievementData.h"
 #include "lobby/LobbyUI.h"
 #include "online/LoginManager.h"
@@ -48,7 +50,20 @@ void SaveProfile() {
 }  // namespace
 
 void ShopUI::ShowTextPopup(const std::string& message) {
-    if (lobbyUI != nullptr) lobbyUI->ShowTextPopup(MultiString::Text(message), {0, 0, 0}, {0, 100, 0});
+    const std::string text = MultiString::Text(message);
+    lastTextPopup = text;
+    const bool reused = std::any_of(textPopupList.begin(), textPopupList.end(),
+                                    [](const TextPopup* popup) { return popup != nullptr && !popup->gameObject()->activeSelf(); });
+    if (textPopupRoot == nullptr) textPopupRoot = lobbyparts::Child(Root(), "TextPopupRoot");
+    // A reused toast rises a little faster than a new one.
+    TextPopup::ShowFromPool(textPopupList, textPopupRoot, text, {0, 0, 0}, reused ? engine::Vector3{0, 100, 10} : engine::Vector3{0, 100, 0},
+                            reused ? 1.0f : 1.5f);
+}
+
+void ShopUI::DisableAllTextPopup() {
+    for (TextPopup* popup : textPopupList) {
+        if (popup != nullptr && popup->gameObject()->activeSelf()) popup->TweenEnd();
+    }
 }
 
 void ShopUI::BlockOn() {
@@ -127,8 +142,9 @@ void ShopUI::BuyEquipment(const EquipmentData& itemData, int price, int rarity, 
                 if (++*answered != count) return;
                 if (*failed) return fail();
                 if (ShopUI* shop = self.Get()) shop->BlockOff();
-                SaveProfile();
+                // What the caller takes for the item goes into the one save that follows.
                 if (ended) ended(true);
+                SaveProfile();
             };
             for (const backend::ItemInstance& instance : result.items) {
                 OwnBoughtItem(instance, given);

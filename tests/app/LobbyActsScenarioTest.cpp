@@ -244,6 +244,25 @@ TEST_F(LobbyActs, WithNothingStrongerNoTripleNoStonesAndAbilitiesLockedTheScreen
     EXPECT_EQ(LoginManager::equipDic.Count(), 3u) << "a pair does not fuse";
 }
 
+// The first-death tutorial's key box draws: the driver reads the tutorial, the box opens on the
+// drawn item, which the line names, and the driver taps the box away before closing the shop.
+TEST_F(LobbyActs, TheFirstDeathsKeyBoxDrawsAndIsTappedAwayBeforeTheShopCloses) {
+    LoginManager::player->firstDead = 1;
+    const int keys = LoginManager::player->GetItemNum("heroKey");
+    PlayTheLobby();
+    const auto draws = Events("randomBoxDraw");
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].at("box"), 102);
+    ASSERT_EQ(draws[0].at("items").size(), 1u);
+    EXPECT_EQ(draws[0].at("items")[0].at("num"), 1);
+    EXPECT_NE(draws[0].at("items")[0].at("rarity"), "NONE");
+    EXPECT_EQ(LoginManager::player->GetItemNum("heroKey"), keys) << "the key given is the key spent";
+    const auto box = std::find(taps.begin(), taps.end(), "randomBox/box");
+    ASSERT_NE(box, taps.end());
+    EXPECT_LT(box, std::find(taps.begin(), taps.end(), "shop/close"));
+    EXPECT_FALSE(LobbyUI::instance->shopUI->IsOpen());
+}
+
 // The panels lobby tutorials leave open over the lobby (the first-death one the shop, the tournament
 // one the mode panel, the hard mode one the hard stage panel): the driver closes each before its acts.
 TEST_F(LobbyActs, APanelATutorialLeftOpenIsClosedFirst) {

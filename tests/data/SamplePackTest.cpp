@@ -220,7 +220,14 @@ TEST_F(SamplePack, EveryUidACellNamesExists) {
         SCOPED_TRACE("shop " + std::to_string(uid));
         switch (shop->category) {
             case ShopData::Category::RANDOMBOX: EXPECT_NE(store->GetRandomBoxData(shop->itemId), nullptr); break;
-            case ShopData::Category::PACKAGE: EXPECT_NE(store->GetPackageData(shop->itemId), nullptr); break;
+            case ShopData::Category::PACKAGE:
+                // Shop uids from 5001 sell stage packages.
+                if (uid >= 5001 && uid <= 5999) {
+                    EXPECT_NE(store->GetStagePackageData(shop->itemId), nullptr);
+                } else {
+                    EXPECT_NE(store->GetPackageData(shop->itemId), nullptr);
+                }
+                break;
             case ShopData::Category::DAILY: EXPECT_NE(store->GetDailyProductData(std::to_string(std::stoi(shop->itemId) + 1)), nullptr); break;
             default: EXPECT_TRUE(IsAnyItem(shop->itemId)) << shop->itemId;
         }

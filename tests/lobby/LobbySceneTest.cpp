@@ -368,11 +368,11 @@ TEST_F(LobbyScene, TheTopBarOpensTheLevelPanelAndTheShopOnTheCurrencysTab) {
     ASSERT_NE(lobby->shopUI, nullptr);
     tap("Money/Jewel");
     EXPECT_TRUE(lobby->shopUI->IsOpen());
-    EXPECT_EQ(lobby->shopUI->shownTab, ShopUI::Tab::JEWEL);
+    EXPECT_EQ(lobby->shopUI->shownTab, 3) << "the jewel tab";
     lobby->shopUI->UIOff();
     tap("Money/Gold");
     EXPECT_TRUE(lobby->shopUI->IsOpen());
-    EXPECT_EQ(lobby->shopUI->shownTab, ShopUI::Tab::GOLD);
+    EXPECT_EQ(lobby->shopUI->shownTab, 4) << "the gold tab";
 
 #ifdef RUNSLASH_DEBUG_TOOLS
     const int exp = LoginManager::player->exp;

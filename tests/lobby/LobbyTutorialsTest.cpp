@@ -16,6 +16,7 @@
 #include "modes/HardModeUI.h"
 #include "online/AnalyticsManager.h"
 #include "shop/ShopRandomBoxProductObj.h"
+#include "shop/RandomBoxAnimation.h"
 #include "shop/ShopUI.h"
 
 #include <gtest/gtest.h>
@@ -176,7 +177,7 @@ TEST_F(LobbyTutorials, TheTournamentTutorialReportsAsTwelve) {
     EXPECT_EQ(events.back().parameters[0].name, "lobby_12");
 }
 
-TEST_F(LobbyTutorials, TheFirstDeathsLobbyPartGivesOneKeyAndOpensOneBox) {
+TEST_F(LobbyTutorials, TheFirstDeathsLobbyPartGivesOneKeyAndPressesItsBox) {
     LoginManager::player->firstDead = 1;
     auto* tutorial = EnterWith<FirstDeadTuorial>({});
     ASSERT_NE(tutorial, nullptr);
@@ -192,8 +193,11 @@ TEST_F(LobbyTutorials, TheFirstDeathsLobbyPartGivesOneKeyAndOpensOneBox) {
     const int keys = LoginManager::player->GetItemNum("heroKey");
     Close(*tutorial);
     EXPECT_EQ(LoginManager::player->firstDead, 2);
-    EXPECT_EQ(shop->randomboxProductObjs[1]->boxesOpened, 1);
-    EXPECT_EQ(LoginManager::player->GetItemNum("heroKey"), keys) << "one key given, one spent";
+    // Without a back end the box cannot be drawn: it closes, and the key waits for the next try.
+    app->RunFrames(2);
+    EXPECT_EQ(LoginManager::player->GetItemNum("heroKey"), keys + 1) << "one key given, none spent";
+    EXPECT_TRUE(shop->randomBoxEffect == nullptr || !shop->randomBoxEffect->IsShowing());
+    EXPECT_FALSE(shop->randomBoxLock);
     EXPECT_FALSE(LoginManager::tutorialOn);
 }
 

@@ -260,7 +260,11 @@ TEST_F(TitleDataTest, TheSampleTitleDataAdmitThisBuildAndFillTheSchedules) {
     EXPECT_EQ(LoginManager::nowTournament->season, 1);
     EXPECT_EQ(LoginManager::nowEventCycle->eventUid, 2) << "the cycle's uids start above the seven-day event's";
     EXPECT_TRUE(LoginManager::eventDic.ContainsKey(1));
-    EXPECT_EQ(LoginManager::sBoxScheduleData, nullptr);
+    // The sample's special box runs on box 103 with its four catalogs, the pick-up one last.
+    ASSERT_NE(LoginManager::sBoxScheduleData, nullptr);
+    EXPECT_EQ(LoginManager::sBoxScheduleData->boxUid, "103");
+    EXPECT_EQ(LoginManager::sBoxScheduleData->catalogArray.size(), 4u);
+    EXPECT_EQ(LoginManager::sBoxScheduleData->key, "sRankKey");
     ASSERT_EQ(LoginManager::postList.size(), 6u) << "every sample news reads";
     const auto welcome = std::find_if(LoginManager::postList.begin(), LoginManager::postList.end(),
                                       [](const auto& post) { return post->uid == "news_welcome"; });

@@ -37,14 +37,14 @@ TEST_F(ShopCashTest, AJewelProductGrantsItsFirstBonusOnceAndOnlyForAVerifiedRece
     constexpr int purchaseCash = static_cast<int>(AchievementData::ClearCondition::PURCHASECASH);
     player.achievementDic.Set(purchaseCash, 0);  // as an achievement counting it holds it
 
-    shop->BuyItem(*product, ShopData::Payment::NONE);
+    shop->BuyItem(*product, nullptr, 0, 1, -1, ShopData::Payment::NONE);
     app->RunSeconds(2.0);
     EXPECT_EQ(player.GetJewel(), jewel + 200) << "the first purchase doubles";
     EXPECT_EQ(player.firstCharge, 1);
     EXPECT_FALSE(lobby->blockObj);
     EXPECT_EQ(*player.achievementDic.Find(purchaseCash), 99) << "the product's price in hundredths";
 
-    shop->BuyItem(*product, ShopData::Payment::NONE);
+    shop->BuyItem(*product, nullptr, 0, 1, -1, ShopData::Payment::NONE);
     app->RunSeconds(2.0);
     EXPECT_EQ(player.GetJewel(), jewel + 310) << "then the quantity and the bonus";
     EXPECT_EQ(player.firstCharge, 1) << "the first-buy bonus stays to claim";
@@ -89,7 +89,7 @@ TEST_F(ShopCashTest, AJewelProductGrantsItsFirstBonusOnceAndOnlyForAVerifiedRece
     }
 
     store->completes = false;
-    shop->BuyItem(*product, ShopData::Payment::NONE);
+    shop->BuyItem(*product, nullptr, 0, 1, -1, ShopData::Payment::NONE);
     app->RunSeconds(2.0);
     EXPECT_EQ(player.GetJewel(), afterOne) << "a cancelled purchase grants nothing";
     EXPECT_FALSE(lobby->blockObj);

@@ -40,7 +40,7 @@ TEST_F(ShopGoldPurchaseTest, GoldProductsPayTheStagesGoldForTheirPriceAndTheFree
         player.removeAdsOn = c.removeAds;
         player.shopDailyGoldOn = c.freeGoldOn;
         const int gold = player.gold;
-        shop->BuyItem(*DBManager::instance->GetShopData(c.uid), ShopData::Payment::NONE);
+        shop->BuyItem(*DBManager::instance->GetShopData(c.uid), nullptr, 0, 1, -1, ShopData::Payment::NONE);
         app->RunSeconds(1.0);
         EXPECT_EQ(player.gold, gold + c.goldGained);
         EXPECT_EQ(player.jewel, c.jewel - c.jewelSpent);
