@@ -17,6 +17,7 @@
 #include "lobby/LobbyUI.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
+#include "shop/ShopUI.h"
 
 #include <string>
 #include <vector>
@@ -213,6 +214,7 @@ void MainQuestUI::OpenRoute(int condition) {
         case Condition::BUYSHOPDAILYITEM:
             lastRoute = "shopDaily";
             lobby.ShopButtonClick();
+            if (lobby.shopUI != nullptr) lobby.shopUI->DailyTabButtonClick();
             break;
         case Condition::BUYGOLDPASS:
             lastRoute = "seasonPass";
@@ -221,6 +223,7 @@ void MainQuestUI::OpenRoute(int condition) {
         case Condition::USERANDOMBOX:
             lastRoute = "shopRandomBox";
             lobby.ShopButtonClick();
+            if (lobby.shopUI != nullptr) lobby.shopUI->RandomBoxTabButtonClick();
             break;
         case Condition::PLAYSPECIALDUNGEON:
             lastRoute = "specialDungeon";

@@ -12,6 +12,7 @@
 #include "events/AchievementData.h"
 #include "events/MainQuestUI.h"
 #include "lobby/GetItemPopup.h"
+#include "shop/ShopUI.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,10 @@ TEST_F(MainQuest, AnUnfinishedStepOpensTheScreenWhereItProgressesAndChangesNothi
         {"ability books", Condition::USEABILITYBOOK, "ability", [&] { return lobby->abilityUI->IsOpen(); }},
         {"an upgrade", Condition::EQUIPMENTUPGRADE, "inventory", [&] { return lobby->inventoryUI->IsOpen(); }},
         {"kills", Condition::KILLENEMY, "", [] { return true; }},
+        {"a daily shop buy", Condition::BUYSHOPDAILYITEM, "shopDaily",
+         [&] { return lobby->shopUI->IsOpen() && lobby->shopUI->shownTab == 1; }},
+        {"a random box", Condition::USERANDOMBOX, "shopRandomBox",
+         [&] { return lobby->shopUI->IsOpen() && lobby->shopUI->shownTab == 0; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,6 +167,7 @@ TEST_F(MainQuest, AnUnfinishedStepOpensTheScreenWhereItProgressesAndChangesNothi
         EXPECT_EQ(player().nowMainQuestCount, 0);
         if (lobby->abilityUI->IsOpen()) lobby->abilityUI->UIOff();
         if (lobby->inventoryUI->IsOpen()) lobby->inventoryUI->UIOff();
+        if (lobby->shopUI->IsOpen()) lobby->shopUI->UIOff();
     }
     row->clearCondition = kept;
 }
