@@ -315,6 +315,14 @@ TEST_F(DriverRun, TheGuardTapsMeetHitsAndSomeComeTooLate) {
     for (const int stage : {4, 7, 9}) {
         SCOPED_TRACE(stage);
         Restart();
+        // The later stages at stage 4's strength: the pack's curve has a new account lose them,
+        // and what is asked here is the guard taps, not the curve.
+        const auto row = store->GetStageData(static_cast<int>(StageData::MapType::STAGE), stage);
+        const auto fourth = store->GetStageData(static_cast<int>(StageData::MapType::STAGE), 4);
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(fourth, nullptr);
+        row->stageAtk = fourth->stageAtk;
+        row->stageHp = fourth->stageHp;
         runtest::Equip(EquipmentSlotType::WEAPON, ItemData::Rarity::COMMON, {});
         PlayWithTheDriver(stage);
         run->onGuard = [&results](const std::string& result, const std::string&) { ++results[result]; };

@@ -151,9 +151,10 @@ TEST_F(MainJobTutorial, ThePanelsTheLevelUpTutorialLeavesAreClosedAndThePlaysGoO
     for (const auto& line : next.Events("tap")) {
         taps.push_back(line.at("screen").get<std::string>() + "/" + line.at("button").get<std::string>());
     }
-    ASSERT_GE(taps.size(), 2u) << next.text;
-    EXPECT_EQ(taps[0], "startBonus/close");
-    EXPECT_EQ(taps[1], "lobby/play");
+    // Other panels of the entry (the event panels whose dot is lit) may come between.
+    const auto closed = std::find(taps.begin(), taps.end(), "startBonus/close");
+    ASSERT_NE(closed, taps.end()) << next.text;
+    EXPECT_NE(std::find(closed, taps.end(), "lobby/play"), taps.end()) << "play pressed after the close\n" << next.text;
     EXPECT_EQ(next.Events("runEnd").size(), 1u) << next.text;
 }
 

@@ -5,6 +5,7 @@
 #include "SampleEquipment.h"
 
 #include "buffs/EquipmentBuffData.h"
+#include "buffs/StageBuffData.h"
 
 #include <vector>
 

@@ -6,6 +6,7 @@
 
 #include "buffs/Revival2BuffEffectObj.h"
 #include "buffs/Revival2BuffObj.h"
+#include "buffs/StageBuffData.h"
 #include "buffs/Wing2BuffObj.h"
 #include "enemies/StandEnemyObj.h"
 #include "engine/Decimal.h"

@@ -31,7 +31,9 @@ protected:
         Start(true);
         ASSERT_NE(character->weaponObj, nullptr);
         ASSERT_STREQ(character->weaponObj->SchemeName(), "basic");
-        if (target) ASSERT_NE(Sturdy(6), nullptr);
+        if (target) {
+            ASSERT_NE(Sturdy(6), nullptr);
+        }
         app->RunFrames(2);
         run->onCombo = [this](const std::string& scheme, int step) { combo.emplace_back(scheme, step); };
         run->onBuffShot = [this](int buff, const std::string& what) { shots.emplace_back(buff, what); };
