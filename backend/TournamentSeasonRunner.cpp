@@ -286,6 +286,9 @@ void TournamentSeasonRunner::MarkPaid(EmbeddedBackend& backend, const std::strin
 
 void TournamentSeasonRunner::WeekEnd(EmbeddedBackend& backend, const Season& season, int week, UtcMillis at) {
     Tables io{backend};
+    // An account that joined after the last catch-up has played the week on its tier's board all
+    // the same: it is placed first, so that its runs are ranked.
+    PlaceNewcomers(backend, season.season, at);
     GrowBots(backend, season, week, at);
     for (int tier = 1; tier <= 4; ++tier) {
         const int players = rules.players[static_cast<std::size_t>(tier - 1)];

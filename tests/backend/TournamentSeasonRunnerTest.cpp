@@ -168,6 +168,26 @@ TEST_F(SeasonRunner, TheWeeksEndRanksPlayersAboveBotsOnTiesMovesTiersAndStartsNe
     EXPECT_EQ(versions.Value().back().version, 1u);
 }
 
+// A player whose first join comes after its sign-in plays the week unplaced: its runs count on the
+// Bronze board, and its own save holds a record of no season. The week's end still ranks it.
+TEST_F(SeasonRunner, AnAccountThatJoinedAfterTheLastCatchUpIsRankedAtTheWeeksEnd) {
+    const Account late = Join("late");
+    any = late.ticket;
+    backend::UpdateUserDataRequest save;
+    save.data["TournamentTier"] = "1_1_1_0_0_0/-1/-1/-1/-1/-1/-1/900//0/";
+    ASSERT_TRUE(b.UpdateUserData(late.ticket, save).Ok());
+    Score(late, "Bronze1", 900);
+    ASSERT_EQ(Record(late).season, -1);
+    b.Clock().SetNow(kWeekOneEnd);
+    SignIn("late");
+    const TournamentRecord record = Record(late);
+    EXPECT_EQ(record.season, 1);
+    ASSERT_EQ(record.placements.size(), 1u);
+    EXPECT_EQ(record.placements[0], (TournamentRecord::Placement{1, 1, 1, 1, 0}));
+    EXPECT_EQ(record.tier, 2);
+    EXPECT_EQ(Board("SilverGroup1", 0, 35).leaderboard.size(), 1u);
+}
+
 TEST_F(SeasonRunner, APaidPlacementStaysPaidThroughLaterWeeksAndAnEndedSeasonPublishesItsEnd) {
     const Account player = Join("player");
     any = player.ticket;
