@@ -210,6 +210,8 @@ void LinkChapterReward(engine::GameObject* root, LobbyUI& lobby) {
 
 void LinkScene(engine::GameObject* root) {
     if (auto* prefabs = Part(root, "PrefabManager")) PrefabManager::AddFromContent(prefabs, "Lobby/PrefabManager");
+    // The tournament screen's boss preview shows the pictures the run's first-meeting cards show.
+    if (auto* sprites = Part(root, "SpriteManager")) PrefabManager::AddSceneComponent(sprites, "Game/SpriteManager");
     if (auto* popups = Part(root, "PopupManager")) {
         if (dynamic_cast<PopupManager*>(PrefabManager::AddSceneComponent(popups, "Lobby/PopupManager")) == nullptr) {
             popups->AddComponent<PopupManager>();

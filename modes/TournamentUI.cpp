@@ -51,7 +51,10 @@ const char* TierText(int tier) {
     }
 }
 
-void Size(engine::UISprite* sprite, int width) {
+// The picture from its own atlas at its pixel size, then its longer side set to the width.
+void ShowPicture(engine::UISprite* sprite, const SpriteManager::Sprite& picture, int width) {
+    sprite->SetAtlas(picture.atlas);
+    sprite->SetSpriteName(picture.name);
     sprite->MakePixelPerfect();
     const int w = sprite->width();
     const int h = sprite->height();
@@ -223,16 +226,14 @@ void TournamentUI::ShowBoss(const std::string& uid) {
     if (enemy == nullptr || sprites == nullptr || bossSprite == nullptr) return;
     const int index = enemy->index;
     if (const auto picture = sprites->GetBossSprites(index)) {
-        bossSprite->SetSpriteName(picture->name);
-        Size(bossSprite, sprites->GetBossWidth(index));
+        ShowPicture(bossSprite, *picture, sprites->GetBossWidth(index));
         const engine::Vector3 at = sprites->GetBossPosition(index);
         bossSprite->transform().SetLocalPosition({at.x, at.y + kBossLift, at.z});
     }
     const auto sub = sprites->GetBossSubSprites(index);
     engine::Show(bossSubSprite, sub.has_value());
     if (sub) {
-        bossSubSprite->SetSpriteName(sub->name);
-        Size(bossSubSprite, sprites->GetBossSubWidth(index));
+        ShowPicture(bossSubSprite, *sub, sprites->GetBossSubWidth(index));
         bossSubSprite->transform().SetLocalPosition(sprites->GetBossSubPosition(index));
     }
 }

@@ -295,6 +295,33 @@ TEST_F(TournamentScreen, APlayerNotYetPlacedSeesTheBeforeJoinViewInBronzeWithRan
     EXPECT_EQ(Shown(screen.scoreLabel), "1234");
 }
 
+// The season's boss before joining is row 300's, and the tournament rows' uids read as their
+// short forms: each preview is its own picture, sized to the boss width above its position.
+TEST_F(TournamentScreen, TheBossPreviewShowsTheRowsPictureSizedAndLifted) {
+    struct Case {
+        const char* name;
+        int season;
+        const char* boss;
+        const char* picture;
+    };
+    TournamentUI& screen = *Enter()->tournamentUI;
+    for (const Case& c : {Case{"before joining", 0, "20301", "card_boss_10"}, Case{"joined", 1, "20301", "card_boss_0"},
+                          Case{"joined, the mid boss row", 1, "20302", "card_boss_1"}}) {
+        SCOPED_TRACE(c.name);
+        LoginManager::player->tournamentSeason = c.season;
+        LoginManager::nowTournament->boss = c.boss;
+        screen.UIOn();
+        app->RunFrames(10);
+        EXPECT_EQ(screen.bossSprite->spriteName(), c.picture);
+        // The pictures are 240 by 200: wider than high, so the width is the boss width.
+        EXPECT_EQ(screen.bossSprite->width(), 300);
+        EXPECT_EQ(screen.bossSprite->height(), 250);
+        EXPECT_FLOAT_EQ(screen.bossSprite->transform().localPosition().y, 128);
+        EXPECT_FALSE(screen.bossSubSprite->gameObject()->activeSelf());
+        screen.UIOff();
+    }
+}
+
 TEST_F(TournamentScreen, TheScreenStaysOpenWhileItsGroupLoads) {
     PlaceGroup();
     LobbyUI* lobby = Enter();
