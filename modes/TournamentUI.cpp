@@ -136,9 +136,9 @@ void TournamentUI::MakeParts() {
     costObj = Child(root, "PlayButton/Cost");
     freeCostObj = Child(root, "PlayButton/Free");
     freeCountLabel = Widget<engine::UILabel>(root, "PlayButton/FreeCount", {0, -70, 0});
-    lobbyparts::Button(root, "RewardButton", this, &TournamentUI::RewardButtonClick, {600, 420, 0});
+    lobbyparts::Button(root, "RewardButton", this, &TournamentUI::RewardButtonClick, {580, 380, 0});
     rewardRedDot = Child(root, "RewardButton/RedDot", {50, 40, 0});
-    lobbyparts::Button(root, "HelpButton", this, &TournamentUI::HelpUIOn, {700, 420, 0});
+    lobbyparts::Button(root, "HelpButton", this, &TournamentUI::HelpUIOn, {460, 380, 0});
     helpUI = Child(root, "Help");
     lobbyparts::Button(helpUI, "CloseButton", this, &TournamentUI::HelpUIOff, {300, 300, 0});
     engine::Show(helpUI, false);

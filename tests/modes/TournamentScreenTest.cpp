@@ -4,9 +4,13 @@
 
 #include "backend/TournamentSeasonRunner.h"
 #include "data/MultiString.h"
+#include "engine/Application.h"
+#include "engine/Input.h"
 #include "engine/Time.h"
+#include "engine/ui/ShowParts.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UISystem.h"
 #include "events/AchievementData.h"
 #include "lobby/GetItemPopup.h"
 #include "modes/NowTournamentSeason.h"
@@ -319,6 +323,28 @@ TEST_F(TournamentScreen, TheBossPreviewShowsTheRowsPictureSizedAndLifted) {
         EXPECT_FLOAT_EQ(screen.bossSprite->transform().localPosition().y, 128);
         EXPECT_FALSE(screen.bossSubSprite->gameObject()->activeSelf());
         screen.UIOff();
+    }
+}
+
+// A player's tap on each of the screen's buttons reaches it, over the screen's background and
+// clear of its close button.
+TEST_F(TournamentScreen, EachButtonOfTheScreenOpensWhatItNamesWhenTapped) {
+    struct Case {
+        const char* button;
+        engine::GameObject* TournamentUI::*opened;
+    };
+    TournamentUI& screen = Open();
+    for (const Case& c : {Case{"RewardButton", nullptr}, Case{"ScoreButton", &TournamentUI::scorePopupObj},
+                          Case{"HelpButton", &TournamentUI::helpUI}}) {
+        SCOPED_TRACE(c.button);
+        const engine::Transform* button = screen.ui->transform().Find(c.button);
+        ASSERT_NE(button, nullptr);
+        engine::Input::TapPointer(app->ui().WorldToScreen(button->position()));
+        app->RunFrames(2);
+        engine::GameObject* opened = c.opened != nullptr ? screen.*c.opened : screen.tournamentRewardPopup->ui;
+        EXPECT_TRUE(opened->activeSelf());
+        engine::Show(opened, false);
+        EXPECT_TRUE(screen.IsOpen());
     }
 }
 
