@@ -295,6 +295,7 @@ void LobbyPlay::PressTournamentPlay() {
         const LobbyUI* lobby = LobbyUI::instance;
         return lobby == nullptr || lobby->getItemPopup == nullptr || !lobby->getItemPopup->IsOpen();
     });
+    steps.push_back([this] { return ClaimTierRewards(); });
     auto free = std::make_shared<bool>(false);
     steps.push_back([this, free] {
         LobbyUI* lobby = LobbyUI::instance;

@@ -59,11 +59,16 @@ private:
     // Opens the achievement, coin event and seven-day panels that have something to claim, taps
     // each finished row as a player would and prints a "claim" line for each claim.
     bool ClaimPanels();
-    // Opens a panel from its lobby button, taps its finished rows, one a step, then closes it.
+    // On the tournament screen: when its reward button's dot is lit, opens the reward popup, claims
+    // each open tier reward from its tab and prints a "claim" line for each, then closes it.
+    bool ClaimTierRewards();
+    // Opens a panel from its button on a screen, taps its finished rows, one a step, then closes it.
     void ClaimRows(const char* panel, engine::GameObject* opener, std::function<bool()> open,
                    std::function<engine::GameObject*()> nextRow,
-                   std::function<void()> report, std::function<engine::GameObject*()> close);
-    // The steps that open the tournament screen, confirm its payment and press its play button.
+                   std::function<void()> report, std::function<engine::GameObject*()> close,
+                   const char* screen = "lobby");
+    // The steps that open the tournament screen, confirm its payment, claim its tier rewards and press
+    // its play button.
     void PressTournamentPlay();
     bool rollOverPrinted = false;
     // Runs the first step every few frames until it answers true, then the next.

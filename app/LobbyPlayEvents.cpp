@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UISprite.h"
 #include "events/AchievementData.h"
 #include "events/AchievementObj.h"
 #include "events/AchievementUI.h"
@@ -14,6 +15,8 @@
 #include "events/EventAchievementWeekUI.h"
 #include "lobby/GetItemPopup.h"
 #include "lobby/LobbyUI.h"
+#include "modes/TournamentRewardPopup.h"
+#include "modes/TournamentUI.h"
 #include "online/ServerScriptManager.h"
 
 #include <nlohmann/json.hpp>
@@ -27,13 +30,16 @@ void Tap(engine::GameObject* target) { InventoryPlay::Tap(target); }
 
 bool Shows(const engine::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
 
-engine::GameObject* CloseButton(const LobbyPanel* panel) {
-    if (panel == nullptr || panel->ui == nullptr) return nullptr;
-    engine::Transform* close = panel->ui->transform().Find("CloseButton");
-    return close != nullptr ? close->gameObject() : nullptr;
+engine::GameObject* Button(engine::GameObject* ui, const char* name) {
+    engine::Transform* button = ui != nullptr ? ui->transform().Find(name) : nullptr;
+    return button != nullptr ? button->gameObject() : nullptr;
 }
 
-nlohmann::json Lines(const GrantLines& lines) {
+engine::GameObject* CloseButton(const LobbyPanel* panel) { return panel != nullptr ? Button(panel->ui, "CloseButton") : nullptr; }
+
+// A grant's lines: the lobby's and the tournament's lists alike.
+template <typename Granted>
+nlohmann::json Lines(const Granted& lines) {
     nlohmann::json out = nlohmann::json::array();
     for (std::size_t i = 0; i < lines.uids.size(); ++i) {
         out.push_back({{"uid", lines.uids[i]}, {"count", lines.counts[i]}, {"rarity", static_cast<int>(lines.rarities[i])}});
@@ -54,13 +60,14 @@ Row* FirstFinished(const OrderedDic<int, Row*>& rows) {
 
 void LobbyPlay::ClaimRows(const char* panel, engine::GameObject* opener, std::function<bool()> open,
                           std::function<engine::GameObject*()> nextRow,
-                          std::function<void()> report, std::function<engine::GameObject*()> close) {
-    // The tap that opens the panel lands on a later frame; one that something over the lobby took
+                          std::function<void()> report, std::function<engine::GameObject*()> close,
+                          const char* screen) {
+    // The tap that opens the panel lands on a later frame; one that something over the screen took
     // is tried once more, then the panel is left.
-    queued.push_back([this, panel, open, opener = engine::Handle<engine::GameObject>(opener), waits = 0]() mutable {
+    queued.push_back([this, panel, screen, open, opener = engine::Handle<engine::GameObject>(opener), waits = 0]() mutable {
         if (LobbyUI::instance == nullptr || (waits > 0 && open())) return true;
         if ((waits == 0 || waits == kOpenRetry) && opener.Get() != nullptr) {
-            onTap("lobby", panel);
+            onTap(screen, panel);
             Tap(opener.Get());
         }
         return ++waits > 2 * kOpenRetry;
@@ -195,5 +202,44 @@ bool LobbyPlay::ClaimPanels() {
             },
             [panel] { return CloseButton(panel.Get()); });
     }
+    return true;
+}
+
+bool LobbyPlay::ClaimTierRewards() {
+    LobbyUI* lobby = LobbyUI::instance;
+    TournamentUI* screen = lobby != nullptr ? lobby->tournamentUI : nullptr;
+    if (screen == nullptr || !screen->IsOpen() || !Shows(screen->rewardRedDot)) return true;
+    TournamentRewardPopup* rewards = screen->tournamentRewardPopup;
+    engine::GameObject* opener = Button(screen->ui, "RewardButton");
+    if (rewards == nullptr || opener == nullptr) return true;
+    const engine::Handle<TournamentRewardPopup> popup(rewards);
+    const auto printed = std::make_shared<std::size_t>(rewards->claims.size());
+    ClaimRows(
+        "tournamentReward", opener, [popup] { return popup.Get() != nullptr && Shows(popup.Get()->ui); },
+        [popup]() -> engine::GameObject* {
+            TournamentRewardPopup* shown = popup.Get();
+            if (shown == nullptr || !Shows(shown->ui)) return nullptr;
+            for (TournamentTierRewardObj* row : shown->tierRewardList) {
+                if (!row->gameObject()->activeSelf() || row->redDot == nullptr || !row->redDot->activeSelf()) continue;
+                // The tier page's tab first, then the row's claim button.
+                return Shows(shown->rewardTierObj) ? row->getButton->gameObject() : shown->tierRewardButton->gameObject();
+            }
+            return nullptr;
+        },
+        [this, popup, printed] {
+            const TournamentRewardPopup* shown = popup.Get();
+            if (shown == nullptr) return;
+            for (; *printed < shown->claims.size(); ++*printed) {
+                const TournamentRewardPopup::Claim& c = shown->claims[*printed];
+                print({{"event", "claim"},
+                       {"panel", "tournament"},
+                       {"kind", "tier"},
+                       {"tier", c.tier},
+                       {"reason", static_cast<int>(ServerScriptManager::CSType::tournament)},
+                       {"lines", Lines(c.lines)}});
+            }
+        },
+        [popup] { return popup.Get() != nullptr ? Button(popup.Get()->ui, "CloseButton") : nullptr; },
+        "tournament");
     return true;
 }

@@ -196,11 +196,14 @@ void TournamentTierRewardObj::GetButtonClick() {
     TournamentRewardLines lines;
     data->AddLines(lines, true);
     engine::Handle<TournamentTierRewardObj> self(this);
-    auto mark = [self, tier, drawn = lines.drawn] {
+    auto mark = [self, tier, lines] {
         Player* claimed = LoginManager::player.get();
         if (claimed == nullptr) return;
         claimed->tournamentGetReward[static_cast<std::size_t>(tier - 1)] = 2;
-        if (drawn > 0) {
+        if (TournamentUI* screen = TournamentUI::LobbyTournament(); screen != nullptr && screen->tournamentRewardPopup != nullptr) {
+            screen->tournamentRewardPopup->claims.push_back({tier, lines});
+        }
+        if (const int drawn = lines.drawn; drawn > 0) {
             claimed->AddAchievement(static_cast<int>(AchievementData::ClearCondition::GETEQUIPMENT), drawn);
             claimed->AddMainQuestCount(static_cast<int>(AchievementData::ClearCondition::GETEQUIPMENT), drawn);
         }

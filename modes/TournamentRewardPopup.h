@@ -2,6 +2,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "lobby/LobbyPanel.h"
+#include "modes/TournamentRewardData.h"
 
 #include <array>
 #include <functional>
@@ -15,7 +16,6 @@ class UIScrollView;
 }  // namespace engine
 class InvenItemInfoObj;
 class InvenItemData;
-class TournamentRewardData;
 class TournamentUI;
 
 // One item slot of a reward row: the item icon with its count; a tap names the item in the
@@ -96,6 +96,12 @@ public:
     engine::GameObject* infoObj = nullptr;
     engine::UISprite* infoBg = nullptr;
     engine::UILabel* infoLabel = nullptr;
+    // The tier rewards claimed, in order, for the screens and the driver.
+    struct Claim {
+        int tier = 0;
+        TournamentRewardLines lines;
+    };
+    std::vector<Claim> claims;
 
     static const char* TierSprite(int tier);
 
