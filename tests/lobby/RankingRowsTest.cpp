@@ -165,6 +165,7 @@ TEST(RankingRows, TournamentScoresShortenAboveTenThousand) {
     const Case cases[] = {
         {"four digits", 9'999, "9999"},
         {"ten thousand", 10'000, "10.0K"},
+        {"one decimal", 12'345, "12.3K"},
         {"cut, not rounded", 999'999, "999.9K"},
         {"a million", 1'000'000, "1.00M"},
         {"two digits kept", 1'234'567, "1.23M"},

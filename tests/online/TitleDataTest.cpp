@@ -183,6 +183,28 @@ TEST_F(ScheduleTest, TournamentsAndTheirSeason) {
     EXPECT_TRUE(LoginManager::nowTournamentSeason->end);
 }
 
+TEST_F(ScheduleTest, ATournamentRowIsCurrentFromItsStartToItsEndBothIncluded) {
+    struct Case {
+        const char* name;
+        const char* start;
+        const char* end;
+        int season;
+    };
+    const Case cases[] = {
+        {"starts now", "2027_1_5_12_0_0", "2027_2_1_0_0_0", 7},
+        {"ends now", "2027_1_1_0_0_0", "2027_1_5_12_0_0", 7},
+        {"ended a second ago", "2027_1_1_0_0_0", "2027_1_5_11_59_59", -1},
+        {"starts in a second", "2027_1_5_12_0_1", "2027_2_1_0_0_0", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoginManager::tournamentScheduleArray = Fields(std::string("7/") + c.start + "/" + c.end + "/1/20301/301/1/-");
+        LoginManager::CheckTournamentSchedule();
+        ASSERT_NE(LoginManager::nowTournament, nullptr);
+        EXPECT_EQ(LoginManager::nowTournament->season, c.season);
+    }
+}
+
 TEST_F(ScheduleTest, ARowThatDoesNotReadIsNeverTaken) {
     LoginManager::tournamentScheduleArray = Fields("x/2027_1_4_5_0_0/2027_1_11_4_59_59/12/20301/301/1");
     LoginManager::CheckTournamentSchedule();
