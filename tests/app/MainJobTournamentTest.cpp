@@ -38,23 +38,33 @@ TEST_F(MainJobTournament, ALockedTournamentIsRefusedBeforeAnyRun) {
     EXPECT_FALSE(ran);
 }
 
-// An account played from its first play on until a win opens the tournament.
+// An account played from its first play on until a win opens the tournament, once for the suite;
+// each test plays a copy of its folder.
 class MainJobTournamentWeek : public ::testing::Test {
 protected:
-    MainJobTournamentWeek() {
-        std::filesystem::remove_all(root);
+    static void SetUpTestSuite() {
+        std::filesystem::remove_all(Root());
         for (int play = 1; play <= kMostPlays && !unlocked; ++play) {
-            const runtest::MainJobRun run = Play("");
+            const runtest::MainJobRun run = Play(Root() / "unlocked", "");
             EXPECT_EQ(run.exitCode, 0) << run.text;
             unlocked = run.text.find(R"("unlocked":"TOURNAMENT")") != std::string::npos;
         }
     }
-    ~MainJobTournamentWeek() override { std::filesystem::remove_all(root); }
-
-    runtest::MainJobRun Play(const std::string& options) {
-        return runtest::RunMainJob("play --resources " + std::string(RUNSLASH_RESOURCE_TREE) + " --data-dir " +
-                                   (root / "account").string() + " " + options);
+    static void TearDownTestSuite() { std::filesystem::remove_all(Root()); }
+    void SetUp() override {
+        ASSERT_TRUE(unlocked);
+        folder = Root() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::copy(Root() / "unlocked", folder, std::filesystem::copy_options::recursive);
     }
+
+    static std::filesystem::path Root() {
+        return std::filesystem::temp_directory_path() / ("runslash-tournament-week-" + std::to_string(::getpid()));
+    }
+    static runtest::MainJobRun Play(const std::filesystem::path& data, const std::string& options) {
+        return runtest::RunMainJob("play --resources " + std::string(RUNSLASH_RESOURCE_TREE) + " --data-dir " +
+                                   data.string() + " " + options);
+    }
+    runtest::MainJobRun Play(const std::string& options) const { return Play(folder, options); }
     // The index of the first line of the event, else the number of lines.
     static std::size_t First(const runtest::MainJobRun& run, const std::string& event) {
         const auto it = std::find_if(run.lines.begin(), run.lines.end(),
@@ -64,13 +74,11 @@ protected:
 
     // The sample account's wins open the tournament at the fourth play.
     static constexpr int kMostPlays = 6;
-    std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("runslash-tournament-week-" + std::to_string(::getpid()));
-    bool unlocked = false;
+    static inline bool unlocked = false;
+    std::filesystem::path folder;
 };
 
 TEST_F(MainJobTournamentWeek, TheFirstWeeksRunsArePaidAtTheNextWeeksPlayWhichClaimsTheOpenTierRewards) {
-    ASSERT_TRUE(unlocked);
     // The first entry, right after the unlock: the back end has not placed the account yet.
     const runtest::MainJobRun first = Play("--tournament");
     ASSERT_EQ(first.exitCode, 0) << first.text;
@@ -117,6 +125,19 @@ TEST_F(MainJobTournamentWeek, TheFirstWeeksRunsArePaidAtTheNextWeeksPlayWhichCla
     EXPECT_EQ(week2.at("week"), 2);
     EXPECT_EQ(week2.at("tier"), 2);
     EXPECT_TRUE(week2.at("free").get<bool>());
+}
+
+// The back end's counting hours, Thursday 01:00 to 04:59: the screen refuses the start.
+TEST_F(MainJobTournamentWeek, InTheCountingHoursTheScreenRefusesPlay) {
+    // The account's clock stands a few minutes past Tuesday 12:00: this is Thursday about 03:00.
+    const runtest::MainJobRun run = Play("--tournament --wait 39h");
+    EXPECT_EQ(run.exitCode, 1) << run.text;
+    const auto stops = run.Events("stop");
+    ASSERT_EQ(stops.size(), 1u) << run.text;
+    EXPECT_EQ(stops[0].at("reason"), "playRefused");
+    EXPECT_EQ(stops[0].at("message"), "messate_tournament_caculateTime");
+    EXPECT_TRUE(run.Events("stageStart").empty());
+    EXPECT_TRUE(run.Events("mapChained").empty());
 }
 
 TEST(MainJobTournamentOptions, TheTournamentIsNotPlayedWithAStageOrAHardStage) {
