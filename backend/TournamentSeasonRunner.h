@@ -44,10 +44,10 @@ public:
 
     const TournamentRules& Rules() const { return rules; }
     static const std::array<const char*, 4> kTierNames;
-    // A bot's score of a week at a time, from its seeds: each of the seven days adds its score at
-    // its hour, or once the day has passed. Times are the game's clock (UTC + 9 h), in ms.
     // The tier a group's rank moves a player to, within Bronze to Platinum.
     static int MovedTier(int tier, int rank, const TournamentRules& rules);
+    // A bot's score of a week at a time, from its seeds: each of the seven days adds its score at
+    // its hour, or once the day has passed. Times are the game's clock (UTC + 9 h), in ms.
     static int BotScore(std::uint64_t seed, const TournamentRules& rules, UtcMillis weekStart, UtcMillis now);
 
 private:

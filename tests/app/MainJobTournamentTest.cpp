@@ -79,7 +79,8 @@ protected:
 };
 
 TEST_F(MainJobTournamentWeek, TheFirstWeeksRunsArePaidAtTheNextWeeksPlayWhichClaimsTheOpenTierRewards) {
-    // The first entry, right after the unlock: the back end has not placed the account yet.
+    // The first entry, right after the unlock: this play's lobby entry sends the join, so the back
+    // end has not placed the account yet and its runs count on the Bronze board unplaced.
     const runtest::MainJobRun first = Play("--tournament");
     ASSERT_EQ(first.exitCode, 0) << first.text;
     const auto started = first.Events("stageStart");
