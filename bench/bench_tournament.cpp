@@ -51,8 +51,10 @@ void BM_RunnerWeeklyPassOverThousandAccounts(benchmark::State& state) {
         auto runner = std::make_shared<backend::TournamentSeasonRunner>();
         backend.SetTournamentRunner(runner);
         for (int i = 0; i < 1000; ++i) {
-            const auto login =
-                backend.Login(backend::IdentityKind::CUSTOM, {backend.Settings().titleId, "p" + std::to_string(i), true, {}});
+            // Appended rather than "p" + text: GCC 12's optimiser warns falsely on that form.
+            std::string device = "p";
+            device += std::to_string(i);
+            const auto login = backend.Login(backend::IdentityKind::CUSTOM, {backend.Settings().titleId, device, true, {}});
             backend.UpdatePlayerStatistics(login.Value().sessionTicket, {{{"JoinTournament", 1}, {"Bronze1", (i * 7919) % 5000}}});
         }
         runner->CatchUp(backend);
