@@ -24,11 +24,8 @@ using Type = ItemData::ItemType;
 
 class HardMode : public lobbytest::OnlineLobby {
 protected:
-    // The tables and the owned items stay for the next test, whose back end numbers its items anew.
-    ~HardMode() override {
-        EquipmentCap(sampleCap);
-        LoginManager::equipDic.Clear();
-    }
+    // The tables stay loaded for the next test.
+    ~HardMode() override { EquipmentCap(sampleCap); }
     HardModeUI& Open(int nowHardStage) {
         LoginManager::player->nowHardStage = nowHardStage;
         lobby = Enter();
