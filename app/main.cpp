@@ -392,12 +392,14 @@ int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::Ut
     if (stageRun.Chosen() && !stageRun.ThroughTheLobby()) LoginManager::onFinishLogin = [&startRun] { startRun(); };
     if (stageRun.ThroughTheLobby()) {
         // The inventory is the equipment tutorial's to open first: an account that has not read it
-        // cannot choose its weapon. An account still in its first tutorial stage has no lobby yet.
+        // cannot choose its weapon. An account still in its first tutorial stage that has not met
+        // the lobby's equipment tutorial either has no lobby yet.
         LoginManager::onFinishLogin = [&stageRun, &stageRefused] {
+            const bool inventory = LobbyUI::ContentUnlocked(static_cast<int>(Player::UnlockContents::ITEM));
             const char* refusal = nullptr;
-            if (!stageRun.weapon.empty() && !LobbyUI::ContentUnlocked(static_cast<int>(Player::UnlockContents::ITEM))) {
+            if (!stageRun.weapon.empty() && !inventory) {
                 refusal = "equipment locked";
-            } else if (!FirstTutorialCleared()) {
+            } else if (!FirstTutorialCleared() && !inventory) {
                 refusal = "no lobby";
             }
             if (refusal != nullptr) {
