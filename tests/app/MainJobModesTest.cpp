@@ -38,11 +38,6 @@ protected:
         std::filesystem::copy(Root() / "account", Root() / copy, std::filesystem::copy_options::recursive);
         return Play(Root() / copy, options);
     }
-    static std::vector<std::string> Taps(const runtest::MainJobRun& run) {
-        std::vector<std::string> taps;
-        for (const auto& tap : run.Events("tap")) taps.push_back(tap.at("screen").get<std::string>() + "/" + tap.at("button").get<std::string>());
-        return taps;
-    }
 
     void EachSpecialDungeonIsPlayedToItsResult();
     void AnInfiniteRunReportsEachSectionAsItBegins();
@@ -106,7 +101,7 @@ void MainJobModes::AHardStagePickedOnItsScreenAndWonPaysItsRewardBackInTheLobby(
     EXPECT_EQ(hardClaims[0].at("reason"), 17);
     EXPECT_EQ(hardClaims[0].at("result"), "claimed");
     EXPECT_EQ(hardClaims[0].at("lines").size(), 3u) << "the jewels, the stones and the sword";
-    const auto taps = Taps(first);
+    const auto taps = first.Taps();
     const std::vector<std::string> order{"lobby/hardMode", "hardMode/play", "lobby/hardMode", "hardMode/reward",
                                          "lobby/itemsReceivedConfirm", "hardMode/close"};
     auto at = taps.begin();

@@ -26,11 +26,6 @@ protected:
         std::filesystem::copy(root / "lobby", root / copy, std::filesystem::copy_options::recursive);
         return Play(root / copy, options);
     }
-    static std::vector<std::string> Taps(const runtest::MainJobRun& run) {
-        std::vector<std::string> taps;
-        for (const auto& tap : run.Events("tap")) taps.push_back(tap.at("screen").get<std::string>() + "/" + tap.at("button").get<std::string>());
-        return taps;
-    }
     static std::string Refusal(const runtest::MainJobRun& run) {
         const auto stops = run.Events("stop");
         return stops.size() == 1 && stops[0].at("reason") == "playRefused" ? stops[0].at("message").get<std::string>() : "";
@@ -52,7 +47,7 @@ TEST_F(MainJobPick, ThePickerIsSwipedToTheStageAskedForAndItsSelectAndPlayStartI
     EXPECT_EQ(picks[0].at("from"), shown);
     EXPECT_EQ(picks[0].at("centred"), 1);
     EXPECT_TRUE(picks[0].at("open").get<bool>());
-    const auto taps = Taps(run);
+    const auto taps = run.Taps();
     const std::vector<std::string> order{"lobby/stageSelect", "stageSelect/select", "lobby/play"};
     auto at = taps.begin();
     for (const std::string& tap : order) {
