@@ -66,7 +66,7 @@ protected:
         if (until) {
             while (engine::Time::time() < end && !ended && !until()) app->RunFrames(1);
             // The character falls to a hit far beyond its life once it can be hit.
-            while (engine::Time::time() < end && !ended && GameManager::instance != nullptr &&
+            while (engine::Time::time() < end && !ended && GameManager::instance != nullptr && run->playerObj != nullptr &&
                    run->playerObj->GetLife() > engine::Decimal(0)) {
                 CharacterObject& character = *run->playerObj;
                 character.SetInvincibleOn(false);
