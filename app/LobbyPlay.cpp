@@ -220,22 +220,42 @@ void LobbyPlay::Look(bool pressPlay) {
     equipment.onTap = onTap;
     equipment.then = [this](InventoryPlay::Step step) { queued.push_back(std::move(step)); };
     steps.push_back(equipment.CloseLeftOpen());
-    if (!pressPlay) steps.push_back(equipment.Acts());
-    // `--weapon`: the weapon is taken up in the lobby, then the play's own start runs in place of the
-    // play button.
-    if (pressPlay && startRun) {
-        if (!weapon.empty()) steps.push_back(equipment.Weapon(weapon));
-        steps.push_back([this] {
-            if (LobbyUI::instance == nullptr || LoginManager::player == nullptr) return true;
-            const auto worn = LoginManager::player->GetEquip(1);
-            if (!weapon.empty() && (worn == nullptr || worn->uid != weapon)) {
-                playRefused = true;
-                print({{"event", "stop"}, {"reason", "playRefused"}, {"message", "no " + weapon}});
+    modes.print = print;
+    modes.onTap = onTap;
+    modes.then = [this](ModesPlay::Step step) { queued.push_back(std::move(step)); };
+    if (!pressPlay) {
+        steps.push_back(modes.Rewards());
+        steps.push_back(equipment.Acts());
+    }
+    // `--weapon`: the weapon is taken up in the lobby; then the play's own start runs, or with
+    // `--pick` the stage is picked and started on its screen, in place of the play button.
+    if (pressPlay && (startRun || pickStage > 0)) {
+        if (!weapon.empty()) {
+            steps.push_back(equipment.Weapon(weapon));
+            steps.push_back([this] {
+                if (LobbyUI::instance == nullptr || LoginManager::player == nullptr) return true;
+                const auto worn = LoginManager::player->GetEquip(1);
+                if (worn == nullptr || worn->uid != weapon) {
+                    playRefused = true;
+                    print({{"event", "stop"}, {"reason", "playRefused"}, {"message", "no " + weapon}});
+                }
                 return true;
-            }
-            if (!startRun()) playRefused = true;
-            return true;
-        });
+            });
+        }
+        if (pickStage > 0) {
+            steps.push_back([this] {
+                if (playRefused) return true;
+                return modes.Pick(pickStage, pickHard, [this](bool started) {
+                    if (!started) playRefused = true;
+                    if (onPicked) onPicked(started, modes.refusal);
+                })();
+            });
+        } else {
+            steps.push_back([this] {
+                if (!playRefused && LobbyUI::instance != nullptr && !startRun()) playRefused = true;
+                return true;
+            });
+        }
     } else if (pressPlay && tournament) {
         PressTournamentPlay();
     } else if (pressPlay && lobby->playButtonObj != nullptr) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/InventoryPlay.h"
+#include "app/ModesPlay.h"
 
 #include <deque>
 #include <functional>
@@ -10,8 +11,8 @@
 // The main job's player in the lobby: once the lobby has made its panels and run its entry checks,
 // it reports what the checks did, confirms what opened (the level-up and items-received popups once
 // their rewards are out, the attendance panel) and, when no run was played yet in this play, taps
-// the play button, as a new player would; back after a run, it does its acts on the equipment
-// screens. It touches the lobby only through what it shows and its buttons.
+// the play button, as a new player would; back after a run, it takes the mode rewards that wait and
+// does its acts on the equipment screens. It touches the lobby only through what it shows and its buttons.
 class TutorialPlay;
 
 class LobbyPlay {
@@ -32,6 +33,12 @@ public:
     // for, is equipped.
     std::function<bool()> startRun;
     std::string weapon;
+    // When set, the lobby entered before the play's first run picks this stage on the stage picker
+    // (with `pickHard`, the hard-mode screen) and starts it with the screen's button, in place of the
+    // play button; `onPicked` hears whether it started, or why not.
+    int pickStage = 0;
+    bool pickHard = false;
+    std::function<void(bool started, const std::string& refusal)> onPicked;
 
     // Called when the "Lobby" scene is built: looks a few frames later. Before the play's first
     // run it presses play, after one it does the equipment acts.
@@ -77,6 +84,7 @@ private:
     // Queued by the running step, to run right after it.
     std::deque<std::function<bool()>> queued;
     InventoryPlay equipment;
+    ModesPlay modes;
     int tries = 0;
     // Set by a step that moved on without finishing, so it is given its tries anew.
     bool progressed = false;

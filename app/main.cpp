@@ -180,12 +180,22 @@ struct StageRun {
     bool infinite = false;
     // `--weapon ITEM`: the weapon equipped in the lobby before the run.
     std::string weapon;
+    // `--pick`: the stage picked on the stage picker or the hard-mode screen, and started there.
+    bool pick = false;
     bool Chosen() const { return stage > 0 || hardStage > 0 || !dungeon.empty() || infinite; }
+    // The lobby comes before the run: its player takes the weapon up or picks the stage.
+    bool ThroughTheLobby() const { return Chosen() && (!weapon.empty() || pick); }
     // `--tournament`: played from the lobby's tournament screen, so not chosen before the lobby.
     bool tournament = false;
     double seconds = 300;
     int maxMaps = 60;
 };
+
+// The sign-in leads to the lobby once the first tutorial stage is cleared.
+bool FirstTutorialCleared() {
+    const Player::TutorialClear* tutorial = LoginManager::player ? LoginManager::player->tutorialClearDic.Find("stage_1") : nullptr;
+    return tutorial != nullptr && tutorial->clear;
+}
 
 // `--trace`: the character's animator states, the hits it takes and the reward stops, as lines.
 void TraceRun(GameManager& run) {
@@ -338,17 +348,14 @@ int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::Ut
             engine::Application::Current()->Quit();
         };
     }
-    const std::function<bool()> startRun = [&stageRun, &stageRefused] {
+    // The `stageStart` line once the run the options ask for has started, or was refused.
+    const auto reportStart = [&stageRun](bool started, const std::string& refusal) {
         const bool hard = stageRun.hardStage > 0;
         const bool dungeon = !stageRun.dungeon.empty();
-        const bool started = stageRun.infinite ? StartInfinite()
-                             : dungeon         ? StartDungeon(stageRun.dungeon)
-                             : hard            ? LobbyUI::StartHardStage(stageRun.hardStage)
-                                               : LobbyUI::StartChapterStage(stageRun.stage);
         // The profile's gold as the run starts: a returning account shows what earlier runs kept.
         const Player* player = LoginManager::player.get();
         nlohmann::json line{{"event", "stageStart"}, {"stage", hard ? stageRun.hardStage : stageRun.stage},
-                            {"started", started}, {"refusal", LobbyUI::lastRefusal},
+                            {"started", started}, {"refusal", refusal},
                             {"level", player != nullptr ? player->level : 0}, {"gold", player != nullptr ? player->GetGold() : 0},
                             {"exp", player != nullptr ? player->exp : 0}, {"equipment", OwnedEquipment()}};
         if (hard) line["hard"] = true;
@@ -366,20 +373,37 @@ int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::Ut
             line["weapon"] = worn != nullptr ? worn->uid : "";
         }
         Print(line);
-        if (!started && (dungeon || stageRun.infinite)) Print({{"event", "stop"}, {"reason", "playRefused"}, {"message", LobbyUI::lastRefusal}});
+        if (!started && (dungeon || stageRun.infinite || stageRun.pick)) {
+            Print({{"event", "stop"}, {"reason", "playRefused"}, {"message", refusal}});
+        }
+    };
+    const std::function<bool()> startRun = [&stageRun, &stageRefused, &reportStart] {
+        const bool started = stageRun.infinite             ? StartInfinite()
+                             : !stageRun.dungeon.empty()   ? StartDungeon(stageRun.dungeon)
+                             : stageRun.hardStage > 0      ? LobbyUI::StartHardStage(stageRun.hardStage)
+                                                           : LobbyUI::StartChapterStage(stageRun.stage);
+        reportStart(started, LobbyUI::lastRefusal);
         if (!started) {
             stageRefused = true;
             engine::Application::Current()->Quit();
         }
         return started;
     };
-    if (stageRun.Chosen() && stageRun.weapon.empty()) LoginManager::onFinishLogin = [&startRun] { startRun(); };
-    if (stageRun.Chosen() && !stageRun.weapon.empty()) {
+    if (stageRun.Chosen() && !stageRun.ThroughTheLobby()) LoginManager::onFinishLogin = [&startRun] { startRun(); };
+    if (stageRun.ThroughTheLobby()) {
         // The inventory is the equipment tutorial's to open first: an account that has not read it
-        // cannot choose its weapon.
-        LoginManager::onFinishLogin = [&stageRefused] {
-            if (!LobbyUI::ContentUnlocked(static_cast<int>(Player::UnlockContents::ITEM))) {
-                Print({{"event", "stop"}, {"reason", "playRefused"}, {"message", "equipment locked"}});
+        // cannot choose its weapon. An account still in its first tutorial stage that has not met
+        // the lobby's equipment tutorial either has no lobby yet.
+        LoginManager::onFinishLogin = [&stageRun, &stageRefused] {
+            const bool inventory = LobbyUI::ContentUnlocked(static_cast<int>(Player::UnlockContents::ITEM));
+            const char* refusal = nullptr;
+            if (!stageRun.weapon.empty() && !inventory) {
+                refusal = "equipment locked";
+            } else if (!FirstTutorialCleared() && !inventory) {
+                refusal = "no lobby";
+            }
+            if (refusal != nullptr) {
+                Print({{"event", "stop"}, {"reason", "playRefused"}, {"message", refusal}});
                 stageRefused = true;
                 engine::Application::Current()->Quit();
                 return;
@@ -422,9 +446,18 @@ int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::Ut
     lobbyPlay.print = Print;
     lobbyPlay.onTap = [&autoPlay](const char* screen, const char* button) { autoPlay.onTap(screen, button, 0); };
     lobbyPlay.tutorials = &autoPlay.tutorials;
-    if (!stageRun.weapon.empty()) {
+    if (stageRun.ThroughTheLobby()) {
         lobbyPlay.weapon = stageRun.weapon;
-        lobbyPlay.startRun = startRun;
+        if (stageRun.pick) {
+            lobbyPlay.pickStage = stageRun.hardStage > 0 ? stageRun.hardStage : stageRun.stage;
+            lobbyPlay.pickHard = stageRun.hardStage > 0;
+            lobbyPlay.onPicked = [&stageRefused, &reportStart](bool started, const std::string& refusal) {
+                reportStart(started, refusal);
+                stageRefused = !started;
+            };
+        } else {
+            lobbyPlay.startRun = startRun;
+        }
     }
     lobbyPlay.tournament = stageRun.tournament;
     TournamentUI::onPlacementPaid = [](const Player::TournamentRewardData& placement) {
@@ -768,6 +801,9 @@ int main(int argc, char** argv) {
                             "equip this weapon in the lobby before the run, won first through its coupon when "
                             "the account lacks it (with --stage, --hard-stage, --dungeon or --infinite)"),
            "ITEM", "a weapon uid of the pack's equipment table (sword1 to sword7 in the sample pack)", IsNotEmpty);
+    play->add_flag("--pick", stageRun.pick,
+                   "with --stage or --hard-stage: in the lobby, drag the stage picker's or the hard-mode screen's row to "
+                   "that stage and start it with the screen's button");
     play->add_flag("--trace", trace, "a line per character animation state, hit taken and reward stop");
 
     auto* tables = app.add_subcommand("tables", "load every table and print its row count");
@@ -788,6 +824,10 @@ int main(int argc, char** argv) {
     }
     if (!stageRun.weapon.empty() && !stageRun.Chosen()) {
         std::cerr << "runslash: --weapon needs a run to equip it for: --stage, --hard-stage, --dungeon or --infinite\n";
+        return kExitUsage;
+    }
+    if (stageRun.pick && stageRun.stage == 0 && stageRun.hardStage == 0) {
+        std::cerr << "runslash: --pick needs a stage to pick: --stage or --hard-stage\n";
         return kExitUsage;
     }
     if (!stageRun.weapon.empty() && !PackHasWeapon(stageRun.weapon)) {

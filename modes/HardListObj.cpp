@@ -6,14 +6,13 @@
 #include "data/MultiString.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "engine/anim/TweenRotation.h"
-#include "engine/anim/TweenScale.h"
 #include "engine/content/Templates.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/PanelParts.h"
+#include "modes/GiftBoxWobble.h"
 #include "modes/HardModeData.h"
 #include "modes/HardModeRewardItemObj.h"
 #include "modes/HardModeUI.h"
@@ -34,8 +33,7 @@ void HardListObj::BindReward() {
     engine::TakeOrAdd<engine::UISprite>(rewardButton->gameObject());
     engine::TakeOrAdd<engine::UIDragScrollView>(rewardButton->gameObject());
     rewardButtonRedDot = lobbyparts::Child(rewardButton->gameObject(), "RedDot", {40, 40, 0});
-    rewardTweenScale = engine::TakeOrAdd<engine::TweenScale>(rewardButton->gameObject());
-    rewardTweenRotation = engine::TakeOrAdd<engine::TweenRotation>(rewardButton->gameObject());
+    giftbox::TakeWobble(rewardButton->gameObject(), rewardTweenScale, rewardTweenRotation);
     rewardInfoObj = lobbyparts::Child(root, "RewardInfo", {0, 330, 0});
     rewardInfoBG = lobbyparts::Widget<engine::UISprite>(rewardInfoObj, "BG");
     SetRewardState(0);
@@ -88,21 +86,17 @@ void HardListObj::SetRewardState(int state) {
             clear = state;
             rewardButton->SetNormalSprite("lobby_icon_giftbox");
             engine::Show(rewardButtonRedDot, state == 1);
-            rewardTweenRotation->SetEnabled(state == 1);
-            rewardTweenScale->SetEnabled(state == 1);
             if (state == 1) {
-                rewardTweenRotation->ResetToBeginning();
-                rewardTweenRotation->PlayForward();
-                rewardTweenScale->ResetToBeginning();
-                rewardTweenScale->PlayForward();
+                giftbox::Wobble(rewardTweenScale, rewardTweenRotation);
+            } else {
+                giftbox::StopWobble(rewardTweenScale, rewardTweenRotation);
             }
             break;
         case 2:
             clear = 2;
             rewardButton->SetNormalSprite("lobby_icon_giftbox_open");
             engine::Show(rewardButtonRedDot, false);
-            rewardTweenRotation->SetEnabled(false);
-            rewardTweenScale->SetEnabled(false);
+            giftbox::StopWobble(rewardTweenScale, rewardTweenRotation);
             c = 0.6f;
             break;
         default:

@@ -40,7 +40,8 @@ void InfiniteModeRewardObj::Bind() {
     if (bound) return;
     bound = true;
     engine::GameObject* root = gameObject();
-    scoreLabel = lobbyparts::Widget<engine::UILabel>(root, "ScoreLabel", {-560, 0, 0});
+    // Everything within the list's 760 units, whose clip would swallow the taps beyond it.
+    scoreLabel = lobbyparts::Widget<engine::UILabel>(root, "ScoreLabel", {-300, 0, 0});
     itemBGSprite = lobbyparts::Widget<engine::UISprite>(root, "ItemBG");
     for (std::size_t i = 0; i < itemObj.size(); ++i) {
         engine::GameObject* icon = lobbyparts::Child(root, "Item" + std::to_string(i + 1));
@@ -49,8 +50,8 @@ void InfiniteModeRewardObj::Bind() {
         lobbyparts::Widget<engine::UILabel>(icon, "DropNum");
         itemObj[i] = engine::TakeOrAdd<InvenItemInfoObj>(icon);
     }
-    getButton = lobbyparts::Button(root, "GetButton", this, &InfiniteModeRewardObj::GetButtonClick, {500, 0, 0});
-    getCheckObj = lobbyparts::Child(root, "GetCheck", {500, 0, 0});
+    getButton = lobbyparts::Button(root, "GetButton", this, &InfiniteModeRewardObj::GetButtonClick, {290, 0, 0});
+    getCheckObj = lobbyparts::Child(root, "GetCheck", {290, 0, 0});
     redDotObj = lobbyparts::Child(getButton->gameObject(), "RedDot", {60, 30, 0});
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/UISprite.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/PanelParts.h"
+#include "modes/GiftBoxWobble.h"
 #include "modes/SpecialDungeonUI.h"
 #include "online/LoginManager.h"
 #include "online/TimeServer.h"
@@ -42,6 +43,7 @@ void SpecialDailyDungeon::MakeParts(engine::GameObject* root) {
                                          {-470, 230, 0});
     rewardRedDot = lobbyparts::Child(getRewardButton->gameObject(), "RedDot", {30, 30, 0});
     rewardRedDot->SetActive(false);
+    giftbox::TakeWobble(getRewardButton->gameObject(), rewardRedDotTweenScale, rewardRedDotTweenRotation);
     lobbyparts::Button(root, "DailyRewardInfoButton", this, &SpecialDailyDungeon::RewardInfoClick, {-400, 230, 0});
     rewardInfoObj = lobbyparts::Child(root, "DailyRewardInfo", {-470, 150, 0});
     rewardLabel = lobbyparts::Widget<engine::UILabel>(rewardInfoObj, "Label");
@@ -94,6 +96,11 @@ void SpecialDailyDungeon::SetRemainCountLabel() {
 bool SpecialDailyDungeon::CheckRewardRedDot() {
     const bool waiting = LoginManager::player != nullptr && LoginManager::player->dailyDungeonClear == 1;
     rewardRedDot->SetActive(waiting);
+    if (waiting) {
+        giftbox::Wobble(rewardRedDotTweenScale, rewardRedDotTweenRotation);
+    } else {
+        giftbox::StopWobble(rewardRedDotTweenScale, rewardRedDotTweenRotation);
+    }
     return waiting;
 }
 

@@ -8,6 +8,8 @@
 class SpecialDungeonUI;
 
 namespace engine {
+class TweenRotation;
+class TweenScale;
 class UIButton;
 class UILabel;
 class UISprite;
@@ -24,6 +26,9 @@ public:
     std::vector<std::shared_ptr<DailyDungeonEffectData>> dailyDungeonEffectDatas;
     engine::UIButton* getRewardButton = nullptr;
     engine::GameObject* rewardRedDot = nullptr;
+    // The gift box's wobble while its reward waits; the dot on the box wobbles with it.
+    engine::TweenScale* rewardRedDotTweenScale = nullptr;
+    engine::TweenRotation* rewardRedDotTweenRotation = nullptr;
     engine::GameObject* playRedDot = nullptr;
     engine::GameObject* rewardInfoObj = nullptr;
     engine::UILabel* rewardLabel = nullptr;

@@ -26,6 +26,12 @@ struct MainJobRun {
         }
         return found;
     }
+    // The driver's taps in order, each as "screen/button".
+    std::vector<std::string> Taps() const {
+        std::vector<std::string> taps;
+        for (const auto& tap : Events("tap")) taps.push_back(tap.at("screen").get<std::string>() + "/" + tap.at("button").get<std::string>());
+        return taps;
+    }
 };
 
 // A play `--max-maps` cut short: it stops in the run with one `stop` line naming the limit, and

@@ -48,12 +48,15 @@ protected:
         player.staminaRecoverStartTime = ServerTime();
         LoadingSceneController::nextScene.clear();
         LoginManager::tutorialOn = false;
+        // The owned items are the account manager's for the process: a new account owns none.
+        LoginManager::equipDic.Clear();
         // A new player's avatar pair: the defaults, which the lobby gives.
         LoginManager::playerIcon.clear();
         LoginManager::playerIconFrame.clear();
     }
     ~SampleLobby() override {
         LoginManager::SetPlayerId("");
+        LoginManager::equipDic.Clear();
         LoginManager::tutorialOn = false;
         LoginManager::playerIcon.clear();
         LoginManager::playerIconFrame.clear();

@@ -24,11 +24,8 @@ using Type = ItemData::ItemType;
 
 class HardMode : public lobbytest::OnlineLobby {
 protected:
-    // The tables and the owned items stay for the next test, whose back end numbers its items anew.
-    ~HardMode() override {
-        EquipmentCap(sampleCap);
-        LoginManager::equipDic.Clear();
-    }
+    // The tables stay loaded for the next test.
+    ~HardMode() override { EquipmentCap(sampleCap); }
     HardModeUI& Open(int nowHardStage) {
         LoginManager::player->nowHardStage = nowHardStage;
         lobby = Enter();
@@ -135,6 +132,10 @@ TEST_F(HardMode, ClearedRewardsArePaidOnceAndTheDotFollowsThem) {
     HardListObj& first = *hard.Cell(1);
     EXPECT_EQ(first.clear, 1);
     EXPECT_TRUE(first.rewardButtonRedDot->activeSelf());
+    // The waiting box wobbles until it is taken, then stands upright at its size.
+    const engine::Transform& box = first.rewardButton->transform();
+    app->RunSeconds(0.1);
+    EXPECT_NE(box.localRotation(), 0);
 
     const int jewels = player.GetJewel();
     const int swords = OwnedOnServer("sword2");
@@ -147,6 +148,8 @@ TEST_F(HardMode, ClearedRewardsArePaidOnceAndTheDotFollowsThem) {
     EXPECT_EQ(first.rewardButton->normalSprite(), "lobby_icon_giftbox_open");
     EXPECT_FLOAT_EQ(first.rewardButton->defaultColor().r, 0.6f);
     EXPECT_FALSE(first.rewardButtonRedDot->activeSelf());
+    EXPECT_EQ(box.localRotation(), 0);
+    EXPECT_EQ(box.localScale().x, 1);
     EXPECT_FALSE(hard.CheckRedDot());
     EXPECT_FALSE(lobby->hardModeRedDotObj->activeSelf());
 

@@ -13,11 +13,17 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "equipment/InvenItemInfoObj.h"
+#include "engine/Random.h"
+#include "modes/InfiniteModeData.h"
 #include "modes/InfiniteModeRewardData.h"
 #include "modes/InfiniteModeRewardObj.h"
 #include "modes/InfiniteModeUI.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -175,6 +181,54 @@ TEST_F(InfinitePanel, TheRunnerDashesEveryTwoSecondsWhileTheScreenIsOpen) {
     EXPECT_EQ(panel.playerAnimator->currentState().name, "Run");
     EXPECT_FLOAT_EQ(panel.blockMoveSpeed1, 300);
     EXPECT_FALSE(panel.effectAnimation->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+InfiniteModeData Section(const std::string& mapText) {
+    InfiniteModeData row;
+    row.mapListString = mapText;
+    row.SetMapList();
+    return row;
+}
+
+TEST(InfiniteSection, TheMapTextGivesFiveWeightsOrTheNamedMaps) {
+    struct Case {
+        const char* text;
+        bool random;
+        std::vector<std::string> list;
+        bool drawsNothing;
+    };
+    const Case cases[] = {
+        {"1", true, {"0", "0", "0", "0", "0"}, true},
+        {"1/3/4/5/6/7/8", true, {"3", "4", "5", "6", "7"}, false},
+        {"0/M12/M13", false, {"M12", "M13"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        InfiniteModeData row = Section(c.text);
+        EXPECT_EQ(row.randomMap, c.random);
+        EXPECT_EQ(row.mapList, c.list);
+        row.SetMapList();
+        EXPECT_EQ(row.mapList, c.list) << "read again as the next section begins";
+        for (int i = 0; i < 5 && c.drawsNothing; ++i) EXPECT_EQ(row.GetRandomCategory(), 0);
+    }
+}
+
+TEST(InfiniteSection, TheDrawTakesEachCategorysShareAndNeverOneOfWeightZero) {
+    // 1/10/0/5: draws 0 to 9 give category 1, 10 to 14 category 3.
+    const InfiniteModeData row = Section("1/10/0/5");
+    std::map<int, int> seen;  // draw -> category
+    for (uint64_t seed = 1; seed < 400; ++seed) {
+        engine::Random mirror(seed);
+        const int draw = mirror.Range(0, 15);
+        engine::Random::Global().Seed(seed);
+        seen[draw] = row.GetRandomCategory();
+    }
+    for (const int draw : {0, 9, 10, 14}) ASSERT_EQ(seen.count(draw), 1u) << draw << " was drawn";
+    for (const auto& [draw, category] : seen) EXPECT_EQ(category, draw < 10 ? 1 : 3) << "draw " << draw;
 }
 
 }  // namespace

@@ -197,12 +197,22 @@ TEST_F(SpecialDungeons, TheDailyRewardIsExplainedBeforeAClearPaidOnceAndThenRefu
     EXPECT_EQ(Label("DailyRewardInfo/Label")->text(), "30");
     EXPECT_EQ(player.dailyDungeonClear, 0);
 
+    // Cleared: the gift box wobbles, its dot with it, until the jewels are taken.
+    player.UnlockContent(static_cast<int>(Player::UnlockContents::SPECIALDUNGEON));
     player.dailyDungeonClear = 1;
+    EXPECT_TRUE(panel->CheckRedDot());
+    const engine::Transform& box = panel->specialDailyDungeon->getRewardButton->transform();
+    app->RunSeconds(0.1);
+    EXPECT_NE(box.localRotation(), 0);
+    EXPECT_GT(box.localScale().x, 1);
     Tap("DailyRewardButton");
     EXPECT_EQ(player.GetJewel(), jewels + 30);
     EXPECT_EQ(player.dailyDungeonClear, 2);
     EXPECT_EQ(panel->specialDailyDungeon->getRewardButton->normalSprite(), "lobby_icon_giftbox_open");
     EXPECT_FALSE(panel->specialDailyDungeon->rewardRedDot->activeSelf());
+    app->RunSeconds(0.1);
+    EXPECT_EQ(box.localRotation(), 0) << "upright again";
+    EXPECT_EQ(box.localScale().x, 1);
 
     Tap("DailyRewardButton");
     EXPECT_EQ(player.GetJewel(), jewels + 30);
