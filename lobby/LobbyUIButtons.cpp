@@ -39,7 +39,7 @@
 #include "shop/DiscountFreePackageUI.h"
 #include "shop/PassRootUI.h"
 #include "shop/RemoveAdsUI.h"
-#include "shop/SeasonPassUI.h"
+#include "shop/passes/SeasonPassUI.h"
 #include "shop/ShopUI.h"
 
 namespace {

@@ -31,7 +31,7 @@
 #include "shop/DiscountFreePackageUI.h"
 #include "shop/HuntingPassUI.h"
 #include "shop/PassRootUI.h"
-#include "shop/SeasonPassUI.h"
+#include "shop/passes/SeasonPassUI.h"
 #include "shop/ShopUI.h"
 #include "shop/StagePassUI.h"
 

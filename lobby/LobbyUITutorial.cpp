@@ -15,7 +15,7 @@
 #include "modes/SpecialDungeonUI.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
-#include "shop/SeasonPassUI.h"
+#include "shop/passes/SeasonPassUI.h"
 #include "shop/ShopUI.h"
 
 #include <climits>

@@ -19,7 +19,7 @@
 #include "modes/StageSelectUI.h"
 #include "shop/DiscountFreePackageUI.h"
 #include "shop/PassRootUI.h"
-#include "shop/SeasonPassUI.h"
+#include "shop/passes/SeasonPassUI.h"
 #include "shop/ShopUI.h"
 
 #include <gtest/gtest.h>
