@@ -35,7 +35,7 @@
 #include "online/TimeServer.h"
 #include "online/Timer.h"
 #include "profile/Player.h"
-#include "shop/AccruePackageUI.h"
+#include "shop/packages/AccruePackageUI.h"
 #include "shop/DiscountFreePackageUI.h"
 #include "shop/PassRootUI.h"
 #include "shop/RemoveAdsUI.h"

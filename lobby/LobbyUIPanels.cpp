@@ -27,7 +27,7 @@
 #include "modes/InfiniteModeUI.h"
 #include "modes/StageSelectUI.h"
 #include "modes/TournamentUI.h"
-#include "shop/AccruePackageUI.h"
+#include "shop/packages/AccruePackageUI.h"
 #include "shop/DiscountFreePackageUI.h"
 #include "shop/HuntingPassUI.h"
 #include "shop/PassRootUI.h"

@@ -17,13 +17,13 @@
 #include "equipment/InventoryUI.h"
 #include "events/AchievementData.h"
 #include "events/EventAchievementData.h"
+#include "events/GrantLines.h"
 #include "lobby/GetItemPopup.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/PlayerInfoUI.h"
 #include "online/LoginManager.h"
 #include "online/ServerScriptManager.h"
 #include "profile/Player.h"
-#include "shop/RandomBoxCatalogData.h"
 #include "shop/RandomBoxData.h"
 #include "shop/SeasonPassData.h"
 #include "shop/ShopUI.h"
@@ -82,17 +82,6 @@ void GrantStones(Player& player, LobbyUI* lobby, int type, int count) {
     player.AddMainQuestCount(static_cast<int>(AchievementData::ClearCondition::GETSCROLL), count);
     if (!LoginManager::upgradeableCheck && lobby != nullptr) lobby->CheckInvenGreenDot(false);
     PlaySound(87);
-}
-
-// One box of a reward opened: a row of its first catalog by weight, at a rolled rarity.
-bool DrawBox(const RandomBoxData& box, ConfirmPurchaseData& drawn) {
-    if (box.randomCatalog.empty() || DBManager::instance == nullptr) return false;
-    const auto picked = DBManager::instance->GetRandomBoxCatalogData_Probability(box.randomCatalog[0]);
-    if (picked == nullptr) return false;
-    RandomBoxCatalogData roll = RandomBoxCatalogData::CopyOf(*picked);
-    roll.SetRarityProbability();
-    drawn = {picked->itemUid, 1, roll.GetRandomRarity()};
-    return true;
 }
 
 }  // namespace
@@ -181,16 +170,14 @@ void SeasonPassUI::GetReward(const SeasonPassItemData& reward) {
             }
             break;
         case Type::RANDOMBOX: {
-            const auto box = DBManager::instance != nullptr ? DBManager::instance->GetRandomBoxData(uid) : nullptr;
-            for (int i = 0; box != nullptr && i < q; ++i) {
-                ConfirmPurchaseData drawn;
-                if (!DrawBox(*box, drawn)) {
-                    engine::Log::Error("season pass box {} draws nothing", uid);
-                    break;
-                }
-                const auto row = EquipmentRow(drawn.uid);
-                shown.Add(row != nullptr ? row->iconName : drawn.uid, 1, drawn.rarity, drawn.uid);
-                ShopUI::MergeLine(equipment, drawn);
+            GrantLines drawn;
+            for (int i = 0; i < q; ++i) drawn.DrawFromBox(uid);
+            if (drawn.drawn < q) engine::Log::Error("season pass box {} drew {} of {}", uid, drawn.drawn, q);
+            for (std::size_t i = 0; i < drawn.uids.size(); ++i) {
+                const int rarity = static_cast<int>(drawn.rarities[i]);
+                const auto row = EquipmentRow(drawn.uids[i]);
+                shown.Add(row != nullptr ? row->iconName : drawn.uids[i], 1, rarity, drawn.uids[i]);
+                ShopUI::MergeLine(equipment, {drawn.uids[i], 1, rarity});
             }
             break;
         }

@@ -51,9 +51,11 @@ protected:
         player.seasonPassData->Init("");
         // Every content unlocked, so that no unlock tutorial covers the lobby.
         player.unlockList.assign(Player::kUnlockCount, true);
+        LoginManager::equipDic.Clear();
     }
     ~SeasonPassTest() override {
         LoginManager::nowSeasonPass.reset();
+        LoginManager::equipDic.Clear();
         engine::Devices::Main().Reset();
     }
 
