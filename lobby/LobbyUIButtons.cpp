@@ -37,7 +37,7 @@
 #include "profile/Player.h"
 #include "shop/packages/AccruePackageUI.h"
 #include "shop/DiscountFreePackageUI.h"
-#include "shop/PassRootUI.h"
+#include "shop/passes/PassRootUI.h"
 #include "shop/RemoveAdsUI.h"
 #include "shop/passes/SeasonPassUI.h"
 #include "shop/ShopUI.h"

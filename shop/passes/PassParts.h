@@ -4,6 +4,8 @@
 #include "engine/ui/UISprite.h"
 #include "lobby/PanelParts.h"
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 // Parts the pass and package screens make where their template has none. A part that takes taps
@@ -23,6 +25,17 @@ engine::GameObject* Tappable(engine::GameObject* root, std::string_view name, T*
     engine::UISprite* sprite = engine::TakeOrAdd<engine::UISprite>(object);
     if (sprite->depth() < kTapDepth) sprite->SetDepth(kTapDepth);
     return object;
+}
+
+// The same for a tap that runs a function (a tab's index bound in).
+inline engine::GameObject* Tappable(engine::GameObject* root, std::string_view name, std::function<void()> tap,
+                                    engine::Vector3 at = {}) {
+    lobbyparts::Child(root, name, at);
+    engine::UIButton* button = engine::ButtonOrMade(root, std::string(name));
+    button->onClick.Add(engine::Action(std::move(tap)));
+    engine::UISprite* sprite = engine::TakeOrAdd<engine::UISprite>(button->gameObject());
+    if (sprite->depth() < kTapDepth) sprite->SetDepth(kTapDepth);
+    return button->gameObject();
 }
 
 // A hidden full-screen cover that takes every tap while it shows.
