@@ -18,7 +18,7 @@
 #include "modes/HardModeUI.h"
 #include "modes/StageSelectUI.h"
 #include "shop/DiscountFreePackageUI.h"
-#include "shop/PassRootUI.h"
+#include "shop/passes/PassRootUI.h"
 #include "shop/passes/SeasonPassUI.h"
 #include "shop/ShopUI.h"
 
