@@ -27,13 +27,13 @@
 #include "modes/InfiniteModeUI.h"
 #include "modes/StageSelectUI.h"
 #include "modes/TournamentUI.h"
-#include "shop/packages/AccruePackageUI.h"
 #include "shop/DiscountFreePackageUI.h"
+#include "shop/ShopUI.h"
+#include "shop/packages/AccruePackageUI.h"
 #include "shop/passes/GrowthPackageUI.h"
 #include "shop/passes/HuntingPassUI.h"
 #include "shop/passes/PassRootUI.h"
 #include "shop/passes/SeasonPassUI.h"
-#include "shop/ShopUI.h"
 #include "shop/passes/StagePassUI.h"
 
 namespace {

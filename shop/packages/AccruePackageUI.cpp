@@ -249,12 +249,7 @@ void AccruePackageUI::CheckRemoveAds() {
 }
 
 void AccruePackageUI::ShowItemNameInfo(const std::string& itemName, engine::Vector3 targetPosition) {
-    if (nameInfoObj == nullptr) return;
-    nameInfoObj->transform().SetPosition(targetPosition);
-    nameInfoObj->transform().SetLocalPosition(nameInfoObj->transform().localPosition() + engine::Vector3{40, 80, 0});
-    nameInfoObj->SetActive(true);
-    engine::SetText(nameInfoLabel, itemName);
-    if (nameInfoBG != nullptr && nameInfoLabel != nullptr) nameInfoBG->SetWidth(nameInfoLabel->width() + 50);
+    passparts::ShowBubble(nameInfoObj, nameInfoLabel, nameInfoBG, itemName, targetPosition);
 }
 
 void AccruePackageUI::ShowItemInfo(const std::string& rewardUid, int rewardNum, engine::Vector3 rewardPosition) {

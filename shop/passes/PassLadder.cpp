@@ -35,6 +35,25 @@ PassLadder::Rung RungOf(const Row& row, int threshold) {
     return rung;
 }
 
+template <typename Row>
+std::array<int, 3> PlainQuantities(const Row& row) {
+    return {row.freeReward, row.chargedReward1, row.chargedReward2};
+}
+
+// A ladder's rows: those of the table of one type, in table order, by their threshold and
+// quantities.
+template <typename Row, typename Threshold, typename Quantities>
+void AddRows(PassLadder& ladder, const std::shared_ptr<RowDic<int, Row>>& rows, int type, Threshold threshold,
+             Quantities quantities) {
+    if (rows == nullptr) return;
+    for (const auto& [uid, row] : *rows) {
+        if (row->type != type) continue;
+        PassLadder::Rung rung = RungOf(*row, threshold(*row));
+        rung.quantity = quantities(*row);
+        ladder.rungs.push_back(rung);
+    }
+}
+
 // The claims the profile records under each row's threshold.
 void ReadClaims(PassLadder& ladder) {
     Player* player = Profile();
@@ -71,15 +90,11 @@ PassLadder PassLadder::Growth(int tab) {
     ladder.products = tab == 1 ? std::array<int, 2>{2007, 2008} : std::array<int, 2>{2034, 2035};
     ladder.open = &LevelReached;
     ladder.dotOpen = &LevelReached;
-    const auto rows = DBManager::instance != nullptr ? DBManager::instance->growthPackageDic : nullptr;
-    if (rows != nullptr) {
-        for (const auto& [uid, row] : *rows) {
-            if (row->type != tab) continue;
-            Rung rung = RungOf(*row, row->level);
-            rung.quantity = {row->GetFreeReward(), row->GetChargedReward1(), row->GetChargedReward2()};
-            ladder.rungs.push_back(rung);
-        }
-    }
+    AddRows(ladder, DBManager::instance != nullptr ? DBManager::instance->growthPackageDic : nullptr, tab,
+            [](const GrowthPackageData& row) { return row.level; },
+            [](const GrowthPackageData& row) {
+                return std::array<int, 3>{row.GetFreeReward(), row.GetChargedReward1(), row.GetChargedReward2()};
+            });
     ReadClaims(ladder);
     return ladder;
 }
@@ -90,15 +105,8 @@ PassLadder PassLadder::Hunting() {
     ladder.products = {2038, 2039};
     ladder.open = &HuntPassed;
     ladder.dotOpen = &HuntPassed;
-    const auto rows = DBManager::instance != nullptr ? DBManager::instance->huntingPassDic : nullptr;
-    if (rows != nullptr) {
-        for (const auto& [uid, row] : *rows) {
-            if (row->type != 1) continue;
-            Rung rung = RungOf(*row, row->hunt);
-            rung.quantity = {row->freeReward, row->chargedReward1, row->chargedReward2};
-            ladder.rungs.push_back(rung);
-        }
-    }
+    AddRows(ladder, DBManager::instance != nullptr ? DBManager::instance->huntingPassDic : nullptr, 1,
+            [](const HuntingPassData& row) { return row.hunt; }, &PlainQuantities<HuntingPassData>);
     ReadClaims(ladder);
     return ladder;
 }
@@ -111,15 +119,8 @@ PassLadder PassLadder::Stage(int tab) {
     ladder.open = &StageCleared;
     // The dots of the first two tabs count only the stages passed.
     ladder.dotOpen = tab == 3 ? &StageCleared : &StageBelowCurrent;
-    const auto rows = DBManager::instance != nullptr ? DBManager::instance->stagePassDic : nullptr;
-    if (rows != nullptr) {
-        for (const auto& [uid, row] : *rows) {
-            if (row->type != tab) continue;
-            Rung rung = RungOf(*row, row->stage);
-            rung.quantity = {row->freeReward, row->chargedReward1, row->chargedReward2};
-            ladder.rungs.push_back(rung);
-        }
-    }
+    AddRows(ladder, DBManager::instance != nullptr ? DBManager::instance->stagePassDic : nullptr, tab,
+            [](const StagePassData& row) { return row.stage; }, &PlainQuantities<StagePassData>);
     ReadClaims(ladder);
     return ladder;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "lobby/PanelParts.h"
@@ -36,6 +37,51 @@ inline engine::GameObject* Tappable(engine::GameObject* root, std::string_view n
     engine::UISprite* sprite = engine::TakeOrAdd<engine::UISprite>(button->gameObject());
     if (sprite->depth() < kTapDepth) sprite->SetDepth(kTapDepth);
     return button->gameObject();
+}
+
+// The sprite at its own size, then its longer side set to side with its proportions kept.
+inline void FitIcon(engine::UISprite* sprite, int side) {
+    if (sprite == nullptr) return;
+    sprite->MakePixelPerfect();
+    const int w = sprite->width();
+    const int h = sprite->height();
+    if (w <= 0 || h <= 0) return sprite->SetDimensions(side, side);
+    if (w > h) {
+        sprite->SetDimensions(side, side * h / w);
+    } else {
+        sprite->SetDimensions(side * w / h, side);
+    }
+}
+
+// A name bubble over a world position: moved there, then 40 right and 80 up, shown with the text,
+// its background 50 wider than the text.
+inline void ShowBubble(engine::GameObject* bubble, engine::UILabel* label, engine::UISprite* background,
+                       const std::string& text, engine::Vector3 world) {
+    if (bubble == nullptr) return;
+    bubble->transform().SetPosition(world);
+    bubble->transform().SetLocalPosition(bubble->transform().localPosition() + engine::Vector3{40, 80, 0});
+    bubble->SetActive(true);
+    engine::SetText(label, text);
+    if (background != nullptr && label != nullptr) background->SetWidth(label->width() + 50);
+}
+
+// The parts every pass reward cell shows: background and outline, a plain icon or a box on its
+// rarity frame, the quantity, the lock, the check and the red dot.
+template <typename Cell>
+void BindRewardCell(Cell& cell, engine::GameObject* root) {
+    using lobbyparts::Child;
+    using lobbyparts::Widget;
+    cell.bgSprite = Widget<engine::UISprite>(root, "BG");
+    cell.bgOutlineSprite = Widget<engine::UISprite>(root, "Outline");
+    cell.iconSprite = Widget<engine::UISprite>(root, "Icon");
+    cell.boxIconObj = Child(root, "BoxIcon");
+    cell.boxIconBg = Widget<engine::UISprite>(cell.boxIconObj, "Frame");
+    cell.boxIconSprite = Widget<engine::UISprite>(cell.boxIconObj, "Icon");
+    cell.boxIconSFrame = Child(cell.boxIconObj, "SFrame");
+    cell.quantityLabel = Widget<engine::UILabel>(root, "Quantity", {60, -60, 0});
+    cell.lockObj = Child(root, "Lock");
+    cell.checkObj = Child(root, "Check");
+    cell.redDotObj = Child(root, "RedDot", {100, 100, 0});
 }
 
 // A hidden full-screen cover that takes every tap while it shows.

@@ -13,19 +13,6 @@ namespace {
 constexpr const char* kBackgrounds[][2] = {
     {"pass_box_blue_bg", "pass_box_blue"}, {"pass_box_purple_bg", "pass_box_purple"}, {"pass_box_red_bg", "pass_box_gold"}};
 
-// The sprite at its own size, then its longer side set to side with its proportions kept.
-void Fit(engine::UISprite* sprite, int side) {
-    sprite->MakePixelPerfect();
-    const int w = sprite->width();
-    const int h = sprite->height();
-    if (w <= 0 || h <= 0) return sprite->SetDimensions(side, side);
-    if (w > h) {
-        sprite->SetDimensions(side, side * h / w);
-    } else {
-        sprite->SetDimensions(side * w / h, side);
-    }
-}
-
 }  // namespace
 
 PassRewardObj* PassRewardObj::Create(engine::GameObject* parent, PassLadderUI* page) {
@@ -39,21 +26,8 @@ PassRewardObj* PassRewardObj::Create(engine::GameObject* parent, PassLadderUI* p
 void PassRewardObj::Bind() {
     if (bound) return;
     bound = true;
-    engine::GameObject* root = gameObject();
-    using lobbyparts::Child;
-    using lobbyparts::Widget;
-    bgSprite = Widget<engine::UISprite>(root, "BG");
-    bgOutlineSprite = Widget<engine::UISprite>(root, "Outline");
-    iconSprite = Widget<engine::UISprite>(root, "Icon");
-    boxIconObj = Child(root, "BoxIcon");
-    boxIconBg = Widget<engine::UISprite>(boxIconObj, "Frame");
-    boxIconSprite = Widget<engine::UISprite>(boxIconObj, "Icon");
-    boxIconSFrame = Child(boxIconObj, "SFrame");
-    quantityLabel = Widget<engine::UILabel>(root, "Quantity", {60, -60, 0});
-    getButton = passparts::Tappable(root, "GetButton", this, &PassRewardObj::GetButtonClick);
-    lockObj = Child(root, "Lock");
-    checkObj = Child(root, "Check");
-    redDotObj = Child(root, "RedDot", {100, 100, 0});
+    passparts::BindRewardCell(*this, gameObject());
+    getButton = passparts::Tappable(gameObject(), "GetButton", this, &PassRewardObj::GetButtonClick);
 }
 
 void PassRewardObj::Init(int tabIndex, int uid, int track) {
@@ -76,10 +50,10 @@ void PassRewardObj::Init(int tabIndex, int uid, int track) {
         engine::Show(boxIconSFrame, rung->rewardUid[t] == "randomSHeroEquipment");
         boxIconSprite->SetSpriteName(icon);
         boxIconBg->SetSpriteName(SpriteManager::GetRarityBgName(static_cast<int>(item->rarity)));
-        Fit(boxIconSprite, 80);
+        passparts::FitIcon(boxIconSprite, 80);
     } else {
         iconSprite->SetSpriteName(icon);
-        Fit(iconSprite, 110);
+        passparts::FitIcon(iconSprite, 110);
     }
     quantityLabel->SetText(std::to_string(rung->quantity[t]));
     gain = rung->gain[t];

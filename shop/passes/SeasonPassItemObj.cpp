@@ -18,24 +18,6 @@
 #include <climits>
 #include <cmath>
 
-namespace {
-
-// The sprite at its own size, then its longer side set to side with its proportions kept.
-void FitIcon(engine::UISprite* sprite, int side) {
-    if (sprite == nullptr) return;
-    sprite->MakePixelPerfect();
-    const int w = sprite->width();
-    const int h = sprite->height();
-    if (w <= 0 || h <= 0) return sprite->SetDimensions(side, side);
-    if (w > h) {
-        sprite->SetDimensions(side, side * h / w);
-    } else {
-        sprite->SetDimensions(side * w / h, side);
-    }
-}
-
-}  // namespace
-
 SeasonPassItemObj* SeasonPassItemObj::Create(engine::GameObject* parent, SeasonPassUI* panel) {
     auto* cell = engine::GameObject::Create("SeasonPassItemObj", parent)->AddComponent<SeasonPassItemObj>();
     cell->seasonPassUI = panel;
@@ -47,17 +29,8 @@ void SeasonPassItemObj::Bind() {
     if (bound) return;
     bound = true;
     engine::GameObject* root = gameObject();
-    using lobbyparts::Child;
-    using lobbyparts::Widget;
-    bgSprite = Widget<engine::UISprite>(root, "BG");
-    bgOutlineSprite = Widget<engine::UISprite>(root, "Outline");
-    iconSprite = Widget<engine::UISprite>(root, "Icon");
-    boxIconObj = Child(root, "BoxIcon");
-    boxIconBg = Widget<engine::UISprite>(boxIconObj, "Frame");
-    boxIconSprite = Widget<engine::UISprite>(boxIconObj, "Icon");
-    boxIconSFrame = Child(boxIconObj, "SFrame");
-    quantityLabel = Widget<engine::UILabel>(root, "Quantity", {60, -60, 0});
-    getButton = Child(root, "GetButton");
+    passparts::BindRewardCell(*this, root);
+    getButton = lobbyparts::Child(root, "GetButton");
     if (getButton->GetComponent<engine::UIBoxCollider>() == nullptr) {
         getButton->AddComponent<engine::UIBoxCollider>()->size = {260, 260, 0};
     }
@@ -66,9 +39,6 @@ void SeasonPassItemObj::Bind() {
     auto* trigger = engine::TakeOrAdd<engine::UIEventTrigger>(getButton);
     trigger->onPress.Add(engine::Action::Of(this, &SeasonPassItemObj::GetButtonPress));
     trigger->onRelease.Add(engine::Action::Of(this, &SeasonPassItemObj::GetButtonRelease));
-    lockObj = Child(root, "Lock");
-    checkObj = Child(root, "Check");
-    redDotObj = Child(root, "RedDot", {100, 100, 0});
 }
 
 void SeasonPassItemObj::Init(std::shared_ptr<SeasonPassItemData> data) {
@@ -84,10 +54,10 @@ void SeasonPassItemObj::Init(std::shared_ptr<SeasonPassItemData> data) {
         engine::Show(boxIconSFrame, reward.uid == "randomSHeroEquipment");
         boxIconSprite->SetSpriteName(reward.icon);
         boxIconBg->SetSpriteName(SpriteManager::GetRarityBgName(reward.itemRarity));
-        FitIcon(boxIconSprite, 100);
+        passparts::FitIcon(boxIconSprite, 100);
     } else {
         iconSprite->SetSpriteName(reward.icon);
-        FitIcon(iconSprite, 160);
+        passparts::FitIcon(iconSprite, 160);
     }
     engine::SetText(quantityLabel, std::to_string(reward.quantity));
     level = reward.level;

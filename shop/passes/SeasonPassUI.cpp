@@ -4,6 +4,7 @@
 
 #include "backend/Types.h"
 #include "client/MultiStringLabel.h"
+#include "client/TextPopup.h"
 #include "data/Cell.h"
 #include "data/DBManager.h"
 #include "data/EquipmentData.h"
@@ -21,7 +22,6 @@
 #include "online/ServerScriptManager.h"
 #include "online/TimeServer.h"
 #include "online/Timer.h"
-#include "client/TextPopup.h"
 #include "profile/Player.h"
 #include "shop/SeasonPassData.h"
 #include "shop/passes/PassParts.h"

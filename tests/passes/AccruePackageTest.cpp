@@ -23,7 +23,7 @@
 #include "shop/packages/AccruePackageProduct.h"
 #include "shop/packages/AccruePackageProductItem.h"
 #include "shop/packages/AccruePackageRewardObj.h"
-#include "tests/lobby/LobbyFixture.h"
+#include "tests/passes/PassFixture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -76,28 +76,14 @@ TEST(AccruedStack, EachStepOwnsAnEqualPartOfTheGauge) {
     EXPECT_FLOAT_EQ(AccruePackageUI::GaugeValue(2, {}), 0);
 }
 
-class AccruePackageTest : public lobbytest::OnlineLobby {
+class AccruePackageTest : public passtest::PurchaseLobby {
 protected:
     AccruePackageTest() {
         engine::Random::Global().Seed(3);
-        store = std::make_shared<engine::LocalPurchaseStore>();
-        engine::Devices::Main().UseStore(store);
-        backend.SetReceiptVerifier(store);
-        backend.RegisterScript("itemListCustomDataUpdate_type", [this](backend::ScriptContext&, const nlohmann::json& args) {
-            const auto list = nlohmann::json::parse(args.at("listData").get<std::string>());
-            for (std::size_t i = 0; i < list.size(); ++i) reasons.push_back(args.at("csType").get<int>());
-            return nlohmann::json();
-        });
         backend.RegisterScript("recordBuyJewel", [this](backend::ScriptContext&, const nlohmann::json& args) {
             jewelRecords.push_back({args.at("beforeJewel").get<int>(), args.at("afterJewel").get<int>()});
             return nlohmann::json();
         });
-        LoginManager::player->unlockList.assign(Player::kUnlockCount, true);
-        LoginManager::equipDic.Clear();
-    }
-    ~AccruePackageTest() override {
-        LoginManager::equipDic.Clear();
-        engine::Devices::Main().Reset();
     }
 
     AccruePackageUI* Open() {
@@ -133,8 +119,6 @@ protected:
     }
 
     LobbyUI* lobby = nullptr;
-    std::shared_ptr<engine::LocalPurchaseStore> store;
-    std::vector<int> reasons;
     std::vector<std::pair<int, int>> jewelRecords;
 };
 

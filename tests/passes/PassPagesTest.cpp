@@ -14,19 +14,12 @@
 #include "shop/passes/HuntingPassUI.h"
 #include "shop/passes/PassRewardObj.h"
 #include "shop/passes/StagePassUI.h"
-#include "tests/lobby/LobbyFixture.h"
+#include "tests/passes/PassFixture.h"
 
 namespace {
 
-class PassPagesTest : public lobbytest::OnlineLobby {
+class PassPagesTest : public passtest::PurchaseLobby {
 protected:
-    PassPagesTest() {
-        store = std::make_shared<engine::LocalPurchaseStore>();
-        engine::Devices::Main().UseStore(store);
-        backend.SetReceiptVerifier(store);
-        LoginManager::player->unlockList.assign(Player::kUnlockCount, true);
-    }
-    ~PassPagesTest() override { engine::Devices::Main().Reset(); }
 
     // The lobby entered at the fixture's progress, which `progress` then moves on (as runs would
     // while the lobby stands), and the root opened.
@@ -49,7 +42,6 @@ protected:
     static bool Shown(const PassLadderUI* page) { return page->IsOpen(); }
 
     LobbyUI* lobby = nullptr;
-    std::shared_ptr<engine::LocalPurchaseStore> store;
 };
 
 TEST_F(PassPagesTest, TheRootOpensOnStageTabOneAndShowsOnePageATime) {

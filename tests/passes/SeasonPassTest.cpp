@@ -21,7 +21,7 @@
 #include "shop/passes/SeasonPassItemData.h"
 #include "shop/passes/SeasonPassItemObj.h"
 #include "shop/passes/SeasonPassLevelObj.h"
-#include "tests/lobby/LobbyFixture.h"
+#include "tests/passes/PassFixture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,18 +29,10 @@ namespace {
 
 using engine::DateTime;
 
-class SeasonPassTest : public lobbytest::OnlineLobby {
+class SeasonPassTest : public passtest::PurchaseLobby {
 protected:
     SeasonPassTest() {
         engine::Random::Global().Seed(5);
-        store = std::make_shared<engine::LocalPurchaseStore>();
-        engine::Devices::Main().UseStore(store);
-        backend.SetReceiptVerifier(store);
-        backend.RegisterScript("itemListCustomDataUpdate_type", [this](backend::ScriptContext&, const nlohmann::json& args) {
-            const auto list = nlohmann::json::parse(args.at("listData").get<std::string>());
-            for (std::size_t i = 0; i < list.size(); ++i) reasons.push_back(args.at("csType").get<int>());
-            return nlohmann::json();
-        });
         auto season = std::make_shared<SeasonPassData>();
         season->season = 1;
         season->startDate = DateTime::Of(2026, 12, 1, 5, 0, 0);
@@ -49,15 +41,8 @@ protected:
         LoginManager::resetSeason = 0;
         Player& player = *LoginManager::player;
         player.seasonPassData->Init("");
-        // Every content unlocked, so that no unlock tutorial covers the lobby.
-        player.unlockList.assign(Player::kUnlockCount, true);
-        LoginManager::equipDic.Clear();
     }
-    ~SeasonPassTest() override {
-        LoginManager::nowSeasonPass.reset();
-        LoginManager::equipDic.Clear();
-        engine::Devices::Main().Reset();
-    }
+    ~SeasonPassTest() override { LoginManager::nowSeasonPass.reset(); }
 
     SeasonPassData& Pass() { return *LoginManager::player->seasonPassData; }
 
@@ -108,9 +93,6 @@ protected:
         for (const auto& [id, item] : LoginManager::equipDic) n += item->uid == uid;
         return n;
     }
-
-    std::shared_ptr<engine::LocalPurchaseStore> store;
-    std::vector<int> reasons;
 };
 
 TEST_F(SeasonPassTest, TheSeasonsCatalogLaysOutAFullTrack) {
