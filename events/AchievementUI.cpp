@@ -25,7 +25,7 @@
 #include "profile/Player.h"
 #include "run/StageData.h"
 #include "shop/SeasonPassData.h"
-#include "shop/SeasonPassUI.h"
+#include "shop/passes/SeasonPassUI.h"
 
 #include <vector>
 

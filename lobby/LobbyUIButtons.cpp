@@ -35,12 +35,12 @@
 #include "online/TimeServer.h"
 #include "online/Timer.h"
 #include "profile/Player.h"
-#include "shop/AccruePackageUI.h"
 #include "shop/DiscountFreePackageUI.h"
-#include "shop/PassRootUI.h"
 #include "shop/RemoveAdsUI.h"
-#include "shop/SeasonPassUI.h"
 #include "shop/ShopUI.h"
+#include "shop/packages/AccruePackageUI.h"
+#include "shop/passes/PassRootUI.h"
+#include "shop/passes/SeasonPassUI.h"
 
 namespace {
 

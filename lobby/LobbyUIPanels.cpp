@@ -27,13 +27,14 @@
 #include "modes/InfiniteModeUI.h"
 #include "modes/StageSelectUI.h"
 #include "modes/TournamentUI.h"
-#include "shop/AccruePackageUI.h"
 #include "shop/DiscountFreePackageUI.h"
-#include "shop/HuntingPassUI.h"
-#include "shop/PassRootUI.h"
-#include "shop/SeasonPassUI.h"
 #include "shop/ShopUI.h"
-#include "shop/StagePassUI.h"
+#include "shop/packages/AccruePackageUI.h"
+#include "shop/passes/GrowthPackageUI.h"
+#include "shop/passes/HuntingPassUI.h"
+#include "shop/passes/PassRootUI.h"
+#include "shop/passes/SeasonPassUI.h"
+#include "shop/passes/StagePassUI.h"
 
 namespace {
 
@@ -110,14 +111,17 @@ void LobbyUI::CreateUI() {
     if (MakeClosed(infiniteModeUI, UI::INFINITEDUNGEON, this) != nullptr) infiniteModeUI->Init();
     if (MakeClosed(passRootUI, UI::PASSROOT, this) != nullptr) {
         engine::GameObject* tabs = passRootUI->passUIRoot != nullptr ? passRootUI->passUIRoot : passRootUI->ui;
-        if ((passRootUI->stagePassUI = Make<StagePassUI>(UI::STAGEPASS, tabs)) != nullptr) {
-            passRootUI->stagePassUI->UIOff();
-            passRootUI->stagePassUI->Init();
-        }
-        if ((passRootUI->huntingPassUI = Make<HuntingPassUI>(UI::HUNTINGPASS, tabs)) != nullptr) {
-            passRootUI->huntingPassUI->UIOff();
-            passRootUI->huntingPassUI->Init();
-        }
+        const auto page = [this](PassLadderUI* made) {
+            if (made == nullptr) return;
+            made->lobbyUI = this;
+            made->passRootUI = passRootUI;
+            made->UIOff();
+            made->Init();
+        };
+        page(passRootUI->stagePassUI = Make<StagePassUI>(UI::STAGEPASS, tabs));
+        page(passRootUI->huntingPassUI = Make<HuntingPassUI>(UI::HUNTINGPASS, tabs));
+        // The growth page has no template of its own: it is part of the lobby's.
+        page(passRootUI->growthPackageUI = engine::GameObject::Create("GrowthPackageUI", tabs)->AddComponent<GrowthPackageUI>());
     }
     MakeClosed(hardStageUI, UI::HARDMODE, this);
     MakeClosed(bingoEventUI, UI::BINGOEVENT, this);

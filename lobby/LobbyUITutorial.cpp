@@ -15,8 +15,8 @@
 #include "modes/SpecialDungeonUI.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
-#include "shop/SeasonPassUI.h"
 #include "shop/ShopUI.h"
+#include "shop/passes/SeasonPassUI.h"
 
 #include <climits>
 

@@ -717,9 +717,19 @@ public:
     static int SettingInt(const std::string& key);
     static std::string SettingText(const std::string& key);
 
-private:
-    struct PassRecord;
+    // One pass tab's record: its two bought flags, the claim maps of its free, first and second
+    // bought track by threshold, its save text and the thresholds of its rows. Tabs: 0 and 1 the
+    // growth packages, 2 to 4 the stage pass, 5 the hunting pass.
+    struct PassRecord {
+        bool* buy1;
+        bool* buy2;
+        IntDic* maps[3];
+        std::string* cache;
+        std::vector<int> rowKeys;
+    };
     PassRecord Pass(int which);
+
+private:
     std::string GetPassRecordString(const PassRecord& record) const;
     void ReadPassRecord(const PassRecord& record, const std::string* text);
     void InitPassRecord(const PassRecord& record);

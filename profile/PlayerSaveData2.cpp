@@ -117,14 +117,6 @@ std::string DateEntry(const engine::DateTime& value) { return SaveText::DateText
 
 // ---- Pass records: six of one shape ----
 
-struct Player::PassRecord {
-    bool* buy1;
-    bool* buy2;
-    IntDic* maps[3];
-    std::string* cache;
-    std::vector<int> rowKeys;
-};
-
 Player::PassRecord Player::Pass(int which) {
     const DBManager& store = Store();
     std::vector<int> keys;

@@ -22,6 +22,7 @@
 #include "shop/ShopRandomBoxProductObj.h"
 #include "shop/ShopResultPopup.h"
 #include "shop/StagePackageProduct.h"
+#include "shop/packages/AccruePackageUI.h"
 
 #include <fmt/format.h>
 
@@ -110,6 +111,13 @@ void ShopUI::WireAds() {
             case AdsManager::AdsReward::GOLD: return shop->BuyGoldAdsSuccess();
             case AdsManager::AdsReward::JEWEL: return shop->BuyJewelAdsSuccess();
             case AdsManager::AdsReward::RANDOMBOX: return shop->BuyBoxAdsSuccess(value);
+            case AdsManager::AdsReward::PACKAGE: {
+                // The accrued screen's rewarded-ad packages.
+                AccruePackageUI* accrued = shop->lobbyUI != nullptr ? shop->lobbyUI->accruePackageUI : nullptr;
+                const auto row = DBManager::instance != nullptr ? DBManager::instance->GetShopData(value) : nullptr;
+                if (accrued != nullptr && row != nullptr) accrued->BuyPackageEnd(*row);
+                return;
+            }
             default: return;
         }
     };

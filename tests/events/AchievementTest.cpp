@@ -15,7 +15,7 @@
 #include "online/Timer.h"
 #include "run/StageData.h"
 #include "shop/SeasonPassData.h"
-#include "shop/SeasonPassUI.h"
+#include "shop/passes/SeasonPassUI.h"
 
 #include <gtest/gtest.h>
 

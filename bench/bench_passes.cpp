@@ -1,0 +1,77 @@
+// The passes over the sample pack in the sample lobby: the season pass panel laid out from a catalog
+// of 30 levels on both tracks (goal: at most 0.2 ms), and a ladder claim through the lobby's grant
+// with its coalescing save (at most 1 ms). The claim's save writes the local file: its goal is the
+// CPU time, which the report gives beside the wall time.
+#include "backend/Types.h"
+#include "bench/SampleLobby.h"
+#include "engine/GameObject.h"
+#include "lobby/GetItemPopup.h"
+#include "online/LoginManager.h"
+#include "profile/Player.h"
+#include "shop/passes/PassLadder.h"
+#include "shop/passes/SeasonPassItemObj.h"
+#include "shop/passes/SeasonPassLevelObj.h"
+#include "shop/passes/SeasonPassUI.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<backend::CatalogItem> ThirtyLevels() {
+    std::vector<backend::CatalogItem> catalog;
+    catalog.push_back({"gold", "MONEY", "SeasonPass1", "", "", {}, {}, {}});
+    catalog.push_back({"jewel", "MONEY", "SeasonPass1", "", "", {}, {}, {}});
+    for (int level = 1; level <= 30; ++level) {
+        for (const char* track : {"free", "charged"}) {
+            const std::vector<std::string> items(5, level % 2 == 0 ? "jewel" : "gold");
+            catalog.push_back({std::to_string(level) + "_" + track, "REWARD", "SeasonPass1", "", "", {},
+                               backend::BundleContents{items, {}}, {}});
+        }
+    }
+    return catalog;
+}
+
+void BM_SeasonPassPanelFrom30LevelCatalog(benchmark::State& state) {
+    benchlobby::SampleLobby world;
+    SeasonPassUI* panel = world.Enter()->seasonPassUI;
+    const std::vector<backend::CatalogItem> catalog = ThirtyLevels();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (auto* cells : {&panel->seasonPassFreeItemObjDic, &panel->seasonPassChargedItemObjDic}) {
+            for (const auto& [level, cell] : *cells) engine::GameObject::DestroyImmediate(cell->gameObject());
+            cells->clear();
+        }
+        for (const auto& [level, marker] : panel->seasonPassLevelObjDic) engine::GameObject::DestroyImmediate(marker->gameObject());
+        panel->seasonPassLevelObjDic.clear();
+        panel->freeDic.clear();
+        panel->chargedDic.clear();
+        panel->catalogItemDic.clear();
+        state.ResumeTiming();
+        panel->SetSeasonPassCatalog(catalog);
+    }
+    state.counters["cells"] = static_cast<double>(panel->seasonPassFreeItemObjDic.size() + panel->seasonPassChargedItemObjDic.size());
+}
+BENCHMARK(BM_SeasonPassPanelFrom30LevelCatalog)->Unit(benchmark::kMicrosecond);
+
+void BM_LadderClaimWithCoalescedSave(benchmark::State& state) {
+    benchlobby::SampleLobby world;
+    LobbyUI* lobby = world.Enter();
+    Player& player = *LoginManager::player;
+    player.level = 5;
+    PassLadder ladder = PassLadder::Growth(1);
+    const int uid = ladder.rungs[0].uid;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ladder.rungs[0].gain = {};
+        player.getGrowthRewardDic1.Set(ladder.rungs[0].threshold, 0);
+        if (lobby->getItemPopup->IsOpen()) lobby->getItemPopup->UIOff();
+        state.ResumeTiming();
+        ladder.GetReward(*lobby, uid, PassLadder::kFree, {});
+    }
+}
+BENCHMARK(BM_LadderClaimWithCoalescedSave)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+#include "engine/devices/Devices.h"
+#include "engine/devices/LocalPurchaseStore.h"
+#include "tests/lobby/LobbyFixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <vector>
+
+namespace passtest {
+
+// The sample lobby on the embedded back end with the store stand-in, whose receipts the back end
+// checks, every content unlocked (no unlock tutorial covers the lobby) and no equipment owned; the
+// change reason of every item whose data the back end gets is kept.
+class PurchaseLobby : public lobbytest::OnlineLobby {
+protected:
+    PurchaseLobby() {
+        store = std::make_shared<engine::LocalPurchaseStore>();
+        engine::Devices::Main().UseStore(store);
+        backend.SetReceiptVerifier(store);
+        backend.RegisterScript("itemListCustomDataUpdate_type", [this](backend::ScriptContext&, const nlohmann::json& args) {
+            const auto list = nlohmann::json::parse(args.at("listData").get<std::string>());
+            for (std::size_t i = 0; i < list.size(); ++i) reasons.push_back(args.at("csType").get<int>());
+            return nlohmann::json();
+        });
+        LoginManager::player->unlockList.assign(Player::kUnlockCount, true);
+        LoginManager::equipDic.Clear();
+    }
+    ~PurchaseLobby() override {
+        LoginManager::equipDic.Clear();
+        engine::Devices::Main().Reset();
+    }
+
+    std::shared_ptr<engine::LocalPurchaseStore> store;
+    std::vector<int> reasons;
+};
+
+}  // namespace passtest
