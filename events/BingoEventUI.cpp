@@ -40,6 +40,7 @@ constexpr int kSpinSound = 178;
 constexpr int kLandSound = 179;
 constexpr int kPickCost = 3;
 constexpr float kCountSlotStep = 160;
+constexpr int kButtonDepth = 3;
 constexpr const char* kItemCell = "UI/InventoryItemObj";
 
 void Sound(int number) {
@@ -113,6 +114,14 @@ void BingoEventUI::Awake() {
     missionButton = lobbyparts::Button(root, "MissionButton", this, &BingoEventUI::MissionButtonClick, {500, -300, 0});
     missionRedDot = lobbyparts::Child(missionButton->gameObject(), "RedDot", {60, 30, 0});
     missionRedDot->SetActive(false);
+    // The buttons' faces, above the screen's backdrop, which takes the taps around them.
+    for (const char* name : {"UseButton1", "UseButton2", "MissionButton"}) {
+        auto* face = lobbyparts::Widget<engine::UISprite>(root, name);
+        face->SetAtlas("UI");
+        face->SetSpriteName("common_box_102");
+        face->SetDimensions(180, 80);
+        face->SetDepth(kButtonDepth);
+    }
     for (int i = 0; i < kCountSlots; ++i) {
         engine::Application* app = engine::Application::Current();
         engine::GameObject* object = nullptr;

@@ -154,7 +154,11 @@ private:
     bool Claimed(LineKind kind, int key) const;
     // A mission state of 0 or 1 from its counter against its target; a claimed one stays.
     int ReachedState(int uid, int counter, int state) const;
-    // Takes the noted counters into the missions, then saves.
+    // The missions whose counter the profile's counters passed, with the counter to take; a
+    // condition the counters lack enters them with the mission's counter. With `dayLogin` the day's
+    // login also counts (a restart's rebuilt counters hold it).
+    OrderedDic<int, int> NoteCounters(OrderedDic<int, int>& counters, bool dayLogin);
+    // Takes the noted counters into the missions.
     void ApplyNotes(const OrderedDic<int, int>& notes);
     // Grants a claim's lines once its mark went ahead; a claim without lines only refreshes and saves.
     void Pay(Claim claim, std::function<void()> mark);

@@ -43,6 +43,8 @@ BingoEventRewardObj* MakeMarker(engine::GameObject* root, const char* name, engi
     marker->bingoEventUI = owner;
     marker->iconSprite = lobbyparts::Widget<engine::UISprite>(object, "Icon");
     marker->iconSprite->SetAtlas("Icon");
+    // Above the screen's backdrop, which takes the taps around the markers.
+    marker->iconSprite->SetDepth(2);
     marker->quantityLabel = lobbyparts::Widget<engine::UILabel>(object, "Quantity", {0, -40, 0});
     marker->MakeParts();
     return marker;
@@ -302,6 +304,33 @@ void BingoEventUI::ApplyNotes(const OrderedDic<int, int>& notes) {
     }
 }
 
+OrderedDic<int, int> BingoEventUI::NoteCounters(OrderedDic<int, int>& counters, bool dayLogin) {
+    OrderedDic<int, int> notes;
+    const DBManager* store = DBManager::s_instance();
+    if (store == nullptr) return notes;
+    for (const auto& [uid, counter] : missionDic) {
+        const auto row = store->GetEventAchievementData(uid);
+        if (row == nullptr) continue;
+        const int condition = static_cast<int>(row->clearCondition);
+        const bool login = dayLogin && condition == kLogin;
+        if (login && counters.Find(kLogin) != nullptr) {
+            counters.Set(kLogin, 1);
+            if (int* state = missionClearDic.Find(uid); state != nullptr && *state == kOpen) *state = kReached;
+        }
+        if (const int* value = counters.Find(condition)) {
+            if (counter < *value) notes.Set(uid, *value);
+        } else {
+            // After a restart the profile's counters are rebuilt from the saved mission counters.
+            counters.Set(condition, counter);
+            if (login) {
+                counters.Set(kLogin, 1);
+                notes.Set(uid, 1);
+            }
+        }
+    }
+    return notes;
+}
+
 void BingoEventUI::CheckMission() {
     Player* player = LoginManager::player.get();
     const DBManager* store = DBManager::s_instance();
@@ -334,27 +363,7 @@ void BingoEventUI::CheckMission() {
         return;
     }
     if (player->bingoAchievementDic == nullptr) player->bingoAchievementDic = std::make_shared<Player::IntDic>();
-    Player::IntDic& counters = *player->bingoAchievementDic;
-    OrderedDic<int, int> notes;
-    for (const auto& [uid, counter] : missionDic) {
-        const auto row = store->GetEventAchievementData(uid);
-        if (row == nullptr) continue;
-        const int condition = static_cast<int>(row->clearCondition);
-        if (condition == kLogin && counters.Find(kLogin) != nullptr) {
-            counters.Set(kLogin, 1);
-            if (int* state = missionClearDic.Find(uid); state != nullptr && *state == kOpen) *state = kReached;
-        }
-        if (const int* value = counters.Find(condition)) {
-            if (counter < *value) notes.Set(uid, *value);
-        } else {
-            // After a restart the profile's counters are rebuilt from the saved mission counters.
-            counters.Set(condition, counter);
-            if (condition == kLogin) {
-                counters.Set(kLogin, 1);
-                notes.Set(uid, 1);
-            }
-        }
-    }
+    const OrderedDic<int, int> notes = NoteCounters(*player->bingoAchievementDic, true);
     if (notes.Empty()) return;
     ApplyNotes(notes);
     SetSaveData();
@@ -363,20 +372,8 @@ void BingoEventUI::CheckMission() {
 
 void BingoEventUI::RefreshMission() {
     Player* player = LoginManager::player.get();
-    const DBManager* store = DBManager::s_instance();
-    if (!LoginManager::bingoRefresh || player == nullptr || player->bingoAchievementDic == nullptr || store == nullptr) return;
-    Player::IntDic& counters = *player->bingoAchievementDic;
-    OrderedDic<int, int> notes;
-    for (const auto& [uid, counter] : missionDic) {
-        const auto row = store->GetEventAchievementData(uid);
-        if (row == nullptr) continue;
-        const int condition = static_cast<int>(row->clearCondition);
-        if (const int* value = counters.Find(condition)) {
-            if (counter < *value) notes.Set(uid, *value);
-        } else {
-            counters.Set(condition, counter);
-        }
-    }
+    if (!LoginManager::bingoRefresh || player == nullptr || player->bingoAchievementDic == nullptr) return;
+    const OrderedDic<int, int> notes = NoteCounters(*player->bingoAchievementDic, false);
     if (notes.Empty()) return;
     ApplyNotes(notes);
     SetMission();
