@@ -12,7 +12,6 @@
 #include "events/AchievementData.h"
 #include "events/AchievementUI.h"
 #include "events/BingoEventUI.h"
-#include "events/EventData.h"
 #include "events/StartBonusUI.h"
 #include "lobby/OptionUI.h"
 #include "lobby/ModeUI.h"
@@ -422,26 +421,11 @@ TEST_F(LobbyActs, AFinishedQuestIsClaimedOnTheAchievementPanelThroughItsButtons)
 }
 
 TEST_F(LobbyActs, ALitBingoBoardIsOpenedFromItsTabButtonItsMissionAndRowClaimedAndItsTicketUsed) {
-    Player& player = *LoginManager::player;
-    auto board = std::make_shared<EventData>();
-    board->eventUid = 101;
-    board->eventName = 1;
-    board->eventType = 4;
-    board->eventIndex = 3;
-    board->eventReward = 1;
-    board->eventStartDate = TimeServer::instance->GetServerTime().AddDays(-1);
-    board->eventEndDate = TimeServer::instance->GetServerTime().AddDays(20);
+    const engine::DateTime now = TimeServer::instance->GetServerTime();
+    const auto board = lobbytest::SampleBoard(now.AddDays(-1), now.AddDays(20));
     LoginManager::eventDic.Set(101, board);
     // Joined before, with its first row marked.
-    player.joinEventUid = {101};
-    player.joinEventName = {1};
-    player.joinEventType = {4};
-    player.joinEventIndex = {3};
-    player.joinEventData1 = {"1_2_3_4_5"};
-    player.joinEventData2 = {""};
-    player.joinEventData3 = {""};
-    player.joinEventStartDate = {board->eventStartDate};
-    player.joinEventEndDate = {board->eventEndDate};
+    lobbytest::JoinedBefore(*LoginManager::player, *board, "1_2_3_4_5", "");
 
     PlayTheLobby();
     LoginManager::eventDic.Clear();

@@ -33,16 +33,7 @@ class Bingo : public lobbytest::OnlineLobby {
 protected:
     Bingo() {
         LoginManager::player->eventUid = -1;
-        auto event = std::make_shared<EventData>();
-        event->eventUid = 101;
-        event->eventName = 1;
-        event->eventType = 4;
-        // The sample's bingo missions and reward set.
-        event->eventIndex = 3;
-        event->eventReward = 1;
-        event->eventStartDate = ServerTime().AddDays(-1);
-        event->eventEndDate = ServerTime().AddDays(20);
-        LoginManager::eventDic.Set(101, event);
+        LoginManager::eventDic.Set(101, lobbytest::SampleBoard(ServerTime().AddDays(-1), ServerTime().AddDays(20)));
     }
     ~Bingo() override {
         LoginManager::eventDic.Clear();

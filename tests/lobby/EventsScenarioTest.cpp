@@ -54,15 +54,8 @@ protected:
         player.bonusDic.Set("startBonus", "startBonus//1_1_1_0_0_0");
         // The schedule's bingo board, joined before: four cells of its first row marked and three
         // tickets 2 held.
-        player.joinEventUid = {101};
-        player.joinEventName = {1};
-        player.joinEventType = {4};
-        player.joinEventIndex = {3};
-        player.joinEventData1 = {"1_2_3_4"};
-        player.joinEventData2 = {"0_3"};
-        player.joinEventData3 = {""};
-        player.joinEventStartDate = {DateTime::Of(2026, 12, 28, 5, 0, 0)};
-        player.joinEventEndDate = {DateTime::Of(2027, 12, 27, 4, 59, 59)};
+        const auto board = lobbytest::SampleBoard(DateTime::Of(2026, 12, 28, 5, 0, 0), DateTime::Of(2027, 12, 27, 4, 59, 59));
+        lobbytest::JoinedBefore(player, *board, "1_2_3_4", "0_3");
     }
     ~EventsScenario() override {
         LoginManager::eventDic.Clear();
