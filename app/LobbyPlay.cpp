@@ -214,12 +214,14 @@ void LobbyPlay::Look(bool pressPlay) {
         ConfirmPopups();
         return true;
     });
-    steps.push_back([this] { return ClaimMainQuest(); });
-    steps.push_back([this] { return ClaimPanels(); });
     equipment.print = print;
     equipment.onTap = onTap;
     equipment.then = [this](InventoryPlay::Step step) { queued.push_back(std::move(step)); };
+    // What the tutorials and the entry left open (the start bonus panel among them) would stand
+    // over the banner and the event buttons.
     steps.push_back(equipment.CloseLeftOpen());
+    steps.push_back([this] { return ClaimMainQuest(); });
+    steps.push_back([this] { return ClaimPanels(); });
     modes.print = print;
     modes.onTap = onTap;
     modes.then = [this](ModesPlay::Step step) { queued.push_back(std::move(step)); };

@@ -13,6 +13,7 @@
 // their rewards are out, the attendance panel) and, when no run was played yet in this play, taps
 // the play button, as a new player would; back after a run, it takes the mode rewards that wait and
 // does its acts on the equipment screens. It touches the lobby only through what it shows and its buttons.
+class BingoEventUI;
 class TutorialPlay;
 
 class LobbyPlay {
@@ -63,17 +64,21 @@ private:
     void PrintRollOver();
     // Taps the main quest banner when its step is finished and prints the "claim" line.
     bool ClaimMainQuest();
-    // Opens the achievement, coin event and seven-day panels that have something to claim, taps
-    // each finished row as a player would and prints a "claim" line for each claim.
+    // Opens the achievement, coin event, seven-day and bingo panels that have something to claim,
+    // taps each finished row as a player would and prints a "claim" line for each claim.
     bool ClaimPanels();
     // On the tournament screen: when its reward button's dot is lit, opens the reward popup, claims
     // each open tier reward from its tab and prints a "claim" line for each, then closes it.
     bool ClaimTierRewards();
-    // Opens a panel from its button on a screen, taps its finished rows, one a step, then closes it.
+    // Opens a panel from its button on a screen, taps its finished rows, one a step, then closes it;
+    // while `busy` answers true (an effect running) it waits.
     void ClaimRows(const char* panel, engine::GameObject* opener, std::function<bool()> open,
-                   std::function<engine::GameObject*()> nextRow,
-                   std::function<void()> report, std::function<engine::GameObject*()> close,
+                   std::function<engine::GameObject*()> nextRow, std::function<void()> report,
+                   std::function<engine::GameObject*()> close, std::function<bool()> busy = {},
                    const char* screen = "lobby");
+    // The bingo board's next tap: a reached mission in its list (the list opened first, closed
+    // after), a line or count reward to take, a ticket to use.
+    static engine::GameObject* NextBingoTap(BingoEventUI& board);
     // The steps that open the tournament screen, confirm its payment, claim its tier rewards and press
     // its play button.
     void PressTournamentPlay();

@@ -8,12 +8,19 @@
 #include "events/AchievementData.h"
 #include "events/AchievementObj.h"
 #include "events/AchievementUI.h"
+#include "events/BingoEventObj.h"
+#include "events/BingoEventRewardObj.h"
+#include "events/BingoEventUI.h"
+#include "events/EventBingoCountRewardObj.h"
+#include "events/EventBingoMissionObj.h"
+#include "events/EventBingoMissionPopup.h"
 #include "events/EventAchievementObj.h"
 #include "events/EventAchievementUI.h"
 #include "events/EventAchievementWeekObj.h"
 #include "events/EventAchievementWeekTapButton.h"
 #include "events/EventAchievementWeekUI.h"
 #include "lobby/GetItemPopup.h"
+#include "lobby/LobbyEventButton.h"
 #include "lobby/LobbyUI.h"
 #include "modes/TournamentRewardPopup.h"
 #include "modes/TournamentUI.h"
@@ -58,9 +65,32 @@ Row* FirstFinished(const OrderedDic<int, Row*>& rows) {
 
 }  // namespace
 
+engine::GameObject* LobbyPlay::NextBingoTap(BingoEventUI& board) {
+    if (EventBingoMissionPopup* list = board.eventBingoMissionPopup; list != nullptr && list->IsOpen()) {
+        for (const EventBingoMissionObj* row : list->missionObjList) {
+            if (row->gameObject()->activeSelf() && row->state == 1) return row->clearButton->gameObject();
+        }
+        engine::Transform* close = list->ui->transform().Find("CloseButton");
+        return close != nullptr ? close->gameObject() : nullptr;
+    }
+    if (Shows(board.missionRedDot)) return board.missionButton->gameObject();
+    std::vector<BingoRewardMark*> marks(board.horizontalRewardObj.begin(), board.horizontalRewardObj.end());
+    marks.insert(marks.end(), board.verticalRewardObj.begin(), board.verticalRewardObj.end());
+    marks.push_back(board.diagonalRewardObj);
+    marks.insert(marks.end(), board.bingoRewardObjs.begin(), board.bingoRewardObjs.end());
+    for (BingoRewardMark* mark : marks) {
+        if (mark != nullptr && Shows(mark->getableObj)) return mark->gameObject();
+    }
+    if (board.bingoRemainIndexList.empty()) return nullptr;
+    if (board.selectModeOn) return board.bingoEventObjList[board.bingoRemainIndexList.front()]->gameObject();
+    if (board.ticket1 > 0) return board.useButton1->gameObject();
+    if (board.ticket2 >= 3) return board.useButton2->gameObject();
+    return nullptr;
+}
+
 void LobbyPlay::ClaimRows(const char* panel, engine::GameObject* opener, std::function<bool()> open,
-                          std::function<engine::GameObject*()> nextRow,
-                          std::function<void()> report, std::function<engine::GameObject*()> close,
+                          std::function<engine::GameObject*()> nextRow, std::function<void()> report,
+                          std::function<engine::GameObject*()> close, std::function<bool()> busy,
                           const char* screen) {
     // The tap that opens the panel lands on a later frame; one that something over the screen took
     // is tried once more, then the panel is left.
@@ -72,11 +102,12 @@ void LobbyPlay::ClaimRows(const char* panel, engine::GameObject* opener, std::fu
         }
         return ++waits > 2 * kOpenRetry;
     });
-    queued.push_back([this, panel, open, nextRow = std::move(nextRow), report, close,
+    queued.push_back([this, panel, open, nextRow = std::move(nextRow), report, close, busy = std::move(busy),
                       last = static_cast<engine::GameObject*>(nullptr), same = 0]() mutable {
         LobbyUI* lobby = LobbyUI::instance;
         if (lobby == nullptr || !open()) return true;
         report();
+        if (busy && busy()) return false;
         // A claim's grant shows its items over the panel: confirmed once they are out.
         if (GetItemPopup* received = lobby->getItemPopup; received != nullptr && received->IsOpen()) {
             if (Shows(received->confirmButtonObj)) {
@@ -202,6 +233,35 @@ bool LobbyPlay::ClaimPanels() {
             },
             [panel] { return CloseButton(panel.Get()); });
     }
+    BingoEventUI* bingo = lobby->bingoEventUI;
+    const std::size_t at = bingo != nullptr ? static_cast<std::size_t>(bingo->lobbyEventIndex) : 0;
+    LobbyEventButton* opener = bingo != nullptr && at < lobby->eventButtonList.size() ? lobby->eventButtonList[at] : nullptr;
+    if (opener != nullptr && bingo->eventData != nullptr && Shows(opener->gameObject()) && bingo->CheckRedDot()) {
+        const auto printed = std::make_shared<std::size_t>(bingo->claims.size());
+        const engine::Handle<BingoEventUI> panel(bingo);
+        ClaimRows(
+            "bingo", opener->gameObject(), [panel] { return panel.Get() != nullptr && panel.Get()->IsOpen(); },
+            [panel]() -> engine::GameObject* {
+                BingoEventUI* shown = panel.Get();
+                return shown != nullptr && shown->IsOpen() ? NextBingoTap(*shown) : nullptr;
+            },
+            [this, panel, printed] {
+                const BingoEventUI* shown = panel.Get();
+                if (shown == nullptr) return;
+                for (; *printed < shown->claims.size(); ++*printed) {
+                    const BingoEventUI::Claim& c = shown->claims[*printed];
+                    const bool granted = c.kind != "mission";
+                    print({{"event", "claim"},
+                           {"panel", "bingo"},
+                           {"kind", c.kind},
+                           {"uid", c.key},
+                           {"reason", granted ? nlohmann::json(static_cast<int>(ServerScriptManager::CSType::bingo)) : nlohmann::json()},
+                           {"tickets", c.tickets},
+                           {"lines", Lines(c.lines)}});
+                }
+            },
+            [panel] { return CloseButton(panel.Get()); }, [panel] { return panel.Get() != nullptr && panel.Get()->effectOn; });
+    }
     return true;
 }
 
@@ -239,7 +299,7 @@ bool LobbyPlay::ClaimTierRewards() {
                        {"lines", Lines(c.lines)}});
             }
         },
-        [popup] { return popup.Get() != nullptr ? Button(popup.Get()->ui, "CloseButton") : nullptr; },
+        [popup] { return popup.Get() != nullptr ? Button(popup.Get()->ui, "CloseButton") : nullptr; }, {},
         "tournament");
     return true;
 }

@@ -7,10 +7,9 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/content/Templates.h"
-#include "events/AchievementData.h"
 #include "events/AttendanceData.h"
 #include "events/AttendanceItemObj.h"
-#include "events/RewardLines.h"
+#include "events/GrantLines.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/PanelParts.h"
 #include "online/LoginManager.h"
@@ -49,13 +48,13 @@ const char* AttendanceUI::RefusalCode(int day, int claimed) {
     return "message_attendance_alreadyGet";
 }
 
-RewardLines AttendanceUI::DayLines(const AttendanceData& row) {
-    RewardLines lines;
+GrantLines AttendanceUI::DayLines(const AttendanceData& row) {
+    GrantLines lines;
     const int quantity = row.GetRewardQuantity();
     switch (row.rewardType) {
         case ItemData::ItemType::NONE: break;
         case ItemData::ItemType::RANDOMBOX:
-            for (int n = 0; n < quantity; ++n) lines.OpenRandomBox(row.rewardUid);
+            for (int n = 0; n < quantity; ++n) lines.DrawFromBox(row.rewardUid);
             break;
         default: lines.Add(row.rewardType, row.rewardUid, quantity, row.rewardRarity); break;
     }
@@ -79,13 +78,6 @@ void AttendanceUI::PlaySound(const AttendanceData& row) {
     if (sound != 0 && SoundManager::instance != nullptr) {
         SoundManager::instance->SoundPlay(SoundManager::SoundType::SE, sound);
     }
-}
-
-void AttendanceUI::ReportDrawn(Player& player, int drawn) {
-    if (drawn < 1) return;
-    const int condition = static_cast<int>(AchievementData::ClearCondition::GETEQUIPMENT);
-    player.AddAchievement(condition, drawn);
-    player.AddMainQuestCount(condition, drawn);
 }
 
 AttendanceItemObj* AttendanceUI::MakeCell(const std::string& prefab, engine::GameObject* parent) {
@@ -193,7 +185,7 @@ AttendanceItemObj* AttendanceUI::NextCell() const {
 
 void AttendanceUI::GetReward(const AttendanceData& row) {
     Player* player = LoginManager::player.get();
-    if (player == nullptr) return;
+    if (player == nullptr || claim.Waiting()) return;
     lastClaimDay = 0;
     const engine::DateTime now = Player::ServerTime();
     const int claimed = player->attendanceCheck;
@@ -209,17 +201,15 @@ void AttendanceUI::GetReward(const AttendanceData& row) {
         if (lobbyUI != nullptr) lobbyUI->ShowTextPopup(MultiString::Text("message_equipment_full"), {0, 0, 0}, {0, 100, 0});
         return;
     }
-    // Drawn equipment counts only once the grant goes ahead.
-    const int drawn = day.rewardType == ItemData::ItemType::RANDOMBOX ? day.GetRewardQuantity() : 0;
-    auto mark = [self = engine::Handle<AttendanceUI>(this), claimed, dayNumber = day.day, drawn] {
+    auto mark = [self = engine::Handle<AttendanceUI>(this), claimed, dayNumber = day.day] {
         Player* profile = LoginManager::player.get();
         if (profile == nullptr) return;
-        ReportDrawn(*profile, drawn);
         profile->attendanceCheckTime = Player::ServerTime();
         profile->AddAttendanceCheck(1);
         if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData_Local(Player::ServerTime());
         AttendanceUI* screen = self.Get();
         if (screen == nullptr) return;
+        screen->claim.Answered();
         screen->lastClaimDay = dayNumber;
         if (AttendanceItemObj* cell = screen->Cell(claimed)) {
             cell->SetClear(true);
@@ -232,7 +222,8 @@ void AttendanceUI::GetReward(const AttendanceData& row) {
         return;
     }
     PlaySound(day);
-    const RewardLines lines = DayLines(day);
+    const GrantLines lines = DayLines(day);
+    claim.Asked();
     lobbyUI->AskRewardItem(ServerScriptManager::CSType::attendance, MultiString::Text("word_get"), lines.types,
                            lines.uids, lines.counts, lines.rarities, mark, true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/DateTime.h"
+#include "lobby/GrantWait.h"
 #include "lobby/LobbyPanel.h"
 
 #include <memory>
@@ -8,8 +9,7 @@
 
 class AttendanceData;
 class AttendanceItemObj;
-class Player;
-struct RewardLines;
+struct GrantLines;
 class TextPopup;
 
 // The daily attendance calendar: a grid of days (or the seven-day layout of a new player's
@@ -47,7 +47,7 @@ public:
     // The refusal of a tap on day `day` when no claim is due, with `claimed` days claimed.
     static const char* RefusalCode(int day, int claimed);
     // The lines of a day: a random box opens once per unit of its count; none for kind NONE.
-    static RewardLines DayLines(const AttendanceData& row);
+    static GrantLines DayLines(const AttendanceData& row);
     // A day that creates equipment needs room in the inventory.
     static bool NeedsRoom(const AttendanceData& row);
     // A cell made from the template, or from parts when there is none, under parent.
@@ -55,9 +55,8 @@ public:
     // Cell i of a grid of seven a line.
     static engine::Vector3 GridPlace(int i, float lineStep);
     static void PlaySound(const AttendanceData& row);
-    // A claimed random-box day's equipment counts for the quests once its grant went ahead.
-    static void ReportDrawn(Player& player, int drawn);
 
 private:
     AttendanceItemObj* Cell(int i) const;
+    GrantWait claim;
 };

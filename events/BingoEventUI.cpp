@@ -2,18 +2,28 @@
 
 #include "client/SoundManager.h"
 #include "data/Cell.h"
+#include "data/DBManager.h"
+#include "data/InvenItemData.h"
 #include "data/MultiString.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/content/Templates.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "equipment/InvenItemInfoObj.h"
 #include "events/BingoEventObj.h"
+#include "events/BingoEventRewardObj.h"
+#include "events/EventBingoCountRewardObj.h"
+#include "events/EventBingoMissionPopup.h"
 #include "events/EventData.h"
+#include "events/EventPanelParts.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/PanelParts.h"
 #include "online/LoginManager.h"
 #include "online/TimeServer.h"
+#include "online/Timer.h"
 #include "profile/Player.h"
 
 #include <algorithm>
@@ -27,6 +37,9 @@ constexpr float kShowSeconds = 1.0f;
 constexpr int kSpinSound = 178;
 constexpr int kLandSound = 179;
 constexpr int kPickCost = 3;
+constexpr float kCountSlotStep = 160;
+constexpr int kButtonDepth = 3;
+constexpr const char* kItemCell = "UI/InventoryItemObj";
 
 void Sound(int number) {
     if (SoundManager::instance != nullptr) SoundManager::instance->SoundPlay(SoundManager::SoundType::SE, number);
@@ -92,6 +105,46 @@ void BingoEventUI::Awake() {
     ticketSprite2 = lobbyparts::Widget<engine::UISprite>(root, "Ticket2Icon", {420, -100, 0});
     useButton1 = lobbyparts::Button(root, "UseButton1", this, &BingoEventUI::UseButtonClick1, {500, 20, 0});
     useButton2 = lobbyparts::Button(root, "UseButton2", this, &BingoEventUI::UseButtonClick2, {500, -180, 0});
+    rewardRoot = lobbyparts::Child(root, "Rewards", {-200, 0, 0});
+    bingoRewardRoot = lobbyparts::Child(root, "CountRewards", {700, 200, 0});
+    eventTimer = lobbyparts::Widget<Timer>(root, "EventTimer", {0, 330, 0});
+    engine::TakeOrAdd<engine::UILabel>(eventTimer->gameObject());
+    missionButton = lobbyparts::Button(root, "MissionButton", this, &BingoEventUI::MissionButtonClick, {500, -300, 0});
+    missionRedDot = lobbyparts::Child(missionButton->gameObject(), "RedDot", {60, 30, 0});
+    missionRedDot->SetActive(false);
+    // The buttons' faces, above the screen's backdrop, which takes the taps around them.
+    for (const char* name : {"UseButton1", "UseButton2", "MissionButton"}) {
+        auto* face = lobbyparts::Widget<engine::UISprite>(root, name);
+        face->SetAtlas("UI");
+        face->SetSpriteName("common_box_102");
+        face->SetDimensions(180, 80);
+        face->SetDepth(kButtonDepth);
+    }
+    for (int i = 0; i < kCountSlots; ++i) {
+        engine::Application* app = engine::Application::Current();
+        engine::GameObject* object = nullptr;
+        if (app != nullptr && app->templates().Contains(kItemCell)) {
+            object = app->templates().InstantiateData(kItemCell, bingoRewardRoot,
+                                                      [](engine::GameObject* cell) { cell->AddComponent<InvenItemInfoObj>(); });
+        }
+        if (object == nullptr) {
+            object = engine::GameObject::Create("CountReward", bingoRewardRoot);
+            object->AddComponent<InvenItemInfoObj>();
+        }
+        object->transform().SetLocalScale(engine::Vector3::One());
+        object->transform().SetLocalPosition({0, -kCountSlotStep * static_cast<float>(i), 0});
+        auto* slot = object->AddComponent<EventBingoCountRewardObj>();
+        slot->rewardObj = object->GetComponent<InvenItemInfoObj>();
+        slot->bingoLabel = lobbyparts::Widget<engine::UILabel>(object, "BingoLabel", {0, -70, 0});
+        slot->MakeParts();
+        slot->bingoEventUI = this;
+        slot->index = i;
+        object->SetActive(false);
+        bingoRewardObjs[i] = slot;
+    }
+    engine::GameObject* popup = lobbyparts::Child(root, "MissionPopup");
+    eventBingoMissionPopup = engine::TakeOrAdd<EventBingoMissionPopup>(popup);
+    eventBingoMissionPopup->bingoEventUI = this;
 }
 
 void BingoEventUI::Init() {
@@ -112,9 +165,13 @@ void BingoEventUI::Init() {
     engine::SetText(explainLabel, MultiString::Format(MultiString::Text("message_bingo_rule"), {"1", "3"}));
     startDate = eventData->eventStartDate;
     endDate = eventData->eventEndDate;
-    ReadSave();
+    eventpanel::Arm(eventTimer, endDate, {});
+    SetReward();
     SetBoard();
+    CheckMission();
+    SetMission();
     SetUseButton();
+    CheckRewardState();
 }
 
 int BingoEventUI::JoinedAt() const {
@@ -132,6 +189,13 @@ void BingoEventUI::ReadSave() {
         return static_cast<std::size_t>(at) < list.size() ? list[at] : std::string();
     };
     selectNumberList = Numbers(entry(player.joinEventData1));
+    if (const DBManager* store = DBManager::s_instance()) {
+        const std::string name = std::to_string(eventData->eventName);
+        const auto one = store->GetInvenItemData("bingoTicketIcon" + name);
+        const auto two = store->GetInvenItemData("bingoTicket2Icon" + name);
+        if (one != nullptr && ticketSprite1 != nullptr) ticketSprite1->SetSpriteName(one->iconName);
+        if (two != nullptr && ticketSprite2 != nullptr) ticketSprite2->SetSpriteName(two->iconName);
+    }
     const std::vector<std::string> second = Cell::Split(entry(player.joinEventData2));
     const std::vector<int> tickets = Numbers(Field(second, 0));
     const std::vector<std::string> ticketParts = Cell::Split(Field(second, 0), '_');
@@ -143,7 +207,7 @@ void BingoEventUI::ReadSave() {
     const std::vector<int> missions = Numbers(Field(second, 2));
     for (std::size_t i = 0; i + 2 < missions.size(); i += 3) {
         missionDic.Set(missions[i], missions[i + 1]);
-        missionClearDic.Set(missions[i], missions[i + 2]);
+        missionClearDic.Set(missions[i], ReachedState(missions[i], missions[i + 1], missions[i + 2]));
     }
     const std::string third = entry(player.joinEventData3);
     if (third.empty()) return;
@@ -185,6 +249,7 @@ void BingoEventUI::SetBoard() {
         if (!Marked(index + 1)) bingoRemainIndexList.push_back(index);
         bingoEventObjList.push_back(cell);
     }
+    MakeMarkers();
 }
 
 void BingoEventUI::SetUseButton() {
@@ -223,6 +288,7 @@ void BingoEventUI::UseButtonClick1() {
     lastDraw = n;
     lastOverlap = overlap;
     StartCoroutine(SelectEffect(n, overlap));
+    SetMission();
     SaveProfile();
     engine::SetText(ticketLabel1, std::to_string(ticket1) + " / 1");
 }
@@ -247,6 +313,8 @@ engine::Routine BingoEventUI::SelectEffect(int last, bool overlap) {
     bingoEventObjList[last]->SetSelectMode(false);
     co_await engine::WaitForSeconds(kSpinSeconds);
     bingoEventObjList[last]->SetActiveObj(true);
+    CheckRewardState();
+    CheckRedDot();
     SetUseButton();
     effectOn = false;
     if (overlap && lobbyUI != nullptr) {
@@ -280,8 +348,11 @@ void BingoEventUI::BingoObjClick(int index) {
     bingoRemainIndexList.erase(std::remove(bingoRemainIndexList.begin(), bingoRemainIndexList.end(), index),
                                bingoRemainIndexList.end());
     engine::SetText(ticketLabel2, std::to_string(ticket2) + " / 3");
+    SetMission();
     SaveProfile();
     Highlights(false);
+    CheckRewardState();
+    CheckRedDot();
     SetUseButton();
 }
 
@@ -326,6 +397,7 @@ void BingoEventUI::SetSaveData() {
 
 void BingoEventUI::UIOn() {
     selectModeOn = false;
+    SetMission();
     LobbyPanel::UIOn();
 }
 
@@ -335,5 +407,6 @@ void BingoEventUI::UIOff() {
         selectModeOn = false;
         Highlights(false);
     }
+    if (eventBingoMissionPopup != nullptr && eventBingoMissionPopup->IsOpen()) eventBingoMissionPopup->UIOff();
     LobbyPanel::UIOff();
 }

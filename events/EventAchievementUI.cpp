@@ -227,49 +227,10 @@ void EventAchievementUI::ClearAchievement(const EventAchievementData& row) {
         if (EventAchievementRewardObj* const* exchange = eventAchievementRewardObjDic.Find(uid)) (*exchange)->SetRemain(left);
     }
     claims.push_back({"mission", row.uid, row.clearCoin, {}});
-    LoginManager::eventAchievementRefresh = true;
-    RefreshList();
-    if (lobbyUI != nullptr) {
-        lobbyUI->CheckEventRedDot();
-        if (const auto coin = ItemRow("eventCoin" + std::to_string(p.eventName))) {
-            lobbyUI->StartCoroutine(lobbyUI->GetEventCoin(kCoinFlyInGoal, coin->iconName, 0));
-        }
-    }
+    ClaimTail(LoginManager::eventAchievementRefresh, "eventCoin" + std::to_string(p.eventName), kCoinFlyInGoal);
 }
 
 // ---- Phases and countdowns ----
-
-void EventAchievementUI::EventCountdownEnded() {
-    if (!eventEndArmed) return;
-    eventEndArmed = false;
-    EventEnd();
-}
-
-void EventAchievementUI::ArmCountdowns(DateTime end, DateTime exchangeEnd) {
-    eventOn = eventRewardOn = true;
-    eventEndArmed = true;
-    const engine::Handle<EventAchievementUI> self(this);
-    eventpanel::Arm(eventRemainTimer, end, [self] {
-        if (EventAchievementUI* panel = self.Get()) panel->EventCountdownEnded();
-    });
-    eventpanel::Arm(eventRewardRemainTimer, exchangeEnd, [self] {
-        if (EventAchievementUI* panel = self.Get()) panel->EventRewardEnd();
-    });
-}
-
-void EventAchievementUI::ExchangeOnly(DateTime exchangeEnd) {
-    eventOn = false;
-    eventRewardOn = true;
-    // Ended from here, the countdown shows its end word and never re-enters the switch.
-    eventEndArmed = false;
-    eventRemainTimer->SetEndTime(DateTime::MinValue());
-    eventRemainTimer->TimerEnd();
-    const engine::Handle<EventAchievementUI> self(this);
-    eventpanel::Arm(eventRewardRemainTimer, exchangeEnd, [self] {
-        if (EventAchievementUI* panel = self.Get()) panel->EventRewardEnd();
-    });
-    eventRemainTimer->TimerSwitch(false);
-}
 
 void EventAchievementUI::CheckTimer() {
     const Player* player = LoginManager::player.get();
@@ -281,7 +242,8 @@ void EventAchievementUI::CheckTimer() {
         if (end > now) {
             ArmCountdowns(end, exchangeEnd);
         } else if (exchangeEnd > now) {
-            ExchangeOnly(exchangeEnd);
+            EndEventCountdown();
+            ArmExchange(exchangeEnd);
         }
     };
     if (p.eventUid >= 1 && Coin(p.eventType)) {
@@ -289,8 +251,7 @@ void EventAchievementUI::CheckTimer() {
     } else if (p.beforeEventUid >= 1 && Coin(p.beforeEventType)) {
         phase(p.beforeEventEndDate, p.beforeEventRewardEndDate);
     } else {
-        eventEndArmed = false;
-        eventRemainTimer->TimerEnd();
+        EndEventCountdown();
     }
 }
 
@@ -371,9 +332,7 @@ void EventAchievementUI::BuyItem(const EventAchievementRewardData& row) {
     if (!eventRewardOn) return ShowTextPopup(MultiString::Text("message_rewardTime_end"));
     Player* player = LoginManager::player.get();
     if (player == nullptr) return;
-    // An ask the grant left unanswered is over once no grant runs or waits.
-    if (exchangeWaiting && (LoginManager::recordedGrantRunning || !LoginManager::waitingGrants.empty())) return;
-    exchangeWaiting = false;
+    if (exchange.Waiting()) return;
     const bool before = beforeOn;
     const Player::IntDic& table = before ? player->beforeEventRemainRewardDic : player->eventRemainRewardDic;
     const int coins = before ? player->beforeEventCoin : player->eventCoin;
@@ -386,11 +345,10 @@ void EventAchievementUI::BuyItem(const EventAchievementRewardData& row) {
     const auto take = [self = engine::Handle<EventAchievementUI>(this), row, before, lines] {
         Player* profile = LoginManager::player.get();
         EventAchievementUI* panel = self.Get();
-        if (panel != nullptr) panel->exchangeWaiting = false;
+        if (panel != nullptr) panel->exchange.Answered();
         if (profile == nullptr) return;
         const bool taken = before ? profile->BuyBeforeAchieveEventReward(row, true) : profile->BuyAchieveEventReward(row, true);
         if (!taken) return;
-        eventpanel::CountDrawn(*profile, lines);
         if (panel == nullptr) return;
         const Player::IntDic& paid = before ? profile->beforeEventRemainRewardDic : profile->eventRemainRewardDic;
         engine::SetText(panel->coinLabel, std::to_string(before ? profile->beforeEventCoin : profile->eventCoin));
@@ -405,7 +363,7 @@ void EventAchievementUI::BuyItem(const EventAchievementRewardData& row) {
     if (!grant) {
         take();
     } else {
-        exchangeWaiting = true;
+        exchange.Asked();
         lobbyUI->AskRewardItem(ServerScriptManager::CSType::event1, MultiString::Text("word_exchange"), lines.types,
                                lines.uids, lines.counts, lines.rarities, take);
     }

@@ -1,8 +1,9 @@
 #pragma once
 #include "data/OrderedDic.h"
 #include "engine/DateTime.h"
+#include "events/EventPanelParts.h"
 #include "events/GrantLines.h"
-#include "lobby/LobbyPanel.h"
+#include "lobby/GrantWait.h"
 
 #include <string>
 #include <vector>
@@ -18,12 +19,11 @@ class EventAchievementObj;
 class EventAchievementRewardData;
 class EventAchievementRewardObj;
 class TextPopup;
-class Timer;
 
 // The coin event panel: the event's missions paying coins, and the exchange that turns them into
 // items until three days after the event's end. It follows the current coin event, or the previous
 // one while that one's exchange is open.
-class EventAchievementUI : public LobbyPanel {
+class EventAchievementUI : public EventPanel {
 public:
     engine::UILabel* titleLabel = nullptr;
     engine::UISprite* coinSprite = nullptr;
@@ -38,15 +38,11 @@ public:
     engine::UILabel* infoLabel = nullptr;
     std::string achievementObjPrefab = "UI/EventAchievementObj";
     std::string rewardObjPrefab = "UI/EventAchievementRewardObj";
-    Timer* eventRemainTimer = nullptr;
-    Timer* eventRewardRemainTimer = nullptr;
     OrderedDic<int, EventAchievementObj*> eventAchievementObjDic;
     OrderedDic<int, EventAchievementRewardObj*> eventAchievementRewardObjDic;
     engine::GameObject* textPopupRoot = nullptr;
     std::vector<TextPopup*> textPopupList;
-    // Missions can be claimed; exchanges are open; the panel shows the previous event.
-    bool eventOn = false;
-    bool eventRewardOn = false;
+    // The panel shows the previous event.
     bool beforeOn = false;
 
     // What a claim or exchange did, for the screens and the driver.
@@ -58,18 +54,17 @@ public:
         GrantLines lines;
     };
     std::vector<Claim> claims;
-    // Runs of the event countdown's end, and the last floating message.
-    int eventEnds = 0;
+    // The last floating message.
     std::string lastTextPopup;
 
     void Awake() override;
     void UIOn() override;
     void UIOff() override;
-    void RefreshList();
+    void RefreshList() override;
     void CheckTimer();
     void ClearAchievement(const EventAchievementData& row);
-    void EventEnd();
-    void EventRewardEnd();
+    void EventEnd() override;
+    void EventRewardEnd() override;
     bool CheckRedDot() override;
     void ShowTextPopup(const std::string& message);
     void ShowItemInfo(const std::string& text, float x, float y, float z);
@@ -83,13 +78,7 @@ private:
     void FillHeader();
     void BuildRows();
     void OrderMissions();
-    void ArmCountdowns(engine::DateTime end, engine::DateTime exchangeEnd);
-    void ExchangeOnly(engine::DateTime exchangeEnd);
-    // The event countdown's end runs EventEnd once per arming, however often it is ended again.
-    void EventCountdownEnded();
-    bool eventEndArmed = false;
-    // An exchange asked of the grant that has not been taken or refused yet.
-    bool exchangeWaiting = false;
+    GrantWait exchange;
     std::string coinIcon;
     bool bound = false;
     bool built = false;

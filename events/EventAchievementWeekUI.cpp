@@ -364,40 +364,10 @@ void EventAchievementWeekUI::ClearAchievement(const EventAchievementWeekData& ro
     }
     if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData_Local(Player::ServerTime());
     claims.push_back({"mission", row.uid, row.clearCoin, row.clearJewel, {}});
-    LoginManager::eventAchievementWeekRefresh = true;
-    RefreshList();
-    if (lobbyUI != nullptr) {
-        lobbyUI->CheckEventRedDot();
-        if (const auto exp = ItemRow("eventExp" + std::to_string(p.eventIndex))) {
-            lobbyUI->StartCoroutine(lobbyUI->GetEventCoin(kExpFlyInGoal, exp->iconName, 0));
-        }
-    }
+    ClaimTail(LoginManager::eventAchievementWeekRefresh, "eventExp" + std::to_string(p.eventIndex), kExpFlyInGoal);
 }
 
 // ---- Phases and countdowns ----
-
-void EventAchievementWeekUI::EventCountdownEnded() {
-    if (!eventEndArmed) return;
-    eventEndArmed = false;
-    EventEnd();
-}
-
-void EventAchievementWeekUI::ArmCountdowns(DateTime end, DateTime exchangeEnd) {
-    eventOn = true;
-    eventEndArmed = true;
-    const engine::Handle<EventAchievementWeekUI> self(this);
-    eventpanel::Arm(eventRemainTimer, end, [self] {
-        if (EventAchievementWeekUI* panel = self.Get()) panel->EventCountdownEnded();
-    });
-    ArmExchange(exchangeEnd);
-}
-
-void EventAchievementWeekUI::ArmExchange(DateTime exchangeEnd) {
-    const engine::Handle<EventAchievementWeekUI> self(this);
-    eventpanel::Arm(eventRewardRemainTimer, exchangeEnd, [self] {
-        if (EventAchievementWeekUI* panel = self.Get()) panel->EventRewardEnd();
-    });
-}
 
 void EventAchievementWeekUI::CheckTimer() {
     const Player* player = LoginManager::player.get();
@@ -408,24 +378,13 @@ void EventAchievementWeekUI::CheckTimer() {
     if ((Week(p.eventType) && now < p.eventRewardEndDate) || CycleRunsWeek(now, 1)) {
         eventRewardOn = true;
         if (now < p.eventEndDate) return ArmCountdowns(p.eventEndDate, p.eventRewardEndDate);
-        eventOn = false;
-        eventEndArmed = false;
-        eventRemainTimer->TimerEnd();
-        if (now < p.eventRewardEndDate) {
-            ArmExchange(p.eventRewardEndDate);
-            eventRemainTimer->TimerSwitch(false);
-        }
+        EndEventCountdown();
+        if (now < p.eventRewardEndDate) ArmExchange(p.eventRewardEndDate);
     } else if (Week(p.beforeEventType) && now < p.beforeEventRewardEndDate) {
-        eventRewardOn = true;
-        eventOn = false;
-        eventEndArmed = false;
-        eventRemainTimer->TimerEnd();
+        EndEventCountdown();
         ArmExchange(p.beforeEventRewardEndDate);
-        eventRemainTimer->TimerSwitch(false);
     } else {
-        eventOn = false;
-        eventEndArmed = false;
-        eventRemainTimer->TimerEnd();
+        EndEventCountdown();
     }
 }
 
@@ -536,9 +495,7 @@ void EventAchievementWeekUI::BuyItem(const EventAchievementRewardData& row) {
     if (!eventRewardOn) return ShowTextPopup(MultiString::Text("message_rewardTime_end"));
     Player* player = LoginManager::player.get();
     if (player == nullptr || lobbyUI == nullptr) return;
-    // An ask the grant left unanswered is over once no grant runs or waits.
-    if (trackWaiting && (LoginManager::recordedGrantRunning || !LoginManager::waitingGrants.empty())) return;
-    trackWaiting = false;
+    if (track.Waiting()) return;
     const bool previous = before;
     const Player::IntDic& table = previous ? player->beforeEventRemainRewardDic : player->eventRemainRewardDic;
     const int* left = table.Find(row.uid);
@@ -549,12 +506,11 @@ void EventAchievementWeekUI::BuyItem(const EventAchievementRewardData& row) {
     const auto take = [self = engine::Handle<EventAchievementWeekUI>(this), row, previous, lines] {
         Player* profile = LoginManager::player.get();
         EventAchievementWeekUI* panel = self.Get();
-        if (panel != nullptr) panel->trackWaiting = false;
+        if (panel != nullptr) panel->track.Answered();
         if (profile == nullptr) return;
         const bool taken =
             previous ? profile->BuyBeforeAchieveEventReward(row, false) : profile->BuyAchieveEventReward(row, false);
         if (!taken) return;
-        eventpanel::CountDrawn(*profile, lines);
         if (panel == nullptr) return;
         const Player::IntDic& paid = previous ? profile->beforeEventRemainRewardDic : profile->eventRemainRewardDic;
         const int* now = paid.Find(row.uid);
@@ -569,7 +525,7 @@ void EventAchievementWeekUI::BuyItem(const EventAchievementRewardData& row) {
     if (lines.Empty()) {
         take();
     } else {
-        trackWaiting = true;
+        track.Asked();
         lobbyUI->AskRewardItem(ServerScriptManager::CSType::event2, MultiString::Text("word_get"), lines.types, lines.uids,
                                lines.counts, lines.rarities, take);
     }

@@ -1,8 +1,9 @@
 #pragma once
 #include "data/OrderedDic.h"
 #include "engine/DateTime.h"
+#include "events/EventPanelParts.h"
 #include "events/GrantLines.h"
-#include "lobby/LobbyPanel.h"
+#include "lobby/GrantWait.h"
 
 #include <memory>
 #include <string>
@@ -22,11 +23,10 @@ class EventAchievementWeekObj;
 class EventAchievementWeekRewardObj;
 class EventAchievementWeekTapButton;
 class TextPopup;
-class Timer;
 
 // The seven-day event panel: missions by day, each day's tab opening as the event reaches it,
 // claims paying event experience and jewels, and the track of rewards the experience unlocks.
-class EventAchievementWeekUI : public LobbyPanel {
+class EventAchievementWeekUI : public EventPanel {
 public:
     static constexpr int kDays = 7;
 
@@ -49,8 +49,6 @@ public:
     std::string achievementObjPrefab = "UI/EventAchievementWeekObj";
     std::string rewardObjPrefab = "UI/EventAchievementWeekRewardObj";
     std::string expLinePrefab = "UI/EventAchievementWeekExpLine";
-    Timer* eventRemainTimer = nullptr;
-    Timer* eventRewardRemainTimer = nullptr;
     OrderedDic<int, EventAchievementWeekObj*> eventAchievementWeekObjDic;
     OrderedDic<int, EventAchievementWeekRewardObj*> eventAchievementWeekRewardObjDic;
     EventAchievementWeekRewardObj* eventAchievementWeekFinalRewardObj = nullptr;
@@ -59,8 +57,6 @@ public:
     std::vector<int> expList;
     engine::GameObject* textPopupRoot = nullptr;
     std::vector<TextPopup*> textPopupList;
-    bool eventOn = false;
-    bool eventRewardOn = false;
     int day = 1;
     // The panel works on the previous event's tables: the current event is not the seven-day one.
     bool before = false;
@@ -78,7 +74,6 @@ public:
     std::string lastTextPopup;
     // What the last long press or low tap showed: an item uid, or the equipment's uid.
     std::string lastInfo;
-    int eventEnds = 0;
 
     void Awake() override;
     void UIOn() override;
@@ -86,11 +81,11 @@ public:
     void CheckDayUnlock();
     void DayTapButtonClick(int tabDay);
     void SortDayAchievement(int tabDay);
-    void RefreshList();
+    void RefreshList() override;
     void ClearAchievement(const EventAchievementWeekData& row);
     void CheckTimer();
-    void EventEnd();
-    void EventRewardEnd();
+    void EventEnd() override;
+    void EventRewardEnd() override;
     bool CheckRedDot() override;
     void ShowTextPopup(const std::string& message);
     void ShowEquipmentInfo(const std::shared_ptr<EquipmentData>& record);
@@ -111,11 +106,7 @@ private:
     // Lays the track out and answers its first available reward, or none.
     std::shared_ptr<EventAchievementRewardData> LayOutTrack();
     engine::GameObject* ExpLine(std::size_t at);
-    void ArmCountdowns(engine::DateTime end, engine::DateTime exchangeEnd);
-    void ArmExchange(engine::DateTime exchangeEnd);
-    void EventCountdownEnded();
-    bool eventEndArmed = false;
-    bool trackWaiting = false;
+    GrantWait track;
     std::string expIcon;
     bool bound = false;
     bool built = false;

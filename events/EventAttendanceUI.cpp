@@ -9,7 +9,7 @@
 #include "events/AttendanceItemObj.h"
 #include "events/AttendanceUI.h"
 #include "events/EventData.h"
-#include "events/RewardLines.h"
+#include "events/GrantLines.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/PanelParts.h"
 #include "online/LoginManager.h"
@@ -131,7 +131,7 @@ void EventAttendanceUI::CreateItemList() {
 
 void EventAttendanceUI::GetReward(const AttendanceData& row) {
     Player* player = LoginManager::player.get();
-    if (player == nullptr || eventData == nullptr) return;
+    if (player == nullptr || eventData == nullptr || claim.Waiting()) return;
     lastClaimDay = 0;
     if (!AttendanceUI::Due(lastGetRewardDate, Player::ServerTime())) {
         ShowTextPopup(MultiString::Text(AttendanceUI::RefusalCode(row.day, rewardIndex)));
@@ -144,12 +144,11 @@ void EventAttendanceUI::GetReward(const AttendanceData& row) {
         if (lobbyUI != nullptr) lobbyUI->ShowTextPopup(MultiString::Text("message_equipment_full"), {0, 0, 0}, {0, 100, 0});
         return;
     }
-    const int drawn = day.rewardType == ItemData::ItemType::RANDOMBOX ? day.GetRewardQuantity() : 0;
-    auto mark = [self = engine::Handle<EventAttendanceUI>(this), dayNumber = day.day, drawn] {
+    auto mark = [self = engine::Handle<EventAttendanceUI>(this), dayNumber = day.day] {
         Player* profile = LoginManager::player.get();
         EventAttendanceUI* screen = self.Get();
         if (profile == nullptr || screen == nullptr) return;
-        AttendanceUI::ReportDrawn(*profile, drawn);
+        screen->claim.Answered();
         if (screen->rewardIndex < static_cast<int>(screen->attendanceItemObjList.size())) {
             screen->attendanceItemObjList[screen->rewardIndex]->SetClear(true);
             screen->attendanceItemObjList[screen->rewardIndex]->SetGetableObj(false);
@@ -171,7 +170,8 @@ void EventAttendanceUI::GetReward(const AttendanceData& row) {
         return;
     }
     AttendanceUI::PlaySound(day);
-    const RewardLines lines = AttendanceUI::DayLines(day);
+    const GrantLines lines = AttendanceUI::DayLines(day);
+    claim.Asked();
     lobbyUI->AskRewardItem(ServerScriptManager::CSType::attendance, MultiString::Text("word_get"), lines.types,
                            lines.uids, lines.counts, lines.rarities, mark, true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/DateTime.h"
+#include "lobby/GrantWait.h"
 #include "lobby/LobbyPanel.h"
 
 #include <memory>
@@ -57,4 +58,5 @@ private:
     std::string RowsName() const;
     int JoinedAt() const;
     void SetRedDot(bool on);
+    GrantWait claim;
 };

@@ -9,11 +9,50 @@
 #include "engine/content/Templates.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
-#include "events/AchievementData.h"
 #include "events/EventAchievementRewardData.h"
 #include "events/GrantLines.h"
+#include "lobby/LobbyUI.h"
 #include "online/Timer.h"
-#include "profile/Player.h"
+
+void EventPanel::ArmCountdowns(engine::DateTime end, engine::DateTime exchangeEnd) {
+    eventOn = true;
+    eventEndArmed = true;
+    const engine::Handle<EventPanel> self(this);
+    eventpanel::Arm(eventRemainTimer, end, [self] {
+        if (EventPanel* panel = self.Get()) panel->EventCountdownEnded();
+    });
+    ArmExchange(exchangeEnd);
+}
+
+void EventPanel::ArmExchange(engine::DateTime exchangeEnd) {
+    eventRewardOn = true;
+    const engine::Handle<EventPanel> self(this);
+    eventpanel::Arm(eventRewardRemainTimer, exchangeEnd, [self] {
+        if (EventPanel* panel = self.Get()) panel->EventRewardEnd();
+    });
+}
+
+void EventPanel::EndEventCountdown() {
+    eventOn = false;
+    eventEndArmed = false;
+    eventRemainTimer->TimerEnd();
+}
+
+void EventPanel::EventCountdownEnded() {
+    if (!eventEndArmed) return;
+    eventEndArmed = false;
+    EventEnd();
+}
+
+void EventPanel::ClaimTail(bool& refreshFlag, const std::string& currencyItem, engine::Vector3 goal) {
+    refreshFlag = true;
+    RefreshList();
+    if (lobbyUI == nullptr) return;
+    lobbyUI->CheckEventRedDot();
+    if (const auto item = eventpanel::ItemRow(currencyItem)) {
+        lobbyUI->StartCoroutine(lobbyUI->GetEventCoin(goal, item->iconName, 0));
+    }
+}
 
 namespace eventpanel {
 
@@ -72,13 +111,6 @@ GrantLines RewardLines(const EventAchievementRewardData& row, bool itemRarity) {
         lines.Add(row.rewardType, row.rewardUid, row.rewardQuantity, item != nullptr ? item->rarity : row.rewardRarity);
     }
     return lines;
-}
-
-void CountDrawn(Player& player, const GrantLines& lines) {
-    if (lines.drawn <= 0) return;
-    const int equipment = static_cast<int>(AchievementData::ClearCondition::GETEQUIPMENT);
-    player.AddAchievement(equipment, lines.drawn);
-    player.AddMainQuestCount(equipment, lines.drawn);
 }
 
 }  // namespace eventpanel

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/DateTime.h"
 #include "engine/Math.h"
+#include "lobby/LobbyPanel.h"
 
 #include <functional>
 #include <memory>
@@ -14,10 +15,42 @@ class UIScrollView;
 
 class EventAchievementRewardData;
 class InvenItemData;
-class Player;
 class TextPopup;
 class Timer;
 struct GrantLines;
+
+// A panel that follows the profile's event: missions claimed while the event runs, rewards taken
+// while its exchange is open, each phase with its countdown. The event's countdown runs EventEnd
+// once an arming: a panel that ends the countdown itself disarms it first, so an end shown again
+// never re-enters the switch.
+class EventPanel : public LobbyPanel {
+public:
+    Timer* eventRemainTimer = nullptr;
+    Timer* eventRewardRemainTimer = nullptr;
+    // Missions can be claimed; the exchange or track is open.
+    bool eventOn = false;
+    bool eventRewardOn = false;
+    // Runs of the event countdown's end.
+    int eventEnds = 0;
+
+    virtual void RefreshList() = 0;
+    virtual void EventEnd() = 0;
+    virtual void EventRewardEnd() = 0;
+
+protected:
+    // Both phases open, each countdown running to its end.
+    void ArmCountdowns(engine::DateTime end, engine::DateTime exchangeEnd);
+    void ArmExchange(engine::DateTime exchangeEnd);
+    // The event is over here: its countdown shows its end word and EventEnd does not run.
+    void EndEventCountdown();
+    // What a mission claim ends with: the rows rebuilt under their refresh flag, the lobby's event
+    // dot, and the currency's icon (the item row's) flying to goal.
+    void ClaimTail(bool& refreshFlag, const std::string& currencyItem, engine::Vector3 goal);
+
+private:
+    void EventCountdownEnded();
+    bool eventEndArmed = false;
+};
 
 // What the quest and event panels share: their rows made from a template or bare, list views put
 // back, floating messages, countdowns and the grant lines of a reward row.
@@ -49,7 +82,5 @@ std::vector<Row*> ByState(const Rows& rows) {
 // A reward row's grant: a box opened once per unit of its quantity, else one line whose rarity is
 // the item table's (`itemRarity`) or the row's own.
 GrantLines RewardLines(const EventAchievementRewardData& row, bool itemRarity);
-// Equipment drawn from boxes counts for the achievements and the main quest.
-void CountDrawn(Player& player, const GrantLines& lines);
 
 }  // namespace eventpanel

@@ -194,10 +194,9 @@ void MainQuestUI::ClickQuest() {
     lastTap = "refused";
     lobbyUI->AskRewardItem(ServerScriptManager::CSType::mainQuest, MultiString::Text("word_questClear"), lines.types,
                            lines.uids, lines.counts, lines.rarities,
-                           [self = engine::Handle<MainQuestUI>(this), lines] {
+                           [self = engine::Handle<MainQuestUI>(this)] {
                                Player* profile = LoginManager::player.get();
                                if (profile == nullptr || !profile->ClearMainQuest()) return;
-                               eventpanel::CountDrawn(*profile, lines);
                                if (MainQuestUI* banner = self.Get()) {
                                    banner->lastTap = "claimed";
                                    Show(banner->finishObj, false);

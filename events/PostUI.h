@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/DateTime.h"
 #include "engine/Math.h"
+#include "lobby/GrantWait.h"
 #include "lobby/LobbyPanel.h"
 
 #include <memory>
@@ -22,7 +23,7 @@ class PostData;
 class PostObj;
 class PostRewardObj;
 class PostTimer;
-struct RewardLines;
+struct GrantLines;
 
 // The mail box: one list of the title-news mails, then the inventory mails, a detail pane with the
 // selected mail's message and reward strip, claim, claim-all and delete, and the warning when the
@@ -93,7 +94,7 @@ public:
     // The remaining time of a mail ending at end: days, else hours, else minutes.
     static std::string RemainTimeText(engine::DateTime end, engine::DateTime now);
     // The lines a title-news reward grants, in triple order.
-    static RewardLines TitleNewsLines(const PostData& post);
+    static GrantLines TitleNewsLines(const PostData& post);
 
 private:
     PostObj* Entry(int at);
@@ -101,4 +102,6 @@ private:
     void PlaceCell(int k, int state);
     void Toast(const std::string& code);
     void Save(bool full);
+    // One claim or claim-all at a time: the same mails would be asked for twice.
+    GrantWait claim;
 };

@@ -3,11 +3,11 @@
 #include "data/EquipmentData.h"
 #include "data/InvenItemData.h"
 #include "data/MultiString.h"
+#include "events/GrantLines.h"
 #include "events/InvenPostData.h"
 #include "events/PostData.h"
 #include "events/PostObj.h"
 #include "events/PostUI.h"
-#include "events/RewardLines.h"
 #include "lobby/LobbyUI.h"
 #include "online/LoginManager.h"
 #include "online/ServerScriptManager.h"
@@ -33,14 +33,14 @@ bool IsRandomBox(const std::string& uid) {
 }
 
 // What the selected inventory mail's cells list, as grant lines.
-RewardLines ShownLines(const std::vector<PostUI::InvenItemRewardData>& shown) {
-    RewardLines lines;
+GrantLines ShownLines(const std::vector<PostUI::InvenItemRewardData>& shown) {
+    GrantLines lines;
     for (const PostUI::InvenItemRewardData& reward : shown) {
         if (reward.itemData == nullptr) continue;
         if (const auto* equipment = dynamic_cast<const EquipmentData*>(reward.itemData.get())) {
             lines.Add(ItemData::ItemType::EQUIPMENT, equipment->uid, reward.num, equipment->rarity);
         } else if (reward.itemData->itemType == ItemData::ItemType::RANDOMBOX) {
-            lines.OpenRandomBox(reward.itemData->uid);
+            lines.DrawFromBox(reward.itemData->uid);
         } else {
             lines.Add(reward.itemData->itemType, reward.itemData->uid, reward.num, reward.itemData->rarity);
         }
@@ -50,8 +50,8 @@ RewardLines ShownLines(const std::vector<PostUI::InvenItemRewardData>& shown) {
 
 // Everything an inventory mail carries, as claim-all grants it: each equipment once per matching
 // entry, each random box as often as it is counted.
-RewardLines CarriedLines(const InvenPostData& mail) {
-    RewardLines lines;
+GrantLines CarriedLines(const InvenPostData& mail) {
+    GrantLines lines;
     std::vector<std::string> entries = mail.equipStrings;
     for (const auto& [id, count] : mail.itemIdDic) {
         if (LoginManager::PostCatalogItem.ContainsKey(id)) {
@@ -60,7 +60,7 @@ RewardLines CarriedLines(const InvenPostData& mail) {
                 if (!read) continue;
                 lines.Add(ItemData::ItemType::EQUIPMENT, id, 1, static_cast<ItemData::Rarity>(read->rarity));
             } else if (IsRandomBox(id)) {
-                for (int n = 0; n < count; ++n) lines.OpenRandomBox(id);
+                for (int n = 0; n < count; ++n) lines.DrawFromBox(id);
             } else {
                 lines.AddItem(id, count);
             }
@@ -73,8 +73,8 @@ RewardLines CarriedLines(const InvenPostData& mail) {
 
 }  // namespace
 
-RewardLines PostUI::TitleNewsLines(const PostData& post) {
-    RewardLines lines;
+GrantLines PostUI::TitleNewsLines(const PostData& post) {
+    GrantLines lines;
     for (const PostData::Reward& reward : post.Rewards()) {
         if (IsEquipment(reward.uid)) {
             lines.Add(ItemData::ItemType::EQUIPMENT, reward.uid, reward.count, static_cast<ItemData::Rarity>(reward.rarity));
@@ -100,6 +100,7 @@ void PostUI::Save(bool full) {
 }
 
 void PostUI::GetButtonClick() {
+    if (claim.Waiting()) return;
     const auto redDot = [this] {
         if (lobbyUI != nullptr) lobbyUI->CheckPostRedDot();
     };
@@ -115,7 +116,7 @@ void PostUI::GetButtonClick() {
         return redDot();
     }
     if (post != nullptr && post->type != 2) return redDot();
-    RewardLines lines;
+    GrantLines lines;
     if (post != nullptr) {
         if (post->rewardString != "-") lines = TitleNewsLines(*post);
     } else if (mail->itemIdDic.Count() > 0 && !invenItemRewardDatas.empty()) {
@@ -130,6 +131,7 @@ void PostUI::GetButtonClick() {
         SetPostState(id, 1);
         PostUI* box = self.Get();
         if (box == nullptr) return;
+        box->claim.Answered();
         box->Save(true);
         box->RefreshList(true);
         if (post != nullptr) {
@@ -141,6 +143,7 @@ void PostUI::GetButtonClick() {
     if (lines.Empty() || lobbyUI == nullptr) {
         mark();
     } else {
+        claim.Asked();
         lobbyUI->AskRewardItem(kReason, MultiString::Text("word_get"), lines.types, lines.uids, lines.counts,
                                lines.rarities, mark);
     }
@@ -169,11 +172,12 @@ void PostUI::DeleteButtonClick() {
 }
 
 void PostUI::GetAllButtonClick() {
+    if (claim.Waiting()) return;
     const bool full = LobbyUI::EquipmentFull();
     bool skippedForSpace = false;
     int processed = 0;
-    RewardLines titleLines;
-    RewardLines invenLines;
+    GrantLines titleLines;
+    GrantLines invenLines;
     std::vector<std::string> done;
     // Only what the list shows: entries past the listed count keep an old mail, and an inventory
     // mail that ran out is not listed.
@@ -217,6 +221,7 @@ void PostUI::GetAllButtonClick() {
         for (const std::string& id : done) SetPostState(id, 1);
         PostUI* box = self.Get();
         if (box == nullptr) return;
+        box->claim.Answered();
         box->Save(true);
         box->RefreshList(true);
         box->ResetSelect();
@@ -230,6 +235,7 @@ void PostUI::GetAllButtonClick() {
     if (titleLines.Empty() || lobbyUI == nullptr) {
         mark();
     } else {
+        claim.Asked();
         lobbyUI->AskRewardItem(kReason, MultiString::Text("word_get"), titleLines.types, titleLines.uids,
                                titleLines.counts, titleLines.rarities, mark);
     }

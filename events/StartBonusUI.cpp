@@ -75,7 +75,7 @@ void StartBonusUI::SetSelectInfo(const std::string& uid, engine::DateTime end) {
 }
 
 void StartBonusUI::GetItem() {
-    if (LoginManager::player == nullptr || selectUid.empty() || lobbyUI == nullptr) return;
+    if (LoginManager::player == nullptr || selectUid.empty() || lobbyUI == nullptr || claim.Waiting()) return;
     // The gift is received only once its grant goes ahead; a refusal leaves it due.
     auto mark = [self = engine::Handle<StartBonusUI>(this), uid = selectUid, end = endDate] {
         Player* player = LoginManager::player.get();
@@ -86,11 +86,13 @@ void StartBonusUI::GetItem() {
         }
         StartBonusUI* screen = self.Get();
         if (screen == nullptr) return;
+        screen->claim.Answered();
         if (screen->lobbyUI != nullptr && kStartBonusButton < screen->lobbyUI->packageButtonObjs.size()) {
             engine::Show(screen->lobbyUI->packageButtonObjs[kStartBonusButton], false);
         }
         screen->UIOff();
     };
+    claim.Asked();
     lobbyUI->AskRewardItem(ServerScriptManager::CSType::startBonus, MultiString::Text("word_get"),
                            {ItemData::ItemType::EQUIPMENT}, {selectUid}, {1}, {kHero}, mark);
     // The grant's own checked save carries the entry once the back end answers.

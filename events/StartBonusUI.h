@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/DateTime.h"
+#include "lobby/GrantWait.h"
 #include "lobby/LobbyPanel.h"
 
 #include <string>
@@ -24,4 +25,7 @@ public:
     void GetItem();
     // The bonus entry's text: its key, the uid and the date text joined by "/".
     static std::string EntryText(const std::string& key, const std::string& uid, engine::DateTime date);
+
+private:
+    GrantWait claim;
 };

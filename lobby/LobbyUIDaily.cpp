@@ -152,9 +152,10 @@ void LobbyUI::CheckAttendance() {
         ++rollOver.localSaves;
         player->AddEventAchievement(static_cast<int>(EventAchievementData::ClearCondition::LOGIN), 1);
         if (player->bingoAchievementDic != nullptr) {
-            if (int* login = player->bingoAchievementDic->Find(1); login != nullptr && *login == 0) {
-                *login += 1;
-                if (bingoEventUI != nullptr) bingoEventUI->RefreshMission();
+            const int login = static_cast<int>(EventAchievementData::ClearCondition::LOGIN);
+            if (const int* counted = player->bingoAchievementDic->Find(login); counted != nullptr && *counted == 0) {
+                player->AddBingoAchievement(login, 1);
+                if (bingoEventUI != nullptr) bingoEventUI->CheckMission();
             }
         }
         player->AddAchievement(static_cast<int>(AchievementData::ClearCondition::LOGIN), 1);

@@ -18,6 +18,8 @@ constexpr const char* kGamesSignInDebugLogKey = "gamesSignInDebugLog";
 
 void LoginManager::Awake() {
     if (!engine::ClaimInstance(instance, this)) return;
+    // The bingo board lists its missions from the start.
+    bingoRefresh = true;
     LoadLanguage();
     ConfigureGamesSignIn();
     SetPlayerReviewReview();

@@ -11,6 +11,7 @@
 #include "equipment/ReforgePopup.h"
 #include "events/AchievementData.h"
 #include "events/AchievementUI.h"
+#include "events/BingoEventUI.h"
 #include "events/StartBonusUI.h"
 #include "lobby/OptionUI.h"
 #include "lobby/ModeUI.h"
@@ -417,6 +418,39 @@ TEST_F(LobbyActs, AFinishedQuestIsClaimedOnTheAchievementPanelThroughItsButtons)
         EXPECT_NE(std::find(taps.begin(), taps.end(), tap), taps.end()) << tap;
     }
     EXPECT_FALSE(LobbyUI::instance->achievementUI->IsOpen());
+}
+
+TEST_F(LobbyActs, ALitBingoBoardIsOpenedFromItsTabButtonItsMissionAndRowClaimedAndItsTicketUsed) {
+    const engine::DateTime now = TimeServer::instance->GetServerTime();
+    const auto board = lobbytest::SampleBoard(now.AddDays(-1), now.AddDays(20));
+    LoginManager::eventDic.Set(101, board);
+    // Joined before, with its first row marked.
+    lobbytest::JoinedBefore(*LoginManager::player, *board, "1_2_3_4_5", "");
+
+    PlayTheLobby();
+    LoginManager::eventDic.Clear();
+
+    std::vector<std::string> claims;
+    for (const auto& line : Events("claim")) {
+        if (line.value("panel", "") != "bingo") continue;
+        claims.push_back(line.at("kind").get<std::string>() + " " + std::to_string(line.at("uid").get<int>()));
+        if (line.at("kind") == "mission") {
+            EXPECT_EQ(line.at("tickets"), 1);
+            EXPECT_TRUE(line.at("reason").is_null());
+        } else {
+            EXPECT_EQ(line.at("reason"), static_cast<int>(ServerScriptManager::CSType::bingo));
+            EXPECT_FALSE(line.at("lines").empty());
+        }
+    }
+    EXPECT_EQ(claims, (std::vector<std::string>{"mission 19", "row 1", "count 1", "mission 23"}))
+        << "the day's login, the marked row, the count of one line, then the gold mission the row's gold reached";
+    for (const char* tap : {"lobby/bingo", "bingo/claim", "bingo/close"}) {
+        EXPECT_NE(std::find(taps.begin(), taps.end(), tap), taps.end()) << tap;
+    }
+    const BingoEventUI* shown = LobbyUI::instance->bingoEventUI;
+    EXPECT_EQ(shown->ticket1, 0) << "both missions' tickets drawn";
+    EXPECT_EQ(static_cast<int>(shown->selectNumberList.size()) + shown->ticket2, 5 + 2);
+    EXPECT_FALSE(shown->IsOpen());
 }
 
 }  // namespace

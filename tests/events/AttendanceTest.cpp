@@ -8,6 +8,7 @@
 #include "engine/Input.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "events/AchievementData.h"
 #include "events/AttendanceData.h"
 #include "events/AttendanceItemObj.h"
 #include "events/AttendanceUI.h"
@@ -139,7 +140,11 @@ TEST_F(Attendance, ATapClaimsTheNextDayInOrderWhicheverCellWasTapped) {
     EXPECT_EQ(player().attendanceCheck, 4);
 }
 
-TEST_F(Attendance, ARandomBoxDayOfThreeDrawsThreeEquipmentLines) {
+TEST_F(Attendance, ARandomBoxDayOfThreeDrawsThreeEquipmentLinesCountedOnce) {
+    player().InitAchievement();
+    const int equipment = static_cast<int>(AchievementData::ClearCondition::GETEQUIPMENT);
+    ASSERT_NE(player().achievementDic.Find(equipment), nullptr);
+    const int counted = player().achievementDic.At(equipment);
     Open(Type::NORMAL, 10, DateTime::MinValue());
     Day(11)->ItemClick();
     app->RunSeconds(3.0);
@@ -147,6 +152,8 @@ TEST_F(Attendance, ARandomBoxDayOfThreeDrawsThreeEquipmentLines) {
     int drawn = 0;
     for (const ConfirmPurchaseData& line : lobby->purchaseEquipList) drawn += line.num;
     EXPECT_EQ(drawn, 3);
+    EXPECT_EQ(player().achievementDic.At(equipment), counted + static_cast<int>(lobby->purchaseEquipList.size()))
+        << "the grant's merged lines, once";
 }
 
 TEST_F(Attendance, AnEquipmentDayWaitsForRoomInTheInventory) {
@@ -160,6 +167,23 @@ TEST_F(Attendance, AnEquipmentDayWaitsForRoomInTheInventory) {
     EXPECT_EQ(player().attendanceCheck, 4);
     EXPECT_EQ(screen->lastClaimDay, 0);
     EXPECT_TRUE(Day(5)->getableObj->activeSelf());
+}
+
+TEST_F(Attendance, ASecondTapWhileTheDaysClaimWaitsOnABusyGrantRecordClaimsOneDay) {
+    Open(Type::NORMAL, 3, DateTime::MinValue());
+    // A confirmation that failed once: its record holds the next equipment grant until retried.
+    client.Faults().FailNext(backend::Operation::CONFIRM_PURCHASE, 1, Down());
+    lobby->GetRewardItem(ServerScriptManager::CSType::post, "Got", {ItemData::ItemType::EQUIPMENT}, {"sword1"}, {1},
+                         {ItemData::Rarity::RARE});
+    app->RunSeconds(2.0);
+    ASSERT_TRUE(LoginManager::RecordPending());
+    const int shown = lobby->grantsShown;
+    Day(4)->ItemClick();
+    Day(4)->ItemClick();
+    EXPECT_EQ(player().attendanceCheck, 3) << "the day is marked once its grant went ahead";
+    app->RunSeconds(3.0);
+    EXPECT_EQ(player().attendanceCheck, 4);
+    EXPECT_EQ(lobby->grantsShown, shown + 1);
 }
 
 }  // namespace

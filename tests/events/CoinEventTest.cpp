@@ -237,11 +237,11 @@ TEST_F(CoinEvent, ABoxRowOpensOnceForEachOfItsQuantityIntoEquipmentOnTheBackEnd)
     EXPECT_EQ(lines.types, std::vector<Type>(3, Type::EQUIPMENT));
     EXPECT_EQ(lines.counts, std::vector<int>(3, 1));
     EXPECT_EQ(lines.drawn, 3);
-    // The exchange counts its three pieces; the grant counts its merged lines once more.
+    // The pieces count once, where the grant makes them: its merged lines.
     std::set<std::pair<std::string, Rarity>> merged;
     for (std::size_t i = 0; i < lines.uids.size(); ++i) merged.insert({lines.uids[i], lines.rarities[i]});
     EXPECT_EQ(player().achievementDic.At(static_cast<int>(AchievementData::ClearCondition::GETEQUIPMENT)),
-              3 + static_cast<int>(merged.size()));
+              static_cast<int>(merged.size()));
     EXPECT_EQ(static_cast<int>(LoginManager::equipDic.Count()), owned + 3);
     EXPECT_EQ(player().eventCoin, 0);
     EXPECT_EQ(player().eventRemainRewardDic.At(4), 1);

@@ -1,7 +1,8 @@
 // A player's day in the lobby over the sample pack on the embedded back end, by the taps a player
-// makes: the daily and the event calendar each claimed once and refused a second time, the mail
-// box opened, claimed one by one and all at once and emptied, and the start bonus chosen and
-// received three days later.
+// makes: the daily and the event calendar each claimed once and refused a second time, the bingo
+// board's login ticket drawn, a cell picked and the row completed claimed, the mail box opened,
+// claimed one by one and all at once and emptied, and the start bonus chosen and received three
+// days later.
 #include "tests/lobby/LobbyFixture.h"
 
 #include "client/PopupObj.h"
@@ -9,6 +10,10 @@
 #include "data/MultiString.h"
 #include "events/AttendanceItemObj.h"
 #include "events/AttendanceUI.h"
+#include "events/BingoEventRewardObj.h"
+#include "events/BingoEventUI.h"
+#include "events/EventBingoMissionObj.h"
+#include "events/EventBingoMissionPopup.h"
 #include "events/EventAttendanceUI.h"
 #include "events/EventData.h"
 #include "events/InvenPostData.h"
@@ -47,6 +52,10 @@ protected:
         // Yesterday's login: this entry starts a game day.
         player.lastLoginTime = DateTime::Of(2027, 1, 4, 12, 0, 0);
         player.bonusDic.Set("startBonus", "startBonus//1_1_1_0_0_0");
+        // The schedule's bingo board, joined before: four cells of its first row marked and three
+        // tickets 2 held.
+        const auto board = lobbytest::SampleBoard(DateTime::Of(2026, 12, 28, 5, 0, 0), DateTime::Of(2027, 12, 27, 4, 59, 59));
+        lobbytest::JoinedBefore(player, *board, "1_2_3_4", "0_3");
     }
     ~EventsScenario() override {
         LoginManager::eventDic.Clear();
@@ -57,6 +66,12 @@ protected:
         LoginManager::invenPostList.Clear();
         LoginManager::PostCatalogItem.Clear();
         LoginManager::PostCatalogContainer.clear();
+        // The title data's schedules would reach the next test's event switch.
+        for (auto* schedule : {&LoginManager::cycleEventScheduleArray, &LoginManager::eventScheduleArray,
+                               &LoginManager::seasonPasssScheduleArray, &LoginManager::sBoxScheduleArray,
+                               &LoginManager::nowTournamentSeasonArray, &LoginManager::tournamentScheduleArray}) {
+            schedule->clear();
+        }
         LoginManager::loadServerTime = LoginManager::loadTitleData = false;
         LoginManager::onServerDataLoaded = nullptr;
     }
@@ -127,6 +142,35 @@ TEST_F(EventsScenario, ADayOfCalendarsMailAndTheStartBonus) {
     event->attendanceItemObjList[1]->ItemClick();
     EXPECT_EQ(event->lastTextPopup, MultiString::Text("message_attendance_getTomorrow"));
     event->UIOff();
+
+    // The bingo board through its tab button: the day's login mission pays a ticket 1, which draws
+    // a cell; three tickets 2 pick the rest of the first row, whose reward is then claimed.
+    EXPECT_TRUE(lobby->eventButtonList[1]->redDotObj->activeSelf()) << "the login mission is reached";
+    lobby->eventButtonList[1]->ButtonClick();
+    BingoEventUI* bingo = lobby->bingoEventUI;
+    ASSERT_TRUE(bingo->IsOpen());
+    bingo->MissionButtonClick();
+    EventBingoMissionPopup* missions = bingo->eventBingoMissionPopup;
+    ASSERT_TRUE(missions->IsOpen());
+    missions->missionObjList[0]->ClearButtonClick();
+    EXPECT_EQ(bingo->ticket1, 1);
+    missions->UIOff();
+    bingo->UseButtonClick1();
+    app->RunSeconds(3.5);
+    EXPECT_EQ(bingo->ticket1, 0);
+    EXPECT_EQ(static_cast<int>(bingo->selectNumberList.size()) + bingo->ticket2, 4 + 3 + 1) << "a mark or a ticket 2";
+    if (!bingo->Marked(5)) {
+        bingo->UseButtonClick2();
+        bingo->BingoObjClick(4);
+    }
+    EXPECT_TRUE(bingo->Marked(5));
+    BingoEventRewardObj* row = bingo->horizontalRewardObj[0];
+    EXPECT_TRUE(row->getableObj->activeSelf());
+    const int gold = player.GetGold();
+    row->RewardClick();
+    EXPECT_EQ(bingo->getHorizontalRewardList, std::vector<int>{1});
+    EXPECT_EQ(player.GetGold(), gold + 1000);
+    bingo->UIOff();
 
     // The mail box: a notice read, the gift claimed, the rest at once, then emptied.
     lobby->PostButtonClick();

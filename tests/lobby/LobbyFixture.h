@@ -7,6 +7,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
+#include "events/EventData.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/LobbyUI.h"
 #include "online/LoadingSceneController.h"
@@ -23,6 +24,32 @@
 #include <string>
 
 namespace lobbytest {
+
+// The sample schedule's bingo board (uid 101: its missions and reward set) from start to end.
+inline std::shared_ptr<EventData> SampleBoard(engine::DateTime start, engine::DateTime end) {
+    auto board = std::make_shared<EventData>();
+    board->eventUid = 101;
+    board->eventName = 1;
+    board->eventType = 4;
+    board->eventIndex = 3;
+    board->eventReward = 1;
+    board->eventStartDate = start;
+    board->eventEndDate = end;
+    return board;
+}
+
+// A board the profile joined before, with its marks and tickets save strings.
+inline void JoinedBefore(Player& player, const EventData& board, const std::string& marks, const std::string& tickets) {
+    player.joinEventUid = {board.eventUid};
+    player.joinEventName = {board.eventName};
+    player.joinEventType = {board.eventType};
+    player.joinEventIndex = {board.eventIndex};
+    player.joinEventData1 = {marks};
+    player.joinEventData2 = {tickets};
+    player.joinEventData3 = {""};
+    player.joinEventStartDate = {board.eventStartDate};
+    player.joinEventEndDate = {board.eventEndDate};
+}
 
 // The "Lobby" scene built by the game's builder over the sample pack, with a signed-in profile
 // (no back end: saves go to the local file of a fresh data folder) on a server clock the test sets.

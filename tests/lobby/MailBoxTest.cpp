@@ -371,4 +371,34 @@ TEST_F(MailBox, AClaimRefusedByTheGrantRecordStaysClaimable) {
     EXPECT_EQ(player().GetJewel(), jewels + 300);
 }
 
+TEST_F(MailBox, ASecondTapWhileAClaimWaitsOnABusyGrantRecordAsksNothingMore) {
+    PostUI* box = Open();
+    const auto holdTheRecord = [&] {
+        // A confirmation that failed once: its record holds the next equipment grant until retried.
+        client.Faults().FailNext(backend::Operation::CONFIRM_PURCHASE, 1, Down());
+        lobby->GetRewardItem(ServerScriptManager::CSType::post, "Got", {ItemData::ItemType::EQUIPMENT}, {"sword1"}, {1},
+                             {ItemData::Rarity::RARE});
+        app->RunSeconds(2.0);
+        ASSERT_TRUE(LoginManager::RecordPending());
+    };
+    holdTheRecord();
+    Select("news_gift");
+    const int jewels = player().GetJewel();
+    box->GetButtonClick();
+    box->GetButtonClick();
+    box->GetAllButtonClick();
+    EXPECT_EQ(State("news_gift"), 0) << "done only once its grant goes ahead";
+    app->RunSeconds(3.0);
+    EXPECT_EQ(State("news_gift"), 1);
+    EXPECT_EQ(player().GetJewel(), jewels + 300);
+    EXPECT_EQ(OwnedOnServer("sword3"), 1);
+
+    holdTheRecord();
+    box->GetAllButtonClick();
+    box->GetAllButtonClick();
+    app->RunSeconds(3.0);
+    EXPECT_EQ(player().GetJewel(), jewels + 300 + 100 + 100) << "the welcome news and the letter, once";
+    EXPECT_EQ(OwnedOnServer("sword2"), 1);
+}
+
 }  // namespace
