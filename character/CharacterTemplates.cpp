@@ -473,9 +473,9 @@ void RegisterCharacterTemplates(engine::Templates& templates) {
     RegisterData(templates, "Player/SwordMan1", kPlayerData, PrepareSwordMan1);
     RegisterData(templates, "Player/SwordMan2", kPlayerData, PrepareSwordMan2);
     RegisterData(templates, "Player/Pirate1", kPlayerData, PreparePirate1);
-    // A character with no weapon equipped swings the base scheme's boxes, the basic sword's reach:
-    // a new account plays its first stages so, and without boxes it could kill nothing.
-    RegisterData(templates, kNoWeapon, kSwordData, PrepareSword<WeaponObj>);
+    // A character with no weapon equipped plays the basic sword's scheme, combo and guard: a new
+    // account plays its first stages so, before its equipment tutorial equips a sword.
+    RegisterData(templates, kNoWeapon, kSwordData, PrepareSword<WeaponSwordObj>);
     RegisterData(templates, kSword, kSwordData, PrepareSword<WeaponSwordObj>);
     RegisterData(templates, kEvadeSword, kEvadeSwordData, PrepareEvadeSword);
     RegisterData(templates, kChargeSword, kChargeSwordData, PrepareChargeSword);

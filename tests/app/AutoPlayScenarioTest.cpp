@@ -2,6 +2,9 @@
 // template, on the virtual clock: through the screens' buttons alone the run reaches its end, the
 // revival offer is answered, and the result screen leads out of the scene.
 #include "app/AutoPlay.h"
+#include "engine/anim/Animator.h"
+#include "character/CharacterObject.h"
+#include "app/MapAheadView.h"
 #include "buffs/BuffShopUI.h"
 #include "run/GameUI.h"
 #include "tests/run/SampleEquipment.h"
@@ -336,6 +339,35 @@ TEST_F(DriverRun, TheGuardTapsMeetHitsAndSomeComeTooLate) {
     for (const auto& [result, count] : results) {
         EXPECT_TRUE(result == "parried" || result == "guarded" || result == "failed") << result;
     }
+}
+
+// A flying enemy ahead over a way that asks for no jump is met in the air: the driver jumps at it,
+// and the sword's first jump is its rising attack.
+TEST_F(DriverRun, AFlyingEnemyAheadIsJumpedAtWithTheRisingAttack) {
+    runtest::Equip(EquipmentSlotType::WEAPON, ItemData::Rarity::COMMON, {});
+    PlayWithTheDriver(1);
+    CharacterObject* character = run->playerObj;
+    ASSERT_NE(character, nullptr);
+    // Once the run is under way, where nothing ahead asks for a jump, a bomber comes in flying.
+    MapAheadView view(scene->stageRoot->gameObject());
+    const auto clearAhead = [&] {
+        const float x = character->transform().position().x;
+        const MapAheadView::Ahead ahead = view.Look(x, 10);
+        return character->control && !character->opening && !ahead.gap && !ahead.block;
+    };
+    const double end = engine::Time::time() + 30;
+    while (engine::Time::time() < end && !clearAhead()) app->RunFrames(1);
+    ASSERT_TRUE(clearAhead());
+    const int before = player->airAttackTaps;
+    const engine::Vector3 at = character->transform().position();
+    ASSERT_NE(SpawnSampleEnemy(*run, "201", {at.x + 6, at.y + 4, 0}), nullptr);
+    bool rising = false;
+    for (int f = 0; f < 120 && !rising; ++f) {
+        app->RunFrames(1);
+        rising = character->m_Anim->GetCurrentAnimatorStateInfo(0).IsName("JumpUpperAttack");
+    }
+    EXPECT_GT(player->airAttackTaps, before);
+    EXPECT_TRUE(rising);
 }
 
 // An account's first lost run: once the result has played out, the result screen places the
