@@ -135,6 +135,7 @@ TEST_F(BossFrameFight, HitsAfterTheRunEndedSoundButTakeNothing) {
 }
 
 TEST_F(BossFrameFight, AMidBossResumesTheRunBeforeItsOwnDeathSteps) {
+    characterTemplate = kOwnSwingCharacter;
     GoblinBossObj* goblin = Goblin(1, true);
     ASSERT_NE(goblin, nullptr);
     StageRoot* root = run->TheStageRoot();

@@ -138,6 +138,7 @@ protected:
 };
 
 TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
+    characterTemplate = kOwnSwingCharacter;
     Play(digest, 20);
     // What the engine sends today, the sample enemies dying to the character's swings and its own
     // swing boxes, their drops meeting nothing (a flying drop tests itself against the character's

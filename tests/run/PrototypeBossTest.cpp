@@ -174,6 +174,7 @@ TEST_F(PrototypeFight, APatternsEndRunsUpFromUnderTenUnitsAndFallsBackFromOverTw
 }
 
 TEST_F(PrototypeFight, ThePrototypeKeepsItsDistanceWhileTheCharacterRuns) {
+    characterTemplate = kOwnSwingCharacter;
     PrototypeBossObj* boss = Prototype();
     ASSERT_NE(boss, nullptr);
     ASSERT_TRUE(RunUntil([&] { return boss->bossAppear; }, 5));

@@ -301,6 +301,7 @@ TEST_F(RavenPlatformRun, OnlyACharacterStandingOnAPlatformNearTheRavenKnocksItBa
 }
 
 TEST_F(RavenPlatformRun, ADeathInTheRunGivesTheScrollAndTheCharactersPlaceBack) {
+    characterTemplate = kOwnSwingCharacter;
     RavenBoss* raven = Raven([](RavenBoss& r) {
         r.p4BlockCreateCount = 30;
         r.p4PlayerMoveSpeed = 3;
