@@ -27,6 +27,8 @@ constexpr float kRowSpeed = 6;
 
 class PrototypeFight : public BossArena {
 protected:
+    // The character runs on by itself beside the prototype.
+    PrototypeFight() { characterTemplate = kOwnSwingCharacter; }
     void SetUp() override {
         BossArena::SetUp();
         keepTheWayClear = true;
@@ -174,7 +176,6 @@ TEST_F(PrototypeFight, APatternsEndRunsUpFromUnderTenUnitsAndFallsBackFromOverTw
 }
 
 TEST_F(PrototypeFight, ThePrototypeKeepsItsDistanceWhileTheCharacterRuns) {
-    characterTemplate = kOwnSwingCharacter;
     PrototypeBossObj* boss = Prototype();
     ASSERT_NE(boss, nullptr);
     ASSERT_TRUE(RunUntil([&] { return boss->bossAppear; }, 5));
