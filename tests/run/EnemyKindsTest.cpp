@@ -83,8 +83,9 @@ TEST_F(SampleEnemies, EveryTemplateIndexBuildsItsKind) {
     }
 }
 
-// A new account has no weapon equipped: its character still swings the base scheme's box, and
-// one swing finishes each of the first stage's enemies as the stage's last map revises them.
+// With no weapon equipped the class that swings at each tap still swings the no-weapon scheme's
+// box, and one swing finishes each of the first stage's enemies as the stage's last map revises
+// them.
 TEST_F(SampleEnemies, TheStartingCharacterKillsTheFirstStagesEnemiesWithOneSwing) {
     characterTemplate = kOwnSwingCharacter;
     struct Case {

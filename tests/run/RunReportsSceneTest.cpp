@@ -83,10 +83,10 @@ TEST_F(RunReports, TheAutomaticAttackSwingsTheSchemesComboOnAnEnemyInReach) {
         bool enemy;
         std::vector<std::pair<std::string, int>> first;
     };
-    const std::vector<std::pair<std::string, int>> combo{{"basic", 1}, {"basic", 2}, {"basic", 3}, {"basic", 1}};
+    const std::vector<std::pair<std::string, int>> steps{{"basic", 1}, {"basic", 2}, {"basic", 3}, {"basic", 1}};
     const Case cases[] = {
-        {"no weapon and an enemy in reach", false, true, combo},
-        {"a sword and an enemy in reach", true, true, combo},
+        {"no weapon and an enemy in reach", false, true, steps},
+        {"a sword and an enemy in reach", true, true, steps},
         {"a sword and no enemy", true, false, {}},
     };
     for (const Case& c : cases) {
@@ -96,12 +96,12 @@ TEST_F(RunReports, TheAutomaticAttackSwingsTheSchemesComboOnAnEnemyInReach) {
         run->autoAttackCheck = true;
         GameUI::instance->AutoAttackClick();
         app->RunSeconds(2.5);
-        const auto told = this->combo.begin() + static_cast<std::ptrdiff_t>(std::min(combo.size(), this->combo.size()));
-        const std::vector<std::pair<std::string, int>> first(this->combo.begin(), told);
+        const auto told = combo.begin() + static_cast<std::ptrdiff_t>(std::min(steps.size(), combo.size()));
+        const std::vector<std::pair<std::string, int>> first(combo.begin(), told);
         EXPECT_EQ(first, c.first);
         engine::GameObject::DestroyImmediate(scene->gameObject());
         app->RunFrames(1);
-        this->combo.clear();
+        combo.clear();
     }
 }
 
