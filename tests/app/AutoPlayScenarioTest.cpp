@@ -2,15 +2,15 @@
 // template, on the virtual clock: through the screens' buttons alone the run reaches its end, the
 // revival offer is answered, and the result screen leads out of the scene.
 #include "app/AutoPlay.h"
-#include "engine/anim/Animator.h"
-#include "character/CharacterObject.h"
 #include "app/MapAheadView.h"
 #include "buffs/BuffShopUI.h"
+#include "character/CharacterObject.h"
 #include "run/GameUI.h"
 #include "tests/run/SampleEquipment.h"
 #include "tests/run/SampleStageFixture.h"
 
 #include "engine/Random.h"
+#include "engine/anim/Animator.h"
 #include "engine/devices/Devices.h"
 #include "engine/devices/LocalFallbackAdNetwork.h"
 #include "engine/devices/LocalPrimaryAdNetwork.h"
