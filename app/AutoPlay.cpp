@@ -193,6 +193,7 @@ void AutoPlay::PlayRun(GameUI& screen) {
     float runnerX = 0;
     float stageX = 0;
     bool jumpNeeded = false;
+    bool wayClear = false;
     if (SeeTheWay(runnerX, stageX)) {
         if (WatchProgress(now, runnerX, stageX, button("JumpButton"))) return;
         const MapAheadView::Ahead ahead = view->Look(runnerX, sight.range);
@@ -216,6 +217,7 @@ void AutoPlay::PlayRun(GameUI& screen) {
         }
         if (need) lastNeed = now;
         jumpNeeded = need;
+        wayClear = !ahead.gap && !ahead.block && now - lastNeed > sight.airTime;
         const bool wantJump = need && needTaps < sight.tapsPerEdge && now - lastJump >= sight.retapEvery;
         if (wantJump && Tap(button("JumpButton"))) {
             lastJump = now;
@@ -225,6 +227,7 @@ void AutoPlay::PlayRun(GameUI& screen) {
         }
     }
     if (WatchStrikes(now, button("GuardButton"))) return;
+    if (wayClear && WatchAir(now, button("JumpButton"))) return;
     // The skill button is pressed on a cadence while the skill's effect is not on the character
     // (the button itself shows no glow to go by): a press while it runs would only start it over.
     // Not while a jump of its own is in the air: the skill would cut the jump short.
@@ -353,6 +356,33 @@ bool AutoPlay::WatchStrikes(double now, engine::UIButton* guard) {
     if (dueNow.empty() || !Tap(guard)) return false;
     for (Threat* threat : dueNow) threat->answered = true;
     ++guardTaps;
+    return true;
+}
+
+bool AutoPlay::WatchAir(double now, engine::UIButton* jump) {
+    const GameManager* run = GameManager::instance;
+    const CharacterObject* character = run != nullptr ? run->playerObj : nullptr;
+    if (character == nullptr) return false;
+    const engine::Vector3 me = character->transform().position();
+    // Up from a jump of its own: the air jump once a jump, while it still rises to its height.
+    const bool up = now - lastJump < sight.airTime;
+    if (up && (lastFrontJump == lastJump || now - lastJump > sight.airTime / 2)) return false;
+    if (!up && now - lastJump < sight.retapEvery * 2) return false;
+    bool wanted = false;
+    for (const EnemyObject* enemy : run->enemyList) {
+        if (enemy == nullptr || enemy->dead || !enemy->gameObject()->activeInHierarchy()) continue;
+        const engine::Vector3 at = enemy->transform().position();
+        const float ahead = at.x - me.x;
+        const float above = at.y - me.y;
+        if (up) wanted = ahead > 0 && ahead < sight.frontReach && std::fabs(above - 1) < sight.frontHeight;
+        else wanted = ahead > 0 && ahead < sight.riseReach && above > sight.riseLow && above < sight.riseHigh;
+        if (wanted) break;
+    }
+    if (!wanted || !Tap(jump)) return false;
+    lastJump = now;
+    if (up) lastFrontJump = now;
+    ++jumpTaps;
+    ++airAttackTaps;
     return true;
 }
 

@@ -73,6 +73,15 @@ public:
         // enemy's body comes before it strikes the character (bodies are answered as shots are).
         float shotHeight = 1.5f;
         float bodyReach = 1.0f;
+        // Air attacks, while the way ahead asks for no jump: an enemy up to riseReach ahead that
+        // stands riseLow to riseHigh above the character's feet is jumped at (the first jump is
+        // the rising attack); once up, one up to frontReach ahead within frontHeight of the
+        // character's middle gets the air jump, the forward attack.
+        float riseReach = 4.0f;
+        float riseLow = 1.5f;
+        float riseHigh = 5.0f;
+        float frontReach = 3.5f;
+        float frontHeight = 1.2f;
     };
 
     // Where a run stood still for good: the map under the character, its place on the stage and
@@ -114,6 +123,8 @@ public:
     int attackTaps = 0;
     int skillTaps = 0;
     int guardTaps = 0;
+    // Jump taps made for an enemy in the air (also counted in jumpTaps).
+    int airAttackTaps = 0;
     bool revivalTaken = false;
     bool revivalRefused = false;
     // Set once the run has made no progress for stuckAfter game seconds.
@@ -144,6 +155,9 @@ private:
     // Looks at the enemies' wind-ups and shots coming at the character and taps guard when the
     // hand's timing says; true when it tapped.
     bool WatchStrikes(double now, engine::UIButton* guard);
+    // Looks at the enemies ahead above the ground and taps jump to meet one in the air; true
+    // when it tapped.
+    bool WatchAir(double now, engine::UIButton* jump);
     // The running skill's effect shows on the character.
     static bool SkillShowing();
     // The name of the placed map under the world x.
@@ -168,6 +182,8 @@ private:
     // The stage-local x of the last rise the taps were for, and how far another must be from it.
     float lastFace = -1e9f;
     static constexpr float kSameFace = 0.5f;
+    // The jump that an air jump, the forward attack, was tapped in.
+    double lastFrontJump = -1e9;
     double lastAttack = -1e9;
     double lastSkill = -1e9;
     // The stage root's x at the last progress, and the game time of it and of the last jump out.

@@ -642,6 +642,7 @@ int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::Ut
         summary["mapsChained"] = mapsChained;
         summary["jumpTaps"] = autoPlay.jumpTaps;
         summary["guardTaps"] = autoPlay.guardTaps;
+        summary["airAttackTaps"] = autoPlay.airAttackTaps;
         if (stageRun.Chosen()) summary["stageRefused"] = stageRefused;
         if (runWon) summary["result"] = *runWon ? "win" : "loss";
         if (const GameManager* run = GameManager::instance) {

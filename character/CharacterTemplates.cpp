@@ -64,6 +64,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TweenPosition.h"
 #include "engine/content/Templates.h"
+#include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/UISprite.h"
 #include "run/RunLayers.h"
@@ -82,6 +83,8 @@ constexpr const char* kPlayerData = "Character/Player";
 constexpr const char* kMovesetPartsData = "Character/MovesetParts";
 constexpr const char* kMovesetClips = "moveset";
 constexpr const char* kNoWeapon = "Weapon/0";
+// The base scheme, which answers no tap, with the basic sword's boxes: no weapon row names it.
+constexpr const char* kBareScheme = "Weapon/Bare";
 constexpr const char* kSword = "Weapon/1";
 constexpr const char* kSwordData = "Weapon/Sword";
 constexpr const char* kEvadeSword = "Weapon/2";
@@ -199,6 +202,9 @@ Character* PrepareCharacter(engine::GameObject* root) {
     // the animator's speeds and controller.
     if (engine::Transform* model = root->transform().Find("model"))
         character->m_Anim = model->gameObject()->GetComponent<engine::Animator>();
+    // The body's capsule is on the root: every class, not only the one whose first frame takes it,
+    // needs it (the ground checks, the dash attack's pass through enemies).
+    character->m_CapsulleCollider = root->GetComponent<engine::CapsuleCollider2D>();
     character->groundSensor = AddTo<GroundSensor>(root, "GroundSensor");
     character->frontSensor = AddTo<FrontSensor>(root, "FrontSensor");
     character->attackSensor = AddTo<AttackSensor>(root, "AttackSensor");
@@ -473,9 +479,10 @@ void RegisterCharacterTemplates(engine::Templates& templates) {
     RegisterData(templates, "Player/SwordMan1", kPlayerData, PrepareSwordMan1);
     RegisterData(templates, "Player/SwordMan2", kPlayerData, PrepareSwordMan2);
     RegisterData(templates, "Player/Pirate1", kPlayerData, PreparePirate1);
-    // A character with no weapon equipped swings the base scheme's boxes, the basic sword's reach:
-    // a new account plays its first stages so, and without boxes it could kill nothing.
-    RegisterData(templates, kNoWeapon, kSwordData, PrepareSword<WeaponObj>);
+    // A character with no weapon equipped plays the basic sword's scheme, combo and guard: a new
+    // account plays its first stages so, before its equipment tutorial equips a sword.
+    RegisterData(templates, kNoWeapon, kSwordData, PrepareSword<WeaponSwordObj>);
+    RegisterData(templates, kBareScheme, kSwordData, PrepareSword<WeaponObj>);
     RegisterData(templates, kSword, kSwordData, PrepareSword<WeaponSwordObj>);
     RegisterData(templates, kEvadeSword, kEvadeSwordData, PrepareEvadeSword);
     RegisterData(templates, kChargeSword, kChargeSwordData, PrepareChargeSword);

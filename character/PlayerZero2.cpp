@@ -38,6 +38,11 @@ void PlayerZero2::InputJump() {
     else CharacterObject::InputJump();
 }
 
+void PlayerZero2::NormalAttackOff() {
+    if (SchemeAnswersTaps()) CharacterObject::NormalAttackOff();
+    else MovesetCharacter::NormalAttackOff();
+}
+
 void PlayerZero2::FixedUpdate() {
     if (life <= Decimal(0)) return;
     const float dt = engine::Time::deltaTime();

@@ -11,6 +11,9 @@ public:
     void InputAttack() override;
     void InputJump() override;
     void SetNormalState() override;
+    // A tap buffered during a ground attack is the scheme's next combo step, or the moveset's own
+    // when the scheme answers no tap.
+    void NormalAttackOff() override;
     void CheckInput() override {}
     void Attack() override;
     void Jump() override;

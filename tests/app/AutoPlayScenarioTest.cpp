@@ -2,12 +2,15 @@
 // template, on the virtual clock: through the screens' buttons alone the run reaches its end, the
 // revival offer is answered, and the result screen leads out of the scene.
 #include "app/AutoPlay.h"
+#include "app/MapAheadView.h"
 #include "buffs/BuffShopUI.h"
+#include "character/CharacterObject.h"
 #include "run/GameUI.h"
 #include "tests/run/SampleEquipment.h"
 #include "tests/run/SampleStageFixture.h"
 
 #include "engine/Random.h"
+#include "engine/anim/Animator.h"
 #include "engine/devices/Devices.h"
 #include "engine/devices/LocalFallbackAdNetwork.h"
 #include "engine/devices/LocalPrimaryAdNetwork.h"
@@ -338,6 +341,35 @@ TEST_F(DriverRun, TheGuardTapsMeetHitsAndSomeComeTooLate) {
     }
 }
 
+// A flying enemy ahead over a way that asks for no jump is met in the air: the driver jumps at it,
+// and the sword's first jump is its rising attack.
+TEST_F(DriverRun, AFlyingEnemyAheadIsJumpedAtWithTheRisingAttack) {
+    runtest::Equip(EquipmentSlotType::WEAPON, ItemData::Rarity::COMMON, {});
+    PlayWithTheDriver(1);
+    CharacterObject* character = run->playerObj;
+    ASSERT_NE(character, nullptr);
+    // Once the run is under way, where nothing ahead asks for a jump, a bomber comes in flying.
+    MapAheadView view(scene->stageRoot->gameObject());
+    const auto clearAhead = [&] {
+        const float x = character->transform().position().x;
+        const MapAheadView::Ahead ahead = view.Look(x, 10);
+        return character->control && !character->opening && !ahead.gap && !ahead.block;
+    };
+    const double end = engine::Time::time() + 30;
+    while (engine::Time::time() < end && !clearAhead()) app->RunFrames(1);
+    ASSERT_TRUE(clearAhead());
+    const int before = player->airAttackTaps;
+    const engine::Vector3 at = character->transform().position();
+    ASSERT_NE(SpawnSampleEnemy(*run, "201", {at.x + 6, at.y + 4, 0}), nullptr);
+    bool rising = false;
+    for (int f = 0; f < 120 && !rising; ++f) {
+        app->RunFrames(1);
+        rising = character->m_Anim->GetCurrentAnimatorStateInfo(0).IsName("JumpUpperAttack");
+    }
+    EXPECT_GT(player->airAttackTaps, before);
+    EXPECT_TRUE(rising);
+}
+
 // An account's first lost run: once the result has played out, the result screen places the
 // first-death tutorial on the in-run screen, where the driver reads each of its pages, and the
 // result then leads out.
@@ -362,6 +394,10 @@ TEST_F(DriverRun, TheFirstLostRunsDeathTutorialIsReadOnTheResultScreen) {
 // end map, whose chest ends the run as a win and pays the stage row's chest gold, the chest's own
 // coins paying nothing however many are picked up.
 TEST_F(DriverRun, TheGoldDungeonEndsAtTheGoblinsChestWhichPaysTheRowsGold) {
+    // Played by the class that swings at each tap: the sample's moveset, swinging only at enemies
+    // in reach, can leave an enemy's coin to come in on the chest's frame, and the gold read here
+    // is to be the chest's alone.
+    characterTemplate = kOwnSwingCharacter;
     Prepare();
     ASSERT_TRUE(LobbyUI::StartGoldDungeon()) << LobbyUI::lastRefusal;
     EXPECT_EQ(LoginManager::stageMode, StageMode::GOLDDUNGEON);

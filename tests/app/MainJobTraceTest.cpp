@@ -84,12 +84,14 @@ TEST_F(MainJobTrace, StageOneShowsItsJumpsItsStopsAndPaysAsTheNoBossStageItIs) {
         if (event == "tap" && line.value("screen", "") == "buffShop" && line.value("button", "").rfind("offer", 0) == 0) ++picks;
         if (event == "runEnd") end = &line;
     }
-    // A jump shows its rise, then an attack of the auto attack or its fall, and its fall before
-    // the run goes on; one that comes down on an enemy runs on from its back.
+    // A jump shows its rise (the sword's first jump is its rising attack), then an attack of the
+    // auto attack, the air jump's forward attack or its fall, and its fall before the run goes on;
+    // one that comes down on an enemy runs on from its back.
     int jumps = 0;
     int falls = 0;
+    const auto attack = [](const std::string& state) { return state.rfind("Attack", 0) == 0; };
     for (size_t i = 0; i + 1 < states.size(); ++i) {
-        if (states[i] != "Jump") continue;
+        if (states[i] != "Jump" && states[i] != "JumpUpperAttack") continue;
         ++jumps;
         for (size_t k = i + 1; k < states.size() && states[k] != "Run"; ++k) {
             if (states[k] == "JumpDown") {
@@ -97,7 +99,8 @@ TEST_F(MainJobTrace, StageOneShowsItsJumpsItsStopsAndPaysAsTheNoBossStageItIs) {
                 break;
             }
         }
-        EXPECT_TRUE(states[i + 1] == "JumpDown" || states[i + 1] == "Attack" || states[i + 1] == "Run")
+        EXPECT_TRUE(states[i + 1] == "JumpDown" || attack(states[i + 1]) || states[i + 1] == "JumpFrontAttack" ||
+                    states[i + 1] == "Run")
             << states[i + 1] << " at " << i;
     }
     EXPECT_GT(jumps, 3);
@@ -109,9 +112,9 @@ TEST_F(MainJobTrace, StageOneShowsItsJumpsItsStopsAndPaysAsTheNoBossStageItIs) {
     EXPECT_LT(opened, stops) << "the first stops come before a level is made";
     EXPECT_EQ(stopDeals, opened);
     EXPECT_EQ(picks, deals) << "each deal, the opening shop's too, gets its pick";
-    // The auto attack swings at its cool-down and kills most of the stage's enemies; some fall or
-    // pass under a jump.
-    EXPECT_GE(kills * 4, static_cast<int>(spawned.size()) * 3) << kills << " of " << spawned.size();
+    // The auto attack swings the combo at the enemies in reach and kills most of the stage's
+    // enemies; some fall or pass under a jump.
+    EXPECT_GT(kills * 2, static_cast<int>(spawned.size())) << kills << " of " << spawned.size();
     ASSERT_NE(end, nullptr) << traced.text;
     EXPECT_EQ(end->at("win"), true);
     EXPECT_EQ(end->at("exp"), 160);

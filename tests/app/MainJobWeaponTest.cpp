@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,26 +28,49 @@ TEST_F(MainJobWeapon, ANewAccountWhoseInventoryIsLockedIsRefusedBeforeAnyRun) {
     EXPECT_TRUE(run.Events("coupon").empty());
 }
 
+// The swords of the combo schemes show their steps in their order (the earthquake sword's two blows
+// are the first and the third step), chained beyond the first; the charging sword has no combo steps
+// (it attacks on the attack button's release, which the screen's automatic attack, with its jump
+// button in that button's place, never gives).
 TEST_F(MainJobWeapon, EachSchemesSwordIsWonByItsCouponEquippedAndPlayedToTheStagesEnd) {
+    struct Case {
+        const char* sword;
+        const char* scheme;  // null: no combo steps
+        int stride;          // from one step to the next
+    };
+    const Case cases[] = {{"sword4", "evade", 1}, {"sword5", nullptr, 0}, {"sword6", "bullet", 1}, {"sword7", "earthquake", 2}};
     // The first stage's play reads the equipment tutorial, which opens the inventory.
     const runtest::MainJobRun past = Play(root / "account", "--stage 1");
     ASSERT_EQ(past.exitCode, 0) << past.text;
-    for (const char* sword : {"sword4", "sword5", "sword6", "sword7"}) {
-        SCOPED_TRACE(sword);
-        const runtest::MainJobRun run = PlayCopy(sword, std::string("--stage 3 --weapon ") + sword);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sword);
+        const runtest::MainJobRun run = PlayCopy(c.sword, std::string("--stage 3 --weapon ") + c.sword);
         EXPECT_EQ(run.exitCode, 0) << run.text;
         const auto coupons = run.Events("coupon");
         ASSERT_EQ(coupons.size(), 1u) << run.text;
         EXPECT_EQ(coupons[0].at("result"), "paid");
         const auto equips = run.Events("equip");
         ASSERT_FALSE(equips.empty()) << run.text;
-        EXPECT_EQ(equips[0].at("item").at("uid"), sword);
+        EXPECT_EQ(equips[0].at("item").at("uid"), c.sword);
         const auto starts = run.Events("stageStart");
         ASSERT_EQ(starts.size(), 1u) << run.text;
         EXPECT_EQ(starts[0].at("stage"), 3);
-        EXPECT_EQ(starts[0].at("weapon"), sword);
+        EXPECT_EQ(starts[0].at("weapon"), c.sword);
         EXPECT_EQ(run.Events("runEnd").size(), 1u) << run.text;
         EXPECT_TRUE(run.Events("stop").empty()) << run.text;
+        const auto combo = run.Events("combo");
+        if (c.scheme == nullptr) continue;
+        // Each step follows the one before it or starts the combo over.
+        std::vector<int> steps;
+        for (const auto& line : combo) {
+            EXPECT_EQ(line.at("scheme"), c.scheme);
+            const int step = line.at("step").get<int>();
+            if (!steps.empty()) {
+                EXPECT_TRUE(step == steps.back() + c.stride || step == 1) << steps.back() << " then " << step;
+            }
+            steps.push_back(step);
+        }
+        EXPECT_NE(std::find(steps.begin(), steps.end(), 1 + c.stride), steps.end()) << "a step chained on the first";
     }
 }
 

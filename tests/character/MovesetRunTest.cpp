@@ -44,6 +44,7 @@ class MovesetRun : public runtest::SkillStage {
 protected:
     void PlayAs(const char* characterTemplateName) {
         characterTemplate = characterTemplateName;
+        noWeaponTemplate = "Weapon/Bare";
         PlayStageOne();
         if (HasFatalFailure()) return;
         stage = scene->stageRoot;

@@ -72,9 +72,11 @@ TEST_F(RunEffectTest, TwoDeathsInOneFrameMakeTwoBurstsThatTheNextTwoReuse) {
 // The automatic attack kills stage 1's first enemies: each death bursts where the enemy fell and
 // the burst comes back to the run's pool.
 TEST_F(RunEffectTest, AKillInTheRunBurstsWhereTheEnemyDiedAndTheBurstReturnsToThePool) {
+    // Places on the stage, which may scroll on in the frame of the kill.
+    const engine::Transform& stage = scene->stageRoot->transform();
     std::vector<engine::Vector3> deaths;
-    run->onEnemyKilled = [&deaths](const EnemyObject& enemy, const std::array<int, 4>&) {
-        deaths.push_back(enemy.transform().position());
+    run->onEnemyKilled = [&deaths, &stage](const EnemyObject& enemy, const std::array<int, 4>&) {
+        deaths.push_back(enemy.transform().position() - stage.position());
     };
     if (!GameUI::instance->autoAttackOn) GameUI::instance->AutoAttackClick();
     for (int i = 0; i < 30 * 20 && deaths.empty(); ++i) Run(1.0 / 30);
@@ -82,7 +84,7 @@ TEST_F(RunEffectTest, AKillInTheRunBurstsWhereTheEnemyDiedAndTheBurstReturnsToTh
     GameUI::instance->AutoAttackClick();  // no later kill to take the burst from the pool again
     std::vector<EnemyDeadEffect*> playing;
     for (EnemyDeadEffect* burst : scene->stageRoot->gameObject()->GetComponentsInChildren<EnemyDeadEffect>()) {
-        if (burst->transform().position() == deaths.front()) playing.push_back(burst);
+        if ((burst->transform().position() - stage.position() - deaths.front()).Magnitude() < 0.01f) playing.push_back(burst);
     }
     ASSERT_EQ(playing.size(), 1u) << "one burst at the enemy's position";
     EXPECT_TRUE(playing.front()->particle->isPlaying());

@@ -57,8 +57,10 @@ class CharacterRun : public runtest::SampleStage {
 protected:
     enum class Traps { JUMP_OVER, LAND_ON };
 
-    // The starting sword unless told, whose scheme swings at the attack taps.
+    // The starting sword unless told, whose scheme swings at the attack taps, on the class that
+    // swings and jumps at each tap whatever is in reach.
     explicit CharacterRun(const char* weapon = "sword1") {
+        characterTemplate = kOwnSwingCharacter;
         const auto sword = store->GetEquipmentData(weapon);
         EXPECT_NE(sword, nullptr);
         if (sword != nullptr) {

@@ -1,5 +1,5 @@
-// The character's own swing box in the sample "Game" scene: the attack button's tap makes it in
-// front of the character, made from the character template's box and taken again once it is over.
+// The character's own swing box in the sample "Game" scene, for the character class that swings
+// it: the attack button's tap makes it in front of the character, made from the character template's box and taken again once it is over.
 #include "SampleEnemiesFixture.h"
 
 #include "character/CharacterObject.h"
@@ -19,6 +19,8 @@ using runtest::SampleEnemies;
 
 class BasicAttack : public SampleEnemies {
 protected:
+    // The class that answers the attack tap with its own swing (no sample row plays it).
+    BasicAttack() { characterTemplate = "Player/0"; }
     void Tap() {
         GameUI::instance->AttackButtonClick();
         GameUI::instance->AttackButtonRelease();

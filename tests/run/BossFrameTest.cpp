@@ -66,6 +66,8 @@ TEST(BossRecordRule, WeightedDrawsWalkTheWeightsAndFallBackToTheFirst) {
 
 class BossFrameFight : public BossArena {
 protected:
+    // The character walks on by itself as a mid boss resumes the run.
+    BossFrameFight() { characterTemplate = kOwnSwingCharacter; }
     GoblinBossObj* Goblin(float standby, bool midBoss = false) {
         return Bring<GoblinBossObj>("301", midBoss, [standby](GoblinBossObj& g) { g.standbyTime = standby; });
     }

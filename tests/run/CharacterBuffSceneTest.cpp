@@ -27,6 +27,7 @@ constexpr int kThrowingMaster = 44;
 using CharacterBuffs = runtest::BuffScene;
 
 TEST_F(CharacterBuffs, WithThreeStacksTheAuraOfASwingSlidesFromOneToFourScaledBy1Point6) {
+    characterTemplate = kOwnSwingCharacter;
     Start();
     for (int i = 0; i < 3; ++i) Own(kSwordAura);
     auto* buff = Owned<SwordAuraBuffObj>(Effect::SWORDAURA);
@@ -100,6 +101,7 @@ TEST_F(CharacterBuffs, EachKillHealsAThousandthOfTheBaseLifePerPowerUpToTheMaxLi
 }
 
 TEST_F(CharacterBuffs, TheWingLowersEveryFallsCostAndStaysOn) {
+    characterTemplate = kOwnSwingCharacter;
     Start(true);
     Own(kWing);
     auto* wing = Owned<WingBuffObj>(Effect::WING);

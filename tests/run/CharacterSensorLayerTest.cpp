@@ -131,6 +131,7 @@ protected:
 };
 
 TEST_F(SensorLayers, TheCharactersSensorsAndHitBoxesMeetWhatTheyMetInTheTree) {
+    characterTemplate = kOwnSwingCharacter;
     const Journal inTree = BothWays({runlayers::kCharacterSensor, runlayers::kCharacterAttack});
     if (HasFailure()) return;
     // Not a quiet play: the sensors land, leave and see blocks and items ahead, the swing boxes

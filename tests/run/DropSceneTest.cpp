@@ -151,6 +151,7 @@ TEST_F(DropScene, ThrownDropsMeetNothingInThePhysicsWorld) {
 // A drop out of reach while it falls is picked up by touching the character once it flies, not
 // only on reaching the point it flies to; thrown again from its pool, it is picked up alike.
 TEST_F(DropScene, AFlyingDropIsPickedUpOnTouchingTheCharacter) {
+    characterTemplate = kOwnSwingCharacter;
     Play(1);
     ClearMapItems();
     ASSERT_NE(run->playerObj, nullptr);

@@ -83,9 +83,11 @@ TEST_F(SampleEnemies, EveryTemplateIndexBuildsItsKind) {
     }
 }
 
-// A new account has no weapon equipped: its character still swings the base scheme's box, and
-// one swing finishes each of the first stage's enemies as the stage's last map revises them.
+// With no weapon equipped the class that swings at each tap still swings the no-weapon scheme's
+// box, and one swing finishes each of the first stage's enemies as the stage's last map revises
+// them.
 TEST_F(SampleEnemies, TheStartingCharacterKillsTheFirstStagesEnemiesWithOneSwing) {
+    characterTemplate = kOwnSwingCharacter;
     struct Case {
         const char* uid;
         float y;
@@ -112,6 +114,7 @@ TEST_F(SampleEnemies, TheStartingCharacterKillsTheFirstStagesEnemiesWithOneSwing
 // The auto attack taps faster than the swing's clip: a tap past the cool-down while the clip still
 // plays swings again, so an enemy that comes into reach after the first swing's box closed is hit.
 TEST_F(SampleEnemies, ASwingTappedWhileTheLastOnesClipPlaysSwingsAgain) {
+    characterTemplate = kOwnSwingCharacter;
     // Nothing in front may end the first swing: the maps place no enemies of their own, and a
     // swing first breaks the wall the held scroll left the character at.
     const auto row = store->GetStageData(static_cast<int>(StageData::MapType::STAGE), 1);

@@ -152,6 +152,7 @@ TEST_F(GroundGimmicks, TheStreamFallsTurnsOnTheGroundAndDrainsFromItsStart) {
 }
 
 TEST_F(GroundGimmicks, ACharacterInTheRunningWaterIsStoppedAndPushedBackUnlessDead) {
+    characterTemplate = kOwnSwingCharacter;
     struct Case {
         const char* name;
         bool dead;

@@ -36,6 +36,7 @@ protected:
 };
 
 TEST_F(IceImpact, ARealSwingLetsOffTheBurstWhichStaysSpentUntilItsEnd) {
+    characterTemplate = kOwnSwingCharacter;
     FreezingImpactBuffObj* ice = WearIce();
     ASSERT_NE(ice, nullptr) << "the sample row carries the ice shock on the fire shock's number";
     ASSERT_NE(ice->effectObj, nullptr);

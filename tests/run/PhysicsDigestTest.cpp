@@ -138,6 +138,9 @@ protected:
 };
 
 TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
+    // The digest's play: the class that swings at each tap, with the scheme that answers none.
+    characterTemplate = kOwnSwingCharacter;
+    noWeaponTemplate = "Weapon/Bare";
     Play(digest, 20);
     // What the engine sends today, the sample enemies dying to the character's swings and its own
     // swing boxes, their drops meeting nothing (a flying drop tests itself against the character's
@@ -165,9 +168,10 @@ TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     // other shape, and a standing enemy's height and another's fall differ in the last bit. With
     // the enemies' range sensors and hit boxes out of it as well, more feet meet blocks and ramps
     // the other way round, and that enemy's height is back to its last bit. A dash or a skill that
-    // switches all attacks off switches the weapon's own boxes off too.
-    EXPECT_EQ(digest.count, 1130222);
-    EXPECT_EQ(digest.value, 3191631292583659489ull);
+    // switches all attacks off switches the weapon's own boxes off too. The driver jumps at the
+    // flying enemies ahead.
+    EXPECT_EQ(digest.count, 1129667);
+    EXPECT_EQ(digest.value, 4767838650177341682ull);
 }
 
 }  // namespace

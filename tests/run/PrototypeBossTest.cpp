@@ -27,6 +27,8 @@ constexpr float kRowSpeed = 6;
 
 class PrototypeFight : public BossArena {
 protected:
+    // The character runs on by itself beside the prototype.
+    PrototypeFight() { characterTemplate = kOwnSwingCharacter; }
     void SetUp() override {
         BossArena::SetUp();
         keepTheWayClear = true;

@@ -300,7 +300,13 @@ TEST_F(RavenPlatformRun, OnlyACharacterStandingOnAPlatformNearTheRavenKnocksItBa
     EXPECT_TRUE(Home(*raven));
 }
 
-TEST_F(RavenPlatformRun, ADeathInTheRunGivesTheScrollAndTheCharactersPlaceBack) {
+// Played by the class that swings and walks on by itself, whose swings leave the scroll as it was.
+class RavenPlatformDeath : public RavenPlatformRun {
+protected:
+    RavenPlatformDeath() { characterTemplate = kOwnSwingCharacter; }
+};
+
+TEST_F(RavenPlatformDeath, ADeathInTheRunGivesTheScrollAndTheCharactersPlaceBack) {
     RavenBoss* raven = Raven([](RavenBoss& r) {
         r.p4BlockCreateCount = 30;
         r.p4PlayerMoveSpeed = 3;

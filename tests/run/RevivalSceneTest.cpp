@@ -50,6 +50,7 @@ protected:
 };
 
 TEST_F(RevivalInTheScene, ADeathWithNothingElseLeftIsAnsweredByTheOffer) {
+    characterTemplate = kOwnSwingCharacter;
     struct Case {
         const char* name;
         int jewels;
@@ -114,6 +115,7 @@ TEST_F(RevivalInTheScene, ADeathWithNothingElseLeftIsAnsweredByTheOffer) {
 // A death plays the death clip; once the run is lost, the clip's end takes the character off the
 // stage. While a revival answers the death the clip's end ends nothing.
 TEST_F(RevivalInTheScene, TheDeathClipEndsALostRunAndNothingElse) {
+    characterTemplate = kOwnSwingCharacter;
     struct Case {
         const char* name;
         int revivals;      // spent before this death

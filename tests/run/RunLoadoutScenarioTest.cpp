@@ -2,7 +2,7 @@
 #include "RunFixture.h"
 #include "SampleStageFixture.h"
 
-#include "character/PlayerObj.h"
+#include "character/PlayerZero2.h"
 #include "character/PlayerShortAtk.h"
 #include "character/PlayerUpperAtk.h"
 #include "character/WeaponSwordObj.h"
@@ -48,7 +48,8 @@ TEST_F(SampleLoadout, TheSampleCharacterRunsWithTheSwordOfItsWeapon) {
     LoginManager::player->SetEquip(static_cast<int>(EquipmentSlotType::WEAPON), sword);
     Play();
 
-    auto* character = dynamic_cast<PlayerObj*>(run->playerObj);
+    // The sample character is the weapon's moveset, which hands the taps to the sword's scheme.
+    auto* character = dynamic_cast<PlayerZero2*>(run->playerObj);
     ASSERT_NE(character, nullptr);
     EXPECT_EQ(character->transform().parent(), &run->gameSceneManager->playerRoot->transform());
     EXPECT_EQ(character->GetCharacter().uid, 1);
@@ -79,12 +80,14 @@ TEST_F(SampleLoadout, TheSampleCharacterRunsWithTheSwordOfItsWeapon) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-TEST_F(SampleLoadout, NoWeaponPlaysTheBaseSchemeWithTheSwordsBoxes) {
+// A new account before its equipment tutorial: the basic sword's scheme, combo and guard.
+TEST_F(SampleLoadout, NoWeaponPlaysTheBasicSwordsScheme) {
     Play();
     ASSERT_NE(run->playerObj, nullptr);
     WeaponObj* scheme = run->playerObj->weaponObj;
     ASSERT_NE(scheme, nullptr);
-    EXPECT_EQ(dynamic_cast<WeaponSwordObj*>(scheme), nullptr);
+    EXPECT_NE(dynamic_cast<WeaponSwordObj*>(scheme), nullptr);
+    EXPECT_STREQ(scheme->SchemeName(), "basic");
     EXPECT_EQ(scheme->atkEffectList.size(), 3u);
     EXPECT_NE(scheme->jumpAtk1Effect, nullptr);
     EXPECT_TRUE(errors.empty()) << errors.front();

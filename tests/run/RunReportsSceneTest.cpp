@@ -7,7 +7,10 @@
 #include "character/AttackEffectObject.h"
 #include "character/WeaponObj.h"
 #include "engine/Decimal.h"
+#include "run/GameUI.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,10 +26,10 @@ constexpr int kUpShots = 15;
 
 class RunReports : public runtest::BuffScene {
 protected:
-    // The scene with a sword of the basic scheme equipped and, when asked, a sturdy enemy on the
-    // screen out of reach, for the thrown swords to fly at.
-    void StartFighting(bool target = false) {
-        runtest::Equip(EquipmentSlotType::WEAPON, ItemData::Rarity::COMMON, {});
+    // The scene with a sword of the basic scheme equipped (unless told not to) and, when asked, a
+    // sturdy enemy on the screen, for the thrown swords to fly at.
+    void StartFighting(bool target = false, bool sword = true) {
+        if (sword) runtest::Equip(EquipmentSlotType::WEAPON, ItemData::Rarity::COMMON, {});
         // Held from the opening shop's close, the stage brings no pit under the character.
         Start(true);
         ASSERT_NE(character->weaponObj, nullptr);
@@ -67,6 +70,39 @@ TEST_F(RunReports, EachGroundComboStepIsToldWithTheSchemeAndItsNumber) {
     const std::vector<std::pair<std::string, int>> first(combo.begin(), combo.begin() + 4);
     const std::vector<std::pair<std::string, int>> expected{{"basic", 1}, {"basic", 2}, {"basic", 3}, {"basic", 1}};
     EXPECT_EQ(first, expected);
+}
+
+// The run's own automatic attack, with no tap at all, swings the sample character's combo through
+// its scheme while an enemy stands in reach, each repeat waiting as long as the step needs, so the
+// steps chain and start over; a character with no weapon equipped swings the basic sword's; with no
+// enemy in reach nothing swings.
+TEST_F(RunReports, TheAutomaticAttackSwingsTheSchemesComboOnAnEnemyInReach) {
+    struct Case {
+        const char* name;
+        bool sword;
+        bool enemy;
+        std::vector<std::pair<std::string, int>> first;
+    };
+    const std::vector<std::pair<std::string, int>> steps{{"basic", 1}, {"basic", 2}, {"basic", 3}, {"basic", 1}};
+    const Case cases[] = {
+        {"no weapon and an enemy in reach", false, true, steps},
+        {"a sword and an enemy in reach", true, true, steps},
+        {"a sword and no enemy", true, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartFighting(c.enemy, c.sword);
+        if (HasFatalFailure()) return;
+        run->autoAttackCheck = true;
+        GameUI::instance->AutoAttackClick();
+        app->RunSeconds(2.5);
+        const auto told = combo.begin() + static_cast<std::ptrdiff_t>(std::min(steps.size(), combo.size()));
+        const std::vector<std::pair<std::string, int>> first(combo.begin(), told);
+        EXPECT_EQ(first, c.first);
+        engine::GameObject::DestroyImmediate(scene->gameObject());
+        app->RunFrames(1);
+        combo.clear();
+    }
 }
 
 // Each bought buff that turns attacks into projectiles tells every one it fires, by its uid.
@@ -136,7 +172,8 @@ TEST_F(RunReports, EachGuardTellsWhetherItParriedGuardedOrFailed) {
         if (c.retapInCoolDown) {
             character->InputGuard();
             app->RunSeconds(0.6);
-            character->InputAttack();
+            // The swing the character hands the weapon (with no enemy in reach its own tap would not).
+            character->weaponObj->AttackClick();
             app->RunSeconds(0.1);
         }
         if (c.tap) character->InputGuard();

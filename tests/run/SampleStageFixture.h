@@ -119,7 +119,13 @@ protected:
         // The run creates whatever class the chosen character template carries.
         if (!characterTemplate.empty()) {
             ASSERT_NE(PrefabManager::instance, nullptr);
-            PrefabManager::instance->playerCharacterPrefabs.assign(1, characterTemplate);
+            auto& templates = PrefabManager::instance->playerCharacterPrefabs;
+            templates.assign(templates.size(), characterTemplate);
+        }
+        if (!noWeaponTemplate.empty()) {
+            ASSERT_NE(PrefabManager::instance, nullptr);
+            ASSERT_FALSE(PrefabManager::instance->weaponPrefabs.empty());
+            PrefabManager::instance->weaponPrefabs[0] = noWeaponTemplate;
         }
         run = GameManager::instance;
         ASSERT_NE(run, nullptr);
@@ -167,6 +173,12 @@ protected:
     std::function<void(const std::string&, int)> onMapChained;
     // In place of the scene's own character template, when set before Play.
     std::string characterTemplate;
+    // The class that answers the attack and jump taps with its own swing and jump: no sample row
+    // plays it, and the tests written for its moves name it.
+    static constexpr const char* kOwnSwingCharacter = "Player/0";
+    // In place of the scene's scheme for a character with no weapon equipped, when set before Play:
+    // "Weapon/Bare" answers no tap, so a moveset plays with its own moves alone.
+    std::string noWeaponTemplate;
     std::filesystem::path previous;
     std::unique_ptr<engine::Application> app;
     std::unique_ptr<MultiString> texts;

@@ -157,6 +157,7 @@ TEST_F(StrikeOptions, EachCriticalHitExplodesAtItsEnemyAndTheExplosionsAreTakenA
 }
 
 TEST_F(StrikeOptions, TheLightningBurstComesOnTheRunsFirstFrameThenEveryDelayAndShocksOncePerBurst) {
+    characterTemplate = kOwnSwingCharacter;
     const auto wear = [this](const std::vector<Option>& options) {
         Row(kAutoLightning).delay = 5;
         Row(kAutoLightning).power = 100;
