@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <stdexcept>
 
 namespace SaveText {
@@ -43,6 +44,73 @@ engine::DateTime ParseDate(std::string_view text) {
     const auto date = TimeServer::GetDateTimeByString(text);
     if (!date) throw std::invalid_argument("'" + std::string(text) + "' is not a date text");
     return *date;
+}
+
+void AppendString(std::string& out, std::string_view value) {
+    // The library checks and copies multi-byte UTF-8 itself; such a text is left to it whole, so
+    // that it reads and fails alike.
+    for (const char c : value) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            out += Json(std::string(value)).dump();
+            return;
+        }
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const auto c = static_cast<unsigned char>(value[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(value.substr(plain, i - plain));
+        plain = i + 1;
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\t': out += "\\t"; break;
+            case '\n': out += "\\n"; break;
+            case '\f': out += "\\f"; break;
+            case '\r': out += "\\r"; break;
+            default:
+                out += "\\u00";
+                out += kHex[c >> 4];
+                out += kHex[c & 0xF];
+        }
+    }
+    out.append(value.substr(plain));
+    out += '"';
+}
+
+void ObjectText::Key(std::string_view key) {
+    if (text.size() > 1) text += ',';
+    text += '"';
+    text += key;
+    text += "\":";
+}
+
+ObjectText& ObjectText::String(std::string_view key, std::string_view value) {
+    Key(key);
+    AppendString(text, value);
+    return *this;
+}
+
+ObjectText& ObjectText::Int(std::string_view key, long long value) {
+    Key(key);
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text.append(digits, end);
+    return *this;
+}
+
+ObjectText& ObjectText::Bool(std::string_view key, bool value) {
+    Key(key);
+    text += value ? "true" : "false";
+    return *this;
+}
+
+std::string ObjectText::Close() {
+    text += '}';
+    return std::move(text);
 }
 
 std::string Join(const std::vector<std::string>& pieces, char separator) {
