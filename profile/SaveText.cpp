@@ -47,37 +47,40 @@ engine::DateTime ParseDate(std::string_view text) {
 }
 
 void AppendString(std::string& out, std::string_view value) {
-    // The library checks and copies multi-byte UTF-8 itself; such a text is left to it whole, so
-    // that it reads and fails alike.
-    for (const char c : value) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    const std::size_t start = out.size();
+    out.reserve(start + value.size() + value.size() / 4 + 2);
+    out += '"';
+    const char* plain = value.data();
+    const char* const end = value.data() + value.size();
+    for (const char* p = plain; p != end; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') continue;
+        if (c >= 0x80) {
+            // The library checks and copies multi-byte UTF-8 itself; such a text is left to it
+            // whole, so that it reads and fails alike.
+            out.resize(start);
             out += Json(std::string(value)).dump();
             return;
         }
-    }
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    std::size_t plain = 0;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        const auto c = static_cast<unsigned char>(value[i]);
-        if (c >= 0x20 && c != '"' && c != '\\') continue;
-        out.append(value.substr(plain, i - plain));
-        plain = i + 1;
+        out.append(plain, p);
+        plain = p + 1;
+        out += '\\';
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\f': out += "\\f"; break;
-            case '\r': out += "\\r"; break;
+            case '"': out += '"'; break;
+            case '\\': out += '\\'; break;
+            case '\b': out += 'b'; break;
+            case '\t': out += 't'; break;
+            case '\n': out += 'n'; break;
+            case '\f': out += 'f'; break;
+            case '\r': out += 'r'; break;
             default:
-                out += "\\u00";
+                out.append("u00", 3);
                 out += kHex[c >> 4];
                 out += kHex[c & 0xF];
         }
     }
-    out.append(value.substr(plain));
+    out.append(plain, end);
     out += '"';
 }
 
