@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <charconv>
 #include <stdexcept>
 
@@ -46,42 +47,64 @@ engine::DateTime ParseDate(std::string_view text) {
     return *date;
 }
 
+namespace {
+
+// What the library writes for an ASCII byte: the byte itself (0), a two-byte escape (the letter
+// after the backslash) or a six-byte \u00XX escape ('u').
+constexpr std::array<char, 128> MakeEscapes() {
+    std::array<char, 128> table{};
+    for (int c = 0; c < 0x20; ++c) table[static_cast<std::size_t>(c)] = 'u';
+    table['"'] = '"';
+    table['\\'] = '\\';
+    table['\b'] = 'b';
+    table['\t'] = 't';
+    table['\n'] = 'n';
+    table['\f'] = 'f';
+    table['\r'] = 'r';
+    return table;
+}
+constexpr auto kEscapes = MakeEscapes();
+
+}  // namespace
+
 void AppendString(std::string& out, std::string_view value) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    const std::size_t start = out.size();
-    out.reserve(start + value.size() + value.size() / 4 + 2);
-    out += '"';
-    const char* plain = value.data();
-    const char* const end = value.data() + value.size();
-    for (const char* p = plain; p != end; ++p) {
-        const auto c = static_cast<unsigned char>(*p);
-        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') continue;
-        if (c >= 0x80) {
+    // The length first, then every byte written in place: the save file holds the other save
+    // strings, themselves JSON, so it escapes some ten thousand bytes a save.
+    std::size_t extra = 0;
+    for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80) {
             // The library checks and copies multi-byte UTF-8 itself; such a text is left to it
             // whole, so that it reads and fails alike.
-            out.resize(start);
             out += Json(std::string(value)).dump();
             return;
         }
-        out.append(plain, p);
-        plain = p + 1;
-        out += '\\';
-        switch (c) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '\b': out += 'b'; break;
-            case '\t': out += 't'; break;
-            case '\n': out += 'n'; break;
-            case '\f': out += 'f'; break;
-            case '\r': out += 'r'; break;
-            default:
-                out.append("u00", 3);
-                out += kHex[c >> 4];
-                out += kHex[c & 0xF];
+        const char escape = kEscapes[byte];
+        extra += escape == 0 ? 0 : escape == 'u' ? 5 : 1;
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    const std::size_t start = out.size();
+    out.resize(start + value.size() + extra + 2);
+    char* o = out.data() + start;
+    *o++ = '"';
+    for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        const char escape = kEscapes[byte];
+        if (escape == 0) {
+            *o++ = c;
+        } else if (escape != 'u') {
+            *o++ = '\\';
+            *o++ = escape;
+        } else {
+            *o++ = '\\';
+            *o++ = 'u';
+            *o++ = '0';
+            *o++ = '0';
+            *o++ = kHex[byte >> 4];
+            *o++ = kHex[byte & 0xF];
         }
     }
-    out.append(plain, end);
-    out += '"';
+    *o = '"';
 }
 
 void ObjectText::Key(std::string_view key) {
