@@ -614,6 +614,9 @@ private:
     int localSaveHolds = 0;
     std::optional<engine::DateTime> heldLocalSave;
     bool SaveLocal(engine::DateTime saveTime, const SaveCopies* built);
+    // The file's members data2 to data9 as the last local write wrote them, each string beside
+    // its JSON form: a string that did not change is not escaped again.
+    std::array<std::pair<std::string, std::string>, 8> fileMembers;
     bool WriteLocalSave(engine::DateTime saveTime, const SaveCopies* built);
 
     // The actions and form of the coalesced save waiting for its turn.

@@ -138,17 +138,22 @@ bool LoginManager::WriteLocalSave(DateTime saveTime, const SaveCopies* built) {
     if (lastLocalSaveCount == 0 || strings(local) != strings(current)) lastLocalSaveCount = ++saveCount;
     local = std::move(current);
 
+    static constexpr const char* kMembers[] = {"data2", "data3", "data4", "data5", "data6", "data7", "data8", "data9"};
+    const std::string* members[] = {&local.playerData,         &local.saveData1,          &local.saveData2,
+                                    &local.saveData3,          &local.seasonPass,         &local.equipmentSaveData,
+                                    &local.retryRandomBoxData, &local.tournamentTier};
     SaveText::ObjectText file;
-    file.String("data1", SaveText::DateText(player->lastSaveTime))
-        .String("data2", local.playerData)
-        .String("data3", local.saveData1)
-        .String("data4", local.saveData2)
-        .String("data5", local.saveData3)
-        .String("data6", local.seasonPass)
-        .String("data7", local.equipmentSaveData)
-        .String("data8", local.retryRandomBoxData)
-        .String("data9", local.tournamentTier)
-        .String("data10", std::to_string(lastLocalSaveCount));
+    file.String("data1", SaveText::DateText(player->lastSaveTime));
+    for (std::size_t i = 0; i < fileMembers.size(); ++i) {
+        auto& [text, member] = fileMembers[i];
+        if (member.empty() || text != *members[i]) {
+            text = *members[i];
+            member.clear();
+            SaveText::AppendString(member, text);
+        }
+        file.Raw(kMembers[i], member);
+    }
+    file.String("data10", std::to_string(lastLocalSaveCount));
     const std::string json = file.Close();
     const bool phoneForm = engine::Platform::Current() == engine::Platform::Kind::ANDROID;
     // Written to a temporary file and renamed, so a stop at any moment leaves a whole file.

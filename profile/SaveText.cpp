@@ -134,6 +134,12 @@ ObjectText& ObjectText::Bool(std::string_view key, bool value) {
     return *this;
 }
 
+ObjectText& ObjectText::Raw(std::string_view key, std::string_view json) {
+    Key(key);
+    text += json;
+    return *this;
+}
+
 std::string ObjectText::Close() {
     text += '}';
     return std::move(text);

@@ -45,6 +45,8 @@ public:
     ObjectText& Int(std::string_view key, long long value);
     ObjectText& Int(std::string_view key, int value) { return Int(key, static_cast<long long>(value)); }
     ObjectText& Bool(std::string_view key, bool value);
+    // A member whose value is already JSON text, written as it stands.
+    ObjectText& Raw(std::string_view key, std::string_view json);
     // A flag is not a number, nor a number a flag: each says which it writes.
     ObjectText& Int(std::string_view key, bool value) = delete;
     ObjectText& Bool(std::string_view key, int value) = delete;
