@@ -67,6 +67,19 @@ public:
         engine::Files::SetDataFolder({});
         std::filesystem::remove_all(folder);
     }
+    // The copies a sign-in leaves, the account saved everywhere once (forced, as a new account
+    // is): from here on each save sends the back end the strings that changed, as the game's do.
+    void SaveEverywhere() {
+        LoginManager* account = LoginManager::instance;
+        account->server.set = true;
+        account->inUse.set = true;
+        bool saved = false;
+        account->SavePlayerData(false, [&saved] { saved = true; }, {}, true);
+        app->RunUntil([&saved] { return saved; }, 10.0);
+    }
+    // The profile's local save file, by its name in the data folder.
+    std::string SaveFileName() const { return LoginManager::LocalSaveFileName(client->PlayerId()).value(); }
+
     SampleAccount(const SampleAccount&) = delete;
     SampleAccount& operator=(const SampleAccount&) = delete;
 

@@ -1,6 +1,7 @@
 // The lobby over the sample pack: its entry with every panel and the check chain (goal: at most
 // 3 ms), a ten-line grant with its save (at most 1 ms), filling and revealing 20 reward cells (at most
 // 0.2 ms), a lobby frame (at most 0.02 ms) and restyling the ability strip of 80 levels (at most 0.2 ms).
+#include "bench/DiskBaseline.h"
 #include "bench/SampleLobby.h"
 #include "data/DBManager.h"
 #include "engine/Application.h"
@@ -41,6 +42,8 @@ BENCHMARK(BM_LobbyEntry)->Unit(benchmark::kMillisecond);
 void BM_TenLineGrant(benchmark::State& state) {
     SampleLobby world;
     LobbyUI* lobby = world.Enter();
+    world.SaveEverywhere();
+    benchaccount::DiskBaseline disk(world.SaveFileName());
     using Type = ItemData::ItemType;
     const std::vector<Type> types{Type::MONEY,    Type::MONEY,    Type::MONEY,    Type::MATERIAL,   Type::MATERIAL,
                                   Type::MATERIAL, Type::MATERIAL, Type::CONSUMABLE, Type::CONSUMABLE, Type::MONEY};
@@ -49,12 +52,16 @@ void BM_TenLineGrant(benchmark::State& state) {
     const std::vector<int> counts{100, 10, 5, 2, 2, 3, 2, 1, 1, 50};
     const std::vector<ItemData::Rarity> rarities(types.size(), ItemData::Rarity::COMMON);
     for (auto _ : state) {
+        disk.ActStarts();
         lobby->GetRewardItem(ServerScriptManager::CSType::post, "word_get", types, uids, counts, rarities);
+        disk.ActEnds();
         state.PauseTiming();
+        disk.Replay();
         lobby->getItemPopup->effectOn = false;
         lobby->getItemPopup->UIOff();
         state.ResumeTiming();
     }
+    disk.Report(state);
 }
 BENCHMARK(BM_TenLineGrant)->Unit(benchmark::kMicrosecond);
 

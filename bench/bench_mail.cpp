@@ -1,7 +1,9 @@
 // The mail box over the sample pack: rebuilding the list over 50 mails (goal: at most 0.2 ms) and
 // claiming 20 mails at once with the profile's save (at most 1 ms of CPU time: the save file's
 // replacement waits on the disk, which is the disk's time); a bingo draw with its save (at most
-// 1 ms of CPU time). Google Benchmark reports CPU time beside wall time.
+// 1 ms of CPU time). Google Benchmark reports CPU time beside wall time, and the claim the CPU
+// time of its file replacements alone beside it (DiskBaseline).
+#include "bench/DiskBaseline.h"
 #include "bench/SampleAccount.h"
 #include "engine/SceneManager.h"
 #include "events/BingoEventUI.h"
@@ -60,6 +62,8 @@ BENCHMARK(BM_MailListRebuildOverFiftyMails)->Unit(benchmark::kMicrosecond);
 
 void BM_ClaimAllOfTwentyMailsWithItsSave(benchmark::State& state) {
     MailLobby world;
+    world.SaveEverywhere();
+    benchaccount::DiskBaseline disk(world.SaveFileName());
     PostUI* box = world.lobby->postUI;
     for (auto _ : state) {
         state.PauseTiming();
@@ -67,8 +71,11 @@ void BM_ClaimAllOfTwentyMailsWithItsSave(benchmark::State& state) {
         LoginManager::player->readPostDic.Clear();
         box->UIOn();
         state.ResumeTiming();
+        disk.ActStarts();
         box->GetAllButtonClick();
+        disk.ActEnds();
         state.PauseTiming();
+        disk.Replay();
         world.app->RunFrames(2);
         if (world.lobby->getItemPopup != nullptr) {
             world.lobby->getItemPopup->effectOn = false;
@@ -77,6 +84,7 @@ void BM_ClaimAllOfTwentyMailsWithItsSave(benchmark::State& state) {
         state.ResumeTiming();
     }
     if (PostUI::PostState("bench_19") != 1) state.SkipWithError("the last mail was not claimed");
+    disk.Report(state);
 }
 BENCHMARK(BM_ClaimAllOfTwentyMailsWithItsSave)->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,7 @@
 // collect with its save within 1 ms; a 100-entry ranking answer turned into rows and listed within
 // 0.2 ms. The collect writes the save file: its figure is the CPU time, reported beside wall time.
 #include "backend/Types.h"
+#include "bench/DiskBaseline.h"
 #include "bench/SampleLobby.h"
 #include "engine/GameObject.h"
 #include "lobby/GetItemPopup.h"
@@ -41,6 +42,8 @@ BENCHMARK(BM_PickerScrollStepOver100Stages);
 void BM_PatrolCollectWithItsSave(benchmark::State& state) {
     SampleLobby world;
     LobbyUI* lobby = world.Enter();
+    world.SaveEverywhere();
+    benchaccount::DiskBaseline disk(world.SaveFileName());
     PatrolUI* patrol = lobby->patrolUI;
     patrol->Init();
     Player& player = *LoginManager::player;
@@ -51,13 +54,17 @@ void BM_PatrolCollectWithItsSave(benchmark::State& state) {
         player.patrolStartTime = TimeServer::instance->GetServerTime() - engine::TimeSpan::FromMinutes(95);
         patrol->InitTime(player.patrolStartTime);
         state.ResumeTiming();
+        disk.ActStarts();
         benchmark::DoNotOptimize(patrol->GetButtonClick());
+        disk.ActEnds();
         state.PauseTiming();
+        disk.Replay();
         lobby->getItemPopup->effectOn = false;
         lobby->getItemPopup->UIOff();
         world.app->RunFrames(2);  // the back end's answers
         state.ResumeTiming();
     }
+    disk.Report(state);
 }
 BENCHMARK(BM_PatrolCollectWithItsSave)->Unit(benchmark::kMicrosecond);
 

@@ -2,7 +2,9 @@
 // package tab of 20 cells (goal: at most 0.2 ms each), a one-box draw with its save (at most 1 ms)
 // and a ten-box draw through the grant chain on the embedded back end (at most 3 ms). The draws
 // save files and wait on the back end's frames: their goals are the CPU time, which the report
-// gives beside the wall time.
+// gives beside the wall time, and beside it the CPU time of the same file replacements alone
+// (DiskBaseline).
+#include "bench/DiskBaseline.h"
 #include "bench/SampleAccount.h"
 #include "data/DBManager.h"
 #include "engine/GameObject.h"
@@ -86,31 +88,43 @@ BENCHMARK(BM_PackageTabOf20Cells)->Unit(benchmark::kMicrosecond);
 
 void BM_OneBoxDrawWithSave(benchmark::State& state) {
     SampleShop world;
+    world.SaveEverywhere();
+    benchaccount::DiskBaseline disk(world.SaveFileName());
     const ShopData box = *DBManager::instance->GetShopData(103);
     world.shop->UIOn();
     for (auto _ : state) {
+        disk.ActStarts();
         LoginManager::player->jewel = 1000;
         world.shop->BuyRandomBox(box, 1, ShopData::Payment::JEWEL, 300);
         world.AwaitDraw(world.draws);
+        disk.ActEnds();
         state.PauseTiming();
+        disk.Replay();
         LoginManager::equipDic.Clear();
         state.ResumeTiming();
     }
+    disk.Report(state);
 }
 BENCHMARK(BM_OneBoxDrawWithSave)->Unit(benchmark::kMillisecond);
 
 void BM_TenBoxDrawThroughTheChain(benchmark::State& state) {
     SampleShop world;
+    world.SaveEverywhere();
+    benchaccount::DiskBaseline disk(world.SaveFileName());
     const ShopData box = *DBManager::instance->GetShopData(103);
     world.shop->UIOn();
     for (auto _ : state) {
+        disk.ActStarts();
         LoginManager::player->jewel = 3000;
         world.shop->BuyRandomBox(box, 10, ShopData::Payment::JEWEL, 2700);
         world.AwaitDraw(world.draws);
+        disk.ActEnds();
         state.PauseTiming();
+        disk.Replay();
         LoginManager::equipDic.Clear();
         state.ResumeTiming();
     }
+    disk.Report(state);
 }
 BENCHMARK(BM_TenBoxDrawThroughTheChain)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,7 @@
 #include "lobby/NicknameFilter.h"
 
+#include "data/Cell.h"
 #include "engine/Utf8.h"
-
-#include <algorithm>
 
 namespace nickname {
 
@@ -41,16 +40,7 @@ int Utf16Length(const std::u32string& text) {
     return units;
 }
 
-std::vector<std::string> SplitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        lines.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
+std::vector<std::string> SplitLines(std::string_view text) { return Cell::Split(text, '\n'); }
 
 std::string Trim(std::string_view line) {
     while (!line.empty() && Space(line.front())) line.remove_prefix(1);

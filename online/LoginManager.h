@@ -585,8 +585,17 @@ private:
     // own rule; false when no copy reads.
     bool MergeSavedProfile(const std::map<std::string, std::string>& userData, const std::optional<SaveData>& file,
                            bool reload, const std::function<void()>& freshProfile);
-    void SendSave(engine::DateTime saveTime, bool checked, Actions actions, bool forced, bool coalesced);
-    void SendKeys(engine::DateTime saveTime, bool checked, Actions actions, bool forced, bool coalesced);
+    // The eight save strings as the profile produces them now; `set` stays false.
+    SaveCopies CurrentStrings();
+    // `built`: the strings already produced for this save, with nothing changed since; else the
+    // server's part produces them when it builds its key map.
+    void SendSave(engine::DateTime saveTime, bool checked, Actions actions, bool forced, bool coalesced,
+                  const SaveCopies* built = nullptr);
+    void SendKeys(engine::DateTime saveTime, bool checked, Actions actions, bool forced, bool coalesced,
+                  const SaveCopies* built = nullptr);
+    // The server save and the local file (first when localFirst), at once.
+    void SaveBoth(engine::DateTime saveTime, bool checked, Actions actions, bool forced, bool coalesced,
+                  bool localFirst);
     // One follow-up coalesced save after the one in flight, carrying the request.
     void QueueFollowUp(bool checkSkip, const Action& successAction, const Action& failAction);
     void StartDelayedSave(float delay);
@@ -604,7 +613,11 @@ private:
     // Holds of the local save that have not ended, and the latest save time asked under them.
     int localSaveHolds = 0;
     std::optional<engine::DateTime> heldLocalSave;
-    bool WriteLocalSave(engine::DateTime saveTime);
+    bool SaveLocal(engine::DateTime saveTime, const SaveCopies* built);
+    // The file's members data2 to data9 as the last local write wrote them, each string beside
+    // its JSON form: a string that did not change is not escaped again.
+    std::array<std::pair<std::string, std::string>, 8> fileMembers;
+    bool WriteLocalSave(engine::DateTime saveTime, const SaveCopies* built);
 
     // The actions and form of the coalesced save waiting for its turn.
     Actions pendingActions;

@@ -77,14 +77,16 @@ std::optional<std::string> LoginManager::RetryFileName(const std::string& id) {
     return name;
 }
 
-bool LoginManager::SavePlayerData_Local(DateTime saveTime) {
+bool LoginManager::SavePlayerData_Local(DateTime saveTime) { return SaveLocal(saveTime, nullptr); }
+
+bool LoginManager::SaveLocal(DateTime saveTime, const SaveCopies* built) {
     if (player == nullptr) return false;
     if (localSaveHolds > 0) {
         player->lastSaveTime = saveTime;
         heldLocalSave = saveTime;
         return true;
     }
-    return WriteLocalSave(saveTime);
+    return WriteLocalSave(saveTime, built);
 }
 
 LoginManager::LocalSaveHold::LocalSaveHold(LoginManager* manager_) : manager(manager_) {
@@ -106,41 +108,53 @@ long long lastLocalSaveCount = 0;
 
 }  // namespace
 
-bool LoginManager::WriteLocalSave(DateTime saveTime) {
+LoginManager::SaveCopies LoginManager::CurrentStrings() {
+    SaveCopies strings;
+    strings.playerData = player->GetPlayerDataNewString();
+    strings.saveData1 = player->GetSaveData1NewString();
+    strings.saveData2 = player->GetSaveData2NewString();
+    strings.saveData3 = player->GetSaveData3NewString();
+    strings.seasonPass = player->GetSeasonPassData().GetSeasonPassString();
+    strings.equipmentSaveData = player->GetEquipmentSaveDataNewString();
+    strings.retryRandomBoxData = player->GetRetryRandomBoxDataNewString();
+    strings.tournamentTier = player->GetTournamentTierNewString();
+    return strings;
+}
+
+bool LoginManager::WriteLocalSave(DateTime saveTime, const SaveCopies* built) {
     const auto name = LocalSaveFileName(accountId);
     if (!name) {
         engine::Log::Warning("local save skipped: the player id '{}' cannot name a file", accountId);
         return false;
     }
     player->lastSaveTime = saveTime;
-    const SaveCopies before = local;
-    local.playerData = player->GetPlayerDataNewString();
-    local.saveData1 = player->GetSaveData1NewString();
-    local.saveData2 = player->GetSaveData2NewString();
-    local.saveData3 = player->GetSaveData3NewString();
-    local.seasonPass = player->GetSeasonPassData().GetSeasonPassString();
-    local.equipmentSaveData = player->GetEquipmentSaveDataNewString();
-    local.retryRandomBoxData = player->GetRetryRandomBoxDataNewString();
-    local.tournamentTier = player->GetTournamentTierNewString();
-
-    nlohmann::ordered_json file = nlohmann::ordered_json::object();
-    file["data1"] = SaveText::DateText(player->lastSaveTime);
-    file["data2"] = local.playerData;
-    file["data3"] = local.saveData1;
-    file["data4"] = local.saveData2;
-    file["data5"] = local.saveData3;
-    file["data6"] = local.seasonPass;
-    file["data7"] = local.equipmentSaveData;
-    file["data8"] = local.retryRandomBoxData;
-    file["data9"] = local.tournamentTier;
-    // A write that changes nothing keeps the count it had, so the same profile writes the same file.
     const auto strings = [](const SaveCopies& c) {
         return std::tie(c.playerData, c.saveData1, c.saveData2, c.saveData3, c.seasonPass, c.equipmentSaveData,
                         c.retryRandomBoxData, c.tournamentTier);
     };
-    if (lastLocalSaveCount == 0 || strings(before) != strings(local)) lastLocalSaveCount = ++saveCount;
-    file["data10"] = std::to_string(lastLocalSaveCount);
-    const std::string json = file.dump();
+    SaveCopies current = built != nullptr ? *built : CurrentStrings();
+    current.set = local.set;
+    // A write that changes nothing keeps the count it had, so the same profile writes the same file.
+    if (lastLocalSaveCount == 0 || strings(local) != strings(current)) lastLocalSaveCount = ++saveCount;
+    local = std::move(current);
+
+    static constexpr const char* kMembers[] = {"data2", "data3", "data4", "data5", "data6", "data7", "data8", "data9"};
+    const std::string* members[] = {&local.playerData,         &local.saveData1,          &local.saveData2,
+                                    &local.saveData3,          &local.seasonPass,         &local.equipmentSaveData,
+                                    &local.retryRandomBoxData, &local.tournamentTier};
+    SaveText::ObjectText file;
+    file.String("data1", SaveText::DateText(player->lastSaveTime));
+    for (std::size_t i = 0; i < fileMembers.size(); ++i) {
+        auto& [text, member] = fileMembers[i];
+        if (member.empty() || text != *members[i]) {
+            text = *members[i];
+            member.clear();
+            SaveText::AppendString(member, text);
+        }
+        file.Raw(kMembers[i], member);
+    }
+    file.String("data10", std::to_string(lastLocalSaveCount));
+    const std::string json = file.Close();
     const bool phoneForm = engine::Platform::Current() == engine::Platform::Kind::ANDROID;
     // Written to a temporary file and renamed, so a stop at any moment leaves a whole file.
     if (!engine::Files::WriteText(*name, phoneForm ? engine::Base64::Encode(json) : json)) {
@@ -169,9 +183,20 @@ void LoginManager::SavePlayerData(bool checkSkip, const Action& successAction, c
         coalesced = true;
         coalescedInFlight = true;
     }
-    const DateTime saveTime = Player::ServerTime();
-    SendSave(saveTime, !checkSkip, std::move(actions), forced, coalesced);
-    SavePlayerData_Local(saveTime);
+    SaveBoth(Player::ServerTime(), !checkSkip, std::move(actions), forced, coalesced, false);
+}
+
+void LoginManager::SaveBoth(DateTime saveTime, bool checked, Actions actions, bool forced, bool coalesced,
+                            bool localFirst) {
+    // An unchecked save sends at once, before anything else runs: both parts take the same
+    // strings, produced once. A checked one builds its key map from the profile as it stands when
+    // the read answers.
+    std::optional<SaveCopies> built;
+    if (!checked && player != nullptr && client != nullptr && !multiLoginStopped) built = CurrentStrings();
+    const SaveCopies* strings = built ? &*built : nullptr;
+    if (localFirst) SaveLocal(saveTime, strings);
+    SendSave(saveTime, checked, std::move(actions), forced, coalesced, strings);
+    if (!localFirst) SaveLocal(saveTime, strings);
 }
 
 void LoginManager::SavePlayerData_Server(DateTime saveTime, bool checkSkip, const Action& successAction,
@@ -193,7 +218,8 @@ void LoginManager::ShowMultiLoginNotice() {
     }
 }
 
-void LoginManager::SendSave(DateTime saveTime, bool checked, Actions actions, bool forced, bool coalesced) {
+void LoginManager::SendSave(DateTime saveTime, bool checked, Actions actions, bool forced, bool coalesced,
+                            const SaveCopies* built) {
     if (multiLoginStopped) {
         // Another device holds the account now: the app is stopping and writes nothing more.
         if (coalesced) FinishCoalesced();
@@ -206,7 +232,7 @@ void LoginManager::SendSave(DateTime saveTime, bool checked, Actions actions, bo
         return;
     }
     if (!checked) {
-        SendKeys(saveTime, false, std::move(actions), forced, coalesced);
+        SendKeys(saveTime, false, std::move(actions), forced, coalesced, built);
         return;
     }
     auto shared = std::make_shared<Actions>(std::move(actions));
@@ -243,36 +269,33 @@ void LoginManager::SendSave(DateTime saveTime, bool checked, Actions actions, bo
         });
 }
 
-void LoginManager::SendKeys(DateTime saveTime, bool checked, Actions actions, bool forced, bool coalesced) {
+void LoginManager::SendKeys(DateTime saveTime, bool checked, Actions actions, bool forced, bool coalesced,
+                            const SaveCopies* built) {
     if (multiLoginStopped) {
         if (coalesced) FinishCoalesced();
         return;
     }
-    const std::string seasonPass = player->GetSeasonPassData().GetSeasonPassString();
-    const std::string playerData = player->GetPlayerDataNewString();
-    const std::string saveData1 = player->GetSaveData1NewString();
-    const std::string saveData2 = player->GetSaveData2NewString();
-    const std::string saveData3 = player->GetSaveData3NewString();
-    const std::string equipment = player->GetEquipmentSaveDataNewString();
-    const std::string retry = player->GetRetryRandomBoxDataNewString();
+    std::optional<SaveCopies> produced;
+    if (built == nullptr) built = &produced.emplace(CurrentStrings());
+    const SaveCopies& current = *built;
 
     // Every key whose text differs from what the server holds; the server copies change only
     // once the write has succeeded, so a failed key goes again with the next save. An unchecked
     // save leaves out the profile strings the server does not hold yet and the equipment work
     // lists while the sign-in found none; a checked save sends them.
     std::map<std::string, std::string> keys;
-    auto add = [&](const char* key, const std::string& current, const std::string& serverCopy, bool tested) {
-        if (forced || (tested && serverCopy != current)) keys[key] = current;
+    auto add = [&](const char* key, const std::string& text, const std::string& serverCopy, bool tested) {
+        if (forced || (tested && serverCopy != text)) keys[key] = text;
     };
     auto profileString = [&](const std::string& serverCopy) { return server.set && (checked || !serverCopy.empty()); };
-    add("SeasonPass", seasonPass, server.seasonPass, true);
-    add("PlayerData", playerData, server.playerData, profileString(server.playerData));
-    add("SaveData1", saveData1, server.saveData1, profileString(server.saveData1));
-    add("SaveData2", saveData2, server.saveData2, profileString(server.saveData2));
-    add("SaveData3", saveData3, server.saveData3, profileString(server.saveData3));
-    add("EquipmentSaveData", equipment, server.equipmentSaveData,
+    add("SeasonPass", current.seasonPass, server.seasonPass, true);
+    add("PlayerData", current.playerData, server.playerData, profileString(server.playerData));
+    add("SaveData1", current.saveData1, server.saveData1, profileString(server.saveData1));
+    add("SaveData2", current.saveData2, server.saveData2, profileString(server.saveData2));
+    add("SaveData3", current.saveData3, server.saveData3, profileString(server.saveData3));
+    add("EquipmentSaveData", current.equipmentSaveData, server.equipmentSaveData,
         inUse.set && (checked || !inUse.equipmentSaveData.empty()));
-    add("RetryRandomBoxData", retry, server.retryRandomBoxData, inUse.set);
+    add("RetryRandomBoxData", current.retryRandomBoxData, server.retryRandomBoxData, inUse.set);
 
     if (keys.empty()) {
         // Nothing to send counts as a success, answered on the next frame as the back end would.
@@ -316,12 +339,23 @@ void LoginManager::SendKeys(DateTime saveTime, bool checked, Actions actions, bo
 // ---- The coalescing save ----
 
 void LoginManager::DelayedSavePlayerDataCheck(bool checkSkip, const Action& successAction, const Action& failAction) {
+    const float elapsed = engine::Time::fixedTime() - lastSaveTime;
+    if (!coalescedInFlight && !delayedSaveOn && elapsed >= saveDelay) {
+        // Nothing pending and the spacing has passed: the file, then the server save, now.
+        delayedSaveOn = true;
+        delayedSaveSkipOn = checkSkip;
+        coalescedInFlight = true;
+        pendingActions = {};
+        Actions actions;
+        actions.Add(successAction, failAction);
+        SaveBoth(Player::ServerTime(), !checkSkip, std::move(actions), false, true, true);
+        return;
+    }
     SavePlayerData_Local(Player::ServerTime());
     if (coalescedInFlight) {
         QueueFollowUp(checkSkip, successAction, failAction);
         return;
     }
-    const float elapsed = engine::Time::fixedTime() - lastSaveTime;
     if (delayedSaveOn) {
         pendingActions.Add(successAction, failAction);
         if (checkSkip && !delayedSaveSkipOn) {
@@ -335,13 +369,6 @@ void LoginManager::DelayedSavePlayerDataCheck(bool checkSkip, const Action& succ
     delayedSaveSkipOn = checkSkip;
     pendingActions = {};
     pendingActions.Add(successAction, failAction);
-    if (elapsed >= saveDelay) {
-        coalescedInFlight = true;
-        Actions actions = std::move(pendingActions);
-        pendingActions = {};
-        SendSave(Player::ServerTime(), !checkSkip, std::move(actions), false, true);
-        return;
-    }
     StartDelayedSave(saveDelay - elapsed);
 }
 
@@ -362,9 +389,7 @@ engine::Routine LoginManager::DelayedSavePlayerData(float delay) {
     coalescedInFlight = true;
     Actions actions = std::move(pendingActions);
     pendingActions = {};
-    const DateTime saveTime = Player::ServerTime();
-    SavePlayerData_Local(saveTime);
-    SendSave(saveTime, !delayedSaveSkipOn, std::move(actions), false, true);
+    SaveBoth(Player::ServerTime(), !delayedSaveSkipOn, std::move(actions), false, true, true);
 }
 
 void LoginManager::FinishCoalesced() {

@@ -156,8 +156,14 @@ bool TimeServer::IsSameGameDay(DateTime t, DateTime now) {
 }
 
 std::string TimeServer::GetDateTimeString(DateTime date) {
-    return fmt::format("{}_{}_{}_{}_{}_{}", date.Year(), date.Month(), date.Day(), date.Hour(), date.Minute(),
-                       date.Second());
+    // Every save writes some thirty of these: digits straight into one buffer.
+    char text[64];
+    char* end = text;
+    for (const int field : {date.Year(), date.Month(), date.Day(), date.Hour(), date.Minute(), date.Second()}) {
+        if (end != text) *end++ = '_';
+        end = std::to_chars(end, text + sizeof text, field).ptr;
+    }
+    return std::string(text, end);
 }
 
 std::optional<DateTime> TimeServer::GetDateTimeByString(std::string_view text) {

@@ -17,12 +17,12 @@
 using SaveText::Json;
 
 std::string Player::GetAbilityNewString() {
-    Json ability = Json::object();
-    ability["abilityLevel"] = abilityLevel;
-    ability["abilityOrder"] = abilityOrder;
-    ability["abilityUpgrade"] = abilityUpgrade;
-    ability["abilitySpecialLevel"] = abilitySpecialLevel;
-    return abilityString = ability.dump();
+    return abilityString = SaveText::ObjectText()
+        .Int("abilityLevel", abilityLevel)
+        .Int("abilityOrder", abilityOrder)
+        .Int("abilityUpgrade", abilityUpgrade)
+        .Int("abilitySpecialLevel", abilitySpecialLevel)
+        .Close();
 }
 
 std::string Player::GetEquipArrayString() const {
@@ -52,12 +52,12 @@ std::string Player::GetItemsArrayString() const {
 }
 
 std::string Player::GetSaveData1NewString() {
-    Json data = Json::object();
-    data["abilityString"] = GetAbilityNewString();
-    data["equipmentString"] = GetEquipArrayString();
-    data["itemString"] = GetItemNewString();
-    data["upItemsDataString"] = GetItemsArrayString();
-    return saveData1String = data.dump();
+    return saveData1String = SaveText::ObjectText()
+        .String("abilityString", GetAbilityNewString())
+        .String("equipmentString", GetEquipArrayString())
+        .String("itemString", GetItemNewString())
+        .String("upItemsDataString", GetItemsArrayString())
+        .Close();
 }
 
 void Player::InitAbilityData() {

@@ -221,16 +221,16 @@ std::string Player::GetAchievementNewString() {
     weeklyStateString = SaveText::PairList(weeklyStateDic);
     achievementString = ValueList(achievementDic);
     achievementStateString = SaveText::PairList(achievementStateDic);
-    Json record = Json::object();
-    record["dailyStartDate"] = SaveText::DateText(dailyStartDate);
-    record["dailyString"] = dailyString;
-    record["dailyStateString"] = dailyStateString;
-    record["weeklyCheckDate"] = SaveText::DateText(weeklyCheckDate);
-    record["weeklyString"] = weeklyString;
-    record["weeklyStateString"] = weeklyStateString;
-    record["achievementString"] = achievementString;
-    record["achievementStateString"] = achievementStateString;
-    return achievementString = record.dump();
+    return achievementString = SaveText::ObjectText()
+        .String("dailyStartDate", SaveText::DateText(dailyStartDate))
+        .String("dailyString", dailyString)
+        .String("dailyStateString", dailyStateString)
+        .String("weeklyCheckDate", SaveText::DateText(weeklyCheckDate))
+        .String("weeklyString", weeklyString)
+        .String("weeklyStateString", weeklyStateString)
+        .String("achievementString", achievementString)
+        .String("achievementStateString", achievementStateString)
+        .Close();
 }
 
 std::string Player::GetEventAchievementNewString() {
@@ -240,30 +240,30 @@ std::string Player::GetEventAchievementNewString() {
     beforeEventAchievementString = SaveText::PairList(beforeEventAchievementDic);
     beforeEventAchievementStateString = SaveText::PairList(beforeEventAchievementStateDic);
     beforeEventAchievementRewardString = CoinList(beforeEventCoin, beforeEventRemainRewardDic);
-    Json record = Json::object();
-    record["eventUid"] = eventUid;
-    record["eventName"] = eventName;
-    record["eventType"] = eventType;
-    record["eventIndex"] = eventIndex;
-    record["eventAchievementString"] = eventAchievementString;
-    record["eventAchievementStateString"] = eventAchievementStateString;
-    record["eventAchievementRewardString"] = eventAchievementRewardString;
-    record["eventAchievementStartDate"] = SaveText::DateText(eventStartDate);
-    record["eventAchievementEndDate"] = SaveText::DateText(eventEndDate);
-    record["eventRewardUid"] = std::to_string(eventRewardUid);
-    record["eventRewardEndDate"] = SaveText::DateText(eventRewardEndDate);
-    record["beforeEventUid"] = beforeEventUid;
-    record["beforeEventName"] = beforeEventName;
-    record["beforeEventType"] = beforeEventType;
-    record["beforeEventIndex"] = beforeEventIndex;
-    record["beforeEventAchievementString"] = beforeEventAchievementString;
-    record["beforeEventAchievementStateString"] = beforeEventAchievementStateString;
-    record["beforeEventAchievementRewardString"] = beforeEventAchievementRewardString;
-    record["beforeEventAchievementStartDate"] = SaveText::DateText(beforeEventStartDate);
-    record["beforeEventAchievementEndDate"] = SaveText::DateText(beforeEventEndDate);
-    record["beforeEventRewardUid"] = std::to_string(beforeEventRewardUid);
-    record["beforeEventRewardEndDate"] = SaveText::DateText(beforeEventRewardEndDate);
-    return eventAchievementJsonString = record.dump();
+    return eventAchievementJsonString = SaveText::ObjectText()
+        .Int("eventUid", eventUid)
+        .Int("eventName", eventName)
+        .Int("eventType", eventType)
+        .Int("eventIndex", eventIndex)
+        .String("eventAchievementString", eventAchievementString)
+        .String("eventAchievementStateString", eventAchievementStateString)
+        .String("eventAchievementRewardString", eventAchievementRewardString)
+        .String("eventAchievementStartDate", SaveText::DateText(eventStartDate))
+        .String("eventAchievementEndDate", SaveText::DateText(eventEndDate))
+        .String("eventRewardUid", std::to_string(eventRewardUid))
+        .String("eventRewardEndDate", SaveText::DateText(eventRewardEndDate))
+        .Int("beforeEventUid", beforeEventUid)
+        .Int("beforeEventName", beforeEventName)
+        .Int("beforeEventType", beforeEventType)
+        .Int("beforeEventIndex", beforeEventIndex)
+        .String("beforeEventAchievementString", beforeEventAchievementString)
+        .String("beforeEventAchievementStateString", beforeEventAchievementStateString)
+        .String("beforeEventAchievementRewardString", beforeEventAchievementRewardString)
+        .String("beforeEventAchievementStartDate", SaveText::DateText(beforeEventStartDate))
+        .String("beforeEventAchievementEndDate", SaveText::DateText(beforeEventEndDate))
+        .String("beforeEventRewardUid", std::to_string(beforeEventRewardUid))
+        .String("beforeEventRewardEndDate", SaveText::DateText(beforeEventRewardEndDate))
+        .Close();
 }
 
 void Player::SetAchievement() {
@@ -447,16 +447,17 @@ void Player::SetAccrueDailyRewardGetDicByString() {
 // ---- Chapter and hard-mode rewards ----
 
 std::string Player::GetChapterRewardNewString() {
-    Json list = Json::array();
+    std::string list(1, '[');
     for (const auto& [uid, reward] : chapterRewardDic) {
-        Json item = Json::object();
-        item["uid"] = reward.uid;
-        item["stage"] = reward.stage;
-        item["chapter"] = reward.chapter;
-        item["clear"] = reward.clear;
-        list.push_back(std::move(item));
+        if (list.size() > 1) list += ',';
+        list += SaveText::ObjectText()
+            .Int("uid", reward.uid)
+            .Int("stage", reward.stage)
+            .Int("chapter", reward.chapter)
+            .Int("clear", reward.clear)
+            .Close();
     }
-    return chapterRewardString = list.dump();
+    return chapterRewardString = list + ']';
 }
 
 std::string Player::GetHardRewardNewString() {
@@ -613,43 +614,43 @@ std::string Player::GetSaveData2NewString() {
     joinEventEndDateString = GetJoinEventEndDateNewString();
     accrueDailyRewardGetDicString = GetAccrueDailyRewardGetDicString();
 
-    Json data = Json::object();
-    data["achievementString"] = achievement;
-    data["eventAchievementString"] = event;
-    data["shopJewelFirstBuyString"] = firstBuy;
-    data["shopPackageBuyString"] = packageBuy;
-    data["shopPackageResetTimeString"] = SaveText::DateText(shopPackageResetTime);
-    data["growthPackageInfoString"] = growthPackageInfoString;
-    data["growthPackageInfo2String"] = growthPackageInfo2String;
-    data["stagePassInfoString"] = stagePassInfoString;
-    data["stagePassInfo2String"] = stagePassInfo2String;
-    data["stagePassInfo3String"] = stagePassInfo3String;
-    data["huntingPassInfo1String"] = huntingPassInfo1String;
-    data["buyStagePackageString"] = buyStagePackageString;
-    data["chapterRewardString"] = chapters;
-    data["nowHardStage"] = nowHardStage;
-    data["hardRewardString"] = hard;
-    data["monthlyAmountEndDateString"] = SaveText::DateText(monthlyAmountEndDate);
-    data["monthlyAmountGetDateString"] = SaveText::DateText(monthlyAmountGetDate);
-    data["piggyBankLevel"] = std::to_string(piggyBankLevel);
-    data["piggyBankStack"] = std::to_string(piggyBankStack);
-    data["piggyBankStartDateString"] = SaveText::DateText(piggyBankStartDate);
-    data["piggyBankBuyString"] = piggyBuy;
-    data["piggyBankPurchaseDateString"] = SaveText::DateText(piggyBankPurchaseDate);
-    data["accrueDailyPackage"] = accrueDailyPackage;
-    data["accrueDailyRewardGetDicString"] = accrueDailyRewardGetDicString;
-    data["disCountFreePackageString"] = disCountFreePackageString;
-    data["removeAdsOn"] = removeAdsOn ? 1 : 0;
-    data["joinEventUidString"] = joinEventUidString;
-    data["joinEventTypeString"] = joinEventTypeString;
-    data["joinEventNameString"] = joinEventNameString;
-    data["joinEventIndexString"] = joinEventIndexString;
-    data["joinEventData1String"] = joinEventData1String;
-    data["joinEventData2String"] = joinEventData2String;
-    data["joinEventData3String"] = joinEventData3String;
-    data["joinEventStartDateString"] = joinEventStartDateString;
-    data["joinEventEndDateString"] = joinEventEndDateString;
-    return saveData2String = data.dump();
+    return saveData2String = SaveText::ObjectText()
+        .String("achievementString", achievement)
+        .String("eventAchievementString", event)
+        .String("shopJewelFirstBuyString", firstBuy)
+        .String("shopPackageBuyString", packageBuy)
+        .String("shopPackageResetTimeString", SaveText::DateText(shopPackageResetTime))
+        .String("growthPackageInfoString", growthPackageInfoString)
+        .String("growthPackageInfo2String", growthPackageInfo2String)
+        .String("stagePassInfoString", stagePassInfoString)
+        .String("stagePassInfo2String", stagePassInfo2String)
+        .String("stagePassInfo3String", stagePassInfo3String)
+        .String("huntingPassInfo1String", huntingPassInfo1String)
+        .String("buyStagePackageString", buyStagePackageString)
+        .String("chapterRewardString", chapters)
+        .Int("nowHardStage", nowHardStage)
+        .String("hardRewardString", hard)
+        .String("monthlyAmountEndDateString", SaveText::DateText(monthlyAmountEndDate))
+        .String("monthlyAmountGetDateString", SaveText::DateText(monthlyAmountGetDate))
+        .String("piggyBankLevel", std::to_string(piggyBankLevel))
+        .String("piggyBankStack", std::to_string(piggyBankStack))
+        .String("piggyBankStartDateString", SaveText::DateText(piggyBankStartDate))
+        .String("piggyBankBuyString", piggyBuy)
+        .String("piggyBankPurchaseDateString", SaveText::DateText(piggyBankPurchaseDate))
+        .Int("accrueDailyPackage", accrueDailyPackage)
+        .String("accrueDailyRewardGetDicString", accrueDailyRewardGetDicString)
+        .String("disCountFreePackageString", disCountFreePackageString)
+        .Int("removeAdsOn", removeAdsOn ? 1 : 0)
+        .String("joinEventUidString", joinEventUidString)
+        .String("joinEventTypeString", joinEventTypeString)
+        .String("joinEventNameString", joinEventNameString)
+        .String("joinEventIndexString", joinEventIndexString)
+        .String("joinEventData1String", joinEventData1String)
+        .String("joinEventData2String", joinEventData2String)
+        .String("joinEventData3String", joinEventData3String)
+        .String("joinEventStartDateString", joinEventStartDateString)
+        .String("joinEventEndDateString", joinEventEndDateString)
+        .Close();
 }
 
 namespace {

@@ -35,14 +35,15 @@ void ReadFlagPairs(const std::string& text, Player::FlagDic& dic) {
 }  // namespace
 
 std::string Player::GetTutorialClearNewString() {
-    Json list = Json::array();
+    std::string list(1, '[');
     for (const auto& [name, entry] : tutorialClearDic) {
-        Json item = Json::object();
-        item["uid"] = entry.uid;
-        item["clear"] = entry.clear;
-        list.push_back(std::move(item));
+        if (list.size() > 1) list += ',';
+        list += SaveText::ObjectText()
+            .Int("uid", entry.uid)
+            .Bool("clear", entry.clear)
+            .Close();
     }
-    return tutorialClearString = list.dump();
+    return tutorialClearString = list + ']';
 }
 
 std::string Player::GetUnlockDataString() const {
@@ -75,28 +76,28 @@ std::string Player::GettournamentGetRewardNewString() const {
 }
 
 std::string Player::GetSaveData3NewString() {
-    Json data = Json::object();
-    data["tutorialClearString"] = GetTutorialClearNewString();
-    data["unlockDataString"] = GetUnlockDataString();
-    data["bonusDataString"] = GetBonusNewString();
-    data["nowStage"] = nowStage;
-    data["nowStageClear"] = nowStageClear;
-    data["firstLink"] = firstLink;
-    data["firstCharge"] = firstCharge;
-    data["firstDead"] = firstDead;
-    data["agreeTerms"] = agreeTerms;
-    data["firstAppearEnemyCheck"] = GetFirstAppearEnemyCheckNewString();
-    data["firstAppearGimmickCheck"] = GetFirstAppearGimmickCheckNewString();
-    data["nowMainQuest"] = nowMainQuest;
-    data["nowMainQuestCount"] = nowMainQuestCount;
-    data["useCouponString"] = GetUseCouponNewString();
-    data["readPostString"] = GetReadPostNewString();
-    data["reviewOn"] = reviewOn;
-    data["InfiniteModeRewardGetDicString"] = GetInfiniteModeRewardGetDicNewString();
-    data["tournamentFreeCount"] = tournamentFreeCount;
-    data["tournamentFreeUseDate"] = SaveText::DateText(tournamentFreeUseDate);
-    data["tournamentGetRewardString"] = GettournamentGetRewardNewString();
-    return saveData3String = data.dump();
+    return saveData3String = SaveText::ObjectText()
+        .String("tutorialClearString", GetTutorialClearNewString())
+        .String("unlockDataString", GetUnlockDataString())
+        .String("bonusDataString", GetBonusNewString())
+        .Int("nowStage", nowStage)
+        .Int("nowStageClear", nowStageClear)
+        .Int("firstLink", firstLink)
+        .Int("firstCharge", firstCharge)
+        .Int("firstDead", firstDead)
+        .Int("agreeTerms", agreeTerms)
+        .String("firstAppearEnemyCheck", GetFirstAppearEnemyCheckNewString())
+        .String("firstAppearGimmickCheck", GetFirstAppearGimmickCheckNewString())
+        .Int("nowMainQuest", nowMainQuest)
+        .Int("nowMainQuestCount", nowMainQuestCount)
+        .String("useCouponString", GetUseCouponNewString())
+        .String("readPostString", GetReadPostNewString())
+        .Int("reviewOn", reviewOn)
+        .String("InfiniteModeRewardGetDicString", GetInfiniteModeRewardGetDicNewString())
+        .Int("tournamentFreeCount", tournamentFreeCount)
+        .String("tournamentFreeUseDate", SaveText::DateText(tournamentFreeUseDate))
+        .String("tournamentGetRewardString", GettournamentGetRewardNewString())
+        .Close();
 }
 
 void Player::InitTutorialClearData() {

@@ -52,36 +52,36 @@ std::string Player::GetUseRandomBoxString2() { return useRandomBoxString2 = Save
 std::string Player::GetUseRandomBoxString3() { return useRandomBoxString3 = SaveText::PairList(useRandomBoxCountDic3); }
 
 std::string Player::GetPlayerDataNewString() {
-    Json data = Json::object();
-    data["level"] = level;
-    data["exp"] = exp;
-    data["gold"] = gold;
-    data["jewel"] = jewel;
-    data["stamina"] = stamina;
-    data["staminaRecoverStartTime"] = SaveText::DateText(staminaRecoverStartTime);
-    data["lastLoginTime"] = SaveText::DateText(lastLoginTime);
-    data["attendanceDataString"] = GetAttendanceString();
-    data["dailyDungeonString"] = GetDailyDungeonString();
-    data["dailyDungeonClear"] = dailyDungeonClear;
-    data["dungeonEventCount"] = dungeonEventCount;
-    data["patrolStartTimeString"] = SaveText::DateText(patrolStartTime);
-    data["savePatrolCount"] = std::to_string(savePatrolCount);
-    data["savePatrolScroll"] = std::to_string(savePatrolScroll);
-    data["savePatrolEquipment"] = std::to_string(savePatrolEquipment);
-    data["fastPatrolCount"] = std::to_string(fastPatrolCount);
-    data["fastPatrolAdsCount"] = std::to_string(fastPatrolAdsCount);
-    data["buyStaminaJewelCount"] = buyStaminaJewelCount;
-    data["buyStaminaAdsCount"] = buyStaminaAdsCount;
-    data["shopDailyItemString"] = GetShopDailyItemString();
-    data["shopDailyBuyItemString"] = GetShopDailyBuyItemString();
-    data["shopDailyGoldOn"] = shopDailyGoldOn;
-    data["useRandomBoxCount1String"] = GetUseRandomBoxString1();
-    data["useRandomBoxCount2String"] = GetUseRandomBoxString2();
-    data["useRandomBoxCount3String"] = GetUseRandomBoxString3();
-    data["buyFreeRandomBoxDate1String"] = SaveText::DateText(buyFreeRandomBoxDate1);
-    data["buyFreeRandomBoxDate2String"] = SaveText::DateText(buyFreeRandomBoxDate2);
-    data["infiniteModeDistance"] = infiniteModeDistance;
-    return playerDataString = data.dump();
+    return playerDataString = SaveText::ObjectText()
+        .Int("level", level)
+        .Int("exp", exp)
+        .Int("gold", gold)
+        .Int("jewel", jewel)
+        .Int("stamina", stamina)
+        .String("staminaRecoverStartTime", SaveText::DateText(staminaRecoverStartTime))
+        .String("lastLoginTime", SaveText::DateText(lastLoginTime))
+        .String("attendanceDataString", GetAttendanceString())
+        .String("dailyDungeonString", GetDailyDungeonString())
+        .Int("dailyDungeonClear", dailyDungeonClear)
+        .Int("dungeonEventCount", dungeonEventCount)
+        .String("patrolStartTimeString", SaveText::DateText(patrolStartTime))
+        .String("savePatrolCount", std::to_string(savePatrolCount))
+        .String("savePatrolScroll", std::to_string(savePatrolScroll))
+        .String("savePatrolEquipment", std::to_string(savePatrolEquipment))
+        .String("fastPatrolCount", std::to_string(fastPatrolCount))
+        .String("fastPatrolAdsCount", std::to_string(fastPatrolAdsCount))
+        .Int("buyStaminaJewelCount", buyStaminaJewelCount)
+        .Int("buyStaminaAdsCount", buyStaminaAdsCount)
+        .String("shopDailyItemString", GetShopDailyItemString())
+        .String("shopDailyBuyItemString", GetShopDailyBuyItemString())
+        .Bool("shopDailyGoldOn", shopDailyGoldOn)
+        .String("useRandomBoxCount1String", GetUseRandomBoxString1())
+        .String("useRandomBoxCount2String", GetUseRandomBoxString2())
+        .String("useRandomBoxCount3String", GetUseRandomBoxString3())
+        .String("buyFreeRandomBoxDate1String", SaveText::DateText(buyFreeRandomBoxDate1))
+        .String("buyFreeRandomBoxDate2String", SaveText::DateText(buyFreeRandomBoxDate2))
+        .Int("infiniteModeDistance", infiniteModeDistance)
+        .Close();
 }
 
 void Player::SetAttendance(const std::string& text) {

@@ -126,10 +126,10 @@ std::string Player::GetFuseSaveDataNewString() {
         if (!removed.empty()) removed += '/';
         removed += entry.instanceId;
     }
-    Json data = Json::object();
-    data["upListString"] = up;
-    data["removeListString"] = removed;
-    return fuseSaveDataString = data.dump();
+    return fuseSaveDataString = SaveText::ObjectText()
+        .String("upListString", up)
+        .String("removeListString", removed)
+        .Close();
 }
 
 std::string Player::GetUpgradeSaveDataNewString() {
@@ -139,16 +139,16 @@ std::string Player::GetUpgradeSaveDataNewString() {
         list += e.instanceId + '/' + std::to_string(e.rarity) + '/' + std::to_string(e.level) + '/' +
                 std::to_string(e.upgrade);
     }
-    Json data = Json::object();
-    data["equipListString"] = list;
-    return upgradeSaveDataString = data.dump();
+    return upgradeSaveDataString = SaveText::ObjectText()
+        .String("equipListString", list)
+        .Close();
 }
 
 std::string Player::GetEquipmentSaveDataNewString() {
-    Json data = Json::object();
-    data["fuseSaveDataString"] = GetFuseSaveDataNewString();
-    data["upgradeSaveDataString"] = GetUpgradeSaveDataNewString();
-    return equipmentSaveDataString = data.dump();
+    return equipmentSaveDataString = SaveText::ObjectText()
+        .String("fuseSaveDataString", GetFuseSaveDataNewString())
+        .String("upgradeSaveDataString", GetUpgradeSaveDataNewString())
+        .Close();
 }
 
 void Player::SetEquipmentSaveData() {

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <charconv>
 #include <stdexcept>
 
 namespace SaveText {
@@ -43,6 +45,104 @@ engine::DateTime ParseDate(std::string_view text) {
     const auto date = TimeServer::GetDateTimeByString(text);
     if (!date) throw std::invalid_argument("'" + std::string(text) + "' is not a date text");
     return *date;
+}
+
+namespace {
+
+// What the library writes for an ASCII byte: the byte itself (0), a two-byte escape (the letter
+// after the backslash) or a six-byte \u00XX escape ('u').
+constexpr std::array<char, 128> MakeEscapes() {
+    std::array<char, 128> table{};
+    for (int c = 0; c < 0x20; ++c) table[static_cast<std::size_t>(c)] = 'u';
+    table['"'] = '"';
+    table['\\'] = '\\';
+    table['\b'] = 'b';
+    table['\t'] = 't';
+    table['\n'] = 'n';
+    table['\f'] = 'f';
+    table['\r'] = 'r';
+    return table;
+}
+constexpr auto kEscapes = MakeEscapes();
+
+}  // namespace
+
+void AppendString(std::string& out, std::string_view value) {
+    // The length first, then every byte written in place: the save file holds the other save
+    // strings, themselves JSON, so it escapes some ten thousand bytes a save.
+    std::size_t extra = 0;
+    for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80) {
+            // The library checks and copies multi-byte UTF-8 itself; such a text is left to it
+            // whole, so that it reads and fails alike.
+            out += Json(std::string(value)).dump();
+            return;
+        }
+        const char escape = kEscapes[byte];
+        extra += escape == 0 ? 0 : escape == 'u' ? 5 : 1;
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    const std::size_t start = out.size();
+    out.resize(start + value.size() + extra + 2);
+    char* o = out.data() + start;
+    *o++ = '"';
+    for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        const char escape = kEscapes[byte];
+        if (escape == 0) {
+            *o++ = c;
+        } else if (escape != 'u') {
+            *o++ = '\\';
+            *o++ = escape;
+        } else {
+            *o++ = '\\';
+            *o++ = 'u';
+            *o++ = '0';
+            *o++ = '0';
+            *o++ = kHex[byte >> 4];
+            *o++ = kHex[byte & 0xF];
+        }
+    }
+    *o = '"';
+}
+
+void ObjectText::Key(std::string_view key) {
+    if (text.size() > 1) text += ',';
+    text += '"';
+    text += key;
+    text += "\":";
+}
+
+ObjectText& ObjectText::String(std::string_view key, std::string_view value) {
+    Key(key);
+    AppendString(text, value);
+    return *this;
+}
+
+ObjectText& ObjectText::Int(std::string_view key, long long value) {
+    Key(key);
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text.append(digits, end);
+    return *this;
+}
+
+ObjectText& ObjectText::Bool(std::string_view key, bool value) {
+    Key(key);
+    text += value ? "true" : "false";
+    return *this;
+}
+
+ObjectText& ObjectText::Raw(std::string_view key, std::string_view json) {
+    Key(key);
+    text += json;
+    return *this;
+}
+
+std::string ObjectText::Close() {
+    text += '}';
+    return std::move(text);
 }
 
 std::string Join(const std::vector<std::string>& pieces, char separator) {

@@ -34,6 +34,34 @@ Json ParseObject(std::string_view text);
 std::string DateText(engine::DateTime date);
 engine::DateTime ParseDate(std::string_view text);
 
+// A JSON object written member by member straight into its text, exactly as the JSON library's
+// compact dump writes the same object (members in the order written, its escapes, its integers),
+// so that a save builds no document. Member names are the writers' own literals, written as
+// they stand.
+class ObjectText {
+public:
+    ObjectText() : text(1, '{') {}
+    ObjectText& String(std::string_view key, std::string_view value);
+    ObjectText& Int(std::string_view key, long long value);
+    ObjectText& Int(std::string_view key, int value) { return Int(key, static_cast<long long>(value)); }
+    ObjectText& Bool(std::string_view key, bool value);
+    // A member whose value is already JSON text, written as it stands.
+    ObjectText& Raw(std::string_view key, std::string_view json);
+    // A flag is not a number, nor a number a flag: each says which it writes.
+    ObjectText& Int(std::string_view key, bool value) = delete;
+    ObjectText& Bool(std::string_view key, int value) = delete;
+    // The object's text; the writer is spent.
+    std::string Close();
+
+private:
+    void Key(std::string_view key);
+    std::string text;
+};
+
+// Appends the value as the library writes a JSON string; throws as it does for text that is not
+// UTF-8.
+void AppendString(std::string& out, std::string_view value);
+
 // Pieces joined by one separator.
 std::string Join(const std::vector<std::string>& pieces, char separator);
 std::string JoinInts(const std::vector<int>& values, char separator);

@@ -20,17 +20,6 @@ namespace {
 
 engine::Application* app = nullptr;
 
-std::vector<std::string> Lines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        lines.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
 void CheckNews(const std::string& bodyText) {
     PostData post;
     post.uid = "fuzz";
@@ -103,7 +92,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Logs::Clear();
-    const std::vector<std::string> lines = Lines(fuzz::Text(data, size));
+    const std::vector<std::string> lines = Cell::Split(fuzz::Text(data, size), '\n');
     CheckNews(lines.front());
     CheckLetter(lines);
     return 0;

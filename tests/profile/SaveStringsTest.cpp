@@ -1,8 +1,12 @@
 #include "ProfileFixture.h"
 
+#include "profile/SaveText.h"
 #include "shop/SeasonPassData.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <climits>
 #include <functional>
 
 namespace profiletest {
@@ -831,6 +835,67 @@ TEST_F(SaveStringsTest, SmallRecordsWrittenAsTheirFormats) {
     Player blank;
     EXPECT_EQ(blank.GetSaveData1NewString(),
               R"({"abilityString":"{\"abilityLevel\":0,\"abilityOrder\":0,\"abilityUpgrade\":0,\"abilitySpecialLevel\":0}","equipmentString":"/////_//","itemString":"","upItemsDataString":"0/0/0/0/0/0_0"})");
+}
+
+// The save strings and the local file are written without the JSON library, so each must be the
+// very text the library writes for the same object, escapes, numbers and refusals included.
+TEST_F(SaveStringsTest, TheWriterWritesWhatTheJsonLibraryWrites) {
+    using SaveText::Json;
+    std::string everyAscii(1, '\0');
+    for (int c = 1; c < 0x80; ++c) everyAscii += static_cast<char>(c);
+    const struct {
+        const char* what;
+        std::string text;
+    } texts[] = {
+        {"empty", ""},
+        {"every ASCII byte", everyAscii},
+        {"a save string inside a save string", R"({"a":"b\"c\\d"})"},
+        {"UTF-8 of two, three and four bytes", "caf\xc3\xa9 \xec\x95\x88 \xf0\x9f\x98\x80"},
+    };
+    for (const auto& c : texts) {
+        SCOPED_TRACE(c.what);
+        Json expected = Json::object();
+        expected["text"] = c.text;
+        expected["low"] = LLONG_MIN;
+        expected["int"] = INT_MAX;
+        expected["on"] = true;
+        expected["off"] = false;
+        const std::string written = SaveText::ObjectText()
+                                        .String("text", c.text)
+                                        .Int("low", LLONG_MIN)
+                                        .Int("int", INT_MAX)
+                                        .Bool("on", true)
+                                        .Bool("off", false)
+                                        .Close();
+        EXPECT_EQ(written, expected.dump());
+    }
+    EXPECT_EQ(SaveText::ObjectText().Close(), "{}");
+    for (const std::string bad : {"\xff", "\xc0\xaf", "\xed\xa0\x80", "ok \xe2\x82"}) {
+        EXPECT_THROW(Json(bad).dump(), Json::type_error);
+        EXPECT_THROW(SaveText::ObjectText().String("text", bad), Json::type_error) << "not UTF-8 is refused alike";
+    }
+
+    // Every JSON save text of a first-run and of a full profile reads and dumps back unchanged.
+    using Writer = std::function<std::string(Player&)>;
+    const std::pair<const char*, Writer> writers[] = {
+        {"PlayerData", [](Player& p) { return p.GetPlayerDataNewString(); }},
+        {"SaveData1", [](Player& p) { return p.GetSaveData1NewString(); }},
+        {"SaveData2", [](Player& p) { return p.GetSaveData2NewString(); }},
+        {"SaveData3", [](Player& p) { return p.GetSaveData3NewString(); }},
+        {"EquipmentSaveData", [](Player& p) { return p.GetEquipmentSaveDataNewString(); }},
+        {"ability", [](Player& p) { return p.GetAbilityNewString(); }},
+        {"achievements", [](Player& p) { return p.GetAchievementNewString(); }},
+        {"event achievements", [](Player& p) { return p.GetEventAchievementNewString(); }},
+        {"chapter rewards", [](Player& p) { return p.GetChapterRewardNewString(); }},
+        {"tutorials", [](Player& p) { return p.GetTutorialClearNewString(); }},
+    };
+    for (const auto& profile : {NewProfile(), FullProfile()}) {
+        for (const auto& [name, write] : writers) {
+            SCOPED_TRACE(name);
+            const std::string text = write(*profile);
+            EXPECT_EQ(Json::parse(text).dump(), text);
+        }
+    }
 }
 
 }  // namespace
