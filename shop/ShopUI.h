@@ -21,10 +21,12 @@ class UIPanel;
 }  // namespace engine
 
 class EquipmentData;
+class EquipmentPopup;
 class ItemData;
 class ShopBuyCheckPopup;
 class ShopProductObj;
 class ShopRandomBoxDropPopup;
+class ShopRandomBoxItemListPopup;
 class ShopRandomBoxProductObj;
 class TextPopup;
 class Player;
@@ -217,8 +219,12 @@ public:
     // The ten-draw item the box shows, 0 to 9.
     int randomBoxOpenCount = 0;
     std::vector<std::shared_ptr<const ItemData>> randomboxGetItemList;
-    // The chance popup of the box cells.
+    // The chance popup and the item list popup of the box cells.
     ShopRandomBoxDropPopup* shopRandomBoxDropPopup1 = nullptr;
+    ShopRandomBoxItemListPopup* shopRandomBoxItemListPopup = nullptr;
+    // One equipment item as information: the item list's icons open it.
+    EquipmentPopup* equipmentPopup = nullptr;
+    void ShowEquipemntInfo(const std::shared_ptr<EquipmentData>& data);
     // Makes the box animation when there is none and gives it the box's pictures.
     void RandomBoxOn(const std::string& boxIcon);
     // Draws num boxes (1 or 10) of the product, paid as payment with resultPrice still to take.
