@@ -27,6 +27,7 @@ class ShopBuyCheckPopup;
 class ShopProductObj;
 class ShopRandomBoxDropPopup;
 class ShopRandomBoxItemListPopup;
+class SkillItemData;
 class ShopRandomBoxProductObj;
 class TextPopup;
 class Player;
@@ -170,6 +171,11 @@ public:
     // just before the save that keeps what the caller then changed.
     void BuyEquipment(const EquipmentData& itemData, int price, int rarity, bool free,
                       std::function<void(bool granted)> ended = {});
+
+    // The single-call grant of one skill book from catalog "1", like BuyEquipment: the gold taken
+    // once the back end made it, its data (the rarity, or LEGEND for -1) written by the item
+    // script; the book joins the owned items with the next inventory reload.
+    void BuySkillBook(const SkillItemData& itemData, int price, int rarity, bool free);
 
     // Buys a product by its category. `itemData`, `rarity`, `num` and `price` are a daily offer's,
     // or a box's key with the count of boxes and price 0 to open them with keys; `pay` is ADS when

@@ -5,6 +5,7 @@
 #include "data/DBManager.h"
 #include "data/EquipmentData.h"
 #include "data/InvenItemData.h"
+#include "equipment/SkillItemData.h"
 #include "engine/Log.h"
 #include "engine/ui/ShowParts.h"
 #include "engine/ui/UIButton.h"
@@ -252,7 +253,7 @@ void FillItems(const std::vector<ShopData>& rows, std::map<std::string, std::sha
         if (equipment) {
             item = DBManager::instance->GetEquipmentData(row.itemId);
         } else {
-            item = DBManager::instance->GetInvenItemData(row.itemId);
+            item = DBManager::instance->GetSkillItemData(row.itemId);
         }
         if (item != nullptr) items.emplace(row.itemId, item);
     }
