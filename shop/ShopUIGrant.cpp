@@ -51,6 +51,39 @@ void SaveProfile() {
     if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData(true, {}, {}, false);
 }
 
+// The single call's one catalog purchase of an item, in "FR" when free, else in "GD" at price, the
+// gold taken once the back end made it; `failed` runs when it is refused or fails.
+void PurchaseOne(ShopUI& shop, const char* what, const std::string& uid, int price, bool free,
+                 std::function<void(const backend::PurchaseItemResult&)> made, std::function<void()> failed) {
+    Player* player = LoginManager::player.get();
+    if (player == nullptr || LoginManager::client == nullptr) {
+        engine::Log::Error("{} not bought: no profile or no back end", what);
+        return failed();
+    }
+    if (player->GetGold() < price) {
+        shop.ShowTextPopup("message_notEnough_gold");
+        return failed();
+    }
+    shop.BlockOn();
+    shop.buyItemCount = shop.buyItemNum = 0;
+    backend::PurchaseItemRequest request;
+    request.catalogVersion = ZeroPriceGrant::kCatalog;
+    request.itemId = uid;
+    request.virtualCurrency = free ? ZeroPriceGrant::kCurrency : "GD";
+    request.price = static_cast<std::uint32_t>(std::max(price, 0));
+    LoginManager::client->PurchaseItem(
+        request,
+        [price, made = std::move(made)](const backend::PurchaseItemResult& result) {
+            if (price != 0) LoginManager::UseGold(price);
+            LoginManager::reloadInventory = true;
+            made(result);
+        },
+        [failed](const backend::ErrorReport& error) {
+            engine::Log::Error(error.GenerateErrorReport());
+            failed();
+        });
+}
+
 }  // namespace
 
 void ShopUI::ShowTextPopup(const std::string& message) {
@@ -110,28 +143,10 @@ void ShopUI::BuyEquipment(const EquipmentData& itemData, int price, int rarity, 
         if (ShopUI* shop = self.Get()) shop->BlockOff();
         if (ended) ended(false);
     };
-    Player* player = LoginManager::player.get();
-    if (player == nullptr || LoginManager::client == nullptr) {
-        engine::Log::Error("equipment not bought: no profile or no back end");
-        return fail();
-    }
-    if (player->GetGold() < price) {
-        ShowTextPopup("message_notEnough_gold");
-        return fail();
-    }
     const int given = rarity == -1 ? static_cast<int>(ItemData::Rarity::LEGEND) : rarity;
-    BlockOn();
-    buyItemCount = buyItemNum = 0;
-    backend::PurchaseItemRequest request;
-    request.catalogVersion = ZeroPriceGrant::kCatalog;
-    request.itemId = itemData.uid;
-    request.virtualCurrency = free ? ZeroPriceGrant::kCurrency : "GD";
-    request.price = static_cast<std::uint32_t>(std::max(price, 0));
-    LoginManager::client->PurchaseItem(
-        request,
-        [self, price, given, ended, fail](const backend::PurchaseItemResult& result) {
-            if (price != 0) LoginManager::UseGold(price);
-            LoginManager::reloadInventory = true;
+    PurchaseOne(
+        *this, "equipment", itemData.uid, price, free,
+        [self, given, ended, fail](const backend::PurchaseItemResult& result) {
             LoginManager::inventoryRefresh = true;
             auto answered = std::make_shared<int>(0);
             auto failed = std::make_shared<bool>(false);
@@ -163,36 +178,15 @@ void ShopUI::BuyEquipment(const EquipmentData& itemData, int price, int rarity, 
             SaveProfile();
             if (count == 0) fail();
         },
-        [fail](const backend::ErrorReport& error) {
-            engine::Log::Error(error.GenerateErrorReport());
-            fail();
-        });
+        fail);
 }
 
 void ShopUI::BuySkillBook(const SkillItemData& itemData, int price, int rarity, bool free) {
     const engine::Handle<ShopUI> self(this);
-    Player* player = LoginManager::player.get();
-    if (player == nullptr || LoginManager::client == nullptr) {
-        engine::Log::Error("skill book not bought: no profile or no back end");
-        return BlockOff();
-    }
-    if (player->GetGold() < price) {
-        ShowTextPopup("message_notEnough_gold");
-        return BlockOff();
-    }
     const int given = rarity == -1 ? static_cast<int>(ItemData::Rarity::LEGEND) : rarity;
-    BlockOn();
-    buyItemCount = buyItemNum = 0;
-    backend::PurchaseItemRequest request;
-    request.catalogVersion = ZeroPriceGrant::kCatalog;
-    request.itemId = itemData.uid;
-    request.virtualCurrency = free ? ZeroPriceGrant::kCurrency : "GD";
-    request.price = static_cast<std::uint32_t>(std::max(price, 0));
-    LoginManager::client->PurchaseItem(
-        request,
-        [self, price, given](const backend::PurchaseItemResult& result) {
-            if (price != 0) LoginManager::UseGold(price);
-            LoginManager::reloadInventory = true;
+    PurchaseOne(
+        *this, "skill book", itemData.uid, price, free,
+        [self, given](const backend::PurchaseItemResult& result) {
             const int count = static_cast<int>(result.items.size());
             if (ShopUI* shop = self.Get()) shop->buyItemCount = count;
             engine::Log::Info("Buy");
@@ -213,6 +207,10 @@ void ShopUI::BuySkillBook(const SkillItemData& itemData, int price, int rarity, 
                 SaveProfile();
             };
             for (const backend::ItemInstance& instance : result.items) {
+                if (LoginManager::client == nullptr) {
+                    oneAnswered(false);
+                    continue;
+                }
                 backend::ExecuteScriptRequest script;
                 script.functionName = "itemCustomDataUpdate";
                 script.functionParameter = nlohmann::json{{"itemRarity", given}, {"ItemInstanceId", instance.itemInstanceId}}.dump();
@@ -229,8 +227,7 @@ void ShopUI::BuySkillBook(const SkillItemData& itemData, int price, int rarity, 
                 if (ShopUI* shop = self.Get()) shop->BlockOff();
             }
         },
-        [self](const backend::ErrorReport& error) {
-            engine::Log::Error(error.GenerateErrorReport());
+        [self] {
             if (ShopUI* shop = self.Get()) shop->BlockOff();
         });
 }

@@ -406,6 +406,25 @@ TEST_F(ShopRandomBoxTest, TheFreeBoxAndTheFreeGoldComeAfterTheirAds) {
     engine::Devices::Main().Reset();
 }
 
+TEST_F(ShopRandomBoxTest, ATenDrawWaitsForARunningChainBeforeItCountsOrCharges) {
+    Player& player = *LoginManager::player;
+    player.jewel = 3000;
+    ShopUI* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    LoginManager::RunRecordedGrant([] {});  // another grant's chain, still running
+    shop->randomboxProductObjs[0]->BuyTenButton();
+    app->RunSeconds(3.0);
+    EXPECT_TRUE(draws.empty());
+    EXPECT_EQ(player.jewel, 3000);
+    EXPECT_EQ(player.useRandomBoxCountDic1.Find("103"), nullptr) << "no ceiling moved yet";
+    EXPECT_TRUE(shop->randomBoxEffect->IsShowing()) << "the box waits ready";
+    LoginManager::RecordedGrantEnded();
+    app->RunSeconds(3.0);
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(Items(draws[0].items), 10);
+    EXPECT_EQ(player.jewel, 300);
+}
+
 TEST_F(ShopRandomBoxTest, RefusalsAfterTheBoxOpenedCloseItAndTakeNothing) {
     Player& player = *LoginManager::player;
     ShopUI* shop = Open();
