@@ -5,6 +5,7 @@
 
 #include "data/DBManager.h"
 #include "data/EquipmentData.h"
+#include "data/GameSettingData.h"
 #include "data/MultiString.h"
 #include "engine/FindChild.h"
 #include "engine/Input.h"
@@ -423,6 +424,29 @@ TEST_F(ShopRandomBoxTest, ATenDrawWaitsForARunningChainBeforeItCountsOrCharges) 
     ASSERT_EQ(draws.size(), 1u);
     EXPECT_EQ(Items(draws[0].items), 10);
     EXPECT_EQ(player.jewel, 300);
+}
+
+// Price 15 at 7 % off: the label takes the discount off each box (139), the charge off the total (140).
+TEST_F(ShopRandomBoxTest, TenBoxesAreChargedTheDiscountOfTheirTotal) {
+    struct Discount {
+        std::shared_ptr<GameSettingData> row = DBManager::instance->GetGameSettingData("randomBox_discount_ten");
+        std::string kept = row->value;
+        ~Discount() { row->value = kept; }
+    } discount;
+    discount.row->value = "7";
+    Player& player = *LoginManager::player;
+    player.jewel = 1000;
+    ShopUI* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    ShopRandomBoxProductObj* cell = shop->randomboxProductObjs[0];
+    ShopData cheap = cell->shopData;
+    cheap.SetPrice(15);
+    cell->Init(cheap);
+    EXPECT_EQ(cell->tenPriceLabel->text(), "139");
+    cell->BuyTenButton();
+    app->RunSeconds(3.0);
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(player.jewel, 1000 - 140);
 }
 
 TEST_F(ShopRandomBoxTest, RefusalsAfterTheBoxOpenedCloseItAndTakeNothing) {
