@@ -177,6 +177,21 @@ void InventoryPlay::WaitClosed(std::function<bool()> open, std::function<void()>
     });
 }
 
+bool InventoryPlay::ShopDrawLeftOpen() {
+    const LobbyUI* lobby = LobbyUI::instance;
+    ShopUI* shop = lobby != nullptr ? lobby->shopUI : nullptr;
+    if (shop == nullptr || !shop->IsOpen()) return false;
+    if (RandomBoxAnimation* box = shop->randomBoxEffect; box != nullptr && box->IsShowing()) {
+        if (!box->effectOn) Tapped("randomBox", "box", box->boxButton);
+        return true;
+    }
+    if (ShopResultPopup* result = shop->shopResultPopup; result != nullptr && result->IsOpen()) {
+        if (!result->effectOn) Tapped("shopResult", "confirm", result->confirmButtonObj);
+        return true;
+    }
+    return false;
+}
+
 InventoryPlay::Step InventoryPlay::CloseLeftOpen() {
     return [this] {
         const LobbyUI* lobby = LobbyUI::instance;
@@ -191,18 +206,7 @@ InventoryPlay::Step InventoryPlay::CloseLeftOpen() {
                 return false;
             }
         }
-        // The box the first-death tutorial's key opened is looked at and closed first, then any
-        // result the shop shows is confirmed.
-        if (ShopUI* shop = lobby->shopUI; shop != nullptr && shop->IsOpen()) {
-            if (RandomBoxAnimation* box = shop->randomBoxEffect; box != nullptr && box->IsShowing()) {
-                if (!box->effectOn) Tapped("randomBox", "box", box->boxButton);
-                return false;
-            }
-            if (ShopResultPopup* result = shop->shopResultPopup; result != nullptr && result->IsOpen()) {
-                if (!result->effectOn) Tapped("shopResult", "confirm", result->confirmButtonObj);
-                return false;
-            }
-        }
+        if (ShopDrawLeftOpen()) return false;
         // The first-death tutorial leaves the shop open on the box its key opened, the tournament
         // tutorial the mode panel, the hard mode tutorial the hard stage panel; the start bonus panel
         // the entry opened may stand over any of them.

@@ -33,6 +33,10 @@ public:
     // panel (which closing the inventory opens and each entry opens again once the level-up
     // tutorial has dated its bonus) the one whose close button a tap reaches.
     Step CloseLeftOpen();
+    // The box the first-death tutorial's key opened, then any result the shop shows: tapped until
+    // they are gone; false once nothing of a draw is left open. The box takes every tap on the
+    // screen it covers, so the lobby's panels wait for it.
+    bool ShopDrawLeftOpen();
     // The first step of the acts: it looks at the lobby and queues the acts it shows the way to.
     Step Acts();
     // The weapon of this uid equipped through the inventory; an account that owns none types its

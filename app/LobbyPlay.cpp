@@ -214,6 +214,8 @@ void LobbyPlay::Look(bool pressPlay) {
         ConfirmPopups();
         return true;
     });
+    // The entry's popups stand over a box the tutorial opened; the panels below it wait for it.
+    steps.push_back([this] { return !equipment.ShopDrawLeftOpen(); });
     equipment.print = print;
     equipment.onTap = onTap;
     equipment.then = [this](InventoryPlay::Step step) { queued.push_back(std::move(step)); };

@@ -27,6 +27,7 @@
 #include "engine/content/Templates.h"
 #include "engine/Input.h"
 #include "engine/devices/Devices.h"
+#include "engine/devices/LocalPurchaseStore.h"
 #include "engine/devices/LocalUrlOpener.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIWidget.h"
@@ -278,6 +279,10 @@ int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::Ut
     backend.SetAuthCodeVerifier(engine::Devices::Main().gamesAuthVerifier);
     backend.SetGameCenterVerifier(engine::Devices::Main().gameCenterAuthVerifier);
     backend.SetReceiptVerifier(engine::Devices::Main().receiptVerifier);
+    // The store stand-in sells the products of its list at their own price texts.
+    if (auto* store = dynamic_cast<engine::LocalPurchaseStore*>(engine::Devices::Main().store.get())) {
+        store->LoadProductsResource();
+    }
     // The back end runs the tournament seasons by its clock.
     backend.SetTournamentRunner(std::make_shared<backend::TournamentSeasonRunner>());
     backend::EmbeddedClient client(backend);

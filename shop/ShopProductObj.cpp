@@ -11,6 +11,7 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
+#include "equipment/SkillItemData.h"
 #include "lobby/GetItemListObj.h"
 #include "lobby/LobbyUI.h"
 #include "online/LoginManager.h"
@@ -429,6 +430,8 @@ void ShopProductObj::BuyItem() {
     const auto* equipment = dynamic_cast<const EquipmentData*>(itemData.get());
     switch (shopData.category) {
         case Category::SKILLBOOK:
+            if (const auto* book = dynamic_cast<const SkillItemData*>(itemData.get())) shopUI->BuySkillBook(*book, price, -1, false);
+            return;
         case Category::EQUIPMENT:
             if (equipment != nullptr) shopUI->BuyEquipment(*equipment, price, -1, false);
             return;

@@ -22,6 +22,7 @@
 #include "shop/RandomBoxData.h"
 #include "shop/SBoxScheduleData.h"
 #include "shop/ShopRandomBoxDropPopup.h"
+#include "shop/ShopRandomBoxItemListPopup.h"
 #include "shop/ShopUI.h"
 
 #include <fmt/format.h>
@@ -84,6 +85,7 @@ ShopRandomBoxProductObj* ShopRandomBoxProductObj::Create(engine::GameObject* par
     cell->tenBeforePriceLabel = Widget<engine::UILabel>(cell->tenButtonObj, "BeforePriceLabel", {0, 40, 0});
     cell->tenPriceSprite = Widget<engine::UISprite>(cell->tenButtonObj, "PriceIcon", {-60, 0, 0});
     lobbyparts::Button(root, "DropButton", cell, &ShopRandomBoxProductObj::DropButtonClick3, {300, 330, 0});
+    lobbyparts::Button(root, "InfoButton", cell, &ShopRandomBoxProductObj::InfoButtonClick, {-300, 330, 0});
     for (engine::GameObject* hidden : {cell->sRankObj, cell->freeTimerObj, cell->boxUpTimerObj, cell->oneButtonReddot}) {
         hidden->SetActive(false);
     }
@@ -342,6 +344,22 @@ void ShopRandomBoxProductObj::BuyOne_onlyKey() {
     const auto key = DBManager::instance != nullptr ? DBManager::instance->GetInvenItemData(keyUid) : nullptr;
     shopUI->BuyItem(shopData, key, 0, 1, 0, ShopData::Payment::NONE);
     LiftLobbyBlock();
+}
+
+void ShopRandomBoxProductObj::InfoButtonClick() {
+    ShopUI::PlaySound(1);
+    ShopRandomBoxItemListPopup* popup = shopUI != nullptr ? shopUI->shopRandomBoxItemListPopup : nullptr;
+    if (popup == nullptr || randomBoxData == nullptr) return;
+    const auto& schedule = LoginManager::sBoxScheduleData;
+    if (IsSpecialBox()) {
+        RandomBoxData shown;
+        shown.SetData(*randomBoxData);
+        shown.randomCatalog = schedule->catalogArray;
+        popup->SetData(shown, MultiString::Text("word_randomBox") + schedule->sBoxNum);
+    } else {
+        popup->SetData(*randomBoxData, MultiString::Text(shopData.name));
+    }
+    popup->UIOn();
 }
 
 void ShopRandomBoxProductObj::DropButtonClick1() {

@@ -70,6 +70,8 @@ public:
     void BuyOneButton();
     void BuyTenButton();
     void BuyOneButton_onlyKey();
+    // The item list popup: the special box's with the schedule's catalogs.
+    void InfoButtonClick();
     // The chance popup: the box's normal catalog; the third also with the special box's pick-ups.
     void DropButtonClick1();
     void DropButtonClick2();

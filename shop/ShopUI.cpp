@@ -1,11 +1,13 @@
 #include "shop/ShopUI.h"
 
+#include "client/MultiStringLabel.h"
 #include "data/DBManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/ShowParts.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "equipment/EquipmentPopup.h"
 #include "equipment/InventoryUI.h"
 #include "equipment/ReforgePopup.h"
 #include "lobby/LobbyUI.h"
@@ -19,6 +21,7 @@
 #include "shop/ShopBuyCheckPopup.h"
 #include "shop/ShopData.h"
 #include "shop/ShopRandomBoxDropPopup.h"
+#include "shop/ShopRandomBoxItemListPopup.h"
 #include "shop/ShopRandomBoxProductObj.h"
 #include "shop/ShopResultPopup.h"
 #include "shop/StagePackageProduct.h"
@@ -72,6 +75,11 @@ void ShopUI::Awake() {
                                                    {0, 300.0f - 150.0f * static_cast<float>(i), 0});
         tabButtons.push_back(tab);
     }
+    // The equipment and skill-book lists have buttons of their own, outside the tab row's marks.
+    lobbyparts::Button(tabs, "EquipmentTabButton", this, &ShopUI::EquipmentTabButtonClick, {0, -450, 0});
+    lobbyparts::Button(tabs, "SkillBookTabButton", this, &ShopUI::SkillBookTabButtonClick, {0, -560, 0});
+    // The screen's other labels are its own to write; the tab captions are texts of the table.
+    MultiStringLabel::AddToAllLabels(tabs);
     boxButtonRedDot = lobbyparts::Child(tabButtons[0]->gameObject(), "RedDot", {60, 40, 0});
     dailyButtonRedDot = lobbyparts::Child(tabButtons[1]->gameObject(), "RedDot", {60, 40, 0});
     goldButtonRedDot = lobbyparts::Child(tabButtons[4]->gameObject(), "RedDot", {60, 40, 0});
@@ -89,6 +97,11 @@ void ShopUI::Awake() {
     });
     shopResultPopup = ShopResultPopup::Create(root);
     shopRandomBoxDropPopup1 = ShopRandomBoxDropPopup::Create(root);
+    shopRandomBoxItemListPopup = ShopRandomBoxItemListPopup::Create(root, this);
+    // The template's information form of the equipment popup: it has no action buttons.
+    engine::GameObject* info = engine::FindChild(root, "EquipmentPopup");
+    if (info == nullptr) info = engine::GameObject::Create("EquipmentPopup", root, false);
+    equipmentPopup = engine::TakeOrAdd<EquipmentPopup>(info);
     stagePackageRoot = lobbyparts::Child(packageListRoot, "StagePackage", {0, 0, 0});
     stagePackageProduct = StagePackageProduct::Create(stagePackageRoot, this);
     packageGetItemDic.clear();
@@ -168,6 +181,12 @@ void ShopUI::UIOff() {
     if (randomBoxEffect != nullptr && randomBoxEffect->IsShowing()) return;
     Root()->SetActive(false);
     if (lobbyUI != nullptr) lobbyUI->RemoveEscActionList(engine::Action::Of(this, &ShopUI::UIOff));
+}
+
+void ShopUI::ShowEquipemntInfo(const std::shared_ptr<EquipmentData>& data) {
+    if (equipmentPopup == nullptr || data == nullptr) return;
+    equipmentPopup->SetInfo(data, false);
+    equipmentPopup->UIOn();
 }
 
 bool ShopUI::CheckRedDot() {

@@ -21,11 +21,14 @@ class UIPanel;
 }  // namespace engine
 
 class EquipmentData;
+class EquipmentPopup;
 class ItemData;
 class ShopBuyCheckPopup;
 class ShopProductObj;
 class ShopRandomBoxDropPopup;
+class ShopRandomBoxItemListPopup;
 class ShopRandomBoxProductObj;
+class SkillItemData;
 class TextPopup;
 class Player;
 class RandomBoxAnimation;
@@ -169,6 +172,11 @@ public:
     void BuyEquipment(const EquipmentData& itemData, int price, int rarity, bool free,
                       std::function<void(bool granted)> ended = {});
 
+    // The single-call grant of one skill book from catalog "1", like BuyEquipment: the gold taken
+    // once the back end made it, its data (the rarity, or LEGEND for -1) written by the item
+    // script; the book joins the owned items with the next inventory reload.
+    void BuySkillBook(const SkillItemData& itemData, int price, int rarity, bool free);
+
     // Buys a product by its category. `itemData`, `rarity`, `num` and `price` are a daily offer's,
     // or a box's key with the count of boxes and price 0 to open them with keys; `pay` is ADS when
     // a box cell asks for its free box.
@@ -217,8 +225,12 @@ public:
     // The ten-draw item the box shows, 0 to 9.
     int randomBoxOpenCount = 0;
     std::vector<std::shared_ptr<const ItemData>> randomboxGetItemList;
-    // The chance popup of the box cells.
+    // The chance popup and the item list popup of the box cells.
     ShopRandomBoxDropPopup* shopRandomBoxDropPopup1 = nullptr;
+    ShopRandomBoxItemListPopup* shopRandomBoxItemListPopup = nullptr;
+    // One equipment item as information: the item list's icons open it.
+    EquipmentPopup* equipmentPopup = nullptr;
+    void ShowEquipemntInfo(const std::shared_ptr<EquipmentData>& data);
     // Makes the box animation when there is none and gives it the box's pictures.
     void RandomBoxOn(const std::string& boxIcon);
     // Draws num boxes (1 or 10) of the product, paid as payment with resultPrice still to take.

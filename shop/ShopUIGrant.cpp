@@ -10,14 +10,18 @@
 #include "engine/Log.h"
 #include "client/TextPopup.h"
 #include "equipment/InventoryUI.h"
-#include "lobby/PanelParts.h"
+#include "equipment/SkillItemData.h"
+#include "events/AchievementData.h"
 #include "events/EventAchievementData.h"
+#include "lobby/PanelParts.h"
 #include "lobby/LobbyUI.h"
 #include "online/LoginManager.h"
 #include "online/ServerScriptManager.h"
 #include "online/ZeroPriceGrant.h"
 #include "profile/Player.h"
 #include "run/StageData.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <climits>
@@ -45,6 +49,39 @@ std::shared_ptr<EquipmentData> OwnBoughtItem(const backend::ItemInstance& instan
 
 void SaveProfile() {
     if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData(true, {}, {}, false);
+}
+
+// The single call's one catalog purchase of an item, in "FR" when free, else in "GD" at price, the
+// gold taken once the back end made it; `failed` runs when it is refused or fails.
+void PurchaseOne(ShopUI& shop, const char* what, const std::string& uid, int price, bool free,
+                 std::function<void(const backend::PurchaseItemResult&)> made, std::function<void()> failed) {
+    Player* player = LoginManager::player.get();
+    if (player == nullptr || LoginManager::client == nullptr) {
+        engine::Log::Error("{} not bought: no profile or no back end", what);
+        return failed();
+    }
+    if (player->GetGold() < price) {
+        shop.ShowTextPopup("message_notEnough_gold");
+        return failed();
+    }
+    shop.BlockOn();
+    shop.buyItemCount = shop.buyItemNum = 0;
+    backend::PurchaseItemRequest request;
+    request.catalogVersion = ZeroPriceGrant::kCatalog;
+    request.itemId = uid;
+    request.virtualCurrency = free ? ZeroPriceGrant::kCurrency : "GD";
+    request.price = static_cast<std::uint32_t>(std::max(price, 0));
+    LoginManager::client->PurchaseItem(
+        request,
+        [price, made = std::move(made)](const backend::PurchaseItemResult& result) {
+            if (price != 0) LoginManager::UseGold(price);
+            LoginManager::reloadInventory = true;
+            made(result);
+        },
+        [failed](const backend::ErrorReport& error) {
+            engine::Log::Error(error.GenerateErrorReport());
+            failed();
+        });
 }
 
 }  // namespace
@@ -106,28 +143,10 @@ void ShopUI::BuyEquipment(const EquipmentData& itemData, int price, int rarity, 
         if (ShopUI* shop = self.Get()) shop->BlockOff();
         if (ended) ended(false);
     };
-    Player* player = LoginManager::player.get();
-    if (player == nullptr || LoginManager::client == nullptr) {
-        engine::Log::Error("equipment not bought: no profile or no back end");
-        return fail();
-    }
-    if (player->GetGold() < price) {
-        ShowTextPopup("message_notEnough_gold");
-        return fail();
-    }
     const int given = rarity == -1 ? static_cast<int>(ItemData::Rarity::LEGEND) : rarity;
-    BlockOn();
-    buyItemCount = buyItemNum = 0;
-    backend::PurchaseItemRequest request;
-    request.catalogVersion = ZeroPriceGrant::kCatalog;
-    request.itemId = itemData.uid;
-    request.virtualCurrency = free ? ZeroPriceGrant::kCurrency : "GD";
-    request.price = static_cast<std::uint32_t>(std::max(price, 0));
-    LoginManager::client->PurchaseItem(
-        request,
-        [self, price, given, ended, fail](const backend::PurchaseItemResult& result) {
-            if (price != 0) LoginManager::UseGold(price);
-            LoginManager::reloadInventory = true;
+    PurchaseOne(
+        *this, "equipment", itemData.uid, price, free,
+        [self, given, ended, fail](const backend::PurchaseItemResult& result) {
             LoginManager::inventoryRefresh = true;
             auto answered = std::make_shared<int>(0);
             auto failed = std::make_shared<bool>(false);
@@ -159,8 +178,56 @@ void ShopUI::BuyEquipment(const EquipmentData& itemData, int price, int rarity, 
             SaveProfile();
             if (count == 0) fail();
         },
-        [fail](const backend::ErrorReport& error) {
-            engine::Log::Error(error.GenerateErrorReport());
-            fail();
+        fail);
+}
+
+void ShopUI::BuySkillBook(const SkillItemData& itemData, int price, int rarity, bool free) {
+    const engine::Handle<ShopUI> self(this);
+    const int given = rarity == -1 ? static_cast<int>(ItemData::Rarity::LEGEND) : rarity;
+    PurchaseOne(
+        *this, "skill book", itemData.uid, price, free,
+        [self, given](const backend::PurchaseItemResult& result) {
+            const int count = static_cast<int>(result.items.size());
+            if (ShopUI* shop = self.Get()) shop->buyItemCount = count;
+            engine::Log::Info("Buy");
+            auto answered = std::make_shared<int>(0);
+            auto oneAnswered = [self, answered, count](bool ok) {
+                Player* owner = LoginManager::player.get();
+                if (ok && owner != nullptr) {
+                    ReportShopPurchase(1);
+                    constexpr int book = static_cast<int>(AchievementData::ClearCondition::GETSKILLBOOK);
+                    owner->AddAchievement(book, 1);
+                    owner->AddMainQuestCount(book, 1);
+                    owner->AddEventAchievement(static_cast<int>(EventAchievementData::ClearCondition::GETSKILLBOOK), 1);
+                    owner->AddBingoAchievement(static_cast<int>(EventAchievementData::ClearCondition::GETSKILLBOOK), 1);
+                }
+                if (ShopUI* shop = self.Get()) shop->buyItemNum = *answered + 1;
+                if (++*answered != count) return;
+                if (ShopUI* shop = self.Get()) shop->BlockOff();
+                SaveProfile();
+            };
+            for (const backend::ItemInstance& instance : result.items) {
+                if (LoginManager::client == nullptr) {
+                    oneAnswered(false);
+                    continue;
+                }
+                backend::ExecuteScriptRequest script;
+                script.functionName = "itemCustomDataUpdate";
+                script.functionParameter = nlohmann::json{{"itemRarity", given}, {"ItemInstanceId", instance.itemInstanceId}}.dump();
+                script.generatePlayStreamEvent = true;
+                LoginManager::client->ExecuteCloudScript(
+                    script, [oneAnswered](const backend::ExecuteScriptResult&) { oneAnswered(true); },
+                    [oneAnswered](const backend::ErrorReport& error) {
+                        engine::Log::Error(error.GenerateErrorReport());
+                        oneAnswered(false);
+                    });
+            }
+            SaveProfile();
+            if (count == 0) {
+                if (ShopUI* shop = self.Get()) shop->BlockOff();
+            }
+        },
+        [self] {
+            if (ShopUI* shop = self.Get()) shop->BlockOff();
         });
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/ShowParts.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIPanel.h"
+#include "equipment/SkillItemData.h"
 #include "lobby/LobbyUI.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
@@ -252,7 +253,7 @@ void FillItems(const std::vector<ShopData>& rows, std::map<std::string, std::sha
         if (equipment) {
             item = DBManager::instance->GetEquipmentData(row.itemId);
         } else {
-            item = DBManager::instance->GetInvenItemData(row.itemId);
+            item = DBManager::instance->GetSkillItemData(row.itemId);
         }
         if (item != nullptr) items.emplace(row.itemId, item);
     }

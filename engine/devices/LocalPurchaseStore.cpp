@@ -1,5 +1,8 @@
 #include "engine/devices/LocalPurchaseStore.h"
 
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -8,6 +11,28 @@ std::optional<std::string> LocalPurchaseStore::PriceText(std::string_view produc
     const auto it = prices.find(productId);
     if (it != prices.end()) return it->second;
     return defaultPriceText;
+}
+
+bool LocalPurchaseStore::LoadProducts(std::string_view json) {
+    const auto doc = nlohmann::json::parse(json, nullptr, false);
+    const auto list = doc.is_object() ? doc.find("products") : doc.end();
+    if (list == doc.end() || !list->is_array()) return false;
+    std::map<std::string, std::string, std::less<>> read;
+    for (const auto& product : *list) {
+        const auto id = product.is_object() ? product.find("productId") : product.end();
+        const auto price = product.is_object() ? product.find("price") : product.end();
+        if (id == product.end() || price == product.end() || !id->is_string() || !price->is_string()) return false;
+        read[id->get<std::string>()] = price->get<std::string>();
+    }
+    for (auto& [id, price] : read) prices[id] = std::move(price);
+    return true;
+}
+
+bool LocalPurchaseStore::LoadProductsResource(std::string_view assetPath) {
+    const auto text = Resources::LoadText(assetPath);
+    if (text && LoadProducts(*text)) return true;
+    Log::Error("the store's product list {} did not read", assetPath);
+    return false;
 }
 
 void LocalPurchaseStore::Purchase(std::string_view productId, std::function<void(const Result& result)> answer) {

@@ -18,6 +18,13 @@ public:
     void Purchase(std::string_view productId, std::function<void(const Result& result)> answer) override;
     std::optional<Receipt> VerifyReceipt(std::string_view receipt) const override;
 
+    // The store's own list of products and the price texts it shows for them, as JSON:
+    // {"products": [{"productId": "21", "price": "$0.99"}, ...]}. Entries join `prices`; a text
+    // that is not such a list changes nothing and answers false.
+    bool LoadProducts(std::string_view json);
+    // The list kept in the resource tree.
+    bool LoadProductsResource(std::string_view assetPath = "Store/products");
+
     std::map<std::string, std::string, std::less<>> prices;
     std::optional<std::string> defaultPriceText = "$0.99";
     bool completes = true;  // false: the player cancels

@@ -208,4 +208,26 @@ TEST_F(MainJobTutorial, AnAccountPlayedOnFusesItsFirstSwordsAndBuysAbilitiesThat
     EXPECT_EQ(next[0].at("order"), bought[0].at("order").get<int>() + 1);
 }
 
+// A first lost run: the first-death tutorial's key opens box 102 in the shop, whose draw the play
+// names; the driver confirms the level-up popup the entry opened over it, taps the box away, and
+// only then goes on to the lobby's panels and closes the shop.
+TEST_F(MainJobTutorial, TheFirstLostRunsKeyBoxIsTappedAwayBeforeTheLobbysPanels) {
+    const fs::path folder = root / "lost";
+    ASSERT_EQ(Play(folder).exitCode, 0);
+    const runtest::MainJobRun lost = Play(folder, "--stage 7 --seed 3");
+    ASSERT_EQ(lost.exitCode, 0) << lost.text;
+    ASSERT_EQ(lost.Events("randomBoxDraw").size(), 1u) << lost.text;
+    std::vector<std::string> after;
+    bool drawn = false;
+    for (const auto& line : lost.lines) {
+        drawn = drawn || line.value("event", "") == "randomBoxDraw";
+        if (drawn && line.value("event", "") == "tap") after.push_back(line.value("screen", "") + "/" + line.value("button", ""));
+    }
+    const auto box = std::find(after.begin(), after.end(), "randomBox/box");
+    ASSERT_NE(box, after.end()) << lost.text;
+    EXPECT_LT(box, std::find(after.begin(), after.end(), "lobby/sevenDay"));
+    EXPECT_LT(box, std::find(after.begin(), after.end(), "shop/close"));
+    EXPECT_NE(std::find(after.begin(), after.end(), "shop/close"), after.end());
+}
+
 }  // namespace

@@ -243,6 +243,19 @@ TEST_F(DevicesTest, CodesIssuedForOtherPlayersVerifyFromAnyThread) {
     EXPECT_TRUE(verified);
 }
 
+TEST_F(DevicesTest, ThePurchaseStoreTakesItsProductListWholeOrNotAtAll) {
+    LocalPurchaseStore store;
+    EXPECT_TRUE(store.LoadProducts(R"({"products": [{"productId": "21", "price": "$0.99"}, {"productId": "23", "price": "$9.99"}]})"));
+    EXPECT_EQ(store.PriceText("23"), "$9.99");
+    const char* broken[] = {"not json", "[]", R"({"products": {}})",
+                            R"({"products": [{"productId": "21", "price": "$5"}, {"productId": "24"}]})"};
+    for (const char* text : broken) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(store.LoadProducts(text));
+        EXPECT_EQ(store.PriceText("21"), "$0.99") << "a broken list changes nothing";
+    }
+}
+
 TEST_F(DevicesTest, ThePurchaseStoreCompletesOrCancels) {
     LocalPurchaseStore store;
     store.prices["jewel_21"] = "$4.99";

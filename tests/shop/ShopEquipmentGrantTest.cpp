@@ -3,6 +3,8 @@
 
 #include "data/DBManager.h"
 #include "data/EquipmentData.h"
+#include "events/AchievementData.h"
+#include "shop/ShopProductObj.h"
 #include "tests/lobby/LobbyFixture.h"
 
 namespace {
@@ -100,6 +102,51 @@ TEST_F(ShopEquipmentGrantTest, TheItemAloneTakesTheRarityAndNothingIsTakenOrRepo
             player.upgradeDataDic.Clear();
         }
     }
+}
+
+// The skill-book list's cells: a book bought for gold from the shop table, its data on the back end.
+TEST_F(ShopEquipmentGrantTest, ASkillBookCellBuysTheBookForGoldOnceTheBackEndMadeIt) {
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    ShopUI* shop = lobby->shopUI;
+    lobby->ShopButtonClick();
+    shop->SkillBookTabButtonClick();
+    ShopProductObj* book = nullptr;
+    const engine::Transform& grid = shop->skillBookListGrid->transform();
+    for (int i = 0; i < grid.childCount(); ++i) {
+        auto* cell = grid.GetChild(i)->gameObject()->GetComponent<ShopProductObj>();
+        if (cell != nullptr && cell->shopData.itemId == "skillsub1") book = cell;
+    }
+    ASSERT_NE(book, nullptr);
+    Player& player = *LoginManager::player;
+    constexpr int books = static_cast<int>(AchievementData::ClearCondition::GETSKILLBOOK);
+    player.achievementDic.Set(books, 0);
+    struct Case {
+        const char* name;
+        int gold;
+        std::vector<Operation> down;
+        int goldAfter;
+        int made;
+    };
+    const Case cases[] = {
+        {"too little gold", 1999, {}, 1999, 0},
+        {"the purchase fails", 5000, {Operation::PURCHASE_ITEM}, 5000, 0},
+        {"bought", 5000, {}, 3000, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player.gold = c.gold;
+        for (Operation op : c.down) client.Faults().FailNext(op, 1, Down());
+        const int before = OwnedOnServer("skillsub1");
+        book->BuyItem();
+        app->RunSeconds(2.0);
+        EXPECT_FALSE(lobby->blockObj);
+        EXPECT_EQ(player.gold, c.goldAfter);
+        EXPECT_EQ(OwnedOnServer("skillsub1"), before + c.made);
+        EXPECT_EQ(*player.achievementDic.Find(books), c.made);
+    }
+    EXPECT_EQ(RaritiesOnServer("skillsub1").count("5"), 1u) << "no rarity given: its data says LEGEND";
+    EXPECT_TRUE(LoginManager::reloadInventory) << "the book joins the owned items with the next reload";
 }
 
 }  // namespace

@@ -5,18 +5,26 @@
 
 #include "data/DBManager.h"
 #include "data/EquipmentData.h"
+#include "data/GameSettingData.h"
 #include "data/MultiString.h"
+#include "engine/FindChild.h"
+#include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/devices/Devices.h"
+#include "engine/ui/UISprite.h"
+#include "equipment/EquipmentPopup.h"
+#include "equipment/InvenItemInfoObj.h"
 #include "online/AdsManager.h"
 #include "online/Dispatcher.h"
 #include "online/FallbackRewardedAds.h"
 #include "online/PrimaryRewardedAds.h"
-#include "shop/ShopProductObj.h"
 #include "shop/RandomBoxAnimation.h"
 #include "shop/RandomBoxData.h"
+#include "shop/RandomBoxItemInfoObj.h"
 #include "shop/SBoxScheduleData.h"
+#include "shop/ShopProductObj.h"
 #include "shop/ShopRandomBoxDropPopup.h"
+#include "shop/ShopRandomBoxItemListPopup.h"
 #include "shop/ShopRandomBoxProductObj.h"
 #include "shop/ShopResultPopup.h"
 #include "shop/ShopResultPopupItemObj.h"
@@ -65,6 +73,12 @@ protected:
             EXPECT_FALSE(shop.randomBoxEffect->effectOn);
             shop.randomBoxEffect->BoxTap();
         }
+        app->RunFrames(1);
+    }
+    void PressBack() {
+        engine::Input::PressKey(engine::KeyCode::Escape);
+        app->RunFrames(1);
+        engine::Input::ReleaseKey(engine::KeyCode::Escape);
         app->RunFrames(1);
     }
     int Items(const std::vector<ConfirmPurchaseData>& lines) {
@@ -180,6 +194,92 @@ TEST_F(ShopRandomBoxTest, TheChancePopupSharesTheNormalWeightsByRarity) {
     EXPECT_EQ(special.pickUp, 5);
     EXPECT_EQ(special.relic, 5);
     EXPECT_EQ(ShopRandomBoxDropPopup::PercentText(special.PickUpPercent()), "5");
+}
+
+// The sample catalogs: "equipNormal" twelve ordinary rows with all four rarity weights,
+// "equipRelic" six relics, "pickUp1" sword4 (hero) and the relic sword3, "bonusBox" no equipment.
+TEST_F(ShopRandomBoxTest, TheItemListLaysOutPickUpsRelicsAndOrdinaryItemsBySection) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> catalogs;
+        int pickUps, relics, ordinary;
+        float relicHeaderY, normalHeaderY, dragHeight;
+    };
+    const Case cases[] = {
+        {"an ordinary box: each row once per rarity", {"equipNormal", "equipGood", "equipRelic"}, 0, 0, 48, 295, 181, 1080},
+        {"the special box's pick-ups above", {"equipNormal", "equipGood", "equipRelic", "pickUp1"}, 2, 0, 48, 27, -87, 1260},
+        {"a pick-up relic leaves the relics", {"equipRelic", "equipGood", "equipRelic", "pickUp1"}, 2, 5, 0, 27, -241, 540},
+        {"a row that is no equipment: nothing", {"bonusBox"}, 0, 0, 0, 295, 181, 0},
+    };
+    ShopUI* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    ShopRandomBoxItemListPopup* list = shop->shopRandomBoxItemListPopup;
+    ASSERT_NE(list, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RandomBoxData box;
+        box.randomCatalog = c.catalogs;
+        list->SetData(box, "title");
+        const auto pickUps = list->Shown(list->pickUpRoot);
+        const auto relics = list->Shown(list->sRoot);
+        const auto ordinary = list->Shown(list->normalRoot);
+        ASSERT_EQ(static_cast<int>(pickUps.size()), c.pickUps);
+        ASSERT_EQ(static_cast<int>(relics.size()), c.relics);
+        ASSERT_EQ(static_cast<int>(ordinary.size()), c.ordinary);
+        if (c.dragHeight == 0) continue;
+        EXPECT_EQ(list->pickUpRoot->activeSelf(), c.pickUps > 0);
+        EXPECT_EQ(list->sRoot->activeSelf(), c.relics > 0);
+        EXPECT_FLOAT_EQ(list->sTextObj->transform().localPosition().y, c.relicHeaderY);
+        EXPECT_FLOAT_EQ(list->sRoot->transform().localPosition().y, c.relicHeaderY - 114);
+        EXPECT_FLOAT_EQ(list->normalTextObj->transform().localPosition().y, c.normalHeaderY);
+        EXPECT_FLOAT_EQ(list->normalRoot->transform().localPosition().y, c.normalHeaderY - 114);
+        EXPECT_EQ(list->dragCollider->height(), static_cast<int>(c.dragHeight));
+        for (const RandomBoxItemInfoObj* icon : pickUps) EXPECT_EQ(icon->rarity, static_cast<int>(ItemData::Rarity::HERO));
+        for (const RandomBoxItemInfoObj* icon : relics) EXPECT_NE(icon->data->uid, "sword3") << "listed with the pick-ups";
+        if (c.ordinary == 48) {
+            // Seven to a row: the eighth icon starts the second row.
+            EXPECT_EQ(ordinary[6]->transform().localPosition(), (engine::Vector3{420, 0, 0}));
+            EXPECT_EQ(ordinary[7]->transform().localPosition(), (engine::Vector3{-480, -150, 0}));
+            EXPECT_EQ(ordinary[0]->rarity, static_cast<int>(ItemData::Rarity::HERO));
+            EXPECT_EQ(ordinary[12]->rarity, static_cast<int>(ItemData::Rarity::RARE));
+            EXPECT_EQ(ordinary[47]->rarity, static_cast<int>(ItemData::Rarity::COMMON));
+            EXPECT_EQ(ordinary[47]->data->GetRarity(), ItemData::Rarity::COMMON);
+        }
+    }
+    EXPECT_EQ(DBManager::instance->GetEquipmentData("sword1")->GetRarity(), ItemData::Rarity::NONE) << "rows keep theirs";
+}
+
+TEST_F(ShopRandomBoxTest, TheBoxCellsItemListOpensAnIconAsEquipmentInformation) {
+    ShopUI* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    ShopRandomBoxItemListPopup* list = shop->shopRandomBoxItemListPopup;
+    ShopRandomBoxProductObj* paid = shop->randomboxProductObjs[0];
+    paid->InfoButtonClick();
+    ASSERT_TRUE(list->IsOpen());
+    EXPECT_EQ(list->titleLabel->text(), MultiString::Text("shop_name_103"));
+    EXPECT_TRUE(list->Shown(list->pickUpRoot).empty());
+    RandomBoxItemInfoObj* icon = list->Shown(list->normalRoot).at(20);
+    EXPECT_TRUE(icon->invenItemInfoObj->info);
+    icon->ItemClick();
+    ASSERT_TRUE(shop->equipmentPopup->gameObject()->activeSelf());
+    ASSERT_NE(shop->equipmentPopup->equipData, nullptr);
+    EXPECT_EQ(shop->equipmentPopup->equipData->uid, icon->data->uid);
+    EXPECT_EQ(static_cast<int>(shop->equipmentPopup->equipData->GetRarity()), icon->rarity);
+    EXPECT_EQ(engine::FindChild(shop->equipmentPopup->gameObject(), "EquipButton"), nullptr) << "nothing to do with it";
+    PressBack();
+    EXPECT_FALSE(shop->equipmentPopup->gameObject()->activeSelf()) << "the back key closes the information first";
+    EXPECT_TRUE(list->IsOpen());
+    PressBack();
+    EXPECT_FALSE(list->IsOpen());
+    EXPECT_TRUE(shop->IsOpen());
+
+    // The special box lists its schedule's catalogs under its number.
+    LoginManager::sBoxScheduleData = Special();
+    paid->Init(paid->shopData);
+    paid->InfoButtonClick();
+    EXPECT_EQ(list->titleLabel->text(), MultiString::Text("word_randomBox") + "1");
+    EXPECT_EQ(list->Shown(list->pickUpRoot).size(), 2u);
+    EXPECT_EQ(paid->randomBoxData->randomCatalog.size(), 3u) << "the box row keeps its own catalogs";
 }
 
 TEST_F(ShopRandomBoxTest, OneBoxForJewelsOpensOnTheMadeItemAndChargesAfterIt) {
@@ -305,6 +405,48 @@ TEST_F(ShopRandomBoxTest, TheFreeBoxAndTheFreeGoldComeAfterTheirAds) {
     EXPECT_FALSE(shop->goldProductObjList[0]->redDotObj->activeSelf());
     EXPECT_FALSE(shop->lobbyUI->blockObj);
     engine::Devices::Main().Reset();
+}
+
+TEST_F(ShopRandomBoxTest, ATenDrawWaitsForARunningChainBeforeItCountsOrCharges) {
+    Player& player = *LoginManager::player;
+    player.jewel = 3000;
+    ShopUI* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    LoginManager::RunRecordedGrant([] {});  // another grant's chain, still running
+    shop->randomboxProductObjs[0]->BuyTenButton();
+    app->RunSeconds(3.0);
+    EXPECT_TRUE(draws.empty());
+    EXPECT_EQ(player.jewel, 3000);
+    EXPECT_EQ(player.useRandomBoxCountDic1.Find("103"), nullptr) << "no ceiling moved yet";
+    EXPECT_TRUE(shop->randomBoxEffect->IsShowing()) << "the box waits ready";
+    LoginManager::RecordedGrantEnded();
+    app->RunSeconds(3.0);
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(Items(draws[0].items), 10);
+    EXPECT_EQ(player.jewel, 300);
+}
+
+// Price 15 at 7 % off: the label takes the discount off each box (139), the charge off the total (140).
+TEST_F(ShopRandomBoxTest, TenBoxesAreChargedTheDiscountOfTheirTotal) {
+    struct Discount {
+        std::shared_ptr<GameSettingData> row = DBManager::instance->GetGameSettingData("randomBox_discount_ten");
+        std::string kept = row->value;
+        ~Discount() { row->value = kept; }
+    } discount;
+    discount.row->value = "7";
+    Player& player = *LoginManager::player;
+    player.jewel = 1000;
+    ShopUI* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    ShopRandomBoxProductObj* cell = shop->randomboxProductObjs[0];
+    ShopData cheap = cell->shopData;
+    cheap.SetPrice(15);
+    cell->Init(cheap);
+    EXPECT_EQ(cell->tenPriceLabel->text(), "139");
+    cell->BuyTenButton();
+    app->RunSeconds(3.0);
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(player.jewel, 1000 - 140);
 }
 
 TEST_F(ShopRandomBoxTest, RefusalsAfterTheBoxOpenedCloseItAndTakeNothing) {

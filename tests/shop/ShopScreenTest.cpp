@@ -16,6 +16,7 @@
 #include "shop/ShopProductObj.h"
 #include "shop/ShopRandomBoxProductObj.h"
 #include "shop/ShopResultPopup.h"
+#include "shop/StagePackageProduct.h"
 #include "tests/lobby/LobbyFixture.h"
 
 namespace {
@@ -168,6 +169,79 @@ TEST_F(ShopScreenTest, PriceTextsMissingLeaveTheJewelAndPackageTabsToTheNextShow
     EXPECT_TRUE(shop->setJewelTab);
     EXPECT_TRUE(shop->setPackageTab);
     engine::Devices::Main().Reset();
+}
+
+TEST_F(ShopScreenTest, RealMoneyCellsShowTheStoresPriceTextOfTheirOwnProduct) {
+    auto store = std::make_shared<engine::LocalPurchaseStore>();
+    ASSERT_TRUE(store->LoadProductsResource());
+    store->defaultPriceText.reset();
+    engine::Devices::Main().UseStore(store);
+    for (const auto& [uid, row] : *DBManager::instance->shopDic) {
+        if (row->GetPrice() == -1) {
+            EXPECT_NE(ShopUI::CashPriceText(*row), "-") << "the store sells product " << uid;
+        }
+    }
+    LoginManager::player->nowStage = 7;
+    ShopUI* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    shop->JewelTabButtonClick();
+    shop->PackageTabButtonClick();
+    auto label = [shop](int uid) -> std::string {
+        for (ShopProductObj* cell : shop->jewelProductObjList) {
+            if (cell->shopData.uid == uid) return cell->priceLabel->text();
+        }
+        for (const auto& [id, cell] : shop->packageProductObjDic) {
+            if (id == uid) return cell->priceLabel->text();
+        }
+        if (shop->stagePackageProduct->shopData.uid == uid) return shop->stagePackageProduct->priceLabel->text();
+        return "no cell";
+    };
+    // Real-money packages sell through the lobby's package screens, not in the package tab.
+    struct Case {
+        int uid;
+        const char* text;
+        int purchaseCash;
+        bool inTheShop;
+    };
+    const Case cases[] = {{21, "$0.99", 99, true},       {23, "$9.99", 999, true},      {26, "$99.99", 9999, true},
+                          {202, "$4.99", 499, false},    {2005, "$29.99", 2999, false}, {5001, "$2.99", 299, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.uid);
+        const auto row = DBManager::instance->GetShopData(c.uid);
+        EXPECT_EQ(ShopUI::CashPriceText(*row), c.text);
+        EXPECT_EQ(label(c.uid), c.inTheShop ? c.text : "no cell");
+        EXPECT_EQ(ShopUI::PurchaseCashAmount(*row), c.purchaseCash);
+    }
+    EXPECT_EQ(label(205), "5000") << "a gold package shows its price";
+    engine::Devices::Main().Reset();
+}
+
+TEST_F(ShopScreenTest, TheEquipmentAndSkillBookListsOpenFromButtonsOfTheirOwn) {
+    ShopUI* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    engine::GameObject* tabs = engine::FindChild(shop->gameObject(), "UI/Tabs");
+    ASSERT_NE(tabs, nullptr);
+    auto* equipment = engine::FindChildComponent<engine::UIButton>(tabs, "EquipmentTabButton");
+    auto* books = engine::FindChildComponent<engine::UIButton>(tabs, "SkillBookTabButton");
+    ASSERT_NE(equipment, nullptr);
+    ASSERT_NE(books, nullptr);
+    EXPECT_EQ(shop->tabButtons.size(), 5u) << "not in the tab row";
+    equipment->OnClick();
+    EXPECT_TRUE(shop->setEquipmentTab);
+    EXPECT_TRUE(shop->equipmentListRoot->activeSelf());
+    EXPECT_FALSE(shop->randomBoxListRoot->activeSelf());
+    EXPECT_EQ(shop->tabButtons[0]->normalSprite(), "common_box_105") << "the tab row keeps its mark";
+    ASSERT_EQ(shop->equipmentListGrid->transform().childCount(), 3);
+    const auto* ring = shop->equipmentListGrid->transform().GetChild(2)->gameObject()->GetComponent<ShopProductObj>();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->shopData.itemId, "ring2");
+    EXPECT_EQ(ring->transform().localPosition().x, 360);
+    EXPECT_EQ(ring->priceLabel->text(), "4500");
+    books->OnClick();
+    EXPECT_TRUE(shop->setSkillBookTab);
+    EXPECT_TRUE(shop->skillBookListRoot->activeSelf());
+    EXPECT_FALSE(shop->equipmentListRoot->activeSelf());
+    EXPECT_EQ(shop->skillBookListGrid->transform().childCount(), 2);
 }
 
 TEST_F(ShopScreenTest, DailyJewelsTwiceADayThenTheCellRefuses) {
