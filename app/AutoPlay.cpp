@@ -7,7 +7,6 @@
 #include "buffs/BuffShopUI.h"
 #include "buffs/StageBuffData.h"
 #include "character/CharacterObject.h"
-#include "character/SkillObject.h"
 #include "data/DBManager.h"
 #include "enemies/EnemyObject.h"
 #include "engine/Application.h"
@@ -225,12 +224,10 @@ void AutoPlay::PlayRun(GameUI& screen) {
         }
     }
     if (WatchStrikes(now, button("GuardButton"))) return;
-    // The skill button is pressed on a cadence while the skill's effect is not on the character
-    // (the button itself shows no glow to go by): a press while it runs would only start it over.
-    // Not while a jump of its own is in the air: the skill would cut the jump short.
+    // The skill button is pressed whenever its glow shows it can be, but not while a jump of the
+    // player's own is in the air: the skill would cut the jump short.
     const bool airborne = now - lastJump < sight.airTime;
-    if (!jumpNeeded && !airborne && !SkillShowing() && now - lastSkill >= sight.skillEvery && Tap(button("SkillButton"))) {
-        lastSkill = now;
+    if (!jumpNeeded && !airborne && SkillLit(panel) && Tap(button("SkillButton"))) {
         ++skillTaps;
         return;
     }
@@ -277,11 +274,9 @@ bool AutoPlay::WatchProgress(double now, float runnerX, float stageX, engine::UI
     return true;
 }
 
-bool AutoPlay::SkillShowing() {
-    const GameManager* run = GameManager::instance;
-    const CharacterObject* character = run != nullptr ? run->playerObj : nullptr;
-    const SkillObject* skill = character != nullptr ? character->skillObject : nullptr;
-    return skill != nullptr && skill->effectObj != nullptr && skill->effectObj->activeInHierarchy();
+bool AutoPlay::SkillLit(const engine::GameObject* panel) {
+    const engine::GameObject* glow = engine::FindChild(panel, "SkillButton/ActiveEffect");
+    return glow != nullptr && glow->activeInHierarchy();
 }
 
 bool AutoPlay::WatchStrikes(double now, engine::UIButton* guard) {

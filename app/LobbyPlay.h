@@ -28,10 +28,11 @@ public:
     // The driver's taps, as "tap" lines print them.
     std::function<void(const char* screen, const char* button)> onTap;
     // When set, the lobby entered before the play's first run starts it through this in place of
-    // the play button (false: refused), once the weapon of the uid `weapon`, when one is asked
-    // for, is equipped.
+    // the play button (false: refused), once the weapon of the uid `weapon` and the skill book of
+    // the uid `skillBook`, when asked for, are equipped.
     std::function<bool()> startRun;
     std::string weapon;
+    std::string skillBook;
 
     // Called when the "Lobby" scene is built: looks a few frames later. Before the play's first
     // run it presses play, after one it does the equipment acts.

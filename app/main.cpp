@@ -44,6 +44,7 @@
 #include "lobby/LobbyUI.h"
 #include "modes/InfiniteModeData.h"
 #include "modes/TournamentUI.h"
+#include "equipment/SkillItemData.h"
 #include "profile/Player.h"
 #include "run/GameManager.h"
 #include "run/GameResultUI.h"
@@ -180,6 +181,10 @@ struct StageRun {
     bool infinite = false;
     // `--weapon ITEM`: the weapon equipped in the lobby before the run.
     std::string weapon;
+    // `--skill ITEM`: the skill book put in its slot in the lobby before the run.
+    std::string skillBook;
+    // The lobby comes before the run, to take up what was asked for.
+    bool Loadout() const { return !weapon.empty() || !skillBook.empty(); }
     bool Chosen() const { return stage > 0 || hardStage > 0 || !dungeon.empty() || infinite; }
     // `--tournament`: played from the lobby's tournament screen, so not chosen before the lobby.
     bool tournament = false;
@@ -317,8 +322,8 @@ int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::Ut
     };
 
     // `--stage N` starts the chapter stage as the lobby's play button does, in place of the first
-    // scene the sign-in would choose; with `--weapon` the lobby comes first, where the weapon is taken
-    // up, and its player starts the stage once it is.
+    // scene the sign-in would choose; with `--weapon` or `--skill` the lobby comes first, where they
+    // are taken up, and its player starts the stage once they are.
     bool stageRefused = false;
     // `--tournament` is played from the lobby; an account that has not unlocked tournaments is
     // refused at the sign-in, before any run, as the locked modes are.
@@ -365,6 +370,13 @@ int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::Ut
             const auto worn = player->GetEquip(1);
             line["weapon"] = worn != nullptr ? worn->uid : "";
         }
+        if (!stageRun.skillBook.empty() && player != nullptr) {
+            line["skillBook"] = "";
+            for (int slot = 1; slot <= 3; ++slot) {
+                const auto book = player->GetSkillItem(slot);
+                if (book != nullptr && book->uid == stageRun.skillBook) line["skillBook"] = book->uid;
+            }
+        }
         Print(line);
         if (!started && (dungeon || stageRun.infinite)) Print({{"event", "stop"}, {"reason", "playRefused"}, {"message", LobbyUI::lastRefusal}});
         if (!started) {
@@ -373,10 +385,10 @@ int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::Ut
         }
         return started;
     };
-    if (stageRun.Chosen() && stageRun.weapon.empty()) LoginManager::onFinishLogin = [&startRun] { startRun(); };
-    if (stageRun.Chosen() && !stageRun.weapon.empty()) {
+    if (stageRun.Chosen() && !stageRun.Loadout()) LoginManager::onFinishLogin = [&startRun] { startRun(); };
+    if (stageRun.Chosen() && stageRun.Loadout()) {
         // The inventory is the equipment tutorial's to open first: an account that has not read it
-        // cannot choose its weapon.
+        // cannot choose its weapon or books.
         LoginManager::onFinishLogin = [&stageRefused] {
             if (!LobbyUI::ContentUnlocked(static_cast<int>(Player::UnlockContents::ITEM))) {
                 Print({{"event", "stop"}, {"reason", "playRefused"}, {"message", "equipment locked"}});
@@ -422,8 +434,9 @@ int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::Ut
     lobbyPlay.print = Print;
     lobbyPlay.onTap = [&autoPlay](const char* screen, const char* button) { autoPlay.onTap(screen, button, 0); };
     lobbyPlay.tutorials = &autoPlay.tutorials;
-    if (!stageRun.weapon.empty()) {
+    if (stageRun.Loadout()) {
         lobbyPlay.weapon = stageRun.weapon;
+        lobbyPlay.skillBook = stageRun.skillBook;
         lobbyPlay.startRun = startRun;
     }
     lobbyPlay.tournament = stageRun.tournament;
@@ -609,6 +622,7 @@ int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::Ut
         summary["mapsChained"] = mapsChained;
         summary["jumpTaps"] = autoPlay.jumpTaps;
         summary["guardTaps"] = autoPlay.guardTaps;
+        summary["skillTaps"] = autoPlay.skillTaps;
         if (stageRun.Chosen()) summary["stageRefused"] = stageRefused;
         if (runWon) summary["result"] = *runWon ? "win" : "loss";
         if (const GameManager* run = GameManager::instance) {
@@ -768,6 +782,11 @@ int main(int argc, char** argv) {
                             "equip this weapon in the lobby before the run, won first through its coupon when "
                             "the account lacks it (with --stage, --hard-stage, --dungeon or --infinite)"),
            "ITEM", "a weapon uid of the pack's equipment table (sword1 to sword7 in the sample pack)", IsNotEmpty);
+    Ranged(play->add_option("--skill", stageRun.skillBook,
+                            "put this skill book in its slot in the lobby before the run, won first through its "
+                            "coupon when the account lacks it (with --stage, --hard-stage, --dungeon or --infinite)"),
+           "ITEM", "a book uid of the pack's skill-book table (skillmain1 to skillmain3, skillsub1 to skillsub3 in the sample pack)",
+           IsNotEmpty);
     play->add_flag("--trace", trace, "a line per character animation state, hit taken and reward stop");
 
     auto* tables = app.add_subcommand("tables", "load every table and print its row count");
@@ -792,6 +811,14 @@ int main(int argc, char** argv) {
     }
     if (!stageRun.weapon.empty() && !PackHasWeapon(stageRun.weapon)) {
         std::cerr << "runslash: --weapon: " << stageRun.weapon << " is no weapon of the pack's equipment table\n";
+        return kExitUsage;
+    }
+    if (!stageRun.skillBook.empty() && !stageRun.Chosen()) {
+        std::cerr << "runslash: --skill needs a run to take the book into: --stage, --hard-stage, --dungeon or --infinite\n";
+        return kExitUsage;
+    }
+    if (!stageRun.skillBook.empty() && !PackHasSkillBook(stageRun.skillBook)) {
+        std::cerr << "runslash: --skill: " << stageRun.skillBook << " is no book of the pack's skill-book table\n";
         return kExitUsage;
     }
     if (!dataDir.empty()) engine::Files::SetDataFolder(dataDir);

@@ -338,6 +338,31 @@ TEST_F(DriverRun, TheGuardTapsMeetHitsAndSomeComeTooLate) {
     }
 }
 
+// The skill button is pressed whenever its glow shows a press would start the skill: each tap
+// starts one, and a finished skill is soon started again (later only while a jump is in the air
+// or wanted).
+TEST_F(DriverRun, TheSkillButtonIsPressedWheneverItGlows) {
+    PlayWithTheDriver(1);
+    std::vector<double> uses;
+    std::vector<double> ends;
+    run->onSkillUse = [&uses](const std::string& kind) {
+        if (kind == "CONTINUOUSSLASH") uses.push_back(engine::Time::time());
+    };
+    run->onSkillEnd = [&ends](const std::string& kind) {
+        if (kind == "CONTINUOUSSLASH") ends.push_back(engine::Time::time());
+    };
+    RunToTheEnd(120);
+    ASSERT_TRUE(ended.has_value());
+    ASSERT_GT(uses.size(), 5u);
+    EXPECT_EQ(player->skillTaps, static_cast<int>(uses.size())) << "a tap on the glowing button starts the skill";
+    int soon = 0;
+    for (const double end : ends) {
+        const auto next = std::upper_bound(uses.begin(), uses.end(), end);
+        if (next != uses.end() && *next - end < 0.5) ++soon;
+    }
+    EXPECT_GT(soon * 2, static_cast<int>(ends.size())) << soon << " of " << ends.size() << " started again within half a second";
+}
+
 // An account's first lost run: once the result has played out, the result screen places the
 // first-death tutorial on the in-run screen, where the driver reads each of its pages, and the
 // result then leads out.
