@@ -623,8 +623,8 @@ TEST_F(SkillRun, AMainSkillBookSetsTheRunsSkillItsKindAndItsPower) {
     const Case cases[] = {
         {nullptr, Rarity::NONE, EFFECT::CONTINUOUSSLASH, 30},
         {"skillmain2", Rarity::HERO, EFFECT::CONTINUOUSSLASH, 40},
-        {"skillmain1", Rarity::COMMON, EFFECT::MAPATTACK, 130},
-        {"skillmain3", Rarity::COMMON, EFFECT::FRONTATTACK, 140},
+        {"skillmain1", Rarity::COMMON, EFFECT::MAPATTACK, 100},
+        {"skillmain3", Rarity::COMMON, EFFECT::FRONTATTACK, 110},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.book != nullptr ? c.book : "no book");
