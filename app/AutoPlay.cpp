@@ -191,10 +191,11 @@ void AutoPlay::PlayRun(GameUI& screen) {
 
     float runnerX = 0;
     float stageX = 0;
-    bool jumpNeeded = false;
+    bool jumpAhead = false;
     if (SeeTheWay(runnerX, stageX)) {
         if (WatchProgress(now, runnerX, stageX, button("JumpButton"))) return;
         const MapAheadView::Ahead ahead = view->Look(runnerX, sight.range);
+        jumpAhead = ahead.gap || ahead.block;
         // A tap can fall into the part of an attack that drops input, so taps repeat while the
         // edge or the rise is ahead; a tap with no jump left does nothing. The repeats stop after
         // a few, so one edge never spends more than the jumps there are.
@@ -214,7 +215,6 @@ void AutoPlay::PlayRun(GameUI& screen) {
             lastFace = face;
         }
         if (need) lastNeed = now;
-        jumpNeeded = need;
         const bool wantJump = need && needTaps < sight.tapsPerEdge && now - lastJump >= sight.retapEvery;
         if (wantJump && Tap(button("JumpButton"))) {
             lastJump = now;
@@ -224,10 +224,10 @@ void AutoPlay::PlayRun(GameUI& screen) {
         }
     }
     if (WatchStrikes(now, button("GuardButton"))) return;
-    // The skill button is pressed whenever its glow shows it can be, but not while a jump of the
-    // player's own is in the air: the skill would cut the jump short.
+    // The skill button is pressed whenever its glow shows it can be while no jump is in sight or
+    // in the air: the skill would cut the jump short, or hold the taps that make it.
     const bool airborne = now - lastJump < sight.airTime;
-    if (!jumpNeeded && !airborne && SkillLit(panel) && Tap(button("SkillButton"))) {
+    if (!jumpAhead && !airborne && SkillLit(panel) && Tap(button("SkillButton"))) {
         ++skillTaps;
         return;
     }

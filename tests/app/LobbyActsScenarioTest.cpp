@@ -10,7 +10,6 @@
 #include "client/ReviewPopupObj.h"
 #include "equipment/AbilityUI.h"
 #include "equipment/ReforgePopup.h"
-#include "equipment/SkillItemData.h"
 #include "events/AchievementData.h"
 #include "events/AchievementUI.h"
 #include "events/StartBonusUI.h"
@@ -95,19 +94,6 @@ protected:
     }
 
     std::function<void()> beforeTheDriver;
-    // A skill book owned on the back end, as the sign-in lists it.
-    std::shared_ptr<SkillItemData> GrantBook(const char* uid, ItemData::Rarity rarity) {
-        auto book = std::make_shared<SkillItemData>();
-        book->SetData(*store->GetSkillItemData(uid));
-        book->rarity = rarity;
-        const auto granted =
-            backend.AdminGrantItem(client.PlayerId(), "1", uid, {{"itemRarity", std::to_string(static_cast<int>(rarity))}});
-        EXPECT_TRUE(granted.Ok());
-        book->instanceId = granted.Ok() ? granted.Value().itemInstanceId : uid;
-        LoginManager::skillItemDic.Set(book->instanceId, book);
-        return book;
-    }
-
     // `--weapon` and `--skill`: what is asked for and the run's start the driver calls once it is
     // taken up.
     std::string weapon;

@@ -165,9 +165,10 @@ TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     // other shape, and a standing enemy's height and another's fall differ in the last bit. With
     // the enemies' range sensors and hit boxes out of it as well, more feet meet blocks and ramps
     // the other way round, and that enemy's height is back to its last bit. A dash or a skill that
-    // switches all attacks off switches the weapon's own boxes off too.
-    EXPECT_EQ(digest.count, 1130222);
-    EXPECT_EQ(digest.value, 3191631292583659489ull);
+    // switches all attacks off switches the weapon's own boxes off too. The driver presses the skill
+    // whenever its button glows and no jump is in sight, not every two seconds.
+    EXPECT_EQ(digest.count, 1145219);
+    EXPECT_EQ(digest.value, 7065638771425586109ull);
 }
 
 }  // namespace
