@@ -50,6 +50,7 @@ bool InASlot(const Player& player, const std::string& uid) {
     }
     return false;
 }
+
 // A step is tried this often, and given up after this many tries.
 constexpr int kStepFrames = 3;
 constexpr int kStepTries = 200;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace {
@@ -30,13 +31,20 @@ TEST_F(MainJobWeapon, EachSchemesSwordIsWonByItsCouponEquippedAndPlayedToTheStag
     // The first stage's play reads the equipment tutorial, which opens the inventory.
     const runtest::MainJobRun past = Play(root / "account", "--stage 1");
     ASSERT_EQ(past.exitCode, 0) << past.text;
+    // A sword that stage dropped is owned already, and needs no coupon.
+    std::set<std::string> dropped;
+    for (const auto& end : past.Events("runEnd")) {
+        for (const auto& item : end.at("drops").at("equipment")) dropped.insert(item.get<std::string>());
+    }
     for (const char* sword : {"sword4", "sword5", "sword6", "sword7"}) {
         SCOPED_TRACE(sword);
         const runtest::MainJobRun run = PlayCopy(sword, std::string("--stage 3 --weapon ") + sword);
         EXPECT_EQ(run.exitCode, 0) << run.text;
         const auto coupons = run.Events("coupon");
-        ASSERT_EQ(coupons.size(), 1u) << run.text;
-        EXPECT_EQ(coupons[0].at("result"), "paid");
+        ASSERT_EQ(coupons.size(), dropped.count(sword) != 0 ? 0u : 1u) << run.text;
+        if (!coupons.empty()) {
+            EXPECT_EQ(coupons[0].at("result"), "paid");
+        }
         const auto equips = run.Events("equip");
         ASSERT_FALSE(equips.empty()) << run.text;
         EXPECT_EQ(equips[0].at("item").at("uid"), sword);
