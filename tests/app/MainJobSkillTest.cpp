@@ -1,6 +1,6 @@
 // `runslash play --skill ITEM`: each main-skill book of the sample pack won by its coupon, put in
-// its slot through the skill-book screen, and its skill the one the run's skill button fires; an
-// account that has not opened its inventory yet cannot choose.
+// its slot through the skill-book screen, and its skill the one the run's skill button fires (an
+// account that has not opened its inventory yet is refused: MainJobWeaponTest).
 #include "tests/app/MainJobRun.h"
 
 #include <gtest/gtest.h>
@@ -14,16 +14,6 @@ class MainJobSkill : public runtest::MainJobAccount {
 protected:
     MainJobSkill() : MainJobAccount("skill") {}
 };
-
-TEST_F(MainJobSkill, ANewAccountWhoseInventoryIsLockedIsRefusedBeforeAnyRun) {
-    const runtest::MainJobRun run = PlayCopy("locked", "--stage 2 --skill skillmain1");
-    EXPECT_EQ(run.exitCode, 1) << run.text;
-    const auto stops = run.Events("stop");
-    ASSERT_EQ(stops.size(), 1u) << run.text;
-    EXPECT_EQ(stops[0].at("message"), "equipment locked");
-    EXPECT_TRUE(run.Events("coupon").empty());
-    EXPECT_TRUE(run.Events("skillUse").empty());
-}
 
 TEST_F(MainJobSkill, EachMainSkillBookIsWonEquippedAndItsKindIsTheRunsSkill) {
     // The first stage's play reads the equipment tutorial, which opens the inventory.

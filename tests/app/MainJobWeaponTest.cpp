@@ -1,6 +1,6 @@
 // `runslash play --weapon ITEM`: each weapon scheme's sample sword taken up in the lobby before the
 // run, through its coupon on an account that lacks it, then played to the stage's end; an account
-// that has not opened its inventory yet cannot choose.
+// that has not opened its inventory yet cannot choose a weapon or a skill book.
 #include "tests/app/MainJobRun.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -16,15 +17,20 @@ protected:
     MainJobWeapon() : MainJobAccount("weapon") {}
 };
 
+// The same for a skill book (`--skill`), which the inventory's skill-book screen takes up.
 TEST_F(MainJobWeapon, ANewAccountWhoseInventoryIsLockedIsRefusedBeforeAnyRun) {
-    const runtest::MainJobRun run = PlayCopy("locked", "--stage 3 --weapon sword4");
-    EXPECT_EQ(run.exitCode, 1) << run.text;
-    const auto stops = run.Events("stop");
-    ASSERT_EQ(stops.size(), 1u) << run.text;
-    EXPECT_EQ(stops[0].at("reason"), "playRefused");
-    EXPECT_EQ(stops[0].at("message"), "equipment locked");
-    EXPECT_TRUE(run.Events("mapChained").empty());
-    EXPECT_TRUE(run.Events("coupon").empty());
+    const std::pair<const char*, const char*> cases[] = {{"weapon", "--weapon sword4"}, {"book", "--skill skillmain1"}};
+    for (const auto& [name, option] : cases) {
+        SCOPED_TRACE(option);
+        const runtest::MainJobRun run = PlayCopy(std::string("locked-") + name, std::string("--stage 3 ") + option);
+        EXPECT_EQ(run.exitCode, 1) << run.text;
+        const auto stops = run.Events("stop");
+        ASSERT_EQ(stops.size(), 1u) << run.text;
+        EXPECT_EQ(stops[0].at("reason"), "playRefused");
+        EXPECT_EQ(stops[0].at("message"), "equipment locked");
+        EXPECT_TRUE(run.Events("mapChained").empty());
+        EXPECT_TRUE(run.Events("coupon").empty());
+    }
 }
 
 TEST_F(MainJobWeapon, EachSchemesSwordIsWonByItsCouponEquippedAndPlayedToTheStagesEnd) {
