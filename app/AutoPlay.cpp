@@ -7,7 +7,6 @@
 #include "buffs/BuffShopUI.h"
 #include "buffs/StageBuffData.h"
 #include "character/CharacterObject.h"
-#include "character/SkillObject.h"
 #include "data/DBManager.h"
 #include "enemies/EnemyObject.h"
 #include "engine/Application.h"
@@ -192,11 +191,12 @@ void AutoPlay::PlayRun(GameUI& screen) {
 
     float runnerX = 0;
     float stageX = 0;
-    bool jumpNeeded = false;
+    bool jumpAhead = false;
     bool wayClear = false;
     if (SeeTheWay(runnerX, stageX)) {
         if (WatchProgress(now, runnerX, stageX, button("JumpButton"))) return;
         const MapAheadView::Ahead ahead = view->Look(runnerX, sight.range);
+        jumpAhead = ahead.gap || ahead.block;
         // A tap can fall into the part of an attack that drops input, so taps repeat while the
         // edge or the rise is ahead; a tap with no jump left does nothing. The repeats stop after
         // a few, so one edge never spends more than the jumps there are.
@@ -216,8 +216,7 @@ void AutoPlay::PlayRun(GameUI& screen) {
             lastFace = face;
         }
         if (need) lastNeed = now;
-        jumpNeeded = need;
-        wayClear = !ahead.gap && !ahead.block && now - lastNeed > sight.airTime;
+        wayClear = !jumpAhead && now - lastNeed > sight.airTime;
         const bool wantJump = need && needTaps < sight.tapsPerEdge && now - lastJump >= sight.retapEvery;
         if (wantJump && Tap(button("JumpButton"))) {
             lastJump = now;
@@ -228,12 +227,10 @@ void AutoPlay::PlayRun(GameUI& screen) {
     }
     if (WatchStrikes(now, button("GuardButton"))) return;
     if (wayClear && WatchAir(now, button("JumpButton"))) return;
-    // The skill button is pressed on a cadence while the skill's effect is not on the character
-    // (the button itself shows no glow to go by): a press while it runs would only start it over.
-    // Not while a jump of its own is in the air: the skill would cut the jump short.
+    // The skill button is pressed whenever its glow shows it can be while no jump is in sight or
+    // in the air: the skill would cut the jump short, or hold the taps that make it.
     const bool airborne = now - lastJump < sight.airTime;
-    if (!jumpNeeded && !airborne && !SkillShowing() && now - lastSkill >= sight.skillEvery && Tap(button("SkillButton"))) {
-        lastSkill = now;
+    if (!jumpAhead && !airborne && SkillLit(panel) && Tap(button("SkillButton"))) {
         ++skillTaps;
         return;
     }
@@ -280,11 +277,9 @@ bool AutoPlay::WatchProgress(double now, float runnerX, float stageX, engine::UI
     return true;
 }
 
-bool AutoPlay::SkillShowing() {
-    const GameManager* run = GameManager::instance;
-    const CharacterObject* character = run != nullptr ? run->playerObj : nullptr;
-    const SkillObject* skill = character != nullptr ? character->skillObject : nullptr;
-    return skill != nullptr && skill->effectObj != nullptr && skill->effectObj->activeInHierarchy();
+bool AutoPlay::SkillLit(const engine::GameObject* panel) {
+    const engine::GameObject* glow = engine::FindChild(panel, "SkillButton/ActiveEffect");
+    return glow != nullptr && glow->activeInHierarchy();
 }
 
 bool AutoPlay::WatchStrikes(double now, engine::UIButton* guard) {

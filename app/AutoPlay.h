@@ -47,9 +47,8 @@ public:
         int tapsPerEdge = 3;
         // Seconds a jump keeps the runner in the air at most.
         float airTime = 1.4f;
-        // Seconds between attack taps, and between skill taps.
+        // Seconds between attack taps.
         float attackEvery = 0.3f;
-        float skillEvery = 2.0f;
         // Game seconds the scroll may stand with no enemy in sight before the player jumps to get
         // out, between those jumps, and with no progress at all before it gives the run up.
         float standStill = 2.0f;
@@ -158,8 +157,8 @@ private:
     // Looks at the enemies ahead above the ground and taps jump to meet one in the air; true
     // when it tapped.
     bool WatchAir(double now, engine::UIButton* jump);
-    // The running skill's effect shows on the character.
-    static bool SkillShowing();
+    // The skill button's glow shows on the in-run panel: a press would start the skill.
+    static bool SkillLit(const engine::GameObject* panel);
     // The name of the placed map under the world x.
     std::string MapAt(float x) const;
 
@@ -185,7 +184,6 @@ private:
     // The jump that an air jump, the forward attack, was tapped in.
     double lastFrontJump = -1e9;
     double lastAttack = -1e9;
-    double lastSkill = -1e9;
     // The stage root's x at the last progress, and the game time of it and of the last jump out.
     std::optional<float> progressX;
     double progressTime = 0;

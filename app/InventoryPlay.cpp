@@ -1,5 +1,7 @@
 #include "app/InventoryPlay.h"
 
+#include "character/CharacterSkillData.h"
+#include "data/DBManager.h"
 #include "data/EnumNames.h"
 #include "data/EquipmentData.h"
 #include "engine/Application.h"
@@ -24,6 +26,10 @@
 #include "equipment/ItemObj.h"
 #include "equipment/ReforgePopup.h"
 #include "equipment/ReforgeSelectedObj.h"
+#include "equipment/SkillEquipPopup.h"
+#include "equipment/SkillItemData.h"
+#include "equipment/SkillItemObj.h"
+#include "equipment/SkillItemUI.h"
 #include "events/StartBonusUI.h"
 #include "lobby/CouponUI.h"
 #include "lobby/GetItemListObj.h"
@@ -145,6 +151,52 @@ Item Owned(const std::string& uid) {
         if (item != nullptr && item->uid == uid && (best == nullptr || Stat(*item) > Stat(*best))) best = item;
     }
     return best;
+}
+
+using Book = std::shared_ptr<SkillItemData>;
+
+// The owned book of this uid of the best rarity, if any.
+Book OwnedBook(const std::string& uid) {
+    Book best;
+    for (const auto& [instanceId, book] : LoginManager::skillItemDic) {
+        if (book != nullptr && book->uid == uid && (best == nullptr || book->rarity > best->rarity)) best = book;
+    }
+    return best;
+}
+
+bool InSlot(const SkillItemData& book) {
+    const auto slotted = LoginManager::player->GetSkillItem(static_cast<int>(book.skillType));
+    return slotted != nullptr && slotted->instanceId == book.instanceId;
+}
+
+// Per skill slot, the owned book of the best rarity when it beats the slot's own (or the slot is
+// empty): what a player puts in.
+std::vector<Book> BetterBooks() {
+    std::vector<Book> better;
+    for (int slot = 1; slot <= 3; ++slot) {
+        const auto slotted = LoginManager::player->GetSkillItem(slot);
+        Book best;
+        for (const auto& [instanceId, book] : LoginManager::skillItemDic) {
+            if (book == nullptr || static_cast<int>(book->skillType) != slot) continue;
+            if (slotted != nullptr && book->rarity <= slotted->rarity) continue;
+            if (best == nullptr || book->rarity > best->rarity) best = book;
+        }
+        if (best != nullptr) better.push_back(best);
+    }
+    return better;
+}
+
+// The skill a main-skill book sets (its row's kind), else the sub skill row's uid.
+nlohmann::json DescribeBook(const SkillItemData& book) {
+    nlohmann::json line{{"instanceId", book.instanceId}, {"uid", book.uid}, {"rarity", EnumName(book.rarity)}};
+    const DBManager* store = DBManager::instance;
+    if (book.skillType == SkillItemData::SkillType::MAINSKILL) {
+        const auto row = store != nullptr ? store->GetCharacterSkillData(book.skillUid) : nullptr;
+        line["skill"] = row != nullptr ? EnumName(row->effect) : "";
+    } else {
+        line["subSkill"] = book.skillUid;
+    }
+    return line;
 }
 
 nlohmann::json Equipped(const Player& player) {
@@ -276,7 +328,7 @@ void InventoryPlay::OnInventoryOpen() {
 
 void InventoryPlay::EquipSlot(int slot) {
     if (slot > kSlots) {
-        LevelUpWeapon();
+        EquipBooks(BetterBooks(), [this] { LevelUpWeapon(); });
         return;
     }
     InventoryUI* inventory = Inventory();
@@ -325,6 +377,57 @@ void InventoryPlay::Equip(int slot, Item item, std::function<void()> next) {
             WaitClosed([popup] { return Shown(popup->gameObject()); }, next);
             return true;
         });
+        return true;
+    });
+}
+
+void InventoryPlay::EquipBooks(std::vector<Book> books, std::function<void()> next) {
+    InventoryUI* inventory = Inventory();
+    SkillItemUI* screen = inventory != nullptr ? inventory->skillItemUI : nullptr;
+    engine::GameObject* button = inventory != nullptr ? engine::FindChild(inventory->ui, "SkillButton") : nullptr;
+    if (books.empty() || screen == nullptr || !TakesTap(button)) {
+        next();
+        return;
+    }
+    Tapped("inventory", "skillBooks", button);
+    then([this, screen, books = std::move(books), next = std::move(next)] {
+        if (Inventory() == nullptr) return true;
+        if (!Shown(screen->gameObject())) return false;
+        EquipBookAt(books, 0, [this, screen, next] {
+            Tapped("skillBooks", "close", engine::FindChild(screen->gameObject(), "CloseButton"));
+            WaitClosed([screen] { return Shown(screen->gameObject()); }, next);
+        });
+        return true;
+    });
+}
+
+void InventoryPlay::EquipBookAt(std::vector<Book> books, std::size_t at, std::function<void()> next) {
+    InventoryUI* inventory = Inventory();
+    SkillItemUI* screen = inventory != nullptr ? inventory->skillItemUI : nullptr;
+    if (at >= books.size() || screen == nullptr) {
+        next();
+        return;
+    }
+    const Book book = books[at];
+    const auto after = [this, books, at, next] { EquipBookAt(books, at + 1, next); };
+    SkillItemObj* cell = screen->CellOf(book->instanceId);
+    if (cell == nullptr || !TakesTap(cell->gameObject())) {
+        after();
+        return;
+    }
+    Tapped("skillBooks", "book", cell->gameObject());
+    then([this, screen, book, after] {
+        if (Inventory() == nullptr) return true;
+        SkillEquipPopup* popup = screen->skillEquipPopup;
+        if (popup == nullptr) return true;
+        if (!Shown(popup->gameObject()) || popup->skillItemData != book) return false;
+        const auto slotted = LoginManager::player->GetSkillItem(static_cast<int>(book->skillType));
+        print({{"event", "skillBook"},
+               {"slot", static_cast<int>(book->skillType)},
+               {"book", DescribeBook(*book)},
+               {"replaced", slotted != nullptr ? slotted->instanceId : ""}});
+        Tapped("skillBook", "equip", popup->equipButton);
+        WaitClosed([popup] { return Shown(popup->gameObject()); }, after);
         return true;
     });
 }
@@ -527,7 +630,7 @@ InventoryPlay::Step InventoryPlay::Weapon(std::string uid) {
         if (from < 0) from = engine::Time::unscaledTime();
         if (engine::Time::unscaledTime() - from < kLookSeconds) return false;
         if (Owned(uid) == nullptr) {
-            RedeemCoupon(uid);
+            RedeemCoupon(uid, [this, uid] { AwaitOwned([uid] { return Owned(uid) != nullptr; }, [this, uid] { EquipWeapon(uid); }); });
         } else {
             EquipWeapon(uid);
         }
@@ -535,7 +638,34 @@ InventoryPlay::Step InventoryPlay::Weapon(std::string uid) {
     };
 }
 
-void InventoryPlay::RedeemCoupon(const std::string& uid) {
+InventoryPlay::Step InventoryPlay::SkillBook(std::string uid) {
+    return [this, uid = std::move(uid), from = -1.0]() mutable {
+        if (LobbyUI::instance == nullptr || LoginManager::player == nullptr) return true;
+        if (from < 0) from = engine::Time::unscaledTime();
+        if (engine::Time::unscaledTime() - from < kLookSeconds) return false;
+        const auto equip = [this, uid] {
+            const Book book = OwnedBook(uid);
+            const LobbyUI* lobby = LobbyUI::instance;
+            if (book == nullptr || InSlot(*book) || lobby == nullptr || !Pressable(lobby->itemButton) || Inventory() == nullptr) return;
+            Tapped("lobby", "inventory", lobby->itemButton->gameObject());
+            then([this, book] {
+                const InventoryUI* inventory = Inventory();
+                if (inventory == nullptr) return true;
+                if (!inventory->IsOpen()) return false;
+                EquipBooks({book}, [this] { CloseInventory([] {}); });
+                return true;
+            });
+        };
+        if (OwnedBook(uid) == nullptr) {
+            RedeemCoupon(uid, [this, uid, equip] { AwaitOwned([uid] { return OwnedBook(uid) != nullptr; }, equip); });
+        } else {
+            equip();
+        }
+        return true;
+    };
+}
+
+void InventoryPlay::RedeemCoupon(const std::string& uid, std::function<void()> next) {
     LobbyUI* lobby = LobbyUI::instance;
     OptionUI* settings = lobby->optionUI;
     engine::GameObject* entry = engine::FindChild(lobby->gameObject(), "OptionButton");
@@ -545,11 +675,11 @@ void InventoryPlay::RedeemCoupon(const std::string& uid) {
         return;
     }
     Tapped("lobby", "settings", entry);
-    then([this, uid, code, settings] {
+    then([this, next, code, settings] {
         if (LobbyUI::instance == nullptr) return true;
         if (!settings->IsOpen()) return false;
         Tapped("settings", "coupon", settings->couponButtonObj);
-        then([this, uid, code, settings, typed = false]() mutable {
+        then([this, next, code, settings, typed = false]() mutable {
             CouponUI* panel = settings->couponUI;
             if (LobbyUI::instance == nullptr) return true;
             if (!panel->IsOpen() || panel->input == nullptr) return false;
@@ -563,7 +693,7 @@ void InventoryPlay::RedeemCoupon(const std::string& uid) {
             LobbyUI& shown = *LobbyUI::instance;
             shown.lastTextPopup.clear();
             Tapped("coupon", "confirm", engine::FindChild(panel->ui, "ConfirmButton"));
-            then([this, uid, code, settings, grants = shown.grantsShown, from = engine::Time::unscaledTime()] {
+            then([this, next, code, settings, grants = shown.grantsShown, from = engine::Time::unscaledTime()] {
                 LobbyUI* answered = LobbyUI::instance;
                 if (answered == nullptr) return true;
                 GetItemPopup* received = answered->getItemPopup;
@@ -575,12 +705,12 @@ void InventoryPlay::RedeemCoupon(const std::string& uid) {
                 if (paid) line["items"] = Cells(*received);
                 if (!answered->lastTextPopup.empty()) line["message"] = answered->lastTextPopup;
                 print(line);
-                const auto close = [this, uid, settings] {
+                const auto close = [this, next, settings] {
                     CouponUI* panel = settings->couponUI;
                     Tapped("coupon", "close", engine::FindChild(panel->ui, "CloseButton"));
-                    WaitClosed([panel] { return panel->IsOpen(); }, [this, uid, settings] {
+                    WaitClosed([panel] { return panel->IsOpen(); }, [this, next, settings] {
                         Tapped("settings", "close", settings->closeButton != nullptr ? settings->closeButton->gameObject() : nullptr);
-                        WaitClosed([settings] { return settings->IsOpen(); }, [this, uid] { AwaitWeapon(uid); });
+                        WaitClosed([settings] { return settings->IsOpen(); }, next);
                     });
                 };
                 if (!paid) {
@@ -598,11 +728,11 @@ void InventoryPlay::RedeemCoupon(const std::string& uid) {
 }
 
 // The grant keeps the coupon's item on the back end before the inventory lists it.
-void InventoryPlay::AwaitWeapon(const std::string& uid) {
-    then([this, uid, from = engine::Time::unscaledTime()] {
+void InventoryPlay::AwaitOwned(std::function<bool()> owned, std::function<void()> next) {
+    then([owned = std::move(owned), next = std::move(next), from = engine::Time::unscaledTime()] {
         if (LobbyUI::instance == nullptr) return true;
-        if (Owned(uid) == nullptr && engine::Time::unscaledTime() - from <= kAnswerSeconds) return false;
-        EquipWeapon(uid);
+        if (!owned() && engine::Time::unscaledTime() - from <= kAnswerSeconds) return false;
+        next();
         return true;
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@ namespace engine {
 class GameObject;
 }
 class EquipmentData;
+class SkillItemData;
 class RewardListPopup;
 
 // The main job's player on the lobby's equipment screens, back in the lobby after a run, through
@@ -42,7 +44,10 @@ public:
     // The weapon of this uid equipped through the inventory; an account that owns none types its
     // coupon in the settings' coupon panel first. Done once it is equipped or cannot be.
     Step Weapon(std::string uid);
-    // The code of the coupon that pays a weapon: its uid in capitals.
+    // The skill book of this uid put in its slot through the inventory's skill-book screen, as
+    // Weapon takes up a weapon (its coupon first when the account owns none).
+    Step SkillBook(std::string uid);
+    // The code of the coupon that pays a weapon or a skill book: its uid in capitals.
     static std::string CouponCode(const std::string& uid);
     // A reward popup's cells as they show: icon and count.
     static nlohmann::json Cells(const RewardListPopup& popup);
@@ -57,9 +62,15 @@ private:
     void EquipSlot(int slot);
     // Taps the slot's tab, the item's cell and the popup's equip button, then goes on with next.
     void Equip(int slot, std::shared_ptr<EquipmentData> item, std::function<void()> next);
-    void RedeemCoupon(const std::string& uid);
-    void AwaitWeapon(const std::string& uid);
+    // Types the item's coupon, confirms what it pays, closes the panels, then goes on with next.
+    void RedeemCoupon(const std::string& uid, std::function<void()> next);
+    // Waits, a while at most, until the account owns the item the grant keeps on the back end.
+    void AwaitOwned(std::function<bool()> owned, std::function<void()> next);
     void EquipWeapon(const std::string& uid);
+    // Puts each book in its slot from its cell and popup in the skill-book screen, which it opens
+    // from the open inventory and closes again, then goes on with next.
+    void EquipBooks(std::vector<std::shared_ptr<SkillItemData>> books, std::function<void()> next);
+    void EquipBookAt(std::vector<std::shared_ptr<SkillItemData>> books, std::size_t at, std::function<void()> next);
     void LevelUpWeapon();
     void Fuse();
     void CloseInventory(std::function<void()> next);

@@ -6,6 +6,7 @@
 #include "data/EquipmentData.h"
 #include "data/EnumNames.h"
 #include "data/ItemData.h"
+#include "equipment/SkillItemData.h"
 #include "engine/GameObject.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Time.h"
@@ -33,12 +34,23 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace {
 
 // The lobby makes its panels and runs its checks on its first frames.
 constexpr int kLookAfterFrames = 3;
+
+// A skill book of this uid is in one of the profile's skill slots.
+bool InASlot(const Player& player, const std::string& uid) {
+    for (int slot = 1; slot <= 3; ++slot) {
+        const auto book = player.GetSkillItem(slot);
+        if (book != nullptr && book->uid == uid) return true;
+    }
+    return false;
+}
+
 // A step is tried this often, and given up after this many tries.
 constexpr int kStepFrames = 3;
 constexpr int kStepTries = 200;
@@ -231,17 +243,21 @@ void LobbyPlay::Look(bool pressPlay) {
         steps.push_back(modes.Rewards());
         steps.push_back(equipment.Acts());
     }
-    // `--weapon`: the weapon is taken up in the lobby; then the play's own start runs, or with
-    // `--pick` the stage is picked and started on its screen, in place of the play button.
+    // `--weapon` and `--skill`: the weapon and the book are taken up in the lobby; then the play's own
+    // start runs, or with `--pick` the stage is picked and started on its screen, in place of the play
+    // button.
     if (pressPlay && (startRun || pickStage > 0)) {
-        if (!weapon.empty()) {
-            steps.push_back(equipment.Weapon(weapon));
+        if (!weapon.empty()) steps.push_back(equipment.Weapon(weapon));
+        if (!skillBook.empty()) steps.push_back(equipment.SkillBook(skillBook));
+        if (!weapon.empty() || !skillBook.empty()) {
             steps.push_back([this] {
                 if (LobbyUI::instance == nullptr || LoginManager::player == nullptr) return true;
                 const auto worn = LoginManager::player->GetEquip(1);
-                if (worn == nullptr || worn->uid != weapon) {
+                std::string missing = !weapon.empty() && (worn == nullptr || worn->uid != weapon) ? weapon : "";
+                if (missing.empty() && !skillBook.empty() && !InASlot(*LoginManager::player, skillBook)) missing = skillBook;
+                if (!missing.empty()) {
                     playRefused = true;
-                    print({{"event", "stop"}, {"reason", "playRefused"}, {"message", "no " + weapon}});
+                    print({{"event", "stop"}, {"reason", "playRefused"}, {"message", "no " + missing}});
                 }
                 return true;
             });

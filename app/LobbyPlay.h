@@ -30,10 +30,11 @@ public:
     // The driver's taps, as "tap" lines print them.
     std::function<void(const char* screen, const char* button)> onTap;
     // When set, the lobby entered before the play's first run starts it through this in place of
-    // the play button (false: refused), once the weapon of the uid `weapon`, when one is asked
-    // for, is equipped.
+    // the play button (false: refused), once the weapon of the uid `weapon` and the skill book of
+    // the uid `skillBook`, when asked for, are equipped.
     std::function<bool()> startRun;
     std::string weapon;
+    std::string skillBook;
     // When set, the lobby entered before the play's first run picks this stage on the stage picker
     // (with `pickHard`, the hard-mode screen) and starts it with the screen's button, in place of the
     // play button; `onPicked` hears whether it started, or why not.

@@ -65,13 +65,28 @@ std::optional<std::string> MissingResource() {
     return std::nullopt;
 }
 
-bool PackHasWeapon(const std::string& uid) {
-    const auto text = engine::Resources::LoadText("Json/09");
+namespace {
+
+// Whether a table of the resource tree holds a row that matches.
+template <typename Match>
+bool AnyRow(const char* table, Match match) {
+    const auto text = engine::Resources::LoadText(table);
     const auto bytes = text ? engine::Base64::Decode(*text) : std::nullopt;
     if (!bytes) return false;
     std::string failure;
     for (const TableRow& row : TableRow::ParseTable(*bytes, failure)) {
-        if (row.Text("UID") == uid && row.Text("EQUIPMENTTYPE") == "WEAPON") return true;
+        if (match(row)) return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool PackHasWeapon(const std::string& uid) {
+    return AnyRow("Json/09", [&uid](const TableRow& row) { return row.Text("UID") == uid && row.Text("EQUIPMENTTYPE") == "WEAPON"; });
+}
+
+// A row whose uid is "-" is one the table store skips.
+bool PackHasSkillBook(const std::string& uid) {
+    return uid != "-" && AnyRow("Json/20", [&uid](const TableRow& row) { return row.Text("UID") == uid; });
 }

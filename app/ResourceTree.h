@@ -9,3 +9,6 @@ std::optional<std::string> MissingResource();
 
 // Whether the equipment table of the resource tree holds a weapon of this uid.
 bool PackHasWeapon(const std::string& uid);
+
+// Whether the skill-book table of the resource tree holds a book of this uid.
+bool PackHasSkillBook(const std::string& uid);

@@ -45,6 +45,7 @@
 #include "lobby/LobbyUI.h"
 #include "modes/InfiniteModeData.h"
 #include "modes/TournamentUI.h"
+#include "equipment/SkillItemData.h"
 #include "profile/Player.h"
 #include "run/GameManager.h"
 #include "run/GameResultUI.h"
@@ -181,11 +182,15 @@ struct StageRun {
     bool infinite = false;
     // `--weapon ITEM`: the weapon equipped in the lobby before the run.
     std::string weapon;
+    // `--skill ITEM`: the skill book put in its slot in the lobby before the run.
+    std::string skillBook;
     // `--pick`: the stage picked on the stage picker or the hard-mode screen, and started there.
     bool pick = false;
+    // A weapon or a book to take up in the lobby before the run.
+    bool Loadout() const { return !weapon.empty() || !skillBook.empty(); }
     bool Chosen() const { return stage > 0 || hardStage > 0 || !dungeon.empty() || infinite; }
     // The lobby comes before the run: its player takes the weapon up or picks the stage.
-    bool ThroughTheLobby() const { return Chosen() && (!weapon.empty() || pick); }
+    bool ThroughTheLobby() const { return Chosen() && (Loadout() || pick); }
     // `--tournament`: played from the lobby's tournament screen, so not chosen before the lobby.
     bool tournament = false;
     double seconds = 300;
@@ -332,8 +337,8 @@ int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::Ut
     };
 
     // `--stage N` starts the chapter stage as the lobby's play button does, in place of the first
-    // scene the sign-in would choose; with `--weapon` the lobby comes first, where the weapon is taken
-    // up, and its player starts the stage once it is.
+    // scene the sign-in would choose; with `--weapon` or `--skill` the lobby comes first, where they
+    // are taken up, and its player starts the stage once they are.
     bool stageRefused = false;
     // `--tournament` is played from the lobby; an account that has not unlocked tournaments is
     // refused at the sign-in, before any run, as the locked modes are.
@@ -377,6 +382,13 @@ int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::Ut
             const auto worn = player->GetEquip(1);
             line["weapon"] = worn != nullptr ? worn->uid : "";
         }
+        if (!stageRun.skillBook.empty() && player != nullptr) {
+            line["skillBook"] = "";
+            for (int slot = 1; slot <= 3; ++slot) {
+                const auto book = player->GetSkillItem(slot);
+                if (book != nullptr && book->uid == stageRun.skillBook) line["skillBook"] = book->uid;
+            }
+        }
         Print(line);
         if (!started && (dungeon || stageRun.infinite || stageRun.pick)) {
             Print({{"event", "stop"}, {"reason", "playRefused"}, {"message", refusal}});
@@ -397,12 +409,12 @@ int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::Ut
     if (stageRun.Chosen() && !stageRun.ThroughTheLobby()) LoginManager::onFinishLogin = [&startRun] { startRun(); };
     if (stageRun.ThroughTheLobby()) {
         // The inventory is the equipment tutorial's to open first: an account that has not read it
-        // cannot choose its weapon. An account still in its first tutorial stage that has not met
-        // the lobby's equipment tutorial either has no lobby yet.
+        // cannot choose its weapon or books. An account still in its first tutorial stage that has
+        // not met the lobby's equipment tutorial either has no lobby yet.
         LoginManager::onFinishLogin = [&stageRun, &stageRefused] {
             const bool inventory = LobbyUI::ContentUnlocked(static_cast<int>(Player::UnlockContents::ITEM));
             const char* refusal = nullptr;
-            if (!stageRun.weapon.empty() && !inventory) {
+            if (stageRun.Loadout() && !inventory) {
                 refusal = "equipment locked";
             } else if (!FirstTutorialCleared() && !inventory) {
                 refusal = "no lobby";
@@ -453,6 +465,7 @@ int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::Ut
     lobbyPlay.tutorials = &autoPlay.tutorials;
     if (stageRun.ThroughTheLobby()) {
         lobbyPlay.weapon = stageRun.weapon;
+        lobbyPlay.skillBook = stageRun.skillBook;
         if (stageRun.pick) {
             lobbyPlay.pickStage = stageRun.hardStage > 0 ? stageRun.hardStage : stageRun.stage;
             lobbyPlay.pickHard = stageRun.hardStage > 0;
@@ -648,6 +661,7 @@ int Play(uint64_t seed, double maxSeconds, const StageRun& stageRun, backend::Ut
         summary["jumpTaps"] = autoPlay.jumpTaps;
         summary["guardTaps"] = autoPlay.guardTaps;
         summary["airAttackTaps"] = autoPlay.airAttackTaps;
+        summary["skillTaps"] = autoPlay.skillTaps;
         if (stageRun.Chosen()) summary["stageRefused"] = stageRefused;
         if (runWon) summary["result"] = *runWon ? "win" : "loss";
         if (const GameManager* run = GameManager::instance) {
@@ -807,6 +821,11 @@ int main(int argc, char** argv) {
                             "equip this weapon in the lobby before the run, won first through its coupon when "
                             "the account lacks it (with --stage, --hard-stage, --dungeon or --infinite)"),
            "ITEM", "a weapon uid of the pack's equipment table (sword1 to sword7 in the sample pack)", IsNotEmpty);
+    Ranged(play->add_option("--skill", stageRun.skillBook,
+                            "put this skill book in its slot in the lobby before the run, won first through its "
+                            "coupon when the account lacks it (with --stage, --hard-stage, --dungeon or --infinite)"),
+           "ITEM", "a book uid of the pack's skill-book table (skillmain1 to skillmain3, skillsub1 to skillsub3 in the sample pack)",
+           IsNotEmpty);
     play->add_flag("--pick", stageRun.pick,
                    "with --stage or --hard-stage: in the lobby, drag the stage picker's or the hard-mode screen's row to "
                    "that stage and start it with the screen's button");
@@ -838,6 +857,14 @@ int main(int argc, char** argv) {
     }
     if (!stageRun.weapon.empty() && !PackHasWeapon(stageRun.weapon)) {
         std::cerr << "runslash: --weapon: " << stageRun.weapon << " is no weapon of the pack's equipment table\n";
+        return kExitUsage;
+    }
+    if (!stageRun.skillBook.empty() && !stageRun.Chosen()) {
+        std::cerr << "runslash: --skill needs a run to take the book into: --stage, --hard-stage, --dungeon or --infinite\n";
+        return kExitUsage;
+    }
+    if (!stageRun.skillBook.empty() && !PackHasSkillBook(stageRun.skillBook)) {
+        std::cerr << "runslash: --skill: " << stageRun.skillBook << " is no book of the pack's skill-book table\n";
         return kExitUsage;
     }
     if (!dataDir.empty()) engine::Files::SetDataFolder(dataDir);

@@ -8,12 +8,14 @@
 #include "character/AttackSensor.h"
 #include "character/CharacterAnimationEvents.h"
 #include "character/CharacterRunHooks.h"
+#include "character/CharacterTemplates.h"
 #include "character/DashObj.h"
 #include "character/GroundSensor.h"
 #include "character/SafeSensor.h"
 #include "character/SkillObject.h"
 #include "character/SubSkillObject.h"
 #include "character/WeaponObj.h"
+#include "client/PrefabManager.h"
 #include "data/DBManager.h"
 #include "data/ItemData.h"
 #include "enemies/EnemyObject.h"
@@ -101,6 +103,69 @@ GameObject* CharacterObject::BuffObject(int effect) const {
 
 // ---------------------------------------------------------------------------------------------
 // Set-up
+
+SkillObject* CharacterObject::SkillSlot(int effect) {
+    if (const auto found = skillSlots.find(effect); found != skillSlots.end()) return found->second;
+    engine::GameObject* made = PrefabManager::Create(SkillTemplateName(effect), gameObject());
+    SkillObject* slot = made != nullptr ? made->GetComponent<SkillObject>() : nullptr;
+    if (slot == nullptr) return nullptr;
+    slot->characterObject = this;
+    skillSlots[effect] = slot;
+    return slot;
+}
+
+void CharacterObject::BindMainSkill(bool tutorial) {
+    DBManager* db = DBManager::instance;
+    if (!skillObject || !db) return;
+    std::shared_ptr<CharacterSkillData> row;
+    int rarity = static_cast<int>(ItemData::Rarity::RARE);
+    const std::shared_ptr<Player>& player = LoginManager::player;
+    const auto book = player && !tutorial ? player->GetSkillItem(static_cast<int>(SkillItemData::SkillType::MAINSKILL)) : nullptr;
+    if (book) {
+        // The book's skill at the power its popup shows, in the slot of the skill's kind.
+        if (auto booked = db->GetCharacterSkillData(book->skillUid)) {
+            if (SkillObject* slot = SkillSlot(static_cast<int>(booked->effect))) {
+                row = booked;
+                rarity = static_cast<int>(book->rarity);
+                if (slot != skillObject) {
+                    skillObject->gameObject()->SetActive(false);
+                    slot->gameObject()->SetActive(true);
+                    skillObject = slot;
+                }
+            }
+        }
+        AddSkillBookOptions(*book);
+    }
+    if (!row) row = db->GetCharacterSkillData(kSkillRowMain);
+    if (!row) {
+        // A tutorial that forces a skill teaches it at its plain power; its button stays.
+        const int fixed = tutorial ? runHooks->TutorialFixedSkillUid() : -1;
+        if (fixed == -1 || !(row = db->GetCharacterSkillData(fixed))) return;
+        rarity = static_cast<int>(ItemData::Rarity::COMMON);
+    }
+    row->SetRarityPower(rarity);
+    SetCharacterSkill(*row);
+    skillObject->characterObject = this;
+    skillObject->Init(row);
+    if (row->passive && runHooks) runHooks->SetSkillButtonVisible(false);
+}
+
+void CharacterObject::AddSkillBookOptions(const SkillItemData& book) {
+    for (const SkillAdditionalOptionData& option : book.skillAdditionalOptionDatas) {
+        if (option.option == "attack") {
+            skillAtkUp += option.optionValue;
+        } else if (option.option == "hp") {
+            skillLifeUp += option.optionValue;
+            const Decimal gain = baseLife * Decimal::FromFloat(skillLifeUp) / Decimal(100);
+            maxLife += gain;
+            life += gain;
+        } else if (option.option == "critical") {
+            skillCriticalUp += option.optionValue;
+        } else if (option.option == "dodge") {
+            skillDodgeUp += option.optionValue;
+        }
+    }
+}
 
 void CharacterObject::Init() {
     const float now = Now();
@@ -193,26 +258,9 @@ void CharacterObject::Init() {
     checkPassiveMana = checkPassiveAttack = false;
     skillAtkUp = skillLifeUp = skillCriticalUp = skillDodgeUp = 0;
 
+    BindMainSkill(tutorial);
+    // Skill-book slots 2 and 3 carry the sub skills; every slot's book adds its extra options.
     DBManager* db = DBManager::instance;
-    if (skillObject && db) {
-        if (auto row = db->GetCharacterSkillData(kSkillRowMain)) {
-            row->SetRarityPower(static_cast<int>(ItemData::Rarity::RARE));
-            SetCharacterSkill(*row);
-            skillObject->characterObject = this;
-            skillObject->Init(row);
-            if (row->passive && runHooks) runHooks->SetSkillButtonVisible(false);
-        } else if (const int fixed = tutorial ? runHooks->TutorialFixedSkillUid() : -1; fixed != -1) {
-            // A tutorial that forces a skill teaches it at its plain power; its button stays.
-            if (auto forced = db->GetCharacterSkillData(fixed)) {
-                forced->SetRarityPower(static_cast<int>(ItemData::Rarity::COMMON));
-                SetCharacterSkill(*forced);
-                skillObject->characterObject = this;
-                skillObject->Init(forced);
-            }
-        }
-    }
-
-    // Skill-book slots 2 and 3 carry the sub skills and their extra options.
     SubSkillObject* subSkills[] = {subSkillObject1, subSkillObject2};
     for (int slot = 0; slot < 2 && player && db; ++slot) {
         auto item = player->GetSkillItem(slot + 2);
@@ -224,20 +272,7 @@ void CharacterObject::Init() {
         if (!sub) continue;
         sub->Init(row);
         sub->characterObject = this;
-        for (const SkillAdditionalOptionData& option : item->skillAdditionalOptionDatas) {
-            if (option.option == "attack") {
-                skillAtkUp += option.optionValue;
-            } else if (option.option == "hp") {
-                skillLifeUp += option.optionValue;
-                const Decimal gain = baseLife * Decimal::FromFloat(skillLifeUp) / Decimal(100);
-                maxLife += gain;
-                life += gain;
-            } else if (option.option == "critical") {
-                skillCriticalUp += option.optionValue;
-            } else if (option.option == "dodge") {
-                skillDodgeUp += option.optionValue;
-            }
-        }
+        AddSkillBookOptions(*item);
     }
 
     if (dashSkillObject && db) {

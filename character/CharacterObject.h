@@ -50,6 +50,7 @@ class MeteorBuffObj;
 class PlayerParryingAtk;
 class Revival2BuffEffectObj;
 class SafeSensor;
+class SkillItemData;
 class SkillObject;
 class StageBuffData;
 class StageRoot;
@@ -162,6 +163,9 @@ public:
     std::string getItemEffectPrefab;  // template name
     std::vector<GetItemEffect*> getItemEffectList;
     SkillObject* skillObject = nullptr;
+    // The main skill slots by the kind (row effect) each carries: the template's own, and those a
+    // main-skill book's row has asked for, made once from the slot template of its kind.
+    std::map<int, SkillObject*> skillSlots;
     SubSkillObject* subSkillObject1 = nullptr;
     SubSkillObject* subSkillObject2 = nullptr;
     float skillAtkUp = 0;
@@ -429,6 +433,8 @@ public:
     void PassiveSkillOn(EnemyObject* target);
     // Every kind calls it when its action is over.
     void FinishSkill();
+    // A press of the skill button would start the skill now: what ActiveSkill itself checks.
+    bool SkillReady() const;
     // Tells the run that the main skill acted.
     void SkillUsed();
     // A running barrier skill draws the whole part of the damage from its stock and finishes once
@@ -637,6 +643,14 @@ protected:
     // The automatic damage of a step of dt seconds.
     const engine::Decimal& AutoTickDamage(float dt);
     engine::GameObject* BuffObject(int effect) const;
+    // The main skill slot that carries this kind, made when the character has none yet; null
+    // when the content has no slot of the kind.
+    SkillObject* SkillSlot(int effect);
+    // Binds the main skill: the row of the book in the main skill slot at the book's rarity, else
+    // row 7 at RARE, else a tutorial's fixed skill at COMMON.
+    void BindMainSkill(bool tutorial);
+    // A skill book's extra options, added to the character's skill bonuses and life.
+    void AddSkillBookOptions(const SkillItemData& book);
     float Now() const;
     // The stage root's scroll, when the run has one.
     StageRoot* Stage() const;

@@ -20,11 +20,15 @@ bool IsAutomatic(const CharacterSkillData& row) {
 }
 }  // namespace
 
+bool CharacterObject::SkillReady() const {
+    if (runHooks && !runHooks->SkillAble()) return false;
+    if (!skillObject || !skillObject->skillData || change) return false;
+    return !skillOn || skillObject->skillData->updatable;
+}
+
 void CharacterObject::ActiveSkill() {
-    if (runHooks && !runHooks->SkillAble()) return;
-    if (!skillObject || !skillObject->skillData || change) return;
+    if (!SkillReady()) return;
     const CharacterSkillData& row = *skillObject->skillData;
-    if (skillOn && !row.updatable) return;
     AllAttackOff();
     nowAction = NOWACTION::NONE;
     if (IsAutomatic(row)) {

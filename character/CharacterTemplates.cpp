@@ -109,27 +109,18 @@ constexpr const char* kSwordBullet = "Bullet/SwordWind";
 constexpr const char* kSwordBulletData = "Weapon/SwordBullet";
 constexpr const char* kRangedParrying = "Bullet/RangedParrying";
 constexpr const char* kRangedParryingData = "Character/RangedParryingAtk";
-// Skill slots by the row kind they carry, for characters whose skill is not the sample slash.
-constexpr const char* kBarrierSkill = "Skill/1";
+// The data of the skill slots by the row kind they carry (named by SkillTemplateName), for
+// characters whose skill is not the sample slash.
 constexpr const char* kBarrierSkillData = "Skill/Barrier";
-constexpr const char* kSlowSkill = "Skill/2";
 constexpr const char* kSlowSkillData = "Skill/AllSlow";
-constexpr const char* kMapAttackSkill = "Skill/3";
 constexpr const char* kMapAttackSkillData = "Skill/MapAttack";
-constexpr const char* kFrontAttackSkill = "Skill/4";
 constexpr const char* kFrontAttackSkillData = "Skill/FrontAttack";
-constexpr const char* kRushSkill = "Skill/5";
 constexpr const char* kRushSkillData = "Skill/Rush";
-constexpr const char* kReinforceSkill = "Skill/8";
 constexpr const char* kReinforceSkillData = "Skill/Reinforce";
-constexpr const char* kDashAttackSkill = "Skill/7";
 constexpr const char* kDashAttackSkillData = "Skill/DashAttack";
 constexpr const char* kDashAttackFinish = "Skill/DashAttackFinish";
-constexpr const char* kAutoReinforceSkill = "Skill/10";
 constexpr const char* kAutoReinforceSkillData = "Skill/AutoReinforce";
-constexpr const char* kAutoBuffShopSkill = "Skill/11";
 constexpr const char* kAutoBuffShopSkillData = "Skill/AutoBuffShop";
-constexpr const char* kSwordAuraSkill = "Skill/12";
 constexpr const char* kSwordAuraSkillData = "Skill/SwordAura";
 // Sub skill slots by the sample rows' template index, for a character template to take one of
 // another kind than its own two.
@@ -258,6 +249,7 @@ Character* PrepareCharacter(engine::GameObject* root) {
         slash->effectObj = effect ? effect->gameObject() : nullptr;
         if (slash->effectObj) slash->effectObj->AddComponent<SkillAttackObj>();
         character->skillObject = slash;
+        character->skillSlots[static_cast<int>(CharacterSkillData::EFFECT::CONTINUOUSSLASH)] = slash;
     }
     return character;
 }
@@ -459,7 +451,7 @@ void PrepareUpperHitEffect(engine::GameObject* root) { root->AddComponent<Effect
 
 void PrepareRangedParrying(engine::GameObject* root) { root->AddComponent<RangedParryingAtk>(); }
 
-void RegisterData(engine::Templates& templates, const char* name, const char* data, void (*prepare)(engine::GameObject*)) {
+void RegisterData(engine::Templates& templates, const std::string& name, const char* data, void (*prepare)(engine::GameObject*)) {
     if (templates.Contains(name)) return;
     templates.Register(name, [&templates, data, prepare](engine::GameObject* parent) {
         return templates.InstantiateData(data, parent, prepare);
@@ -468,7 +460,11 @@ void RegisterData(engine::Templates& templates, const char* name, const char* da
 
 }  // namespace
 
+std::string SkillTemplateName(int effect) { return "Skill/" + std::to_string(effect); }
+
 void RegisterCharacterTemplates(engine::Templates& templates) {
+    using EFFECT = CharacterSkillData::EFFECT;
+    const auto Slot = [](EFFECT kind) { return SkillTemplateName(static_cast<int>(kind)); };
     RegisterData(templates, kPlayer, kPlayerData, PreparePlayer);
     RegisterData(templates, "Player/Zero4", kPlayerData, PrepareZero4);
     RegisterData(templates, "Player/X", kPlayerData, PrepareX);
@@ -495,17 +491,17 @@ void RegisterCharacterTemplates(engine::Templates& templates) {
     RegisterData(templates, kEnemyDeadEffect, kEnemyDeadEffectData, PrepareEnemyDeadEffect);
     RegisterData(templates, kGetItemEffect, kGetItemEffectData, PrepareGetItemEffect);
     RegisterData(templates, kUpperHitEffect, kUpperHitEffectData, PrepareUpperHitEffect);
-    RegisterData(templates, kBarrierSkill, kBarrierSkillData, [](engine::GameObject* root) { PrepareSkill<BarrierSkillObj>(root); });
-    RegisterData(templates, kSlowSkill, kSlowSkillData, [](engine::GameObject* root) { PrepareSkill<AllSlowSkillObj>(root); });
-    RegisterData(templates, kMapAttackSkill, kMapAttackSkillData, [](engine::GameObject* root) { PrepareSkill<MapAttackSkillObj>(root); });
-    RegisterData(templates, kFrontAttackSkill, kFrontAttackSkillData, PrepareFrontAttackSkill);
-    RegisterData(templates, kRushSkill, kRushSkillData, [](engine::GameObject* root) { PrepareSkill<RushSkillObj>(root); });
-    RegisterData(templates, kReinforceSkill, kReinforceSkillData, PrepareReinforceSkill);
-    RegisterData(templates, kDashAttackSkill, kDashAttackSkillData, PrepareDashAttackSkill);
-    RegisterData(templates, kAutoReinforceSkill, kAutoReinforceSkillData, PrepareAutoReinforceSkill);
-    RegisterData(templates, kAutoBuffShopSkill, kAutoBuffShopSkillData,
+    RegisterData(templates, Slot(EFFECT::BARRIER), kBarrierSkillData, [](engine::GameObject* root) { PrepareSkill<BarrierSkillObj>(root); });
+    RegisterData(templates, Slot(EFFECT::ALLSLOW), kSlowSkillData, [](engine::GameObject* root) { PrepareSkill<AllSlowSkillObj>(root); });
+    RegisterData(templates, Slot(EFFECT::MAPATTACK), kMapAttackSkillData, [](engine::GameObject* root) { PrepareSkill<MapAttackSkillObj>(root); });
+    RegisterData(templates, Slot(EFFECT::FRONTATTACK), kFrontAttackSkillData, PrepareFrontAttackSkill);
+    RegisterData(templates, Slot(EFFECT::RUSH), kRushSkillData, [](engine::GameObject* root) { PrepareSkill<RushSkillObj>(root); });
+    RegisterData(templates, Slot(EFFECT::REINFORCE), kReinforceSkillData, PrepareReinforceSkill);
+    RegisterData(templates, Slot(EFFECT::DASHATTACK), kDashAttackSkillData, PrepareDashAttackSkill);
+    RegisterData(templates, Slot(EFFECT::AUTOREINFORCEATTACK), kAutoReinforceSkillData, PrepareAutoReinforceSkill);
+    RegisterData(templates, Slot(EFFECT::AUTOBUFFSHOP), kAutoBuffShopSkillData,
                  [](engine::GameObject* root) { PrepareSkill<AutoBuffShopSkillObj>(root); });
-    RegisterData(templates, kSwordAuraSkill, kSwordAuraSkillData, PrepareSwordAuraSkill);
+    RegisterData(templates, Slot(EFFECT::AUTOSWORDAURA), kSwordAuraSkillData, PrepareSwordAuraSkill);
     RegisterData(templates, "SubSkill/1", kSubSkillData, PrepareSubSkill<ManaRecoverAttackSubSkillObj>);
     RegisterData(templates, "SubSkill/2", kSubSkillData, PrepareSubSkill<GetAtkBuffSubSkillObj>);
     RegisterData(templates, "SubSkill/3", kSubSkillData, PrepareSubSkill<TriggerManaRecoverSubSkillObj>);

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace engine {
 class Templates;
@@ -10,3 +11,7 @@ class Templates;
 // names the scene's template lists give by character index ("Player/0") and control scheme
 // ("Weapon/0", "Weapon/1"). Registering again changes nothing.
 void RegisterCharacterTemplates(engine::Templates& templates);
+
+// The registry name of the main skill slot template that carries a skill kind (a skill row's
+// effect number), for a character whose main-skill book asks for a kind its template lacks.
+std::string SkillTemplateName(int effect);

@@ -181,10 +181,10 @@ void CouponUI::Pay(const backend::CatalogItem& entry, const std::string& code) {
         types.push_back(type);
         uids.push_back(id);
         counts.push_back(static_cast<int>(std::count(contents.items.begin(), contents.items.end(), id)));
-        // Equipment of no rarity would be an item the back end refuses to keep data for: a coupon's
-        // equipment comes at the first rarity.
-        const bool equipment = type == ItemData::ItemType::EQUIPMENT;
-        rarities.push_back(rated ? RarityOf(id) : equipment ? ItemData::Rarity::COMMON : ItemData::Rarity::NONE);
+        // Equipment of no rarity would be an item the back end refuses to keep data for, and a skill
+        // book of none no list of the skill-book screen shows: a coupon's come at the first rarity.
+        const bool kept = type == ItemData::ItemType::EQUIPMENT || type == ItemData::ItemType::SKILLBOOK;
+        rarities.push_back(rated ? RarityOf(id) : kept ? ItemData::Rarity::COMMON : ItemData::Rarity::NONE);
     }
     for (const auto& [code, key] : {std::pair{"GD", "gold"}, std::pair{"JW", "jewel"}}) {
         const auto amount = contents.virtualCurrencies.find(code);

@@ -642,6 +642,8 @@ public:
     bool SkillAbleCheck() const;
     // The skill button: the character's active skill, only while it may run.
     void Skill();
+    // A press of the skill button would start the skill now.
+    bool SkillReady() const;
 
     // ---- Reward pauses ----
     // The buff shop opens; the stage and the character stop and time stands still until it closes.

@@ -187,3 +187,8 @@ void GameManager::Skill() {
     if (playerObj == nullptr || playerObj->parryingSuccess) return;
     playerObj->ActiveSkill();
 }
+
+bool GameManager::SkillReady() const {
+    if (!SkillAbleCheck() || !gamePlaying || stop || pause) return false;
+    return playerObj != nullptr && !playerObj->parryingSuccess && playerObj->SkillReady();
+}

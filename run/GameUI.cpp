@@ -293,6 +293,7 @@ void GameUI::RestartAttackRepeat() {
 // Back key and pause
 
 void GameUI::Update() {
+    RefreshSkillButton();
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
     if (GameManager::instance && GameManager::instance->tutorialObj) return;
     // Each panel takes its own close off the stack when it really closes.
@@ -348,6 +349,13 @@ void GameUI::ExitButtonClick() {
 void GameUI::SetSkillButton(bool on) {
     if (skillButton) skillButton->SetNormalSprite(on ? "btn_skill_on" : "btn_skill_off");
     SetShown(skillButtonActiveEffect, on);
+}
+
+void GameUI::RefreshSkillButton() {
+    const bool ready = GameManager::instance != nullptr && GameManager::instance->SkillReady();
+    if (skillButtonOn == ready) return;
+    skillButtonOn = ready;
+    SetSkillButton(ready);
 }
 
 void GameUI::SetUIPosition() {

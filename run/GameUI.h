@@ -6,6 +6,7 @@
 #include "engine/Routine.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,8 @@ public:
     void RestartAttackRepeat();
     void SetAutoAttackDelay(float seconds) { autoAttackDelay = seconds; }
     void SetSkillButton(bool on);
+    // The skill button lit (its "on" face and glow) exactly while a press would start the skill.
+    void RefreshSkillButton();
     void SetUIPosition();
     // The layouts: SetButtonMode shows the one of an index (the boss fights switch them), SetControlMode
     // the one of a control mode with its skill point gauge place.
@@ -151,6 +154,8 @@ public:
 
 private:
     void BindParts();
+    // What the skill button shows, once set.
+    std::optional<bool> skillButtonOn;
     void BindLayouts(engine::GameObject* panel);
     void ShowLayout(int index);
     void WireButtons();

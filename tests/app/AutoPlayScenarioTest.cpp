@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -52,14 +53,15 @@ protected:
         engine::Time::SetTimeScale(1);
     }
 
-    // Chapter stage n as the lobby starts it, on seed 7, with the driver's player at the buttons.
-    void PlayWithTheDriver(int chapterStage) {
-        Prepare();
+    // Chapter stage n as the lobby starts it, on a seed (7 unless told), with the driver's player
+    // at the buttons.
+    void PlayWithTheDriver(int chapterStage, std::uint64_t seed = 7) {
+        Prepare(seed);
         Play(chapterStage);
         StartTheDriver();
     }
-    void Prepare() {
-        engine::Random::Global().Seed(7);
+    void Prepare(std::uint64_t seed = 7) {
+        engine::Random::Global().Seed(seed);
         chained.clear();
         ended.reset();
         taps.clear();
@@ -291,17 +293,23 @@ TEST_F(DriverRun, AShopWithNothingToBuildOnIsRerolledOnceAVisit) {
 
 // The swordman's duel shows timing rings; the driver taps each as it shrinks, off by its hand's
 // error, so over the fight some rings are hit and some missed, and each is told once.
+// The swordman draws its duel at random among its patterns, and may fall before it does: the
+// stage is played on seeds until a run shows the rings.
 TEST_F(DriverRun, TheDuelsRingsAreTappedAndSomeHitAndSomeMiss) {
-    PlayWithTheDriver(3);
     std::vector<int> numbers;
     int hits = 0;
     int misses = 0;
-    player->onDuel = [&](int ring, bool hit) {
-        numbers.push_back(ring);
-        (hit ? hits : misses) += 1;
-    };
-    RunToTheEnd(300);
-    ASSERT_TRUE(ended.has_value());
+    for (const std::uint64_t seed : {7u, 1u, 2u}) {
+        Restart();
+        PlayWithTheDriver(3, seed);
+        player->onDuel = [&](int ring, bool hit) {
+            numbers.push_back(ring);
+            (hit ? hits : misses) += 1;
+        };
+        RunToTheEnd(300);
+        ASSERT_TRUE(ended.has_value());
+        if (!numbers.empty()) break;
+    }
     EXPECT_GT(hits, 0);
     EXPECT_GT(misses, 0);
     // Two rings can stand at once, so a later one may be told first.
@@ -368,6 +376,31 @@ TEST_F(DriverRun, AFlyingEnemyAheadIsJumpedAtWithTheRisingAttack) {
     }
     EXPECT_GT(player->airAttackTaps, before);
     EXPECT_TRUE(rising);
+}
+
+// The skill button is pressed whenever its glow shows a press would start the skill: each tap
+// starts one, and a finished skill is soon started again (later only while a jump is in sight or
+// in the air).
+TEST_F(DriverRun, TheSkillButtonIsPressedWheneverItGlows) {
+    PlayWithTheDriver(1);
+    std::vector<double> uses;
+    std::vector<double> ends;
+    run->onSkillUse = [&uses](const std::string& kind) {
+        if (kind == "CONTINUOUSSLASH") uses.push_back(engine::Time::time());
+    };
+    run->onSkillEnd = [&ends](const std::string& kind) {
+        if (kind == "CONTINUOUSSLASH") ends.push_back(engine::Time::time());
+    };
+    RunToTheEnd(120);
+    ASSERT_TRUE(ended.has_value());
+    ASSERT_GT(uses.size(), 5u);
+    EXPECT_EQ(player->skillTaps, static_cast<int>(uses.size())) << "a tap on the glowing button starts the skill";
+    int soon = 0;
+    for (const double end : ends) {
+        const auto next = std::upper_bound(uses.begin(), uses.end(), end);
+        if (next != uses.end() && *next - end < 0.5) ++soon;
+    }
+    EXPECT_GT(soon * 2, static_cast<int>(ends.size())) << soon << " of " << ends.size() << " started again within half a second";
 }
 
 // An account's first lost run: once the result has played out, the result screen places the

@@ -244,7 +244,8 @@ private:
         const Counts levels = LevelRewardsUpTo(topLevel);
         for (const auto& [item, count] : CountByItem(owned)) {
             const auto at = [item = item](const Counts& counts) { return counts.count(item) ? counts.at(item) : 0; };
-            EXPECT_LE(count, at(starting) + at(reported) + at(levels) + cutRuns * at(perRun))
+            // A cut run may have dropped an item no reported run dropped: one of it at least.
+            EXPECT_LE(count, at(starting) + at(reported) + at(levels) + cutRuns * std::max(1, at(perRun)))
                 << item << " granted more often than reported\n" << run.Describe();
         }
     }

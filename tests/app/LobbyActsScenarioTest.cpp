@@ -2,6 +2,7 @@
 // buttons alone: the inventory opened, the stronger items equipped, the weapon levelled, three
 // identical swords fused, an ability level bought; then a second sign-in that reads the account
 // back from the back end alone shows all of it.
+#include "app/InventoryPlay.h"
 #include "app/LobbyPlay.h"
 #include "app/TutorialPlay.h"
 #include "tests/equipment/InventoryFixture.h"
@@ -47,6 +48,10 @@ protected:
         player.level = player.beforeLevel = 3;
         player.InitAbilityData();
     }
+    ~LobbyActs() override {
+        LoginManager::skillItemDic.Clear();
+        LoginManager::soltSkillInventory = false;
+    }
 
     // The lobby entered after a run (or, with pressPlay, from the sign-in), with the driver's
     // player at its buttons, until it is done.
@@ -70,6 +75,7 @@ protected:
             taps.push_back(std::string(screen) + "/" + button);
         };
         driver->weapon = weapon;
+        driver->skillBook = skillBook;
         driver->startRun = startRun;
         driver->Start(pressPlay);
         for (int i = 0; i < 60 && !driver->Done(); ++i) app->RunSeconds(0.5);
@@ -89,8 +95,10 @@ protected:
     }
 
     std::function<void()> beforeTheDriver;
-    // `--weapon`: the weapon asked for and the run's start the driver calls once it is equipped.
+    // `--weapon` and `--skill`: what is asked for and the run's start the driver calls once it is
+    // taken up.
     std::string weapon;
+    std::string skillBook;
     std::function<bool()> startRun;
     std::unique_ptr<LobbyPlay> driver;
     TutorialPlay tutorials;
@@ -223,6 +231,97 @@ TEST_F(LobbyActs, TheWeaponAskedForIsWonByItsCouponWhenLackingAndEquippedBeforeT
         EXPECT_FALSE(LobbyUI::instance->optionUI->IsOpen());
         EXPECT_EQ(std::find(taps.begin(), taps.end(), "lobby/play"), taps.end()) << "the play's own start, not the button";
     }
+}
+
+// `--skill`: the book asked for is put in its slot through the skill-book screen (its cell, its
+// popup's equip button) before the run starts, over the one there; an account without it types its
+// coupon first, which pays it at the first rarity.
+TEST_F(LobbyActs, TheSkillBookAskedForIsWonByItsCouponWhenLackingAndPutInItsSlotBeforeTheRun) {
+    using Rarity = ItemData::Rarity;
+    struct Case {
+        const char* name;
+        const char* book;
+        bool owned;
+        int slot;
+        const char* rarity;
+        const char* skill;
+    };
+    const Case cases[] = {{"owned", "skillmain1", true, 1, "HERO", "MAPATTACK"},
+                          {"lacking", "skillmain3", false, 1, "COMMON", "FRONTATTACK"},
+                          {"a sub skill's, lacking", "skillsub1", false, 2, "COMMON", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoginManager::skillItemDic.Clear();
+        Player& player = *LoginManager::player;
+        for (int slot = 1; slot <= 3; ++slot) {
+            if (const auto held = player.GetSkillItem(slot)) player.ChangeSkill(slot, held);
+        }
+        const auto there = GrantBook(c.slot == 1 ? "skillmain2" : "skillsub3", Rarity::RARE);
+        if (c.slot == 1) player.ChangeSkill(1, there);
+        const auto asked = c.owned ? GrantBook(c.book, Rarity::HERO) : nullptr;
+        LoginManager::soltSkillInventory = true;
+        skillBook = c.book;
+        std::string inSlotAtStart;
+        startRun = [&] {
+            const auto held = LoginManager::player->GetSkillItem(c.slot);
+            inSlotAtStart = held != nullptr ? held->uid : "";
+            return true;
+        };
+
+        PlayTheLobby(true);
+
+        EXPECT_EQ(inSlotAtStart, c.book);
+        EXPECT_FALSE(driver->playRefused);
+        const auto coupons = Events("coupon");
+        ASSERT_EQ(coupons.size(), c.owned ? 0u : 1u) << nlohmann::json(lines).dump();
+        if (!c.owned) {
+            EXPECT_EQ(coupons[0].at("code"), InventoryPlay::CouponCode(c.book));
+            EXPECT_EQ(coupons[0].at("result"), "paid");
+        }
+        const auto books = Events("skillBook");
+        ASSERT_EQ(books.size(), 1u) << nlohmann::json(lines).dump();
+        EXPECT_EQ(books[0].at("slot"), c.slot);
+        EXPECT_EQ(books[0].at("book").at("uid"), c.book);
+        EXPECT_EQ(books[0].at("book").at("rarity"), c.rarity);
+        if (asked != nullptr) {
+            EXPECT_EQ(books[0].at("book").at("instanceId"), asked->instanceId);
+        }
+        if (c.skill != nullptr) {
+            EXPECT_EQ(books[0].at("book").at("skill"), c.skill);
+        }
+        EXPECT_EQ(books[0].at("replaced"), c.slot == 1 ? there->instanceId : "");
+        for (const char* tap : {"lobby/inventory", "inventory/skillBooks", "skillBooks/book", "skillBook/equip",
+                                "skillBooks/close", "inventory/close"}) {
+            EXPECT_NE(std::find(taps.begin(), taps.end(), tap), taps.end()) << tap;
+        }
+        EXPECT_FALSE(LobbyUI::instance->inventoryUI->IsOpen());
+    }
+}
+
+// Back after a run, the acts put in each skill slot the owned book of a better rarity than the
+// slot's, and leave a slot whose book is as good.
+TEST_F(LobbyActs, TheActsPutABetterBookInEachSkillSlot) {
+    using Rarity = ItemData::Rarity;
+    LoginManager::skillItemDic.Clear();
+    Player& player = *LoginManager::player;
+    const auto main = GrantBook("skillmain2", Rarity::RARE);
+    player.ChangeSkill(1, main);
+    GrantBook("skillmain1", Rarity::RARE);
+    const auto better = GrantBook("skillmain3", Rarity::HERO);
+    const auto sub = GrantBook("skillsub2", Rarity::COMMON);
+    LoginManager::soltSkillInventory = true;
+
+    PlayTheLobby();
+
+    const auto books = Events("skillBook");
+    ASSERT_EQ(books.size(), 2u) << nlohmann::json(lines).dump();
+    EXPECT_EQ(books[0].at("book").at("instanceId"), better->instanceId);
+    EXPECT_EQ(books[0].at("replaced"), main->instanceId);
+    EXPECT_EQ(books[1].at("book").at("instanceId"), sub->instanceId);
+    EXPECT_EQ(books[1].at("slot"), 3);
+    EXPECT_EQ(player.GetSkillItem(1), better);
+    EXPECT_EQ(player.GetSkillItem(3), sub);
+    EXPECT_EQ(player.GetSkillItem(2), nullptr);
 }
 
 TEST_F(LobbyActs, WithNothingStrongerNoTripleNoStonesAndAbilitiesLockedTheScreensOpenAndCloseOnly) {

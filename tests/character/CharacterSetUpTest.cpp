@@ -167,6 +167,35 @@ TEST_F(CharacterSetUpTest, MainSkillRowAndTheTutorialsForcedSkill) {
     }
 }
 
+// A book in the main skill slot adds its options as the sub skills' books do; one whose skill row
+// is missing, or whose kind no slot template carries, leaves the run's skill at row 7.
+TEST_F(CharacterSetUpTest, AMainSkillBookWithoutItsRowOrSlotLeavesRow7AndAddsItsOptions) {
+    store->characterSkillDic = std::make_shared<RowDic<int, CharacterSkillData>>();
+    for (const int uid : {7, 40}) {
+        auto row = std::make_shared<CharacterSkillData>();
+        row->uid = uid;
+        row->rarePower = 30;
+        row->effect = uid == 7 ? CharacterSkillData::EFFECT::CONTINUOUSSLASH : CharacterSkillData::EFFECT::NONE;
+        store->characterSkillDic->Set(uid, row);
+    }
+    for (const int bookRow : {41, 40}) {
+        SCOPED_TRACE(bookRow == 41 ? "no row" : "no slot of its kind");
+        MakeCharacter();
+        Book(1, {{"hp", 10}, {"attack", 4}});
+        LoginManager::player->skillItem[1]->skillUid = bookRow;
+        auto* skill = engine::GameObject::Create("Skill", object)->AddComponent<PlainSkill>();
+        character->skillObject = skill;
+        character->character = *hero;
+        character->Init();
+        EXPECT_EQ(character->skillObject, skill);
+        ASSERT_NE(skill->skillData, nullptr);
+        EXPECT_EQ(skill->skillData->uid, 7);
+        EXPECT_FLOAT_EQ(skill->skillData->GetRarityPower(), 30);
+        EXPECT_EQ(character->maxLife, Decimal(110));
+        EXPECT_FLOAT_EQ(character->skillAtkUp, 4);
+    }
+}
+
 TEST_F(CharacterSetUpTest, TheDashTrailCarriesTheRowsAttack) {
     hero->atk = 42;
     auto* dash = engine::GameObject::Create("Dash", object)->AddComponent<DashObj>();

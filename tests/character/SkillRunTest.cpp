@@ -14,10 +14,13 @@
 #include "character/ReinforceSkillObj.h"
 #include "character/SkillAttackObj.h"
 #include "character/SkillObject.h"
+#include "character/CharacterTemplates.h"
 #include "client/PrefabManager.h"
+#include "data/EnumNames.h"
 #include "data/ItemData.h"
 #include "data/MultiString.h"
 #include "enemies/EnemyObject.h"
+#include "equipment/SkillItemData.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/anim/ParticleSystem.h"
@@ -27,6 +30,8 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISystem.h"
+#include "online/LoginManager.h"
+#include "profile/Player.h"
 #include "run/BuffInfoUI.h"
 #include "run/GameUI.h"
 #include "run/MapEnemySensor.h"
@@ -54,7 +59,7 @@ protected:
         const auto row = store->GetCharacterSkillData(rowUid);
         EXPECT_NE(row, nullptr);
         if (row == nullptr) return nullptr;
-        const std::string name = "Skill/" + std::to_string(static_cast<int>(row->effect));
+        const std::string name = SkillTemplateName(static_cast<int>(row->effect));
         engine::GameObject* slot = PrefabManager::Create(name, character->gameObject());
         auto* skill = slot != nullptr ? slot->GetComponent<SkillObject>() : nullptr;
         EXPECT_NE(skill, nullptr) << name;
@@ -602,6 +607,85 @@ TEST_F(SkillRun, TheReinforceStanceStacksOnASecondTapOfItsUpdatableRow) {
     EXPECT_FLOAT_EQ(character->buffAtkSpd, speed + 2 * static_cast<float>(stance->skillPower));
     EXPECT_FLOAT_EQ(character->buffDef, defence + 60);
     EXPECT_TRUE(ends.empty()) << "the sample row's stance lasts its duration";
+}
+
+// The book in the profile's main skill slot sets the run's skill: its row at the book's rarity, in
+// the character's slot of the row's kind (made from the kind's slot template when the character
+// template carries another); without a book, row 7 at RARE in the template's own slot.
+TEST_F(SkillRun, AMainSkillBookSetsTheRunsSkillItsKindAndItsPower) {
+    using Rarity = ItemData::Rarity;
+    struct Case {
+        const char* book;
+        Rarity rarity;
+        EFFECT kind;
+        int power;
+    };
+    const Case cases[] = {
+        {nullptr, Rarity::NONE, EFFECT::CONTINUOUSSLASH, 30},
+        {"skillmain2", Rarity::HERO, EFFECT::CONTINUOUSSLASH, 40},
+        {"skillmain1", Rarity::COMMON, EFFECT::MAPATTACK, 100},
+        {"skillmain3", Rarity::COMMON, EFFECT::FRONTATTACK, 110},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.book != nullptr ? c.book : "no book");
+        Boot();
+        uses.clear();
+        if (c.book != nullptr) {
+            auto book = std::make_shared<SkillItemData>();
+            book->SetData(*store->GetSkillItemData(c.book));
+            book->instanceId = std::string("owned-") + c.book;
+            book->rarity = c.rarity;
+            ASSERT_TRUE(LoginManager::player->ChangeSkill(static_cast<int>(SkillItemData::SkillType::MAINSKILL), book));
+        }
+        PlayStageOne();
+        SkillObject* skill = character->skillObject;
+        ASSERT_NE(skill, nullptr);
+        EXPECT_EQ(skill->effect, static_cast<int>(c.kind));
+        EXPECT_EQ(skill->skillPower, c.power);
+        EXPECT_TRUE(skill->gameObject()->activeInHierarchy());
+        const bool ownSlot = c.kind == EFFECT::CONTINUOUSSLASH;
+        EXPECT_EQ(character->skillSlots.size(), ownSlot ? 1u : 2u) << "the template's own slot carries the slash";
+        for (const auto& [kind, slot] : character->skillSlots) {
+            if (slot != skill) {
+                EXPECT_FALSE(slot->gameObject()->activeSelf()) << "kind " << kind << " stays idle";
+            }
+        }
+        TapSkill();
+        EXPECT_EQ(uses, std::vector<std::string>{EnumName(c.kind)});
+    }
+}
+
+// The button glows, with its "on" face, exactly while a press would start the skill: not while
+// the (not updatable) skill runs, nor while the run is paused.
+TEST_F(SkillRun, TheSkillButtonGlowsWhileAPressWouldStartTheSkill) {
+    PlayStageOne();
+    engine::GameObject* glow = screen->skillButtonActiveEffect;
+    ASSERT_NE(glow, nullptr);
+    ASSERT_NE(screen->skillButton, nullptr);
+    const auto lit = [&] {
+        const bool on = glow->activeInHierarchy();
+        EXPECT_EQ(screen->skillButton->normalSprite(), on ? "btn_skill_on" : "btn_skill_off");
+        return on;
+    };
+    ASSERT_FALSE(character->skill.updatable);
+    app->RunFrames(1);
+    EXPECT_TRUE(lit());
+    TapSkill();
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_TRUE(character->skillOn);
+    EXPECT_FALSE(lit()) << "the slash runs";
+    TapSkill();
+    EXPECT_EQ(uses.size(), 1u) << "a press while it runs starts nothing";
+    for (int i = 0; i < 30 * 5 && character->skillOn; ++i) app->RunFrames(1);
+    ASSERT_FALSE(character->skillOn);
+    app->RunFrames(1);
+    EXPECT_TRUE(lit()) << "the slash is over";
+    screen->PauseButtonClick();
+    app->RunFrames(1);
+    EXPECT_FALSE(lit()) << "paused";
+    screen->PauseButtonClick();
+    app->RunFrames(1);
+    EXPECT_TRUE(lit());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIReuseGrid.h"
 #include "equipment/InventoryUI.h"
+#include "equipment/SkillItemData.h"
 #include "lobby/LobbyUI.h"
 #include "online/LoginManager.h"
 #include "online/ServerScriptManager.h"
@@ -133,6 +134,19 @@ protected:
         item->instanceId = granted.Ok() ? granted.Value().itemInstanceId : "";
         LoginManager::equipDic.Set(item->instanceId, item);
         return item;
+    }
+
+    // A skill book granted on the back end with its rarity, and its owned record.
+    std::shared_ptr<SkillItemData> GrantBook(const char* uid, ItemData::Rarity rarity) {
+        auto book = std::make_shared<SkillItemData>();
+        book->SetData(*store->GetSkillItemData(uid));
+        book->rarity = rarity;
+        const auto granted =
+            backend.AdminGrantItem(client.PlayerId(), "1", uid, {{"itemRarity", std::to_string(static_cast<int>(rarity))}});
+        EXPECT_TRUE(granted.Ok());
+        book->instanceId = granted.Ok() ? granted.Value().itemInstanceId : uid;
+        LoginManager::skillItemDic.Set(book->instanceId, book);
+        return book;
     }
 
     // The back end's data of an owned item.

@@ -33,19 +33,6 @@ protected:
         LoginManager::soltSkillInventory = false;
     }
 
-    // A book owned on the back end.
-    std::shared_ptr<SkillItemData> Book(const char* uid, Rarity rarity) {
-        auto book = std::make_shared<SkillItemData>();
-        book->SetData(*store->GetSkillItemData(uid));
-        book->rarity = rarity;
-        const auto granted =
-            backend.AdminGrantItem(client.PlayerId(), "1", uid, {{"itemRarity", std::to_string(static_cast<int>(rarity))}});
-        EXPECT_TRUE(granted.Ok());
-        book->instanceId = granted.Ok() ? granted.Value().itemInstanceId : uid;
-        LoginManager::skillItemDic.Set(book->instanceId, book);
-        return book;
-    }
-
     SkillItemUI* OpenBooks() {
         inventory = Open();
         if (inventory == nullptr || inventory->skillItemUI == nullptr) return nullptr;
@@ -82,7 +69,7 @@ TEST_F(SkillBooks, CellsFillRowsOfFiveAndTheBackgroundGrowsPastSevenHundred) {
     for (const Case& c : {Case{7, 700}, Case{11, 700}, Case{21, 800}}) {
         SCOPED_TRACE(c.books);
         LoginManager::skillItemDic.Clear();
-        for (int i = 0; i < c.books; ++i) Book("skillsub1", Rarity::RARE);
+        for (int i = 0; i < c.books; ++i) GrantBook("skillsub1", Rarity::RARE);
         SkillItemUI* screen = OpenBooks();
         ASSERT_NE(screen, nullptr);
         ASSERT_EQ(screen->skillItemList.size(), static_cast<size_t>(c.books));
@@ -97,10 +84,10 @@ TEST_F(SkillBooks, CellsFillRowsOfFiveAndTheBackgroundGrowsPastSevenHundred) {
 }
 
 TEST_F(SkillBooks, BetterRaritiesFirstAndMainSkillsBeforeSubSkills) {
-    const auto heroSub = Book("skillsub1", Rarity::HERO);
-    const auto rareMain = Book("skillmain2", Rarity::RARE);
-    const auto heroMain = Book("skillmain1", Rarity::HERO);
-    const auto mythSub = Book("skillsub2", Rarity::MYTH);
+    const auto heroSub = GrantBook("skillsub1", Rarity::HERO);
+    const auto rareMain = GrantBook("skillmain2", Rarity::RARE);
+    const auto heroMain = GrantBook("skillmain1", Rarity::HERO);
+    const auto mythSub = GrantBook("skillsub2", Rarity::MYTH);
     SkillItemUI* screen = OpenBooks();
     ASSERT_NE(screen, nullptr);
     EXPECT_THAT(Shown(*screen), ElementsAre(mythSub->instanceId, heroMain->instanceId, heroSub->instanceId, rareMain->instanceId));
@@ -108,8 +95,8 @@ TEST_F(SkillBooks, BetterRaritiesFirstAndMainSkillsBeforeSubSkills) {
 }
 
 TEST_F(SkillBooks, EquippingReplacesTheSlotsBookAndItsSlotViewTakesItOff) {
-    const auto first = Book("skillsub2", Rarity::RARE);
-    const auto second = Book("skillsub3", Rarity::HERO);
+    const auto first = GrantBook("skillsub2", Rarity::RARE);
+    const auto second = GrantBook("skillsub3", Rarity::HERO);
     LoginManager::player->SetSkillBook(3, first);
     SkillItemUI* screen = OpenBooks();
     ASSERT_NE(screen, nullptr);
@@ -130,7 +117,7 @@ TEST_F(SkillBooks, EquippingReplacesTheSlotsBookAndItsSlotViewTakesItOff) {
 }
 
 TEST_F(SkillBooks, OptionsArePaidOnlyOnceTheBackEndKeepsThem) {
-    const auto book = Book("skillmain1", Rarity::HERO);
+    const auto book = GrantBook("skillmain1", Rarity::HERO);
     SkillItemUI* screen = OpenBooks();
     ASSERT_NE(screen, nullptr);
     Wallet(5000, 10);
@@ -142,7 +129,7 @@ TEST_F(SkillBooks, OptionsArePaidOnlyOnceTheBackEndKeepsThem) {
     EXPECT_EQ(LoginManager::player->gold, 0) << "the price is held while the call is out";
     EXPECT_EQ(LoginManager::player->skillSoul, 0);
     // A second book pressed meanwhile finds the purse as it will be.
-    const auto other = Book("skillmain1", Rarity::HERO);
+    const auto other = GrantBook("skillmain1", Rarity::HERO);
     screen->EquipmentPopupOn(other, false);
     inventory->lastTextPopup.clear();
     popup->OptionOpenButtonClick();
@@ -164,7 +151,7 @@ TEST_F(SkillBooks, OptionsArePaidOnlyOnceTheBackEndKeepsThem) {
 }
 
 TEST_F(SkillBooks, AFailedOptionUploadDropsTheRollAndChargesNothing) {
-    const auto book = Book("skillsub1", Rarity::LEGEND);
+    const auto book = GrantBook("skillsub1", Rarity::LEGEND);
     SkillItemUI* screen = OpenBooks();
     ASSERT_NE(screen, nullptr);
     Wallet(5000, 10);
@@ -178,7 +165,7 @@ TEST_F(SkillBooks, AFailedOptionUploadDropsTheRollAndChargesNothing) {
     EXPECT_EQ(inventory->lastTextPopup, MultiString::Text("message_checkNetwork"));
     EXPECT_EQ(screen->skillEquipPopup->openOptionGoldLabel->text(), "5000");
 
-    const auto common = Book("skillsub1", Rarity::COMMON);
+    const auto common = GrantBook("skillsub1", Rarity::COMMON);
     screen->EquipmentPopupOn(common, false);
     screen->skillEquipPopup->OptionOpenButtonClick();
     EXPECT_EQ(inventory->lastTextPopup, MultiString::Text("message_skillBook_rarityTooLow"));
@@ -187,11 +174,11 @@ TEST_F(SkillBooks, AFailedOptionUploadDropsTheRollAndChargesNothing) {
 }
 
 TEST_F(SkillBooks, TakingApartRemovesWhatWasSentForItsSouls) {
-    const auto rare1 = Book("skillsub1", Rarity::RARE);
-    const auto rare2 = Book("skillsub1", Rarity::RARE);
-    const auto myth = Book("skillmain1", Rarity::MYTH);
-    const auto common = Book("skillsub2", Rarity::COMMON);
-    const auto kept = Book("skillsub3", Rarity::HERO);
+    const auto rare1 = GrantBook("skillsub1", Rarity::RARE);
+    const auto rare2 = GrantBook("skillsub1", Rarity::RARE);
+    const auto myth = GrantBook("skillmain1", Rarity::MYTH);
+    const auto common = GrantBook("skillsub2", Rarity::COMMON);
+    const auto kept = GrantBook("skillsub3", Rarity::HERO);
     SkillItemUI* screen = OpenBooks();
     ASSERT_NE(screen, nullptr);
     Wallet(0, 0);
@@ -223,7 +210,7 @@ TEST_F(SkillBooks, TakingApartRemovesWhatWasSentForItsSouls) {
 }
 
 TEST_F(SkillBooks, AFailedTakingApartKeepsBooksAndPick) {
-    const auto book = Book("skillsub1", Rarity::RARE);
+    const auto book = GrantBook("skillsub1", Rarity::RARE);
     SkillItemUI* screen = OpenBooks();
     ASSERT_NE(screen, nullptr);
     screen->DisassembleButtonClick();

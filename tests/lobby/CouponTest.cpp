@@ -7,6 +7,8 @@
 #include "engine/Log.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
+#include "equipment/ItemBundle.h"
+#include "equipment/SkillItemData.h"
 #include "lobby/CouponUI.h"
 #include "lobby/DeletePopup.h"
 #include "lobby/OptionUI.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -204,6 +207,29 @@ TEST_F(Coupons, EachSchemesSwordComesByItsCodeOrItsEntry) {
         app->RunSeconds(1.0);
         EXPECT_EQ(LobbyUI::instance->grantsShown, grants + 1);
         EXPECT_EQ(OwnedOnServer(c.sword), 1);
+    }
+    panel.UIOff();
+}
+
+// Each sample book comes by its code at the first rarity, owned and in the skill-book screen's
+// list: a book of no rarity is in no list, so no player could put it in its slot.
+TEST_F(Coupons, EachSkillBookComesByItsCodeAtTheFirstRarityAndListed) {
+    CouponUI& panel = Open();
+    for (const char* book : {"skillmain1", "skillmain2", "skillmain3", "skillsub1", "skillsub2", "skillsub3"}) {
+        SCOPED_TRACE(book);
+        std::string code = book;
+        for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_EQ(Redeem(panel, code), "");
+        app->RunSeconds(3.0);
+        EXPECT_EQ(OwnedOnServer(book), 1);
+        std::shared_ptr<SkillItemData> owned;
+        for (const auto& [id, held] : LoginManager::skillItemDic) {
+            if (held->uid == book) owned = held;
+        }
+        ASSERT_NE(owned, nullptr);
+        EXPECT_EQ(owned->GetRarity(), ItemData::Rarity::COMMON);
+        ItemBundle::SkillBookTable table;
+        EXPECT_NE(ItemBundle::AddToTable(table, owned), nullptr) << "listed under its rarity";
     }
     panel.UIOff();
 }

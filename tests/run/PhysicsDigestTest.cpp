@@ -169,7 +169,7 @@ TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     // the enemies' range sensors and hit boxes out of it as well, more feet meet blocks and ramps
     // the other way round, and that enemy's height is back to its last bit. A dash or a skill that
     // switches all attacks off switches the weapon's own boxes off too. The driver jumps at the
-    // flying enemies ahead.
+    // flying enemies ahead, and presses the skill whenever its button glows and no jump is in sight.
     EXPECT_EQ(digest.count, 1129667);
     EXPECT_EQ(digest.value, 4767838650177341682ull);
 }
