@@ -49,10 +49,6 @@ protected:
         player.bonusDic.Set("startBonus", "startBonus//1_1_1_0_0_0");
     }
     ~EventsScenario() override {
-        LoginManager::eventDic.Clear();
-        LoginManager::endEventDic.Clear();
-        LoginManager::nowEventCycle.reset();
-        LoginManager::eventCycleList.clear();
         LoginManager::postList.clear();
         LoginManager::invenPostList.Clear();
         LoginManager::PostCatalogItem.Clear();
