@@ -1,22 +1,9 @@
 #pragma once
-#include "data/ItemData.h"
+#include "events/GrantLines.h"
 #include "modes/TournamentData.h"
 
 #include <string>
 #include <vector>
-
-// Granted lines in the four parallel lists the lobby's reward grant takes.
-struct TournamentRewardLines {
-    std::vector<ItemData::ItemType> types;
-    std::vector<std::string> uids;
-    std::vector<int> counts;
-    std::vector<ItemData::Rarity> rarities;
-    // Equipment drawn from random boxes.
-    int drawn = 0;
-
-    bool empty() const { return uids.empty(); }
-    void Add(ItemData::ItemType type, const std::string& uid, int count, ItemData::Rarity rarity);
-};
 
 // The rewards of one rank bracket of a tier in a season, or (minimum rank 0) the tier's own
 // reward: entry i of the two lists is one reward.
@@ -38,5 +25,5 @@ public:
     // The row's items as granted lines: a random box gives one equipment line per unit of its
     // count, each drawn from its first catalog with its own rarity. Materials, money and
     // consumables keep their row's rarity, and in a tier claim profile icons and frames too.
-    void AddLines(TournamentRewardLines& lines, bool tierClaim) const;
+    void AddLines(GrantLines& lines, bool tierClaim) const;
 };

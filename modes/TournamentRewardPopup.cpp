@@ -193,7 +193,7 @@ void TournamentTierRewardObj::GetButtonClick() {
     if (state == 0) return lobby->ShowTextPopup(MultiString::Text("message_tournament_tier_reward"), {0, 0, 0}, {0, 100, 0});
     if (state == 2) return lobby->ShowTextPopup(MultiString::Text("message_attendance_alreadyGet"), {0, 0, 0}, {0, 100, 0});
     if (state != 1) return;
-    TournamentRewardLines lines;
+    GrantLines lines;
     data->AddLines(lines, true);
     engine::Handle<TournamentTierRewardObj> self(this);
     auto mark = [self, tier, lines] {

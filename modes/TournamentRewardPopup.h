@@ -99,7 +99,7 @@ public:
     // The tier rewards claimed, in order, for the screens and the driver.
     struct Claim {
         int tier = 0;
-        TournamentRewardLines lines;
+        GrantLines lines;
     };
     std::vector<Claim> claims;
 

@@ -41,7 +41,7 @@ struct Payment {
     std::string record;
 };
 
-Payment Collect(const Placements& placements, std::optional<int> season, TournamentRewardLines& lines) {
+Payment Collect(const Placements& placements, std::optional<int> season, GrantLines& lines) {
     Payment payment;
     for (std::size_t i = 0; i < placements.size(); ++i) {
         const auto& entry = placements[i];
@@ -96,11 +96,11 @@ void TournamentUI::CheckReward() {
         }
     }
     const auto& state = LoginManager::nowTournamentSeason;
-    TournamentRewardLines lines;
+    GrantLines lines;
     Payment now = Collect(player->tournamentReward, state != nullptr ? state->season : 0, lines);
     Payment before = Collect(player->tournamentBeforeReward, std::nullopt, lines);
     if (now.unpaid.empty() && before.unpaid.empty()) return;
-    auto mark = [now, before, drawn = lines.drawn, save = !lines.empty()] {
+    auto mark = [now, before, drawn = lines.drawn, save = !lines.Empty()] {
         Player* paid = LoginManager::player.get();
         if (paid == nullptr) return;
         MarkPaid(paid->tournamentReward, now);
@@ -114,7 +114,7 @@ void TournamentUI::CheckReward() {
         }
     };
     // Nothing to grant: the placements are only marked and recorded.
-    if (lines.empty() || lobbyUI == nullptr) return mark();
+    if (lines.Empty() || lobbyUI == nullptr) return mark();
     lobbyUI->AskRewardItem(ServerScriptManager::CSType::tournament, MultiString::Text("word_get"), lines.types,
                            lines.uids, lines.counts, lines.rarities, std::move(mark));
 }

@@ -58,10 +58,6 @@ protected:
         lobbytest::JoinedBefore(player, *board, "1_2_3_4", "0_3");
     }
     ~EventsScenario() override {
-        LoginManager::eventDic.Clear();
-        LoginManager::endEventDic.Clear();
-        LoginManager::nowEventCycle.reset();
-        LoginManager::eventCycleList.clear();
         LoginManager::postList.clear();
         LoginManager::invenPostList.Clear();
         LoginManager::PostCatalogItem.Clear();

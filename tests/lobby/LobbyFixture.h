@@ -88,10 +88,31 @@ protected:
         LoginManager::playerIcon.clear();
         LoginManager::playerIconFrame.clear();
         LoginManager::restart = false;
+        ForgetTitleData();
         LoadingSceneController::nextScene.clear();
         engine::SettingsStore::Main().DeleteAll();
         engine::Files::SetDataFolder({});
         std::filesystem::remove_all(folder);
+    }
+
+    // The title data's schedules outlive a sign-in on purpose (they are the title's, not the
+    // account's), and the lobby's entry reads them again: a test that loaded them must not hand its
+    // events, passes and tournaments to the next test of the program.
+    static void ForgetTitleData() {
+        for (auto* fields : {&LoginManager::seasonPasssScheduleArray, &LoginManager::cycleEventScheduleArray,
+                             &LoginManager::eventScheduleArray, &LoginManager::sBoxScheduleArray,
+                             &LoginManager::nowTournamentSeasonArray, &LoginManager::tournamentScheduleArray}) {
+            fields->clear();
+        }
+        LoginManager::eventCycleList.clear();
+        LoginManager::nowEventCycle.reset();
+        LoginManager::eventDic.Clear();
+        LoginManager::endEventDic.Clear();
+        LoginManager::nowSeasonPass.reset();
+        LoginManager::nowTournamentSeason.reset();
+        LoginManager::nowTournament.reset();
+        LoginManager::sBoxScheduleData.reset();
+        LoginManager::resetSeason = 0;
     }
 
     // The device clock, which the local server clock follows.

@@ -348,6 +348,39 @@ TEST_F(TournamentScreen, EachButtonOfTheScreenOpensWhatItNamesWhenTapped) {
     }
 }
 
+TEST_F(TournamentScreen, TheRewardPopupTakesTapsBesideItsRowsAndItsOwnButtonsStillWork) {
+    LoginManager::player->tournamentTier = 2;
+    TournamentUI& screen = Open();
+    TournamentRewardPopup& popup = *screen.tournamentRewardPopup;
+    const auto at = [&](const engine::GameObject* object) {
+        return app->ui().WorldToScreen(object->transform().position());
+    };
+    const auto tap = [&](const engine::GameObject* object) {
+        engine::Input::TapPointer(at(object));
+        app->RunFrames(2);
+    };
+    tap(screen.ui->transform().Find("RewardButton")->gameObject());
+    ASSERT_TRUE(popup.ui->activeSelf());
+    // The screen's buttons lying beside the popup's rows are out of reach while it is open.
+    for (const char* name : {"ScoreButton", "PlayButton", "RewardButton"}) {
+        SCOPED_TRACE(name);
+        const engine::GameObject* below = screen.ui->transform().Find(name)->gameObject();
+        const engine::GameObject* hit = app->ui().Raycast(at(below));
+        ASSERT_NE(hit, nullptr);
+        EXPECT_TRUE(hit->transform().IsChildOf(&popup.ui->transform())) << hit->name;
+        tap(below);
+        EXPECT_TRUE(popup.ui->activeSelf());
+        EXPECT_FALSE(screen.scorePopupObj->activeSelf());
+    }
+    tap(popup.tierRewardButton->gameObject());
+    EXPECT_TRUE(popup.rewardTierObj->activeSelf());
+    const TournamentTierRewardObj& silver = *popup.tierRewardList[1];
+    EXPECT_EQ(app->ui().Raycast(at(silver.getButton->gameObject())), silver.getButton->gameObject());
+    tap(popup.ui->transform().Find("CloseButton")->gameObject());
+    EXPECT_FALSE(popup.ui->activeSelf());
+    EXPECT_TRUE(screen.IsOpen());
+}
+
 TEST_F(TournamentScreen, TheScreenStaysOpenWhileItsGroupLoads) {
     PlaceGroup();
     LobbyUI* lobby = Enter();
