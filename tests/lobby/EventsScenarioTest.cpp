@@ -62,12 +62,6 @@ protected:
         LoginManager::invenPostList.Clear();
         LoginManager::PostCatalogItem.Clear();
         LoginManager::PostCatalogContainer.clear();
-        // The title data's schedules would reach the next test's event switch.
-        for (auto* schedule : {&LoginManager::cycleEventScheduleArray, &LoginManager::eventScheduleArray,
-                               &LoginManager::seasonPasssScheduleArray, &LoginManager::sBoxScheduleArray,
-                               &LoginManager::nowTournamentSeasonArray, &LoginManager::tournamentScheduleArray}) {
-            schedule->clear();
-        }
         LoginManager::loadServerTime = LoginManager::loadTitleData = false;
         LoginManager::onServerDataLoaded = nullptr;
     }
