@@ -429,9 +429,9 @@ TEST_F(DriverRun, TheFirstLostRunsDeathTutorialIsReadOnTheResultScreen) {
 TEST_F(DriverRun, TheGoldDungeonEndsAtTheGoblinsChestWhichPaysTheRowsGold) {
     // Played by the class that swings at each tap: the sample's moveset, swinging only at enemies
     // in reach, can leave an enemy's coin to come in on the chest's frame, and the gold read here
-    // is to be the chest's alone.
+    // is to be the chest's alone (on seed 3 no enemy's coin lands on that frame).
     characterTemplate = kOwnSwingCharacter;
-    Prepare();
+    Prepare(3);
     ASSERT_TRUE(LobbyUI::StartGoldDungeon()) << LobbyUI::lastRefusal;
     EXPECT_EQ(LoginManager::stageMode, StageMode::GOLDDUNGEON);
     EXPECT_EQ(LoadingSceneController::nextScene, "Game");

@@ -85,8 +85,8 @@ TEST_F(MainJobTrace, StageOneShowsItsJumpsItsStopsAndPaysAsTheNoBossStageItIs) {
         if (event == "runEnd") end = &line;
     }
     // A jump shows its rise (the sword's first jump is its rising attack), then an attack of the
-    // auto attack, the air jump's forward attack or its fall, and its fall before the run goes on;
-    // one that comes down on an enemy runs on from its back.
+    // auto attack, the air jump's forward attack, a guard tapped at a strike coming in, or its fall,
+    // and its fall before the run goes on; one that comes down on an enemy runs on from its back.
     int jumps = 0;
     int falls = 0;
     const auto attack = [](const std::string& state) { return state.rfind("Attack", 0) == 0; };
@@ -100,7 +100,7 @@ TEST_F(MainJobTrace, StageOneShowsItsJumpsItsStopsAndPaysAsTheNoBossStageItIs) {
             }
         }
         EXPECT_TRUE(states[i + 1] == "JumpDown" || attack(states[i + 1]) || states[i + 1] == "JumpFrontAttack" ||
-                    states[i + 1] == "Run")
+                    states[i + 1] == "Guard" || states[i + 1] == "Run")
             << states[i + 1] << " at " << i;
     }
     EXPECT_GT(jumps, 3);

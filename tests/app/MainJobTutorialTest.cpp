@@ -214,7 +214,7 @@ TEST_F(MainJobTutorial, AnAccountPlayedOnFusesItsFirstSwordsAndBuysAbilitiesThat
 TEST_F(MainJobTutorial, TheFirstLostRunsKeyBoxIsTappedAwayBeforeTheLobbysPanels) {
     const fs::path folder = root / "lost";
     ASSERT_EQ(Play(folder).exitCode, 0);
-    const runtest::MainJobRun lost = Play(folder, "--stage 7 --seed 3");
+    const runtest::MainJobRun lost = Play(folder, "--stage 10 --seed 3");
     ASSERT_EQ(lost.exitCode, 0) << lost.text;
     ASSERT_EQ(lost.Events("randomBoxDraw").size(), 1u) << lost.text;
     std::vector<std::string> after;

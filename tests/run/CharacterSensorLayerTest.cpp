@@ -144,6 +144,9 @@ TEST_F(SensorLayers, TheCharactersSensorsAndHitBoxesMeetWhatTheyMetInTheTree) {
 }
 
 TEST_F(SensorLayers, TheEnemiesRangeSensorsAndHitBoxesMeetWhatTheyMetInTheTree) {
+    // The class that swings at each tap lets enemies swing back: the sample's moveset kills most of
+    // them in reach before their carried boxes meet it.
+    characterTemplate = kOwnSwingCharacter;
     const Journal inTree = BothWays({enemyparts::kSightLayer, enemyparts::kHitBoxLayer});
     if (HasFailure()) return;
     // Not a quiet play: the range sensors see the character come and go, and the hit boxes, those

@@ -57,7 +57,8 @@ TEST_F(GameScreenTaps, PressAndReleaseBeforeOneFrameCloseTheShopAndJumpEachTime)
             highest = std::max(highest, character->transform().position().y);
         }
         EXPECT_GT(highest, ground + 0.5f);
-        app->RunFrames(90);  // landed again
+        // Landed again: the sword's rising attack hangs a little at its top.
+        for (int f = 0; f < 240 && !character->isGrounded; ++f) app->RunFrames(1);
     }
 }
 
