@@ -246,8 +246,11 @@ void LoginManager::SendSave(DateTime saveTime, bool checked, Actions actions, bo
                 return;
             }
             const auto it = result.data.find("PlayerData");
-            // A server copy without a readable login time cannot show a later device.
-            if (it != result.data.end() && !it->second.value.empty()) {
+            // A server copy without a readable login time cannot show a later device, nor one this
+            // device wrote or read at its sign-in: a clock set back restamps the profile below the
+            // stamp it sent itself.
+            if (it != result.data.end() && !it->second.value.empty() &&
+                !(server.set && it->second.value == server.playerData)) {
                 try {
                     const auto data = SaveText::ParseObject(it->second.value);
                     if (SaveText::Filled(data, "lastLoginTime") &&
