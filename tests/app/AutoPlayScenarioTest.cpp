@@ -427,10 +427,8 @@ TEST_F(DriverRun, TheFirstLostRunsDeathTutorialIsReadOnTheResultScreen) {
 // end map, whose chest ends the run as a win and pays the stage row's chest gold, the chest's own
 // coins paying nothing however many are picked up.
 TEST_F(DriverRun, TheGoldDungeonEndsAtTheGoblinsChestWhichPaysTheRowsGold) {
-    // Played by the class that swings at each tap: the sample's moveset, swinging only at enemies
-    // in reach, can leave an enemy's coin to come in on the chest's frame, and the gold read here
-    // is to be the chest's alone (on seed 3 no enemy's coin lands on that frame).
-    characterTemplate = kOwnSwingCharacter;
+    // The gold read on the chest's frame is to be the chest's alone: on seed 3 no enemy's coin comes
+    // in on that frame.
     Prepare(3);
     ASSERT_TRUE(LobbyUI::StartGoldDungeon()) << LobbyUI::lastRefusal;
     EXPECT_EQ(LoginManager::stageMode, StageMode::GOLDDUNGEON);

@@ -66,8 +66,6 @@ TEST(BossRecordRule, WeightedDrawsWalkTheWeightsAndFallBackToTheFirst) {
 
 class BossFrameFight : public BossArena {
 protected:
-    // The character walks on by itself as a mid boss resumes the run.
-    BossFrameFight() { characterTemplate = kOwnSwingCharacter; }
     GoblinBossObj* Goblin(float standby, bool midBoss = false) {
         return Bring<GoblinBossObj>("301", midBoss, [standby](GoblinBossObj& g) { g.standbyTime = standby; });
     }
@@ -155,15 +153,15 @@ TEST_F(BossFrameFight, AMidBossResumesTheRunBeforeItsOwnDeathSteps) {
     EXPECT_FALSE(run->playerObj->bossOn);
     EXPECT_FALSE(run->clear) << "a mid boss hands the run back";
 
-    // The character's own walk is on from here; the sample character walks back to its place at
-    // its walking pace, once a step (it was walked by its frame and its physics step both).
+    // The character moves by itself from here: put off its place, it is taken back there at the
+    // return's pace, 8 units a second, once a step.
     CharacterObject* character = run->playerObj;
     ASSERT_TRUE(character->moveOn);
     RunFor(1);
     const engine::Vector3 at = character->transform().localPosition();
     character->transform().SetLocalPosition({-3, at.y, at.z});
     RunFor(0.25f);
-    EXPECT_NEAR(character->transform().localPosition().x, -3 + character->MoveSpeed * 0.25f, 0.3f);
+    EXPECT_NEAR(character->transform().localPosition().x, -3 + 8 * 0.25f, 0.3f);
     RunFor(1);
     EXPECT_NEAR(character->transform().localPosition().x, 0, 0.05f) << "and stops there";
 }

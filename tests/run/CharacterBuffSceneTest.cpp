@@ -26,7 +26,7 @@ constexpr int kThrowingMaster = 44;
 
 using CharacterBuffs = runtest::BuffScene;
 
-TEST_F(CharacterBuffs, WithThreeStacksTheAuraOfASwingSlidesFromOneToFourScaledBy1Point6) {
+TEST_F(CharacterBuffs, WithThreeStacksTheAuraOfAnOwnSwingSlidesFromOneToFourScaledBy1Point6) {
     characterTemplate = kOwnSwingCharacter;
     Start();
     for (int i = 0; i < 3; ++i) Own(kSwordAura);
@@ -100,7 +100,7 @@ TEST_F(CharacterBuffs, EachKillHealsAThousandthOfTheBaseLifePerPowerUpToTheMaxLi
     EXPECT_NEAR(character->GetLife().ToFloat(), max, 0.5f);
 }
 
-TEST_F(CharacterBuffs, TheWingLowersEveryFallsCostAndStaysOn) {
+TEST_F(CharacterBuffs, TheWingLowersEveryFallsCostOfTheOwnSwingClassAndStaysOn) {
     characterTemplate = kOwnSwingCharacter;
     Start(true);
     Own(kWing);

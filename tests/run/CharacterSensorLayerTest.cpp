@@ -130,7 +130,7 @@ protected:
     Journal journal;
 };
 
-TEST_F(SensorLayers, TheCharactersSensorsAndHitBoxesMeetWhatTheyMetInTheTree) {
+TEST_F(SensorLayers, TheOwnSwingClassesSensorsAndHitBoxesMeetWhatTheyMetInTheTree) {
     characterTemplate = kOwnSwingCharacter;
     const Journal inTree = BothWays({runlayers::kCharacterSensor, runlayers::kCharacterAttack});
     if (HasFailure()) return;
@@ -143,7 +143,7 @@ TEST_F(SensorLayers, TheCharactersSensorsAndHitBoxesMeetWhatTheyMetInTheTree) {
     }
 }
 
-TEST_F(SensorLayers, TheEnemiesRangeSensorsAndHitBoxesMeetWhatTheyMetInTheTree) {
+TEST_F(SensorLayers, TheEnemiesRangeSensorsAndHitBoxesMeetTheOwnSwingClassAsInTheTree) {
     // The class that swings at each tap lets enemies swing back: the sample's moveset kills most of
     // them in reach before their carried boxes meet it.
     characterTemplate = kOwnSwingCharacter;

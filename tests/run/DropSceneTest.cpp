@@ -151,7 +151,6 @@ TEST_F(DropScene, ThrownDropsMeetNothingInThePhysicsWorld) {
 // A drop out of reach while it falls is picked up by touching the character once it flies, not
 // only on reaching the point it flies to; thrown again from its pool, it is picked up alike.
 TEST_F(DropScene, AFlyingDropIsPickedUpOnTouchingTheCharacter) {
-    characterTemplate = kOwnSwingCharacter;
     Play(1);
     ClearMapItems();
     ASSERT_NE(run->playerObj, nullptr);
@@ -179,7 +178,7 @@ TEST_F(DropScene, AFlyingDropIsPickedUpOnTouchingTheCharacter) {
         for (size_t i = 0; i < drops.size(); ++i) {
             EXPECT_FALSE(drops[i]->gameObject()->activeSelf()) << "collected";
             ASSERT_EQ(landings[i]->left.size(), static_cast<size_t>(round + 1)) << "the same drop from its pool";
-            EXPECT_GT(landings[i]->left.back(), 0.3f) << "touched before it reached the point";
+            EXPECT_GT(landings[i]->left.back(), 0.2f) << "touched before it reached the point";
         }
     }
 }

@@ -86,7 +86,7 @@ TEST_F(SampleEnemies, EveryTemplateIndexBuildsItsKind) {
 // With no weapon equipped the class that swings at each tap still swings the no-weapon scheme's
 // box, and one swing finishes each of the first stage's enemies as the stage's last map revises
 // them.
-TEST_F(SampleEnemies, TheStartingCharacterKillsTheFirstStagesEnemiesWithOneSwing) {
+TEST_F(SampleEnemies, TheOwnSwingClassKillsTheFirstStagesEnemiesWithOneSwing) {
     characterTemplate = kOwnSwingCharacter;
     struct Case {
         const char* uid;
@@ -113,7 +113,7 @@ TEST_F(SampleEnemies, TheStartingCharacterKillsTheFirstStagesEnemiesWithOneSwing
 
 // The auto attack taps faster than the swing's clip: a tap past the cool-down while the clip still
 // plays swings again, so an enemy that comes into reach after the first swing's box closed is hit.
-TEST_F(SampleEnemies, ASwingTappedWhileTheLastOnesClipPlaysSwingsAgain) {
+TEST_F(SampleEnemies, AnOwnSwingTappedWhileTheLastOnesClipPlaysSwingsAgain) {
     characterTemplate = kOwnSwingCharacter;
     // Nothing in front may end the first swing: the maps place no enemies of their own, and a
     // swing first breaks the wall the held scroll left the character at.

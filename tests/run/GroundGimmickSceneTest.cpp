@@ -151,7 +151,7 @@ TEST_F(GroundGimmicks, TheStreamFallsTurnsOnTheGroundAndDrainsFromItsStart) {
     EXPECT_TRUE(water->gimmick_Water_Verticals[1]->resizeOn) << "the next drains after the delay";
 }
 
-TEST_F(GroundGimmicks, ACharacterInTheRunningWaterIsStoppedAndPushedBackUnlessDead) {
+TEST_F(GroundGimmicks, TheOwnSwingClassInTheRunningWaterIsStoppedAndPushedBackUnlessDead) {
     characterTemplate = kOwnSwingCharacter;
     struct Case {
         const char* name;

@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(IceImpact, ARealSwingLetsOffTheBurstWhichStaysSpentUntilItsEnd) {
+TEST_F(IceImpact, ARealSwingOfTheOwnSwingClassLetsOffTheBurstWhichStaysSpentUntilItsEnd) {
     characterTemplate = kOwnSwingCharacter;
     FreezingImpactBuffObj* ice = WearIce();
     ASSERT_NE(ice, nullptr) << "the sample row carries the ice shock on the fire shock's number";

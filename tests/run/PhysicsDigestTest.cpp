@@ -138,9 +138,6 @@ protected:
 };
 
 TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
-    // The digest's play: the class that swings at each tap, with the scheme that answers none.
-    characterTemplate = kOwnSwingCharacter;
-    noWeaponTemplate = "Weapon/Bare";
     Play(digest, 20);
     // What the engine sends today, the sample enemies dying to the character's swings and its own
     // swing boxes, their drops meeting nothing (a flying drop tests itself against the character's
@@ -170,8 +167,9 @@ TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     // the other way round, and that enemy's height is back to its last bit. A dash or a skill that
     // switches all attacks off switches the weapon's own boxes off too. The driver jumps at the
     // flying enemies ahead, and presses the skill whenever its button glows and no jump is in sight.
-    EXPECT_EQ(digest.count, 1145219);
-    EXPECT_EQ(digest.value, 7065638771425586109ull);
+    // The run's player is the sample's own class with the weapon's scheme.
+    EXPECT_EQ(digest.count, 1196806);
+    EXPECT_EQ(digest.value, 17411788200850717924ull);
 }
 
 }  // namespace

@@ -27,8 +27,6 @@ constexpr float kRowSpeed = 6;
 
 class PrototypeFight : public BossArena {
 protected:
-    // The character runs on by itself beside the prototype.
-    PrototypeFight() { characterTemplate = kOwnSwingCharacter; }
     void SetUp() override {
         BossArena::SetUp();
         keepTheWayClear = true;
@@ -175,7 +173,13 @@ TEST_F(PrototypeFight, APatternsEndRunsUpFromUnderTenUnitsAndFallsBackFromOverTw
     }
 }
 
-TEST_F(PrototypeFight, ThePrototypeKeepsItsDistanceWhileTheCharacterRuns) {
+// Beside the class that walks on by itself over a standing stage.
+class PrototypeBesideAWalker : public PrototypeFight {
+protected:
+    PrototypeBesideAWalker() { characterTemplate = kOwnSwingCharacter; }
+};
+
+TEST_F(PrototypeBesideAWalker, ThePrototypeKeepsItsDistanceWhileTheCharacterWalksOn) {
     PrototypeBossObj* boss = Prototype();
     ASSERT_NE(boss, nullptr);
     ASSERT_TRUE(RunUntil([&] { return boss->bossAppear; }, 5));

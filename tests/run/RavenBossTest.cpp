@@ -301,12 +301,12 @@ TEST_F(RavenPlatformRun, OnlyACharacterStandingOnAPlatformNearTheRavenKnocksItBa
 }
 
 // Played by the class that swings and walks on by itself, whose swings leave the scroll as it was.
-class RavenPlatformDeath : public RavenPlatformRun {
+class RavenPlatformDeathBesideTheOwnSwingClass : public RavenPlatformRun {
 protected:
-    RavenPlatformDeath() { characterTemplate = kOwnSwingCharacter; }
+    RavenPlatformDeathBesideTheOwnSwingClass() { characterTemplate = kOwnSwingCharacter; }
 };
 
-TEST_F(RavenPlatformDeath, ADeathInTheRunGivesTheScrollAndTheCharactersPlaceBack) {
+TEST_F(RavenPlatformDeathBesideTheOwnSwingClass, ADeathInTheRunGivesTheScrollAndTheCharactersPlaceBack) {
     RavenBoss* raven = Raven([](RavenBoss& r) {
         r.p4BlockCreateCount = 30;
         r.p4PlayerMoveSpeed = 3;

@@ -50,7 +50,6 @@ protected:
 };
 
 TEST_F(RevivalInTheScene, ADeathWithNothingElseLeftIsAnsweredByTheOffer) {
-    characterTemplate = kOwnSwingCharacter;
     struct Case {
         const char* name;
         int jewels;
@@ -68,8 +67,7 @@ TEST_F(RevivalInTheScene, ADeathWithNothingElseLeftIsAnsweredByTheOffer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LoginManager::player->jewel = c.jewels;
-        Play(1);
-        app->RunSeconds(1);
+        PlayPastTheStartShop();
         DieAndWaitForTheOffer();
         RevivalPopup* popup = RevivalPopup::instance;
         ASSERT_NE(popup, nullptr);
@@ -114,7 +112,7 @@ TEST_F(RevivalInTheScene, ADeathWithNothingElseLeftIsAnsweredByTheOffer) {
 
 // A death plays the death clip; once the run is lost, the clip's end takes the character off the
 // stage. While a revival answers the death the clip's end ends nothing.
-TEST_F(RevivalInTheScene, TheDeathClipEndsALostRunAndNothingElse) {
+TEST_F(RevivalInTheScene, TheOwnSwingClassesDeathClipEndsALostRunAndNothingElse) {
     characterTemplate = kOwnSwingCharacter;
     struct Case {
         const char* name;

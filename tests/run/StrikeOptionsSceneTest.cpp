@@ -156,7 +156,7 @@ TEST_F(StrikeOptions, EachCriticalHitExplodesAtItsEnemyAndTheExplosionsAreTakenA
     EXPECT_EQ(option->effectList.size(), 2u) << "the next swing takes the kept explosions again";
 }
 
-TEST_F(StrikeOptions, TheLightningBurstComesOnTheRunsFirstFrameThenEveryDelayAndShocksOncePerBurst) {
+TEST_F(StrikeOptions, TheLightningBurstComesOnTheRunsFirstFrameThenEveryDelayAndShocksOncePerOwnSwingBurst) {
     characterTemplate = kOwnSwingCharacter;
     const auto wear = [this](const std::vector<Option>& options) {
         Row(kAutoLightning).delay = 5;
