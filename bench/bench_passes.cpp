@@ -103,6 +103,7 @@ void BM_AccruePackageFirstOpening(benchmark::State& state) {
         cells = screen->dailyProductDic->size() + screen->weeklyProductDic->size() + screen->monthlyProductDic->size();
         screen->UIOff();
         engine::GameObject::DestroyImmediate(object);
+        world.app->RunFrames(1);
         state.ResumeTiming();
     }
     state.counters["cells"] = static_cast<double>(cells);

@@ -113,9 +113,7 @@ void MonthlyAmountPackageUI::BuyButtonClick() {
     const Player* player = LoginManager::player.get();
     if (player == nullptr) return;
     if (player->monthlyAmountOn && player->monthlyAmountEndDate > Player::ServerTime().AddDays(kRenewDays)) return;
-    const auto row = packageproducts::Row(kProduct);
-    if (row == nullptr || lobbyUI == nullptr || lobbyUI->shopUI == nullptr) return;
-    lobbyUI->shopUI->BuyCash(*row, [self = engine::Handle<MonthlyAmountPackageUI>(this)] {
+    packageproducts::Buy(lobbyUI, kProduct, [self = engine::Handle<MonthlyAmountPackageUI>(this)] {
         if (MonthlyAmountPackageUI* popup = self.Get()) popup->BuyMonthlyAmountSuccess();
     });
 }

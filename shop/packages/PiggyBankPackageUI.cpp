@@ -119,9 +119,7 @@ void PiggyBankPackageUI::SetGauge() {
 void PiggyBankPackageUI::BuyButtonClick() {
     Player* player = LoginManager::player.get();
     if (player == nullptr || level < 0 || level > 2 || !player->CheckPiggyBankOn()) return;
-    const auto row = packageproducts::Row(kFirstProduct + level);
-    if (row == nullptr || lobbyUI == nullptr || lobbyUI->shopUI == nullptr) return;
-    lobbyUI->shopUI->BuyCash(*row, [self = engine::Handle<PiggyBankPackageUI>(this)] {
+    packageproducts::Buy(lobbyUI, kFirstProduct + level, [self = engine::Handle<PiggyBankPackageUI>(this)] {
         if (PiggyBankPackageUI* popup = self.Get()) popup->BuyPiggyBankSuccess();
     });
 }

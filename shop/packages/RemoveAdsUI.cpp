@@ -85,15 +85,15 @@ void RemoveAdsUI::SetInfo() {
 
 void RemoveAdsUI::BuyButtonClick() {
     const Player* player = LoginManager::player.get();
-    const auto row = packageproducts::Row(kProduct);
-    if (player == nullptr || player->removeAdsOn || row == nullptr || lobbyUI == nullptr || lobbyUI->shopUI == nullptr) {
-        return;
-    }
+    if (player == nullptr || player->removeAdsOn) return;
     // The package's boxes make equipment: a grant record left by a failed grant is finished
     // before the store charges.
-    lobbyUI->shopUI->BuyCashGrant(*row, [self = engine::Handle<RemoveAdsUI>(this)] {
-        if (RemoveAdsUI* popup = self.Get()) popup->BuyRemoveAdsSuccess();
-    });
+    packageproducts::Buy(
+        lobbyUI, kProduct,
+        [self = engine::Handle<RemoveAdsUI>(this)] {
+            if (RemoveAdsUI* popup = self.Get()) popup->BuyRemoveAdsSuccess();
+        },
+        true);
 }
 
 void RemoveAdsUI::BuyRemoveAdsSuccess() {

@@ -4,6 +4,7 @@
 // with its package's boxes.
 #include "data/Cell.h"
 #include "data/DBManager.h"
+#include "data/GameSettingData.h"
 #include "data/InvenItemData.h"
 #include "data/MultiString.h"
 #include "engine/Input.h"
@@ -265,27 +266,30 @@ TEST_F(PackagePopups, APiggyBankFilledByRunsOpensAtTheEntryAndIsBoughtForItsJewe
     EXPECT_EQ(store->purchases.size(), 1u) << "a bank not full is not sold";
 }
 
-TEST_F(PackagePopups, RemoveAdsTurnsTheAdsOffAndMakesItsBoxesEquipment) {
+TEST_F(PackagePopups, RemoveAdsTurnsTheAdsOffAndGrantsItsPackageItsBoxesMadeOnTheBackEnd) {
     struct Case {
         const char* name;
-        bool lines;
-        int jewels;
+        const char* lines;  // nullptr: the sample's
+        const char* patrolPercent;
+        int jewels, gold;
         std::vector<int> reasons;
         float markX;
     };
+    const int shopPackage = static_cast<int>(ServerScriptManager::CSType::shopPackage);
     const Case cases[] = {
-        {"the sample package: 300 jewels and a box", true, 300,
-         {static_cast<int>(ServerScriptManager::CSType::shopPackage)}, -112},
-        {"a package without lines", false, 0, {}, 0},
+        {"the sample package: 300 jewels and a box", nullptr, "50", 300, 0, {shopPackage}, -112},
+        {"a package without lines", "-", "50", 0, 0, {}, 0},
+        {"patrol gold where the patrol pays none: 1 an hour", "gold_patrol/3", "0", 0, 3, {}, -112},
     };
     const auto package = DBManager::instance->GetPackageData("removeAds");
     ASSERT_NE(package, nullptr);
-    const auto lines = package->itemUidListDic;
+    const auto sample = package->itemUidListDic;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Player& player = *LoginManager::player;
         player.removeAdsOn = false;
-        package->itemUidListDic = c.lines ? lines : std::vector<ConfirmPurchaseData>{};
+        package->itemUidListDic = c.lines != nullptr ? ConfirmPurchaseData::ParseItemPairs(c.lines) : sample;
+        DBManager::instance->GetGameSettingData("patrol_rewardPercent")->value = c.patrolPercent;
         store->purchases.clear();
         jewelRecords.clear();
         reasons.clear();
@@ -298,18 +302,22 @@ TEST_F(PackagePopups, RemoveAdsTurnsTheAdsOffAndMakesItsBoxesEquipment) {
         EXPECT_EQ(Text(popup->durationLabel), "Duration: " + MultiString::Text("word_permanent"));
         EXPECT_EQ(Text(popup->priceLabel), "$3.99");
         EXPECT_EQ(popup->adsRewardObj->transform().localPosition(), (engine::Vector3{c.markX, 18, 0}));
-        EXPECT_EQ(popup->rewardObj1->activeSelf(), c.lines);
-        if (c.lines) {
+        const bool cell = !package->itemUidListDic.empty();
+        EXPECT_EQ(popup->rewardObj1->activeSelf(), cell);
+        if (cell) {
+            const ConfirmPurchaseData& first = package->itemUidListDic.front();
             EXPECT_EQ(popup->rewardObj1->transform().localPosition(), (engine::Vector3{112, 18, 0}));
-            EXPECT_EQ(Text(popup->rewardLabel1), "300");
-            EXPECT_EQ(popup->rewardIconSprite1->spriteName(), DBManager::instance->GetInvenItemData("jewel")->iconName);
+            EXPECT_EQ(Text(popup->rewardLabel1), std::to_string(first.num));
+            EXPECT_EQ(popup->rewardIconSprite1->spriteName(), DBManager::instance->GetInvenItemData(first.uid)->iconName);
         }
 
         const int jewels = player.GetJewel();
+        const int gold = player.GetGold();
         Tap(popup->buyButtonObj);
         EXPECT_EQ(store->purchases, std::vector<std::string>{"2015"});
         EXPECT_TRUE(player.removeAdsOn);
         EXPECT_EQ(player.GetJewel(), jewels + c.jewels);
+        EXPECT_EQ(player.GetGold(), gold + c.gold);
         EXPECT_EQ(jewelRecords, (std::vector<JewelRecord>{{2015, jewels, jewels + c.jewels}}));
         // The box's draw is made on the back end under the package reason, and its record is done.
         EXPECT_EQ(reasons, c.reasons);
@@ -320,7 +328,7 @@ TEST_F(PackagePopups, RemoveAdsTurnsTheAdsOffAndMakesItsBoxesEquipment) {
         lobby->RemoveAdsButtonClick();
         EXPECT_FALSE(popup->IsOpen()) << "bought once for good";
     }
-    package->itemUidListDic = lines;
+    package->itemUidListDic = sample;
 }
 
 }  // namespace
