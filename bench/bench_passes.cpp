@@ -1,13 +1,19 @@
 // The passes over the sample pack in the sample lobby: the season pass panel laid out from a catalog
-// of 30 levels on both tracks (goal: at most 0.2 ms), and a ladder claim through the lobby's grant
-// with its coalescing save (at most 1 ms). The claim's save writes the local file: its goal is the
-// CPU time, which the report gives beside the wall time.
+// of 30 levels on both tracks and the accrued package screen's first opening (goal: either at most
+// 0.2 ms), and a ladder claim through the lobby's grant with its coalescing save (at most 1 ms). The
+// claim's save writes the local file: its goal is the CPU time, which the report gives beside the
+// wall time.
 #include "backend/Types.h"
 #include "bench/SampleLobby.h"
+#include "client/PrefabManager.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/content/Templates.h"
 #include "lobby/GetItemPopup.h"
 #include "online/LoginManager.h"
 #include "profile/Player.h"
+#include "shop/packages/AccruePackageProduct.h"
+#include "shop/packages/AccruePackageUI.h"
 #include "shop/passes/PassLadder.h"
 #include "shop/passes/SeasonPassItemObj.h"
 #include "shop/passes/SeasonPassLevelObj.h"
@@ -73,5 +79,35 @@ void BM_LadderClaimWithCoalescedSave(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LadderClaimWithCoalescedSave)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// The accrued package screen's first opening: its three tabs' rows read from the shop table, their
+// cells made and filled, the stack's steps laid out, the countdowns set. A fresh screen from its
+// template each time, made and closed as the lobby makes it (untimed).
+void BM_AccruePackageFirstOpening(benchmark::State& state) {
+    benchlobby::SampleLobby world;
+    LobbyUI* lobby = world.Enter();
+    const std::string prefab = PrefabManager::instance->GetUIPrefab(PrefabManager::UI::ACCRUEPACKAGE);
+    auto& templates = engine::Application::Current()->templates();
+    std::size_t cells = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        AccruePackageUI* screen = nullptr;
+        engine::GameObject* object = templates.InstantiateData(prefab, lobby->UIListRoot, [&screen](engine::GameObject* root) {
+            screen = root->AddComponent<AccruePackageUI>();
+        });
+        screen->lobbyUI = lobby;
+        screen->UIOff();
+        state.ResumeTiming();
+        screen->UIOn();
+        state.PauseTiming();
+        cells = screen->dailyProductDic->size() + screen->weeklyProductDic->size() + screen->monthlyProductDic->size();
+        screen->UIOff();
+        engine::GameObject::DestroyImmediate(object);
+        world.app->RunFrames(1);
+        state.ResumeTiming();
+    }
+    state.counters["cells"] = static_cast<double>(cells);
+}
+BENCHMARK(BM_AccruePackageFirstOpening)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

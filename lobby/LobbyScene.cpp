@@ -33,9 +33,9 @@
 #include "modes/PatrolUI.h"
 #include "modes/SpecialDungeonUI.h"
 #include "shop/LobbyPackageButton.h"
-#include "shop/MonthlyAmountPackageUI.h"
-#include "shop/PiggyBankPackageUI.h"
-#include "shop/RemoveAdsUI.h"
+#include "shop/packages/MonthlyAmountPackageUI.h"
+#include "shop/packages/PiggyBankPackageUI.h"
+#include "shop/packages/RemoveAdsUI.h"
 #include "online/Timer.h"
 
 namespace {
@@ -348,13 +348,17 @@ void LinkLobbyTemplate(engine::GameObject* root) {
     lobby->seasonExpProgressBar = Widget<engine::UIProgressBar>(root, "SeasonPassButton/ExpBar");
     if (auto* quest = Part(root, "MainQuest")) LinkMainQuest(quest, *lobby);
     if (auto* popup = Part(root, "GetItemPopup")) lobby->getItemPopup = popup->AddComponent<GetItemPopup>();
-    if (auto* popup = Part(root, "MonthlyPackagePopup")) lobby->monthlyPackagePopup = popup->AddComponent<MonthlyAmountPackageUI>();
+    if (auto* popup = Part(root, "MonthlyPackagePopup")) {
+        lobby->monthlyPackagePopup = popup->AddComponent<MonthlyAmountPackageUI>();
+        lobby->monthlyPackagePopup->lobbyUI = lobby;
+    }
     if (auto* panel = Part(root, "RemoveAdsUI")) {
         lobby->removeAdsUI = panel->AddComponent<RemoveAdsUI>();
         lobby->removeAdsUI->lobbyUI = lobby;
     }
     if (auto* popup = Part(root, "PiggyBankPackagePopup")) {
         lobby->piggyBankPackagePopup = popup->AddComponent<PiggyBankPackageUI>();
+        lobby->piggyBankPackagePopup->lobbyUI = lobby;
     }
     if (engine::GameObject* buttons = Part(root, "PackageButtons")) {
         for (engine::Transform* child : buttons->transform().Children()) {

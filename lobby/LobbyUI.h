@@ -218,6 +218,8 @@ public:
     void CheckLobbyPackage();
     // The monthly package offer, at most once per game day.
     void CheckPackagePopup();
+    // The items-received popup with one cell of jewels (none for 0) and their fly-in.
+    void ShowJewelsReceived(const std::string& title, int jewels);
     void UpdateInfiniteModeRank();
     void CheckTournamentStart();
     void ReviewPopupOn();

@@ -36,7 +36,7 @@
 #include "online/Timer.h"
 #include "profile/Player.h"
 #include "shop/DiscountFreePackageUI.h"
-#include "shop/RemoveAdsUI.h"
+#include "shop/packages/RemoveAdsUI.h"
 #include "shop/ShopUI.h"
 #include "shop/packages/AccruePackageUI.h"
 #include "shop/passes/PassRootUI.h"

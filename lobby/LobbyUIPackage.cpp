@@ -16,9 +16,10 @@
 #include "profile/Player.h"
 #include "shop/DiscountFreePackageUI.h"
 #include "shop/LobbyPackageButton.h"
-#include "shop/MonthlyAmountPackageUI.h"
+#include "shop/packages/MonthlyAmountPackageUI.h"
+#include "shop/packages/PackageProducts.h"
 #include "shop/PackageData.h"
-#include "shop/PiggyBankPackageUI.h"
+#include "shop/packages/PiggyBankPackageUI.h"
 
 namespace {
 
@@ -37,12 +38,6 @@ constexpr int kMonthlyOfferStage = 10;
 
 void Show(const std::vector<engine::GameObject*>& buttons, std::size_t index, bool shown) {
     if (index < buttons.size() && buttons[index] != nullptr) buttons[index]->SetActive(shown);
-}
-
-// The monthly package's daily jewels: its second item line.
-int MonthlyJewels() {
-    const auto row = DBManager::instance != nullptr ? DBManager::instance->GetPackageData("monthlyAmountPackage") : nullptr;
-    return row != nullptr && row->GetItemUidList().size() >= 2 ? row->GetItemUidList()[1].num : 0;
 }
 
 }  // namespace
@@ -93,26 +88,14 @@ void LobbyUI::CheckLobbyPackage() {
                                               kRowStep * static_cast<float>(shown % 4), 0});
         ++shown;
     }
+    // The profile turns a subscription off at its load; a lobby rebuilt at 05:00 on the end day
+    // must not pay a day past it.
+    if (player.monthlyAmountOn && player.monthlyAmountEndDate < now) player.monthlyAmountOn = false;
     if (player.monthlyAmountOn && NewGameDay(player.monthlyAmountGetDate, now)) {
-        const int jewels = MonthlyJewels();
-        std::vector<std::string> icons;
-        std::vector<int> counts;
-        std::vector<ItemData::Rarity> rarities;
-        if (jewels > 0) {
-            LoginManager::AddJewel(jewels);
-            if (playerInfoUI != nullptr) playerInfoUI->SetJewelLabel();
-            StartJewelRewardEffect();
-            const auto row = DBManager::instance != nullptr ? DBManager::instance->GetInvenItemData("jewel") : nullptr;
-            icons.push_back(IconOf("jewel"));
-            counts.push_back(jewels);
-            rarities.push_back(row != nullptr ? row->rarity : ItemData::Rarity::COMMON);
-        }
-        if (getItemPopup != nullptr) {
-            getItemPopup->SetPopup(MultiString::Text("word_shop_monthlyAmountPackage"), icons, counts, &rarities, nullptr, {});
-            getItemPopup->UIOn();
-            getItemPopup->confirmButtonAutoOn = true;
-            getItemPopup->ShowEffect();
-        }
+        // The daily jewels: the package's second item line.
+        const int jewels = packageproducts::LineCount("monthlyAmountPackage", 1);
+        if (jewels > 0) LoginManager::AddJewel(jewels);
+        ShowJewelsReceived(MultiString::Text("word_shop_monthlyAmountPackage"), jewels);
         ++grantsShown;
         player.monthlyAmountGetDate = now;
         if (LoginManager::instance != nullptr) LoginManager::instance->SavePlayerData_Local(now);
@@ -121,6 +104,25 @@ void LobbyUI::CheckLobbyPackage() {
         if (piggyBankPackagePopup != nullptr) piggyBankPackagePopup->UIOn();
         LoginManager::startNewPiggyBank = false;
     }
+}
+
+void LobbyUI::ShowJewelsReceived(const std::string& title, int jewels) {
+    std::vector<std::string> icons;
+    std::vector<int> counts;
+    std::vector<ItemData::Rarity> rarities;
+    if (jewels > 0) {
+        if (playerInfoUI != nullptr) playerInfoUI->SetJewelLabel();
+        StartJewelRewardEffect();
+        const auto row = DBManager::instance != nullptr ? DBManager::instance->GetInvenItemData("jewel") : nullptr;
+        icons.push_back(IconOf("jewel"));
+        counts.push_back(jewels);
+        rarities.push_back(row != nullptr ? row->rarity : ItemData::Rarity::COMMON);
+    }
+    if (getItemPopup == nullptr) return;
+    getItemPopup->SetPopup(title, icons, counts, &rarities, nullptr, {});
+    getItemPopup->UIOn();
+    getItemPopup->confirmButtonAutoOn = true;
+    getItemPopup->ShowEffect();
 }
 
 void LobbyUI::CheckPackagePopup() {

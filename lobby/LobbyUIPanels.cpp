@@ -30,6 +30,7 @@
 #include "shop/DiscountFreePackageUI.h"
 #include "shop/ShopUI.h"
 #include "shop/packages/AccruePackageUI.h"
+#include "shop/packages/PiggyBankPackageUI.h"
 #include "shop/passes/GrowthPackageUI.h"
 #include "shop/passes/HuntingPassUI.h"
 #include "shop/passes/PassRootUI.h"
@@ -107,6 +108,7 @@ void LobbyUI::CreateUI() {
     MakeClosed(stageSelectUI, UI::STAGESELECT, this);
     MakeClosed(eventAchievementWeekUI, UI::EVENTACHIEVEMENTWEEK, this);
     MakeClosed(accruePackageUI, UI::ACCRUEPACKAGE, this);
+    if (piggyBankPackagePopup != nullptr) piggyBankPackagePopup->Init();
     if (MakeClosed(postUI, UI::POST, this) != nullptr) postUI->Init();
     if (MakeClosed(infiniteModeUI, UI::INFINITEDUNGEON, this) != nullptr) infiniteModeUI->Init();
     if (MakeClosed(passRootUI, UI::PASSROOT, this) != nullptr) {

@@ -17,7 +17,7 @@
 #include "online/LoginManager.h"
 #include "online/Timer.h"
 #include "profile/Player.h"
-#include "shop/MonthlyAmountPackageUI.h"
+#include "shop/packages/MonthlyAmountPackageUI.h"
 #include "shop/ShopUI.h"
 
 #include <fmt/format.h>

@@ -278,8 +278,10 @@ public:
     void CheckStagePackage();
     void RefreshStagePackage();
     void BuyStagePackage(const ShopData& shopData);
-    // Grants a package's item lines into the result and the grant list; the jewels granted.
-    int GrantPackageItems(const std::vector<ConfirmPurchaseData>& items, std::vector<ConfirmPurchaseData>& grant);
+    // Grants a package's item lines into the result and the grant list; the jewels granted. A
+    // "gold_patrol" line pays at least `leastPatrolGold` gold an hour.
+    int GrantPackageItems(const std::vector<ConfirmPurchaseData>& items, std::vector<ConfirmPurchaseData>& grant,
+                          int leastPatrolGold = 0);
     // Runs the recorded grant chain for lines under a reason after asking for the record; ended
     // runs once, confirmed when the items were made.
     void StartPurchase(ServerScriptManager::CSType csType, std::vector<ConfirmPurchaseData> lines,

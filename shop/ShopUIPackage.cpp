@@ -65,7 +65,8 @@ void GrantPaidEquipment(std::vector<ConfirmPurchaseData> lines, CSType reason) {
 
 }  // namespace
 
-int ShopUI::GrantPackageItems(const std::vector<ConfirmPurchaseData>& items, std::vector<ConfirmPurchaseData>& grant) {
+int ShopUI::GrantPackageItems(const std::vector<ConfirmPurchaseData>& items, std::vector<ConfirmPurchaseData>& grant,
+                              int leastPatrolGold) {
     Player* player = LoginManager::player.get();
     const DBManager* store = DBManager::instance;
     if (player == nullptr || store == nullptr) return 0;
@@ -110,7 +111,7 @@ int ShopUI::GrantPackageItems(const std::vector<ConfirmPurchaseData>& items, std
                     player->AddStamina(line.num);
                     if (lobbyUI != nullptr && lobbyUI->playerInfoUI != nullptr) lobbyUI->playerInfoUI->SetStaminaLabel();
                 } else if (uid == "gold_patrol") {
-                    const int gold = player->GetPatrolGoldPerHour() * line.num;
+                    const int gold = std::max(player->GetPatrolGoldPerHour(), leastPatrolGold) * line.num;
                     player->AddGold(gold);
                     ReportGold(*player, gold);
                     const bool hasGold = std::any_of(packageGetItemDic.begin(), packageGetItemDic.end(),

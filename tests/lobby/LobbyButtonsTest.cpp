@@ -28,7 +28,7 @@
 #include "modes/SpecialDungeonUI.h"
 #include "modes/InfiniteModeUI.h"
 #include "modes/TournamentUI.h"
-#include "shop/RemoveAdsUI.h"
+#include "shop/packages/RemoveAdsUI.h"
 #include "shop/SeasonPassData.h"
 
 #include <gtest/gtest.h>

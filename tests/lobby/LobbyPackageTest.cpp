@@ -7,7 +7,7 @@
 #include "engine/devices/LocalPurchaseStore.h"
 #include "lobby/GetItemPopup.h"
 #include "shop/DiscountFreePackageUI.h"
-#include "shop/MonthlyAmountPackageUI.h"
+#include "shop/packages/MonthlyAmountPackageUI.h"
 
 #include <gtest/gtest.h>
 
