@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace profiletest {
 namespace {
@@ -16,6 +18,19 @@ using engine::DateTime;
 
 class SaveStringsTest : public ProfileTest {
 protected:
+    using Writer = std::function<std::string(Player&)>;
+    using Writers = std::vector<std::pair<const char*, Writer>>;
+    // The JSON save strings the local file holds, each by its writer.
+    static Writers FileStringWriters() {
+        return {
+            {"PlayerData", [](Player& p) { return p.GetPlayerDataNewString(); }},
+            {"SaveData1", [](Player& p) { return p.GetSaveData1NewString(); }},
+            {"SaveData2", [](Player& p) { return p.GetSaveData2NewString(); }},
+            {"SaveData3", [](Player& p) { return p.GetSaveData3NewString(); }},
+            {"EquipmentSaveData", [](Player& p) { return p.GetEquipmentSaveDataNewString(); }},
+        };
+    }
+
     // A profile with a value other than the first-run one in every family the strings carry.
     std::shared_ptr<Player> FullProfile() {
         auto p = NewProfile();
@@ -876,19 +891,14 @@ TEST_F(SaveStringsTest, TheWriterWritesWhatTheJsonLibraryWrites) {
     }
 
     // Every JSON save text of a first-run and of a full profile reads and dumps back unchanged.
-    using Writer = std::function<std::string(Player&)>;
-    const std::pair<const char*, Writer> writers[] = {
-        {"PlayerData", [](Player& p) { return p.GetPlayerDataNewString(); }},
-        {"SaveData1", [](Player& p) { return p.GetSaveData1NewString(); }},
-        {"SaveData2", [](Player& p) { return p.GetSaveData2NewString(); }},
-        {"SaveData3", [](Player& p) { return p.GetSaveData3NewString(); }},
-        {"EquipmentSaveData", [](Player& p) { return p.GetEquipmentSaveDataNewString(); }},
+    Writers writers = FileStringWriters();
+    writers.insert(writers.end(), {
         {"ability", [](Player& p) { return p.GetAbilityNewString(); }},
         {"achievements", [](Player& p) { return p.GetAchievementNewString(); }},
         {"event achievements", [](Player& p) { return p.GetEventAchievementNewString(); }},
         {"chapter rewards", [](Player& p) { return p.GetChapterRewardNewString(); }},
         {"tutorials", [](Player& p) { return p.GetTutorialClearNewString(); }},
-    };
+    });
     for (const auto& profile : {NewProfile(), FullProfile()}) {
         for (const auto& [name, write] : writers) {
             SCOPED_TRACE(name);
@@ -951,14 +961,6 @@ TEST_F(SaveStringsTest, AWriterWithAMemoWritesWhatAFreshWriterWrites) {
     auto profile = FullProfile();
     auto twin = FullProfile();
     twin->shopDailyItem = profile->shopDailyItem;  // rolled at random
-    using Writer = std::function<std::string(Player&)>;
-    const std::pair<const char*, Writer> writers[] = {
-        {"PlayerData", [](Player& p) { return p.GetPlayerDataNewString(); }},
-        {"SaveData1", [](Player& p) { return p.GetSaveData1NewString(); }},
-        {"SaveData2", [](Player& p) { return p.GetSaveData2NewString(); }},
-        {"SaveData3", [](Player& p) { return p.GetSaveData3NewString(); }},
-        {"EquipmentSaveData", [](Player& p) { return p.GetEquipmentSaveDataNewString(); }},
-    };
     for (int change = 0; change < 3; ++change) {
         for (Player* p : {profile.get(), twin.get()}) {
             p->gold += 100;
@@ -966,7 +968,7 @@ TEST_F(SaveStringsTest, AWriterWithAMemoWritesWhatAFreshWriterWrites) {
             p->AddEventAchievement(1, 1);
             if (change == 1) p->abilityLevel += 1;
         }
-        for (const auto& [name, write] : writers) {
+        for (const auto& [name, write] : FileStringWriters()) {
             SCOPED_TRACE(std::string(name) + " after change " + std::to_string(change));
             const std::string text = write(*profile);
             twin->saveMemos = Player::SaveMemos{};
