@@ -331,9 +331,9 @@ public:
     std::string retryRandomBoxDataString;
 
     // ---- Save-text caches ----
-    // Each writer's string members as last escaped; a profile copied keeps them, since each is
-    // used only when its text is the same.
-    // The save strings' own memos quote them too, for the local file.
+    // Each writer's string members as last escaped (a profile copied keeps them: each is used
+    // only when its text is the same); the save strings' own memos quote them too, for the
+    // local file.
     struct SaveMemos {
         SaveText::StringMemo playerData{true}, saveData1{true}, saveData2{true}, saveData3{true}, equipment{true};
         SaveText::StringMemo ability, achievement, eventAchievement, fuse, upgrade;

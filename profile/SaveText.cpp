@@ -81,9 +81,12 @@ constexpr std::array<std::uint64_t, 256> MakeExtra() {
 }
 constexpr auto kExtra = MakeExtra();
 
-}  // namespace
-
-namespace {
+// Room for `count` more bytes at the end of `out`, to be written in place.
+char* Grow(std::string& out, std::size_t count) {
+    const std::size_t start = out.size();
+    out.resize(start + count);
+    return out.data() + start;
+}
 
 // The value's escaped bytes, within quotes or without.
 void AppendEscaped(std::string& out, std::string_view value, bool quotes) {
@@ -148,17 +151,6 @@ ObjectText::ObjectText(StringMemo& memo_) : memo(&memo_) {
         quoted += "\"{";
     }
 }
-
-namespace {
-
-// Room for `count` more bytes at the end of `out`, to be written in place.
-char* Grow(std::string& out, std::size_t count) {
-    const std::size_t start = out.size();
-    out.resize(start + count);
-    return out.data() + start;
-}
-
-}  // namespace
 
 void ObjectText::Key(std::string_view key) {
     // Every member starts here: its pieces go in at once.
