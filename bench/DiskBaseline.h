@@ -52,6 +52,14 @@ public:
         state.counters["writes"] = benchmark::Counter(static_cast<double>(writes), benchmark::Counter::kAvgIterations);
         if (fileSeconds > 0) state.counters["ratio"] = actSeconds / fileSeconds;
     }
+    // With the CPU time the acts' back-end calls took (TimedClient): "backEndUs", and "gameUs",
+    // what is left of the act once the back end's work and its file replacements' cost are taken.
+    void Report(benchmark::State& state, double backEndSeconds) const {
+        Report(state);
+        state.counters["backEndUs"] = benchmark::Counter(backEndSeconds * 1e6, benchmark::Counter::kAvgIterations);
+        state.counters["gameUs"] = benchmark::Counter((actSeconds - fileSeconds - backEndSeconds) * 1e6,
+                                                      benchmark::Counter::kAvgIterations);
+    }
 
 private:
     static double CpuSeconds() {

@@ -3,9 +3,10 @@
 // and a ten-box draw through the grant chain on the embedded back end (at most 3 ms). The draws
 // save files and wait on the back end's frames: their goals are the CPU time, which the report
 // gives beside the wall time, and beside it the CPU time of the same file replacements alone
-// (DiskBaseline).
+// (DiskBaseline), and the CPU time of the back end's own work in the act (TimedClient).
 #include "bench/DiskBaseline.h"
 #include "bench/SampleAccount.h"
+#include "bench/TimedClient.h"
 #include "data/DBManager.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -90,6 +91,8 @@ void BM_OneBoxDrawWithSave(benchmark::State& state) {
     SampleShop world;
     world.SaveEverywhere();
     benchaccount::DiskBaseline disk(world.SaveFileName());
+    benchaccount::TimedClient backEnd(*world.client);
+    LoginManager::client = &backEnd;
     const ShopData box = *DBManager::instance->GetShopData(103);
     world.shop->UIOn();
     for (auto _ : state) {
@@ -103,7 +106,8 @@ void BM_OneBoxDrawWithSave(benchmark::State& state) {
         LoginManager::equipDic.Clear();
         state.ResumeTiming();
     }
-    disk.Report(state);
+    disk.Report(state, backEnd.Seconds());
+    LoginManager::client = world.client.get();
 }
 BENCHMARK(BM_OneBoxDrawWithSave)->Unit(benchmark::kMillisecond);
 
@@ -111,6 +115,8 @@ void BM_TenBoxDrawThroughTheChain(benchmark::State& state) {
     SampleShop world;
     world.SaveEverywhere();
     benchaccount::DiskBaseline disk(world.SaveFileName());
+    benchaccount::TimedClient backEnd(*world.client);
+    LoginManager::client = &backEnd;
     const ShopData box = *DBManager::instance->GetShopData(103);
     world.shop->UIOn();
     for (auto _ : state) {
@@ -124,7 +130,8 @@ void BM_TenBoxDrawThroughTheChain(benchmark::State& state) {
         LoginManager::equipDic.Clear();
         state.ResumeTiming();
     }
-    disk.Report(state);
+    disk.Report(state, backEnd.Seconds());
+    LoginManager::client = world.client.get();
 }
 BENCHMARK(BM_TenBoxDrawThroughTheChain)->Unit(benchmark::kMillisecond);
 

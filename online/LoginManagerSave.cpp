@@ -149,7 +149,11 @@ bool LoginManager::WriteLocalSave(DateTime saveTime, const SaveCopies* built) {
         if (member.empty() || text != *members[i]) {
             text = *members[i];
             member.clear();
-            SaveText::AppendString(member, text);
+            if (const std::string* quoted = player->QuotedSaveString(text)) {
+                member = *quoted;
+            } else {
+                SaveText::AppendString(member, text);
+            }
         }
         file.Raw(kMembers[i], member);
     }

@@ -3,6 +3,7 @@
 #include "engine/DateTime.h"
 #include "data/ItemData.h"
 #include "profile/RetryRandomBoxData.h"
+#include "profile/SaveText.h"
 #include "shop/ConfirmPurchaseData.h"
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class AchievementData;
@@ -329,6 +331,16 @@ public:
     std::string retryRandomBoxDataString;
 
     // ---- Save-text caches ----
+    // Each writer's string members as last escaped (a profile copied keeps them: each is used
+    // only when its text is the same); the save strings' own memos quote them too, for the
+    // local file.
+    struct SaveMemos {
+        SaveText::StringMemo playerData{true}, saveData1{true}, saveData2{true}, saveData3{true}, equipment{true};
+        SaveText::StringMemo ability, achievement, eventAchievement, fuse, upgrade;
+    } saveMemos;
+    // The save string `text` as it stands quoted in the local file, when it is the last text of
+    // one of the save strings' writers; else nothing.
+    const std::string* QuotedSaveString(std::string_view text) const;
     std::string playerDataString;
     std::string saveData1String, saveData2String, saveData3String;
     std::string equipmentSaveDataString, fuseSaveDataString, upgradeSaveDataString;

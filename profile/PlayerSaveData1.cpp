@@ -17,7 +17,7 @@
 using SaveText::Json;
 
 std::string Player::GetAbilityNewString() {
-    return abilityString = SaveText::ObjectText()
+    return abilityString = SaveText::ObjectText(saveMemos.ability)
         .Int("abilityLevel", abilityLevel)
         .Int("abilityOrder", abilityOrder)
         .Int("abilityUpgrade", abilityUpgrade)
@@ -52,7 +52,7 @@ std::string Player::GetItemsArrayString() const {
 }
 
 std::string Player::GetSaveData1NewString() {
-    return saveData1String = SaveText::ObjectText()
+    return saveData1String = SaveText::ObjectText(saveMemos.saveData1)
         .String("abilityString", GetAbilityNewString())
         .String("equipmentString", GetEquipArrayString())
         .String("itemString", GetItemNewString())

@@ -221,7 +221,7 @@ std::string Player::GetAchievementNewString() {
     weeklyStateString = SaveText::PairList(weeklyStateDic);
     achievementString = ValueList(achievementDic);
     achievementStateString = SaveText::PairList(achievementStateDic);
-    return achievementString = SaveText::ObjectText()
+    return achievementString = SaveText::ObjectText(saveMemos.achievement)
         .String("dailyStartDate", SaveText::DateText(dailyStartDate))
         .String("dailyString", dailyString)
         .String("dailyStateString", dailyStateString)
@@ -240,7 +240,7 @@ std::string Player::GetEventAchievementNewString() {
     beforeEventAchievementString = SaveText::PairList(beforeEventAchievementDic);
     beforeEventAchievementStateString = SaveText::PairList(beforeEventAchievementStateDic);
     beforeEventAchievementRewardString = CoinList(beforeEventCoin, beforeEventRemainRewardDic);
-    return eventAchievementJsonString = SaveText::ObjectText()
+    return eventAchievementJsonString = SaveText::ObjectText(saveMemos.eventAchievement)
         .Int("eventUid", eventUid)
         .Int("eventName", eventName)
         .Int("eventType", eventType)
@@ -614,7 +614,7 @@ std::string Player::GetSaveData2NewString() {
     joinEventEndDateString = GetJoinEventEndDateNewString();
     accrueDailyRewardGetDicString = GetAccrueDailyRewardGetDicString();
 
-    return saveData2String = SaveText::ObjectText()
+    return saveData2String = SaveText::ObjectText(saveMemos.saveData2)
         .String("achievementString", achievement)
         .String("eventAchievementString", event)
         .String("shopJewelFirstBuyString", firstBuy)

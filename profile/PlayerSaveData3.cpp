@@ -76,7 +76,7 @@ std::string Player::GettournamentGetRewardNewString() const {
 }
 
 std::string Player::GetSaveData3NewString() {
-    return saveData3String = SaveText::ObjectText()
+    return saveData3String = SaveText::ObjectText(saveMemos.saveData3)
         .String("tutorialClearString", GetTutorialClearNewString())
         .String("unlockDataString", GetUnlockDataString())
         .String("bonusDataString", GetBonusNewString())

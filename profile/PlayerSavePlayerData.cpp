@@ -52,7 +52,7 @@ std::string Player::GetUseRandomBoxString2() { return useRandomBoxString2 = Save
 std::string Player::GetUseRandomBoxString3() { return useRandomBoxString3 = SaveText::PairList(useRandomBoxCountDic3); }
 
 std::string Player::GetPlayerDataNewString() {
-    return playerDataString = SaveText::ObjectText()
+    return playerDataString = SaveText::ObjectText(saveMemos.playerData)
         .Int("level", level)
         .Int("exp", exp)
         .Int("gold", gold)

@@ -1,4 +1,5 @@
-// The TournamentTier, EquipmentSaveData and RetryRandomBoxData save strings.
+// The TournamentTier, EquipmentSaveData and RetryRandomBoxData save strings, and the save strings'
+// quoted forms.
 #include "data/Cell.h"
 #include "data/EquipmentData.h"
 #include "profile/Player.h"
@@ -126,7 +127,7 @@ std::string Player::GetFuseSaveDataNewString() {
         if (!removed.empty()) removed += '/';
         removed += entry.instanceId;
     }
-    return fuseSaveDataString = SaveText::ObjectText()
+    return fuseSaveDataString = SaveText::ObjectText(saveMemos.fuse)
         .String("upListString", up)
         .String("removeListString", removed)
         .Close();
@@ -139,13 +140,21 @@ std::string Player::GetUpgradeSaveDataNewString() {
         list += e.instanceId + '/' + std::to_string(e.rarity) + '/' + std::to_string(e.level) + '/' +
                 std::to_string(e.upgrade);
     }
-    return upgradeSaveDataString = SaveText::ObjectText()
+    return upgradeSaveDataString = SaveText::ObjectText(saveMemos.upgrade)
         .String("equipListString", list)
         .Close();
 }
 
+const std::string* Player::QuotedSaveString(std::string_view text) const {
+    for (const SaveText::StringMemo* memo : {&saveMemos.playerData, &saveMemos.saveData1, &saveMemos.saveData2,
+                                             &saveMemos.saveData3, &saveMemos.equipment}) {
+        if (const std::string* quoted = memo->Quoted(text)) return quoted;
+    }
+    return nullptr;
+}
+
 std::string Player::GetEquipmentSaveDataNewString() {
-    return equipmentSaveDataString = SaveText::ObjectText()
+    return equipmentSaveDataString = SaveText::ObjectText(saveMemos.equipment)
         .String("fuseSaveDataString", GetFuseSaveDataNewString())
         .String("upgradeSaveDataString", GetUpgradeSaveDataNewString())
         .Close();

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The shared pieces of the profile's save strings: member presence tests, values read through
@@ -34,6 +35,29 @@ Json ParseObject(std::string_view text);
 std::string DateText(engine::DateTime date);
 engine::DateTime ParseDate(std::string_view text);
 
+// What a writer's string members were escaped to last time, by their places in its object, so
+// that a member whose text did not change is copied rather than escaped again; and the object's
+// last length, reserved at once. A quoting memo also keeps the object's last text as it stands
+// inside another JSON text (AppendString's form), built from its members' own quoted forms: the
+// save file holds the profile's save strings so.
+class StringMemo {
+public:
+    StringMemo() = default;
+    explicit StringMemo(bool quoting_) : quoting(quoting_) {}
+    // AppendString's form of `text` when it is the object's last text; else nothing.
+    const std::string* Quoted(std::string_view text) const;
+
+private:
+    friend class ObjectText;
+    struct Entry {
+        std::string raw, json, quoted;
+    };
+    std::vector<Entry> entries;
+    std::size_t size = 0;
+    bool quoting = false;
+    std::string last, lastQuoted;
+};
+
 // A JSON object written member by member straight into its text, exactly as the JSON library's
 // compact dump writes the same object (members in the order written, its escapes, its integers),
 // so that a save builds no document. Member names are the writers' own literals, written as
@@ -41,6 +65,8 @@ engine::DateTime ParseDate(std::string_view text);
 class ObjectText {
 public:
     ObjectText() : text(1, '{') {}
+    // One memo serves one writer, and one object of it at a time.
+    explicit ObjectText(StringMemo& memo);
     ObjectText& String(std::string_view key, std::string_view value);
     ObjectText& Int(std::string_view key, long long value);
     ObjectText& Int(std::string_view key, int value) { return Int(key, static_cast<long long>(value)); }
@@ -56,6 +82,10 @@ public:
 private:
     void Key(std::string_view key);
     std::string text;
+    StringMemo* memo = nullptr;
+    std::size_t next = 0;
+    // The text as it stands quoted, kept beside it for a quoting memo.
+    std::string quoted;
 };
 
 // Appends the value as the library writes a JSON string; throws as it does for text that is not

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace profiletest {
 namespace {
@@ -16,6 +18,19 @@ using engine::DateTime;
 
 class SaveStringsTest : public ProfileTest {
 protected:
+    using Writer = std::function<std::string(Player&)>;
+    using Writers = std::vector<std::pair<const char*, Writer>>;
+    // The JSON save strings the local file holds, each by its writer.
+    static Writers FileStringWriters() {
+        return {
+            {"PlayerData", [](Player& p) { return p.GetPlayerDataNewString(); }},
+            {"SaveData1", [](Player& p) { return p.GetSaveData1NewString(); }},
+            {"SaveData2", [](Player& p) { return p.GetSaveData2NewString(); }},
+            {"SaveData3", [](Player& p) { return p.GetSaveData3NewString(); }},
+            {"EquipmentSaveData", [](Player& p) { return p.GetEquipmentSaveDataNewString(); }},
+        };
+    }
+
     // A profile with a value other than the first-run one in every family the strings carry.
     std::shared_ptr<Player> FullProfile() {
         auto p = NewProfile();
@@ -876,19 +891,14 @@ TEST_F(SaveStringsTest, TheWriterWritesWhatTheJsonLibraryWrites) {
     }
 
     // Every JSON save text of a first-run and of a full profile reads and dumps back unchanged.
-    using Writer = std::function<std::string(Player&)>;
-    const std::pair<const char*, Writer> writers[] = {
-        {"PlayerData", [](Player& p) { return p.GetPlayerDataNewString(); }},
-        {"SaveData1", [](Player& p) { return p.GetSaveData1NewString(); }},
-        {"SaveData2", [](Player& p) { return p.GetSaveData2NewString(); }},
-        {"SaveData3", [](Player& p) { return p.GetSaveData3NewString(); }},
-        {"EquipmentSaveData", [](Player& p) { return p.GetEquipmentSaveDataNewString(); }},
+    Writers writers = FileStringWriters();
+    writers.insert(writers.end(), {
         {"ability", [](Player& p) { return p.GetAbilityNewString(); }},
         {"achievements", [](Player& p) { return p.GetAchievementNewString(); }},
         {"event achievements", [](Player& p) { return p.GetEventAchievementNewString(); }},
         {"chapter rewards", [](Player& p) { return p.GetChapterRewardNewString(); }},
         {"tutorials", [](Player& p) { return p.GetTutorialClearNewString(); }},
-    };
+    });
     for (const auto& profile : {NewProfile(), FullProfile()}) {
         for (const auto& [name, write] : writers) {
             SCOPED_TRACE(name);
@@ -896,6 +906,80 @@ TEST_F(SaveStringsTest, TheWriterWritesWhatTheJsonLibraryWrites) {
             EXPECT_EQ(Json::parse(text).dump(), text);
         }
     }
+}
+
+TEST_F(SaveStringsTest, AWriterWithAMemoWritesWhatAFreshWriterWrites) {
+    using SaveText::Json;
+    // Each round writes one object through the same memo; members change, come back, shrink and
+    // grow, and a refused text is refused again the next time.
+    const struct {
+        const char* what;
+        std::string a, b;
+        int n;
+    } rounds[] = {
+        {"first", "plain", R"({"x":"y\"z"})", 1},
+        {"unchanged", "plain", R"({"x":"y\"z"})", 1},
+        {"one member changes", "plain", R"({"x":"w"})", 2},
+        {"the old text again", "plain", R"({"x":"y\"z"})", 2},
+        {"emptied", "", "", 0},
+        {"control bytes and UTF-8", "tab\there\x01", "caf\xc3\xa9 \"", -5},
+        {"not UTF-8", "\xc0\xaf", "b", 0},
+        {"not UTF-8 again", "\xc0\xaf", "b", 0},
+        {"back to plain", "plain", "b", 7},
+    };
+    SaveText::StringMemo memo(true);
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.what);
+        const auto write = [&round](SaveText::ObjectText object) {
+            // A name is written as it stands, and quoted with the rest.
+            return object.String("a", round.a).Int("n", round.n).Bool("on", round.n > 0).String("b", round.b)
+                .Int("odd \"name\"\n", 1)
+                .Close();
+        };
+        bool refused = false;
+        try {
+            Json(round.a).dump();
+        } catch (const Json::type_error&) {
+            refused = true;
+        }
+        if (refused) {
+            EXPECT_THROW(write(SaveText::ObjectText(memo)), Json::type_error);
+            continue;
+        }
+        const std::string text = write(SaveText::ObjectText(memo));
+        EXPECT_EQ(text, write(SaveText::ObjectText()));
+        std::string quoted;
+        SaveText::AppendString(quoted, text);
+        ASSERT_NE(memo.Quoted(text), nullptr);
+        EXPECT_EQ(*memo.Quoted(text), quoted);
+        EXPECT_EQ(memo.Quoted(text + " "), nullptr) << "only the last text has a quoted form";
+    }
+
+    // The profile's save strings, written, changed and written again, are what a profile without
+    // memos writes, quoted as the file quotes them; a string none of them wrote last has no
+    // quoted form.
+    auto profile = FullProfile();
+    auto twin = FullProfile();
+    twin->shopDailyItem = profile->shopDailyItem;  // rolled at random
+    for (int change = 0; change < 3; ++change) {
+        for (Player* p : {profile.get(), twin.get()}) {
+            p->gold += 100;
+            p->AddAchievement(1, 1);
+            p->AddEventAchievement(1, 1);
+            if (change == 1) p->abilityLevel += 1;
+        }
+        for (const auto& [name, write] : FileStringWriters()) {
+            SCOPED_TRACE(std::string(name) + " after change " + std::to_string(change));
+            const std::string text = write(*profile);
+            twin->saveMemos = Player::SaveMemos{};
+            EXPECT_EQ(text, write(*twin));
+            std::string quoted;
+            SaveText::AppendString(quoted, text);
+            ASSERT_NE(profile->QuotedSaveString(text), nullptr);
+            EXPECT_EQ(*profile->QuotedSaveString(text), quoted);
+        }
+    }
+    EXPECT_EQ(profile->QuotedSaveString(profile->GetTournamentTierNewString()), nullptr);
 }
 
 }  // namespace
