@@ -225,12 +225,16 @@ void AutoPlay::PlayRun(GameUI& screen) {
             return;
         }
     }
-    if (WatchStrikes(now, button("GuardButton"))) return;
-    if (wayClear && WatchAir(now, button("JumpButton"))) return;
+    if (WatchStrikes(now, button("GuardButton"))) {
+        lastGuard = now;
+        return;
+    }
+    const bool guarding = now - lastGuard < sight.guardHold;
+    if (wayClear && !guarding && WatchAir(now, button("JumpButton"))) return;
     // The skill button is pressed whenever its glow shows it can be while no jump is in sight or
     // in the air: the skill would cut the jump short, or hold the taps that make it.
     const bool airborne = now - lastJump < sight.airTime;
-    if (!jumpAhead && !airborne && SkillLit(panel) && Tap(button("SkillButton"))) {
+    if (!jumpAhead && !airborne && !guarding && SkillLit(panel) && Tap(button("SkillButton"))) {
         ++skillTaps;
         return;
     }
