@@ -192,6 +192,7 @@ void AutoPlay::PlayRun(GameUI& screen) {
     float runnerX = 0;
     float stageX = 0;
     bool jumpAhead = false;
+    bool jumpSoon = false;
     bool wayClear = false;
     if (SeeTheWay(runnerX, stageX)) {
         if (WatchProgress(now, runnerX, stageX, button("JumpButton"))) return;
@@ -216,6 +217,7 @@ void AutoPlay::PlayRun(GameUI& screen) {
             lastFace = face;
         }
         if (need) lastNeed = now;
+        jumpSoon = need;
         wayClear = !jumpAhead && now - lastNeed > sight.airTime;
         const bool wantJump = need && needTaps < sight.tapsPerEdge && now - lastJump >= sight.retapEvery;
         if (wantJump && Tap(button("JumpButton"))) {
@@ -225,7 +227,8 @@ void AutoPlay::PlayRun(GameUI& screen) {
             return;
         }
     }
-    if (WatchStrikes(now, button("GuardButton"))) {
+    // A guard would hold the jump the way soon asks for: the player jumps instead.
+    if (!jumpSoon && WatchStrikes(now, button("GuardButton"))) {
         lastGuard = now;
         return;
     }

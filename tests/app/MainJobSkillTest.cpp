@@ -51,7 +51,7 @@ TEST_F(MainJobSkill, EachMainSkillBookIsWonEquippedAndItsKindIsTheRunsSkill) {
                           {"skillmain7", "REINFORCE", 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.book);
-        const runtest::MainJobRun run = PlayCopy(c.book, std::string("--stage 2 --max-maps 3 --skill ") + c.book);
+        const runtest::MainJobRun run = PlayCopy(c.book, std::string("--stage 2 --max-maps 6 --skill ") + c.book);
         EXPECT_TRUE(runtest::StoppedAtMapLimit(run)) << run.text;
         const auto coupons = run.Events("coupon");
         ASSERT_EQ(coupons.size(), 1u) << run.text;
