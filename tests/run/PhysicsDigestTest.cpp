@@ -170,8 +170,10 @@ TEST_F(PhysicsDigest, ABusyRunSendsThePhysicsMessagesItAlwaysSent) {
     // the other way round, and that enemy's height is back to its last bit. A dash or a skill that
     // switches all attacks off switches the weapon's own boxes off too. The driver jumps at the
     // flying enemies ahead, and presses the skill whenever its button glows and no jump is in sight.
-    EXPECT_EQ(digest.count, 1145219);
-    EXPECT_EQ(digest.value, 7065638771425586109ull);
+    // A guard holds its clip while the automatic attack's swings wait, and the driver holds it too,
+    // making none while a jump is due.
+    EXPECT_EQ(digest.count, 1063628);
+    EXPECT_EQ(digest.value, 12597429379348378818ull);
 }
 
 }  // namespace
