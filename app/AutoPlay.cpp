@@ -192,6 +192,7 @@ void AutoPlay::PlayRun(GameUI& screen) {
     float runnerX = 0;
     float stageX = 0;
     bool jumpAhead = false;
+    bool jumpSoon = false;
     bool wayClear = false;
     if (SeeTheWay(runnerX, stageX)) {
         if (WatchProgress(now, runnerX, stageX, button("JumpButton"))) return;
@@ -216,6 +217,7 @@ void AutoPlay::PlayRun(GameUI& screen) {
             lastFace = face;
         }
         if (need) lastNeed = now;
+        jumpSoon = need;
         wayClear = !jumpAhead && now - lastNeed > sight.airTime;
         const bool wantJump = need && needTaps < sight.tapsPerEdge && now - lastJump >= sight.retapEvery;
         if (wantJump && Tap(button("JumpButton"))) {
@@ -225,12 +227,17 @@ void AutoPlay::PlayRun(GameUI& screen) {
             return;
         }
     }
-    if (WatchStrikes(now, button("GuardButton"))) return;
-    if (wayClear && WatchAir(now, button("JumpButton"))) return;
+    // A guard would hold the jump the way soon asks for: the player jumps instead.
+    if (!jumpSoon && WatchStrikes(now, button("GuardButton"))) {
+        lastGuard = now;
+        return;
+    }
+    const bool guarding = now - lastGuard < sight.guardHold;
+    if (wayClear && !guarding && WatchAir(now, button("JumpButton"))) return;
     // The skill button is pressed whenever its glow shows it can be while no jump is in sight or
     // in the air: the skill would cut the jump short, or hold the taps that make it.
     const bool airborne = now - lastJump < sight.airTime;
-    if (!jumpAhead && !airborne && SkillLit(panel) && Tap(button("SkillButton"))) {
+    if (!jumpAhead && !airborne && !guarding && SkillLit(panel) && Tap(button("SkillButton"))) {
         ++skillTaps;
         return;
     }

@@ -72,6 +72,9 @@ public:
         // enemy's body comes before it strikes the character (bodies are answered as shots are).
         float shotHeight = 1.5f;
         float bodyReach = 1.0f;
+        // Game seconds a guard is held after its tap (the guard's length): no air attack or skill
+        // press cuts it short, only a jump the way asks for.
+        float guardHold = 0.5f;
         // Air attacks, while the way ahead asks for no jump: an enemy up to riseReach ahead that
         // stands riseLow to riseHigh above the character's feet is jumped at (the first jump is
         // the rising attack); once up, one up to frontReach ahead within frontHeight of the
@@ -184,6 +187,7 @@ private:
     // The jump that an air jump, the forward attack, was tapped in.
     double lastFrontJump = -1e9;
     double lastAttack = -1e9;
+    double lastGuard = -1e9;
     // The stage root's x at the last progress, and the game time of it and of the last jump out.
     std::optional<float> progressX;
     double progressTime = 0;

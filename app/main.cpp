@@ -824,7 +824,7 @@ int main(int argc, char** argv) {
     Ranged(play->add_option("--skill", stageRun.skillBook,
                             "put this skill book in its slot in the lobby before the run, won first through its "
                             "coupon when the account lacks it (with --stage, --hard-stage, --dungeon or --infinite)"),
-           "ITEM", "a book uid of the pack's skill-book table (skillmain1 to skillmain3, skillsub1 to skillsub3 in the sample pack)",
+           "ITEM", "a book uid of the pack's skill-book table (skillmain1 to skillmain10, skillsub1 to skillsub3 in the sample pack)",
            IsNotEmpty);
     play->add_flag("--pick", stageRun.pick,
                    "with --stage or --hard-stage: in the lobby, drag the stage picker's or the hard-mode screen's row to "

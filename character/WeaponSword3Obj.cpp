@@ -51,6 +51,7 @@ void WeaponSword3Obj::Init() {
     delayedChargeAttackOn = false;
     attackPressed = false;
     pushEnemyOn = false;
+    tapHold = false;
     HideGauge();
     if (StageRoot* stage = Stage()) schemespeeds::Charging(*stage);
 }
@@ -73,6 +74,23 @@ void WeaponSword3Obj::SetChargeAttackOn(bool on) {
     characterObject->chargeAttackOn = on;
 }
 
+bool WeaponSword3Obj::PressPending() const { return engine::RoutineRunning(characterObject->delayedChargeOnCoroutine); }
+
+// The taps come, from the automatic attack (or the attack button with it off), only while an
+// enemy is in reach: the first holds the button down, and a later one lets it go once the charge
+// is full. A charge a guard cancelled is let go at the next tap (a plain swing); the taps wait out
+// a rush and a pending release.
+void WeaponSword3Obj::AttackClick() {
+    if (chargeAttackOn || delayedChargeAttackOn || characterObject->nowAction == Action::CHARGEATTACK) return;
+    if (!attackPressed) {
+        AttackDown();
+        tapHold = true;
+        return;
+    }
+    if (!tapHold || PressPending()) return;
+    if (!chargeOn || LevelNow() >= 3) AttackUp();
+}
+
 void WeaponSword3Obj::AttackDown() {
     if (attackPressed) return;
     attackPressed = true;
@@ -89,6 +107,8 @@ engine::Routine WeaponSword3Obj::DelayedChargeOn(float delay) {
 }
 
 void WeaponSword3Obj::FixedUpdate() {
+    // A hold of the taps ends once no enemy is left in reach: no further tap would come to end it.
+    if (tapHold && attackPressed && !characterObject->meleeAtkOn && !PressPending()) AttackUp();
     if (!chargeOn) return;
     const float elapsed = Now() - chargeStartTime;
     if (chargeSpriteRoot && !chargeSpriteRoot->activeSelf() && elapsed > kGaugeDelay) {
@@ -110,6 +130,7 @@ void WeaponSword3Obj::FixedUpdate() {
 void WeaponSword3Obj::AttackUp() {
     if (!attackPressed) return;
     attackPressed = false;
+    tapHold = false;
     if (delayedChargeAttackOn) return;
     StopRoutine(characterObject->delayedChargeOnCoroutine);
     StopRoutine(characterObject->delayedChargeAttackCoroutine);
@@ -155,6 +176,7 @@ void WeaponSword3Obj::ChargeAttack() {
         c.pushEnemyCoroutine = StartCoroutine(PushEnemy());
     }
     if (chargeLevel == 0 && !c.isGrounded && Now() - lastJumpAttackTime < c.attackDelay + 0.25f) return;
+    ReportComboStep(chargeLevel);
 
     c.attackOn = true;
     c.isAttack = true;

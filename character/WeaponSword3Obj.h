@@ -13,7 +13,8 @@ class UISprite;
 // gauge, releasing it attacks, a plain swing at level 0, else a rush through everything in front
 // that ends in a finishing blow growing with the level. From level 2 the character has super
 // armour and ranged hits miss it. The guard button knocks back on the ground and strikes down in
-// the air; the jump button has no attack.
+// the air; the jump button has no attack. The automatic attack's taps hold the button as a player
+// would (see AttackClick).
 class WeaponSword3Obj : public WeaponObj {
 public:
     engine::GameObject* chargeSpriteRoot = nullptr;
@@ -27,11 +28,13 @@ public:
     bool delayedChargeAttackOn = false;
     float chargeStartTime = 0;
     bool pushEnemyOn = false;
+    // The button is held by taps (AttackClick), not by a press of its own.
+    bool tapHold = false;
 
     void Init() override;
     bool AnswersTaps() const override { return true; }
     const char* SchemeName() const override { return "charge"; }
-    void AttackClick() override {}
+    void AttackClick() override;
     void AttackDown() override;
     void AttackUp() override;
     void GuardClick() override;
@@ -68,4 +71,6 @@ private:
     // flags. Nothing of it when no rush runs.
     void EndRush();
     void StopRoutine(engine::RoutineHandle& handle);
+    // A press waits its 0.1 s before the charge starts.
+    bool PressPending() const;
 };

@@ -318,16 +318,17 @@ TEST_F(DriverRun, TheDuelsRingsAreTappedAndSomeHitAndSomeMiss) {
 }
 
 // With a sword equipped the guard button answers: over a few stages the driver's guard taps, timed
-// by its own hand, meet hits (some too late), each told as one of the three results, and each stage
-// is still won.
+// by its own hand and held for the guard's length, meet hits, each told as one of the three
+// results: some in the parry window, some later in the held guard, some too late; each stage is
+// still won.
 TEST_F(DriverRun, TheGuardTapsMeetHitsAndSomeComeTooLate) {
     std::map<std::string, int> results;
     int taps = 0;
-    for (const int stage : {4, 7, 9}) {
+    for (const int stage : {1, 4, 5, 7, 9}) {
         SCOPED_TRACE(stage);
         Restart();
-        // The later stages at stage 4's strength: the pack's curve has a new account lose them,
-        // and what is asked here is the guard taps, not the curve.
+        // Every stage at stage 4's strength: the pack's curve has a new account lose the later
+        // ones, and what is asked here is the guard taps, not the curve.
         const auto row = store->GetStageData(static_cast<int>(StageData::MapType::STAGE), stage);
         const auto fourth = store->GetStageData(static_cast<int>(StageData::MapType::STAGE), 4);
         ASSERT_NE(row, nullptr);
@@ -343,6 +344,8 @@ TEST_F(DriverRun, TheGuardTapsMeetHitsAndSomeComeTooLate) {
         taps += player->guardTaps;
     }
     EXPECT_GT(taps, 0);
+    EXPECT_GT(results["parried"], 0);
+    EXPECT_GT(results["guarded"], 0) << "of " << taps << " taps";
     EXPECT_GT(results["failed"], 0);
     for (const auto& [result, count] : results) {
         EXPECT_TRUE(result == "parried" || result == "guarded" || result == "failed") << result;

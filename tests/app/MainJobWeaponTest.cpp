@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -36,16 +37,16 @@ TEST_F(MainJobWeapon, ANewAccountWhoseInventoryIsLockedIsRefusedBeforeAnyRun) {
 }
 
 // The swords of the combo schemes show their steps in their order (the earthquake sword's two blows
-// are the first and the third step), chained beyond the first; the charging sword has no combo steps
-// (it attacks on the attack button's release, which the screen's automatic attack, with its jump
-// button in that button's place, never gives).
+// are the first and the third step), chained beyond the first; the charging sword's steps are the
+// charge levels its releases reached (0 a plain swing, 1 to 3 a rush), held and let go by the
+// screen's automatic attack, and some are rushes.
 TEST_F(MainJobWeapon, EachSchemesSwordIsWonByItsCouponEquippedAndPlayedToTheStagesEnd) {
     struct Case {
         const char* sword;
-        const char* scheme;  // null: no combo steps
-        int stride;          // from one step to the next
+        const char* scheme;
+        int stride;  // from one step to the next; 0: the steps are charge levels
     };
-    const Case cases[] = {{"sword4", "evade", 1}, {"sword5", nullptr, 0}, {"sword6", "bullet", 1}, {"sword7", "earthquake", 2}};
+    const Case cases[] = {{"sword4", "evade", 1}, {"sword5", "charge", 0}, {"sword6", "bullet", 1}, {"sword7", "earthquake", 2}};
     // The first stage's play reads the equipment tutorial, which opens the inventory.
     const runtest::MainJobRun past = Play(root / "account", "--stage 1");
     ASSERT_EQ(past.exitCode, 0) << past.text;
@@ -72,17 +73,20 @@ TEST_F(MainJobWeapon, EachSchemesSwordIsWonByItsCouponEquippedAndPlayedToTheStag
         EXPECT_EQ(starts[0].at("weapon"), c.sword);
         EXPECT_EQ(run.Events("runEnd").size(), 1u) << run.text;
         EXPECT_TRUE(run.Events("stop").empty()) << run.text;
-        const auto combo = run.Events("combo");
-        if (c.scheme == nullptr) continue;
-        // Each step follows the one before it or starts the combo over.
         std::vector<int> steps;
-        for (const auto& line : combo) {
+        for (const auto& line : run.Events("combo")) {
             EXPECT_EQ(line.at("scheme"), c.scheme);
-            const int step = line.at("step").get<int>();
-            if (!steps.empty()) {
-                EXPECT_TRUE(step == steps.back() + c.stride || step == 1) << steps.back() << " then " << step;
-            }
-            steps.push_back(step);
+            steps.push_back(line.at("step").get<int>());
+        }
+        ASSERT_FALSE(steps.empty()) << run.text;
+        if (c.stride == 0) {
+            for (const int level : steps) EXPECT_TRUE(level >= 0 && level <= 3) << level;
+            EXPECT_NE(std::find_if(steps.begin(), steps.end(), [](int level) { return level >= 1; }), steps.end()) << "a rush";
+            continue;
+        }
+        // Each step follows the one before it or starts the combo over.
+        for (std::size_t i = 1; i < steps.size(); ++i) {
+            EXPECT_TRUE(steps[i] == steps[i - 1] + c.stride || steps[i] == 1) << steps[i - 1] << " then " << steps[i];
         }
         EXPECT_NE(std::find(steps.begin(), steps.end(), 1 + c.stride), steps.end()) << "a step chained on the first";
     }

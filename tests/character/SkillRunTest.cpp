@@ -407,7 +407,7 @@ TEST_F(SkillRun, TheRandomBuffSubSkillGrantsADrawnStageBuffAndShowsItOnThePanel)
 }
 
 // The kinds the sample character does not carry, each from its slot template. The sample row's
-// stock covers less than a hit of the stage's enemies, so the first hit breaks it.
+// stock outlasts a few of the stage's hits: brought down to a point, the next hit breaks it.
 TEST_F(SkillRun, TheBarrierShowsUntilAHitUsesUpItsStock) {
     PlayStageOne();
     SkillObject* barrier = Carry(1);
@@ -419,7 +419,8 @@ TEST_F(SkillRun, TheBarrierShowsUntilAHitUsesUpItsStock) {
     EXPECT_EQ(uses, std::vector<std::string>{"BARRIER"});
     EXPECT_TRUE(barrier->effectObj->activeSelf());
     EXPECT_EQ(barrier->skillCount, barrier->skillPower);
-    ASSERT_GT(barrier->skillCount, 0);
+    ASSERT_GT(barrier->skillCount, 1);
+    barrier->skillCount = 1;
     // The stage's own life drain goes past the barrier; an enemy's hit is what it stops.
     int hits = 0;
     run->onCharacterHit = [&hits](const std::string&, const engine::Decimal&, const engine::Decimal&) { ++hits; };
@@ -436,7 +437,10 @@ TEST_F(SkillRun, TheSlowTimeHalvesBothTimeScalesForTheRowsPowerInSecondsOfRealTi
     SkillObject* slow = Carry(2);
     ASSERT_NE(slow, nullptr);
     ASSERT_EQ(slow->effect, static_cast<int>(EFFECT::ALLSLOW));
-    ASSERT_EQ(slow->skillPower, 1);
+    ASSERT_EQ(slow->skillPower, 5) << "the rare power";
+    // A second of it, before the stage's enemies reach the character (a hit sets the time scale
+    // back).
+    slow->skillPower = 1;
     TapSkill();
     EXPECT_EQ(uses, std::vector<std::string>{"ALLSLOW"});
     EXPECT_TRUE(slow->effectObj->activeSelf());
@@ -452,8 +456,9 @@ TEST_F(SkillRun, TheSlowTimeHalvesBothTimeScalesForTheRowsPowerInSecondsOfRealTi
     EXPECT_FALSE(slow->effectObj->activeSelf());
 }
 
-// The sample row drains 3000 skill points a second: the stance the gain of its cost starts ends
-// in the next frame, and the attack speed is what it was.
+// The sample row drains 3 skill points a second: the stance the gain of its cost starts holds while
+// the pool pays each frame's drain, and ends in the frame the pool cannot, with the attack speed
+// what it was.
 TEST_F(SkillRun, TheAutomaticReinforceStartsOnAGainToItsCostAndEndsWhenTheDrainFails) {
     PlayStageOne();
     auto* stance = dynamic_cast<AutoReinforceAttackSkillObj*>(Carry(10));
@@ -472,6 +477,13 @@ TEST_F(SkillRun, TheAutomaticReinforceStartsOnAGainToItsCostAndEndsWhenTheDrainF
     EXPECT_TRUE(stance->reinforceEffect->activeSelf());
     EXPECT_TRUE(stance->reinforceParticle->isPlaying());
     EXPECT_FLOAT_EQ(character->buffAtkSpd, speed + stance->skillData->GetRarityPower());
+    app->RunSeconds(1);
+    EXPECT_TRUE(stance->on);
+    EXPECT_LT(run->GetSP(), cost) << "drained";
+    // Less than a frame's drain left.
+    const engine::Decimal left = *engine::Decimal::Parse("0.01");
+    ASSERT_TRUE(run->UseSkillPoint((run->GetSP() - left).ToFloat()));
+    const engine::Decimal kept = run->GetSP();
     app->RunFrames(1);
     EXPECT_FALSE(stance->on);
     EXPECT_EQ(ends, std::vector<std::string>{"AUTOREINFORCEATTACK"});
@@ -479,7 +491,7 @@ TEST_F(SkillRun, TheAutomaticReinforceStartsOnAGainToItsCostAndEndsWhenTheDrainF
     EXPECT_FALSE(character->superAmorOn);
     EXPECT_FALSE(stance->reinforceEffect->activeSelf());
     EXPECT_FLOAT_EQ(character->buffAtkSpd, speed);
-    EXPECT_EQ(run->GetSP(), cost) << "a failed drain spends nothing";
+    EXPECT_EQ(run->GetSP(), kept) << "a failed drain spends nothing";
 }
 
 TEST_F(SkillRun, TheAutomaticBuffShopOpensTheShopOnAGainToItsPowerAndPaysItTruncated) {
@@ -490,12 +502,13 @@ TEST_F(SkillRun, TheAutomaticBuffShopOpensTheShopOnAGainToItsPowerAndPaysItTrunc
     BuffShopUI* screenShop = screen->buffShopUI;
     ASSERT_NE(screenShop, nullptr);
     ASSERT_FALSE(screenShop->IsOpen());
-    const engine::Decimal before = run->GetSP();
-    run->AddSP(engine::Decimal(1));
-    EXPECT_TRUE(uses.empty()) << "1 does not reach the rare power 1.2";
+    // A rarity power with a fraction is paid truncated.
+    shop->skillData->rarityPower = 100.5f;
+    run->AddSP(engine::Decimal(100) - run->GetSP());
+    EXPECT_TRUE(uses.empty()) << "100 does not reach 100.5";
     run->AddSP(engine::Decimal(1));
     EXPECT_EQ(uses, std::vector<std::string>{"AUTOBUFFSHOP"});
-    EXPECT_EQ(run->GetSP(), before + engine::Decimal(1)) << "1.2 paid as 1";
+    EXPECT_EQ(run->GetSP(), engine::Decimal(1)) << "100.5 paid as 100";
     EXPECT_FALSE(character->skillOn);
     app->RunFrames(2);
     EXPECT_TRUE(screenShop->IsOpen());
@@ -559,7 +572,7 @@ TEST_F(SkillRun, TheSwordAuraPaysOnALuckySwordHitAndItsElementLands) {
         return false;
     })) << "a lucky hit comes within the swings at the held enemy";
     EXPECT_EQ(uses, std::vector<std::string>{"AUTOSWORDAURA"});
-    EXPECT_EQ(paid, engine::Decimal::FromFloat(1.2f));
+    EXPECT_EQ(paid, engine::Decimal::FromFloat(aura->skillData->GetRarityPower()));
     EXPECT_TRUE(landed());
     EXPECT_FALSE(character->skillOn);
 }
@@ -569,14 +582,14 @@ TEST_F(SkillRun, TheRushScrollsAtRushSpeedForTheRowsWholeSeconds) {
     SkillObject* rush = Carry(5);
     ASSERT_NE(rush, nullptr);
     ASSERT_EQ(rush->effect, static_cast<int>(EFFECT::RUSH));
-    ASSERT_EQ(rush->skillPower, 1) << "the rare power 1.2 read as whole seconds";
+    ASSERT_EQ(rush->skillPower, 4) << "the rare power, whole seconds";
     StageRoot* stage = scene->stageRoot;
     ASSERT_NE(stage, nullptr);
     TapSkill();
     EXPECT_EQ(uses, std::vector<std::string>{"RUSH"});
     EXPECT_TRUE(character->rushOn);
     EXPECT_FLOAT_EQ(stage->GetMoveSpeed(), 12);
-    app->RunSeconds(0.9);
+    app->RunSeconds(3.9);
     EXPECT_TRUE(character->rushOn);
     app->RunSeconds(0.2);
     EXPECT_FALSE(character->rushOn);
@@ -585,8 +598,10 @@ TEST_F(SkillRun, TheRushScrollsAtRushSpeedForTheRowsWholeSeconds) {
     EXPECT_FLOAT_EQ(stage->GetMoveSpeed(), stage->GetBasicMoveSpeed());
 }
 
+// The sample row is not updatable (its button waits out the stance); one that is stacks.
 TEST_F(SkillRun, TheReinforceStanceStacksOnASecondTapOfItsUpdatableRow) {
     PlayStageOne();
+    store->GetCharacterSkillData(8)->updatable = true;
     auto* stance = dynamic_cast<ReinforceSkillObj*>(Carry(8));
     ASSERT_NE(stance, nullptr);
     ASSERT_NE(stance->knockbackEffect, nullptr);
