@@ -229,6 +229,40 @@ TEST_F(TournamentScreen, TierClaimsOpenWithTheTierGrantBoxesAsEquipmentAndRefuse
     EXPECT_EQ(lobby->lastTextPopup, MultiString::Text("message_attendance_alreadyGet"));
 }
 
+TEST_F(TournamentScreen, TheEquipmentABoxOfAPlacementOrATierPaysCountsOnceWhereTheGrantMakesIt) {
+    // The sample's placement rows pay no box: Bronze ranks 2 to 3 also pay two boxes 101 here.
+    for (const auto& row : *store->GetTournamentRewardTierSeasonList(1, 1)) {
+        if (!row->Covers(2)) continue;
+        row->rewardUid.push_back("101");
+        row->rewardQuantity.push_back(2);
+    }
+    Player& player = *LoginManager::player;
+    player.tournamentTier = 2;
+    player.tournamentReward = {{1, 1, 1, 3, 0}};
+    LobbyUI* lobby = Enter();
+    player.InitAchievement();
+    const int equipment = static_cast<int>(AchievementData::ClearCondition::GETEQUIPMENT);
+    const int before = player.achievementDic.At(equipment);
+    lobby->tournamentUI->UIOn();
+    app->RunFrames(30);
+    ASSERT_EQ(player.tournamentReward[0].getReward, 1);
+    const int placed = static_cast<int>(lobby->purchaseEquipList.size());
+    EXPECT_GE(placed, 1);
+    EXPECT_EQ(player.achievementDic.At(equipment), before + placed) << "the placement's grant's merged lines, once";
+    // Silver's tier row, a box 101 of count 3, claimed through the popup's tier tab.
+    TournamentUI& screen = *lobby->tournamentUI;
+    TournamentRewardPopup& popup = *screen.tournamentRewardPopup;
+    lobby->getItemPopup->UIOff();
+    for (const engine::GameObject* button : {screen.ui->transform().Find("RewardButton")->gameObject(),
+                                             popup.tierRewardButton->gameObject(), popup.tierRewardList[1]->getButton->gameObject()}) {
+        engine::Input::TapPointer(app->ui().WorldToScreen(button->transform().position()));
+        app->RunFrames(30);
+    }
+    ASSERT_EQ(player.tournamentGetReward[1], 2);
+    EXPECT_EQ(player.achievementDic.At(equipment), before + placed + static_cast<int>(lobby->purchaseEquipList.size()))
+        << "the tier's grant's merged lines, once";
+}
+
 TEST_F(TournamentScreen, ANewSeasonReopensClaimedTiersTheTierStillCoversAndATierlessPlayerHasNone) {
     Player& player = *LoginManager::player;
     player.tournamentGetRewardSeason = 0;
