@@ -415,6 +415,43 @@ TEST_F(TournamentScreen, TheRewardPopupTakesTapsBesideItsRowsAndItsOwnButtonsSti
     EXPECT_TRUE(screen.IsOpen());
 }
 
+// The score and help popups hold the screen's taps while open, as the reward popup does, and close
+// by their own button.
+TEST_F(TournamentScreen, TheScoreAndHelpPopupsTakeTapsBesideThemAndCloseByTheirButton) {
+    struct Case {
+        const char* button;
+        engine::GameObject* TournamentUI::*popup;
+    };
+    TournamentUI& screen = Open();
+    const auto at = [&](const engine::GameObject* object) {
+        return app->ui().WorldToScreen(object->transform().position());
+    };
+    const auto tap = [&](const engine::GameObject* object) {
+        engine::Input::TapPointer(at(object));
+        app->RunFrames(2);
+    };
+    const auto button = [&](const char* name) { return screen.ui->transform().Find(name)->gameObject(); };
+    for (const Case& c : {Case{"ScoreButton", &TournamentUI::scorePopupObj}, Case{"HelpButton", &TournamentUI::helpUI}}) {
+        SCOPED_TRACE(c.button);
+        engine::GameObject* popup = screen.*c.popup;
+        tap(button(c.button));
+        ASSERT_TRUE(popup->activeSelf());
+        for (const char* name : {"PlayButton", "RewardButton", "ScoreButton", "HelpButton"}) {
+            SCOPED_TRACE(name);
+            const engine::GameObject* hit = app->ui().Raycast(at(button(name)));
+            ASSERT_NE(hit, nullptr);
+            EXPECT_TRUE(hit->transform().IsChildOf(&popup->transform())) << hit->name;
+        }
+        LoadingSceneController::nextScene.clear();
+        tap(button("PlayButton"));
+        EXPECT_TRUE(LoadingSceneController::nextScene.empty()) << "no run starts from under the popup";
+        EXPECT_FALSE(screen.tournamentRewardPopup->ui->activeSelf());
+        tap(popup->transform().Find("CloseButton")->gameObject());
+        EXPECT_FALSE(popup->activeSelf());
+        EXPECT_TRUE(screen.IsOpen());
+    }
+}
+
 TEST_F(TournamentScreen, TheScreenStaysOpenWhileItsGroupLoads) {
     PlaceGroup();
     LobbyUI* lobby = Enter();
