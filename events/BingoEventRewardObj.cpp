@@ -57,13 +57,10 @@ void BingoRewardMark::MakeParts() {
     getableObj->SetActive(false);
     infoObj = lobbyparts::Child(root, "Info", {0, 80, 0});
     infoBgSprite = lobbyparts::Widget<engine::UISprite>(infoObj, "BG");
-    infoBgSprite->SetAtlas("UI");
-    infoBgSprite->SetDimensions(100, 60);
     infoLabel = lobbyparts::Widget<engine::UILabel>(infoObj, "Label");
     // A tap on the bubble puts it away.
     lobbyparts::Button(root, "Info", this, &BingoRewardMark::HideInfo);
     infoObj->SetActive(false);
-    engine::TakeOrAdd<engine::UIBoxCollider>(root)->size = {110, 110, 0};
     engine::TakeOrAdd<engine::UIButton>(root)->onClick.Add(engine::Action::Of(this, &BingoRewardMark::RewardClick));
 }
 

@@ -5,11 +5,9 @@
 #include "data/DBManager.h"
 #include "data/InvenItemData.h"
 #include "data/MultiString.h"
-#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
-#include "engine/content/Templates.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "equipment/InvenItemInfoObj.h"
@@ -39,7 +37,6 @@ constexpr int kLandSound = 179;
 constexpr int kPickCost = 3;
 constexpr float kCountSlotStep = 160;
 constexpr int kButtonDepth = 3;
-constexpr const char* kItemCell = "UI/InventoryItemObj";
 
 void Sound(int number) {
     if (SoundManager::instance != nullptr) SoundManager::instance->SoundPlay(SoundManager::SoundType::SE, number);
@@ -121,20 +118,10 @@ void BingoEventUI::Awake() {
         face->SetDepth(kButtonDepth);
     }
     for (int i = 0; i < kCountSlots; ++i) {
-        engine::Application* app = engine::Application::Current();
-        engine::GameObject* object = nullptr;
-        if (app != nullptr && app->templates().Contains(kItemCell)) {
-            object = app->templates().InstantiateData(kItemCell, bingoRewardRoot,
-                                                      [](engine::GameObject* cell) { cell->AddComponent<InvenItemInfoObj>(); });
-        }
-        if (object == nullptr) {
-            object = engine::GameObject::Create("CountReward", bingoRewardRoot);
-            object->AddComponent<InvenItemInfoObj>();
-        }
-        object->transform().SetLocalScale(engine::Vector3::One());
+        engine::GameObject* object = eventpanel::MakeRowObject(countRewardObjPrefab, bingoRewardRoot, "CountReward");
         object->transform().SetLocalPosition({0, -kCountSlotStep * static_cast<float>(i), 0});
         auto* slot = object->AddComponent<EventBingoCountRewardObj>();
-        slot->rewardObj = object->GetComponent<InvenItemInfoObj>();
+        slot->rewardObj = object->AddComponent<InvenItemInfoObj>();
         slot->bingoLabel = lobbyparts::Widget<engine::UILabel>(object, "BingoLabel", {0, -70, 0});
         slot->MakeParts();
         slot->bingoEventUI = this;
@@ -226,20 +213,15 @@ void BingoEventUI::SetBoard() {
     bingoEventObjList.clear();
     bingoRemainIndexList.clear();
     for (int index = 0; index < kCells; ++index) {
-        engine::GameObject* object = engine::GameObject::Create("BingoEventObj", boardRoot);
-        object->transform().SetLocalScale(engine::Vector3::One());
+        engine::GameObject* object = eventpanel::MakeRowObject(bingoObjPrefab, boardRoot, "BingoEventObj");
         object->transform().SetLocalPosition({static_cast<float>(index % 5) * kCellStep - 240,
                                               240 - static_cast<float>(index / 5) * kCellStep, 0});
         auto* cell = object->AddComponent<BingoEventObj>();
         cell->bingoEventUI = this;
-        auto* bg = lobbyparts::Widget<engine::UISprite>(object, "BG");
-        bg->SetAtlas("UI");
-        bg->SetDimensions(110, 110);
         cell->numberLabel = lobbyparts::Widget<engine::UILabel>(object, "Number");
         cell->activeObj = lobbyparts::Child(object, "Active");
         cell->selectObj = lobbyparts::Child(object, "Select");
         cell->selectObj->SetActive(false);
-        engine::TakeOrAdd<engine::UIBoxCollider>(object)->size = {110, 110, 0};
         engine::TakeOrAdd<engine::UIButton>(object)->onClick.Add(engine::Action::Of(cell, &BingoEventObj::ClickObj));
         cell->SetIndex(index);
         cell->SetNumber();

@@ -45,6 +45,9 @@ public:
     };
 
     std::shared_ptr<EventData> eventData;
+    std::string bingoObjPrefab = "UI/BingoEventObj";
+    std::string rewardObjPrefab = "UI/BingoEventRewardObj";
+    std::string countRewardObjPrefab = "UI/EventBingoCountRewardObj";
     // The position of the board's button in the lobby's event buttons.
     int lobbyEventIndex = 0;
     std::vector<BingoEventObj*> bingoEventObjList;

@@ -14,6 +14,7 @@
 #include "events/EventBingoMissionPopup.h"
 #include "events/EventBingoRewardData.h"
 #include "events/EventData.h"
+#include "events/EventPanelParts.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/PanelParts.h"
 #include "online/LoginManager.h"
@@ -35,16 +36,13 @@ constexpr int kLogin = static_cast<int>(EventAchievementData::ClearCondition::LO
 
 bool Holds(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
 
-BingoEventRewardObj* MakeMarker(engine::GameObject* root, const char* name, engine::Vector3 at, BingoEventUI* owner) {
-    engine::GameObject* object = engine::GameObject::Create(name, root);
-    object->transform().SetLocalScale(engine::Vector3::One());
+BingoEventRewardObj* MakeMarker(BingoEventUI& owner, const char* name, engine::Vector3 at) {
+    engine::GameObject* object = eventpanel::MakeRowObject(owner.rewardObjPrefab, owner.rewardRoot, name);
+    object->name = name;
     object->transform().SetLocalPosition(at);
     auto* marker = object->AddComponent<BingoEventRewardObj>();
-    marker->bingoEventUI = owner;
+    marker->bingoEventUI = &owner;
     marker->iconSprite = lobbyparts::Widget<engine::UISprite>(object, "Icon");
-    marker->iconSprite->SetAtlas("Icon");
-    // Above the screen's backdrop, which takes the taps around the markers.
-    marker->iconSprite->SetDepth(2);
     marker->quantityLabel = lobbyparts::Widget<engine::UILabel>(object, "Quantity", {0, -40, 0});
     marker->MakeParts();
     return marker;
@@ -151,8 +149,8 @@ void BingoEventUI::MakeMarkers() {
     horizontalRewardObj.clear();
     for (int k = 1; k <= kLines; ++k) {
         const float step = kCellStep * static_cast<float>(k - 1);
-        BingoEventRewardObj* column = MakeMarker(rewardRoot, "ColumnReward", {-240 + step, -360, 0}, this);
-        BingoEventRewardObj* row = MakeMarker(rewardRoot, "RowReward", {360, 240 - step, 0}, this);
+        BingoEventRewardObj* column = MakeMarker(*this, "ColumnReward", {-240 + step, -360, 0});
+        BingoEventRewardObj* row = MakeMarker(*this, "RowReward", {360, 240 - step, 0});
         if (const RewardRow* found = verticalRewardDic.Find(k)) {
             column->SetData(*found, static_cast<int>(RewardType::VERTICAL), k - 1);
             column->Init();
@@ -166,7 +164,7 @@ void BingoEventUI::MakeMarkers() {
         verticalRewardObj.push_back(column);
         horizontalRewardObj.push_back(row);
     }
-    diagonalRewardObj = MakeMarker(rewardRoot, "DiagonalReward", {360, -360, 0}, this);
+    diagonalRewardObj = MakeMarker(*this, "DiagonalReward", {360, -360, 0});
     if (diagonalReward != nullptr) {
         diagonalRewardObj->SetData(diagonalReward, static_cast<int>(RewardType::DIAGONAL), 0);
         diagonalRewardObj->Init();

@@ -36,17 +36,11 @@ void EventBingoMissionObj::MakeParts() {
     using lobbyparts::Child;
     using lobbyparts::Widget;
     rewardIcon = Widget<engine::UISprite>(root, "RewardIcon", {-500, 0, 0});
-    rewardIcon->SetAtlas("Icon");
     rewardLabel = Widget<engine::UILabel>(root, "RewardLabel", {-500, -40, 0});
     explainLabel = Widget<engine::UILabel>(root, "Explain", {-150, 30, 0});
     progressBar = Widget<engine::UIProgressBar>(root, "Progress", {-150, -30, 0});
     progressLabel = Widget<engine::UILabel>(root, "ProgressLabel", {-150, -30, 0});
     clearButton = lobbyparts::Button(root, "ClearButton", this, &EventBingoMissionObj::ClearButtonClick, {400, 0, 0});
-    auto* face = Widget<engine::UISprite>(root, "ClearButton");
-    face->SetAtlas("UI");
-    face->SetDimensions(180, 80);
-    // Above the list's backdrop, which takes the taps around the rows.
-    face->SetDepth(3);
     clearObj = Child(root, "Cleared", {400, 0, 0});
     redDotObj = Child(clearButton->gameObject(), "RedDot", {70, 30, 0});
 }

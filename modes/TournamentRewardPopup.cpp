@@ -3,7 +3,6 @@
 #include "data/DBManager.h"
 #include "data/InvenItemData.h"
 #include "data/MultiString.h"
-#include "events/AchievementData.h"
 #include "engine/GameObject.h"
 #include "engine/ui/ShowParts.h"
 #include "engine/ui/UIBoxCollider.h"
@@ -202,10 +201,6 @@ void TournamentTierRewardObj::GetButtonClick() {
         claimed->tournamentGetReward[static_cast<std::size_t>(tier - 1)] = 2;
         if (TournamentUI* screen = TournamentUI::LobbyTournament(); screen != nullptr && screen->tournamentRewardPopup != nullptr) {
             screen->tournamentRewardPopup->claims.push_back({tier, lines});
-        }
-        if (const int drawn = lines.drawn; drawn > 0) {
-            claimed->AddAchievement(static_cast<int>(AchievementData::ClearCondition::GETEQUIPMENT), drawn);
-            claimed->AddMainQuestCount(static_cast<int>(AchievementData::ClearCondition::GETEQUIPMENT), drawn);
         }
         if (LoginManager::instance != nullptr && TimeServer::instance != nullptr) {
             LoginManager::instance->SaveTornamentData_Server(TimeServer::instance->GetServerTime(), true, false, true, false);

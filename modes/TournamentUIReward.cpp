@@ -4,7 +4,6 @@
 
 #include "data/DBManager.h"
 #include "data/MultiString.h"
-#include "events/AchievementData.h"
 #include "lobby/LobbyUI.h"
 #include "modes/NowTournamentSeason.h"
 #include "modes/TournamentData.h"
@@ -100,15 +99,11 @@ void TournamentUI::CheckReward() {
     Payment now = Collect(player->tournamentReward, state != nullptr ? state->season : 0, lines);
     Payment before = Collect(player->tournamentBeforeReward, std::nullopt, lines);
     if (now.unpaid.empty() && before.unpaid.empty()) return;
-    auto mark = [now, before, drawn = lines.drawn, save = !lines.Empty()] {
+    auto mark = [now, before, save = !lines.Empty()] {
         Player* paid = LoginManager::player.get();
         if (paid == nullptr) return;
         MarkPaid(paid->tournamentReward, now);
         MarkPaid(paid->tournamentBeforeReward, before);
-        if (drawn > 0) {
-            paid->AddAchievement(static_cast<int>(AchievementData::ClearCondition::GETEQUIPMENT), drawn);
-            paid->AddMainQuestCount(static_cast<int>(AchievementData::ClearCondition::GETEQUIPMENT), drawn);
-        }
         if (save && LoginManager::instance != nullptr) {
             LoginManager::instance->SaveTornamentData_Server(Now(), true, false, false, false);
         }

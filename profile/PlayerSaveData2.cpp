@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <stdexcept>
 
 using SaveText::Json;
@@ -86,6 +87,65 @@ void ReadCoinList(const std::string& text, int& coins, Player::IntDic& rewards) 
 
 std::string TextOr(const Json& data, const char* key, std::string fallback = {}) {
     return SaveText::Set(data, key) ? SaveText::Text(data.at(key)) : fallback;
+}
+
+// ---- The event record ----
+
+// The record keeps the current event and the one before it in one shape, under keys of their own.
+struct EventKeys {
+    const char* uid;
+    const char* name;
+    const char* type;
+    const char* index;
+    const char* counters;
+    const char* states;
+    const char* coins;
+    const char* start;
+    const char* end;
+    const char* rewardUid;
+    const char* rewardEnd;
+};
+
+constexpr EventKeys kEventKeys{"eventUid", "eventName", "eventType", "eventIndex", "eventAchievementString",
+                               "eventAchievementStateString", "eventAchievementRewardString",
+                               "eventAchievementStartDate", "eventAchievementEndDate", "eventRewardUid",
+                               "eventRewardEndDate"};
+constexpr EventKeys kBeforeEventKeys{"beforeEventUid", "beforeEventName", "beforeEventType", "beforeEventIndex",
+                                     "beforeEventAchievementString", "beforeEventAchievementStateString",
+                                     "beforeEventAchievementRewardString", "beforeEventAchievementStartDate",
+                                     "beforeEventAchievementEndDate", "beforeEventRewardUid",
+                                     "beforeEventRewardEndDate"};
+
+struct EventFields {
+    const EventKeys& keys;
+    int& uid;
+    int& name;
+    int& type;
+    int& index;
+    std::string& counters;
+    std::string& states;
+    std::string& coins;
+    engine::DateTime& start;
+    engine::DateTime& end;
+    int& rewardUid;
+    engine::DateTime& rewardEnd;
+    Player::IntDic& counterDic;
+    Player::IntDic& stateDic;
+    int& coin;
+    Player::IntDic& remainDic;
+};
+
+// The current event's fields, then the previous one's: the record's order.
+std::array<EventFields, 2> EventRecord(Player& p) {
+    return {{{kEventKeys, p.eventUid, p.eventName, p.eventType, p.eventIndex, p.eventAchievementString,
+              p.eventAchievementStateString, p.eventAchievementRewardString, p.eventStartDate, p.eventEndDate,
+              p.eventRewardUid, p.eventRewardEndDate, p.eventAchievementDic, p.eventAchievementStateDic, p.eventCoin,
+              p.eventRemainRewardDic},
+             {kBeforeEventKeys, p.beforeEventUid, p.beforeEventName, p.beforeEventType, p.beforeEventIndex,
+              p.beforeEventAchievementString, p.beforeEventAchievementStateString,
+              p.beforeEventAchievementRewardString, p.beforeEventStartDate, p.beforeEventEndDate,
+              p.beforeEventRewardUid, p.beforeEventRewardEndDate, p.beforeEventAchievementDic,
+              p.beforeEventAchievementStateDic, p.beforeEventCoin, p.beforeEventRemainRewardDic}}};
 }
 
 // ---- Shop lists ----
@@ -234,36 +294,24 @@ std::string Player::GetAchievementNewString() {
 }
 
 std::string Player::GetEventAchievementNewString() {
-    eventAchievementString = SaveText::PairList(eventAchievementDic);
-    eventAchievementStateString = SaveText::PairList(eventAchievementStateDic);
-    eventAchievementRewardString = CoinList(eventCoin, eventRemainRewardDic);
-    beforeEventAchievementString = SaveText::PairList(beforeEventAchievementDic);
-    beforeEventAchievementStateString = SaveText::PairList(beforeEventAchievementStateDic);
-    beforeEventAchievementRewardString = CoinList(beforeEventCoin, beforeEventRemainRewardDic);
-    return eventAchievementJsonString = SaveText::ObjectText(saveMemos.eventAchievement)
-        .Int("eventUid", eventUid)
-        .Int("eventName", eventName)
-        .Int("eventType", eventType)
-        .Int("eventIndex", eventIndex)
-        .String("eventAchievementString", eventAchievementString)
-        .String("eventAchievementStateString", eventAchievementStateString)
-        .String("eventAchievementRewardString", eventAchievementRewardString)
-        .String("eventAchievementStartDate", SaveText::DateText(eventStartDate))
-        .String("eventAchievementEndDate", SaveText::DateText(eventEndDate))
-        .String("eventRewardUid", std::to_string(eventRewardUid))
-        .String("eventRewardEndDate", SaveText::DateText(eventRewardEndDate))
-        .Int("beforeEventUid", beforeEventUid)
-        .Int("beforeEventName", beforeEventName)
-        .Int("beforeEventType", beforeEventType)
-        .Int("beforeEventIndex", beforeEventIndex)
-        .String("beforeEventAchievementString", beforeEventAchievementString)
-        .String("beforeEventAchievementStateString", beforeEventAchievementStateString)
-        .String("beforeEventAchievementRewardString", beforeEventAchievementRewardString)
-        .String("beforeEventAchievementStartDate", SaveText::DateText(beforeEventStartDate))
-        .String("beforeEventAchievementEndDate", SaveText::DateText(beforeEventEndDate))
-        .String("beforeEventRewardUid", std::to_string(beforeEventRewardUid))
-        .String("beforeEventRewardEndDate", SaveText::DateText(beforeEventRewardEndDate))
-        .Close();
+    SaveText::ObjectText record(saveMemos.eventAchievement);
+    for (const EventFields& event : EventRecord(*this)) {
+        event.counters = SaveText::PairList(event.counterDic);
+        event.states = SaveText::PairList(event.stateDic);
+        event.coins = CoinList(event.coin, event.remainDic);
+        record.Int(event.keys.uid, event.uid)
+            .Int(event.keys.name, event.name)
+            .Int(event.keys.type, event.type)
+            .Int(event.keys.index, event.index)
+            .String(event.keys.counters, event.counters)
+            .String(event.keys.states, event.states)
+            .String(event.keys.coins, event.coins)
+            .String(event.keys.start, SaveText::DateText(event.start))
+            .String(event.keys.end, SaveText::DateText(event.end))
+            .String(event.keys.rewardUid, std::to_string(event.rewardUid))
+            .String(event.keys.rewardEnd, SaveText::DateText(event.rewardEnd));
+    }
+    return eventAchievementJsonString = record.Close();
 }
 
 void Player::SetAchievement() {
@@ -291,61 +339,36 @@ void Player::SetEventAchievement() {
     const Json record = SaveText::ParseObject(eventAchievementJsonString);
     using SaveText::Int;
     using SaveText::Present;
-    for (const char* key : {"eventUid", "beforeEventUid", "eventAchievementString", "eventAchievementRewardString",
-                            "beforeEventAchievementRewardString"}) {
+    for (const char* key : {kEventKeys.uid, kBeforeEventKeys.uid, kEventKeys.counters, kEventKeys.coins,
+                            kBeforeEventKeys.coins}) {
         if (!Present(record, key)) throw std::invalid_argument(std::string("event record without ") + key);
     }
-    eventUid = Int(record.at("eventUid"));
-    beforeEventUid = Int(record.at("beforeEventUid"));
-    eventAchievementString = SaveText::Text(record.at("eventAchievementString"));
-    eventAchievementRewardString = SaveText::Text(record.at("eventAchievementRewardString"));
-    beforeEventAchievementRewardString = SaveText::Text(record.at("beforeEventAchievementRewardString"));
-    auto nonNegative = [&](const char* key) { return Present(record, key) ? std::max(Int(record.at(key)), 0) : 0; };
-    auto index = [&](const char* key) { return Present(record, key) ? std::max(Int(record.at(key)), 1) : 1; };
-    eventName = nonNegative("eventName");
-    eventType = nonNegative("eventType");
-    beforeEventName = nonNegative("beforeEventName");
-    beforeEventType = nonNegative("beforeEventType");
-    eventIndex = index("eventIndex");
-    beforeEventIndex = index("beforeEventIndex");
-    eventAchievementStateString = Present(record, "eventAchievementStateString")
-                                      ? SaveText::Text(record.at("eventAchievementStateString"))
-                                      : "";
-    beforeEventAchievementStateString = Present(record, "beforeEventAchievementStateString")
-                                            ? SaveText::Text(record.at("beforeEventAchievementStateString"))
-                                            : "";
-    beforeEventAchievementString = Present(record, "beforeEventAchievementString")
-                                       ? SaveText::Text(record.at("beforeEventAchievementString"))
-                                       : "";
-    auto date = [&](const char* key) {
+    const auto atLeast = [&](const char* key, int least) {
+        return Present(record, key) ? std::max(Int(record.at(key)), least) : least;
+    };
+    const auto text = [&](const char* key) { return Present(record, key) ? SaveText::Text(record.at(key)) : ""; };
+    const auto date = [&](const char* key) {
         return Present(record, key) ? SaveText::Date(record.at(key)) : engine::DateTime::MinValue();
     };
-    eventStartDate = date("eventAchievementStartDate");
-    eventEndDate = date("eventAchievementEndDate");
-    eventRewardEndDate = date("eventRewardEndDate");
-    beforeEventStartDate = date("beforeEventAchievementStartDate");
-    beforeEventEndDate = date("beforeEventAchievementEndDate");
-    beforeEventRewardEndDate = date("beforeEventRewardEndDate");
-    eventRewardUid = Present(record, "eventRewardUid") ? Int(record.at("eventRewardUid")) : -1;
-    beforeEventRewardUid = Present(record, "beforeEventRewardUid") ? Int(record.at("beforeEventRewardUid")) : -1;
-
-    eventAchievementDic.Clear();
-    if (Cell::Split(eventAchievementString).size() >= 2) SaveText::ReadPairs(eventAchievementString, eventAchievementDic, true);
-    eventAchievementStateDic.Clear();
-    if (Cell::Split(eventAchievementStateString).size() >= 2) {
-        SaveText::ReadPairs(eventAchievementStateString, eventAchievementStateDic, false);
-    }
-    ReadCoinList(eventAchievementRewardString, eventCoin, eventRemainRewardDic);
     // The previous event is read like the current one, so its progress survives a reload.
-    beforeEventAchievementDic.Clear();
-    if (Cell::Split(beforeEventAchievementString).size() >= 2) {
-        SaveText::ReadPairs(beforeEventAchievementString, beforeEventAchievementDic, true);
+    for (const EventFields& event : EventRecord(*this)) {
+        event.uid = Int(record.at(event.keys.uid));
+        event.name = atLeast(event.keys.name, 0);
+        event.type = atLeast(event.keys.type, 0);
+        event.index = atLeast(event.keys.index, 1);
+        event.counters = text(event.keys.counters);
+        event.states = text(event.keys.states);
+        event.coins = SaveText::Text(record.at(event.keys.coins));
+        event.start = date(event.keys.start);
+        event.end = date(event.keys.end);
+        event.rewardEnd = date(event.keys.rewardEnd);
+        event.rewardUid = Present(record, event.keys.rewardUid) ? Int(record.at(event.keys.rewardUid)) : -1;
+        event.counterDic.Clear();
+        if (Cell::Split(event.counters).size() >= 2) SaveText::ReadPairs(event.counters, event.counterDic, true);
+        event.stateDic.Clear();
+        if (Cell::Split(event.states).size() >= 2) SaveText::ReadPairs(event.states, event.stateDic, false);
+        ReadCoinList(event.coins, event.coin, event.remainDic);
     }
-    beforeEventAchievementStateDic.Clear();
-    if (Cell::Split(beforeEventAchievementStateString).size() >= 2) {
-        SaveText::ReadPairs(beforeEventAchievementStateString, beforeEventAchievementStateDic, false);
-    }
-    ReadCoinList(beforeEventAchievementRewardString, beforeEventCoin, beforeEventRemainRewardDic);
 }
 
 void Player::InitAchievement() {

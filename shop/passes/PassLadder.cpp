@@ -233,15 +233,9 @@ bool PassLadder::GetReward(LobbyUI& lobby, int uid, int track, std::function<voi
     const int threshold = rung->threshold;
     // Marked before the grant, which may wait for the grant record: the ladder belongs to a panel
     // of the lobby, whose grant runs only while the lobby stands.
-    auto mark = [this, uid, t, ladderRecord, threshold, rewardUid, drawn = lines.drawn, claimed = std::move(claimed)] {
+    auto mark = [this, uid, t, ladderRecord, threshold, rewardUid, claimed = std::move(claimed)] {
         if (Rung* taken = Find(uid)) taken->gain[t] = true;
-        if (Player* player = Profile()) {
-            player->Pass(ladderRecord).maps[t]->Set(threshold, 1);
-            if (drawn > 0) {
-                player->AddAchievement(static_cast<int>(AchievementData::ClearCondition::GETEQUIPMENT), drawn);
-                player->AddMainQuestCount(static_cast<int>(AchievementData::ClearCondition::GETEQUIPMENT), drawn);
-            }
-        }
+        if (Player* player = Profile()) player->Pass(ladderRecord).maps[t]->Set(threshold, 1);
         if (const int sound = RewardSound(rewardUid); sound != 0) PlaySound(sound);
         if (claimed) claimed();
     };

@@ -4,8 +4,10 @@
 #include "tests/lobby/LobbyFixture.h"
 
 #include "data/MultiString.h"
+#include "engine/Application.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISystem.h"
 #include "events/BingoEventObj.h"
 #include "events/BingoEventRewardObj.h"
 #include "events/BingoEventUI.h"
@@ -113,6 +115,38 @@ TEST_F(Bingo, AFreshRecordShowsAnEmptyBoardAndTheSaveStringsRoundTrip) {
     EXPECT_EQ(Saved(0), "13_2_25");
     EXPECT_EQ(Saved(1), "0_4/2027_1_5_5_0_0/501_1_2_502_0_0");
     EXPECT_EQ(Saved(2), "1_3/2//1");
+}
+
+// The board's pieces come from the pack's templates, each with a face above the screen's backdrop,
+// which takes the taps around them.
+TEST_F(Bingo, AFingerOnEachPieceOfTheBoardAndOfItsMissionListReachesThatPiece) {
+    BingoEventUI* board = Board("", "", "");
+    const auto check = [this](const std::vector<engine::GameObject*>& pieces) {
+        for (const engine::GameObject* piece : pieces) {
+            SCOPED_TRACE(piece->name);
+            const engine::GameObject* hit = app->ui().Raycast(app->ui().WorldToScreen(piece->transform().position()));
+            ASSERT_NE(hit, nullptr);
+            EXPECT_TRUE(hit == piece || hit->transform().IsChildOf(&piece->transform())) << hit->name;
+        }
+    };
+    std::vector<engine::GameObject*> pieces;
+    for (BingoEventObj* cell : board->bingoEventObjList) pieces.push_back(cell->gameObject());
+    for (const auto* markers : {&board->horizontalRewardObj, &board->verticalRewardObj}) {
+        for (BingoEventRewardObj* marker : *markers) pieces.push_back(marker->gameObject());
+    }
+    pieces.push_back(board->diagonalRewardObj->gameObject());
+    for (EventBingoCountRewardObj* slot : board->bingoRewardObjs) pieces.push_back(slot->gameObject());
+    for (engine::UIButton* button : {board->useButton1, board->useButton2, board->missionButton}) {
+        pieces.push_back(button->gameObject());
+    }
+    check(pieces);
+    board->MissionButtonClick();
+    pieces.clear();
+    for (EventBingoMissionObj* row : board->eventBingoMissionPopup->missionObjList) {
+        pieces.push_back(row->clearButton->gameObject());
+    }
+    ASSERT_EQ(pieces.size(), 5u);
+    check(pieces);
 }
 
 TEST(BingoLines, RowsColumnsAndTheOneDiagonal) {

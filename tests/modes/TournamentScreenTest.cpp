@@ -229,6 +229,40 @@ TEST_F(TournamentScreen, TierClaimsOpenWithTheTierGrantBoxesAsEquipmentAndRefuse
     EXPECT_EQ(lobby->lastTextPopup, MultiString::Text("message_attendance_alreadyGet"));
 }
 
+TEST_F(TournamentScreen, TheEquipmentABoxOfAPlacementOrATierPaysCountsOnceWhereTheGrantMakesIt) {
+    // The sample's placement rows pay no box: Bronze ranks 2 to 3 also pay two boxes 101 here.
+    for (const auto& row : *store->GetTournamentRewardTierSeasonList(1, 1)) {
+        if (!row->Covers(2)) continue;
+        row->rewardUid.push_back("101");
+        row->rewardQuantity.push_back(2);
+    }
+    Player& player = *LoginManager::player;
+    player.tournamentTier = 2;
+    player.tournamentReward = {{1, 1, 1, 3, 0}};
+    LobbyUI* lobby = Enter();
+    player.InitAchievement();
+    const int equipment = static_cast<int>(AchievementData::ClearCondition::GETEQUIPMENT);
+    const int before = player.achievementDic.At(equipment);
+    lobby->tournamentUI->UIOn();
+    app->RunFrames(30);
+    ASSERT_EQ(player.tournamentReward[0].getReward, 1);
+    const int placed = static_cast<int>(lobby->purchaseEquipList.size());
+    EXPECT_GE(placed, 1);
+    EXPECT_EQ(player.achievementDic.At(equipment), before + placed) << "the placement's grant's merged lines, once";
+    // Silver's tier row, a box 101 of count 3, claimed through the popup's tier tab.
+    TournamentUI& screen = *lobby->tournamentUI;
+    TournamentRewardPopup& popup = *screen.tournamentRewardPopup;
+    lobby->getItemPopup->UIOff();
+    for (const engine::GameObject* button : {screen.ui->transform().Find("RewardButton")->gameObject(),
+                                             popup.tierRewardButton->gameObject(), popup.tierRewardList[1]->getButton->gameObject()}) {
+        engine::Input::TapPointer(app->ui().WorldToScreen(button->transform().position()));
+        app->RunFrames(30);
+    }
+    ASSERT_EQ(player.tournamentGetReward[1], 2);
+    EXPECT_EQ(player.achievementDic.At(equipment), before + placed + static_cast<int>(lobby->purchaseEquipList.size()))
+        << "the tier's grant's merged lines, once";
+}
+
 TEST_F(TournamentScreen, ANewSeasonReopensClaimedTiersTheTierStillCoversAndATierlessPlayerHasNone) {
     Player& player = *LoginManager::player;
     player.tournamentGetRewardSeason = 0;
@@ -379,6 +413,43 @@ TEST_F(TournamentScreen, TheRewardPopupTakesTapsBesideItsRowsAndItsOwnButtonsSti
     tap(popup.ui->transform().Find("CloseButton")->gameObject());
     EXPECT_FALSE(popup.ui->activeSelf());
     EXPECT_TRUE(screen.IsOpen());
+}
+
+// The score and help popups hold the screen's taps while open, as the reward popup does, and close
+// by their own button.
+TEST_F(TournamentScreen, TheScoreAndHelpPopupsTakeTapsBesideThemAndCloseByTheirButton) {
+    struct Case {
+        const char* button;
+        engine::GameObject* TournamentUI::*popup;
+    };
+    TournamentUI& screen = Open();
+    const auto at = [&](const engine::GameObject* object) {
+        return app->ui().WorldToScreen(object->transform().position());
+    };
+    const auto tap = [&](const engine::GameObject* object) {
+        engine::Input::TapPointer(at(object));
+        app->RunFrames(2);
+    };
+    const auto button = [&](const char* name) { return screen.ui->transform().Find(name)->gameObject(); };
+    for (const Case& c : {Case{"ScoreButton", &TournamentUI::scorePopupObj}, Case{"HelpButton", &TournamentUI::helpUI}}) {
+        SCOPED_TRACE(c.button);
+        engine::GameObject* popup = screen.*c.popup;
+        tap(button(c.button));
+        ASSERT_TRUE(popup->activeSelf());
+        for (const char* name : {"PlayButton", "RewardButton", "ScoreButton", "HelpButton"}) {
+            SCOPED_TRACE(name);
+            const engine::GameObject* hit = app->ui().Raycast(at(button(name)));
+            ASSERT_NE(hit, nullptr);
+            EXPECT_TRUE(hit->transform().IsChildOf(&popup->transform())) << hit->name;
+        }
+        LoadingSceneController::nextScene.clear();
+        tap(button("PlayButton"));
+        EXPECT_TRUE(LoadingSceneController::nextScene.empty()) << "no run starts from under the popup";
+        EXPECT_FALSE(screen.tournamentRewardPopup->ui->activeSelf());
+        tap(popup->transform().Find("CloseButton")->gameObject());
+        EXPECT_FALSE(popup->activeSelf());
+        EXPECT_TRUE(screen.IsOpen());
+    }
 }
 
 TEST_F(TournamentScreen, TheScreenStaysOpenWhileItsGroupLoads) {

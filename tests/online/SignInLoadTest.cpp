@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <iterator>
 
 namespace {
@@ -74,6 +75,29 @@ TEST_F(SignInLoadTest, InventoryMailKeepsItsDataAndLearnsWhatItCarries) {
         EXPECT_TRUE(LoginManager::equipDic.Count() == 0 && LoginManager::lessDataEquipDic.Count() == 0)
             << "mail is not equipment";
     }
+}
+
+TEST_F(SignInLoadTest, AMailContainersRepeatedItemCountsTwiceAndItsGoldIsCarriedAsGold) {
+    // The sample's mail catalog with one more mail: two keys and 500 gold in its container.
+    std::ifstream file(std::string(RUNSLASH_SOURCE_DIR) + "/Resources/Backend/seed.json");
+    nlohmann::json seed = nlohmann::json::parse(file);
+    seed["catalogs"]["Post"].push_back(
+        {{"itemId", "post_keys"},
+         {"itemClass", "POST"},
+         {"container", {{"items", {"rareKey", "rareKey"}}, {"currencies", {{"GD", 500}}}}}});
+    ASSERT_TRUE(backend.LoadSeed(seed.dump()).Ok());
+    Grant("Post", "post_keys", {{"Body", "text_keys"}, {"EndDate", "2099_1_1_0_0_0"}});
+    manager->LoadPlayerInventory(Inventory(), false);
+    app.RunFrames(3);
+    const InvenPostData* keys = nullptr;
+    for (const auto& [id, mail] : LoginManager::invenPostList) {
+        if (mail->itemId == "post_keys") keys = mail.get();
+    }
+    ASSERT_NE(keys, nullptr);
+    OrderedDic<std::string, int> carried;
+    carried.Set("rareKey", 2);
+    carried.Set("gold", 500);
+    EXPECT_EQ(std::vector(keys->itemIdDic.begin(), keys->itemIdDic.end()), std::vector(carried.begin(), carried.end()));
 }
 
 TEST_F(SignInLoadTest, SkillBookOptionsAreReadAtSignInAndSavedAsText) {

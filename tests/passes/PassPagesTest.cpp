@@ -2,6 +2,7 @@
 // tabs, a growth track bought and claimed, the refusals of each page, and the six dots.
 #include "shop/passes/PassRootUI.h"
 
+#include "data/DBManager.h"
 #include "data/MultiString.h"
 #include "engine/Input.h"
 #include "engine/devices/Devices.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/UISystem.h"
 #include "events/AchievementData.h"
 #include "lobby/GetItemPopup.h"
+#include "shop/GrowthPackageData.h"
 #include "shop/passes/GrowthPackageUI.h"
 #include "shop/passes/HuntingPassUI.h"
 #include "shop/passes/PassRewardObj.h"
@@ -105,6 +107,26 @@ TEST_F(PassPagesTest, AGrowthTrackBoughtOpensItsReachedRowsForClaims) {
     EXPECT_EQ(player.GetItemNum("abilityStone"), stones + 5);
     Tap(Cell(growth, 0, 1, 15)->getButton);
     EXPECT_EQ(growth->lastTextPopup, "message_growthPackage_needLevel");
+}
+
+TEST_F(PassPagesTest, ABoxOnARungOpensIntoEquipmentCountedOnceWhereTheGrantMakesIt) {
+    // The sample's rungs pay no box: level 5's free reward is three boxes 101 here.
+    GrowthPackageData& rung = **DBManager::instance->GetGrowthPackageDic()->Find(1);
+    rung.freeRewardUid = "101";
+    rung.SetFreeReward(3);
+    Player& player = *LoginManager::player;
+    PassRootUI* root = Open([](Player& p) { p.level = 5; });
+    ASSERT_NE(root, nullptr);
+    player.InitAchievement();
+    const int equipment = static_cast<int>(AchievementData::ClearCondition::GETEQUIPMENT);
+    const int before = player.achievementDic.At(equipment);
+    const int owned = static_cast<int>(LoginManager::equipDic.Count());
+    root->GrowthPackageButtonClick();
+    Tap(Cell(root->growthPackageUI, 0, 1, 5)->getButton);
+    EXPECT_EQ(*player.getGrowthRewardDic1.Find(5), 1);
+    EXPECT_EQ(static_cast<int>(LoginManager::equipDic.Count()), owned + 3) << "each box opened once";
+    EXPECT_EQ(player.achievementDic.At(equipment), before + static_cast<int>(lobby->purchaseEquipList.size()))
+        << "the grant's merged lines, once";
 }
 
 TEST_F(PassPagesTest, TheHuntingAndStagePagesRefuseByTheirOwnRules) {
