@@ -1,9 +1,12 @@
 // The infinite run over the sample pack: a boost that carries the character through a breakable
-// block it stood against gives the way back to it, so the run goes on.
+// block it stood against gives the way back to it, so the run goes on; a fixed section plays the
+// maps it names.
 #include "tests/run/SampleStageFixture.h"
 
 #include "buffs/BuffShopUI.h"
 #include "character/FrontSensor.h"
+#include "data/Cell.h"
+#include "modes/InfiniteModeData.h"
 #include "run/BlockBase.h"
 #include "run/BlockData.h"
 #include "run/GameUI.h"
@@ -15,6 +18,9 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -98,6 +104,40 @@ TEST_F(InfiniteRunScene, ABoostThroughABreakableBlockTheCharacterStoodAgainstLet
         EXPECT_FALSE(character->isBlocked);
         EXPECT_FALSE(scene->stageRoot->isBlocked);
         EXPECT_LT(scene->stageRoot->transform().position().x, x - 1) << "the stage scrolls on";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class InfiniteSections : public runtest::SampleStage {};
+
+// The sample's sixth section is a fixed one: its slots take the maps its text names, in turn,
+// where the sections around it draw theirs by category.
+TEST_F(InfiniteSections, TheSamplesFixedSectionPlaysTheMapsItNamesInTurn) {
+    std::vector<std::pair<std::string, int>> chained;
+    onMapChained = [&chained](const std::string& name, int slot) { chained.emplace_back(name, slot); };
+    PlayStage(StageData::MapType::INFINITE, 1, 5);
+    const auto sections = store->GetInfiniteModeTypeData(1);
+    ASSERT_NE(sections, nullptr);
+    ASSERT_GE(sections->size(), 7u);
+    const InfiniteModeData& fixed = *(*sections)[5];
+    const std::vector<std::string> named = Cell::Split(fixed.mapListString, '/');
+    ASSERT_EQ(named.front(), "0") << "not a random section";
+    ASSERT_EQ(fixed.mapNum, 5);
+    // The slots of the five sections before it, then its own and one of the next.
+    while (run->mapUseNum <= 31) run->CreateMap();
+    std::vector<std::string> sixth;
+    for (const auto& [name, slot] : chained) {
+        if (name != "900" && slot >= 26 && slot <= 30) sixth.push_back(name);
+    }
+    EXPECT_EQ(sixth, std::vector<std::string>(named.begin() + 1, named.begin() + 6));
+    EXPECT_EQ(run->infiniteLevel, 7);
+    for (const auto& [name, slot] : chained) {
+        if (name == "900" || slot == 0) continue;
+        SCOPED_TRACE(name);
+        EXPECT_GT(MapManager::GetCategory(std::stoi(name)), 0) << "every ordinary slot plays a map of the maps' categories";
     }
 }
 
