@@ -9,6 +9,7 @@
 #include "engine/Routine.h"
 #include "engine/anim/TweenScale.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISystem.h"
 #include "lobby/GetItemPopup.h"
 #include "lobby/LobbyUI.h"
@@ -331,20 +332,25 @@ void ModesPlay::InfiniteRewards() {
     const bool dot = Shows(lobby->infiniteModeRedDotObj) || Shows(lobby->arenaRedDotObj);
     if (!Unlocked(Player::UnlockContents::INFINITEDUNGEON) || !Shows(lobby->infiniteDungeonButton->gameObject()) || !(afterARun || dot)) return;
     claimed.clear();
+    reopenedFor = 0;
     Tapped("lobby", "infiniteMode", lobby->infiniteDungeonButton->gameObject());
     const engine::Handle<ModeUI> modes(lobby->modeUI);
     then(Until([modes] { return modes.Get() == nullptr || modes.Get()->IsOpen(); }));
-    then([this, modes] {
-        ModeUI* shown = modes.Get();
-        if (shown == nullptr || !shown->IsOpen()) return true;
-        // The mode panel lights its infinite dot only once tournaments are open: the player goes on
-        // to the infinite screen whatever it shows.
-        Tapped("mode", "infinite", engine::FindChild(shown->ui, "InfiniteButton"));
-        then(Until([] { return LobbyUI::instance->infiniteModeUI == nullptr || LobbyUI::instance->infiniteModeUI->IsOpen(); }));
-        then([this] {
-            NextDistanceReward();
-            return true;
-        });
+    then([this] {
+        OpenDistanceRewards();
+        return true;
+    });
+}
+
+void ModesPlay::OpenDistanceRewards() {
+    ModeUI* shown = LobbyUI::instance != nullptr ? LobbyUI::instance->modeUI : nullptr;
+    if (shown == nullptr || !shown->IsOpen()) return;
+    // The mode panel lights its infinite dot only once tournaments are open: the player goes on
+    // to the infinite screen whatever it shows.
+    Tapped("mode", "infinite", engine::FindChild(shown->ui, "InfiniteButton"));
+    then(Until([] { return LobbyUI::instance->infiniteModeUI == nullptr || LobbyUI::instance->infiniteModeUI->IsOpen(); }));
+    then([this] {
+        NextDistanceReward();
         return true;
     });
 }
@@ -362,6 +368,13 @@ void ModesPlay::NextDistanceReward() {
     }
     if (waiting == nullptr) return Close("infiniteMode", open, [this] { Close("mode", LobbyUI::instance != nullptr ? LobbyUI::instance->modeUI : nullptr); });
     const int uid = waiting->data->uid;
+    // An entry below the list's view cannot be tapped: the screen opened again shows the first
+    // waiting reward.
+    const bool inView = open->rewardPanel == nullptr || open->rewardPanel->IsVisible(waiting->getButton->transform().position());
+    if (!inView && reopenedFor != uid) {
+        reopenedFor = uid;
+        return Close("infiniteMode", open, [this] { OpenDistanceRewards(); });
+    }
     const int mark = waiting->data->score;
     claimed.insert(uid);
     const std::string toast = lobby->lastTextPopup;

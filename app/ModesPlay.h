@@ -59,8 +59,13 @@ private:
     void HardRewards();
     void NextHardReward();
     void InfiniteRewards();
+    // From the open mode panel, the infinite screen, which scrolls its list to the first waiting
+    // reward as it opens; then its rewards.
+    void OpenDistanceRewards();
     void NextDistanceReward();
     std::set<int> claimed;
+    // The reward the screen was last opened again for, its entry having been out of the list's view.
+    int reopenedFor = 0;
     // Confirms the items-received popup once its items are out, then runs `next`.
     void ConfirmReceived(std::function<void()> next);
     // Taps the panel's close button and waits until it has closed, then runs `next`.

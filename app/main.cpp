@@ -119,16 +119,19 @@ void PrintRunEnd(const GameManager::RunResult& result) {
     const StageRoot* root = run != nullptr ? run->TheStageRoot() : nullptr;
     nlohmann::json stones = nlohmann::json::array();
     for (const int n : result.stones) stones.push_back(n);
-    Print({{"event", "runEnd"},
-           {"win", result.win},
-           {"clearChapter", result.clearChapter},
-           {"mapProgress", result.mapProgress},
-           {"distance", root != nullptr ? -root->transform().localPosition().x : 0.0f},
-           {"gold", result.gold},
-           {"boxGold", result.boxGold},
-           {"exp", result.clearExp + result.stageExp},
-           {"drops", {{"equipment", result.equipUids}, {"stones", stones}, {"bonusItem", result.bonusItemUid},
-                      {"bonusEquipment", result.bonusEquipUid}}}});
+    nlohmann::json line{{"event", "runEnd"},
+                        {"win", result.win},
+                        {"clearChapter", result.clearChapter},
+                        {"mapProgress", result.mapProgress},
+                        {"distance", root != nullptr ? -root->transform().localPosition().x : 0.0f},
+                        {"gold", result.gold},
+                        {"boxGold", result.boxGold},
+                        {"exp", result.clearExp + result.stageExp},
+                        {"drops", {{"equipment", result.equipUids}, {"stones", stones}, {"bonusItem", result.bonusItemUid},
+                                   {"bonusEquipment", result.bonusEquipUid}}}};
+    // The metres the result screen counts, which the lobby sends to the ranking.
+    if (LoginManager::stageMode == StageMode::INFINITE) line["infiniteDistance"] = result.distance;
+    Print(line);
     if (const auto& player = LoginManager::player) {
         Print({{"event", "profileSaved"},
                {"gold", player->GetGold()},

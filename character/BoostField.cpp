@@ -5,6 +5,8 @@
 #include "character/CharacterObject.h"
 #include "character/CharacterRunHooks.h"
 #include "character/ColliderArea.h"
+#include "character/FrontSensor.h"
+#include "character/FrontSensorRules.h"
 #include "character/MagnetSelfObj.h"
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -82,6 +84,14 @@ void Release(CharacterObject& character) {
     character.skillOn = false;
     character.attackDisable = false;
     character.jumpDisable = false;
+    // The front sensor was deaf through the boost and forgot what stood in the way, and a
+    // breakable block the boost broke sent it no word: the run goes on, and whatever still stands
+    // there is sensed again at the next step.
+    const FrontSensor* front = character.frontSensor;
+    if (character.isBlocked && front != nullptr && front->sensorOn && front->CollideList.empty() &&
+        !(character.bossOn && character.stopBoss)) {
+        frontsensor::WayLeft(character);
+    }
     character.SetNormalState();
     SetMeleeSensor(character, true);
 }

@@ -29,7 +29,8 @@ void MagnetOff(const CharacterObject& character, MagnetSelfObj* magnet, int stac
 engine::Routine BossPause(CharacterObject* character);
 // A breakable block the field stays in gets the character's collision.
 void BreakBlock(CharacterObject* character, engine::Collider2D* other);
-// The skill and lock flags cleared, the normal state, the melee sensor shown.
+// The skill and lock flags cleared, the way ahead opened when nothing is sensed in it, the normal
+// state, the melee sensor shown.
 void Release(CharacterObject& character);
 
 // A field's striking box, switched off while the field rests so that the physics does not carry it

@@ -538,6 +538,9 @@ public:
     // list never the same twice in a row.
     std::shared_ptr<MapData> GetRandomMapUnrepeat();
     std::shared_ptr<MapData> GetInfiniteRandomMapUnrepeat();
+    // The map a fixed infinite section names for the slot being filled: its names one a slot in
+    // turn, from the section's first slot; none when the library lacks it.
+    std::shared_ptr<MapData> FixedSectionMap(const InfiniteModeData& level) const;
     int GetRandomMap();
 
     // Map chaining: fills the next slot (the end map past the last); adds or recycles a loop map

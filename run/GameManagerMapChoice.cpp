@@ -90,9 +90,27 @@ std::shared_ptr<MapData> GameManager::GetInfiniteRandomMapUnrepeat() {
         return GetRandomMapUnrepeat();
     }
     const auto& level = *(*infiniteModeData)[static_cast<std::size_t>(infiniteLevel - 1)];
+    // A fixed section plays the maps it names: its category draw would give category 0, the start,
+    // boss and reward maps.
+    if (!level.randomMap) {
+        const auto named = FixedSectionMap(level);
+        if (named == nullptr) return GetRandomMapUnrepeat();
+        RememberRandomMap(named->name);
+        return named;
+    }
     auto map = library->GetCategoryRandomMap(level.GetRandomCategory());
     if (map == nullptr || (IsRecentMap(map->name) && RefusesRepeats())) return GetRandomMapUnrepeat();
     RememberRandomMap(map->name);
+    return map;
+}
+
+std::shared_ptr<MapData> GameManager::FixedSectionMap(const InfiniteModeData& level) const {
+    if (level.mapList.empty() || MapManager::instance == nullptr) return nullptr;
+    // The slot being filled is mapUseNum; the finished levels hold the slots before this level's.
+    const int place = std::max(0, mapUseNum - 1 - beforeLevelMapNum);
+    const std::string& name = level.mapList[static_cast<std::size_t>(place) % level.mapList.size()];
+    const auto map = MapManager::instance->GetMap(name);
+    if (map == nullptr) engine::Log::Error("CreateMap: infinite section {} names map {}, which the map library lacks", level.uid, name);
     return map;
 }
 

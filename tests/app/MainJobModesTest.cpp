@@ -1,8 +1,11 @@
 // `runslash play` on an account that has played its way into the modes (seven default plays a game
 // day apart, whose wins of chapter stages 5 and 6 open the special dungeons, infinite and hard mode): the special dungeons and the infinite run
-// start as their panels start them, a hard stage picked on the hard-mode screen and won pays its
+// start as their panels start them, the infinite run ends with its distance ranked and its distance
+// rewards taken back in the lobby, and a hard stage picked on the hard-mode screen and won pays its
 // reward back in the lobby, where the driver takes it.
 #include "tests/app/MainJobRun.h"
+
+#include "backend/Database.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -40,7 +43,7 @@ protected:
     }
 
     void EachSpecialDungeonIsPlayedToItsResult();
-    void AnInfiniteRunReportsEachSectionAsItBegins();
+    void AnInfiniteRunEndsAndItsDistanceIsSentAndRewarded();
     void AHardStagePickedOnItsScreenAndWonPaysItsRewardBackInTheLobby();
 };
 
@@ -61,9 +64,9 @@ void MainJobModes::EachSpecialDungeonIsPlayedToItsResult() {
     }
 }
 
-void MainJobModes::AnInfiniteRunReportsEachSectionAsItBegins() {
-    const runtest::MainJobRun run = PlayCopy("infinite", "--wait 8h --infinite --max-maps 12");
-    ASSERT_TRUE(runtest::StoppedAtMapLimit(run)) << run.text;
+void MainJobModes::AnInfiniteRunEndsAndItsDistanceIsSentAndRewarded() {
+    const runtest::MainJobRun run = PlayCopy("infinite", "--wait 8h --infinite");
+    ASSERT_EQ(run.exitCode, 0) << "the character falls within the play's limits\n" << run.text;
     const auto starts = run.Events("stageStart");
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_TRUE(starts[0].at("infinite").get<bool>());
@@ -76,6 +79,34 @@ void MainJobModes::AnInfiniteRunReportsEachSectionAsItBegins() {
         EXPECT_GT(sections[i].at("time").get<double>(), before);
         before = sections[i].at("time").get<double>();
     }
+    const auto ends = run.Events("runEnd");
+    ASSERT_EQ(ends.size(), 1u) << run.text;
+    EXPECT_FALSE(ends[0].at("win").get<bool>());
+    const int distance = ends[0].at("infiniteDistance").get<int>();
+    EXPECT_GE(distance, 1000 * static_cast<int>(sections.size() - 1)) << "a thousand metres a section passed";
+
+    // The lobby sends the best distance to the ranking and takes every reward it reached.
+    {
+        backend::Database db((Root() / "infinite" / "backend.db").string());
+        auto score = db.Query("SELECT value FROM statistics WHERE name = ?", "InfiniteScore");
+        ASSERT_TRUE(score.Step()) << "InfiniteScore sent";
+        EXPECT_EQ(score.Int(0), distance);
+    }
+    std::vector<int> marks;
+    for (const auto& claim : run.Events("claim")) {
+        if (claim.at("panel") != "infiniteMode") continue;
+        SCOPED_TRACE(claim.dump());
+        EXPECT_EQ(claim.at("result"), "claimed");
+        EXPECT_EQ(claim.at("reason"), 15);
+        EXPECT_EQ(claim.at("best"), distance);
+        EXPECT_FALSE(claim.at("lines").empty());
+        marks.push_back(claim.at("distance").get<int>());
+    }
+    std::vector<int> reached;
+    for (const int mark : {500, 1000, 2000, 4000, 8000}) {
+        if (mark <= distance) reached.push_back(mark);
+    }
+    EXPECT_EQ(marks, reached) << "the sample's marks the run reached, in the list's order";
 }
 
 void MainJobModes::AHardStagePickedOnItsScreenAndWonPaysItsRewardBackInTheLobby() {
@@ -127,7 +158,7 @@ TEST_F(MainJobModes, TheDungeonsInfiniteAndHardModeArePlayedAsTheirScreensStartT
     }
     {
         SCOPED_TRACE("the infinite run");
-        AnInfiniteRunReportsEachSectionAsItBegins();
+        AnInfiniteRunEndsAndItsDistanceIsSentAndRewarded();
     }
     SCOPED_TRACE("hard mode");
     AHardStagePickedOnItsScreenAndWonPaysItsRewardBackInTheLobby();

@@ -336,7 +336,7 @@ TEST_F(DropScene, AKillsCoinsAreWorthTheModesValueAndTheReportCountsThosePlaced)
         {"a chapter stage", StageData::MapType::STAGE, 1, 1, false, 1, 3},
         {"infinite, its first level", StageData::MapType::INFINITE, 5, 1, false, 6, 3},
         {"infinite, its third level", StageData::MapType::INFINITE, 5, 3, false, 8, 3},
-        {"infinite past its level table", StageData::MapType::INFINITE, 5, 9, false, 10, 3},
+        {"infinite past its level table", StageData::MapType::INFINITE, 5, 13, false, 17, 3},
         {"a pool that gives no coin", StageData::MapType::STAGE, 1, 1, true, 0, 0},
     };
     for (const Case& c : cases) {

@@ -49,6 +49,9 @@ protected:
 
 TEST_F(WindFieldScene, TheMapsWindEnergyFiresWindFieldsOfFiveSecondsOneAfterAnother) {
     Start();
+    // A gauge the first maps' coins fill: the sample's wants the maps of a played run, and the
+    // character here stops at the first wall.
+    run->infiniteWindFieldMax = 10;
     StageRoot* root = scene->stageRoot;
     int fired = 0;
     for (int frame = 0; frame < 60 * 90 && fired < 2; ++frame) {
