@@ -12,7 +12,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
-#include "events/AchievementData.h"
 #include "events/GrantLines.h"
 #include "lobby/LobbyUI.h"
 #include "online/LoginManager.h"
@@ -207,10 +206,6 @@ void AccruePackageUI::GetReward(const AccruePackageRewardData& rewardData) {
         if (screen == nullptr || owner == nullptr || screen->lobbyUI == nullptr) return;
         // Asked again in the grant's turn: a claim made while this one waited takes it first.
         if (!owner->AddAccrueDailyRewardGetDic(stack)) return;
-        if (lines.drawn > 0) {
-            owner->AddAchievement(static_cast<int>(AchievementData::ClearCondition::GETEQUIPMENT), lines.drawn);
-            owner->AddMainQuestCount(static_cast<int>(AchievementData::ClearCondition::GETEQUIPMENT), lines.drawn);
-        }
         LobbyUI& lobby = *screen->lobbyUI;
         lobby.GetRewardItem(CSType::accruePackage, MultiString::Text("word_get"), lines.types, lines.uids, lines.counts,
                             lines.rarities);

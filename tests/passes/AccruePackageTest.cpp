@@ -4,6 +4,7 @@
 #include "shop/packages/AccruePackageUI.h"
 
 #include "data/EquipmentData.h"
+#include "events/AchievementData.h"
 #include "data/MultiString.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
@@ -275,7 +276,12 @@ TEST_F(AccruePackageTest, StepsAreClaimedOnceACycleAndTheTopStepStartsTheNext) {
     EXPECT_EQ(player.accrueDailyPackage, 33);
     EXPECT_EQ(OwnedOnServer("sword3"), 1);
     // The last step claimed: the top threshold comes off, every claim clears.
+    const int equipment = static_cast<int>(AchievementData::ClearCondition::GETEQUIPMENT);
+    player.InitAchievement();
+    const int counted = player.achievementDic.At(equipment);
     TapStep(Step(screen, "accrue_3"));
+    EXPECT_EQ(player.achievementDic.At(equipment), counted + static_cast<int>(lobby->purchaseEquipList.size()))
+        << "the box's equipment counts once, where the grant makes it";
     EXPECT_EQ(player.accrueDailyPackage, 3);
     for (const auto& [stack, claimed] : player.accrueDailyRewardGetDic) EXPECT_EQ(claimed, 0) << stack;
     EXPECT_EQ(player.accrueDailyRewardGetDic.Count(), 4u);
