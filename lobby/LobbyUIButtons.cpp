@@ -35,7 +35,7 @@
 #include "online/TimeServer.h"
 #include "online/Timer.h"
 #include "profile/Player.h"
-#include "shop/DiscountFreePackageUI.h"
+#include "shop/packages/DiscountFreePackageUI.h"
 #include "shop/RemoveAdsUI.h"
 #include "shop/ShopUI.h"
 #include "shop/packages/AccruePackageUI.h"

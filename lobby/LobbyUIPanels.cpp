@@ -27,7 +27,7 @@
 #include "modes/InfiniteModeUI.h"
 #include "modes/StageSelectUI.h"
 #include "modes/TournamentUI.h"
-#include "shop/DiscountFreePackageUI.h"
+#include "shop/packages/DiscountFreePackageUI.h"
 #include "shop/ShopUI.h"
 #include "shop/packages/AccruePackageUI.h"
 #include "shop/passes/GrowthPackageUI.h"
