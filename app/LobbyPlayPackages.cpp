@@ -148,6 +148,8 @@ bool LobbyPlay::ClaimPackages() {
             [panel] { return panel.Get() != nullptr ? Child(panel.Get()->ui, "CloseButton") : nullptr; },
             [panel] { return panel.Get() != nullptr && (panel.Get()->setCatalog == 1 || panel.Get()->tryGetEquipment); });
     }
+    // The package buttons belong to the package tab, which the season pass's unlock shows.
+    if (!LobbyUI::ContentUnlocked(static_cast<int>(Player::UnlockContents::SEASONPASS))) return true;
     PassRootUI* root = lobby->passRootUI;
     if (root != nullptr && Shows(PackageButton(*lobby, kPassButton)) && root->CheckRedDot()) {
         const engine::Handle<PassRootUI> screen(root);

@@ -32,11 +32,11 @@
 #include "lobby/tutorials/TutorialTemplates.h"
 #include "modes/PatrolUI.h"
 #include "modes/SpecialDungeonUI.h"
-#include "shop/packages/LobbyPackageButton.h"
 #include "shop/MonthlyAmountPackageUI.h"
-#include "shop/packages/FirstBuyPackageUI.h"
 #include "shop/PiggyBankPackageUI.h"
 #include "shop/RemoveAdsUI.h"
+#include "shop/packages/FirstBuyPackageUI.h"
+#include "shop/packages/LobbyPackageButton.h"
 #include "online/Timer.h"
 
 namespace {

@@ -223,8 +223,8 @@ public:
     void UpdateInfiniteModeRank();
     void CheckTournamentStart();
     void ReviewPopupOn();
-    // The eight package buttons: 0 first purchase, 3 piggy bank, 5 remove ads, 6 start bonus,
-    // 7 discount offer; 1, 2 and 4 further packages.
+    // The eight package buttons: 0 first purchase, 1 the passes, 2 the monthly package, 3 piggy bank,
+    // 4 none yet, 5 remove ads, 6 start bonus, 7 discount offer.
     std::vector<engine::GameObject*> packageButtonObjs;
     // The buttons' group, which opens the screen of a button's package number.
     LobbyPackageTab* lobbyPackageTab = nullptr;

@@ -14,11 +14,11 @@
 #include "online/LoginManager.h"
 #include "online/TimeServer.h"
 #include "profile/Player.h"
-#include "shop/packages/DiscountFreePackageUI.h"
-#include "shop/packages/LobbyPackageButton.h"
 #include "shop/MonthlyAmountPackageUI.h"
 #include "shop/PackageData.h"
 #include "shop/PiggyBankPackageUI.h"
+#include "shop/packages/DiscountFreePackageUI.h"
+#include "shop/packages/LobbyPackageButton.h"
 
 namespace {
 

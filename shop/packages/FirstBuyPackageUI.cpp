@@ -162,11 +162,6 @@ void FirstBuyPackageUI::Init() {
     }
 }
 
-bool FirstBuyPackageUI::CheckRedDot() {
-    const Player* player = LoginManager::player.get();
-    return player != nullptr && player->firstCharge == 1;
-}
-
 void FirstBuyPackageUI::BuyButtonClick() {
     const Player* player = LoginManager::player.get();
     if (player == nullptr) return;

@@ -55,7 +55,6 @@ public:
     void UIOn() override;
     // Fills the three cells: equipment line 0, item lines 0 and 1.
     void Init() override;
-    bool CheckRedDot() override;
     void BuyButtonClick();
 
     engine::UILabel* buyButtonLabel = nullptr;

@@ -39,20 +39,8 @@ namespace {
 using engine::DateTime;
 using CSType = ServerScriptManager::CSType;
 
-class PackageScenarioTest : public passtest::PurchaseLobby {
+class PackageScenarioTest : public passtest::SeasonLobby {
 protected:
-    PackageScenarioTest() {
-        engine::Random::Global().Seed(5);
-        auto season = std::make_shared<SeasonPassData>();
-        season->season = 1;
-        season->startDate = DateTime::Of(2026, 12, 1, 5, 0, 0);
-        season->endDate = DateTime::Of(2027, 2, 1, 4, 59, 59);
-        LoginManager::nowSeasonPass = season;
-        LoginManager::resetSeason = 0;
-        LoginManager::player->seasonPassData->Init("");
-    }
-    ~PackageScenarioTest() override { LoginManager::nowSeasonPass.reset(); }
-
     // The lobby of a new entry: the one standing is left first, as the 05:00 reload or a new play
     // leaves it.
     void EnterAt(DateTime now) {
@@ -126,7 +114,8 @@ TEST_F(PackageScenarioTest, AnAccountsPassesAndPackagesOverThreeGameDays) {
     EXPECT_EQ(player.fastPatrolCount, 5) << "the upgrade adds no fast patrols";
 
     // The daily accrued package twice: the stack rises once, and its top step starts a new cycle.
-    season->UIOff();
+    Tap(engine::FindChild(season->ui, "CloseButton"));
+    EXPECT_FALSE(season->IsOpen());
     Tap(engine::FindChild(lobby->gameObject(), "AccruePackageButton"));
     AccruePackageUI* accrued = lobby->accruePackageUI;
     ASSERT_TRUE(accrued->IsOpen());
