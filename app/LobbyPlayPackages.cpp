@@ -66,7 +66,7 @@ void ReportClaim(Tapped& tapped, const std::function<void(const nlohmann::json&)
     print(line);
 }
 
-// The pass screen's tab of a page's tab, in the screen's order.
+// A pass page and the pass screen's tab button of its first tab.
 struct PassPage {
     const char* name;
     PassLadderUI* page;
@@ -96,10 +96,10 @@ void LobbyPlay::CloseOffers() {
         print(line);
         const engine::Handle<LobbyPanel> panel(offer);
         const char* button = free ? "BuyButton" : "CloseButton";
-        queued.push_back([this, panel, name, button] {
+        queued.push_back([this, panel, name, button, free] {
             LobbyPanel* shown = panel.Get();
             if (LobbyUI::instance == nullptr || shown == nullptr || !shown->IsOpen()) return true;
-            onTap(name, button);
+            onTap(name, free ? "take" : "close");
             Tap(Child(shown->ui, button));
             return true;
         });

@@ -154,10 +154,10 @@ void FirstBuyPackageUI::Init() {
     const auto& itemLines = firstBuyPackageData->GetItemUidList();
     for (std::size_t i = 0; i < 2 && i < itemLines.size(); ++i) {
         const ConfirmPurchaseData& line = itemLines[i];
+        // Only the gold and jewel lines show their icon.
         const bool money = line.uid == "gold" || line.uid == "jewel";
-        const auto moneyRow = money ? InventoryRow(line.uid) : nullptr;
         const auto row = InventoryRow(line.uid);
-        rewardObjs[i + 1]->SetItem(moneyRow != nullptr ? moneyRow->iconName : "",
+        rewardObjs[i + 1]->SetItem(money && row != nullptr ? row->iconName : "",
                                    row != nullptr ? static_cast<int>(row->rarity) : 0, line.num);
     }
 }

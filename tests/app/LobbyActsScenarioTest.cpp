@@ -578,7 +578,7 @@ TEST_F(LobbyActs, TheEntrysOffersAreClosedAndThePassRewardsOfTheStagesPassedAreC
     EXPECT_EQ(offers[1].at("popup"), "discount");
     EXPECT_EQ(offers[1].at("step"), 1);
     for (const auto& offer : offers) EXPECT_EQ(offer.at("taken"), false);
-    for (const char* tap : {"monthly/CloseButton", "discount/CloseButton", "lobby/passes", "passes/close"}) {
+    for (const char* tap : {"monthly/close", "discount/close", "lobby/passes", "passes/close"}) {
         EXPECT_NE(std::find(taps.begin(), taps.end(), tap), taps.end()) << tap;
     }
     EXPECT_FALSE(LobbyUI::instance->discountFreePackageUI->IsOpen());
