@@ -236,6 +236,7 @@ void LobbyPlay::Look(bool pressPlay) {
     steps.push_back(equipment.CloseLeftOpen());
     steps.push_back([this] { return ClaimMainQuest(); });
     steps.push_back([this] { return ClaimPanels(); });
+    steps.push_back([this] { return ClaimPackages(); });
     modes.print = print;
     modes.onTap = onTap;
     modes.then = [this](ModesPlay::Step step) { queued.push_back(std::move(step)); };
@@ -369,8 +370,8 @@ void LobbyPlay::PressTournamentPlay() {
     });
 }
 
-// The reward popups once their rewards are out, and the attendance panel, as the entry or a
-// tutorial's end opened them.
+// The reward popups once their rewards are out, the package offers and the attendance panel, as the
+// entry or a tutorial's end opened them.
 void LobbyPlay::ConfirmPopups() {
     LobbyUI* lobby = LobbyUI::instance;
     if (lobby == nullptr || LoginManager::player == nullptr) return;
@@ -419,6 +420,8 @@ void LobbyPlay::ConfirmPopups() {
             return false;
         });
     }
+    // The offers stand below the reward popups and over the attendance panel.
+    CloseOffers();
     if (AttendanceUI* attendance = lobby->attendanceUI; attendance != nullptr && attendance->IsOpen()) {
         print({{"event", "attendance"}, {"type", player.attendanceType}, {"day", player.attendanceCheck}});
         const auto close = [this, attendance] {

@@ -59,6 +59,12 @@ private:
     // Taps the open page of a lobby tutorial; true once no tutorial runs or waits to start.
     bool AnswerTutorials();
     void ConfirmPopups();
+    // The package offers the entry opened, each printed and closed; the discount offer's free day
+    // is taken.
+    void CloseOffers();
+    // The rewards the season pass and the pass pages hold, claimed from their cells, and the
+    // first-buy bonus once a purchase made it claimable.
+    bool ClaimPackages();
     // An "eventSwitch" line for each run of the lobby's event switch not printed yet.
     void PrintEventSwitches();
     std::size_t eventSwitchesPrinted = 0;

@@ -66,9 +66,10 @@ public:
     // The slot mark's word and icon of an equipment slot; empty for any other.
     static const char* PartText(int equipmentType);
 
-private:
-    // A widget made under a hidden parent is drawn before it wakes.
+    // Takes the parts now: a widget made under a hidden parent is drawn before it wakes.
     void Bind();
+
+private:
     void SetRelic(bool on);
     bool bound = false;
 };

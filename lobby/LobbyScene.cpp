@@ -32,7 +32,8 @@
 #include "lobby/tutorials/TutorialTemplates.h"
 #include "modes/PatrolUI.h"
 #include "modes/SpecialDungeonUI.h"
-#include "shop/LobbyPackageButton.h"
+#include "shop/packages/FirstBuyPackageUI.h"
+#include "shop/packages/LobbyPackageButton.h"
 #include "shop/packages/MonthlyAmountPackageUI.h"
 #include "shop/packages/PiggyBankPackageUI.h"
 #include "shop/packages/RemoveAdsUI.h"
@@ -208,6 +209,30 @@ void LinkChapterReward(engine::GameObject* root, LobbyUI& lobby) {
     info->SetActive(false);
 }
 
+// The package buttons by index, each opening the screen of its package number: 0 the first buy,
+// 1 the passes, 2 the monthly package, 3 the piggy bank. The others have their own taps (5 remove
+// ads, 6 the start bonus, 7 the discount offer) or no screen yet (4).
+void LinkPackageButtons(engine::GameObject* buttons, LobbyUI& lobby) {
+    static constexpr int kPackages[] = {LobbyPackageTab::FIRSTBUY, LobbyPackageTab::PASS, LobbyPackageTab::MONTHLY,
+                                        LobbyPackageTab::PIGGYBANK};
+    auto* tab = buttons->AddComponent<LobbyPackageTab>();
+    tab->lobbyUI = &lobby;
+    lobby.lobbyPackageTab = tab;
+    for (engine::Transform* child : buttons->transform().Children()) {
+        auto* button = child->gameObject()->AddComponent<LobbyPackageButton>();
+        button->lobbyPackageTab = tab;
+        button->iconSprite = Widget<engine::UISprite>(child->gameObject(), "Icon");
+        const std::size_t index = lobby.packageButtonObjs.size();
+        if (index < std::size(kPackages)) {
+            button->packageUid = kPackages[index];
+            if (auto* tap = child->gameObject()->GetComponent<engine::UIButton>()) {
+                tap->onClick.Add(engine::Action::Of(button, &LobbyPackageButton::ButtonClick));
+            }
+        }
+        lobby.packageButtonObjs.push_back(child->gameObject());
+    }
+}
+
 void LinkScene(engine::GameObject* root) {
     if (auto* prefabs = Part(root, "PrefabManager")) PrefabManager::AddFromContent(prefabs, "Lobby/PrefabManager");
     // The tournament screen's boss preview shows the pictures the run's first-meeting cards show.
@@ -360,13 +385,11 @@ void LinkLobbyTemplate(engine::GameObject* root) {
         lobby->piggyBankPackagePopup = popup->AddComponent<PiggyBankPackageUI>();
         lobby->piggyBankPackagePopup->lobbyUI = lobby;
     }
-    if (engine::GameObject* buttons = Part(root, "PackageButtons")) {
-        for (engine::Transform* child : buttons->transform().Children()) {
-            auto* button = child->gameObject()->AddComponent<LobbyPackageButton>();
-            button->iconSprite = Widget<engine::UISprite>(child->gameObject(), "Icon");
-            lobby->packageButtonObjs.push_back(child->gameObject());
-        }
+    if (auto* popup = Part(root, "FirstBuyPackagePopup")) {
+        lobby->firstBuyPackagePopup = popup->AddComponent<FirstBuyPackageUI>();
+        lobby->firstBuyPackagePopup->lobbyUI = lobby;
     }
+    if (engine::GameObject* buttons = Part(root, "PackageButtons")) LinkPackageButtons(buttons, *lobby);
     if (auto* popup = Part(root, "LevelUpPopup")) lobby->levelUpRewardPopup = popup->AddComponent<LevelUpPopup>();
     if (auto* popup = Part(root, "PlayerInfoPopup")) {
         lobby->playerInfoPopup = popup->AddComponent<PlayerInfoPopup>();

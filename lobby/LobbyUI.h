@@ -36,6 +36,7 @@ class EventAchievementUI;
 class EventAchievementWeekUI;
 class EventAttendanceUI;
 class EventDungeonUI;
+class FirstBuyPackageUI;
 class GetItemPopup;
 class HardModeUI;
 class InfiniteModeUI;
@@ -43,6 +44,7 @@ class InventoryUI;
 class LevelRewardUI;
 class LobbyEventButton;
 class LobbyEventTab;
+class LobbyPackageTab;
 class LevelUpPopup;
 class MainQuestUI;
 class ModeUI;
@@ -223,9 +225,12 @@ public:
     void UpdateInfiniteModeRank();
     void CheckTournamentStart();
     void ReviewPopupOn();
-    // The eight package buttons: 0 first purchase, 3 piggy bank, 5 remove ads, 6 start bonus,
-    // 7 discount offer; 1, 2 and 4 further packages.
+    // The eight package buttons: 0 first purchase, 1 the passes, 2 the monthly package, 3 piggy bank,
+    // 4 none yet, 5 remove ads, 6 start bonus, 7 discount offer.
     std::vector<engine::GameObject*> packageButtonObjs;
+    // The buttons' group, which opens the screen of a button's package number.
+    LobbyPackageTab* lobbyPackageTab = nullptr;
+    FirstBuyPackageUI* firstBuyPackagePopup = nullptr;
     MonthlyAmountPackageUI* monthlyPackagePopup = nullptr;
     PiggyBankPackageUI* piggyBankPackagePopup = nullptr;
     RemoveAdsUI* removeAdsUI = nullptr;

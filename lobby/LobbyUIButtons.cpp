@@ -35,10 +35,10 @@
 #include "online/TimeServer.h"
 #include "online/Timer.h"
 #include "profile/Player.h"
-#include "shop/DiscountFreePackageUI.h"
-#include "shop/packages/RemoveAdsUI.h"
 #include "shop/ShopUI.h"
 #include "shop/packages/AccruePackageUI.h"
+#include "shop/packages/DiscountFreePackageUI.h"
+#include "shop/packages/RemoveAdsUI.h"
 #include "shop/passes/PassRootUI.h"
 #include "shop/passes/SeasonPassUI.h"
 

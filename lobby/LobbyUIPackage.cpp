@@ -14,11 +14,11 @@
 #include "online/LoginManager.h"
 #include "online/TimeServer.h"
 #include "profile/Player.h"
-#include "shop/DiscountFreePackageUI.h"
-#include "shop/LobbyPackageButton.h"
+#include "shop/PackageData.h"
+#include "shop/packages/DiscountFreePackageUI.h"
+#include "shop/packages/LobbyPackageButton.h"
 #include "shop/packages/MonthlyAmountPackageUI.h"
 #include "shop/packages/PackageProducts.h"
-#include "shop/PackageData.h"
 #include "shop/packages/PiggyBankPackageUI.h"
 
 namespace {

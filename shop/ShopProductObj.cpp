@@ -17,8 +17,10 @@
 #include "online/LoginManager.h"
 #include "online/Timer.h"
 #include "profile/Player.h"
-#include "shop/packages/MonthlyAmountPackageUI.h"
+#include "shop/PackageData.h"
 #include "shop/ShopUI.h"
+#include "shop/packages/LobbyPackagePopup.h"
+#include "shop/packages/MonthlyAmountPackageUI.h"
 
 #include <fmt/format.h>
 
@@ -453,7 +455,10 @@ void ShopProductObj::BuyItem() {
             PackageBought(shopData.uid) >= shopData.GetQuantity()) {
             return;
         }
-        // The lobby's package popup that lists the contents first is not built yet: the tap buys.
+        const auto package = DBManager::instance != nullptr ? DBManager::instance->GetPackageData(shopData.itemId) : nullptr;
+        if (package == nullptr || shopUI->lobbyPackagePopup == nullptr) return;
+        shopUI->lobbyPackagePopup->Init(shopData, *package);
+        return shopUI->lobbyPackagePopup->UIOn();
     }
     shopUI->BuyItem(shopData, itemData, rarity, num, -1, Payment::NONE);
 }

@@ -26,6 +26,7 @@
 #include "shop/ShopResultPopup.h"
 #include "shop/StagePackageProduct.h"
 #include "shop/packages/AccruePackageUI.h"
+#include "shop/packages/LobbyPackagePopup.h"
 
 #include <fmt/format.h>
 
@@ -96,6 +97,7 @@ void ShopUI::Awake() {
         if (ShopUI* shop = self.Get()) shop->DailyBuyButtonClick();
     });
     shopResultPopup = ShopResultPopup::Create(root);
+    lobbyPackagePopup = LobbyPackagePopup::Create(root, this);
     shopRandomBoxDropPopup1 = ShopRandomBoxDropPopup::Create(root);
     shopRandomBoxItemListPopup = ShopRandomBoxItemListPopup::Create(root, this);
     // The template's information form of the equipment popup: it has no action buttons.

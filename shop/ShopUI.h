@@ -23,6 +23,7 @@ class UIPanel;
 class EquipmentData;
 class EquipmentPopup;
 class ItemData;
+class LobbyPackagePopup;
 class ShopBuyCheckPopup;
 class ShopProductObj;
 class ShopRandomBoxDropPopup;
@@ -261,6 +262,8 @@ public:
 
     // ---- Packages and stage packages ----
     ShopResultPopup::ItemCounts packageGetItemDic;
+    // A package cell's tap opens it with the package's items; a grant without equipment closes it.
+    LobbyPackagePopup* lobbyPackagePopup = nullptr;
     // The one path of a package purchase: asks for the grant record, takes the price (`charge`,
     // false when the purse is short), then grants the package's items, its boxes' draws and its
     // equipment, counts the purchase and saves. A refused ask says "message_checkNetwork" and

@@ -23,6 +23,7 @@
 #include "shop/ShopResultPopup.h"
 #include "shop/StagePackageData.h"
 #include "shop/StagePackageProduct.h"
+#include "shop/packages/LobbyPackagePopup.h"
 
 #include <algorithm>
 #include <array>
@@ -183,6 +184,7 @@ void ShopUI::GrantPackage(const ShopData& shopData, bool paid) {
     const int before = player->GetJewel();
     const int jewels = GrantPackageItems(package->GetItemUidList(), grant);
     if (package->GetEquipmentUidList().empty()) {
+        if (lobbyPackagePopup != nullptr) lobbyPackagePopup->UIOff();
         if ((shopData.uid >= 2040 && shopData.uid <= 2044) || IsOpen()) {
             if (shopResultPopup != nullptr) {
                 shopResultPopup->Init(packageGetItemDic);
@@ -251,6 +253,7 @@ void ShopUI::BuyStagePackage(const ShopData& shopData) {
     const int before = player->GetJewel();
     const int jewels = GrantPackageItems(package->itemUidListDic, grant);
     if (package->equipmentUidListDic.empty()) {
+        if (lobbyPackagePopup != nullptr) lobbyPackagePopup->UIOff();
         if (IsOpen() && shopResultPopup != nullptr) {
             shopResultPopup->Init(packageGetItemDic);
             shopResultPopup->SetTitle(MultiString::Text("word_shop_stagePackage") + std::to_string(shopData.uid - 5000));

@@ -132,7 +132,8 @@ void SeasonPassUI::Bind() {
     levelLabel = Widget<engine::UILabel>(root, "Level", {-650, 380, 0});
     expLabel = Widget<engine::UILabel>(root, "Exp", {-500, 380, 0});
     expProgressBar = Widget<engine::UIProgressBar>(root, "ExpBar", {-500, 340, 0});
-    buyPassButton = Tappable(root, "BuyPassButton", this, &SeasonPassUI::BuyPassButtonClick, {650, 400, 0});
+    // Left of the close button, which a part at its place would cover.
+    buyPassButton = Tappable(root, "BuyPassButton", this, &SeasonPassUI::BuyPassButtonClick, {450, 400, 0});
     Tappable(root, "HelpButton", this, &SeasonPassUI::HelpObjOn, {-700, 400, 0});
     rewardInfoObj = Child(rewardTap, "RewardInfo");
     rewardInfoBG = Widget<engine::UISprite>(rewardInfoObj, "BG");

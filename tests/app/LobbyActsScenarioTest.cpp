@@ -19,6 +19,8 @@
 #include "modes/HardModeUI.h"
 #include "online/TimeServer.h"
 #include "shop/ShopUI.h"
+#include "shop/packages/DiscountFreePackageUI.h"
+#include "shop/passes/PassRootUI.h"
 
 #include <gtest/gtest.h>
 
@@ -550,6 +552,52 @@ TEST_F(LobbyActs, ALitBingoBoardIsOpenedFromItsTabButtonItsMissionAndRowClaimedA
     EXPECT_EQ(shown->ticket1, 0) << "both missions' tickets drawn";
     EXPECT_EQ(static_cast<int>(shown->selectNumberList.size()) + shown->ticket2, 5 + 2);
     EXPECT_FALSE(shown->IsOpen());
+}
+
+// An entry at stage 11 opens the monthly offer and starts the discount offer, whose popups the driver
+// closes; with the season pass unlocked it then claims the stage pass's free rewards of the stages
+// passed from their cells, each a line with its grant's items, and closes the pass screen.
+TEST_F(LobbyActs, TheEntrysOffersAreClosedAndThePassRewardsOfTheStagesPassedAreClaimed) {
+    Player& player = *LoginManager::player;
+    player.unlockList[static_cast<std::size_t>(Content::SEASONPASS)] = true;
+    player.nowStage = 11;
+    player.disCountFreePackageLevel = 0;
+    // Stages 1 to 8 of the first tab and the other tabs taken already: two rewards wait.
+    for (int stage = 1; stage <= 10; ++stage) {
+        if (stage <= 8) player.getStagePassRewardDic1.Set(stage, 1);
+        player.getStagePassRewardDic4.Set(stage, 1);
+        player.getStagePassRewardDic7.Set(stage, 1);
+    }
+    const int gold = player.GetGold();
+
+    PlayTheLobby();
+
+    const auto offers = Events("packageOffer");
+    ASSERT_EQ(offers.size(), 2u) << nlohmann::json(lines).dump();
+    EXPECT_EQ(offers[0].at("popup"), "monthly");
+    EXPECT_EQ(offers[1].at("popup"), "discount");
+    EXPECT_EQ(offers[1].at("step"), 1);
+    for (const auto& offer : offers) EXPECT_EQ(offer.at("taken"), false);
+    for (const char* tap : {"monthly/close", "discount/close", "lobby/passes", "passes/close"}) {
+        EXPECT_NE(std::find(taps.begin(), taps.end(), tap), taps.end()) << tap;
+    }
+    EXPECT_FALSE(LobbyUI::instance->discountFreePackageUI->IsOpen());
+    EXPECT_EQ(player.disCountFreePackageLevel, 1) << "closed, not taken";
+    std::vector<int> stages;
+    int paid = 0;
+    for (const auto& line : Events("claim")) {
+        if (line.at("panel") != "stagePass") continue;
+        stages.push_back(line.at("threshold").get<int>());
+        EXPECT_EQ(line.at("tab"), 1);
+        EXPECT_EQ(line.at("track"), 1) << "nothing bought: the free track only";
+        EXPECT_EQ(line.at("reason"), static_cast<int>(ServerScriptManager::CSType::attendance));
+        ASSERT_EQ(line.at("lines").size(), 1u);
+        paid += std::stoi(line.at("lines")[0].at("count").get<std::string>());
+    }
+    EXPECT_EQ(stages, (std::vector<int>{9, 10}));
+    EXPECT_GE(player.GetGold(), gold + paid) << "the stage pass's free rewards are gold";
+    EXPECT_EQ(*player.getStagePassRewardDic1.Find(10), 1);
+    EXPECT_FALSE(LobbyUI::instance->passRootUI->IsOpen());
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ void MainJobModes::AnInfiniteRunEndsAndItsDistanceIsSentAndRewarded() {
 }
 
 void MainJobModes::AHardStagePickedOnItsScreenAndWonPaysItsRewardBackInTheLobby() {
-    const runtest::MainJobRun first = PlayCopy("hard", "--wait 8h --hard-stage 1 --pick --seed 2");
+    const runtest::MainJobRun first = PlayCopy("hard", "--wait 8h --hard-stage 1 --pick --seed 1");
     ASSERT_EQ(first.exitCode, 0) << first.text;
     const auto picks = first.Events("stagePick");
     ASSERT_EQ(picks.size(), 1u) << first.text;

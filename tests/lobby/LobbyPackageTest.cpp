@@ -6,7 +6,7 @@
 #include "engine/devices/Devices.h"
 #include "engine/devices/LocalPurchaseStore.h"
 #include "lobby/GetItemPopup.h"
-#include "shop/DiscountFreePackageUI.h"
+#include "shop/packages/DiscountFreePackageUI.h"
 #include "shop/packages/MonthlyAmountPackageUI.h"
 
 #include <gtest/gtest.h>
@@ -51,17 +51,21 @@ TEST_F(LobbyPackage, TheDiscountOfferStartsOnceAtStage11) {
     struct Case {
         const char* name;
         int nowStage;
+        int level;
         bool starts;
     };
-    const Case cases[] = {{"stage 10", 10, false}, {"stage 11", 11, true}, {"stage 12", 12, false}};
+    const Case cases[] = {{"stage 10", 10, 0, false},
+                          {"stage 11", 11, 0, true},
+                          {"stage 12", 12, 0, false},
+                          {"stage 11 again after the offer ended", 11, 6, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Player& player = *LoginManager::player;
-        player.disCountFreePackageLevel = 0;
+        player.disCountFreePackageLevel = c.level;
         player.nowStage = c.nowStage;
         LobbyUI* lobby = Enter();
         ASSERT_NE(lobby, nullptr);
-        EXPECT_EQ(player.disCountFreePackageLevel, c.starts ? 1 : 0);
+        EXPECT_EQ(player.disCountFreePackageLevel, c.starts ? 1 : c.level);
         EXPECT_EQ(lobby->packageButtonObjs[7]->activeSelf(), c.starts);
         EXPECT_EQ(lobby->discountFreePackageUI->IsOpen(), c.starts);
         engine::GameObject::DestroyImmediate(lobby->transform().root()->gameObject());

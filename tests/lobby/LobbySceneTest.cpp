@@ -17,7 +17,7 @@
 #include "modes/StageSelectUI.h"
 #include "online/Timer.h"
 #include "profile/SaveText.h"
-#include "shop/DiscountFreePackageUI.h"
+#include "shop/packages/DiscountFreePackageUI.h"
 #include "shop/ShopUI.h"
 #include "shop/passes/PassRootUI.h"
 #include "shop/passes/SeasonPassUI.h"

@@ -1,6 +1,8 @@
 #pragma once
+#include "engine/Random.h"
 #include "engine/devices/Devices.h"
 #include "engine/devices/LocalPurchaseStore.h"
+#include "shop/SeasonPassData.h"
 #include "tests/lobby/LobbyFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -34,6 +36,23 @@ protected:
 
     std::shared_ptr<engine::LocalPurchaseStore> store;
     std::vector<int> reasons;
+};
+
+// The same with the schedule's season 1 running (December 1st to February 1st) and a profile that has
+// no season yet, so the lobby's entry starts it.
+class SeasonLobby : public PurchaseLobby {
+protected:
+    SeasonLobby() {
+        engine::Random::Global().Seed(5);
+        auto season = std::make_shared<SeasonPassData>();
+        season->season = 1;
+        season->startDate = engine::DateTime::Of(2026, 12, 1, 5, 0, 0);
+        season->endDate = engine::DateTime::Of(2027, 2, 1, 4, 59, 59);
+        LoginManager::nowSeasonPass = season;
+        LoginManager::resetSeason = 0;
+        LoginManager::player->seasonPassData->Init("");
+    }
+    ~SeasonLobby() override { LoginManager::nowSeasonPass.reset(); }
 };
 
 }  // namespace passtest

@@ -29,21 +29,8 @@ namespace {
 
 using engine::DateTime;
 
-class SeasonPassTest : public passtest::PurchaseLobby {
+class SeasonPassTest : public passtest::SeasonLobby {
 protected:
-    SeasonPassTest() {
-        engine::Random::Global().Seed(5);
-        auto season = std::make_shared<SeasonPassData>();
-        season->season = 1;
-        season->startDate = DateTime::Of(2026, 12, 1, 5, 0, 0);
-        season->endDate = DateTime::Of(2027, 2, 1, 4, 59, 59);
-        LoginManager::nowSeasonPass = season;
-        LoginManager::resetSeason = 0;
-        Player& player = *LoginManager::player;
-        player.seasonPassData->Init("");
-    }
-    ~SeasonPassTest() override { LoginManager::nowSeasonPass.reset(); }
-
     SeasonPassData& Pass() { return *LoginManager::player->seasonPassData; }
 
     // The lobby entered (which starts season 1 for a profile that has none yet), its catalog

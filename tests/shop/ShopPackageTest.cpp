@@ -11,6 +11,7 @@
 #include "shop/ShopResultPopup.h"
 #include "shop/ShopResultPopupItemObj.h"
 #include "shop/StagePackageProduct.h"
+#include "shop/packages/LobbyPackagePopup.h"
 #include "tests/lobby/LobbyFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -75,7 +76,9 @@ TEST_F(ShopPackageTest, AGoldPackageGrantsItsLinesCountsItselfAndLeavesTheListWh
     for (const auto& [uid, made] : shop->packageProductObjDic) cell = uid == 205 ? made : cell;
     ASSERT_NE(cell, nullptr);
     const int stones = player.GetUpgradeStone(1);
+    // The cell's tap lists the package in the buy popup, whose button buys it.
     cell->BuyItem();
+    shop->lobbyPackagePopup->BuyButtonClick();
     app->RunFrames(2);
     // 3 attack stones, at least one patrol stone, and an hour of patrol gold.
     EXPECT_GE(player.GetUpgradeStone(1), stones + 3);
@@ -89,6 +92,7 @@ TEST_F(ShopPackageTest, AGoldPackageGrantsItsLinesCountsItselfAndLeavesTheListWh
     shop->shopResultPopup->effectOn = false;
     shop->shopResultPopup->UIOff();
     cell->BuyItem();
+    shop->lobbyPackagePopup->BuyButtonClick();
     app->RunFrames(2);
     EXPECT_EQ(*player.shopPackageBuyDic.Find("205"), 2);
     EXPECT_FALSE(cell->gameObject()->activeSelf()) << "bought up to its quantity";

@@ -177,7 +177,8 @@ TEST_F(ShopScreenTest, RealMoneyCellsShowTheStoresPriceTextOfTheirOwnProduct) {
     store->defaultPriceText.reset();
     engine::Devices::Main().UseStore(store);
     for (const auto& [uid, row] : *DBManager::instance->shopDic) {
-        if (row->GetPrice() == -1) {
+        // The discount offer's free step is a negative-price row the store does not sell.
+        if (row->GetPrice() == -1 && row->payment == ShopData::Payment::CASH) {
             EXPECT_NE(ShopUI::CashPriceText(*row), "-") << "the store sells product " << uid;
         }
     }
