@@ -2,9 +2,9 @@
 
 #include "client/SoundManager.h"
 #include "lobby/LobbyUI.h"
-#include "shop/MonthlyAmountPackageUI.h"
-#include "shop/PiggyBankPackageUI.h"
 #include "shop/packages/FirstBuyPackageUI.h"
+#include "shop/packages/MonthlyAmountPackageUI.h"
+#include "shop/packages/PiggyBankPackageUI.h"
 #include "shop/passes/GrowthPackageUI.h"
 #include "shop/passes/HuntingPassUI.h"
 #include "shop/passes/PassRootUI.h"

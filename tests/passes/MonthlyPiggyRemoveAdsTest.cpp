@@ -2,13 +2,13 @@
 // back end with the store stand-in: the monthly subscription's end dates, its jewels at purchase
 // and on later game days, the piggy bank's gauge, a bank filled by runs and bought, and remove-ads
 // with its package's boxes.
+#include "buffs/BuffShopUI.h"
 #include "data/Cell.h"
 #include "data/DBManager.h"
 #include "data/GameSettingData.h"
 #include "data/InvenItemData.h"
 #include "data/MultiString.h"
 #include "engine/Input.h"
-#include "buffs/BuffShopUI.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/ui/UILabel.h"
@@ -19,8 +19,8 @@
 #include "lobby/GetItemPopup.h"
 #include "online/Timer.h"
 #include "run/GameUI.h"
-#include "shop/LobbyPackageButton.h"
 #include "shop/PackageData.h"
+#include "shop/packages/LobbyPackageButton.h"
 #include "shop/packages/MonthlyAmountPackageUI.h"
 #include "shop/packages/PiggyBankPackageUI.h"
 #include "shop/packages/RemoveAdsUI.h"
