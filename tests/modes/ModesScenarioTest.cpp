@@ -142,7 +142,8 @@ TEST_F(ModesScenario, ADailyDungeonRunCarriesTheDaysEffectsAndTheRationHeals) {
 
 TEST_F(ModesScenario, AHardStageWonFromItsScreenPaysItsRewardOnceThere) {
     Player& player = *LoginManager::player;
-    Seasoned(kSeasonedLevel);
+    // Hard stages hit harder than their chapter stages: an account a little further on wins the first.
+    Seasoned(kSeasonedLevel + 5);
     Unlock(Content::HARDMODE);
     player.nowHardStage = 1;
     // As a loaded profile holds them: one state a hard stage.
