@@ -83,7 +83,9 @@ void LobbyPlay::CloseOffers() {
                                                           {"piggyBank", lobby->piggyBankPackagePopup},
                                                           {"removeAds", lobby->removeAdsUI},
                                                           {"discount", lobby->discountFreePackageUI}};
-    for (const auto& [name, offer] : offers) {
+    for (const auto& entry : offers) {
+        const char* name = entry.first;
+        LobbyPanel* offer = entry.second;
         if (offer == nullptr || !offer->IsOpen()) continue;
         nlohmann::json line = {{"event", "packageOffer"}, {"popup", name}};
         const auto* discount = dynamic_cast<const DiscountFreePackageUI*>(offer);
