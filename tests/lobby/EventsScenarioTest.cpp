@@ -10,6 +10,7 @@
 #include "data/MultiString.h"
 #include "events/AttendanceItemObj.h"
 #include "events/AttendanceUI.h"
+#include "events/BingoEventObj.h"
 #include "events/BingoEventRewardObj.h"
 #include "events/BingoEventUI.h"
 #include "events/EventBingoMissionObj.h"
@@ -26,8 +27,11 @@
 #include "events/StartBonusUI.h"
 #include "lobby/LobbyEventButton.h"
 
-#include "engine/ui/UISystem.h"
+#include "engine/FindChild.h"
 #include "engine/Input.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UISystem.h"
+#include "lobby/GetItemPopup.h"
 
 #include <gtest/gtest.h>
 
@@ -65,11 +69,27 @@ protected:
         LoginManager::loadServerTime = LoginManager::loadTitleData = false;
         LoginManager::onServerDataLoaded = nullptr;
     }
-    void Tap(engine::Transform* target) {
+    // A finger on the object, which must be what it reaches (or a part of it); then the seconds the
+    // tap's answer takes.
+    void Tap(const engine::GameObject* target, double seconds = 0) {
         ASSERT_NE(target, nullptr);
-        engine::Input::TapPointer(app->ui().WorldToScreen(target->position()));
+        const engine::Vector2 at = app->ui().WorldToScreen(target->transform().position());
+        const engine::GameObject* hit = app->ui().Raycast(at);
+        ASSERT_TRUE(hit != nullptr && (hit == target || hit->transform().IsChildOf(&target->transform())))
+            << target->name << " lies under " << (hit != nullptr ? hit->name : "nothing");
+        engine::Input::TapPointer(at);
         app->RunFrames(2);
+        if (seconds > 0) app->RunSeconds(seconds);
     }
+    // The items-received popup a grant opened over the panel, confirmed once its cells are out.
+    void Confirm() {
+        GetItemPopup* received = LobbyUI::instance->getItemPopup;
+        ASSERT_TRUE(received->IsOpen());
+        for (int frame = 0; frame < 600 && !received->confirmButtonObj->activeInHierarchy(); ++frame) app->RunFrames(1);
+        Tap(received->confirmButtonObj);
+        EXPECT_FALSE(received->IsOpen());
+    }
+    static const engine::GameObject* Close(const LobbyPanel& panel) { return engine::FindChild(panel.ui, "CloseButton"); }
     PostObj* Entry(PostUI& box, const std::string& id) {
         for (PostObj* entry : box.postList) {
             if (entry->gameObject()->activeSelf() && entry->data != nullptr && entry->data->uid == id) return entry;
@@ -97,100 +117,113 @@ TEST_F(EventsScenario, ADayOfCalendarsMailAndTheStartBonus) {
     const auto at = std::find(player.joinEventUid.begin(), player.joinEventUid.end(), 102) - player.joinEventUid.begin();
     EXPECT_TRUE(lobby->eventButtonList[2]->redDotObj->activeSelf()) << "the first event day is due";
 
-    // The start bonus stands over the roll-over's calendar: the choice first.
-    StartBonusUI* bonus = lobby->startBonusUI;
-    ASSERT_TRUE(bonus->IsOpen());
-    bonus->selectUI->selectObjList[3]->ItemClick();
-    const std::string gift = bonus->selectUI->selectObjList[3]->equipmentData->uid;
-    bonus->selectUI->SelectButtonClick();
-    bonus->selectUI->selectPopupObj->Button1Click();
-    bonus->UIOff();
-
-    // The daily calendar the roll-over opened: today's day through its cell, then refused.
+    // The daily calendar the roll-over opened, above every panel: today's day through its cell, then
+    // refused.
     AttendanceUI* daily = lobby->attendanceUI;
     ASSERT_TRUE(daily->IsOpen());
     const int claimed = player.attendanceCheck;
-    Tap(&daily->NextCell()->transform());
-    app->RunSeconds(2.0);
+    Tap(daily->NextCell()->gameObject(), 2.0);
     EXPECT_EQ(player.attendanceCheck, claimed + 1);
-    daily->attendanceItemObjList.empty() ? daily->attendanceItemObjs[claimed + 1]->ItemClick()
-                                         : daily->attendanceItemObjList[claimed + 1]->ItemClick();
+    Confirm();
+    Tap(daily->NextCell()->gameObject());
     EXPECT_EQ(daily->lastTextPopup, MultiString::Text("message_attendance_getTomorrow"));
-    daily->UIOff();
+    EXPECT_EQ(player.attendanceCheck, claimed + 1);
+    Tap(Close(*daily));
+    EXPECT_FALSE(daily->IsOpen());
+
+    // The start bonus the entry opened, under the calendar until that closes: the choice.
+    StartBonusUI* bonus = lobby->startBonusUI;
+    ASSERT_TRUE(bonus->IsOpen());
+    Tap(bonus->selectUI->selectObjList[3]->gameObject());
+    const std::string gift = bonus->selectUI->selectObjList[3]->equipmentData->uid;
+    Tap(bonus->selectUI->selectButton->gameObject());
+    Tap(bonus->selectUI->selectPopupObj->button1Obj);
+    Tap(Close(*bonus));
+    EXPECT_FALSE(bonus->IsOpen());
 
     // The event calendar through its tab button.
-    lobby->eventButtonList[2]->ButtonClick();
+    Tap(lobby->eventButtonList[2]->gameObject());
     EventAttendanceUI* event = lobby->eventAttendanceUI;
     ASSERT_TRUE(event->IsOpen());
     ASSERT_FALSE(event->attendanceItemObjList.empty());
     const std::string claimedAt = TimeServer::GetDateTimeString(ServerTime());
-    event->attendanceItemObjList[0]->ItemClick();
-    app->RunSeconds(2.0);
+    Tap(event->attendanceItemObjList[0]->gameObject(), 2.0);
+    Confirm();
     EXPECT_EQ(player.joinEventData1[at], "1");
     EXPECT_EQ(player.joinEventData2[at], claimedAt) << "the claim's time, as date text";
     EXPECT_FALSE(lobby->eventButtonList[2]->redDotObj->activeSelf());
-    event->attendanceItemObjList[1]->ItemClick();
+    Tap(event->attendanceItemObjList[1]->gameObject());
     EXPECT_EQ(event->lastTextPopup, MultiString::Text("message_attendance_getTomorrow"));
-    event->UIOff();
+    Tap(Close(*event));
 
     // The bingo board through its tab button: the day's login mission pays a ticket 1, which draws
     // a cell; three tickets 2 pick the rest of the first row, whose reward is then claimed.
     EXPECT_TRUE(lobby->eventButtonList[1]->redDotObj->activeSelf()) << "the login mission is reached";
-    lobby->eventButtonList[1]->ButtonClick();
+    Tap(lobby->eventButtonList[1]->gameObject());
     BingoEventUI* bingo = lobby->bingoEventUI;
     ASSERT_TRUE(bingo->IsOpen());
-    bingo->MissionButtonClick();
+    Tap(bingo->missionButton->gameObject());
     EventBingoMissionPopup* missions = bingo->eventBingoMissionPopup;
     ASSERT_TRUE(missions->IsOpen());
-    missions->missionObjList[0]->ClearButtonClick();
+    Tap(missions->missionObjList[0]->clearButton->gameObject());
     EXPECT_EQ(bingo->ticket1, 1);
-    missions->UIOff();
-    bingo->UseButtonClick1();
-    app->RunSeconds(3.5);
+    Tap(engine::FindChild(missions->ui, "CloseButton"));
+    EXPECT_FALSE(missions->IsOpen());
+    Tap(bingo->useButton1->gameObject(), 3.5);
     EXPECT_EQ(bingo->ticket1, 0);
     EXPECT_EQ(static_cast<int>(bingo->selectNumberList.size()) + bingo->ticket2, 4 + 3 + 1) << "a mark or a ticket 2";
     if (!bingo->Marked(5)) {
-        bingo->UseButtonClick2();
-        bingo->BingoObjClick(4);
+        Tap(bingo->useButton2->gameObject());
+        Tap(bingo->bingoEventObjList[4]->gameObject());
     }
     EXPECT_TRUE(bingo->Marked(5));
     BingoEventRewardObj* row = bingo->horizontalRewardObj[0];
     EXPECT_TRUE(row->getableObj->activeSelf());
     const int gold = player.GetGold();
-    row->RewardClick();
+    Tap(row->gameObject());
     EXPECT_EQ(bingo->getHorizontalRewardList, std::vector<int>{1});
     EXPECT_EQ(player.GetGold(), gold + 1000);
-    bingo->UIOff();
+    Confirm();
+    Tap(Close(*bingo));
+    EXPECT_FALSE(bingo->IsOpen());
 
     // The mail box: a notice read, the gift claimed, the rest at once, then emptied.
-    lobby->PostButtonClick();
+    Tap(lobby->postRedDotObj->transform().parent()->gameObject());
     PostUI& box = *lobby->postUI;
+    ASSERT_TRUE(box.IsOpen());
     const int jewels = player.GetJewel();
-    Entry(box, "news_notice")->PostClick();
-    Entry(box, "news_gift")->PostClick();
-    box.GetButtonClick();
-    app->RunSeconds(2.0);
+    Tap(engine::FindChild(Entry(box, "news_notice")->gameObject(), "BG"));
+    Tap(engine::FindChild(Entry(box, "news_gift")->gameObject(), "BG"));
+    Tap(box.getButton->gameObject(), 2.0);
     EXPECT_EQ(player.GetJewel(), jewels + 300);
     EXPECT_EQ(OwnedOnServer("sword3"), 1);
-    box.GetAllButtonClick();
-    app->RunSeconds(2.0);
+    Confirm();
+    Tap(box.getAllButton->gameObject(), 2.0);
     EXPECT_EQ(player.GetJewel(), jewels + 300 + 100 + 100) << "the welcome news and the letter";
     EXPECT_EQ(OwnedOnServer("sword2"), 1);
+    Confirm();
     for (const char* id : {"news_welcome", "news_notice", "news_gift"}) {
-        Entry(box, id)->PostClick();
-        box.DeleteButtonClick();
+        SCOPED_TRACE(id);
+        Tap(engine::FindChild(Entry(box, id)->gameObject(), "BG"));
+        Tap(box.deleteButton->gameObject());
     }
     EXPECT_EQ(Entry(box, "news_gift"), nullptr);
-    box.UIOff();
+    Tap(Close(box));
+    EXPECT_FALSE(box.IsOpen());
 
-    // Three days on, the entry's start-bonus check opens it with its gift ready.
+    // Three days on, past three 05:00 reloads: the lobby loaded again shows the day's calendar above
+    // the bonus, which the entry's start-bonus check opened with its gift ready.
     SetServerTime(ServerTime().AddDays(3).AddMinutes(1));
-    app->RunFrames(2);
-    lobby->CheckStartBonusTimer();
+    engine::GameObject::Destroy(lobby->transform().root()->gameObject());
+    app->RunFrames(1);
+    lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_TRUE(lobby->attendanceUI->IsOpen());
+    Tap(Close(*lobby->attendanceUI));
+    bonus = lobby->startBonusUI;
     ASSERT_TRUE(bonus->IsOpen());
     EXPECT_TRUE(bonus->rewardUI->timerEnd);
-    bonus->rewardUI->GetButtonClick();
-    app->RunSeconds(3.0);
+    Tap(bonus->rewardUI->getButton->gameObject(), 3.0);
     EXPECT_EQ(OwnedOnServer(gift), 1);
     EXPECT_TRUE(LoginManager::player->bonusDic.ContainsKey("startBonusEnd"));
     EXPECT_FALSE(LoginManager::player->bonusDic.ContainsKey("startBonus"));
