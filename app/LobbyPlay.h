@@ -71,7 +71,7 @@ private:
     // The start bonus panel the entry opened: picks the first gift and confirms, or, its wait over,
     // receives it; a "claim" line for each.
     bool ClaimStartBonus();
-    // Opens the mail box when its dot is lit and claims all it lists, then the event attendance
+    // Opens the mail box when it lists a mail not taken yet and claims them all, then the event attendance
     // calendar when its tab button's dot is lit and claims the day due through its cell.
     bool ClaimMailAndCalendar();
     // On the tournament screen: when its reward button's dot is lit, opens the reward popup, claims

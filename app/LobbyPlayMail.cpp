@@ -1,10 +1,12 @@
 // The driver's claims on the mail box, the event attendance calendar and the start bonus: each is
-// opened as a player finds it (the mail button's dot, the calendar's tab button dot, the bonus panel
-// the entry opened), tapped through its own buttons, and every claim prints a "claim" line.
+// opened as a player finds it (the mail button, when the box lists a mail not taken yet; the
+// calendar's tab button, when its dot is lit; the bonus panel the entry opened), tapped through its
+// own buttons, and every claim prints a "claim" line.
 #include "app/LobbyPlay.h"
 
-#include "engine/GameObject.h"
 #include "client/PopupObj.h"
+#include "data/Cell.h"
+#include "engine/GameObject.h"
 #include "engine/ui/UIButton.h"
 #include "events/AttendanceItemObj.h"
 #include "events/EventAttendanceUI.h"
@@ -24,7 +26,6 @@
 #include "online/ServerScriptManager.h"
 #include "online/TimeServer.h"
 #include "profile/Player.h"
-#include "data/Cell.h"
 
 #include <nlohmann/json.hpp>
 
@@ -57,33 +58,35 @@ nlohmann::json Received() {
     return popup != nullptr ? InventoryPlay::Cells(*popup) : nlohmann::json::array();
 }
 
-// The mails the box lists that claim-all would take: listed title news not done yet, and inventory
-// mails still running with something in them.
+// A notice or reward mail of the title news, or an inventory letter still running with something in
+// it, that the box's claim-all would take: not done yet.
+bool NewsToTake(const PostData* post) {
+    return post != nullptr && (post->type == 1 || post->type == 2) && PostUI::PostState(post->uid) < 1;
+}
+bool LetterToTake(const std::string& id, const InvenPostData* mail) {
+    return mail != nullptr && mail->CheckRemain() && mail->itemIdDic.Count() > 0 && PostUI::PostState(id) < 1;
+}
+
+// The mails the open box lists that claim-all would take.
 std::vector<std::string> ClaimableMails(const PostUI& box) {
     std::vector<std::string> ids;
     for (int at = 0; at < box.listedCount && at < static_cast<int>(box.postList.size()); ++at) {
-        const std::shared_ptr<PostData>& post = box.postList[at]->data;
-        if (post != nullptr && (post->type == 1 || post->type == 2) && PostUI::PostState(post->uid) < 1) ids.push_back(post->uid);
+        if (const PostData* post = box.postList[at]->data.get(); NewsToTake(post)) ids.push_back(post->uid);
     }
     for (const auto& [id, mail] : LoginManager::invenPostList) {
-        if (mail != nullptr && mail->CheckRemain() && mail->itemIdDic.Count() > 0 && PostUI::PostState(id) < 1) ids.push_back(id);
+        if (LetterToTake(id, mail.get())) ids.push_back(id);
     }
     return ids;
 }
 
-// A listed mail the box's claim-all would take: the dot also lights for news a player only reads.
+// The box would list a mail to take: its dot lights for news a player only reads as well.
 bool MailWaiting() {
-    const Player* player = LoginManager::player.get();
-    if (player == nullptr) return false;
     const engine::DateTime now = Player::ServerTime();
     for (const auto& post : LoginManager::postList) {
-        if (post != nullptr && (post->type == 1 || post->type == 2) && PostUI::PostState(post->uid) < 1 &&
-            post->startDate <= now && post->endDate > now) {
-            return true;
-        }
+        if (NewsToTake(post.get()) && post->startDate <= now && post->endDate > now) return true;
     }
     for (const auto& [id, mail] : LoginManager::invenPostList) {
-        if (mail != nullptr && mail->CheckRemain() && mail->itemIdDic.Count() > 0 && PostUI::PostState(id) < 1) return true;
+        if (LetterToTake(id, mail.get())) return true;
     }
     return false;
 }
