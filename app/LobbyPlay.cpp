@@ -233,10 +233,12 @@ void LobbyPlay::Look(bool pressPlay) {
     equipment.then = [this](InventoryPlay::Step step) { queued.push_back(std::move(step)); };
     // What the tutorials and the entry left open (the start bonus panel among them) would stand
     // over the banner and the event buttons.
+    steps.push_back([this] { return ClaimStartBonus(); });
     steps.push_back(equipment.CloseLeftOpen());
     steps.push_back([this] { return ClaimMainQuest(); });
     steps.push_back([this] { return ClaimPanels(); });
     steps.push_back([this] { return ClaimPackages(); });
+    steps.push_back([this] { return ClaimMailAndCalendar(); });
     modes.print = print;
     modes.onTap = onTap;
     modes.then = [this](ModesPlay::Step step) { queued.push_back(std::move(step)); };

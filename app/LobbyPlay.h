@@ -74,6 +74,12 @@ private:
     // Opens the achievement, coin event, seven-day and bingo panels that have something to claim,
     // taps each finished row as a player would and prints a "claim" line for each claim.
     bool ClaimPanels();
+    // The start bonus panel the entry opened: picks the first gift and confirms, or, its wait over,
+    // receives it; a "claim" line for each.
+    bool ClaimStartBonus();
+    // Opens the mail box when it lists a mail not taken yet and claims them all, then the event attendance
+    // calendar when its tab button's dot is lit and claims the day due through its cell.
+    bool ClaimMailAndCalendar();
     // On the tournament screen: when its reward button's dot is lit, opens the reward popup, claims
     // each open tier reward from its tab and prints a "claim" line for each, then closes it.
     bool ClaimTierRewards();

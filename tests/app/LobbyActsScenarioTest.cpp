@@ -49,6 +49,9 @@ protected:
         // Level 3 already paid for: the entry grants no level rewards.
         player.level = player.beforeLevel = 3;
         player.InitAbilityData();
+        // The sign-in's mail (its swords and jewels) is left out: the driver would claim it.
+        LoginManager::postList.clear();
+        LoginManager::invenPostList.Clear();
     }
     ~LobbyActs() override {
         LoginManager::skillItemDic.Clear();

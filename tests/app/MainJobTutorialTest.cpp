@@ -91,7 +91,7 @@ TEST_F(MainJobTutorial, ANewAccountPlaysTheTutorialsThenTheNextStageAndEquipsIts
     ASSERT_EQ(runs.size(), 1u) << "the next stage's; the tutorial stage ends without one\n" << play.text;
     EXPECT_TRUE(runs[0].at("win").get<bool>());
 
-    // Back in the lobby: the tutorial equipped the second sword, the third is stronger.
+    // Back in the lobby: the tutorial equipped the second sword, a stronger one is put on.
     std::map<std::string, std::string> owned;
     const auto saved = play.Events("profileSaved");
     ASSERT_FALSE(saved.empty());
@@ -105,7 +105,9 @@ TEST_F(MainJobTutorial, ANewAccountPlaysTheTutorialsThenTheNextStageAndEquipsIts
         if (line.at("slot") == 1) equips.push_back(line);
     }
     ASSERT_EQ(equips.size(), 1u) << play.text;
-    EXPECT_EQ(equips[0].at("item").at("instanceId"), owned["sword3"]);
+    // The strongest is the gift mail's sword, which the lobby's mail claim brought.
+    EXPECT_EQ(equips[0].at("item").at("uid"), "sword3");
+    EXPECT_EQ(equips[0].at("item").at("rarity"), "HERO");
     EXPECT_EQ(equips[0].at("replaced"), owned["sword2"]);
     EXPECT_TRUE(play.Events("levelUp").empty()) << "equipment upgrade is not unlocked yet";
     ASSERT_EQ(play.Events("summary").size(), 1u);
@@ -123,7 +125,7 @@ TEST_F(MainJobTutorial, ANewAccountPlaysTheTutorialsThenTheNextStageAndEquipsIts
     EXPECT_EQ(again.Events("lobby")[0].at("stage"), 2);
     const auto reopened = again.Events("inventory");
     ASSERT_EQ(reopened.size(), 1u) << again.text;
-    EXPECT_EQ(reopened[0].at("equipped").at("1").at("instanceId"), owned["sword3"]);
+    EXPECT_EQ(reopened[0].at("equipped").at("1").at("instanceId"), equips[0].at("item").at("instanceId"));
     // A better piece for another slot a later run dropped may be put on; the sword stays.
     for (const auto& equip : again.Events("equip")) {
         EXPECT_NE(equip.at("slot"), 1) << again.text;
@@ -214,7 +216,7 @@ TEST_F(MainJobTutorial, AnAccountPlayedOnFusesItsFirstSwordsAndBuysAbilitiesThat
 TEST_F(MainJobTutorial, TheFirstLostRunsKeyBoxIsTappedAwayBeforeTheLobbysPanels) {
     const fs::path folder = root / "lost";
     ASSERT_EQ(Play(folder).exitCode, 0);
-    const runtest::MainJobRun lost = Play(folder, "--stage 10 --seed 3");
+    const runtest::MainJobRun lost = Play(folder, "--stage 10 --seed 4");
     ASSERT_EQ(lost.exitCode, 0) << lost.text;
     ASSERT_EQ(lost.Events("randomBoxDraw").size(), 1u) << lost.text;
     std::vector<std::string> after;
