@@ -2,15 +2,12 @@
 // back end with the store stand-in: the monthly subscription's end dates, its jewels at purchase
 // and on later game days, the piggy bank's gauge, a bank filled by runs and bought, and remove-ads
 // with its package's boxes.
-#include "buffs/BuffShopUI.h"
-#include "data/Cell.h"
 #include "data/DBManager.h"
 #include "data/GameSettingData.h"
 #include "data/InvenItemData.h"
 #include "data/MultiString.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
-#include "engine/Time.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
@@ -18,7 +15,6 @@
 #include "events/AttendanceUI.h"
 #include "lobby/GetItemPopup.h"
 #include "online/Timer.h"
-#include "run/GameUI.h"
 #include "shop/PackageData.h"
 #include "shop/packages/LobbyPackageButton.h"
 #include "shop/packages/MonthlyAmountPackageUI.h"
@@ -191,32 +187,13 @@ TEST_F(PackagePopups, TheMonthlyPackagePaysAtOnceThenEachLaterGameDayUntilItsEnd
 
 TEST_F(PackagePopups, APiggyBankFilledByRunsOpensAtTheEntryAndIsBoughtForItsJewels) {
     Player& player = *LoginManager::player;
-    // The bank sizes a loaded profile reads from the game settings.
-    player.piggyBankStackMax = Cell::SplitInts(Player::SettingText("piggyBankStackMax"));
-    player.piggyBankReward = Cell::SplitInts(Player::SettingText("piggyBankReward"));
-    player.piggyBankLevel = 0;
-    player.piggyBankStack = 95;
+    BankAsLoaded(95);
     // Two chapter runs clear three maps each: the second one fills the bank.
     for (int played = 0; played < 2; ++played) {
-        Play(1);
-        int ends = 0;
-        run->onRunEnd = [&ends](const GameManager::RunResult& result) {
-            ++ends;
-            EXPECT_TRUE(result.piggyBankAdded);
-        };
-        // The run under way, as the player plays it, then won with three maps cleared.
-        for (int frame = 0; frame < 120; ++frame) {
-            app->RunFrames(1);
-            if (BuffShopUI* shop = GameUI::instance->buffShopUI; shop != nullptr && shop->IsOpen()) shop->UIOff();
-        }
-        engine::Time::SetTimeScale(1);
-        run->clearChapter = 3;
-        run->GameEnd(true);
-        for (int frame = 0; frame < 600 && ends == 0; ++frame) app->RunFrames(1);
-        ASSERT_EQ(ends, 1);
+        const auto result = WinChapterRun(3);
+        ASSERT_TRUE(result.has_value());
+        EXPECT_TRUE(result->piggyBankAdded);
         EXPECT_EQ(LoginManager::startNewPiggyBank, played == 1);
-        engine::GameObject::DestroyImmediate(run->transform().root()->gameObject());
-        app->RunFrames(1);
     }
     EXPECT_EQ(player.piggyBankStack, 100) << "held at the level's size";
     ASSERT_NE(Reenter(), nullptr);

@@ -1,13 +1,18 @@
 #pragma once
+#include "buffs/BuffShopUI.h"
+#include "data/Cell.h"
 #include "engine/Random.h"
+#include "engine/Time.h"
 #include "engine/devices/Devices.h"
 #include "engine/devices/LocalPurchaseStore.h"
+#include "run/GameUI.h"
 #include "shop/SeasonPassData.h"
 #include "tests/lobby/LobbyFixture.h"
 
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace passtest {
@@ -32,6 +37,36 @@ protected:
     ~PurchaseLobby() override {
         LoginManager::equipDic.Clear();
         engine::Devices::Main().Reset();
+    }
+
+    // The piggy bank at level 0 with `stack` maps in, its sizes read from the game settings as a
+    // loaded profile reads them.
+    static void BankAsLoaded(int stack) {
+        Player& player = *LoginManager::player;
+        player.piggyBankStackMax = Cell::SplitInts(Player::SettingText("piggyBankStackMax"));
+        player.piggyBankReward = Cell::SplitInts(Player::SettingText("piggyBankReward"));
+        player.piggyBankLevel = 0;
+        player.piggyBankStack = stack;
+    }
+    // A run of the first chapter stage played a while as the player plays it, then won with `maps`
+    // maps cleared, and its scene left; the run's result, none when it never ended.
+    std::optional<GameManager::RunResult> WinChapterRun(int maps) {
+        run = nullptr;
+        Play(1);
+        if (run == nullptr) return std::nullopt;
+        std::optional<GameManager::RunResult> ended;
+        run->onRunEnd = [&ended](const GameManager::RunResult& result) { ended = result; };
+        for (int frame = 0; frame < 120; ++frame) {
+            app->RunFrames(1);
+            if (BuffShopUI* shop = GameUI::instance->buffShopUI; shop != nullptr && shop->IsOpen()) shop->UIOff();
+        }
+        engine::Time::SetTimeScale(1);
+        run->clearChapter = maps;
+        run->GameEnd(true);
+        for (int frame = 0; frame < 600 && !ended; ++frame) app->RunFrames(1);
+        engine::GameObject::DestroyImmediate(run->transform().root()->gameObject());
+        app->RunFrames(1);
+        return ended;
     }
 
     std::shared_ptr<engine::LocalPurchaseStore> store;
