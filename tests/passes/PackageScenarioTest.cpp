@@ -2,10 +2,10 @@
 // end, with the store stand-in, the ad stand-ins and a set clock, tapped as a player taps. Day 1:
 // the season pass and its upgrade, the daily accrued package and its new cycle, an ad package after
 // its ad, the monthly package, a season pass claim whose grant fails after pay, and the first-buy
-// bonus refused while the back end is down. Day 2: the monthly jewels, the failed grant resumed once
-// at the sign-in, the first-buy bonus, a season pass box claimed, a growth track, and a piggy bank
-// filled by runs and bought. Day 3: a new season voids the pass, remove-ads with its boxes, and the
-// ad package without an ad.
+// bonus refused while the back end is down. Day 2: the next start's sign-in resumes the failed grant
+// once, the monthly jewels, the first-buy bonus, a season pass box claimed, a growth track, and a
+// piggy bank filled by runs and bought. Day 3: a new season voids the pass, remove-ads with its
+// boxes, the ad package without an ad, and a new device that finds every purchase kept.
 #include "backend/Types.h"
 #include "data/DBManager.h"
 #include "data/EquipmentData.h"
@@ -13,6 +13,7 @@
 #include "data/MultiString.h"
 #include "engine/Application.h"
 #include "engine/FindChild.h"
+#include "engine/Files.h"
 #include "engine/Input.h"
 #include "engine/devices/Devices.h"
 #include "engine/devices/LocalPrimaryAdNetwork.h"
@@ -50,6 +51,7 @@
 #include "shop/passes/SeasonPassLevelObj.h"
 #include "shop/passes/SeasonPassUI.h"
 #include "tests/passes/PassFixture.h"
+#include "tests/profile/UserData.h"
 
 #include <algorithm>
 
@@ -75,14 +77,21 @@ protected:
         for (const int stack : {5, 10, 20}) player.accrueDailyRewardGetDic.Set(stack, 1);
         // Runs before the story filled the piggy bank to 95 of its 100 maps.
         BankAsLoaded(95);
+        // The sign-in's profile load, as for an account whose server copy this session fills: the
+        // saves reach the back end, so a next sign-in can read the profile from it.
+        account->inUse.set = true;
+        account->server = {};
+        account->server.set = true;
+        account->SavePlayerData(false, {}, {}, true);
+        app->RunFrames(2);
     }
 
     // Day 1: the passes, the accrued and monthly packages, and the back end going down.
     void DayOne();
-    // Day 2, the next sign-in: the failed grant resumed, the bonus, a box claim, a growth track and
-    // a piggy bank filled by runs.
+    // Day 2: the next start's sign-in resuming the failed grant, the monthly jewels, the bonus, a box
+    // claim, a growth track and a piggy bank filled by runs.
     void DayTwo();
-    // Day 3: a new season, remove-ads and the ad package without its ad.
+    // Day 3: a new season, remove-ads, the ad package without its ad, and a new device.
     void DayThree();
 
     // The lobby of a new entry, the one standing left first, as the 05:00 reload or a new play
@@ -96,6 +105,24 @@ protected:
         app->RunSeconds(2);
         if (lobby->attendanceUI != nullptr && lobby->attendanceUI->IsOpen()) lobby->attendanceUI->UIOff();
         if (lobby->levelUpRewardPopup->IsOpen()) lobby->levelUpRewardPopup->UIOff();
+    }
+    // The app stops (whatever ran in memory is gone) and the next start signs in: the owned items
+    // as the back end has them, the profile (the local save and the back end's copy merged, or the
+    // back end's alone on a new device), then the sign-in's check of the grants left unfinished.
+    void SignInAgain(bool newDevice = false) {
+        LeaveLobby();
+        LoginManager::recordedGrantRunning = false;
+        LoginManager::waitingGrants.clear();
+        if (newDevice) engine::Files::Delete(*LoginManager::LocalSaveFileName(LoginManager::accountId));
+        std::vector<backend::ItemInstance> items;
+        client.GetUserInventory([&](const backend::InventoryResult& r) { items = r.inventory; }, {});
+        const auto data = profiletest::ReadUserData(client, *app);
+        LoginManager::player.reset();
+        LoginManager::equipDic.Clear();
+        account->LoadPlayerInventory(items);
+        ASSERT_TRUE(account->LoadPlayerData(data));
+        LoginManager::CheckRetryRandomBox();
+        app->RunSeconds(3);
     }
     void LeaveLobby() {
         if (lobby == nullptr) return;
@@ -162,7 +189,7 @@ protected:
 void PackageScenarioTest::DayOne() {
     Player& player = *LoginManager::player;
     EnterAt(DateTime::Of(2027, 1, 5, 12, 0, 0));
-    Confirm();
+    EXPECT_FALSE(lobby->getItemPopup->IsOpen());
     EXPECT_TRUE(lobby->packageButtonObjs[0]->activeSelf()) << "the first-buy button waits for a purchase";
     EXPECT_FALSE(lobby->firstBuyPackageRedDotObj->activeSelf());
 
@@ -268,7 +295,13 @@ void PackageScenarioTest::DayOne() {
 }
 
 void PackageScenarioTest::DayTwo() {
+    // The next start of the game: its sign-in resumes the failed grant, which makes the sword.
+    SetServerTime(DateTime::Of(2027, 1, 6, 9, 0, 0));
+    SignInAgain();
+    EXPECT_EQ(OwnedOnServer("sword2"), 1);
+    EXPECT_FALSE(LoginManager::RecordPending());
     Player& player = *LoginManager::player;
+    EXPECT_EQ(player.firstCharge, 1) << "the bonus still waits";
     int jewels = player.GetJewel();
     // The entry of the new game day pays the monthly package's daily jewels.
     EnterAt(DateTime::Of(2027, 1, 6, 9, 0, 0));
@@ -278,11 +311,7 @@ void PackageScenarioTest::DayTwo() {
     Confirm();
     ExpectTopBar();
 
-    // The sign-in resumes the failed grant once, then the bonus is claimed.
-    LoginManager::CheckRetryRandomBox();
-    app->RunSeconds(3);
-    EXPECT_EQ(OwnedOnServer("sword2"), 1);
-    EXPECT_FALSE(LoginManager::RecordPending());
+    // The bonus is claimed.
     const int gold = player.GetGold();
     jewels = player.GetJewel();
     Tap(lobby->packageButtonObjs[0]);
@@ -296,9 +325,6 @@ void PackageScenarioTest::DayTwo() {
     EXPECT_EQ(OwnedOnServer("ring2"), 1);
     EXPECT_FALSE(lobby->packageButtonObjs[0]->activeSelf());
     EXPECT_FALSE(lobby->firstBuyPackageRedDotObj->activeSelf());
-    LoginManager::CheckRetryRandomBox();
-    app->RunSeconds(3);
-    EXPECT_EQ(OwnedOnServer("sword2"), 1) << "the resumed grant made its sword once";
     Confirm();
 
     // The bonus's jewels buy the season pass up to level 10, whose free box is claimed: its
@@ -400,16 +426,20 @@ void PackageScenarioTest::DayTwo() {
 }
 
 void PackageScenarioTest::DayThree() {
-    Player& player = *LoginManager::player;
     // The schedule's next season starts at the day's 05:00.
     auto next = std::make_shared<SeasonPassData>(*LoginManager::nowSeasonPass);
     next->season = 2;
     next->startDate = DateTime::Of(2027, 1, 7, 5, 0, 0);
     next->endDate = DateTime::Of(2027, 3, 1, 4, 59, 59);
     LoginManager::nowSeasonPass = next;
+    SetServerTime(DateTime::Of(2027, 1, 7, 9, 0, 0));
+    SignInAgain();
+    EXPECT_EQ(OwnedOnServer("sword2"), 1) << "the resumed grant made its sword once";
+    Player& player = *LoginManager::player;
     const int jewels = player.GetJewel();
     EnterAt(DateTime::Of(2027, 1, 7, 9, 0, 0));
     EXPECT_EQ(player.GetJewel(), jewels + 100) << "the monthly package's third day";
+    EXPECT_EQ(Received(), std::vector<std::string>{Jewels(100)});
     Confirm();
 
     // The new season voids the pass.
@@ -454,6 +484,23 @@ void PackageScenarioTest::DayThree() {
     EXPECT_EQ(AdsShown(), 1u) << "only day 1's";
     Confirm();
     Close(lobby->accruePackageUI);
+
+    // A new device signs in from the back end's copy alone: every purchase of the three days is kept.
+    const int jewelsKept = player.GetJewel();
+    const int goldKept = player.GetGold();
+    SignInAgain(true);
+    Player& again = *LoginManager::player;
+    EXPECT_TRUE(again.removeAdsOn);
+    EXPECT_TRUE(again.monthlyAmountOn);
+    EXPECT_EQ(again.monthlyAmountEndDate, DateTime::Of(2027, 2, 4, 5));
+    EXPECT_EQ(again.monthlyAmountGetDate, DateTime::Of(2027, 1, 7, 9, 0, 0));
+    EXPECT_EQ(again.piggyBankLevel, 1);
+    EXPECT_EQ(again.firstCharge, 2);
+    EXPECT_EQ(again.accrueDailyPackage, 1);
+    EXPECT_TRUE(again.buyGrowthPacakge2);
+    EXPECT_EQ(again.seasonPassData->season, 2);
+    EXPECT_EQ(again.GetJewel(), jewelsKept);
+    EXPECT_EQ(again.GetGold(), goldKept);
 }
 
 // Each day's test plays the days before it first: the account is the one they left.
@@ -465,7 +512,7 @@ TEST_F(PackageScenarioTest, DayTwoResumesTheGrantOnceAndBuysAPiggyBankFilledByRu
     DayTwo();
 }
 
-TEST_F(PackageScenarioTest, DayThreeStartsANewSeasonAndRemovesTheAds) {
+TEST_F(PackageScenarioTest, DayThreeStartsANewSeasonRemovesTheAdsAndKeepsEveryPurchase) {
     DayOne();
     if (HasFatalFailure()) return;
     DayTwo();
