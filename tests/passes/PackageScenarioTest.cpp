@@ -142,10 +142,16 @@ protected:
     }
     // The items of the last grant confirmed, as the player does.
     void Confirm() {
-        if (lobby->getItemPopup->IsOpen()) lobby->getItemPopup->UIOff();
-        ShopUI* shop = lobby->shopUI;
-        if (shop != nullptr && shop->shopResultPopup->IsOpen()) shop->shopResultPopup->UIOff();
-        if (lobby->accruePackageUI->shopResultPopup->IsOpen()) lobby->accruePackageUI->shopResultPopup->UIOff();
+        if (GetItemPopup* received = lobby->getItemPopup; received->IsOpen()) {
+            for (int frame = 0; frame < 300 && !received->confirmButtonObj->activeInHierarchy(); ++frame) app->RunFrames(1);
+            Tap(received->confirmButtonObj);
+            EXPECT_FALSE(received->IsOpen()) << "its confirm button closes the items-received popup";
+        }
+        for (ShopResultPopup* result : {lobby->shopUI->shopResultPopup, lobby->accruePackageUI->shopResultPopup}) {
+            if (!result->IsOpen()) continue;
+            Tap(result->confirmButtonObj);
+            EXPECT_FALSE(result->IsOpen()) << "its confirm button closes the result popup";
+        }
     }
     // The items-received popup's cells as "icon xcount"; none while it is closed.
     std::vector<std::string> Received() const {
@@ -380,7 +386,7 @@ void PackageScenarioTest::DayTwo() {
     EXPECT_EQ(*player.getGrowthRewardDic3.Find(5), 1);
     EXPECT_TRUE(reached->checkObj->activeSelf());
     Confirm();
-    root->UIOff();
+    Close(root);
 
     // Two chapter runs of three maps each: the second one fills the piggy bank.
     LeaveLobby();
@@ -521,3 +527,4 @@ TEST_F(PackageScenarioTest, DayThreeStartsANewSeasonRemovesTheAdsAndKeepsEveryPu
 }
 
 }  // namespace
+
