@@ -184,7 +184,7 @@ TEST_F(AccruePackageTest, TheFirstDailyRealMoneyPackageOfAGameDayRaisesTheStack)
     ASSERT_TRUE(screen->shopResultPopup->IsOpen()) << "the screen shows: its result popup lists the items";
     EXPECT_EQ(jewelRecords.back(), std::make_pair(jewel, jewel + 100));
     // The box's item went through the recorded grant under the accrued reason, which it left.
-    EXPECT_EQ(reasons, std::vector<int>{static_cast<int>(ServerScriptManager::CSType::accruePackage)});
+    EXPECT_EQ(Reasons(), std::vector<int>{static_cast<int>(ServerScriptManager::CSType::accruePackage)});
     EXPECT_TRUE(player.retryRandomBoxData == nullptr || player.retryRandomBoxData->itemsList.empty());
     EXPECT_EQ(LoginManager::equipDic.Count(), 1u);
     EXPECT_EQ(screen->stackLabel->text(), "1");
@@ -287,8 +287,8 @@ TEST_F(AccruePackageTest, StepsAreClaimedOnceACycleAndTheTopStepStartsTheNext) {
     EXPECT_EQ(player.accrueDailyRewardGetDic.Count(), 4u);
     for (const auto& [uid, step] : screen->dailyRewardDic) EXPECT_FALSE(step->gainObj->activeSelf()) << uid;
     EXPECT_FLOAT_EQ(screen->stackGauge->value(), 0.15f);
-    EXPECT_EQ(reasons.size(), 3u) << "the sword and the box's two draws, under the accrued reason";
-    for (const int reason : reasons) EXPECT_EQ(reason, static_cast<int>(ServerScriptManager::CSType::accruePackage));
+    EXPECT_EQ(Reasons().size(), 3u) << "the sword and the box's two draws, under the accrued reason";
+    for (const int reason : Reasons()) EXPECT_EQ(reason, static_cast<int>(ServerScriptManager::CSType::accruePackage));
 }
 
 TEST_F(AccruePackageTest, TheDotWaitsOnTheThreeDottedProductsAndTheSteps) {

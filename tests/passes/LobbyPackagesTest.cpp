@@ -356,7 +356,7 @@ TEST_F(FirstBuyTest, TheClaimGrantsTheBonusOnceWithItsEquipmentInOneGrant) {
     EXPECT_EQ(player.GetJewel(), jewel + 500);
     EXPECT_EQ(Owned("sword3"), 1);
     EXPECT_EQ(Owned("ring2"), 1);
-    EXPECT_EQ(reasons, std::vector<int>(2, static_cast<int>(ServerScriptManager::CSType::firstBuy)));
+    EXPECT_EQ(Reasons(), std::vector<int>(2, static_cast<int>(ServerScriptManager::CSType::firstBuy)));
     EXPECT_TRUE(player.retryRandomBoxData == nullptr || player.retryRandomBoxData->itemsList.empty());
     EXPECT_TRUE(lobby->getItemPopup->IsOpen());
     EXPECT_EQ(lobby->getItemPopup->Title(), MultiString::Text("word_get"));

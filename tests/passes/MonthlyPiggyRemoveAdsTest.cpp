@@ -269,7 +269,7 @@ TEST_F(PackagePopups, RemoveAdsTurnsTheAdsOffAndGrantsItsPackageItsBoxesMadeOnTh
         DBManager::instance->GetGameSettingData("patrol_rewardPercent")->value = c.patrolPercent;
         store->purchases.clear();
         jewelRecords.clear();
-        reasons.clear();
+        ForgetReasons();
         LoginManager::equipDic.Clear();
         ASSERT_NE(Reenter(), nullptr);
         EXPECT_TRUE(lobby->packageButtonObjs[5]->activeSelf());
@@ -297,7 +297,7 @@ TEST_F(PackagePopups, RemoveAdsTurnsTheAdsOffAndGrantsItsPackageItsBoxesMadeOnTh
         EXPECT_EQ(player.GetGold(), gold + c.gold);
         EXPECT_EQ(jewelRecords, (std::vector<JewelRecord>{{2015, jewels, jewels + c.jewels}}));
         // The box's draw is made on the back end under the package reason, and its record is done.
-        EXPECT_EQ(reasons, c.reasons);
+        EXPECT_EQ(Reasons(), c.reasons);
         EXPECT_EQ(LoginManager::equipDic.Count(), c.reasons.size());
         EXPECT_TRUE(player.retryRandomBoxData == nullptr || player.retryRandomBoxData->itemsList.empty());
         EXPECT_FALSE(popup->IsOpen());

@@ -182,9 +182,20 @@ protected:
         engine::Input::ReleasePointer();
         app->RunSeconds(2);
     }
+    // The rarities of the owned items of a row.
+    static std::vector<int> Rarities(const std::string& uid) {
+        std::vector<int> rarities;
+        for (const auto& [id, item] : LoginManager::equipDic) {
+            if (item->uid == uid) rarities.push_back(static_cast<int>(item->rarity));
+        }
+        return rarities;
+    }
     AccruePackageProduct* Accrued(int uid) { return lobby->accruePackageUI->dailyProductDic->at(uid); }
     SeasonPassData& Pass() { return *LoginManager::player->seasonPassData; }
-    int Made(CSType reason) const { return static_cast<int>(std::count(reasons.begin(), reasons.end(), static_cast<int>(reason))); }
+    int Made(CSType reason) {
+        const std::vector<int> made = Reasons();
+        return static_cast<int>(std::count(made.begin(), made.end(), static_cast<int>(reason)));
+    }
     std::size_t AdsShown() const {
         return dynamic_cast<engine::LocalPrimaryAdNetwork&>(*engine::Devices::Main().primaryAds).shown.size();
     }
@@ -305,6 +316,7 @@ void PackageScenarioTest::DayTwo() {
     SetServerTime(DateTime::Of(2027, 1, 6, 9, 0, 0));
     SignInAgain();
     EXPECT_EQ(OwnedOnServer("sword2"), 1);
+    EXPECT_EQ(Rarities("sword2"), std::vector<int>{3}) << "the claim's rarity";
     EXPECT_FALSE(LoginManager::RecordPending());
     Player& player = *LoginManager::player;
     EXPECT_EQ(player.firstCharge, 1) << "the bonus still waits";
@@ -494,7 +506,10 @@ void PackageScenarioTest::DayThree() {
     // A new device signs in from the back end's copy alone: every purchase of the three days is kept.
     const int jewelsKept = player.GetJewel();
     const int goldKept = player.GetGold();
+    const std::size_t itemsKept = LoginManager::equipDic.Count();
     SignInAgain(true);
+    EXPECT_EQ(LoginManager::equipDic.Count(), itemsKept) << "every item made, with its data";
+    EXPECT_TRUE(LoginManager::lessDataEquipDic.Empty());
     Player& again = *LoginManager::player;
     EXPECT_TRUE(again.removeAdsOn);
     EXPECT_TRUE(again.monthlyAmountOn);
@@ -527,4 +542,5 @@ TEST_F(PackageScenarioTest, DayThreeStartsANewSeasonRemovesTheAdsAndKeepsEveryPu
 }
 
 }  // namespace
+
 

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -18,19 +20,13 @@
 namespace passtest {
 
 // The sample lobby on the embedded back end with the store stand-in, whose receipts the back end
-// checks, every content unlocked (no unlock tutorial covers the lobby) and no equipment owned; the
-// change reason of every item whose data the back end gets is kept.
+// checks, every content unlocked (no unlock tutorial covers the lobby) and no equipment owned.
 class PurchaseLobby : public lobbytest::OnlineLobby {
 protected:
     PurchaseLobby() {
         store = std::make_shared<engine::LocalPurchaseStore>();
         engine::Devices::Main().UseStore(store);
         backend.SetReceiptVerifier(store);
-        backend.RegisterScript("itemListCustomDataUpdate_type", [this](backend::ScriptContext&, const nlohmann::json& args) {
-            const auto list = nlohmann::json::parse(args.at("listData").get<std::string>());
-            for (std::size_t i = 0; i < list.size(); ++i) reasons.push_back(args.at("csType").get<int>());
-            return nlohmann::json();
-        });
         LoginManager::player->unlockList.assign(Player::kUnlockCount, true);
         LoginManager::equipDic.Clear();
     }
@@ -38,6 +34,21 @@ protected:
         LoginManager::equipDic.Clear();
         engine::Devices::Main().Reset();
     }
+
+    // The change reason of every item whose data the back end stored, in order, from the calls of
+    // its item data script it recorded; those before the last `ForgetReasons` are left out.
+    std::vector<int> Reasons() {
+        std::vector<int> reasons;
+        for (const auto& [name, argument] : backend.AdminScriptRecords(client.PlayerId())) {
+            if (name != "itemListCustomDataUpdate_type") continue;
+            const auto args = nlohmann::json::parse(argument);
+            const auto list = nlohmann::json::parse(args.at("listData").get<std::string>());
+            reasons.insert(reasons.end(), list.size(), args.at("csType").get<int>());
+        }
+        reasons.erase(reasons.begin(), reasons.begin() + static_cast<std::ptrdiff_t>(std::min(forgotten, reasons.size())));
+        return reasons;
+    }
+    void ForgetReasons() { forgotten += Reasons().size(); }
 
     // The piggy bank at level 0 with `stack` maps in, its sizes read from the game settings as a
     // loaded profile reads them.
@@ -70,7 +81,9 @@ protected:
     }
 
     std::shared_ptr<engine::LocalPurchaseStore> store;
-    std::vector<int> reasons;
+
+private:
+    std::size_t forgotten = 0;
 };
 
 // The same with the schedule's season 1 running (December 1st to February 1st) and a profile that has

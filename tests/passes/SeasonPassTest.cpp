@@ -380,7 +380,7 @@ TEST_F(SeasonPassTest, EquipmentRewardsAreMadeInOneRecordedGrant) {
     TapCell(Charged(panel, 2));
     EXPECT_TRUE(Pass().getChargedItemCheck[2]);
     EXPECT_EQ(OwnedOnServer("sword2"), swords + 1);
-    EXPECT_EQ(reasons, std::vector<int>{static_cast<int>(ServerScriptManager::CSType::seasonPass)});
+    EXPECT_EQ(Reasons(), std::vector<int>{static_cast<int>(ServerScriptManager::CSType::seasonPass)});
     EXPECT_EQ(Owned("sword2"), 1);
     for (const auto& [id, item] : LoginManager::equipDic) {
         if (item->uid == "sword2") {
@@ -392,12 +392,12 @@ TEST_F(SeasonPassTest, EquipmentRewardsAreMadeInOneRecordedGrant) {
     EXPECT_EQ(player.retryRandomBoxData == nullptr || player.retryRandomBoxData->itemsList.empty(), true);
 
     // A box reward draws its equipment and makes it in the same way.
-    reasons.clear();
+    ForgetReasons();
     const std::size_t owned = LoginManager::equipDic.Count();
     TapCell(Free(panel, 10));
     EXPECT_TRUE(Pass().getFreeItemCheck[10]);
     EXPECT_EQ(LoginManager::equipDic.Count(), owned + 1);
-    EXPECT_EQ(reasons.size(), 1u);
+    EXPECT_EQ(Reasons().size(), 1u);
 
     // The chain fails after its pay step: the reward stays claimed, the block lifts, and the
     // next sign-in's resume makes the ring once.
