@@ -63,6 +63,7 @@ using CSType = ServerScriptManager::CSType;
 class PackageScenarioTest : public passtest::SeasonLobby {
 protected:
     PackageScenarioTest() {
+        // The ad payouts an earlier test left undelivered are not this account's.
         Dispatcher::instance().Clear();
         auto* ads = engine::GameObject::Create("AdsManager");
         auto* manager = ads->AddComponent<AdsManager>();
