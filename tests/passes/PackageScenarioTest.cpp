@@ -27,6 +27,8 @@
 #include "lobby/GetItemPopup.h"
 #include "lobby/LevelUpPopup.h"
 #include "lobby/PlayerInfoUI.h"
+#include "modes/FastPatrolUI.h"
+#include "modes/PatrolUI.h"
 #include "online/AdsManager.h"
 #include "online/Dispatcher.h"
 #include "online/FallbackRewardedAds.h"
@@ -231,6 +233,15 @@ void PackageScenarioTest::DayOne() {
     EXPECT_EQ(season->levelLabel->text(), "6");
     EXPECT_EQ(player.fastPatrolCount, 5) << "the upgrade adds no fast patrols";
     Close(season);
+    // The patrol's fast patrol popup counts the two the pass gave.
+    Tap(lobby->patrolButton->gameObject());
+    ASSERT_TRUE(lobby->patrolUI->IsOpen());
+    Tap(engine::FindChild(lobby->patrolUI->ui, "FastPatrolButton"));
+    FastPatrolUI* fast = lobby->patrolUI->fastPatrolUI;
+    ASSERT_TRUE(fast->IsOpen());
+    EXPECT_EQ(fast->remainCountLabel->text(), MultiString::Format(MultiString::Text("word_remainCount"), {"5"}));
+    Close(fast);
+    Close(lobby->patrolUI);
 
     // The daily accrued package twice: the stack rises once, and its top step starts a new cycle.
     Tap(engine::FindChild(lobby->gameObject(), "AccruePackageButton"));
