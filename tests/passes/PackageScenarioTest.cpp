@@ -403,6 +403,8 @@ void PackageScenarioTest::DayTwo() {
     Tap(growth->tabs[0].buyButtons[1]);
     EXPECT_EQ(store->purchases.back(), "2008");
     EXPECT_TRUE(player.buyGrowthPacakge2);
+    EXPECT_FALSE(growth->tabs[0].buyButtons[1]->activeSelf());
+    EXPECT_FALSE(growth->tabs[0].unchargedBGSprites[1]->gameObject()->activeSelf()) << "the track opens";
     const int stones = player.GetItemNum("abilityStone");
     PassRewardObj* reached = growth->tabs[0].cells[2].at(5);
     Tap(reached->getButton);
