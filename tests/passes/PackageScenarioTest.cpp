@@ -556,5 +556,3 @@ TEST_F(PackageScenarioTest, DayThreeStartsANewSeasonRemovesTheAdsAndKeepsEveryPu
 }
 
 }  // namespace
-
-
