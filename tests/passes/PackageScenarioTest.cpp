@@ -146,7 +146,9 @@ protected:
     // The items of the last grant confirmed, as the player does.
     void Confirm() {
         if (GetItemPopup* received = lobby->getItemPopup; received->IsOpen()) {
-            for (int frame = 0; frame < 300 && !received->confirmButtonObj->activeInHierarchy(); ++frame) app->RunFrames(1);
+            for (int frame = 0; frame < 300 && !received->confirmButtonObj->activeInHierarchy(); ++frame) {
+                app->RunFrames(1);
+            }
             Tap(received->confirmButtonObj);
             EXPECT_FALSE(received->IsOpen()) << "its confirm button closes the items-received popup";
         }

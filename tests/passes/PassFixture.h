@@ -45,7 +45,8 @@ protected:
             const auto list = nlohmann::json::parse(args.at("listData").get<std::string>());
             reasons.insert(reasons.end(), list.size(), args.at("csType").get<int>());
         }
-        reasons.erase(reasons.begin(), reasons.begin() + static_cast<std::ptrdiff_t>(std::min(forgotten, reasons.size())));
+        const auto forgottenHere = static_cast<std::ptrdiff_t>(std::min(forgotten, reasons.size()));
+        reasons.erase(reasons.begin(), reasons.begin() + forgottenHere);
         return reasons;
     }
     void ForgetReasons() { forgotten += Reasons().size(); }
