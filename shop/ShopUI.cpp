@@ -100,7 +100,9 @@ void ShopUI::Awake() {
     buyCheckPopup->SetButton1Action([self = engine::Handle<ShopUI>(this)] {
         if (ShopUI* shop = self.Get()) shop->DailyBuyButtonClick();
     });
-    shopResultPopup = ShopResultPopup::Create(root);
+    // Beside the screen's root rather than in it: a discount step bought in the lobby shows its
+    // result there, with the shop closed.
+    shopResultPopup = ShopResultPopup::Create(gameObject());
     lobbyPackagePopup = LobbyPackagePopup::Create(root, this);
     shopRandomBoxDropPopup1 = ShopRandomBoxDropPopup::Create(root);
     shopRandomBoxItemListPopup = ShopRandomBoxItemListPopup::Create(root, this);
