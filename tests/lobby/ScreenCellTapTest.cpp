@@ -12,8 +12,8 @@
 #include "events/AttendanceUI.h"
 #include "events/PostObj.h"
 #include "events/PostUI.h"
-#include "shop/ShopProductObj.h"
 #include "shop/RandomBoxItemInfoObj.h"
+#include "shop/ShopProductObj.h"
 #include "shop/ShopRandomBoxItemListPopup.h"
 #include "shop/ShopRandomBoxProductObj.h"
 #include "shop/ShopUI.h"
@@ -99,11 +99,17 @@ TEST_F(ScreenCells, EachScreensCellTakesAPointerTapAtItsPlace) {
         std::function<void()> close;
     };
     const Case cases[] = {
-        {"shop gold", [&] { shopTab(4); }, [&] { return Place(FirstShown(shop->goldProductObjList)); }, [&] { shop->UIOff(); }},
-        {"shop daily", [&] { shopTab(1); }, [&] { return Place(FirstShown(shop->dailyProductObjList)); }, [&] { shop->UIOff(); }},
-        {"shop jewel", [&] { shopTab(3); }, [&] { return Place(FirstShown(shop->jewelProductObjList)); }, [&] { shop->UIOff(); }},
-        {"shop package", [&] { shopTab(2); }, [&] { return Place(FirstShownOf(shop->packageProductObjDic)); }, [&] { shop->UIOff(); }},
-        {"shop box", [&] { shopTab(0); }, [&] { return FirstShown(shop->randomboxProductObjs)->oneButtonObj; }, [&] { shop->UIOff(); }},
+        {"shop gold", [&] { shopTab(4); }, [&] { return Place(FirstShown(shop->goldProductObjList)); },
+         [&] { shop->UIOff(); }},
+        {"shop daily", [&] { shopTab(1); }, [&] { return Place(FirstShown(shop->dailyProductObjList)); },
+         [&] { shop->UIOff(); }},
+        {"shop jewel", [&] { shopTab(3); }, [&] { return Place(FirstShown(shop->jewelProductObjList)); },
+         [&] { shop->UIOff(); }},
+        {"shop package", [&] { shopTab(2); }, [&] { return Place(FirstShownOf(shop->packageProductObjDic)); },
+         [&] { shop->UIOff(); }},
+        {"shop box", [&] { shopTab(0); },
+         [&] { return Part(FirstShown(shop->randomboxProductObjs), &ShopRandomBoxProductObj::oneButtonObj); },
+         [&] { shop->UIOff(); }},
         {"shop box items",
          [&] {
              shopTab(0);
@@ -123,7 +129,9 @@ TEST_F(ScreenCells, EachScreensCellTakesAPointerTapAtItsPlace) {
          },
          [&] {
              std::vector<ItemObj*> cells;
-             for (engine::UIReuseCell* cell : lobby->inventoryUI->itemListReuseGrids[0]->cells()) cells.push_back(dynamic_cast<ItemObj*>(cell));
+             for (engine::UIReuseCell* cell : lobby->inventoryUI->itemListReuseGrids[0]->cells()) {
+                 cells.push_back(dynamic_cast<ItemObj*>(cell));
+             }
              return Place(FirstShown(cells));
          },
          [&] { lobby->inventoryUI->UIOff(); }},
@@ -138,25 +146,29 @@ TEST_F(ScreenCells, EachScreensCellTakesAPointerTapAtItsPlace) {
              lobby->AccruePackageButtonClick();
              app->RunFrames(1);
          },
-         [&] { return Part(FirstShownOf(*lobby->accruePackageUI->dailyProductDic), &AccruePackageProduct::buyButton); }, [&] { lobby->accruePackageUI->UIOff(); }},
+         [&] { return Part(FirstShownOf(*lobby->accruePackageUI->dailyProductDic), &AccruePackageProduct::buyButton); },
+         [&] { lobby->accruePackageUI->UIOff(); }},
         {"season pass",
          [&] {
              lobby->SeasonPassButtonClick();
              app->RunFrames(2);
          },
-         [&] { return Part(FirstShownOf(lobby->seasonPassUI->seasonPassFreeItemObjDic), &SeasonPassItemObj::getButton); }, [&] { lobby->seasonPassUI->UIOff(); }},
+         [&] { return Part(FirstShownOf(lobby->seasonPassUI->seasonPassFreeItemObjDic), &SeasonPassItemObj::getButton); },
+         [&] { lobby->seasonPassUI->UIOff(); }},
         {"stage pass",
          [&] {
              lobby->passRootUI->UIOn();
              app->RunFrames(1);
          },
-         [&] { return Part(FirstShownOf(lobby->passRootUI->stagePassUI->tabs[0].cells[0]), &PassRewardObj::getButton); }, [&] { lobby->passRootUI->UIOff(); }},
+         [&] { return Part(FirstShownOf(lobby->passRootUI->stagePassUI->tabs[0].cells[0]), &PassRewardObj::getButton); },
+         [&] { lobby->passRootUI->UIOff(); }},
         {"quests",
          [&] {
              lobby->AchievementButtonClick();
              app->RunFrames(1);
          },
-         [&] { return Part(FirstShownOf(lobby->achievementUI->dailyObjDic), &AchievementObj::getButtonObj); }, [&] { lobby->achievementUI->UIOff(); }},
+         [&] { return Part(FirstShownOf(lobby->achievementUI->dailyObjDic), &AchievementObj::getButtonObj); },
+         [&] { lobby->achievementUI->UIOff(); }},
         {"attendance",
          [&] {
              lobby->AttendanceButtonClick();
@@ -164,10 +176,12 @@ TEST_F(ScreenCells, EachScreensCellTakesAPointerTapAtItsPlace) {
          },
          [&] {
              AttendanceUI* calendar = lobby->attendanceUI;
-             std::vector<AttendanceItemObj*> days(std::begin(calendar->attendanceItemObjs), std::end(calendar->attendanceItemObjs));
+             std::vector<AttendanceItemObj*> days(std::begin(calendar->attendanceItemObjs),
+                                                  std::end(calendar->attendanceItemObjs));
              days.insert(days.end(), calendar->attendanceItemObjList.begin(), calendar->attendanceItemObjList.end());
              return Place(FirstShown(days));
-         }, [&] { lobby->attendanceUI->UIOff(); }},
+         },
+         [&] { lobby->attendanceUI->UIOff(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
