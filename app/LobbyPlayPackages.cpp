@@ -11,6 +11,8 @@
 #include "online/LoginManager.h"
 #include "online/ServerScriptManager.h"
 #include "profile/Player.h"
+#include "shop/ShopResultPopup.h"
+#include "shop/ShopUI.h"
 #include "shop/packages/DiscountFreePackageUI.h"
 #include "shop/packages/FirstBuyPackageUI.h"
 #include "shop/packages/MonthlyAmountPackageUI.h"
@@ -115,6 +117,17 @@ void LobbyPlay::CloseOffers() {
                        {"reason", static_cast<int>(ServerScriptManager::CSType::shopPackage)},
                        {"result", shown != nullptr && shown->IsOpen() ? "refused" : "claimed"}});
             }
+            return true;
+        });
+        if (!free) continue;
+        // The free day's result shows over the lobby once its lines are revealed; it is confirmed.
+        queued.push_back([this, waited = 0]() mutable {
+            const LobbyUI* shown = LobbyUI::instance;
+            ShopResultPopup* result = shown != nullptr && shown->shopUI != nullptr ? shown->shopUI->shopResultPopup : nullptr;
+            if (result == nullptr || !result->IsOpen()) return true;
+            if (result->effectOn && ++waited < kClaimWait) return false;
+            onTap("shopResult", "confirm");
+            Tap(result->confirmButtonObj);
             return true;
         });
     }

@@ -282,12 +282,12 @@ void LinkButtons(engine::GameObject* root, LobbyUI& lobby) {
         {"EventTab/Button0", nullptr, nullptr, nullptr, &LobbyUI::EventAchievementButtonClick},
         {"EventTab/Button1", nullptr, nullptr, nullptr, &LobbyUI::EventDungeonButtonClick},
         {"EventTab/Button2", nullptr, nullptr, nullptr, &LobbyUI::EventAchievementWeekButtonClick},
-        {"PackageButtons/Package0", nullptr, &LobbyUI::firstBuyPackageRedDotObj, nullptr, nullptr},
-        {"PackageButtons/Package1", nullptr, &LobbyUI::growthFundRedDotObj, nullptr, nullptr},
-        {"PackageButtons/Package3", nullptr, &LobbyUI::piggyBankRedDotObj, nullptr, nullptr},
-        {"PackageButtons/Package5", nullptr, nullptr, nullptr, &LobbyUI::RemoveAdsButtonClick},
-        {"PackageButtons/Package6", nullptr, nullptr, nullptr, &LobbyUI::StartBonusButtonClick},
-        {"PackageButtons/Package7", nullptr, nullptr, nullptr, &LobbyUI::DiscountFreeButtonClick},
+        {"PackageTab/Package0", nullptr, &LobbyUI::firstBuyPackageRedDotObj, nullptr, nullptr},
+        {"PackageTab/Package1", nullptr, &LobbyUI::growthFundRedDotObj, nullptr, nullptr},
+        {"PackageTab/Package3", nullptr, &LobbyUI::piggyBankRedDotObj, nullptr, nullptr},
+        {"PackageTab/Package5", nullptr, nullptr, nullptr, &LobbyUI::RemoveAdsButtonClick},
+        {"PackageTab/Package6", nullptr, nullptr, nullptr, &LobbyUI::StartBonusButtonClick},
+        {"PackageTab/Package7", nullptr, nullptr, nullptr, &LobbyUI::DiscountFreeButtonClick},
     };
     for (const Entry& entry : kButtons) {
         engine::GameObject* object = Part(root, entry.path);
@@ -307,7 +307,7 @@ void LinkButtons(engine::GameObject* root, LobbyUI& lobby) {
     lobby.eventRedDotObjs[0] = Part(root, "EventTab/Button0/RedDot");
     lobby.eventRedDotObjs[1] = Part(root, "EventTab/Button2/RedDot");
     LinkEventButtons(root, lobby);
-    if (engine::GameObject* timer = Part(root, "PackageButtons/Package6/Timer")) {
+    if (engine::GameObject* timer = Part(root, "PackageTab/Package6/Timer")) {
         lobby.startBonusTimer = timer->AddComponent<Timer>();
     }
     if (engine::GameObject* mode = Part(root, "ModeUI")) {
@@ -389,7 +389,8 @@ void LinkLobbyTemplate(engine::GameObject* root) {
         lobby->firstBuyPackagePopup = popup->AddComponent<FirstBuyPackageUI>();
         lobby->firstBuyPackagePopup->lobbyUI = lobby;
     }
-    if (engine::GameObject* buttons = Part(root, "PackageButtons")) LinkPackageButtons(buttons, *lobby);
+    // The package tab holds the eight buttons: it shows with the season pass unlock.
+    if (engine::GameObject* tab = Part(root, "PackageTab")) LinkPackageButtons(tab, *lobby);
     if (auto* popup = Part(root, "LevelUpPopup")) lobby->levelUpRewardPopup = popup->AddComponent<LevelUpPopup>();
     if (auto* popup = Part(root, "PlayerInfoPopup")) {
         lobby->playerInfoPopup = popup->AddComponent<PlayerInfoPopup>();

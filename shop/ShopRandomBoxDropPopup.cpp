@@ -5,6 +5,7 @@
 #include "data/MultiString.h"
 #include "engine/Action.h"
 #include "engine/ui/ShowParts.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/PanelParts.h"
@@ -12,6 +13,7 @@
 #include "shop/RandomBoxData.h"
 #include "shop/SBoxScheduleData.h"
 #include "shop/ShopData.h"
+#include "shop/ShopUI.h"
 
 #include <fmt/format.h>
 
@@ -100,6 +102,7 @@ std::string ShopRandomBoxDropPopup::PercentText(double percent) {
 
 ShopRandomBoxDropPopup* ShopRandomBoxDropPopup::Create(engine::GameObject* parent) {
     engine::GameObject* root = engine::GameObject::Create("ShopRandomBoxDropPopup", parent);
+    engine::TakeOrAdd<engine::UIPanel>(root)->SetDepth(ShopUI::kPopupDepth);
     auto* popup = root->AddComponent<ShopRandomBoxDropPopup>();
     popup->ui = lobbyparts::Child(root, "UI");
     popup->scrollPanel = lobbyparts::Child(popup->ui, "Scroll");

@@ -8,6 +8,7 @@
 #include "lobby/LobbyUI.h"
 #include "lobby/PanelParts.h"
 #include "shop/ShopResultPopupItemObj.h"
+#include "shop/ShopUI.h"
 
 #include <algorithm>
 
@@ -36,8 +37,7 @@ void ShopResultPopup::Add(ItemCounts& counts, const std::shared_ptr<const ItemDa
 
 ShopResultPopup* ShopResultPopup::Create(engine::GameObject* parent) {
     engine::GameObject* root = engine::GameObject::Create("ShopResultPopup", parent);
-    // Over the shop's lists and under the box animation.
-    engine::TakeOrAdd<engine::UIPanel>(root)->SetDepth(30);
+    engine::TakeOrAdd<engine::UIPanel>(root)->SetDepth(ShopUI::kPopupDepth);
     auto* popup = root->AddComponent<ShopResultPopup>();
     popup->ui = lobbyparts::Child(root, "UI");
     popup->titleLabel = lobbyparts::Widget<engine::UILabel>(popup->ui, "Title", {0, 300, 0});

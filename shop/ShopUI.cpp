@@ -37,10 +37,12 @@ namespace {
 // The box cells in order: the paid box, then the two boxes an ad opens now and then.
 constexpr int kBoxShopUids[] = {103, 102, 101};
 
-// A list root with its clipped panel, as wide as three cells of the width grid.
-engine::GameObject* ListRoot(engine::GameObject* root, const char* name, engine::UIPanel** panel) {
+// A list root with its clipped panel, as wide as three cells of the width grid. The panel draws and
+// takes taps over the screen's own, whose background would otherwise cover every cell.
+engine::GameObject* ListRoot(engine::GameObject* root, const char* name, int depth, engine::UIPanel** panel) {
     engine::GameObject* list = lobbyparts::Child(root, name, {0, -60, 0});
     auto* clip = engine::TakeOrAdd<engine::UIPanel>(list);
+    if (clip->depth() < depth) clip->SetDepth(depth);
     if (clip->baseClipSize().x <= 0) clip->SetBaseClipRegion({0, 0}, {1590, 760});
     if (panel != nullptr) *panel = clip;
     return list;
@@ -53,13 +55,15 @@ void ShopUI::Awake() {
     engine::GameObject* root = Root();
     // When the screen object is created: the lists, empty tabs, the strip's offers.
     productReady = true;
-    randomBoxListRoot = ListRoot(root, "RandomBoxList", &randomBoxListPanel);
-    dailyListRoot = ListRoot(root, "DailyList", &dailyListPanel);
-    packageListRoot = ListRoot(root, "PackageList", &packageListPanel);
-    jewelListRoot = ListRoot(root, "JewelList", &jewelListPanel);
-    goldListRoot = ListRoot(root, "GoldList", &goldListPanel);
-    equipmentListRoot = ListRoot(root, "EquipmentList", nullptr);
-    skillBookListRoot = ListRoot(root, "SkillBookList", nullptr);
+    const engine::UIPanel* screen = gameObject()->GetComponentInParent<engine::UIPanel>();
+    const int lists = (screen != nullptr ? screen->depth() : 0) + 1;
+    randomBoxListRoot = ListRoot(root, "RandomBoxList", lists, &randomBoxListPanel);
+    dailyListRoot = ListRoot(root, "DailyList", lists, &dailyListPanel);
+    packageListRoot = ListRoot(root, "PackageList", lists, &packageListPanel);
+    jewelListRoot = ListRoot(root, "JewelList", lists, &jewelListPanel);
+    goldListRoot = ListRoot(root, "GoldList", lists, &goldListPanel);
+    equipmentListRoot = ListRoot(root, "EquipmentList", lists, nullptr);
+    skillBookListRoot = ListRoot(root, "SkillBookList", lists, nullptr);
     goldListGrid = lobbyparts::Child(goldListRoot, "Grid", {0, 200, 0});
     dailyListGrid = lobbyparts::Child(dailyListRoot, "Grid", {0, 200, 0});
     jewelListGrid = lobbyparts::Child(jewelListRoot, "Grid", {0, 200, 0});
@@ -96,7 +100,9 @@ void ShopUI::Awake() {
     buyCheckPopup->SetButton1Action([self = engine::Handle<ShopUI>(this)] {
         if (ShopUI* shop = self.Get()) shop->DailyBuyButtonClick();
     });
-    shopResultPopup = ShopResultPopup::Create(root);
+    // Beside the screen's root rather than in it: a discount step bought in the lobby shows its
+    // result there, with the shop closed.
+    shopResultPopup = ShopResultPopup::Create(gameObject());
     lobbyPackagePopup = LobbyPackagePopup::Create(root, this);
     shopRandomBoxDropPopup1 = ShopRandomBoxDropPopup::Create(root);
     shopRandomBoxItemListPopup = ShopRandomBoxItemListPopup::Create(root, this);

@@ -42,6 +42,9 @@ class StagePackageProduct;
 // products, the single-call grant of one item, and what the screen-ratio pass calls.
 class ShopUI : public LobbyPanel {
 public:
+    // The panel depth of the shop's popups: over its lists, under the box animation.
+    static constexpr int kPopupDepth = 30;
+
     std::vector<ShopRandomBoxProductObj*> randomboxProductObjs;
 
     // The category lists and the tab roots; takes the template's random-box products, or makes the

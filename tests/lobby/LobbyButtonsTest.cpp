@@ -168,6 +168,11 @@ TEST_F(LobbyButtons, TheStartBonusCountsDownUnlessItsSecondPartIsEmptyAndOpensOn
     LobbyUI* lobby = Enter();
     ASSERT_NE(lobby, nullptr);
     ASSERT_NE(lobby->startBonusTimer, nullptr);
+    // The button stands in the package tab, which shows once the season pass is unlocked.
+    auto& unlocks = LoginManager::player->unlockList;
+    unlocks.resize(Player::kUnlockCount, false);
+    unlocks[static_cast<std::size_t>(Player::UnlockContents::SEASONPASS)] = true;
+    lobby->SetUnlockButton();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         lobby->startBonusUI->UIOff();
@@ -410,7 +415,7 @@ TEST_F(LobbyButtons, TheRemoveAdsButtonOpensItsPanelUntilTheOptionIsOwned) {
     LobbyUI* lobby = Enter();
     ASSERT_NE(lobby, nullptr);
     ASSERT_NE(lobby->removeAdsUI, nullptr);
-    auto* button = engine::FindChildComponent<engine::UIButton>(lobby->gameObject(), "PackageButtons/Package5");
+    auto* button = engine::FindChildComponent<engine::UIButton>(lobby->gameObject(), "PackageTab/Package5");
     ASSERT_NE(button, nullptr);
     button->onClick.Execute();
     EXPECT_TRUE(lobby->removeAdsUI->IsOpen());

@@ -4,9 +4,11 @@
 #include "backend/Operation.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
+#include "engine/ui/UISystem.h"
 #include "events/EventData.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/LobbyUI.h"
@@ -124,6 +126,12 @@ protected:
         EXPECT_TRUE(BuildLobbyScene());
         app->RunFrames(2);
         return LobbyUI::instance;
+    }
+
+    // The player's finger at an object's place on the screen: whatever the pointer finds there takes it.
+    void TapAt(const engine::GameObject* object) {
+        engine::Input::TapPointer(app->ui().WorldToScreen(object->transform().position()));
+        app->RunFrames(2);
     }
 
     std::filesystem::path folder;

@@ -5,6 +5,7 @@
 #include "data/MultiString.h"
 #include "engine/devices/Devices.h"
 #include "engine/devices/LocalPurchaseStore.h"
+#include "engine/ui/UIBoxCollider.h"
 #include "lobby/GetItemPopup.h"
 #include "shop/packages/DiscountFreePackageUI.h"
 #include "shop/packages/MonthlyAmountPackageUI.h"
@@ -39,12 +40,49 @@ TEST_F(LobbyPackage, ShownButtonsStandInColumnsOfFour) {
     player.piggyBankLevel = -1;
     LobbyUI* lobby = Enter();
     ASSERT_NE(lobby, nullptr);
+    EXPECT_FALSE(lobby->packageTabObj->activeSelf()) << "no package shows before the season pass unlock";
+    for (const engine::GameObject* button : lobby->packageButtonObjs) EXPECT_FALSE(button->activeInHierarchy());
     EXPECT_EQ(ShownPlaces(*lobby), (std::vector<Vector3>{{0, 0, 0}, {0, -116, 0}, {0, -232, 0}}))
-        << "without the season pass unlock only the template's 1, 2 and 4";
+        << "without the season pass unlock only the template's 1, 2 and 4, in the hidden tab";
     UnlockSeasonPass();
     lobby->CheckLobbyPackage();
     EXPECT_EQ(ShownPlaces(*lobby), (std::vector<Vector3>{{0, 0, 0}, {0, -116, 0}, {0, -232, 0}, {0, -348, 0}, {134, 0, 0}}))
         << "first purchase, 1, 2, 4 and remove ads";
+}
+
+// All eight shown, the second column included, every button lies whole on the reference screen.
+TEST_F(LobbyPackage, EveryPackageButtonLiesOnTheScreen) {
+    LobbyUI* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    Player& player = *LoginManager::player;
+    UnlockSeasonPass();
+    player.firstCharge = 0;
+    player.piggyBankLevel = 0;
+    player.removeAdsOn = false;
+    player.bonusDic.Set("startBonus", "startBonus//" + TimeServer::GetDateTimeString(engine::DateTime::MinValue()));
+    player.disCountFreePackageLevel = 2;
+    player.disCountFreePackageStartDate = ServerTime().AddDays(-1);
+    lobby->SetUnlockButton();
+    lobby->CheckLobbyPackage();
+    app->RunFrames(1);
+    ASSERT_EQ(ShownPlaces(*lobby).size(), 8u);
+    const engine::UISystem& ui = app->ui();
+    for (std::size_t i = 0; i < lobby->packageButtonObjs.size(); ++i) {
+        SCOPED_TRACE("button " + std::to_string(i));
+        const engine::GameObject* button = lobby->packageButtonObjs[i];
+        EXPECT_TRUE(button->activeInHierarchy());
+        const auto* box = button->GetComponent<engine::UIBoxCollider>();
+        ASSERT_NE(box, nullptr);
+        for (const float x : {-0.5f, 0.5f}) {
+            for (const float y : {-0.5f, 0.5f}) {
+                const Vector3 corner = box->center + Vector3{box->size.x * x, box->size.y * y, 0};
+                const engine::Vector2 pixel = ui.WorldToScreen(button->transform().TransformPoint(corner));
+                EXPECT_TRUE(pixel.x >= 0 && pixel.x <= static_cast<float>(ui.screenWidth()) && pixel.y >= 0 &&
+                            pixel.y <= static_cast<float>(ui.screenHeight()))
+                    << "corner at " << pixel.x << ", " << pixel.y;
+            }
+        }
+    }
 }
 
 TEST_F(LobbyPackage, TheDiscountOfferStartsOnceAtStage11) {

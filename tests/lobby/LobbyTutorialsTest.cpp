@@ -162,6 +162,27 @@ TEST_F(LobbyTutorials, TheHardModeTutorialsFirstPageUnlocksAndReleasesTheButton)
     EXPECT_FALSE(LoginManager::tutorialOn);
 }
 
+TEST_F(LobbyTutorials, TheSeasonPassTutorialShowsThePackageButtonsAtItsFirstPage) {
+    LoginManager::player->nowStage = 5;
+    auto* tutorial = EnterWith<TutorialObj>({Content::SEASONPASS});
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(tutorial->tutorialName, TutorialManager::TutorialList::unlockSeasonPass);
+    LobbyUI* lobby = LobbyUI::instance;
+    const auto shown = [lobby] {
+        std::vector<std::size_t> buttons;
+        for (std::size_t i = 0; i < lobby->packageButtonObjs.size(); ++i) {
+            if (lobby->packageButtonObjs[i]->activeInHierarchy()) buttons.push_back(i);
+        }
+        return buttons;
+    };
+    ASSERT_EQ(tutorial->OpenPage(), 0);
+    EXPECT_EQ(shown(), (std::vector<std::size_t>{1, 2, 4})) << "the tab the page points at";
+    while (tutorial->OpenPage() != -1) Close(*tutorial);
+    app->RunFrames(2);
+    EXPECT_TRUE(LoginManager::player->unlockList[static_cast<int>(Content::SEASONPASS)]);
+    EXPECT_EQ(shown(), (std::vector<std::size_t>{0, 1, 2, 3, 4, 5})) << "first purchase, 1, 2, piggy bank, 4, remove ads";
+}
+
 TEST_F(LobbyTutorials, TheTournamentTutorialReportsAsTwelve) {
     auto* analytics = dynamic_cast<engine::LocalAnalytics*>(engine::Devices::Main().analytics.get());
     ASSERT_NE(analytics, nullptr);

@@ -294,6 +294,33 @@ TEST_F(DiscountOfferTest, ASoldStepBuysItsOwnProductAndEndsTheOffer) {
     EXPECT_EQ(Bought(2042), 0);
 }
 
+// A step's result shows over the lobby, where the player took it, and its confirm closes it.
+TEST_F(DiscountOfferTest, AStepsResultShowsOverTheLobbyWhereItWasTaken) {
+    struct Case {
+        const char* name;
+        int stored;
+        DateTime start;
+    };
+    const Case cases[] = {{"the free fifth day", 5, DateTime::Of(2027, 1, 1, 9, 0, 0)},
+                          {"a sold step", 2, DateTime::Of(2027, 1, 4, 9, 0, 0)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DiscountFreePackageUI* popup = OpenAt(c.stored, c.start, DateTime::Of(2027, 1, 5, 12, 0, 0));
+        ASSERT_NE(popup, nullptr);
+        Tap(engine::FindChild(popup->ui, "BuyButton"));
+        ShopResultPopup* result = lobby->shopUI->shopResultPopup;
+        EXPECT_FALSE(lobby->shopUI->IsOpen());
+        ASSERT_TRUE(result->IsOpen()) << "shown in the lobby";
+        EXPECT_EQ(result->itemCount, 3);
+        const engine::GameObject* confirm = result->confirmButtonObj;
+        EXPECT_EQ(app->ui().Raycast(app->ui().WorldToScreen(confirm->transform().position())), confirm);
+        Tap(result->confirmButtonObj);
+        EXPECT_FALSE(result->IsOpen());
+        engine::GameObject::DestroyImmediate(lobby->transform().root()->gameObject());
+        app->RunFrames(1);
+    }
+}
+
 TEST_F(DiscountOfferTest, PastItsFifthDayTheOfferShowsNoPriceAndSellsNothing) {
     // The free step stored, its day long past: the offer ends at the first opening.
     DiscountFreePackageUI* popup = OpenAt(5, DateTime::Of(2026, 12, 30, 9, 0, 0), DateTime::Of(2027, 1, 5, 12, 0, 0));

@@ -138,7 +138,7 @@ TEST_F(ShopEquipmentGrantTest, ASkillBookCellBuysTheBookForGoldOnceTheBackEndMad
         player.gold = c.gold;
         for (Operation op : c.down) client.Faults().FailNext(op, 1, Down());
         const int before = OwnedOnServer("skillsub1");
-        book->BuyItem();
+        TapAt(book->gameObject());
         app->RunSeconds(2.0);
         EXPECT_FALSE(lobby->blockObj);
         EXPECT_EQ(player.gold, c.goldAfter);

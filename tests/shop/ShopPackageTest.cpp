@@ -77,7 +77,7 @@ TEST_F(ShopPackageTest, AGoldPackageGrantsItsLinesCountsItselfAndLeavesTheListWh
     ASSERT_NE(cell, nullptr);
     const int stones = player.GetUpgradeStone(1);
     // The cell's tap lists the package in the buy popup, whose button buys it.
-    cell->BuyItem();
+    TapAt(cell->gameObject());
     shop->lobbyPackagePopup->BuyButtonClick();
     app->RunFrames(2);
     // 3 attack stones, at least one patrol stone, and an hour of patrol gold.
@@ -91,7 +91,7 @@ TEST_F(ShopPackageTest, AGoldPackageGrantsItsLinesCountsItselfAndLeavesTheListWh
     EXPECT_FALSE(shop->lobbyUI->blockObj);
     shop->shopResultPopup->effectOn = false;
     shop->shopResultPopup->UIOff();
-    cell->BuyItem();
+    TapAt(cell->gameObject());
     shop->lobbyPackagePopup->BuyButtonClick();
     app->RunFrames(2);
     EXPECT_EQ(*player.shopPackageBuyDic.Find("205"), 2);
@@ -137,16 +137,16 @@ TEST_F(ShopPackageTest, StagePackagesPassedAreOfferedAndGrantedOnce) {
     EXPECT_EQ(shop->normalPackageRoot->transform().localPosition().y, -540);
     EXPECT_FALSE(strip->leftButton->activeSelf());
     EXPECT_TRUE(strip->rightButton->activeSelf());
-    strip->RightButtonClick();
+    TapAt(strip->rightButton);
     EXPECT_TRUE(strip->leftButton->activeSelf());
     EXPECT_FALSE(strip->rightButton->activeSelf());
-    strip->LeftButtonClick();
+    TapAt(strip->leftButton);
     EXPECT_FALSE(strip->leftButton->activeSelf());
     EXPECT_EQ(strip->shopData.uid, 5001);
 
     const int jewel = player.GetJewel();
     const int gold = player.gold;
-    strip->BuyItem();
+    TapAt(strip->buyButton);
     app->RunSeconds(3.0);
     EXPECT_EQ(player.GetJewel(), jewel + 300);
     EXPECT_EQ(player.gold, gold + 15000);

@@ -395,10 +395,17 @@ TEST_F(ShopRandomBoxTest, TheFreeBoxAndTheFreeGoldComeAfterTheirAds) {
     EXPECT_FALSE(free102->free);
     EXPECT_FALSE(shop->lobbyUI->blockObj);
 
+    // The drawn box is tapped away before the gold tab's cell can take a tap.
+    ASSERT_NE(shop->randomBoxEffect, nullptr);
+    for (int tap = 0; tap < 5 && shop->randomBoxEffect->IsShowing(); ++tap) {
+        shop->randomBoxEffect->BoxTap();
+        app->RunSeconds(1.0);
+    }
+    EXPECT_FALSE(shop->randomBoxEffect->IsShowing());
     shop->GoldTabButtonClick();
     const int gold = player.gold;
     ASSERT_TRUE(player.shopDailyGoldOn);
-    shop->goldProductObjList[0]->BuyItem();
+    TapAt(shop->goldProductObjList[0]->gameObject());
     app->RunSeconds(2.0);
     EXPECT_EQ(player.gold, gold + ShopUI::GoldAmount(1));
     EXPECT_FALSE(player.shopDailyGoldOn);

@@ -257,19 +257,17 @@ TEST_F(ShopScreenTest, DailyJewelsTwiceADayThenTheCellRefuses) {
     const auto offer = ShopUI::DailyOfferOf(0);
     ASSERT_NE(offer.item, nullptr);
     const int before = player.GetJewel();
-    jewels->BuyItem();
-    app->RunFrames(2);
+    TapAt(jewels->gameObject());
     EXPECT_EQ(player.GetJewel(), before + offer.num);
     EXPECT_EQ(player.shopDailyBuyItem[0], 1);
     EXPECT_FALSE(shop->lobbyUI->blockObj);
     jewels = shop->dailyProductObjList[0];
     EXPECT_EQ(jewels->dailyBuyNum, 1) << "the cell now shows the second claim";
-    jewels->BuyItem();
-    app->RunFrames(2);
+    TapAt(jewels->gameObject());
     EXPECT_EQ(player.GetJewel(), before + 2 * offer.num);
     EXPECT_TRUE(shop->dailyProductObjList[0]->soldOutObj->activeSelf());
     EXPECT_FALSE(shop->CheckRedDot() && shop->dailyButtonRedDot->activeSelf());
-    shop->dailyProductObjList[0]->BuyItem();
+    TapAt(shop->dailyProductObjList[0]->gameObject());
     EXPECT_EQ(player.GetJewel(), before + 2 * offer.num);
     EXPECT_EQ(shop->lastTextPopup, MultiString::Text("message_growthPackage_alreadyGain"));
 }
@@ -287,7 +285,7 @@ TEST_F(ShopScreenTest, APaidDailyOfferConfirmsFirstAndChargesOnce) {
     EXPECT_EQ(cell->discountPrice, 5400);
     EXPECT_EQ(cell->priceLabel->text(), "5400");
     const int stones = player.GetUpgradeStone(1);
-    cell->BuyItem();
+    TapAt(cell->gameObject());
     ASSERT_TRUE(shop->selectItem.has_value());
     EXPECT_TRUE(shop->buyCheckPopup->ui->activeSelf());
     EXPECT_EQ(shop->buyCheckPopup->costLabel->text(), "5400");
@@ -297,7 +295,7 @@ TEST_F(ShopScreenTest, APaidDailyOfferConfirmsFirstAndChargesOnce) {
     EXPECT_FALSE(shop->buyCheckPopup->ui->activeSelf());
     EXPECT_TRUE(shop->IsOpen());
     EXPECT_EQ(player.gold, 10000);
-    cell->BuyItem();
+    TapAt(cell->gameObject());
     shop->buyCheckPopup->Button1Click();
     app->RunFrames(2);
     EXPECT_EQ(player.gold, 4600);
