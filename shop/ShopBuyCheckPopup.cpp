@@ -4,6 +4,7 @@
 #include "data/InvenItemData.h"
 #include "data/MultiString.h"
 #include "engine/ui/ShowParts.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "lobby/PanelParts.h"
 #include "shop/ShopUI.h"
@@ -20,6 +21,8 @@ void Cost(engine::UISprite* icon, engine::UILabel* label, ShopData::Payment paym
 
 ShopBuyCheckPopup* ShopBuyCheckPopup::Create(engine::GameObject* parent, ShopUI* shop) {
     engine::GameObject* root = engine::GameObject::Create("ShopBuyCheckPopup", parent, false);
+    // Over the shop's lists, as the result popup.
+    engine::TakeOrAdd<engine::UIPanel>(root)->SetDepth(30);
     engine::GameObject* ui = lobbyparts::Child(root, "UI");
     lobbyparts::Widget<engine::UILabel>(ui, "Title", {0, 300, 0});
     engine::ButtonOrMade(ui, "Button1");

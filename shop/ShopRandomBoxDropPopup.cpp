@@ -5,6 +5,7 @@
 #include "data/MultiString.h"
 #include "engine/Action.h"
 #include "engine/ui/ShowParts.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/PanelParts.h"
@@ -100,6 +101,8 @@ std::string ShopRandomBoxDropPopup::PercentText(double percent) {
 
 ShopRandomBoxDropPopup* ShopRandomBoxDropPopup::Create(engine::GameObject* parent) {
     engine::GameObject* root = engine::GameObject::Create("ShopRandomBoxDropPopup", parent);
+    // Over the shop's lists, as the result popup.
+    engine::TakeOrAdd<engine::UIPanel>(root)->SetDepth(30);
     auto* popup = root->AddComponent<ShopRandomBoxDropPopup>();
     popup->ui = lobbyparts::Child(root, "UI");
     popup->scrollPanel = lobbyparts::Child(popup->ui, "Scroll");

@@ -37,11 +37,13 @@ namespace {
 // The box cells in order: the paid box, then the two boxes an ad opens now and then.
 constexpr int kBoxShopUids[] = {103, 102, 101};
 
-// A list root with its clipped panel, as wide as three cells of the width grid.
-engine::GameObject* ListRoot(engine::GameObject* root, const char* name, engine::UIPanel** panel) {
+// A list root with its clipped panel, as wide as three cells of the width grid. Its cells take the
+// taps over the screen's background (depth), under the popups, whose panels stand higher.
+engine::GameObject* ListRoot(engine::GameObject* root, const char* name, int depth, engine::UIPanel** panel) {
     engine::GameObject* list = lobbyparts::Child(root, name, {0, -60, 0});
     auto* clip = engine::TakeOrAdd<engine::UIPanel>(list);
     if (clip->baseClipSize().x <= 0) clip->SetBaseClipRegion({0, 0}, {1590, 760});
+    clip->SetDepth(depth);
     if (panel != nullptr) *panel = clip;
     return list;
 }
@@ -53,13 +55,15 @@ void ShopUI::Awake() {
     engine::GameObject* root = Root();
     // When the screen object is created: the lists, empty tabs, the strip's offers.
     productReady = true;
-    randomBoxListRoot = ListRoot(root, "RandomBoxList", &randomBoxListPanel);
-    dailyListRoot = ListRoot(root, "DailyList", &dailyListPanel);
-    packageListRoot = ListRoot(root, "PackageList", &packageListPanel);
-    jewelListRoot = ListRoot(root, "JewelList", &jewelListPanel);
-    goldListRoot = ListRoot(root, "GoldList", &goldListPanel);
-    equipmentListRoot = ListRoot(root, "EquipmentList", nullptr);
-    skillBookListRoot = ListRoot(root, "SkillBookList", nullptr);
+    const auto* screen = gameObject()->GetComponent<engine::UIPanel>();
+    const int lists = (screen != nullptr ? screen->depth() : 0) + 1;
+    randomBoxListRoot = ListRoot(root, "RandomBoxList", lists, &randomBoxListPanel);
+    dailyListRoot = ListRoot(root, "DailyList", lists, &dailyListPanel);
+    packageListRoot = ListRoot(root, "PackageList", lists, &packageListPanel);
+    jewelListRoot = ListRoot(root, "JewelList", lists, &jewelListPanel);
+    goldListRoot = ListRoot(root, "GoldList", lists, &goldListPanel);
+    equipmentListRoot = ListRoot(root, "EquipmentList", lists, nullptr);
+    skillBookListRoot = ListRoot(root, "SkillBookList", lists, nullptr);
     goldListGrid = lobbyparts::Child(goldListRoot, "Grid", {0, 200, 0});
     dailyListGrid = lobbyparts::Child(dailyListRoot, "Grid", {0, 200, 0});
     jewelListGrid = lobbyparts::Child(jewelListRoot, "Grid", {0, 200, 0});
@@ -77,8 +81,8 @@ void ShopUI::Awake() {
         tabButtons.push_back(tab);
     }
     // The equipment and skill-book lists have buttons of their own, outside the tab row's marks.
-    lobbyparts::Button(tabs, "EquipmentTabButton", this, &ShopUI::EquipmentTabButtonClick, {0, -450, 0});
-    lobbyparts::Button(tabs, "SkillBookTabButton", this, &ShopUI::SkillBookTabButtonClick, {0, -560, 0});
+    lobbyparts::Button(tabs, "EquipmentTabButton", this, &ShopUI::EquipmentTabButtonClick, {0, -415, 0});
+    lobbyparts::Button(tabs, "SkillBookTabButton", this, &ShopUI::SkillBookTabButtonClick, {0, -500, 0});
     // The screen's other labels are its own to write; the tab captions are texts of the table.
     MultiStringLabel::AddToAllLabels(tabs);
     boxButtonRedDot = lobbyparts::Child(tabButtons[0]->gameObject(), "RedDot", {60, 40, 0});
