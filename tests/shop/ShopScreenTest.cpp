@@ -115,6 +115,14 @@ protected:
         app->RunFrames(1);
         return lobby->shopUI;
     }
+    // The shop with daily slot 1 offering three attack stones for gold, 10% off, and gold for them.
+    ShopUI* OpenWithAPaidDailyOffer() {
+        Player& player = *LoginManager::player;
+        player.InitShopDailyItem();
+        player.shopDailyItem[1] = "MATERIAL_weaponUp_NONE_3_10";
+        player.gold = 10000;
+        return Open();
+    }
 };
 
 TEST_F(ShopScreenTest, OpensOnItsBoxTabAndBuildsEachOtherTabOnItsFirstShowing) {
@@ -251,11 +259,7 @@ TEST_F(ShopScreenTest, TheEquipmentAndSkillBookListsOpenFromButtonsOfTheirOwn) {
 // A player's tap at a button's place lands on it: the place is on the screen and nothing of the
 // shop lies over it, on each tab and with the popups a cell opens.
 TEST_F(ShopScreenTest, EachButtonTakesATapWhereItShows) {
-    Player& player = *LoginManager::player;
-    player.InitShopDailyItem();
-    player.shopDailyItem[1] = "MATERIAL_weaponUp_NONE_3_10";
-    player.gold = 10000;
-    ShopUI* shop = Open();
+    ShopUI* shop = OpenWithAPaidDailyOffer();
     ASSERT_NE(shop, nullptr);
     const engine::UISystem& ui = engine::Application::Current()->ui();
     const auto takesTap = [&ui](const engine::GameObject* target) -> testing::AssertionResult {
@@ -331,11 +335,7 @@ TEST_F(ShopScreenTest, DailyJewelsTwiceADayThenTheCellRefuses) {
 
 TEST_F(ShopScreenTest, APaidDailyOfferConfirmsFirstAndChargesOnce) {
     Player& player = *LoginManager::player;
-    player.InitShopDailyItem();
-    // Slot 1: three attack stones for gold, 10% off.
-    player.shopDailyItem[1] = "MATERIAL_weaponUp_NONE_3_10";
-    player.gold = 10000;
-    ShopUI* shop = Open();
+    ShopUI* shop = OpenWithAPaidDailyOffer();
     ASSERT_NE(shop, nullptr);
     shop->DailyTabButtonClick();
     ShopProductObj* cell = shop->dailyProductObjList[1];
