@@ -342,7 +342,8 @@ void InventoryPlay::BuyBook(std::function<void()> next) {
         then([this, shop, next] {
             if (LobbyUI::instance == nullptr) return true;
             if (!shop->setSkillBookTab || !Shown(shop->skillBookListRoot)) return false;
-            // What each cell shows: the book's name (a main skill's), its gold price.
+            // What each cell shows: the book's name (a main skill's), its gold price. The cheapest
+            // leaves the most gold for the weapon's level-up.
             const long long gold = LoginManager::player->GetGold();
             ShopProductObj* pick = nullptr;
             int price = 0;
@@ -355,7 +356,7 @@ void InventoryPlay::BuyBook(std::function<void()> next) {
                     cell->shopData.payment != ShopData::Payment::GOLD || !TakesTap(cell->gameObject())) {
                     continue;
                 }
-                if (pick == nullptr || shown > price) {
+                if (pick == nullptr || shown < price) {
                     pick = cell;
                     price = shown;
                 }

@@ -59,7 +59,7 @@ public:
 private:
     void Tapped(const char* screen, const char* button, engine::GameObject* target);
     // With no main-skill book owned or bought in this play: the shop opened from its button, its
-    // skill-book list from its tab, the dearest main-skill book the gold pays for tapped, the shop
+    // skill-book list from its tab, the cheapest main-skill book the gold pays for tapped, the shop
     // closed; then next. The book joins the owned ones at the next sign-in.
     void BuyBook(std::function<void()> next);
     void CloseShop(std::function<void()> next);

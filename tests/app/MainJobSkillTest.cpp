@@ -112,7 +112,7 @@ TEST_F(MainJobSkill, EachAutomaticKindsBookFiresItsSkillOnItsOwnWhenPointsCome) 
     }
 }
 
-// A returning account's gold buys the dearest main-skill book of the shop's skill-book list through
+// A returning account's gold buys the cheapest main-skill book of the shop's skill-book list through
 // the lobby's shop button, the list's tab and the book's cell, once the gold allows; the book joins
 // the owned ones at the next sign-in, whose lobby acts put it in its slot, and the run after fires
 // its kind in place of the continuous slash.
