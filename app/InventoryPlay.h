@@ -63,7 +63,7 @@ private:
     // closed; then next. The book joins the owned ones at the next sign-in.
     void BuyBook(std::function<void()> next);
     void CloseShop(std::function<void()> next);
-    bool bookBought = false;
+    // The inventory opened from its button, then its acts; the ability screen when it cannot open.
     void OpenInventory();
     // The inventory's acts, once it is open.
     void OnInventoryOpen();
@@ -85,4 +85,6 @@ private:
     void Ability();
     // Queues the steps that wait until `open` answers false, then goes on with `next`.
     void WaitClosed(std::function<bool()> open, std::function<void()> next);
+    // A book bought in this play is owned only from the next sign-in: it is not bought again.
+    bool bookBought = false;
 };
