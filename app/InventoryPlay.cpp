@@ -41,6 +41,7 @@
 #include "online/LoginManager.h"
 #include "profile/Player.h"
 #include "shop/RandomBoxAnimation.h"
+#include "shop/ShopProductObj.h"
 #include "shop/ShopResultPopup.h"
 #include "shop/ShopUI.h"
 
@@ -295,20 +296,108 @@ InventoryPlay::Step InventoryPlay::Acts() {
         if (lobby == nullptr || LoginManager::player == nullptr) return true;
         if (from < 0) from = engine::Time::unscaledTime();
         if (engine::Time::unscaledTime() - from < kLookSeconds) return false;
-        if (!Pressable(lobby->itemButton) || Inventory() == nullptr) {
-            Ability();
+        BuyBook([this] { OpenInventory(); });
+        return true;
+    };
+}
+
+void InventoryPlay::OpenInventory() {
+    const LobbyUI* lobby = LobbyUI::instance;
+    if (lobby == nullptr) return;
+    if (!Pressable(lobby->itemButton) || Inventory() == nullptr) {
+        Ability();
+        return;
+    }
+    Tapped("lobby", "inventory", lobby->itemButton->gameObject());
+    then([this] {
+        const InventoryUI* inventory = Inventory();
+        if (inventory == nullptr) return true;
+        if (!inventory->IsOpen()) return false;
+        OnInventoryOpen();
+        return true;
+    });
+}
+
+void InventoryPlay::BuyBook(std::function<void()> next) {
+    const LobbyUI* lobby = LobbyUI::instance;
+    ShopUI* shop = lobby != nullptr ? lobby->shopUI : nullptr;
+    bool owned = false;
+    for (const auto& [instanceId, book] : LoginManager::skillItemDic) {
+        owned = owned || (book != nullptr && book->skillType == SkillItemData::SkillType::MAINSKILL);
+    }
+    if (bookBought || owned || shop == nullptr || !Pressable(lobby->shopButton) || !TakesTap(lobby->shopButton->gameObject())) {
+        next();
+        return;
+    }
+    Tapped("lobby", "shop", lobby->shopButton->gameObject());
+    then([this, shop, next] {
+        if (LobbyUI::instance == nullptr) return true;
+        if (!shop->IsOpen()) return false;
+        engine::GameObject* tab = engine::FindChild(shop->gameObject(), "UI/Tabs/SkillBookTabButton");
+        if (!TakesTap(tab)) {
+            CloseShop(next);
             return true;
         }
-        Tapped("lobby", "inventory", lobby->itemButton->gameObject());
-        then([this] {
-            const InventoryUI* inventory = Inventory();
-            if (inventory == nullptr) return true;
-            if (!inventory->IsOpen()) return false;
-            OnInventoryOpen();
+        Tapped("shop", "skillBooks", tab);
+        then([this, shop, next] {
+            if (LobbyUI::instance == nullptr) return true;
+            if (!shop->setSkillBookTab || !Shown(shop->skillBookListRoot)) return false;
+            // What each cell shows: the book's name (a main skill's), its gold price. The cheapest
+            // leaves the most gold for the weapon's level-up.
+            const long long gold = LoginManager::player->GetGold();
+            ShopProductObj* pick = nullptr;
+            int price = 0;
+            const engine::Transform& grid = shop->skillBookListGrid->transform();
+            for (int i = 0; i < grid.childCount(); ++i) {
+                auto* cell = grid.GetChild(i)->gameObject()->GetComponent<ShopProductObj>();
+                const auto* book = cell != nullptr ? dynamic_cast<const SkillItemData*>(cell->itemData.get()) : nullptr;
+                const int shown = cell != nullptr ? Number(cell->priceLabel) : -1;
+                if (book == nullptr || book->skillType != SkillItemData::SkillType::MAINSKILL || shown < 0 || shown > gold ||
+                    cell->shopData.payment != ShopData::Payment::GOLD || !TakesTap(cell->gameObject())) {
+                    continue;
+                }
+                if (pick == nullptr || shown < price) {
+                    pick = cell;
+                    price = shown;
+                }
+            }
+            if (pick == nullptr) {
+                CloseShop(next);
+                return true;
+            }
+            shop->lastTextPopup.clear();
+            Tapped("shop", "book", pick->gameObject());
+            // The gold goes once the back end made the book; the block lifts once its data is stored.
+            then([this, shop, pick, gold, price, next, from = engine::Time::unscaledTime()] {
+                LobbyUI* shown = LobbyUI::instance;
+                if (shown == nullptr) return true;
+                const long long paid = gold - LoginManager::player->GetGold();
+                const bool refused = !shop->lastTextPopup.empty() || engine::Time::unscaledTime() - from > kAnswerSeconds;
+                if ((paid <= 0 && !refused) || shown->blockObj) return false;
+                bookBought = paid > 0;
+                nlohmann::json line{{"event", "shopBuy"},
+                                    {"list", "skillBook"},
+                                    {"product", pick->shopData.uid},
+                                    {"item", pick->shopData.itemId},
+                                    {"price", price},
+                                    {"result", bookBought ? "bought" : "refused"},
+                                    {"gold", paid}};
+                if (!shop->lastTextPopup.empty()) line["message"] = shop->lastTextPopup;
+                print(line);
+                CloseShop(next);
+                return true;
+            });
             return true;
         });
         return true;
-    };
+    });
+}
+
+void InventoryPlay::CloseShop(std::function<void()> next) {
+    ShopUI* shop = LobbyUI::instance != nullptr ? LobbyUI::instance->shopUI : nullptr;
+    if (shop == nullptr) return;
+    Tapped("shop", "close", engine::FindChild(shop->gameObject(), "UI/CloseButton"));
+    WaitClosed([shop] { return shop->IsOpen(); }, std::move(next));
 }
 
 void InventoryPlay::OnInventoryOpen() {

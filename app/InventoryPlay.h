@@ -15,10 +15,11 @@ class SkillItemData;
 class RewardListPopup;
 
 // The main job's player on the lobby's equipment screens, back in the lobby after a run, through
-// the buttons the lobby shows: it opens the inventory, equips each item whose stat is above the
-// one in its slot, levels the weapon up once when the gold and stones allow, fuses every three
-// identical low items through the fuse popup's auto-fuse, and buys the next ability level when the
-// ability screen offers it. Each act prints a line.
+// the buttons the lobby shows: an account that owns no main-skill book buys one in the shop's
+// skill-book list when the gold allows; then it opens the inventory, equips each item whose stat is
+// above the one in its slot and each better skill book, levels the weapon up once when the gold and
+// stones allow, fuses every three identical low items through the fuse popup's auto-fuse, and buys
+// the next ability level when the ability screen offers it. Each act prints a line.
 class InventoryPlay {
 public:
     // A step is tried every few frames until it answers true.
@@ -57,6 +58,13 @@ public:
 
 private:
     void Tapped(const char* screen, const char* button, engine::GameObject* target);
+    // With no main-skill book owned or bought in this play: the shop opened from its button, its
+    // skill-book list from its tab, the cheapest main-skill book the gold pays for tapped, the shop
+    // closed; then next. The book joins the owned ones at the next sign-in.
+    void BuyBook(std::function<void()> next);
+    void CloseShop(std::function<void()> next);
+    // The inventory opened from its button, then its acts; the ability screen when it cannot open.
+    void OpenInventory();
     // The inventory's acts, once it is open.
     void OnInventoryOpen();
     void EquipSlot(int slot);
@@ -77,4 +85,6 @@ private:
     void Ability();
     // Queues the steps that wait until `open` answers false, then goes on with `next`.
     void WaitClosed(std::function<bool()> open, std::function<void()> next);
+    // A book bought in this play is owned only from the next sign-in: it is not bought again.
+    bool bookBought = false;
 };

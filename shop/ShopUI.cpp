@@ -81,8 +81,8 @@ void ShopUI::Awake() {
         tabButtons.push_back(tab);
     }
     // The equipment and skill-book lists have buttons of their own, outside the tab row's marks.
-    lobbyparts::Button(tabs, "EquipmentTabButton", this, &ShopUI::EquipmentTabButtonClick, {0, -450, 0});
-    lobbyparts::Button(tabs, "SkillBookTabButton", this, &ShopUI::SkillBookTabButtonClick, {0, -560, 0});
+    lobbyparts::Button(tabs, "EquipmentTabButton", this, &ShopUI::EquipmentTabButtonClick, {0, -415, 0});
+    lobbyparts::Button(tabs, "SkillBookTabButton", this, &ShopUI::SkillBookTabButtonClick, {0, -500, 0});
     // The screen's other labels are its own to write; the tab captions are texts of the table.
     MultiStringLabel::AddToAllLabels(tabs);
     boxButtonRedDot = lobbyparts::Child(tabButtons[0]->gameObject(), "RedDot", {60, 40, 0});

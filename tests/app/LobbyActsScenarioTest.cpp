@@ -329,6 +329,59 @@ TEST_F(LobbyActs, TheActsPutABetterBookInEachSkillSlot) {
     EXPECT_EQ(player.GetSkillItem(2), nullptr);
 }
 
+// An account without a main-skill book looks into the shop's skill-book list and buys the cheapest
+// book its gold pays; the book is the back end's now and joins the owned ones at the next sign-in.
+TEST_F(LobbyActs, WithoutAMainSkillBookTheShopsCheapestBookTheGoldPaysIsBought) {
+    const auto onServer = [this](const std::string& uid) {
+        int count = 0;
+        client.GetUserInventory(
+            [&](const backend::InventoryResult& r) {
+                for (const auto& item : r.inventory) count += item.itemId == uid ? 1 : 0;
+            },
+            {});
+        app->RunFrames(2);
+        return count;
+    };
+    struct Case {
+        const char* name;
+        int gold;
+        const char* owned;   // a main-skill book the account owns
+        const char* bought;  // the book bought, or none
+        int price;
+    };
+    const Case cases[] = {
+        {"the gold pays no book", 2999, nullptr, nullptr, 0},
+        {"the gold pays two: the cheaper", 9000, nullptr, "skillmain1", 3000},
+        {"a main-skill book owned", 100000, "skillmain2", nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoginManager::skillItemDic.Clear();
+        if (c.owned != nullptr) GrantBook(c.owned, ItemData::Rarity::RARE);
+        LoginManager::player->gold = c.gold;
+        const int before = c.bought != nullptr ? onServer(c.bought) : 0;
+
+        PlayTheLobby();
+
+        const auto tapped = [this](const char* tap) { return std::count(taps.begin(), taps.end(), tap); };
+        EXPECT_EQ(tapped("lobby/shop"), c.owned != nullptr ? 0 : 1);
+        EXPECT_EQ(tapped("shop/book"), c.bought != nullptr ? 1 : 0);
+        EXPECT_FALSE(LobbyUI::instance->shopUI->IsOpen());
+        EXPECT_EQ(Events("inventory").size(), 1u) << "the inventory's acts follow";
+        const auto buys = Events("shopBuy");
+        if (c.bought == nullptr) {
+            EXPECT_TRUE(buys.empty());
+            continue;
+        }
+        ASSERT_EQ(buys.size(), 1u);
+        EXPECT_EQ(buys[0].at("item"), c.bought);
+        EXPECT_EQ(buys[0].at("result"), "bought");
+        EXPECT_EQ(buys[0].at("gold"), c.price);
+        EXPECT_EQ(onServer(c.bought), before + 1);
+        EXPECT_EQ(LoginManager::skillItemDic.Count(), 0u) << "not owned before the next sign-in";
+    }
+}
+
 TEST_F(LobbyActs, WithNothingStrongerNoTripleNoStonesAndAbilitiesLockedTheScreensOpenAndCloseOnly) {
     const auto worn = Grant("sword3", Step::COMMON);
     Grant("sword1", Step::COMMON);
@@ -598,7 +651,10 @@ TEST_F(LobbyActs, TheEntrysOffersAreClosedAndThePassRewardsOfTheStagesPassedAreC
         paid += std::stoi(line.at("lines")[0].at("count").get<std::string>());
     }
     EXPECT_EQ(stages, (std::vector<int>{9, 10}));
-    EXPECT_GE(player.GetGold(), gold + paid) << "the stage pass's free rewards are gold";
+    // The acts after the claims may spend it on a skill book.
+    int spent = 0;
+    for (const auto& line : Events("shopBuy")) spent += line.at("gold").get<int>();
+    EXPECT_GE(player.GetGold(), gold + paid - spent) << "the stage pass's free rewards are gold";
     EXPECT_EQ(*player.getStagePassRewardDic1.Find(10), 1);
     EXPECT_FALSE(LobbyUI::instance->passRootUI->IsOpen());
 }

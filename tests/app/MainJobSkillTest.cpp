@@ -1,11 +1,12 @@
 // `runslash play --skill ITEM`: each main-skill book of the sample pack won by its coupon, put in
 // its slot through the skill-book screen, and its skill the one the run's skill button fires, or one
 // that fires on its own (an account that has not opened its inventory yet is refused:
-// MainJobWeaponTest).
+// MainJobWeaponTest); and a book the lobby's acts buy with the account's gold.
 #include "tests/app/MainJobRun.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -109,6 +110,54 @@ TEST_F(MainJobSkill, EachAutomaticKindsBookFiresItsSkillOnItsOwnWhenPointsCome) 
         }
         EXPECT_TRUE(fired);
     }
+}
+
+// A returning account's gold buys the cheapest main-skill book of the shop's skill-book list through
+// the lobby's shop button, the list's tab and the book's cell, once the gold allows; the book joins
+// the owned ones at the next sign-in, whose lobby acts put it in its slot, and the run after fires
+// its kind in place of the continuous slash.
+TEST_F(MainJobSkill, AReturningAccountBuysAMainSkillBookWithItsGoldAndLaterRunsFireItsKind) {
+    const std::filesystem::path account = root / "account";
+    nlohmann::json bought;
+    int stage = 1;
+    for (; stage <= 4 && bought.is_null(); ++stage) {
+        SCOPED_TRACE(stage);
+        const runtest::MainJobRun run = Play(account, "--stage " + std::to_string(stage));
+        ASSERT_EQ(run.exitCode, 0) << run.text;
+        std::vector<std::string> taps;
+        for (const auto& tap : run.Events("tap")) {
+            const std::string screen = tap.value("screen", "");
+            if (screen == "shop" || (screen == "lobby" && tap.value("button", "") == "shop")) taps.push_back(screen + "/" + tap.value("button", ""));
+        }
+        const auto buys = run.Events("shopBuy");
+        if (buys.empty()) {
+            EXPECT_EQ(std::count(taps.begin(), taps.end(), "shop/book"), 0) << "no book is tapped that the gold does not pay";
+            continue;
+        }
+        ASSERT_EQ(buys.size(), 1u) << run.text;
+        bought = buys[0];
+        EXPECT_EQ(taps, (std::vector<std::string>{"lobby/shop", "shop/skillBooks", "shop/book", "shop/close"})) << run.text;
+    }
+    ASSERT_FALSE(bought.is_null()) << "no play bought a book";
+    EXPECT_EQ(bought.at("result"), "bought");
+    EXPECT_EQ(bought.at("gold"), bought.at("price"));
+    const std::string uid = bought.at("item");
+
+    const runtest::MainJobRun equipped = Play(account, "--stage " + std::to_string(stage));
+    ASSERT_EQ(equipped.exitCode, 0) << equipped.text;
+    EXPECT_TRUE(equipped.Events("shopBuy").empty()) << "an account that owns a main-skill book buys none";
+    const auto books = equipped.Events("skillBook");
+    ASSERT_EQ(books.size(), 1u) << equipped.text;
+    EXPECT_EQ(books[0].at("slot"), 1);
+    EXPECT_EQ(books[0].at("book").at("uid"), uid);
+    const std::string kind = books[0].at("book").at("skill");
+
+    const runtest::MainJobRun next = Play(account, "--stage " + std::to_string(stage + 1) + " --max-maps 6");
+    std::set<std::string> kinds;
+    for (const auto& use : next.Events("skillUse")) {
+        if (use.at("kind") != "DASH") kinds.insert(use.at("kind").get<std::string>());
+    }
+    EXPECT_EQ(kinds, std::set<std::string>{kind}) << next.text;
 }
 
 }  // namespace

@@ -8,12 +8,15 @@
 #include "engine/FindChild.h"
 #include "engine/devices/Devices.h"
 #include "engine/devices/LocalPurchaseStore.h"
+#include "engine/Application.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "online/Timer.h"
 #include "shop/ShopBuyCheckPopup.h"
 #include "shop/ShopProductObj.h"
+#include "shop/ShopRandomBoxDropPopup.h"
 #include "shop/ShopRandomBoxProductObj.h"
 #include "shop/ShopResultPopup.h"
 #include "shop/StagePackageProduct.h"
@@ -111,6 +114,14 @@ protected:
         lobby->ShopButtonClick();
         app->RunFrames(1);
         return lobby->shopUI;
+    }
+    // The shop with daily slot 1 offering three attack stones for gold, 10% off, and gold for them.
+    ShopUI* OpenWithAPaidDailyOffer() {
+        Player& player = *LoginManager::player;
+        player.InitShopDailyItem();
+        player.shopDailyItem[1] = "MATERIAL_weaponUp_NONE_3_10";
+        player.gold = 10000;
+        return Open();
     }
 };
 
@@ -242,7 +253,55 @@ TEST_F(ShopScreenTest, TheEquipmentAndSkillBookListsOpenFromButtonsOfTheirOwn) {
     EXPECT_TRUE(shop->setSkillBookTab);
     EXPECT_TRUE(shop->skillBookListRoot->activeSelf());
     EXPECT_FALSE(shop->equipmentListRoot->activeSelf());
-    EXPECT_EQ(shop->skillBookListGrid->transform().childCount(), 2);
+    EXPECT_EQ(shop->skillBookListGrid->transform().childCount(), 4);
+}
+
+// A player's tap at a button's place lands on it: the place is on the screen and nothing of the
+// shop lies over it, on each tab and with the popups a cell opens.
+TEST_F(ShopScreenTest, EachButtonTakesATapWhereItShows) {
+    ShopUI* shop = OpenWithAPaidDailyOffer();
+    ASSERT_NE(shop, nullptr);
+    const engine::UISystem& ui = engine::Application::Current()->ui();
+    const auto takesTap = [&ui](const engine::GameObject* target) -> testing::AssertionResult {
+        if (target == nullptr || !target->activeInHierarchy()) return testing::AssertionFailure() << "not shown";
+        const engine::Vector2 at = ui.WorldToScreen(target->transform().position());
+        if (at.x < 0 || at.y < 0 || at.x >= static_cast<float>(ui.screenWidth()) || at.y >= static_cast<float>(ui.screenHeight())) {
+            return testing::AssertionFailure() << target->name << " off the screen at " << at.x << ", " << at.y;
+        }
+        const engine::GameObject* hit = ui.Raycast(at);
+        if (hit == nullptr || !hit->transform().IsChildOf(&target->transform())) {
+            return testing::AssertionFailure() << target->name << " under " << (hit != nullptr ? hit->name : "nothing");
+        }
+        return testing::AssertionSuccess();
+    };
+    engine::GameObject* root = shop->gameObject();
+    EXPECT_TRUE(takesTap(engine::FindChild(root, "UI/CloseButton")));
+    for (const char* tab : {"TabButton0", "TabButton1", "TabButton2", "TabButton3", "TabButton4", "EquipmentTabButton",
+                            "SkillBookTabButton"}) {
+        EXPECT_TRUE(takesTap(engine::FindChild(root, std::string("UI/Tabs/") + tab)));
+    }
+    // The row of box cells runs past the screen's right edge: the third (box 101) is left out.
+    for (ShopRandomBoxProductObj* box : {shop->randomboxProductObjs[0], shop->randomboxProductObjs[1]}) {
+        EXPECT_TRUE(takesTap(box->oneButtonObj));
+        EXPECT_TRUE(takesTap(box->tenButtonObj));
+    }
+    // The chance popup stands over the box cells.
+    engine::FindChildComponent<engine::UIButton>(shop->randomboxProductObjs[0]->gameObject(), "DropButton")->OnClick();
+    EXPECT_TRUE(takesTap(engine::FindChild(shop->shopRandomBoxDropPopup1->ui, "CloseButton")));
+    shop->shopRandomBoxDropPopup1->UIOff();
+    const auto cells = [](engine::GameObject* grid) {
+        std::vector<engine::GameObject*> found;
+        for (int i = 0; i < grid->transform().childCount(); ++i) found.push_back(grid->transform().GetChild(i)->gameObject());
+        return found;
+    };
+    shop->SkillBookTabButtonClick();
+    for (engine::GameObject* cell : cells(shop->skillBookListGrid)) EXPECT_TRUE(takesTap(cell));
+    // The buy confirmation stands over the daily cells.
+    shop->DailyTabButtonClick();
+    EXPECT_TRUE(takesTap(shop->dailyProductObjList[1]->gameObject()));
+    shop->dailyProductObjList[1]->BuyItem();
+    ASSERT_TRUE(shop->buyCheckPopup->ui->activeSelf());
+    EXPECT_TRUE(takesTap(shop->buyCheckPopup->button1Obj));
 }
 
 TEST_F(ShopScreenTest, DailyJewelsTwiceADayThenTheCellRefuses) {
@@ -274,11 +333,7 @@ TEST_F(ShopScreenTest, DailyJewelsTwiceADayThenTheCellRefuses) {
 
 TEST_F(ShopScreenTest, APaidDailyOfferConfirmsFirstAndChargesOnce) {
     Player& player = *LoginManager::player;
-    player.InitShopDailyItem();
-    // Slot 1: three attack stones for gold, 10% off.
-    player.shopDailyItem[1] = "MATERIAL_weaponUp_NONE_3_10";
-    player.gold = 10000;
-    ShopUI* shop = Open();
+    ShopUI* shop = OpenWithAPaidDailyOffer();
     ASSERT_NE(shop, nullptr);
     shop->DailyTabButtonClick();
     ShopProductObj* cell = shop->dailyProductObjList[1];
