@@ -251,10 +251,11 @@ TEST_F(CharacterRun, TheCharacterTemplatePlaysEveryStateTheCharacterCodeAsksFor)
     Play({"301"});
     const engine::Animator* animator = character->m_Anim;
     ASSERT_NE(animator, nullptr);
-    // The states the character, its sword scheme and the run play on the character's animator.
-    const char* played[] = {"Idle", "Run", "RunStart", "Jump", "JumpDown", "Dash", "Attack", "Attack1",
-                            "Attack2", "Attack3", "JumpUpperAttack", "JumpFrontAttack", "Guard", "Parrying",
-                            "ParryingRanged", "Die", "Revival"};
+    // The states the sample class, its weapon schemes, its pick-ups and the run play on the
+    // character's animator.
+    const char* played[] = {"Idle", "Run", "RunStart", "Jump", "JumpDown", "JumpItem", "Dash", "Attack", "Attack1",
+                            "Attack2", "Attack3", "JumpUpperAttack", "JumpFrontAttack", "JumpAttack", "Rush", "Guard",
+                            "Parrying", "ParryingRanged", "Die", "Revival"};
     for (const char* state : played) EXPECT_TRUE(animator->HasState(0, state)) << state;
 }
 
