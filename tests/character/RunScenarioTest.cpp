@@ -243,7 +243,7 @@ protected:
     int swingFrames = 0;
     int risingFrames = 0;  // with the rising attack's box on
     std::vector<std::pair<std::string, int>> combos;  // each combo step the run heard of
-    std::set<std::string> hitKinds;
+    std::set<std::string> hitKinds;  // the kinds of the hits taken
     int overGapFrames = 0;
 };
 
