@@ -45,6 +45,8 @@ void PlayerZero2::NormalAttackOff() {
 
 void PlayerZero2::FixedUpdate() {
     if (life <= Decimal(0)) return;
+    // Reads no keys, but lets go of the windows of a clip left early, as every class does.
+    CloseLeftWindows();
     const float dt = engine::Time::deltaTime();
     if (!isGrounded && !isGuard && VerticalSpeed() < 0 &&
         !OneOf(nowAction, {NOWACTION::FALL, NOWACTION::DOWN, NOWACTION::SKILL}))

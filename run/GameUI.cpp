@@ -285,7 +285,8 @@ engine::Routine GameUI::AttackRepeat() {
 void GameUI::RestartAttackRepeat() {
     StopCoroutine(attackRepeatCoroutine);
     attackRepeatCoroutine = {};
-    if (GameManager::instance && GameManager::instance->autoAttackCheck)
+    // Switched off, the automatic attack stays off: only the player's taps attack.
+    if (autoAttackOn && GameManager::instance && GameManager::instance->autoAttackCheck)
         attackRepeatCoroutine = StartCoroutine(AttackRepeat());
 }
 

@@ -115,7 +115,8 @@ public:
     void AddEscActionList(const engine::Action& action) { escActionList.Add(action); }
     void DelEscActionList(const engine::Action& action) { escActionList.Remove(action); }
 
-    // An attack at once and the repeat from there, when the run lets the auto attack restart.
+    // An attack at once and the repeat from there, while the auto attack is on and the run lets it
+    // restart.
     void RestartAttackRepeat();
     void SetAutoAttackDelay(float seconds) { autoAttackDelay = seconds; }
     void SetSkillButton(bool on);

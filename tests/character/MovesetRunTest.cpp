@@ -89,7 +89,11 @@ TEST_F(MovesetRun, XEvadesBehindTheDecoyForAMomentOncePerCooldownAndRefusesEvery
     ASSERT_NE(zero->decoy, nullptr);
     EXPECT_EQ(zero->decoy->transform().parent(), &stage->transform()) << "the decoy scrolls with the stage";
     run->AddSP(engine::Decimal(1000));
-    ASSERT_TRUE(RunUntil([&] { return engine::Time::fixedTime() > character->guardCooltime + 0.05f; }, 3));
+    // The player swings at what comes into reach meanwhile, so no blow lands during the evade.
+    ASSERT_TRUE(RunUntil([&] {
+        if (character->meleeAtkOn && character->nowAction == Action::NONE) engine::Input::TapKey(KeyCode::Z);
+        return engine::Time::fixedTime() > character->guardCooltime + 0.05f;
+    }, 3));
     const float at = character->transform().position().x;
 
     Press(KeyCode::X);
@@ -125,6 +129,7 @@ TEST_F(MovesetRun, XEvadesBehindTheDecoyForAMomentOncePerCooldownAndRefusesEvery
     Press(KeyCode::X);
     EXPECT_TRUE(zero->evadeOn) << "ready again 2.3 s after the first";
     ASSERT_TRUE(RunUntil([&] { return !zero->evadeOn; }, 1));
+    ASSERT_TRUE(RunUntil([&] { return character->isGrounded; }, 2)) << "back on the ground";
     Press(KeyCode::V);
     EXPECT_FALSE(uses.empty()) << "the skill key fires once the evade is over";
 }
@@ -243,6 +248,8 @@ TEST_F(MovesetRun, TheShooterFiresWhileAnEnemyIsInReachEveryThirdShotBiggerAndSt
     std::vector<Shot> fired;
     std::vector<AttackEffectObject*> flying;
     ASSERT_TRUE(RunUntil([&] {
+        // The enemy keeps its distance ahead: the run would carry a standing one past.
+        enemy->transform().SetPosition(character->transform().position() + engine::Vector3{6, 0.4f, 0});
         for (AttackEffectObject* shot : character->bulletList) {
             const bool active = shot->gameObject()->activeSelf();
             const bool known = std::find(flying.begin(), flying.end(), shot) != flying.end();

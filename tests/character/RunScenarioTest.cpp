@@ -57,10 +57,9 @@ class CharacterRun : public runtest::SampleStage {
 protected:
     enum class Traps { JUMP_OVER, LAND_ON };
 
-    // The starting sword unless told, whose scheme swings at the attack taps, on the class that
-    // swings and jumps at each tap whatever is in reach.
+    // The starting sword unless told, on the sample profile's class: its scheme swings at the
+    // attack taps while an enemy is in reach, and every jump from the ground is a rising attack.
     explicit CharacterRun(const char* weapon = "sword1") {
-        characterTemplate = kOwnSwingCharacter;
         const auto sword = store->GetEquipmentData(weapon);
         EXPECT_NE(sword, nullptr);
         if (sword != nullptr) {
@@ -80,12 +79,15 @@ protected:
         row->fixedMap = true;
         row->randomMap = false;
         row->mapList = maps;
-        // The maps' enemies stay out of the way: these runs are about the ground and its traps.
-        row->enemyUidListString = "-";
+        // Unless told, the maps' enemies stay out of the way: these runs are about the ground and
+        // its traps.
+        row->enemyUidListString = enemies;
         row->SetEnemyUidList();
         SampleStage::Play(1);
         character = run->playerObj;
         ASSERT_NE(character, nullptr);
+        run->onCombo = [this](const std::string& scheme, int step) { combos.emplace_back(scheme, step); };
+        run->onCharacterHit = [this](const std::string& kind, const engine::Decimal&, const engine::Decimal&) { hitKinds.insert(kind); };
         ASSERT_NE(character->weaponObj, nullptr);
         ASSERT_FALSE(character->weaponObj->atkEffectList.empty()) << "the sword scheme";
         screen = GameUI::instance;
@@ -141,8 +143,9 @@ protected:
         return true;
     }
 
-    // One frame of the player: leave the shop, jump gaps and blocks, attack breakable walls
-    // and on a steady beat, and meet the traps as asked.
+    // One frame of the player: leave the shop, jump gaps and blocks, attack a breakable wall with
+    // an enemy in reach, attack on a steady beat (quicker with an enemy in reach), and meet the
+    // traps as asked.
     void PlayFrame(Traps traps) {
         app->RunFrames(1);
         ++frame;
@@ -157,6 +160,7 @@ protected:
         for (AttackEffectObject* box : character->weaponObj->atkEffectList) {
             if (box != nullptr && box->gameObject()->activeSelf()) ++swingFrames;
         }
+        if (const AttackEffectObject* rising = character->weaponObj->jumpUpperAtkEffect; rising != nullptr && rising->gameObject()->activeSelf()) ++risingFrames;
         if (OverAGap()) ++overGapFrames;
         if (tapWait > 0) return;
         if (BuffShopUI* shop = screen->buffShopUI; shop != nullptr && shop->IsOpen()) {
@@ -167,11 +171,11 @@ protected:
         const Ahead ahead = Look();
         // A jump from here comes down about ten units on, at the scroll's speed.
         const bool trapJump = traps == Traps::JUMP_OVER ? ahead.trap < 1.0f : ahead.trap > 8.4f && ahead.trap < 9.8f;
-        if (character->isBlocked && ahead.breakable) {
+        if (character->isBlocked && ahead.breakable && character->meleeAtkOn) {
             Tap(Button("AttackButton"));
         } else if (character->isBlocked || ahead.gap < 1.2f || trapJump) {
             Tap(Button("JumpButton"));
-        } else if (frame % 9 == 0 && ahead.gap > 3 && !TrapInTheWayOfAnAttack(traps, ahead.trap)) {
+        } else if (frame % (character->meleeAtkOn ? 4 : 9) == 0 && ahead.gap > 3 && !TrapInTheWayOfAnAttack(traps, ahead.trap)) {
             Tap(Button("AttackButton"));
         }
     }
@@ -227,6 +231,7 @@ protected:
         return walls;
     }
 
+    std::string enemies = "-";  // the stage row's enemy list, before Play
     CharacterObject* character = nullptr;
     GameUI* screen = nullptr;
     int frame = 0;
@@ -236,6 +241,9 @@ protected:
     std::vector<float> hitHeights;  // where the feet were at each
     std::set<std::string> states;
     int swingFrames = 0;
+    int risingFrames = 0;  // with the rising attack's box on
+    std::vector<std::pair<std::string, int>> combos;  // each combo step the run heard of
+    std::set<std::string> hitKinds;  // the kinds of the hits taken
     int overGapFrames = 0;
 };
 
@@ -243,10 +251,11 @@ TEST_F(CharacterRun, TheCharacterTemplatePlaysEveryStateTheCharacterCodeAsksFor)
     Play({"301"});
     const engine::Animator* animator = character->m_Anim;
     ASSERT_NE(animator, nullptr);
-    // The states the character, its sword scheme and the run play on the character's animator.
-    const char* played[] = {"Idle", "Run", "RunStart", "Jump", "JumpDown", "Dash", "Attack", "Attack1",
-                            "Attack2", "Attack3", "JumpUpperAttack", "JumpFrontAttack", "Guard", "Parrying",
-                            "ParryingRanged", "Die", "Revival"};
+    // The states the sample class, its weapon schemes, its pick-ups and the run play on the
+    // character's animator.
+    const char* played[] = {"Idle", "Run", "RunStart", "Jump", "JumpDown", "JumpItem", "Dash", "Attack", "Attack1",
+                            "Attack2", "Attack3", "JumpUpperAttack", "JumpFrontAttack", "JumpAttack", "Rush", "Guard",
+                            "Parrying", "ParryingRanged", "Die", "Revival"};
     for (const char* state : played) EXPECT_TRUE(animator->HasState(0, state)) << state;
 }
 
@@ -296,29 +305,44 @@ TEST_F(CharacterRun, TheCharacterTemplateCarriesBothParryCounters) {
     EXPECT_NE(shot->GetComponent<RangedParryingAtk>(), nullptr);
 }
 
-// The state the character's animator shows, each frame for the given frames.
-TEST_F(CharacterRun, AJumpShowsJumpThenJumpDownUntilItLandsAndThenRuns) {
-    Play({"301"});
+// The states the animator shows in the air: a jump from the ground is the rising attack, and a
+// second tap while it rises is the sword scheme's air jump.
+TEST_F(CharacterRun, AJumpRisesAttackingThenFallsUntilItLandsAndThenRuns) {
+    struct Case {
+        const char* name;
+        bool secondTap;
+        std::vector<std::string> airborne;
+    };
+    const Case cases[] = {
+        {"one tap", false, {"JumpUpperAttack", "JumpDown"}},
+        {"a second tap while rising: the scheme's air jump", true, {"JumpUpperAttack", "JumpFrontAttack", "JumpDown"}},
+    };
+    Play({"201"});  // no wall for the first seconds
     StartRunning();
-    ASSERT_EQ(character->m_Anim->GetCurrentAnimatorStateInfo(0).name, "Run");
-    Tap(Button("JumpButton"));
-    std::vector<std::string> airborne;
-    bool leftTheGround = false;
-    for (int i = 0; i < 30 * 3; ++i) {
-        app->RunFrames(1);
-        const std::string state = character->m_Anim->GetCurrentAnimatorStateInfo(0).name;
-        if (!character->isGrounded) {
-            leftTheGround = true;
-            if (airborne.empty() || airborne.back() != state) airborne.push_back(state);
-        } else if (leftTheGround) {
-            break;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(character->m_Anim->GetCurrentAnimatorStateInfo(0).name, "Run");
+        Tap(Button("JumpButton"));
+        std::vector<std::string> airborne;
+        bool leftTheGround = false;
+        int airFrames = 0;
+        for (int i = 0; i < 30 * 3; ++i) {
+            app->RunFrames(1);
+            const std::string state = character->m_Anim->GetCurrentAnimatorStateInfo(0).name;
+            if (!character->isGrounded) {
+                leftTheGround = true;
+                if (airborne.empty() || airborne.back() != state) airborne.push_back(state);
+                if (c.secondTap && ++airFrames == 6) Tap(Button("JumpButton"));
+            } else if (leftTheGround) {
+                break;
+            }
         }
+        ASSERT_TRUE(leftTheGround);
+        EXPECT_EQ(airborne, c.airborne);
+        ASSERT_TRUE(character->isGrounded) << "it lands within 3 s";
+        app->RunFrames(2);
+        EXPECT_EQ(character->m_Anim->GetCurrentAnimatorStateInfo(0).name, "Run") << "running again on landing";
     }
-    ASSERT_TRUE(leftTheGround);
-    EXPECT_EQ(airborne, (std::vector<std::string>{"Jump", "JumpDown"}));
-    ASSERT_TRUE(character->isGrounded) << "it lands within 3 s";
-    app->RunFrames(2);
-    EXPECT_EQ(character->m_Anim->GetCurrentAnimatorStateInfo(0).name, "Run") << "running again on landing";
 }
 
 TEST_F(CharacterRun, AGuardTapWhileRunningKeepsTheGuardAndOpensTheParryWindow) {
@@ -436,12 +460,11 @@ TEST_F(CharacterRun, TheSkillButtonFiresTheSampleSlashWhichEndsWithItsFade) {
 TEST_F(CharacterRun, AnAttackClipLeftEarlyLetsGoOfTheInput) {
     Play({"301"});
     StartRunning();
-    character->lastAttack = -100;
-    character->InputAttack();
-    ASSERT_EQ(character->m_Anim->GetCurrentAnimatorStateInfo(0).name, "Attack");
-    app->RunFrames(1);  // into the clip's buffer window
+    character->weaponObj->AttackClick();  // the tap the class hands its scheme
+    ASSERT_EQ(character->m_Anim->GetCurrentAnimatorStateInfo(0).name, "Attack1");
+    for (int i = 0; i < 30 && !character->preInputOn; ++i) app->RunFrames(1);
     ASSERT_TRUE(character->actionOn);
-    ASSERT_TRUE(character->preInputOn);
+    ASSERT_TRUE(character->preInputOn) << "into the clip's buffer window";
     // Something else takes the animator over, as a hit reaction or a run stop would.
     character->m_Anim->Play("Idle");
     app->RunFrames(1);
@@ -449,6 +472,22 @@ TEST_F(CharacterRun, AnAttackClipLeftEarlyLetsGoOfTheInput) {
     EXPECT_FALSE(character->preInputOn);
     EXPECT_FALSE(character->cancelInputOn);
     EXPECT_EQ(character->preInput, CharacterObject::INPUT::NONE);
+}
+
+// The player switched the automatic attack off: an enemy coming into reach is struck by taps alone.
+TEST_F(CharacterRun, WithTheAutomaticAttackOffAnEnemyInReachIsStruckOnlyByTaps) {
+    Play({"201"});
+    StartRunning();
+    ASSERT_FALSE(screen->autoAttackOn);
+    ASSERT_NE(SpawnStandEnemy(character->transform().position() + engine::Vector3{3.5f, 0, 0}), nullptr);
+    for (int i = 0; i < 10 && !character->meleeAtkOn; ++i) app->RunFrames(1);
+    ASSERT_TRUE(character->meleeAtkOn);
+    app->RunSeconds(0.3);
+    EXPECT_TRUE(combos.empty()) << "no swing without a tap";
+    ASSERT_TRUE(character->meleeAtkOn);
+    Tap(Button("AttackButton"));
+    app->RunFrames(2);
+    EXPECT_EQ(combos, (std::vector<std::pair<std::string, int>>{{"basic", 1}}));
 }
 
 TEST_F(CharacterRun, ASwingBufferedInTheComboHandsItsWindowsToTheNextStep) {
@@ -471,12 +510,13 @@ TEST_F(CharacterRun, TheCharacterRunsTheMapsJumpsTheGapsAttacksAndSurvivesATrap)
     Play({"301", "402"});
     PlayUntil(Traps::JUMP_OVER, [&] { return Look().trap < 12; }, 30 * 30);
     ASSERT_LT(Look().trap, 12) << "map 402's first trap ahead";
-    // Map 301: a gap to jump, and walls that break under the sword or are jumped.
+    // Map 301: a gap to jump, and walls jumped, which the jump's rising attack breaks.
     EXPECT_GT(overGapFrames, 0) << "the character crossed the gap";
-    EXPECT_GT(swingFrames, 0) << "attack taps swing the sword";
+    EXPECT_EQ(swingFrames, 0) << "with no enemy in reach the attack taps swing nothing";
+    EXPECT_GT(risingFrames, 0);
     const auto [walls, standing] = Walls("301");
     EXPECT_EQ(walls, 2);
-    EXPECT_LT(standing, walls) << "the sword breaks the wall in the way";
+    EXPECT_LT(standing, walls) << "the rising attack breaks the wall in the way";
     EXPECT_TRUE(hits.empty()) << "no fall and no trap on the way";
 
     // Map 402: its first trap takes a quarter of the life, once.
@@ -506,18 +546,20 @@ TEST_F(CharacterRun, ATrapTakingTheLastLifeKillsTheCharacter) {
     EXPECT_FALSE(character->run);
 }
 
-// Each sample weapon's control scheme plays a sample map through the in-run screen's buttons. The
-// run's character answers attack and jump taps itself; its scheme arms the boxes its clips name and
-// takes the guard taps.
+// Each sample weapon's control scheme plays a sample map through the in-run screen's buttons, with
+// stand enemies in the maps' places: the class hands the scheme the taps made with one in reach,
+// and the scheme runs its combo steps (the charging sword lets a tap go as a plain swing).
 struct Weapon {
     const char* uid;
     const char* scheme;  // the scheme's class
     float firstBoxReach;
+    const char* comboName;
+    std::set<int> steps;  // the combo steps the taps reach
 };
 
 class SchemeRun : public CharacterRun, public ::testing::WithParamInterface<Weapon> {
 protected:
-    SchemeRun() : CharacterRun(GetParam().uid) {}
+    SchemeRun() : CharacterRun(GetParam().uid) { enemies = "100"; }
 };
 
 std::string SchemeName(const WeaponObj* scheme) {
@@ -545,13 +587,22 @@ TEST_P(SchemeRun, TheWeaponsSchemePlaysTheMapThroughTheButtons) {
     EXPECT_EQ(MapUnder(), "402") << "the run goes on through map 301";
     EXPECT_GT(swingFrames, 0) << "attack taps swing the scheme's boxes";
     EXPECT_FLOAT_EQ(reach, GetParam().firstBoxReach);
-    EXPECT_TRUE(hits.empty());
+    std::set<int> steps;
+    for (const auto& [scheme, step] : combos) {
+        EXPECT_EQ(scheme, GetParam().comboName);
+        steps.insert(step);
+    }
+    EXPECT_EQ(steps, GetParam().steps);
+    EXPECT_EQ(hitKinds, std::set<std::string>{"MELEE"}) << "no fall and no trap, only the enemies' blows";
+    EXPECT_GT(character->life, engine::Decimal(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleWeapons, SchemeRun,
-                         ::testing::Values(Weapon{"sword1", "WeaponSwordObj", 4}, Weapon{"sword4", "WeaponSword2Obj", 3.5f},
-                                           Weapon{"sword5", "WeaponSword3Obj", 3.5f}, Weapon{"sword6", "WeaponSword4Obj", 3},
-                                           Weapon{"sword7", "WeaponSword5Obj", 4}),
+                         ::testing::Values(Weapon{"sword1", "WeaponSwordObj", 4, "basic", {1, 2, 3}},
+                                           Weapon{"sword4", "WeaponSword2Obj", 3.5f, "evade", {1}},
+                                           Weapon{"sword5", "WeaponSword3Obj", 3.5f, "charge", {0}},
+                                           Weapon{"sword6", "WeaponSword4Obj", 3, "bullet", {1, 2}},
+                                           Weapon{"sword7", "WeaponSword5Obj", 4, "earthquake", {1}}),
                          [](const ::testing::TestParamInfo<Weapon>& info) { return std::string(info.param.uid); });
 
 // A profile with skill books in slots 2 and 3: the sample character's two sub skill objects take
@@ -587,12 +638,13 @@ protected:
 };
 
 TEST_F(EvadeSwordRun, TheGuardButtonEvadesBehindADecoyWhileTheStageRunsBack) {
-    Play({"301"});
+    Play({"201"});  // no wall for the first seconds
     StartRunning();
     auto* evade = dynamic_cast<WeaponSword2Obj*>(character->weaponObj);
     ASSERT_NE(evade, nullptr);
     ASSERT_NE(evade->decoy, nullptr);
     app->RunSeconds(2.5);  // past the evade's cool-down from the start of the clock
+    ASSERT_FALSE(character->isBlocked);
     Tap(Button("GuardButton"));
     app->RunFrames(2);
     EXPECT_TRUE(character->evadeOn);

@@ -39,7 +39,7 @@ protected:
     void Start() {
         PlayStageOne();
         if (HasFatalFailure()) return;
-        // Off for good: the opening shop's close started the repeat again.
+        // Off for good, whatever the screen's automatic attack button shows.
         run->autoAttackCheck = false;
         screen->RestartAttackRepeat();
         Carry();

@@ -118,6 +118,9 @@ TEST_F(GameUITest, AutoAttackRepeatsAtTheWeaponsPace) {
     const int before = player->attacks;
     app.RunSeconds(1);
     EXPECT_EQ(player->attacks, before);
+    screen->RestartAttackRepeat();
+    app.RunSeconds(1);
+    EXPECT_EQ(player->attacks, before) << "an enemy coming into reach does not switch it back on";
 }
 
 TEST_F(GameUITest, BackKeyPausesResumesThenWaitsOutTheCoolDown) {
