@@ -435,6 +435,30 @@ TEST_F(SeasonPassTest, EquipmentRewardsAreMadeInOneRecordedGrant) {
     client.Faults().Clear();
 }
 
+// A reward naming equipment the pack has no row for makes no line: the claim still ends, so the
+// block over the panel lifts at once.
+TEST_F(SeasonPassTest, AnEquipmentRewardThatMakesNoItemStillLiftsTheBlock) {
+    Pass().season = 1;
+    Pass().startDate = LoginManager::nowSeasonPass->startDate;
+    Pass().endDate = LoginManager::nowSeasonPass->endDate;
+    Pass().level = 10;
+    Pass().buyPass = 1;
+    Pass().buyPassSeason = 1;
+    SeasonPassUI* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    SeasonPassItemObj* cell = Charged(panel, 2);
+    ASSERT_EQ(cell->GetSeasonPassItemData()->itemType, ItemData::ItemType::EQUIPMENT);
+    cell->GetSeasonPassItemData()->uid = "sword_unknown";
+    TapCell(cell);
+    EXPECT_TRUE(Pass().getChargedItemCheck[2]);
+    EXPECT_FALSE(panel->blockObj->activeSelf());
+    EXPECT_FALSE(panel->tryGetEquipment);
+    EXPECT_TRUE(reasons.empty()) << "no grant was sent";
+    // The next claim is not held behind it.
+    TapCell(Free(panel, 2));
+    EXPECT_TRUE(Pass().getFreeItemCheck[2]);
+}
+
 TEST_F(SeasonPassTest, ANewSeasonVoidsThePassAndKeepsClaimsWorking) {
     Pass().season = 1;
     Pass().startDate = LoginManager::nowSeasonPass->startDate;
