@@ -21,6 +21,7 @@ protected:
     void BindPress(engine::GameObject* target);
     // The cell's tap: a release before the hold.
     virtual void Tapped() {}
+    // At the press, before the hold starts: what the release and the hold compare against.
     virtual void Pressed() {}
     // A press whose cell moved since (its row was scrolled) is neither a tap nor a hold.
     virtual bool Dragged() const { return false; }
