@@ -55,6 +55,9 @@ void BM_SeasonPassPanelFrom30LevelCatalog(benchmark::State& state) {
         panel->freeDic.clear();
         panel->chargedDic.clear();
         panel->catalogItemDic.clear();
+        // A frame between layouts, as the game runs them: without it the cells destroyed pile up in
+        // the engine and every layout grows dearer.
+        world.app->RunFrames(1);
         state.ResumeTiming();
         panel->SetSeasonPassCatalog(catalog);
     }

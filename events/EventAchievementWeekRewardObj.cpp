@@ -3,9 +3,8 @@
 #include "data/EquipmentData.h"
 #include "data/MultiString.h"
 #include "engine/GameObject.h"
-#include "engine/Time.h"
 #include "engine/anim/TweenRotation.h"
-#include "engine/ui/UIEventTrigger.h"
+#include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "equipment/InvenItemInfoObj.h"
@@ -13,12 +12,6 @@
 #include "events/EventAchievementRewardObj.h"
 #include "events/EventAchievementWeekUI.h"
 #include "lobby/PanelParts.h"
-
-namespace {
-
-constexpr float kLongPressSeconds = 0.6f;
-
-}  // namespace
 
 void EventAchievementWeekRewardObj::Bind() {
     if (bound) return;
@@ -31,9 +24,7 @@ void EventAchievementWeekRewardObj::Bind() {
         itemObj = Widget<engine::UISprite>(root, "GiftBox");
         engine::GameObject* box = itemObj->gameObject();
         if (box->GetComponent<engine::UIBoxCollider>() == nullptr) box->AddComponent<engine::UIBoxCollider>();
-        auto* trigger = engine::TakeOrAdd<engine::UIEventTrigger>(box);
-        trigger->onPress.Add(engine::Action::Of(this, &EventAchievementWeekRewardObj::ButtonPress));
-        trigger->onRelease.Add(engine::Action::Of(this, &EventAchievementWeekRewardObj::ButtonRelease));
+        BindPress(box);
     }
     if (itemTweenRotation == nullptr) {
         itemTweenRotation = engine::TakeOrAdd<engine::TweenRotation>(itemObj->gameObject());
@@ -93,25 +84,6 @@ void EventAchievementWeekRewardObj::CheckGettable() {
 }
 
 int EventAchievementWeekRewardObj::GetCost() const { return data != nullptr ? data->cost : 0; }
-
-void EventAchievementWeekRewardObj::ButtonPress() {
-    pressTime = engine::Time::fixedTime();
-    pressCoroutine = StartCoroutine(PressCheck());
-    pressOn = true;
-}
-
-engine::Routine EventAchievementWeekRewardObj::PressCheck() {
-    co_await engine::WaitForSeconds(kLongPressSeconds);
-    pressOn = false;
-    InfoOn();
-}
-
-void EventAchievementWeekRewardObj::ButtonRelease() {
-    if (!pressOn) return;
-    pressOn = false;
-    StopCoroutine(pressCoroutine);
-    GetButtonClick();
-}
 
 void EventAchievementWeekRewardObj::GetButtonClick() {
     EventAchievementWeekUI* panel = eventAchievementWeekUI;

@@ -1,6 +1,5 @@
 #pragma once
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "lobby/TapOrHoldCell.h"
 
 #include <memory>
 
@@ -17,7 +16,7 @@ class InvenItemInfoObj;
 
 // One reward on the seven-day track: available once the event's experience reaches its cost; a tap
 // takes it, a press held for 0.6 s shows what it is.
-class EventAchievementWeekRewardObj : public engine::Component {
+class EventAchievementWeekRewardObj : public TapOrHoldCell {
 public:
     std::shared_ptr<EventAchievementRewardData> data;
     std::shared_ptr<EquipmentData> equipmentData;
@@ -30,9 +29,6 @@ public:
     engine::UILabel* expLabel = nullptr;
     int remain = 0;
     bool equipment = false;
-    float pressTime = 0;
-    engine::RoutineHandle pressCoroutine;
-    bool pressOn = false;
 
     void Awake() override { Bind(); }
     void SetData(std::shared_ptr<EventAchievementRewardData> row);
@@ -40,15 +36,13 @@ public:
     void CheckGettable();
     int GetCost() const;
     const std::shared_ptr<EventAchievementRewardData>& GetData() const { return data; }
-    void ButtonPress();
-    void ButtonRelease();
     void GetButtonClick();
-    void InfoOn();
+    void InfoOn() override;
     // The wobble of an available gift box runs.
     bool Wobbles() const;
 
 private:
-    engine::Routine PressCheck();
+    void Tapped() override { GetButtonClick(); }
     void Bind();
     bool bound = false;
 };

@@ -2,9 +2,7 @@
 
 #include "data/InvenItemData.h"
 #include "data/MultiString.h"
-#include "engine/Time.h"
 #include "engine/ui/UIBoxCollider.h"
-#include "engine/ui/UIEventTrigger.h"
 #include "equipment/InvenItemInfoObj.h"
 #include "lobby/PanelParts.h"
 #include "shop/packages/AccruePackageProduct.h"
@@ -17,9 +15,7 @@ void AccruePackageProductItem::Bind() {
     itemObj = lobbyparts::Widget<InvenItemInfoObj>(root, "ItemInfo");
     if (root->GetComponent<engine::UIBoxCollider>() == nullptr) root->AddComponent<engine::UIBoxCollider>()->size = {110, 110, 0};
     engine::TakeOrAdd<engine::UISprite>(root)->SetDepth(passparts::kTapDepth);
-    auto* trigger = engine::TakeOrAdd<engine::UIEventTrigger>(root);
-    trigger->onPress.Add(engine::Action::Of(this, &AccruePackageProductItem::ButtonPress));
-    trigger->onRelease.Add(engine::Action::Of(this, &AccruePackageProductItem::ButtonRelease));
+    BindPress(root);
 }
 
 void AccruePackageProductItem::SetInvenItemData(std::shared_ptr<const InvenItemData> item, int num) {
@@ -29,22 +25,7 @@ void AccruePackageProductItem::SetInvenItemData(std::shared_ptr<const InvenItemD
     if (itemObj != nullptr && itemData != nullptr) itemObj->SetInvenItem(*itemData, num);
 }
 
-void AccruePackageProductItem::ButtonPress() {
-    pressTime = engine::Time::fixedTime();
-    pressCoroutine = StartCoroutine(PressCheck());
-    pressOn = true;
-}
-
-engine::Routine AccruePackageProductItem::PressCheck() {
-    co_await engine::WaitForSeconds(kHoldSeconds);
-    pressOn = false;
-    InfoOn();
-}
-
-void AccruePackageProductItem::ButtonRelease() {
-    if (!pressOn) return;
-    pressOn = false;
-    StopCoroutine(pressCoroutine);
+void AccruePackageProductItem::Tapped() {
     if (accruePackageProduct != nullptr) accruePackageProduct->BuyButtonClick();
 }
 

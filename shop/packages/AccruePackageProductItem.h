@@ -1,6 +1,5 @@
 #pragma once
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "lobby/TapOrHoldCell.h"
 
 #include <memory>
 
@@ -10,26 +9,19 @@ class InvenItemInfoObj;
 
 // One item slot of an accrued package cell: a tap buys the product, a press held 0.6 s shows the
 // item's name.
-class AccruePackageProductItem : public engine::Component {
+class AccruePackageProductItem : public TapOrHoldCell {
 public:
-    static constexpr float kHoldSeconds = 0.6f;
-
     void Awake() override { Bind(); }
     void SetInvenItemData(std::shared_ptr<const InvenItemData> item, int num);
-    void ButtonPress();
-    void ButtonRelease();
-    void InfoOn();
+    void InfoOn() override;
 
     AccruePackageProduct* accruePackageProduct = nullptr;
     std::shared_ptr<const InvenItemData> itemData;
     InvenItemInfoObj* itemObj = nullptr;
     int itemNum = 0;
-    float pressTime = 0;
-    engine::RoutineHandle pressCoroutine;
-    bool pressOn = false;
 
 private:
-    engine::Routine PressCheck();
+    void Tapped() override;
     void Bind();
     bool bound = false;
 };

@@ -3,9 +3,7 @@
 #include "data/DBManager.h"
 #include "data/InvenItemData.h"
 #include "data/MultiString.h"
-#include "engine/Time.h"
 #include "engine/ui/UIBoxCollider.h"
-#include "engine/ui/UIEventTrigger.h"
 #include "engine/ui/UILabel.h"
 #include "equipment/InvenItemInfoObj.h"
 #include "lobby/LobbyUI.h"
@@ -28,9 +26,7 @@ void AccruePackageRewardObj::Bind() {
     gainObj = lobbyparts::Child(root, "Gain");
     if (root->GetComponent<engine::UIBoxCollider>() == nullptr) root->AddComponent<engine::UIBoxCollider>()->size = {110, 110, 0};
     engine::TakeOrAdd<engine::UISprite>(root)->SetDepth(passparts::kTapDepth);
-    auto* trigger = engine::TakeOrAdd<engine::UIEventTrigger>(root);
-    trigger->onPress.Add(engine::Action::Of(this, &AccruePackageRewardObj::ButtonPress));
-    trigger->onRelease.Add(engine::Action::Of(this, &AccruePackageRewardObj::ButtonRelease));
+    BindPress(root);
 }
 
 void AccruePackageRewardObj::SetData(std::shared_ptr<const AccruePackageRewardData> row) {
@@ -59,27 +55,6 @@ void AccruePackageRewardObj::CheckRedDot() {
 
 bool AccruePackageRewardObj::Dragged() const {
     return std::fabs(transform().position().x - pressPosition.x) > kDragDistance;
-}
-
-void AccruePackageRewardObj::ButtonPress() {
-    pressTime = engine::Time::fixedTime();
-    pressPosition = transform().position();
-    pressOn = true;
-    pressCoroutine = StartCoroutine(PressCheck());
-}
-
-engine::Routine AccruePackageRewardObj::PressCheck() {
-    co_await engine::WaitForSeconds(kHoldSeconds);
-    pressOn = false;
-    if (!Dragged()) InfoOn();
-}
-
-void AccruePackageRewardObj::ButtonRelease() {
-    if (!pressOn) return;
-    StopCoroutine(pressCoroutine);
-    pressOn = false;
-    if (Dragged()) return;
-    GetButtonClick();
 }
 
 void AccruePackageRewardObj::GetButtonClick() {

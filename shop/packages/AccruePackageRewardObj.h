@@ -1,7 +1,6 @@
 #pragma once
-#include "engine/Component.h"
 #include "engine/Math.h"
-#include "engine/Routine.h"
+#include "lobby/TapOrHoldCell.h"
 
 #include <memory>
 
@@ -16,18 +15,15 @@ class InvenItemInfoObj;
 
 // One step reward under the accrued stack's gauge: claimable once a cycle when the stack has reached
 // its threshold; a press held 0.6 s shows the reward's name, a release after a drag does nothing.
-class AccruePackageRewardObj : public engine::Component {
+class AccruePackageRewardObj : public TapOrHoldCell {
 public:
-    static constexpr float kHoldSeconds = 0.6f;
     static constexpr float kDragDistance = 0.08f;
 
     void Awake() override { Bind(); }
     void SetData(std::shared_ptr<const AccruePackageRewardData> row);
     void SetGainObj();
-    void ButtonPress();
-    void ButtonRelease();
     void GetButtonClick();
-    void InfoOn();
+    void InfoOn() override;
     void CheckRedDot();
     const std::shared_ptr<const AccruePackageRewardData>& GetData() const { return data; }
 
@@ -39,14 +35,12 @@ public:
     engine::GameObject* redDotObj = nullptr;
     engine::GameObject* gainObj = nullptr;
     bool equipment = false;
-    float pressTime = 0;
-    engine::RoutineHandle pressCoroutine;
-    bool pressOn = false;
     engine::Vector3 pressPosition;
 
 private:
-    engine::Routine PressCheck();
-    bool Dragged() const;
+    void Pressed() override { pressPosition = transform().position(); }
+    void Tapped() override { GetButtonClick(); }
+    bool Dragged() const override;
     void Bind();
     bool bound = false;
 };

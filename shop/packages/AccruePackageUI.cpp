@@ -149,7 +149,8 @@ void AccruePackageUI::SetProduct() {
             cell->Init(rows[k]);
             (*cells)[rows[k].uid] = cell;
         }
-        if (tab == DAILY) BuildSteps();
+        // The step row comes with the daily cells; none of its cells exists yet.
+        if (tab == DAILY) RefreshReward();
     }
 }
 

@@ -106,7 +106,6 @@ private:
     std::optional<std::vector<ShopData>>& DataOf(Tab tab);
     std::optional<std::map<int, AccruePackageProduct*>>& CellsOf(Tab tab);
     AccruePackageProduct* CellOf(int shopUid);
-    void BuildSteps();
     AccruePackageRewardObj* MakeStep(const AccruePackageRewardData& row, std::size_t index);
     void SizeSteps(std::size_t steps);
     void Bind();

@@ -137,18 +137,6 @@ void AccruePackageUI::SizeSteps(std::size_t steps) {
     SetStack();
 }
 
-void AccruePackageUI::BuildSteps() {
-    const auto steps = Steps();
-    if (steps == nullptr || steps->empty()) return;
-    maxStack = 0;
-    for (std::size_t i = 0; i < steps->size(); ++i) {
-        const auto& row = (*steps)[i];
-        MakeStep(*row, i)->SetData(row);
-        maxStack = std::max(maxStack, row->stack);
-    }
-    SizeSteps(steps->size());
-}
-
 void AccruePackageUI::RefreshReward() {
     const auto steps = Steps();
     if (steps == nullptr || steps->empty()) return;

@@ -6,10 +6,8 @@
 #include "data/InvenItemData.h"
 #include "data/MultiString.h"
 #include "engine/ui/UIBoxCollider.h"
-#include "engine/ui/UIEventTrigger.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/Time.h"
 #include "equipment/InvenItemInfoObj.h"
 #include "equipment/InventoryUI.h"
 #include "events/EventAchievementData.h"
@@ -47,9 +45,7 @@ void FirstBuyPackageRewardObj::Bind() {
     itemObj = Widget<InvenItemInfoObj>(root, "ItemInfo");
     engine::TakeOrAdd<engine::UIBoxCollider>(root)->size = {160, 160, 0};
     engine::TakeOrAdd<engine::UISprite>(root)->SetDepth(passparts::kTapDepth);
-    auto* trigger = engine::TakeOrAdd<engine::UIEventTrigger>(root);
-    trigger->onPress.Add(engine::Action::Of(this, &FirstBuyPackageRewardObj::ButtonPress));
-    trigger->onRelease.Add(engine::Action::Of(this, &FirstBuyPackageRewardObj::ButtonRelease));
+    BindPress(root);
 }
 
 void FirstBuyPackageRewardObj::SetItem(const std::string& icon, int rarity, int num) {
@@ -88,24 +84,6 @@ void FirstBuyPackageRewardObj::InfoOn() {
     if (equipment && equipmentData != nullptr && LobbyUI::instance != nullptr) {
         LobbyUI::instance->ShowEquipmentInfo(equipmentData);
     }
-}
-
-void FirstBuyPackageRewardObj::ButtonPress() {
-    pressTime = engine::Time::fixedTime();
-    pressOn = true;
-    pressCoroutine = StartCoroutine(PressCheck());
-}
-
-engine::Routine FirstBuyPackageRewardObj::PressCheck() {
-    co_await engine::WaitForSeconds(kHoldSeconds);
-    pressOn = false;
-    InfoOn();
-}
-
-void FirstBuyPackageRewardObj::ButtonRelease() {
-    if (!pressOn) return;
-    pressOn = false;
-    StopCoroutine(pressCoroutine);
 }
 
 // ---- The popup ----

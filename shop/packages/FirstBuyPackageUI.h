@@ -1,7 +1,6 @@
 #pragma once
-#include "engine/Component.h"
-#include "engine/Routine.h"
 #include "lobby/LobbyPanel.h"
+#include "lobby/TapOrHoldCell.h"
 
 #include <array>
 #include <memory>
@@ -18,28 +17,22 @@ class PackageData;
 
 // One reward of the first-buy popup: an item with its count, or an equipment item whose details a
 // tap or a 0.6 s hold shows.
-class FirstBuyPackageRewardObj : public engine::Component {
+class FirstBuyPackageRewardObj : public TapOrHoldCell {
 public:
-    static constexpr float kHoldSeconds = 0.6f;
     static constexpr int kIconSide = 120;
 
     void Awake() override { Bind(); }
     void SetItem(const std::string& icon, int rarity, int num);
     void SetEquipment(const EquipmentData& equipData);
     void RewardClick();
-    void ButtonPress();
-    void ButtonRelease();
-    void InfoOn();
+    void InfoOn() override;
 
     InvenItemInfoObj* itemObj = nullptr;
     std::shared_ptr<EquipmentData> equipmentData;
     bool equipment = false;
-    float pressTime = 0;
-    engine::RoutineHandle pressCoroutine;
-    bool pressOn = false;
 
 private:
-    engine::Routine PressCheck();
+    void Tapped() override { RewardClick(); }
     void Bind();
     bool bound = false;
 };

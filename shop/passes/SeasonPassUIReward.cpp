@@ -84,6 +84,15 @@ void GrantStones(Player& player, LobbyUI* lobby, int type, int count) {
     PlaySound(87);
 }
 
+// The profile's pass record takes the pass bought, in the running season.
+bool MarkPassBought(int bought) {
+    SeasonPassData* pass = LoginManager::player != nullptr ? LoginManager::player->seasonPassData.get() : nullptr;
+    if (pass == nullptr) return false;
+    pass->buyPass = bought;
+    pass->SetBuyPassSeason_now();
+    return true;
+}
+
 }  // namespace
 
 bool SeasonPassUI::MakesEquipment(const SeasonPassItemData& reward) {
@@ -298,19 +307,11 @@ void SeasonPassUI::BuySeasonPassPopupClose() {
 }
 
 void SeasonPassUI::BuySeasonPass1Success() {
-    SeasonPassData* pass = LoginManager::player != nullptr ? LoginManager::player->seasonPassData.get() : nullptr;
-    if (pass == nullptr) return;
-    pass->buyPass = 1;
-    pass->SetBuyPassSeason_now();
-    BuyPass(1);
+    if (MarkPassBought(1)) BuyPass(1);
 }
 
 void SeasonPassUI::BuySeasonPass2Success() {
-    SeasonPassData* pass = LoginManager::player != nullptr ? LoginManager::player->seasonPassData.get() : nullptr;
-    if (pass == nullptr) return;
-    pass->buyPass = 2;
-    pass->SetBuyPassSeason_now();
-    BuyPass(2);
+    if (MarkPassBought(2)) BuyPass(2);
 }
 
 // The shop's completion path that runs this saves the profile right after it.

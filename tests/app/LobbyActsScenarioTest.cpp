@@ -8,18 +8,23 @@
 #include "tests/equipment/InventoryFixture.h"
 
 #include "client/ReviewPopupObj.h"
+#include "data/MultiString.h"
+#include "engine/SettingsStore.h"
 #include "equipment/AbilityUI.h"
 #include "equipment/ReforgePopup.h"
 #include "events/AchievementData.h"
 #include "events/AchievementUI.h"
 #include "events/BingoEventUI.h"
 #include "events/StartBonusUI.h"
+#include "lobby/GetItemPopup.h"
 #include "lobby/OptionUI.h"
 #include "lobby/ModeUI.h"
 #include "modes/HardModeUI.h"
 #include "online/TimeServer.h"
 #include "shop/ShopUI.h"
 #include "shop/packages/DiscountFreePackageUI.h"
+#include "shop/packages/MonthlyAmountPackageUI.h"
+#include "shop/packages/PiggyBankPackageUI.h"
 #include "shop/passes/PassRootUI.h"
 
 #include <gtest/gtest.h>
@@ -657,6 +662,57 @@ TEST_F(LobbyActs, TheEntrysOffersAreClosedAndThePassRewardsOfTheStagesPassedAreC
     EXPECT_GE(player.GetGold(), gold + paid - spent) << "the stage pass's free rewards are gold";
     EXPECT_EQ(*player.getStagePassRewardDic1.Find(10), 1);
     EXPECT_FALSE(LobbyUI::instance->passRootUI->IsOpen());
+}
+
+// The offers an entry opens over the lobby that the entry test above leaves out, each closed by its
+// own close button with a line naming it, so that the entry still ends in the lobby.
+TEST_F(LobbyActs, AFullPiggyBankAndAnEndingSubscriptionAreClosedAtTheEntry) {
+    struct Case {
+        const char* name;
+        std::function<void(Player&)> arrange;
+        const char* offer;
+        std::function<LobbyPanel*(const LobbyUI&)> panel;
+        const char* grant;  // the items-received popup the entry also opens, or none
+    };
+    const engine::DateTime now = TimeServer::instance->GetServerTime();
+    const Case cases[] = {
+        {"a piggy bank a run filled",
+         [](Player& p) {
+             p.piggyBankStackMax = {100, 200, 400};
+             p.piggyBankReward = {50, 150, 300};
+             p.piggyBankLevel = 0;
+             p.piggyBankStack = 100;
+             LoginManager::startNewPiggyBank = true;
+         },
+         "piggyBank", [](const LobbyUI& lobby) -> LobbyPanel* { return lobby.piggyBankPackagePopup; }, nullptr},
+        {"a subscription in its last week, today's jewels unpaid",
+         [now](Player& p) {
+             p.monthlyAmountOn = true;
+             p.monthlyAmountEndDate = now.AddDays(3);
+             p.monthlyAmountGetDate = now.AddDays(-1);
+         },
+         "monthly", [](const LobbyUI& lobby) -> LobbyPanel* { return lobby.monthlyPackagePopup; },
+         "word_shop_monthlyAmountPackage"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::SettingsStore::Main().SetString("PackagePopup", "");
+        c.arrange(*LoginManager::player);
+        PlayTheLobby();
+        const auto offers = Events("packageOffer");
+        ASSERT_EQ(offers.size(), 1u) << nlohmann::json(lines).dump();
+        EXPECT_EQ(offers[0].at("popup"), c.offer);
+        EXPECT_EQ(offers[0].at("taken"), false);
+        EXPECT_NE(std::find(taps.begin(), taps.end(), std::string(c.offer) + "/close"), taps.end());
+        EXPECT_FALSE(c.panel(*LobbyUI::instance)->IsOpen());
+        EXPECT_TRUE(Events("stop").empty());
+        std::vector<std::string> grants;
+        for (const auto& line : Events("grant")) grants.push_back(line.value("title", ""));
+        if (c.grant != nullptr) {
+            EXPECT_NE(std::find(grants.begin(), grants.end(), MultiString::Text(c.grant)), grants.end());
+        }
+        EXPECT_FALSE(LobbyUI::instance->getItemPopup->IsOpen());
+    }
 }
 
 }  // namespace

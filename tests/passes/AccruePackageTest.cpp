@@ -304,6 +304,11 @@ TEST_F(AccruePackageTest, TheDotWaitsOnTheThreeDottedProductsAndTheSteps) {
     EXPECT_FALSE(Cell(screen, 2016)->redDotObj->activeSelf());
     player.accrueDailyPackage = 5;
     EXPECT_TRUE(screen->CheckRedDot()) << "a step to claim";
+    // The lobby's button shows the screen's dot, and a claim of the last dotted step puts it out.
+    lobby->CheckRedDot();
+    EXPECT_TRUE(lobby->accruePackageRedDotObj->activeSelf());
+    TapStep(Step(screen, "accrue_1"));
+    EXPECT_FALSE(lobby->accruePackageRedDotObj->activeSelf());
 }
 
 TEST_F(AccruePackageTest, AHeldSlotNamesItsItemAndAFullInventoryRefusesBoxes) {

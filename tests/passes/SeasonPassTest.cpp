@@ -63,6 +63,15 @@ protected:
         cell->seasonPassUI->getMinLevel = cell->level;
         cell->seasonPassUI->ShowNowLevel();
     }
+    // The profile in the running season at this level, with this pass bought this season.
+    void InSeason(int level, int pass) {
+        Pass().season = 1;
+        Pass().startDate = LoginManager::nowSeasonPass->startDate;
+        Pass().endDate = LoginManager::nowSeasonPass->endDate;
+        Pass().level = level;
+        Pass().buyPass = pass;
+        Pass().buyPassSeason = 1;
+    }
     // The items-received popup of an earlier claim closed, as its player confirms it.
     void TapCell(SeasonPassItemObj* cell) {
         if (GetItemPopup* received = cell->seasonPassUI->lobbyUI->getItemPopup; received->IsOpen()) received->UIOff();
@@ -368,12 +377,7 @@ TEST_F(SeasonPassTest, TheBuyPopupCountsDownToTheSeasonsEnd) {
 
 TEST_F(SeasonPassTest, EquipmentRewardsAreMadeInOneRecordedGrant) {
     Player& player = *LoginManager::player;
-    Pass().season = 1;
-    Pass().startDate = LoginManager::nowSeasonPass->startDate;
-    Pass().endDate = LoginManager::nowSeasonPass->endDate;
-    Pass().level = 10;
-    Pass().buyPass = 1;
-    Pass().buyPassSeason = 1;
+    InSeason(10, 1);
     SeasonPassUI* panel = Open();
     ASSERT_NE(panel, nullptr);
     const int swords = OwnedOnServer("sword2");
@@ -435,13 +439,27 @@ TEST_F(SeasonPassTest, EquipmentRewardsAreMadeInOneRecordedGrant) {
     client.Faults().Clear();
 }
 
+// A reward naming equipment the pack has no row for makes no line: the claim still ends, so the
+// block over the panel lifts at once.
+TEST_F(SeasonPassTest, AnEquipmentRewardThatMakesNoItemStillLiftsTheBlock) {
+    InSeason(10, 1);
+    SeasonPassUI* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    SeasonPassItemObj* cell = Charged(panel, 2);
+    ASSERT_EQ(cell->GetSeasonPassItemData()->itemType, ItemData::ItemType::EQUIPMENT);
+    cell->GetSeasonPassItemData()->uid = "sword_unknown";
+    TapCell(cell);
+    EXPECT_TRUE(Pass().getChargedItemCheck[2]);
+    EXPECT_FALSE(panel->blockObj->activeSelf());
+    EXPECT_FALSE(panel->tryGetEquipment);
+    EXPECT_TRUE(reasons.empty()) << "no grant was sent";
+    // The next claim is not held behind it.
+    TapCell(Free(panel, 2));
+    EXPECT_TRUE(Pass().getFreeItemCheck[2]);
+}
+
 TEST_F(SeasonPassTest, ANewSeasonVoidsThePassAndKeepsClaimsWorking) {
-    Pass().season = 1;
-    Pass().startDate = LoginManager::nowSeasonPass->startDate;
-    Pass().endDate = LoginManager::nowSeasonPass->endDate;
-    Pass().level = 4;
-    Pass().buyPass = 2;
-    Pass().buyPassSeason = 1;
+    InSeason(4, 2);
     SeasonPassUI* panel = Open();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->buyPass);

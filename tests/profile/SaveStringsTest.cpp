@@ -631,6 +631,12 @@ TEST_F(SaveStringsTest, SaveData2OldAndEmptyMembers) {
              EXPECT_FALSE(p.buyGrowthPacakge1);
              EXPECT_EQ(p.getGrowthRewardDic1.At(5), 0);
          }},
+        {"a pass record of an empty text takes its defaults", R"({"stagePassInfoString":""})",
+         [](const Player& p) {
+             EXPECT_FALSE(p.buyStagePass1);
+             EXPECT_GT(p.getStagePassRewardDic1.Count(), 0u);
+             for (const auto& [stage, claimed] : p.getStagePassRewardDic1) EXPECT_EQ(claimed, 0) << stage;
+         }},
         {"stage packages: the first of a stage wins", R"({"buyStagePackageString":"4_1/4_0"})",
          [](const Player& p) {
              EXPECT_EQ(p.buyStagePackageDic.At(4), 1);
