@@ -452,7 +452,7 @@ TEST_F(SeasonPassTest, AnEquipmentRewardThatMakesNoItemStillLiftsTheBlock) {
     EXPECT_TRUE(Pass().getChargedItemCheck[2]);
     EXPECT_FALSE(panel->blockObj->activeSelf());
     EXPECT_FALSE(panel->tryGetEquipment);
-    EXPECT_TRUE(reasons.empty()) << "no grant was sent";
+    EXPECT_TRUE(Reasons().empty()) << "no grant was sent";
     // The next claim is not held behind it.
     TapCell(Free(panel, 2));
     EXPECT_TRUE(Pass().getFreeItemCheck[2]);
