@@ -7,6 +7,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "equipment/EquipmentPopup.h"
 #include "equipment/InventoryUI.h"
 #include "equipment/ReforgePopup.h"
@@ -37,13 +38,18 @@ namespace {
 // The box cells in order: the paid box, then the two boxes an ad opens now and then.
 constexpr int kBoxShopUids[] = {103, 102, 101};
 
-// A list root with its clipped panel, as wide as three cells of the width grid. The panel draws and
-// takes taps over the screen's own, whose background would otherwise cover every cell.
+// A list root: a clipping panel that scrolls up and down, as wide as three cells of the width grid
+// and two of the box tab, so that every cell is on screen or a drag away. The panel draws and takes
+// taps over the screen's own, whose background would otherwise cover every cell.
 engine::GameObject* ListRoot(engine::GameObject* root, const char* name, int depth, engine::UIPanel** panel) {
     engine::GameObject* list = lobbyparts::Child(root, name, {0, -60, 0});
     auto* clip = engine::TakeOrAdd<engine::UIPanel>(list);
     if (clip->depth() < depth) clip->SetDepth(depth);
-    if (clip->baseClipSize().x <= 0) clip->SetBaseClipRegion({0, 0}, {1590, 760});
+    if (clip->clipping() == engine::UIPanel::Clipping::None) {
+        clip->SetClipping(engine::UIPanel::Clipping::SoftClip);
+        clip->SetBaseClipRegion({0, 0}, {1600, 760});
+    }
+    engine::TakeOrAdd<engine::UIScrollView>(list)->movement = engine::UIScrollView::Movement::Vertical;
     if (panel != nullptr) *panel = clip;
     return list;
 }

@@ -7,8 +7,11 @@
 #include "data/InvenItemData.h"
 #include "engine/Log.h"
 #include "engine/ui/ShowParts.h"
+#include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "equipment/SkillItemData.h"
 #include "lobby/LobbyUI.h"
 #include "online/LoginManager.h"
@@ -67,6 +70,17 @@ void ShowOnly(ShopUI& shop, engine::GameObject* shown) {
     }
 }
 
+// A tab's list shows from its top, at rest inside its content, and a drag that starts on any of its
+// cells' buttons scrolls it.
+void AtTop(engine::GameObject* list) {
+    for (engine::UIBoxCollider* target : list->GetComponentsInChildren<engine::UIBoxCollider>(true)) {
+        engine::TakeOrAdd<engine::UIDragScrollView>(target->gameObject());
+    }
+    auto* view = list->GetComponent<engine::UIScrollView>();
+    if (view == nullptr || view->bounds().height <= 0) return;
+    view->ResetPosition();
+}
+
 void MarkTab(ShopUI& shop, int index) {
     shop.shownTab = index;
     for (int i = 0; i < static_cast<int>(shop.tabButtons.size()); ++i) {
@@ -88,20 +102,23 @@ void ShopUI::GoldTabButtonClick() {
     ShowOnly(*this, goldListRoot);
     MarkTab(*this, 4);
     setGoldTab ? RepositionGoldTab() : CreateGoldTab();
+    AtTop(goldListRoot);
 }
 
 void ShopUI::DailyTabButtonClick() {
     ShowOnly(*this, dailyListRoot);
     MarkTab(*this, 1);
-    if (setDailyTab) return RepositionDailyTab();
-    if (Ready(*this, "DailyTabButtonClick")) CreateDailyTab();
+    if (setDailyTab) RepositionDailyTab();
+    else if (Ready(*this, "DailyTabButtonClick")) CreateDailyTab();
+    AtTop(dailyListRoot);
 }
 
 void ShopUI::JewelTabButtonClick() {
     ShowOnly(*this, jewelListRoot);
     MarkTab(*this, 3);
-    if (setJewelTab) return RepositionJewelTab();
-    if (Ready(*this, "JewelTabButtonClick")) CreateJewelTab();
+    if (setJewelTab) RepositionJewelTab();
+    else if (Ready(*this, "JewelTabButtonClick")) CreateJewelTab();
+    AtTop(jewelListRoot);
 }
 
 void ShopUI::PackageTabButtonClick() {
@@ -109,19 +126,23 @@ void ShopUI::PackageTabButtonClick() {
     MarkTab(*this, 2);
     if (setPackageTab) {
         RefreshPackageTab();
-        return CheckStagePackage();
+        CheckStagePackage();
+    } else if (Ready(*this, "PackageTabButtonClick")) {
+        CreatePackageTab();
     }
-    if (Ready(*this, "PackageTabButtonClick")) CreatePackageTab();
+    AtTop(packageListRoot);
 }
 
 void ShopUI::EquipmentTabButtonClick() {
     ShowOnly(*this, equipmentListRoot);
     if (!setEquipmentTab && Ready(*this, "EquipmentTabButtonClick")) CreateEquipmentTab();
+    AtTop(equipmentListRoot);
 }
 
 void ShopUI::SkillBookTabButtonClick() {
     ShowOnly(*this, skillBookListRoot);
     if (!setSkillBookTab && Ready(*this, "SkillBookTabButtonClick")) CreateSkillBookTab();
+    AtTop(skillBookListRoot);
 }
 
 void ShopUI::RandomBoxTabButtonClick() {
@@ -129,10 +150,13 @@ void ShopUI::RandomBoxTabButtonClick() {
     MarkTab(*this, 0);
     if (setRandomBoxTab) {
         for (ShopRandomBoxProductObj* cell : randomboxProductObjs) cell->SetKey();
-        return RepositionRandomBoxTab();
+        RepositionRandomBoxTab();
+    } else if (productReady) {
+        CreateRandomBoxTab();
+    } else {
+        BlockOn();
     }
-    if (productReady) return CreateRandomBoxTab();
-    BlockOn();
+    AtTop(randomBoxListRoot);
 }
 
 // ---- Creation ----

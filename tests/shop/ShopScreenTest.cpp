@@ -13,6 +13,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "online/Timer.h"
 #include "shop/ShopBuyCheckPopup.h"
 #include "shop/ShopProductObj.h"
@@ -114,6 +115,20 @@ protected:
         lobby->ShopButtonClick();
         app->RunFrames(1);
         return lobby->shopUI;
+    }
+    // The finger down at from, moved to to over a few frames, held still and lifted.
+    void DragBy(engine::Vector3 from, engine::Vector3 to) {
+        const engine::UISystem& ui = app->ui();
+        engine::Input::PressPointer(ui.WorldToScreen(from));
+        app->RunFrames(1);
+        constexpr int kSteps = 10;
+        for (int i = 1; i <= kSteps; ++i) {
+            engine::Input::MovePointer(ui.WorldToScreen(engine::Vector3::Lerp(from, to, static_cast<float>(i) / kSteps)));
+            app->RunFrames(1);
+        }
+        app->RunFrames(20);
+        engine::Input::ReleasePointer();
+        app->RunFrames(1);
     }
     // The shop with daily slot 1 offering three attack stones for gold, 10% off, and gold for them.
     ShopUI* OpenWithAPaidDailyOffer() {
@@ -280,11 +295,26 @@ TEST_F(ShopScreenTest, EachButtonTakesATapWhereItShows) {
                             "SkillBookTabButton"}) {
         EXPECT_TRUE(takesTap(engine::FindChild(root, std::string("UI/Tabs/") + tab)));
     }
-    // The row of box cells runs past the screen's right edge: the third (box 101) is left out.
-    for (ShopRandomBoxProductObj* box : {shop->randomboxProductObjs[0], shop->randomboxProductObjs[1]}) {
+    // Two box cells a row: the paid box and the key box (where the first-death tutorial points) show
+    // at once, and the third waits below the list's edge until a drag brings it up.
+    ShopRandomBoxProductObj* const* boxes = shop->randomboxProductObjs.data();
+    for (ShopRandomBoxProductObj* box : {boxes[0], boxes[1]}) {
         EXPECT_TRUE(takesTap(box->oneButtonObj));
         EXPECT_TRUE(takesTap(box->tenButtonObj));
     }
+    EXPECT_FALSE(takesTap(boxes[2]->oneButtonObj)) << "clipped below the list";
+    const engine::Transform& lists = *shop->randomBoxListRoot->transform().parent();
+    const engine::Vector3 from = boxes[0]->oneButtonObj->transform().position();
+    DragBy(from, lists.TransformPoint(lists.InverseTransformPoint(from) + engine::Vector3{0, 450, 0}));
+    const auto* view = shop->randomBoxListRoot->GetComponent<engine::UIScrollView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(app->RunUntil([view] { return !view->isMoving(); }, 5)) << "the list comes to rest";
+    EXPECT_FALSE(shop->buyCheckPopup->ui->activeSelf() || shop->lobbyUI->blockObj) << "a drag buys nothing";
+    EXPECT_TRUE(takesTap(boxes[2]->oneButtonObj));
+    EXPECT_TRUE(takesTap(boxes[2]->tenButtonObj));
+    // Shown again, the tab starts from its top.
+    shop->RandomBoxTabButtonClick();
+    EXPECT_TRUE(takesTap(boxes[1]->oneButtonObj));
     // The chance popup stands over the box cells.
     engine::FindChildComponent<engine::UIButton>(shop->randomboxProductObjs[0]->gameObject(), "DropButton")->OnClick();
     EXPECT_TRUE(takesTap(engine::FindChild(shop->shopRandomBoxDropPopup1->ui, "CloseButton")));
